@@ -1,0 +1,23 @@
+#pragma once
+// The game's sound effects. Each is synthesised at its first use and lasts as long as the program.
+
+#include "Prelude.h"
+#include "engine/audio/Audio.h"
+
+namespace game::sounds {
+
+const AudioClip& LevelComplete();
+const AudioClip& Move();
+const AudioClip& BusLeave();
+const AudioClip& CoinCollect();
+const AudioClip& Horn();
+const AudioClip& UnlockBarBump();
+const AudioClip& UnlockBarPopup();
+const AudioClip& BombTick();
+const AudioClip& BombHit();
+const AudioClip& IceCrack();
+const AudioClip& IvyBreak();
+const AudioClip& IvySpread();
+const AudioClip& WheelTick();
+
+}  // namespace game::sounds
