@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace game {
+
+enum class HapticPreset {
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact,
+};
+
+/// Plays vibrations, once the settings have enabled them.
+class IHapticAPI {
+public:
+    virtual ~IHapticAPI() = default;
+
+    virtual bool IsEnabled() const = 0;
+    virtual void SetIsEnabled(bool enabled) = 0;
+    virtual void Play(HapticPreset preset) = 0;
+
+    void PlaySoft() { Play(HapticPreset::SoftImpact); }
+    void PlayMedium() { Play(HapticPreset::MediumImpact); }
+    void PlayHeavy() { Play(HapticPreset::HeavyImpact); }
+    void PlaySuccess() { Play(HapticPreset::Success); }
+};
+
+}  // namespace game

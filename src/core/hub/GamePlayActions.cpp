@@ -1,0 +1,9 @@
+#include "core/hub/GamePlayActions.h"
+
+namespace game {
+
+GamePlayActions& Hub() {
+    return PerGame<GamePlayActions>();
+}
+
+}  // namespace game

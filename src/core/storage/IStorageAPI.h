@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace game {
+
+/// The player's stored state. A key of the cloud-synced save record has its own default, which wins over the caller's.
+class IStorageAPI {
+public:
+    virtual ~IStorageAPI() = default;
+
+    virtual float GetFloat(const std::string& key, float defaultValue = 0) const = 0;
+    virtual int GetInt(const std::string& key, int defaultValue = 0) const = 0;
+    virtual std::string GetString(const std::string& key, const std::string& defaultValue = {}) const = 0;
+    virtual void SetFloat(const std::string& key, float value) = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+    virtual bool HasKey(const std::string& key) const = 0;
+    /// Deletes every preference.
+    virtual void ResetStorage() = 0;
+};
+
+}  // namespace game
