@@ -1,0 +1,150 @@
+#pragma once
+
+#include "Prelude.h"
+#include "board/slots/IGridObject.h"
+
+namespace game {
+
+class Bus;
+class BusesManager;
+class CharactersManager;
+class Level;
+class LevelManager;
+class Passenger;
+class PassengerBomb;
+class PlayerInputDetector;
+class Slot;
+class SlotsManager;
+struct LevelConfig;
+enum class BoosterType;
+enum class PassengerMoveReason;
+
+/// The controller of the board: it starts a level, answers taps, and decides the win and the four ways to lose.
+class GameplayManager : public Component {
+public:
+    enum class State { NoLevel, Playing, BetweenStages, Won, Lost };
+
+    // The course of a level (GameplayManager.cpp).
+    void StartLevel(std::vector<std::shared_ptr<LevelConfig>> configs, int levelIndex);
+    void CheckWin();
+    void CheatWinLevel();
+    State GetState() const { return state_; }
+    int LevelIndex() const { return levelIndex_; }
+    int CurrentLevelConfigIndex() const;
+    /// Nobody walks and nothing is pending that would change the board.
+    bool IsQuiet() const;
+
+    /// The board's gate: set while a level is being decided, after it, and while a popup covers the board.
+    bool LevelFinished() const { return levelFinished_; }
+    void StopGameplayInputs();
+    void ResumeGameplayInputs();
+    void ResetLevel();
+    void SetIsInputEnabled(bool enabled);
+    void SetIsGameplayWorldActive(bool active);
+    bool IsGameplayPaused() const { return isGameplayPaused_; }
+    void SetIsGameplayPaused(bool paused);
+
+    bool IsAnyPassengerOnSlots() const;
+    bool CanActivateExtraSlots() const;
+    int GetBoosterCount(BoosterType boosterType) const;
+    bool IsConsecutiveWinActive() const;
+    bool IsDynamicQuestActive() const;
+    int GetInLevelDynamicQuestCollectable() const;
+    void TriggerOnVIPPassengerLeft() { OnVIPPassengerLeft.Raise(); }
+
+    // Moves (GameplayMoves.cpp).
+    void HandleTapped(Ref<Slot> slot);
+    void MovePassengerOnSlot(Ref<Slot> slot, PassengerMoveReason reason);
+    /// The way that the slot's passenger would walk now; empty when it would refuse.
+    GridPath FindPathFrom(const Ref<Slot>& slot) const;
+    /// The first of the buses that accepts the passenger, or empty.
+    static Ref<Bus> FindBusFor(const std::vector<Ref<Bus>>& buses, const Ref<Passenger>& passenger,
+                               bool isPickBooster = false);
+    static bool CanPassengerEnterBus(const std::vector<Ref<Bus>>& buses, const Ref<Passenger>& passenger,
+                                     bool isPickBooster = false);
+    /// Frees a board that no tap could finish: runs the four checks below, in order.
+    void CheckGameStuck();
+    void CheckGameStuckBecauseOfCurtains();
+    void CheckGameStuckBecauseOfFrozenPassengers();
+    void CheckGameStuckBecauseOfConveyor();
+    void CheckGameStuckBecauseOfIvyPassengers();
+
+    // Losing and carrying on (GameplayLosses.cpp).
+    /// Freezes the board for a moment, then resumes or loses. With `delay`, the next bus always counts as a rescue.
+    void HandleAllSlotsAreFull(bool delay);
+    /// True when the queued bus cannot rescue a full bench.
+    bool CheckThirdBusForDoubleBus() const;
+    void HandleTimeIsUp();
+    void BombPassengerExplode(Ref<PassengerBomb> bombPassenger);
+    void HandleExitButtonTapped();
+    void Revive();
+    void AddSlotsAndRevive();
+    void AddTimeAndRevive();
+    /// Whether the undo was paid for.
+    bool HandleUndoRequest(int cost, Ref<PassengerBomb> bombPassenger, bool isSecondPopup);
+    void UndoBombExplodeAndContinue(Ref<PassengerBomb> bombPassenger);
+
+    // The view of two buses at the stop (GameplayCamera.cpp).
+    void OnSetDoubleBus();
+    void AdjustCameraFov(bool multipleBus);
+    bool ObjectsAreInView(float left, float right) const;
+    float GetFovByObjects(float left, float right) const;
+
+    Event<int> OnStartLevel;
+    /// The level is won.
+    Event<> OnAllCharactersMovedIntoBus;
+    /// The level is lost; true asks for another attempt at once.
+    Event<bool> OnFailedLevel;
+    Event<> OnCharMoved;
+    Event<> OnExitGameplayRequested;
+    Event<> OnVIPPassengerLeft;
+
+    Ref<BusesManager> busesManager;
+    Ref<SlotsManager> slotsManager;
+    Ref<LevelManager> levelManager;
+    Ref<PlayerInputDetector> playerInputDetector;
+    Ref<CharactersManager> charactersManager;
+    /// The ground and surroundings, shown while a level is.
+    Ref<Object> ground;
+
+    /// The stage being played.
+    Ref<Level> level;
+    /// The passenger last sent to a bus: a full bus leaves when this one has sat down.
+    Ref<Passenger> lastBusCharacter;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+
+    void StartCountdown(const LevelConfig& firstStage);
+    void DoPowerUps(Action onFinish);
+    void FinishStart();
+    void ClearStage();
+    /// A delayed step of this stage, which is dropped with it.
+    void Later(float seconds, Action step);
+
+    bool AreFreePlacesSpokenFor(const Ref<Passenger>& passenger) const;
+    int CountOffGrid() const;
+
+    bool CanAnyoneWaitingEnter(const std::vector<Ref<Bus>>& buses) const;
+    bool CanQueuedBusRescue() const;
+    void DecideFullBench(bool delay);
+    void FailOutOfSlots();
+    Routine WaitForTimeUp();
+    void OfferBombUndo(Ref<PassengerBomb> bombPassenger);
+    void GiveUpBomb();
+    void OfferRetryAfterBomb();
+    void Quit(int livesBefore);
+    void EndFailedLevel(bool immediateRestart);
+
+    State state_ = State::NoLevel;
+    bool levelFinished_ = false;
+    bool isGameplayPaused_ = false;
+    /// A win check came while the gate was shut, and is owed when it opens.
+    bool isWinCheckOwed_ = false;
+    int levelIndex_ = 0;
+    int levelTimer_ = 0;
+    RoutineHandle timeUpWait_;
+};
+
+}  // namespace game
