@@ -1,0 +1,82 @@
+#pragma once
+
+#include "app/Game.h"
+#include "engine/render/Display.h"
+#include "engine/ui/Inspection.h"
+
+namespace game {
+
+/// Plays the real game on a fixed-step clock with no window. Taps go through the real pointer, so whatever would block
+/// a finger blocks them. An operation that cannot be done throws `std::runtime_error`.
+class Driver {
+public:
+    struct Options : Game::Options {
+        int fps = 60;
+        /// Draws every frame; otherwise only `Shot` draws.
+        bool render = false;
+    };
+
+    struct Statistics {
+        int64_t frames = 0;
+        /// Steps ended by an exception.
+        int errors = 0;
+        int objects = 0;
+        int tweens = 0;
+        int routines = 0;
+        FrameStats lastDrawn;
+    };
+
+    Driver() = default;
+    virtual ~Driver();
+
+    void Boot(Options options);
+    bool IsBooted() const { return game_ != nullptr; }
+    void ShutDown();
+    /// Ends the game as a killed process would.
+    void Kill();
+
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    /// Runs frames until the condition holds; false when it still does not after that many game seconds.
+    bool WaitUntil(const std::function<bool()>& condition, double limitSeconds = 30);
+
+    /// Presses and, a frame later, releases at that pixel from the top left.
+    void Tap(Vec2 pixel);
+    /// Taps the topmost visible label that reads so, markup left out.
+    void TapText(std::string_view text);
+    void TapName(std::string_view name);
+    void Drag(Vec2 from, Vec2 to);
+
+    std::optional<Rect> FindText(std::string_view text) const;
+    /// The preference of that key, or null.
+    Json Get(std::string_view key) const;
+    /// The analytics events since the last call, each with "name", "level" and "params".
+    Json::Array Events();
+    /// Draws the frame to a PNG file.
+    void Shot(const std::filesystem::path& file);
+    Statistics Stats() const;
+
+    // The board: see BoardCommands.cpp.
+
+    /// Runs until the board is quiet and answers how many seconds that took.
+    double Settle();
+    /// Taps the level file's cell, or its passenger.
+    void TapCell(int x, int y);
+    /// Starts the current level as Play does after its checks and popups.
+    void StartLevel();
+    Json Board() const;
+
+protected:
+    /// Called while the game still exists, just before it is shut down or killed.
+    virtual void BeforeEnd() {}
+
+private:
+    void Draw();
+
+    Options options_;
+    std::unique_ptr<Game> game_;
+    std::unique_ptr<Display> display_;
+    FrameStats lastDrawn_;
+};
+
+}  // namespace game
