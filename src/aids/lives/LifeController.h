@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Prelude.h"
+#include "core/registry/ServiceLocator.h"
+
+namespace game {
+
+/// The player's lives, and the offers to carry on after a loss.
+/// TODO(lives): a lost level is simply given up, and costs nothing.
+class LifeController : public Component {
+public:
+    /// `onFailed` is told whether the player wants another attempt at once.
+    void FailCurrentBaseLevelOutOfSlots(int /*level*/, Action /*onKeepPlaying*/, std::function<void(bool)> onFailed) {
+        onFailed(false);
+    }
+    void FailCurrentBaseLevelOutOfTime(int /*level*/, int /*cost*/, int /*extraTime*/, Action /*onKeepPlaying*/,
+                                       std::function<void(bool)> onFailed) {
+        onFailed(false);
+    }
+    int GetCostByFailCount(int cost) const { return cost; }
+    void DecreaseHealth(bool /*visualize*/) {}
+    void SendFullHealthNotification() {}
+    /// Hides the second fail popup, which warns of a streak's end.
+    void HideWinstreakLoseView() {}
+
+private:
+    void OnCreate() override { ServiceLocator::Add<LifeController>(this); }
+};
+
+}  // namespace game

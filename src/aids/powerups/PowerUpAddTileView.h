@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace game {
+
+class SlotWaiting;
+
+/// The arrival and the departure of the extra-tile power-up's place.
+/// TODO(powerups): animate the tile.
+class PowerUpAddTileView : public Component {
+public:
+    void Render(float /*delay*/, Ref<SlotWaiting> /*place*/) { SetActive(true); }
+    void Hide() { SetActive(false); }
+};
+
+/// Puts the view on the place's own object, so that showing the view makes the place usable.
+Ref<PowerUpAddTileView> BuildPowerUpAddTileView(const Ref<SlotWaiting>& place);
+/// The effect that is shown while the place is being added.
+Ref<Object> BuildPowerUpSlotEffect(const Ref<SlotWaiting>& place);
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace game {
+
+/// The bomb that a passenger carries, which counts the moves down.
+/// TODO(bomb): no passenger carries one yet.
+class PassengerBomb : public Component {
+public:
+    void ChangeFromBombToDefaultPassenger() {}
+};
+
+}  // namespace game
