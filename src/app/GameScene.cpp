@@ -1,5 +1,11 @@
 #include "app/GameScene.h"
 
+#include "devtools/DevToolsInstall.h"
+#include "events/LiveEventsInstall.h"
+#include "shop/ShopInstall.h"
+#include "shop/offers/OffersInstall.h"
+#include "social/SocialInstall.h"
+
 namespace game {
 
 // Components are created in the order of these calls, so a feature comes after those it needs at its creation.
@@ -13,6 +19,13 @@ void ComposeGameScene() {
     // Aids
 
     // Screens
+
+    // Shop, events and the rest
+    InstallShop();
+    InstallOffers();
+    InstallLiveEvents();
+    InstallSocial();
+    InstallDevTools();
 
     // Start-up
 }

@@ -33,6 +33,11 @@ struct CellConfig {
     bool isRiverObstacle = false;
     bool isPinSegment = false;
     int glassTunnelLength = 0;
+    JSON_FIELDS(cellOrientation, passengers, isDisabled, isDisabledTall, isTunnel, isGlassTunnel, isMovingObstacle,
+                isConveyorObstacleElement, isGlassTunnelElement, isStanchion, isStanchionElement, ChainObstacleData,
+                BridgeObstacleData, LockedAreaData, MovingObstacleData, ConveyorObstacleData, PinObstacleData,
+                isChainObstacleElement, isBridgeObstacleElement, isLockedAreaElement, isRiverObstacle, isPinSegment,
+                glassTunnelLength)
 
     // An editor's state, which no file holds.
     bool isSelected = false;
@@ -68,6 +73,7 @@ struct CellConfig {
 /// One row of a level file.
 struct CellArrayConfig {
     std::vector<CellConfig> cellArray;
+    JSON_FIELDS(cellArray)
 
     static CellArrayConfig Filled(int gridX, const CellConfig& fillCellConfig = {});
 };

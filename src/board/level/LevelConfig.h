@@ -10,6 +10,7 @@ struct BusConfig {
     ColorEnum color = ColorEnum::Green;
     int passengerCapacity = 3;
     int reservedCount = 0;
+    JSON_FIELDS(color, passengerCapacity, reservedCount)
 };
 
 /// Where the board camera stands.
@@ -17,6 +18,7 @@ struct CameraPreset {
     Vec3 cameraPosition{0, 56.9f, -38.6f};
     Vec3 cameraRotation{60, 0, 0};
     float cameraFov = 20;
+    JSON_FIELDS(cameraPosition, cameraRotation, cameraFov)
 };
 
 /// One level file, which is one stage of a level. Copies are deep. Row 0 is next to the exits.
@@ -31,6 +33,7 @@ struct LevelConfig {
     /// The countdown in seconds; 0 for none.
     int levelTime = 0;
     std::vector<ObstacleType> obstacles;
+    JSON_FIELDS(ID, gridX, gridY, cellMatrix, busConfigs, cameraPreset, levelTime, obstacles)
 
     static LevelConfig EmptyConfig(int gridX, int gridY);
     std::shared_ptr<LevelConfig> Clone() const { return std::make_shared<LevelConfig>(*this); }

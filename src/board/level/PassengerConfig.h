@@ -23,6 +23,8 @@ struct PassengerConfig {
     KeyData keyData;
     game::BridgeWoodData BridgeWoodData;
     int glassTunnelLength = 0;
+    JSON_FIELDS(color, isSecret, isReserved, isVip, isChained, isFrozen, curtainState, connectionDirections, bombTimer,
+                spreadingTimer, hasExtraTime, stanchionData, keyData, BridgeWoodData, glassTunnelLength)
 
     bool HasBomb() const { return bombTimer > 0; }
     bool HasSpreading() const { return spreadingTimer > 0; }

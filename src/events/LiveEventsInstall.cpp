@@ -1,0 +1,28 @@
+#include "events/LiveEventsInstall.h"
+
+#include "core/registry/AddService.h"
+#include "events/battle_pass/BattlePassPanelController.h"
+#include "events/battle_pass/BattlePassWrapper.h"
+#include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
+#include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
+#include "events/dynamic_quest/DynamicQuestManager.h"
+#include "events/lucky_slot/LuckySlotManager.h"
+#include "events/task_event/TaskEventManager.h"
+#include "events/win_streak/WinStreakManager.h"
+#include "events/wonder_wheel/WonderWheelManager.h"
+
+namespace game {
+
+void InstallLiveEvents() {
+    AddService<BattlePassWrapper>("BattlePassWrapper");
+    AddService<BattlePassPanelController>("BattlePassPanelController");
+    AddService<WinStreakManager>("WinStreakManager");
+    AddService<ConsecutiveWinPlayMediator>("ConsecutiveWinPlayMediator");
+    AddService<ConsecutiveWinCaseOpening>("ConsecutiveWinCaseOpening");
+    AddService<WonderWheelManager>("WonderWheelManager");
+    AddService<LuckySlotManager>("LuckySlotManager");
+    AddService<DynamicQuestManager>("DynamicQuestManager");
+    AddService<TaskEventManager>("TaskEventManager");
+}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#include "social/SocialInstall.h"
+
+#include "core/registry/AddService.h"
+#include "social/endgame/EndGameLeaderboardController.h"
+#include "social/leaderboard/LeaderboardMediator.h"
+#include "social/profile/ProfileEditPanelController.h"
+#include "social/shark_chase/SharkChaseManager.h"
+
+namespace game {
+
+void InstallSocial() {
+    AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
+    ServiceLocator::Add<ILeaderboardMediator>(AddService<LeaderboardMediator>("LeaderboardMediator"));
+    AddService<SharkChaseManager>("SharkChaseManager");
+    AddService<ProfileEditPanelController>("ProfileEditPanelController");
+}
+
+}  // namespace game
