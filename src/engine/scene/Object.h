@@ -23,6 +23,8 @@ struct RectTransform {
     Vec2 pivot{0.5f};
     /// Added to the span between the anchors; the size itself where they coincide.
     Vec2 sizeDelta{0};
+    /// Left alone by its parent's layout.
+    bool floating = false;
 };
 
 /// A named place in the scene that carries components and children.

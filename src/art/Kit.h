@@ -1,0 +1,107 @@
+#pragma once
+// The widgets that every screen is made of. Each is added as the last child of `parent`, centred, and returned as a
+// `ui::Widget`, which is a `Ref` that can be placed further. Sizes are in canvas units.
+
+#include "art/Theme.h"
+
+namespace game::kit {
+
+/// A new full-screen canvas.
+ui::Node Canvas(std::string name, int layer);
+/// A child that fills the safe area.
+ui::Node SafeArea(ui::Node parent);
+/// A child that fills `parent`, darkens it and swallows taps. With `kClear` it only swallows them.
+ui::Widget<ui::Box> Scrim(ui::Node parent, Color color = kScrim);
+
+ui::Widget<ui::Box> Box(ui::Node parent, std::string name, const ui::BoxStyle& style);
+ui::Widget<ui::Image> Icon(ui::Node parent, std::string sprite, float size, Color tint = kWhite);
+/// One white, outlined line that shrinks to `maxWidth` when that is given. Icons go inline: "Buy <sprite=coin> 600".
+ui::Widget<ui::Text> Label(ui::Node parent, std::string text, float size, float maxWidth = 0, Color outline = kNavy);
+/// One navy line without an outline, for light surfaces.
+ui::Widget<ui::Text> Caption(ui::Node parent, std::string text, float size, float maxWidth = 0);
+/// Navy text that wraps at `width`, for light surfaces.
+ui::Widget<ui::Text> Paragraph(ui::Node parent, std::string text, float size = 50, float width = 700);
+
+/// Named after its text until `Named` says otherwise. Put extra content on its `face`.
+ui::Widget<ui::Button> Button(ui::Node parent, std::string text, const Swatch& swatch, Vec2 size = {600, 170});
+ui::Widget<ui::Button> IconButton(ui::Node parent, std::string name, std::string sprite, const Swatch& swatch,
+                                  float size = 120);
+/// The round red one, named "CloseButton".
+ui::Widget<ui::Button> CloseButton(ui::Node parent);
+/// A button with an empty face, to be filled with anything.
+ui::Widget<ui::Button> BareButton(ui::Node parent, std::string name, Vec2 size);
+/// Gives a `Button` or `IconButton` other colours, as when it cannot be afforded.
+void Recolor(Ref<ui::Button> button, const Swatch& swatch);
+
+ui::Widget<ui::Toggle> Switch(ui::Node parent, std::string name);
+
+struct BadgeParts {
+    ui::Node root;
+    Ref<ui::Text> label;
+};
+/// A round counter on the bottom right corner of `parent`.
+BadgeParts Badge(ui::Node parent, std::string text, const Swatch& swatch = Red, float size = 76);
+
+struct PillParts {
+    ui::Node root;
+    ui::Widget<ui::Image> icon;
+    ui::Widget<ui::Text> label;
+};
+/// A cream capsule with an icon on its left end, as the HUD's counters are.
+PillParts Pill(ui::Node parent, std::string name, std::string sprite, float width = 300);
+
+/// A rounded bar that fills from the left.
+class Bar : public Component {
+public:
+    float Fill() const { return fill_; }
+    void SetFill(float fill);
+
+    Ref<ui::Box> filling;
+    /// Centred on the bar; empty at first.
+    Ref<ui::Text> label;
+
+private:
+    float fill_ = 0;
+};
+ui::Widget<Bar> ProgressBar(ui::Node parent, Vec2 size, const Swatch& swatch = Green);
+
+/// A masked, vertical list that fills `parent`; its `content` is a column as wide as the view.
+ui::Widget<ui::ScrollView> ScrollList(ui::Node parent, float spacing, ui::Margins padding);
+
+/// A picture of the models that are built under its `stage`.
+ui::Widget<ui::ModelView> ModelView(ui::Node parent, Vec2 size);
+
+struct PopupStyle {
+    Swatch swatch = Blue;
+    float width = 890;
+    bool closable = true;
+};
+
+struct PopupParts {
+    /// Full-screen and hidden at first. Its panel springs in whenever it is shown.
+    ui::Node root;
+    Ref<ui::Group> group;
+    /// Grows with the body and the footer.
+    ui::Node panel;
+    Ref<ui::Text> title;
+    /// A column on a cream card.
+    ui::Node body;
+    /// A column for the buttons.
+    ui::Node footer;
+    /// Empty unless the style is closable.
+    Ref<ui::Button> closeButton;
+};
+PopupParts Popup(ui::Node canvas, std::string name, std::string title, const PopupStyle& style = {});
+
+// Ornaments. The motions play whenever their node is shown.
+
+/// Slowly turning rays, to stand behind a prize. Floating.
+ui::Node Sunburst(ui::Node parent, float size, Color color = kGold);
+/// Stars that burst from a point on `Play`. Floating.
+ui::Widget<ParticleSystem> Sparkles(ui::Node parent, float reach = 300);
+/// Coloured pieces that shoot up and rain down on `Play`. Floating.
+ui::Widget<ParticleSystem> Confetti(ui::Node parent);
+void SpringIn(ui::Node node);
+void Breathe(ui::Node node, float by = 0.05f);
+
+}  // namespace game::kit

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+enum class FontWeight { Black, Bold };
+enum class TextAlign { Left, Center, Right };
+
+struct TextStyle {
+    /// The height of the letters' em.
+    float size = 48;
+    FontWeight weight = FontWeight::Black;
+    TextAlign align = TextAlign::Center;
+    Color outline = kClear;
+    /// In ems, up to 0.16.
+    float outlineWidth = 0.11f;
+    /// How far, in ems, the outline is repeated below the letters.
+    float drop = 0.05f;
+    /// Break lines at the width; otherwise the text shrinks to it.
+    bool wrap = false;
+    /// The width to keep within when the text's own rectangle has none; 0 for no limit.
+    float maxWidth = 0;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+/// One letter or inline icon of a rich text.
+struct TextPiece {
+    char32_t letter = 0;
+    std::string sprite;
+    std::optional<Color> color;
+    float scale = 1;
+    /// The pen on the baseline, from the block's top left, y up. Set by `TextBlock`.
+    Vec2 pen{0};
+};
+
+/// Reads UTF-8 with the tags <color=#RRGGBB>…</color>, <size=150%>…</size>, <sprite=icon> and <br>.
+/// <b> and <i> are dropped; anything else stands as it is written.
+std::vector<TextPiece> ParseRichText(std::string_view markup);
+std::string WithoutMarkup(std::string_view markup);
+
+/// A rich text set in lines.
+class TextBlock {
+public:
+    /// Wraps and shrinks the text into `room`, where 0 means no limit. Costs nothing when nothing has changed.
+    void Set(const std::string& markup, const TextStyle& style, Vec2 room);
+
+    const std::vector<TextPiece>& Pieces() const { return pieces_; }
+    const TextStyle& Style() const { return style_; }
+    Vec2 Size() const { return size_; }
+    /// The em after shrinking.
+    float Em() const { return em_; }
+
+private:
+    void Flow(float width);
+
+    std::string markup_;
+    TextStyle style_;
+    Vec2 room_{0};
+    std::vector<TextPiece> pieces_;
+    Vec2 size_{0};
+    float em_ = 0;
+};
+
+}  // namespace engine
