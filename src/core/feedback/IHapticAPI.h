@@ -1,20 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/audio/Haptics.h"
 
 namespace game {
-
-enum class HapticPreset {
-    Selection,
-    Success,
-    Warning,
-    Failure,
-    LightImpact,
-    MediumImpact,
-    HeavyImpact,
-    RigidImpact,
-    SoftImpact,
-};
 
 /// Plays vibrations, once the settings have enabled them.
 class IHapticAPI {

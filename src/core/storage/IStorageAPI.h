@@ -18,6 +18,9 @@ public:
     virtual bool HasKey(const std::string& key) const = 0;
     /// Deletes every preference.
     virtual void ResetStorage() = 0;
+
+    /// The progression service's counts, as "12-3_15-1". Setting "level_seen_count" stores this, not the text given.
+    virtual void SetLevelSeenCountSource(std::function<std::string()> text) = 0;
 };
 
 }  // namespace game

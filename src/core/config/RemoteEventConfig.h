@@ -1,0 +1,60 @@
+#pragma once
+// The calendar of the live events.
+
+#include "Prelude.h"
+#include "platform/json/Records.h"
+
+namespace game {
+
+enum class RemoteEventType {
+    DynamicQuest,
+    LadderOffer_Default,
+    LadderOffer_ZigZag,
+    WinStreak,
+    SharkChase,
+    BattlePass,
+    WonderWheel,
+    LuckySlot,
+    TaskEvent,
+    LadderOffer_Wheel,
+};
+
+std::string ToString(RemoteEventType type);
+
+/// When one event runs; `GameExtensions::GetIsEventActiveAndDates` turns it into dates.
+struct RemoteEventConfig {
+    /// The name of a `RemoteEventType`.
+    std::string EventType;
+    bool IsActive = false;
+    /// "Daily", "Weekly", "Biweekly", "Monthly" or "Date".
+    std::string TimeType;
+    bool UseLocalTime = false;
+    /// English weekday names.
+    std::string StartDay;
+    std::string EndDay;
+    int StartHour = 0;
+    int EndHour = 0;
+    /// As "dd/MM/yyyy HH:mm:ss".
+    std::string StartDate;
+    std::string EndDate;
+    int StartLevel = 0;
+    JSON_FIELDS(EventType, IsActive, TimeType, UseLocalTime, StartDay, EndDay, StartHour, EndHour, StartDate, EndDate,
+                StartLevel)
+};
+
+struct RemoteActiveEventsConfig {
+    std::vector<RemoteEventConfig> Events = {{
+        .EventType = "DynamicQuest",
+        .TimeType = "Date",
+        .UseLocalTime = true,
+        .StartDay = "Wednesday",
+        .EndDay = "Saturday",
+        .StartHour = 10,
+        .EndHour = 22,
+        .StartDate = "01/05/2024 23:59:59",
+        .EndDate = "15/05/2024 23:59:59",
+    }};
+    JSON_FIELDS(Events)
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Prelude.h"
+#include "platform/preferences/Preferences.h"
+#include "services/sdk/Orvanthe.h"
+
+namespace game {
+
+/// The save record that the publisher's SDK keeps in step with its cloud copy: a named, typed view of some
+/// preferences. It holds no values of its own.
+class OrvantheStorageSaveData : public IOrvantheStorage {
+public:
+    using Value = Preferences::Value;
+    struct Property {
+        std::string_view name;
+        std::string_view key;
+        /// Also gives the property's type.
+        Value defaultValue;
+    };
+
+    static std::span<const Property> Properties();
+    /// The property that has both that key and that type, or null.
+    static const Property* Find(std::string_view key, const Value& ofType);
+
+    Value Get(const Property& property) const;
+    void Set(const Property& property, Value value);
+
+    /// What `LEVEL_SEEN_COUNT` stores whatever it is set to; until this is given it stores nothing.
+    std::function<std::string()> levelSeenCountText;
+};
+
+}  // namespace game

@@ -1,0 +1,172 @@
+#include "core/storage/PlayerPrefsManager.h"
+
+#include <fmt/ranges.h>
+
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/IStorageAPI.h"
+#include "core/util/Text.h"
+#include "platform/Device.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kLevelConsecutiveCountKey = "level_consecutive_win_count";
+constexpr const char* kConsecutiveWinCountKey = "consecutive_win_count";
+constexpr const char* kFirstWinForcelandedKey = "win_streak_v2_first_win_forcelanded";
+constexpr const char* kWonderWheelTokenKey = "current_wonder_wheel_token_";
+constexpr const char* kProfileDataKey = "profile_data";
+constexpr const char* kProfileFramesKey = "has-profile-frame_";
+
+constexpr int kMaxConsecutiveWinCount = 3;
+
+/// The word "has-profile-frame", then the id of each owned frame.
+std::vector<std::string> ProfileFrameParts() {
+    return Split(Service<IStorageAPI>()->GetString(kProfileFramesKey), '_');
+}
+
+struct TaskFamily {
+    std::string_view type;
+    std::vector<std::string> qualifiers = {};
+};
+
+std::vector<TaskFamily> TaskFamilies(const std::vector<int>& spinTokenMultipliers) {
+    const std::vector<std::string> colors = {"None", "Green", "Orange", "LightBlue", "Purple", "Red",
+                                             "Blue", "Pink",  "Cyan",   "Yellow",    "White"};
+    std::vector<std::string> spins;
+    for (int multiplier : spinTokenMultipliers) spins.push_back(fmt::format("x{}", multiplier));
+    return {
+        {"SeatPassenger", colors},
+        {"BusFilled", colors},
+        {"WonderWheelTokenClaim"},
+        {"UseBooster", {"Undo", "AddSlots", "PickPassenger", "DoubleBus"}},
+        {"CompleteLevelsConsecutive"},
+        {"WinLevel", {"Easy", "Medium", "Hard", "VeryHard", "StageLevel", "TimerLevel"}},
+        {"DynamicQuestStepComplete"},
+        {"WinSharkChase"},
+        {"UseKeepPlaying"},
+        {"SpendCoin"},
+        {"PlayMinute"},
+        {"LuckySpin"},
+        {"SpinWonderWheel", spins},
+        {"WinLevelFirstTry"},
+        {"EarnCoin"},
+    };
+}
+
+}  // namespace
+
+bool PlayerPrefsManager::D0InterDatetimeHaskey() {
+    return Device::Current().Prefs().HasKey(kFirstStartKey);
+}
+
+int PlayerPrefsManager::GetLevelConsecutiveCount() {
+    return ReadStored(kLevelConsecutiveCountKey, 0);
+}
+
+void PlayerPrefsManager::SetLevelConsecutiveCount() {
+    WriteStored(kLevelConsecutiveCountKey, GetLevelConsecutiveCount() + 1);
+}
+
+void PlayerPrefsManager::ResetLevelConsecutiveCount() {
+    WriteStored(kLevelConsecutiveCountKey, 0);
+}
+
+int PlayerPrefsManager::GetConsecutiveWinCount() {
+    return ReadStored(kConsecutiveWinCountKey, 0);
+}
+
+void PlayerPrefsManager::SetConsecutiveWinCount(int winCount) {
+    WriteStored(kConsecutiveWinCountKey, std::clamp(winCount, 0, kMaxConsecutiveWinCount));
+}
+
+void PlayerPrefsManager::ResetLadderOfferPrefs(RemoteEventType ladderType) {
+    SetLadderOfferCurrentTier(ladderType, 0);
+    SetLadderOfferEndDate(ladderType, DateTime::MinValue());
+}
+
+bool PlayerPrefsManager::GetWinStreakFirstWinForcelanded() {
+    return ReadStored(kFirstWinForcelandedKey, false);
+}
+
+void PlayerPrefsManager::SetWinStreakFirstWinForcelanded() {
+    WriteStored(kFirstWinForcelandedKey, true);
+}
+
+void PlayerPrefsManager::ResetWinStreakPrefs(int maxStreakCount) {
+    SetWinStreakCurrentTier(0);
+    SetWinStreakEndDate(DateTime::MinValue());
+    SetWinStreakShownFinished(false);
+    SetWinStreakFirstTimeForcelanded(false);
+    for (int tier = 0; tier <= maxStreakCount; ++tier) SetWinStreakTierClaimed(tier, false);
+}
+
+int PlayerPrefsManager::GetCurrentWonderWheelToken(int startTokenCount) {
+    return ReadStored(kWonderWheelTokenKey, startTokenCount);
+}
+
+void PlayerPrefsManager::SetCurrentWonderWheelToken(int count) {
+    WriteStored(kWonderWheelTokenKey, count);
+}
+
+void PlayerPrefsManager::ResetWonderWheelPrefs(int startTokenCount) {
+    SetWonderWheelEndDate(DateTime::MinValue());
+    SetCurrentWonderWheelTier(0);
+    SetWonderWheelLastClaimedCheckpointIndex(-1);
+    SetCurrentWonderWheelCollectable(0);
+    SetCurrentWonderWheelToken(startTokenCount);
+    SetCurrentWonderWheelConsecutiveWin(0);
+    SetWonderWheelShownIntroduction(false);
+}
+
+void PlayerPrefsManager::ResetLuckySlotPrefs() {
+    SetLuckySlotEndDate(DateTime::MinValue());
+    SetLuckySlotTotalPoint(0);
+    SetLuckySlotCurrentCheckpointTier(-1);
+    SetLuckySlotBarMaxValue(0);
+    ResetLuckySlotTiers();
+}
+
+void PlayerPrefsManager::ResetTaskEventPrefs(const std::vector<int>& spinTokenMultipliers) {
+    SetTaskEventEndDate(DateTime::MinValue());
+    ResetTaskStatus(spinTokenMultipliers);
+    SetTaskEventTotalCollectibleCount(0);
+    SetTaskEventCurrentPlayTimeSecond(0);
+    SetTaskEventLastClaimedCheckpointIndex(-1);
+}
+
+void PlayerPrefsManager::ResetTaskStatus(const std::vector<int>& spinTokenMultipliers) {
+    const auto reset = [](Text taskID) {
+        SetTaskEventCurrentTaskProgress(taskID, 0);
+        SetTaskEventIsTaskClaimed(taskID, false);
+    };
+    for (const auto& [type, qualifiers] : TaskFamilies(spinTokenMultipliers)) {
+        for (const std::string& qualifier : qualifiers) reset(fmt::format("{}_{}", type, qualifier));
+        reset(type);
+    }
+}
+
+ProfileData PlayerPrefsManager::GetProfileData() {
+    const auto stored = ReadStoredRecord<ProfileData>(kProfileDataKey);
+    return stored ? *stored : ProfileData::DefaultConfig();
+}
+
+void PlayerPrefsManager::SetProfileData(const ProfileData& data) {
+    WriteStored(kProfileDataKey, ToJson(data));
+}
+
+bool PlayerPrefsManager::GetHasProfileFrame(int frameID) {
+    return std::ranges::count(ProfileFrameParts(), std::to_string(frameID)) > 0;
+}
+
+void PlayerPrefsManager::SetHasProfileFrame(int frameID, bool value) {
+    if (value && GetHasProfileFrame(frameID)) return;
+    std::vector<std::string> parts = ProfileFrameParts();
+    if (value) {
+        parts.push_back(std::to_string(frameID));
+    } else {
+        std::erase(parts, std::to_string(frameID));
+    }
+    Service<IStorageAPI>()->SetString(kProfileFramesKey, fmt::format("{}", fmt::join(parts, "_")));
+}
+
+}  // namespace game

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "Prelude.h"
+#include "core/config/RemoteEventConfig.h"
+#include "core/storage/ProfileData.h"
+#include "core/storage/StoredValue.h"
+
+// Declares GetName() and SetName(value). A last argument is the default, which is otherwise zero, false or the
+// minimum date.
+#define PREFERENCE(Type, Name, key, ...)           \
+    static Type Get##Name() {                      \
+        return ReadStored(key, Type(__VA_ARGS__)); \
+    }                                              \
+    static void Set##Name(Type value) {            \
+        WriteStored(key, value);                   \
+    }
+
+// Declares GetName(id) and SetName(id, value) for a family of keys.
+#define PREFERENCE_BY(Id, Type, Name, pattern)                        \
+    static Type Get##Name(Id id) {                                    \
+        return ReadStored(fmt::format(pattern, KeyPart(id)), Type()); \
+    }                                                                 \
+    static void Set##Name(Id id, Type value) {                        \
+        WriteStored(fmt::format(pattern, KeyPart(id)), value);        \
+    }
+
+namespace game {
+
+struct LuckySlotTierLastRewardData;
+
+/// Typed access to the features' preferences. Players' devices hold these keys, odd spellings and all.
+class PlayerPrefsManager {
+public:
+    using Text = std::string_view;
+
+    // Start-up and settings.
+    PREFERENCE(DateTime, D0InterDatetimeFirstTime, kFirstStartKey)
+    static bool D0InterDatetimeHaskey();
+    PREFERENCE(int, ColorBlindSetting, "SETTINGS_COLORBLIND")
+
+    // Levels.
+    PREFERENCE(int, LifeTimeFailCount, "life_time_fail_count")
+    PREFERENCE_BY(int /*levelID*/, int, LevelFailCount, "level_fail_count_{}")
+    PREFERENCE_BY(int /*levelIndex*/, int, LevelTryCount, "level_try_count_{}")
+    PREFERENCE(int, LevelFirstTryWin, "level_first_try_win ")
+    PREFERENCE(int, LevelConsecutiveWinCountGiveUp, "consecutive_win_count_giveup")
+    PREFERENCE(bool, WasLevelOnGoing, "was_level_ongoing")
+    static int GetLevelConsecutiveCount();
+    /// Adds one.
+    static void SetLevelConsecutiveCount();
+    static void ResetLevelConsecutiveCount();
+    static int GetConsecutiveWinCount();
+    /// Kept between zero and the highest step.
+    static void SetConsecutiveWinCount(int winCount);
+
+    // Aids and rewards.
+    PREFERENCE(bool, LifeTimerHasUnlimitedChecked, "life_timer_has_unlimited_checked_")
+    PREFERENCE(int, MultipleBusBoosterShown, "multiple_bus_shown")
+    PREFERENCE(int, LastLevelOpenedCoinChest, "last_level_opened_coin_chest")
+    PREFERENCE(DateTime, MultiplyRewardsEndDate, "multiply_rewards_end_date")
+
+    // Offers.
+    PREFERENCE_BY(Text, bool, StarterBundleProductBought, "iap_starter_bundle_purchases_{}")
+    PREFERENCE(int, StarterBundleBuyCount, "iap_starter_bundle_purchase_count")
+    PREFERENCE_BY(Text, int, IAPOfferPurchasedCount, "iap_offer_purchased_count{}")
+    PREFERENCE_BY(Text, int, IAPOfferPurchasedDay, "iap_offer_purchased_day{}")
+    PREFERENCE_BY(RemoteEventType, int, LadderOfferCurrentTier, "ladder_offer_current_tier{}")
+    PREFERENCE_BY(RemoteEventType, DateTime, LadderOfferEndDate, "ladder_offer_end_date{}")
+    static void ResetLadderOfferPrefs(RemoteEventType ladderType);
+
+    // The win streak.
+    PREFERENCE(int, WinStreakCurrentTier, "win_streak_v2_current_tier")
+    PREFERENCE(bool, WinStreakFirstTimeForcelanded, "win_streak_v2_first_time_forcelanded")
+    PREFERENCE(DateTime, WinStreakEndDate, "win_streak_v2_end_date")
+    PREFERENCE(bool, WinStreakShownFinished, "win_streak_v2_shown_finished")
+    PREFERENCE_BY(int, bool, WinStreakTierClaimed, "win_streak_v2_tier_claimed_{}")
+    static bool GetWinStreakFirstWinForcelanded();
+    static void SetWinStreakFirstWinForcelanded();
+    static void ResetWinStreakPrefs(int maxStreakCount);
+
+    // The wonder wheel.
+    PREFERENCE(DateTime, WonderWheelEndDate, "wonder_wheel_end_date")
+    PREFERENCE(int, CurrentWonderWheelTier, "current_wonder_wheel_tier_")
+    PREFERENCE(int, CurrentWonderWheelCollectable, "current_wonder_wheel_collectable_")
+    PREFERENCE(int, CurrentWonderWheelConsecutiveWin, "current_wonder_wheel_consecutive_win_")
+    PREFERENCE(int, WonderWheelLastClaimedCheckpointIndex, "wonder_wheel_bar_last_claim_checkpoint_index_", -1)
+    PREFERENCE(bool, WonderWheelShownIntroduction, "wonder_wheel_shown_introduction_")
+    PREFERENCE(bool, WonderWheelTutorialShown, "wonder_wheel_tutorial_shown_")
+    static int GetCurrentWonderWheelToken(int startTokenCount);
+    static void SetCurrentWonderWheelToken(int count);
+    static void ResetWonderWheelPrefs(int startTokenCount);
+
+    // The lucky slot.
+    PREFERENCE(DateTime, LuckySlotEndDate, "lucky_slot_end_date")
+    PREFERENCE(int, CurrentLuckySlotTier, "lucky_slot_current_tier_")
+    PREFERENCE_BY(int, int, CurrentLuckySlotTierRWCount, "lucky_slot_tier_rw_count{}")
+    PREFERENCE(int, LuckySlotTotalPoint, "lucky_slot_total_point_")
+    PREFERENCE(int, LuckySlotCurrentCheckpointTier, "lucky_slot_current_checkpoint_tier_", -1)
+    PREFERENCE(int, LuckySlotBarMaxValue, "lucky_slot_bar_max_value_")
+    PREFERENCE(DateTime, LuckySlotResetTiersDate, "lucky_slot_reset_tiers_date_")
+    // These three are defined beside the record.
+    static LuckySlotTierLastRewardData GetLuckySlotTierLastRewardDatas(int index);
+    static void SetLuckySlotTierLastRewardDatas(int index, const LuckySlotTierLastRewardData& data);
+    static void ResetLuckySlotTiers();
+    static void ResetLuckySlotPrefs();
+
+    // The task event.
+    PREFERENCE(DateTime, TaskEventStartDate, "task_event_start_date")
+    PREFERENCE(DateTime, TaskEventEndDate, "task_event_end_date")
+    PREFERENCE_BY(Text, int, TaskEventCurrentTaskProgress, "task_event_task_current_progress_{}")
+    PREFERENCE_BY(Text, bool, TaskEventIsTaskClaimed, "task_event_task_is_claimed_{}")
+    PREFERENCE(int, TaskEventTotalCollectibleCount, "task_event_total_collectible_")
+    PREFERENCE(int, TaskEventLastClaimedCheckpointIndex, "task_event_bar_last_claim_checkpoint_index_", -1)
+    PREFERENCE(int, TaskEventCurrentTasklistIndex, "task_event_current_tasklist_index")
+    PREFERENCE(bool, TaskEventLastEventFinished, "task_event_last_event_finished")
+    PREFERENCE(int, TaskEventCurrentPlayTimeSecond, "task_event_play_time_seconds")
+    PREFERENCE(bool, TaskEventTutorialCompleted, "task_event_tutorial_completed")
+    PREFERENCE(int, TaskEventEventID, "task_event_event_id")
+    // The wonder wheel's multipliers each have a task of their own.
+    static void ResetTaskEventPrefs(const std::vector<int>& spinTokenMultipliers);
+    static void ResetTaskStatus(const std::vector<int>& spinTokenMultipliers);
+
+    // Leaderboards and the profile.
+    PREFERENCE(DateTime, SharkChaseFailTryEndDate, "shark_chase_fail_try_date")
+    PREFERENCE(bool, LeaderBoardEditProfileShown, "leaderboard_edit_profile_shown")
+    PREFERENCE(int, LeaderBoardEndGamePlayedLevelCount, "leaderboard_end_game_played_level_count")
+    PREFERENCE(bool, EditProfileShown, "edit_profile_shown")
+    PREFERENCE(bool, WeeklyLeaderboardTutorialShown, "weekly_leaderboard_tutorial_shown_")
+    PREFERENCE(DateTime, EndDateMonthlyLeaderboard, "monthly_leaderboard_end_date")
+    PREFERENCE_BY(Text /*endDate*/, int, MonthlyLeaderboardLevelPlayed, "{}_monthly_leaderboard_level_played")
+    /// Until one is stored, every read has another name.
+    static ProfileData GetProfileData();
+    static void SetProfileData(const ProfileData& data);
+    // Unlike the rest, the owned frames are part of the cloud save.
+    static bool GetHasProfileFrame(int frameID);
+    static void SetHasProfileFrame(int frameID, bool value);
+
+    // Developer tools.
+    PREFERENCE(int, SRTimeExtraMinute, "sr_options_extra_time")
+    PREFERENCE(bool, ShowSessionStartPopupsSR, "show_session_start_popups_sr", true)
+
+private:
+    static constexpr Text kFirstStartKey = "d0_inter_data_time_first";
+
+    static int KeyPart(int id) { return id; }
+    static Text KeyPart(Text id) { return id; }
+    static std::string KeyPart(RemoteEventType id) { return ToString(id); }
+};
+
+}  // namespace game
+
+#undef PREFERENCE
+#undef PREFERENCE_BY

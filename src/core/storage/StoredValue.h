@@ -1,0 +1,35 @@
+#pragma once
+// The forms in which typed values are kept in the preference store.
+
+#include "Prelude.h"
+#include "platform/json/Records.h"
+#include "platform/time/DateTime.h"
+
+namespace game {
+
+int ReadStored(std::string_view key, int fallback);
+/// True only for a stored 1.
+bool ReadStored(std::string_view key, bool fallback);
+/// The fallback also stands for a text that is no date.
+DateTime ReadStored(std::string_view key, DateTime fallback);
+std::string ReadStored(std::string_view key, const std::string& fallback);
+
+void WriteStored(std::string_view key, int value);
+void WriteStored(std::string_view key, bool value);
+void WriteStored(std::string_view key, DateTime value);
+void WriteStored(std::string_view key, const std::string& value);
+
+/// Nothing when the key was never set, or holds JSON that is not such a record; that is logged.
+template <class T>
+std::optional<T> ReadStoredRecord(std::string_view key) {
+    const std::string text = ReadStored(key, std::string());
+    if (text.empty()) return std::nullopt;
+    try {
+        return FromJson<T>(text);
+    } catch (const JsonError& error) {
+        Log::Error("The stored value \"{}\" is malformed and reads as never set: {}", key, error.what());
+        return std::nullopt;
+    }
+}
+
+}  // namespace game
