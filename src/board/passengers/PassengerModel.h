@@ -1,0 +1,49 @@
+#pragma once
+// The passenger's figure. It stands on its origin and faces the viewer, along -z.
+
+#include "Prelude.h"
+
+namespace game {
+
+class Passenger;
+
+enum class Eyes { Open, Shut, None };
+
+/// How a figure holds itself. Hands and feet are points in the figure's space; left is the viewer's.
+struct FigurePose {
+    Vec3 leftHand{-0.47f, 0.42f, -0.08f};
+    Vec3 rightHand{0.47f, 0.42f, -0.08f};
+    Vec3 leftFoot{-0.16f, 0, -0.08f};
+    Vec3 rightFoot{0.16f, 0, -0.08f};
+    Eyes eyes = Eyes::Open;
+    /// How far the head has sunk into the shoulders.
+    float slump = 0;
+};
+
+namespace figure {
+
+/// The centre of an upright figure's head.
+inline constexpr Vec3 kHead{0, 1.02f, 0};
+inline constexpr float kHeadRadius = 0.39f;
+inline constexpr int kStrideFrames = 6;
+
+/// Every mesh costs a draw call: keep the result in a `static const MeshPtr`.
+MeshPtr Build(const FigurePose& pose);
+
+/// Arms folded and eyes shut.
+FigurePose DozingPose();
+
+const MeshPtr& Standing();
+const MeshPtr& Blinking();
+const MeshPtr& Dozing();
+const MeshPtr& Sitting();
+/// A frame of the running cycle, which wraps around.
+const MeshPtr& Striding(int frame);
+
+}  // namespace figure
+
+/// A standing figure without behaviour, for menus and pictures.
+Ref<MeshRenderer> BuildPassengerModel(const Target& parent, Color paint);
+Ref<Passenger> BuildPassenger(const Target& parent);
+
+}  // namespace game
