@@ -60,6 +60,7 @@ protected:
 
 private:
     void BeforeEnd() override;
+    void AfterEnd() override;
 
     CapturedLog log_;
     int expectedFailures_ = 0;

@@ -2,9 +2,6 @@
 
 #include <fstream>
 
-#include "platform/json/Records.h"
-#include "play/PlayTest.h"
-
 namespace game {
 
 TempFolder::TempFolder() {

@@ -67,15 +67,19 @@ public:
     Json Board() const;
 
 protected:
-    /// Called while the game still exists, just before it is shut down or killed.
+    // Called around each shutdown and kill.
     virtual void BeforeEnd() {}
+    virtual void AfterEnd() {}
 
 private:
+    void End(bool killed);
+    int FramesIn(double seconds) const;
+    void OpenDisplay();
     void Draw();
 
     Options options_;
-    std::unique_ptr<Game> game_;
     std::unique_ptr<Display> display_;
+    std::unique_ptr<Game> game_;
     FrameStats lastDrawn_;
 };
 

@@ -1,0 +1,35 @@
+#pragma once
+// What the game's executable and the development tools share of their command lines.
+
+#include <CLI/CLI.hpp>
+
+#include "Prelude.h"
+
+namespace game {
+
+/// Adds --size WIDTHxHEIGHT.
+inline void AddSizeOption(CLI::App& app, Vec2Int& size) {
+    constexpr int kMinSide = 64;
+    constexpr int kMaxSide = 8192;
+    const auto store = [&size](std::pair<int, int> sides) { size = {sides.first, sides.second}; };
+    app.add_option_function<std::pair<int, int>>("--size", store, "Size in pixels, such as 540x960")
+        ->delimiter('x')
+        ->check(CLI::Range(kMinSide, kMaxSide).description(""))
+        ->type_name("WIDTHxHEIGHT");
+}
+
+/// Reads the command line, calls `run` and answers the exit status. Any fault becomes one line on standard error.
+inline int RunProgram(CLI::App& app, int argc, char** argv, const Action& run) {
+    try {
+        app.parse(argc, argv);
+        run();
+        return EXIT_SUCCESS;
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", app.get_name(), error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+// The program that players run.
+
+#include <chrono>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/Haptics.h"
+#include "engine/render/Display.h"
+
+namespace game {
+namespace {
+
+void Play(const Game::Options& options) {
+    using Clock = std::chrono::steady_clock;
+
+    Display display({.title = "All Aboard", .size = options.size});
+    Game game(options);
+    Audio::Open();
+    Haptics::Open();
+
+    Clock::time_point lastFrame = Clock::now();
+    while (display.PollEvents()) {
+        const Clock::time_point now = Clock::now();
+        game.Frame(std::chrono::duration<double>(now - lastFrame).count(), [&] { display.Draw(); });
+        display.Present();
+        lastFrame = now;
+    }
+}
+
+}  // namespace
+}  // namespace game
+
+int main(int argc, char** argv) {
+    using namespace game;
+
+    Game::Options options;
+    std::filesystem::path config;
+
+    CLI::App app("All Aboard: get every passenger onto the bus of their colour.", "all-aboard");
+    app.set_version_flag("--version", fmt::format("All Aboard {}", Device::AppVersion()));
+    app.add_option("--data", options.dataFolder, "Folder of the saved game")->type_name("DIR");
+    app.add_option("--config", config, "JSON file of remote values, in place of the game's own")->type_name("FILE");
+    AddSizeOption(app, options.size);
+
+    return RunProgram(app, argc, argv, [&] {
+        options.remote = LoadTextTable(app.count("--config") > 0 ? config : Assets::Path("config/remote.json"));
+        if (app.count("--data") == 0) options.dataFolder = UserDataFolder(app.get_name());
+        options.seed = uint64_t(WallClock({}).UtcNow().Ticks());
+        Play(options);
+    });
+}

@@ -1,0 +1,108 @@
+#include "play/PlayTest.h"
+
+#include <thread>
+
+#include "engine/assets/Assets.h"
+
+namespace game {
+namespace {
+
+std::optional<Rect> FindButton(std::string_view nameOrText) {
+    std::optional<Rect> topmost;
+    for (const ui::SeenButton& button : ui::ReachableButtons()) {
+        if (button.name == nameOrText || button.text == nameOrText) topmost = button.rect;
+    }
+    return topmost;
+}
+
+[[noreturn]] void GiveUpOn(std::string_view wanted) {
+    std::string texts, buttons;
+    for (const ui::SeenText& seen : ui::VisibleTexts()) texts += fmt::format(" \"{}\"", seen.text);
+    for (const ui::SeenButton& seen : ui::ReachableButtons()) buttons += " " + seen.name;
+    throw std::runtime_error(fmt::format("waited in vain for {}\n  texts:{}\n  buttons:{}", wanted, texts, buttons));
+}
+
+void Overlay(TextTable& table, TextTable additions) {
+    additions.merge(table);
+    table = std::move(additions);
+}
+
+}  // namespace
+
+PlayTest::PlayTest() {
+    options.dataFolder = folder / "data";
+    options.levelsFolder = folder / "levels";
+    options.clock = {.start = DateTime(2026, 12, 26, 12), .utcOffset = TimeSpan::Zero()};
+}
+
+void PlayTest::TearDown() {
+    ShutDown();
+    EXPECT_EQ(failures_, expectedFailures_) << "steps ended by an exception";
+}
+
+void PlayTest::Config(std::string_view json) {
+    Overlay(options.remote, ParseTextTable(json));
+}
+
+void PlayTest::ShippedConfig() {
+    Overlay(options.remote, LoadTextTable(Assets::Path("config/remote.json")));
+}
+
+void PlayTest::WriteLevel(int id, std::string_view json) {
+    folder.Write(fmt::format("levels/{}.json", id), json);
+}
+
+void PlayTest::Boot() {
+    Driver::Boot(options);
+    options.preferences.clear();
+}
+
+void PlayTest::Restart(TimeSpan away) {
+    ShutDown();
+    *options.clock.start += away;
+    Boot();
+}
+
+void PlayTest::BeforeEnd() {
+    options.clock.start = Device::Current().Clock().UtcNow();
+}
+
+void PlayTest::AfterEnd() {
+    failures_ += FailedSteps();
+}
+
+bool PlayTest::CanTap(std::string_view nameOrText) const {
+    return FindButton(nameOrText).has_value();
+}
+
+void PlayTest::WaitForText(std::string_view text, double limitSeconds) {
+    if (!WaitUntil([&] { return Sees(text); }, limitSeconds)) GiveUpOn(fmt::format("the text \"{}\"", text));
+}
+
+void PlayTest::TapButton(std::string_view nameOrText, double limitSeconds) {
+    // Loose enough for a button that pulses or bobs.
+    constexpr float kRestingPixelsPerFrame = 1;
+
+    std::optional<Rect> rect;
+    const auto isAtRest = [&] {
+        const std::optional<Rect> before = std::exchange(rect, FindButton(nameOrText));
+        return before && rect && glm::distance(before->Center(), rect->Center()) <= kRestingPixelsPerFrame;
+    };
+    if (!WaitUntil(isAtRest, limitSeconds)) GiveUpOn(fmt::format("the button \"{}\"", nameOrText));
+    Tap(rect->Center());
+}
+
+void PlayTest::FinishRequests() {
+    while (Device::Current().Http().IsBusy()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        Step();
+    }
+}
+
+Json::Array PlayTest::EventsNamed(std::string_view name) {
+    Json::Array events = Events();
+    std::erase_if(events, [&](const Json& event) { return event["name"] != name; });
+    return events;
+}
+
+}  // namespace game
