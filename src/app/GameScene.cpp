@@ -2,6 +2,7 @@
 
 #include "devtools/DevToolsInstall.h"
 #include "events/LiveEventsInstall.h"
+#include "services/sdk/SdkLayout.h"
 #include "shop/ShopInstall.h"
 #include "shop/offers/OffersInstall.h"
 #include "social/SocialInstall.h"
@@ -10,6 +11,9 @@ namespace game {
 
 // Components are created in the order of these calls, so a feature comes after those it needs at its creation.
 void ComposeGameScene() {
+    // The publisher's SDK, which everything else reads its configuration from and reports to
+    InstallPublisherSdk();
+
     // Foundation
 
     // Outside services

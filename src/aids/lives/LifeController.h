@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "core/registry/ServiceLocator.h"
+#include "platform/time/TimeSpan.h"
 
 namespace game {
 
@@ -18,6 +19,10 @@ public:
         onFailed(false);
     }
     int GetCostByFailCount(int cost) const { return cost; }
+    /// The level countdown's last value, in seconds.
+    int LevelTimer() const { return 0; }
+    /// Until the next life, or the end of unlimited lives.
+    TimeSpan LifeTimerRemainingTime() const { return {}; }
     void DecreaseHealth(bool /*visualize*/) {}
     void SendFullHealthNotification() {}
     /// Hides the second fail popup, which warns of a streak's end.

@@ -11,8 +11,7 @@ enum class BusSkin;
 enum class LevelFailReason;
 
 /// The whole analytics vocabulary of the game. Each operation makes exactly one call of the publisher's SDK, through
-/// the few primitives at the bottom; the names and parameters are in `MetaEvents.cpp`, `LiveEvents.cpp`,
-/// `SocialEvents.cpp` and `LevelEvents.cpp`.
+/// the few primitives at the bottom; the names and parameters are in the `...Events.cpp` files.
 class ITrackAPI {
 public:
     using Text = std::string_view;
@@ -89,13 +88,13 @@ public:
     void TrackLuckySlotPopupShown();
     void TrackLuckySlotPopupClosed();
     void TrackLuckySlotOpened();
-    void TrackLuckySlotRWButtonTapped(int index, int rwAmount);
+    void TrackLuckySlotRWButtonTapped(int slot, int rwAmount);
     void TrackLuckySlotRWRewardClaimed(Text rewardType, int amount);
-    void TrackLuckySlotCollectibleClaimed(int index, int amount);
+    void TrackLuckySlotCollectibleClaimed(int slot, int amount);
     void TrackLuckySlotBarRewardClaimed(Text rewardType, int amount);
     void TrackLuckySlotClosed();
     void TrackLuckySlotStarted(Text startDate);
-    void TrackLuckySlotFinished(Text finishDate, int collectibleAmount, int checkPointIndex, double completionRatio);
+    void TrackLuckySlotFinished(Text finishDate, int collectibleAmount, int step, double completionRatio);
     void TrackLuckySlotInfoTapped();
     void TrackLuckySlotTiersCompleted();
     void TrackLuckySlotBarCompleted();
@@ -248,6 +247,7 @@ protected:
     using Value = std::variant<int, double, Text, bool, float, int64_t, std::monostate>;
     using Fields = std::initializer_list<std::pair<Text, Value>>;
 
+    /// Sends a named event and writes it to the device log.
     void Track(Text name, Fields fields) { Track(name, level_, fields); }
     virtual void Track(Text name, int level, Fields fields) = 0;
     /// Sends no parameter bag and writes no log line.
@@ -258,6 +258,11 @@ protected:
     int level_ = 0;
     /// The id of the level file being played.
     std::string currentBaseLevelId_;
+
+private:
+    /// Stamped with the progression's level, as offers open while `level_` may still be the level just won.
+    void TrackOffer(Text name, bool forced, Fields fields);
+    void TrackRewardedVideo(RewardedVideoSource source, Text step);
 };
 
 }  // namespace game

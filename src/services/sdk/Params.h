@@ -17,6 +17,14 @@ struct Params {
     Params& Set(std::string_view key, double value);
     Params& CustomString(std::string data);
 
+    /// Calls `visit(key, value)` for the texts, then the integers, then the doubles.
+    template <class Visitor>
+    void ForEach(Visitor visit) const {
+        for (const auto& [key, value] : stringVals) visit(key, value);
+        for (const auto& [key, value] : intVals) visit(key, value);
+        for (const auto& [key, value] : doubleVals) visit(key, value);
+    }
+
     Values<std::string> stringVals;
     Values<int> intVals;
     Values<double> doubleVals;

@@ -1,0 +1,36 @@
+#include "services/sdk/SdkLayout.h"
+
+#include "art/Kit.h"
+#include "core/util/Text.h"
+#include "services/sdk/InfoSheet.h"
+#include "services/sdk/LocalSupport.h"
+#include "services/sdk/OrvantheCore.h"
+
+namespace game {
+
+void InstallPublisherSdk() {
+    const Ref<Object> sdk = Object::Create("Orvanthe");
+    sdk->Add<OrvantheCore>();
+    sdk->Add<LocalSupport>();
+}
+
+Ref<InfoSheet> BuildInfoSheet(std::string title) {
+    const ui::Node canvas = kit::Canvas("InfoSheet", kit::kSystemLayer);
+    const auto popup = kit::Popup(canvas, "Sheet", std::move(title), {.width = 940});
+    popup.root->SetActive(true);
+
+    const auto sheet = canvas.Add<InfoSheet>();
+    sheet->content = popup.body.Child("Sections").Column(36);
+    sheet->group = popup.group;
+    sheet->closeButton = popup.closeButton;
+    return sheet;
+}
+
+void BuildInfoSection(ui::Node content, const std::string& heading, const std::string& text) {
+    constexpr float kWidth = 780;
+    const ui::Node section = content.Child("Section").Column(6);
+    kit::Caption(section, heading, 48, kWidth);
+    kit::Paragraph(section, std::string(Trim(text)), 38, kWidth)->SetAlpha(0.75f);
+}
+
+}  // namespace game
