@@ -1,7 +1,10 @@
 #include "app/GameScene.h"
 
+#include "app/Main.h"
+#include "board/progression/ProgressionInstall.h"
 #include "devtools/DevToolsInstall.h"
 #include "events/LiveEventsInstall.h"
+#include "flow/completion/CompletionLayout.h"
 #include "services/sdk/SdkLayout.h"
 #include "shop/ShopInstall.h"
 #include "shop/offers/OffersInstall.h"
@@ -19,10 +22,12 @@ void ComposeGameScene() {
     // Outside services
 
     // Board
+    InstallProgression();
 
     // Aids
 
     // Screens
+    InstallCompletion();
 
     // Shop, events and the rest
     InstallShop();
@@ -32,6 +37,7 @@ void ComposeGameScene() {
     InstallDevTools();
 
     // Start-up
+    InstallMain();
 }
 
 }  // namespace game

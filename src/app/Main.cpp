@@ -1,0 +1,158 @@
+#include "app/Main.h"
+
+#include "board/environment/NewEnvironmentController.h"
+#include "board/gameplay/GameplayManager.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "board/progression/ProgressionConfigs.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/hud/IHUDSelectorAPI.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/run/Run.h"
+#include "core/storage/IStorageAPI.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/time/TimeStamper.h"
+#include "devtools/CheatOptions.h"
+#include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
+#include "events/win_streak/WinStreakManager.h"
+#include "events/wonder_wheel/WonderWheelManager.h"
+#include "flow/launchpad/GoldenLevelMarker.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/launchpad/LevelTryAmountMarker.h"
+#include "flow/theming/DifficultyIndicator.h"
+#include "services/analytics/ITrackAPI.h"
+#include "shop/vip/VIPMediator.h"
+#include "social/shark_chase/SharkChaseManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kHudSwitchDelaySeconds = 0.2f;
+
+Ref<ILevelBasedGameplayAPI> Levels() {
+    return Service<ILevelBasedGameplayAPI>();
+}
+
+/// Earlier versions stored the starter bundle's purchase as a flag; it is now counted.
+void MigrateStarterBundle() {
+    const std::string product = "vantor_starterbundle";
+    if (!PlayerPrefsManager::GetStarterBundleProductBought(product)) return;
+    PlayerPrefsManager::SetStarterBundleProductBought(product, false);
+    if (PlayerPrefsManager::GetStarterBundleBuyCount() <= 0) PlayerPrefsManager::SetStarterBundleBuyCount(1);
+}
+
+void ChooseProgression() {
+    const auto stage = LevelBasedGameplayStageConfig::Read();
+    const auto endGame = LevelBasedGameplayConfigEndGame::Read();
+    if (endGame->BaseProgressionConfigEndGame.IsActive) {
+        Levels()->InitializeEndGame(endGame);
+    } else if (stage->BaseStageProgressionConfig.IsActive) {
+        Levels()->InitializeStage(stage);
+    } else if (const auto config = LevelBasedGameplayConfigNew::Read(); config->BaseProgressionConfigNew.IsActive) {
+        Levels()->InitializeNew(config);
+    } else {
+        Levels()->Initialize(kOldProgressionKey);
+    }
+}
+
+void TryLoggingFirstSession() {
+    const std::string stamp = "FIRST_SESSION_AT";
+    if (TimeStamper::GetTimeStampAge(stamp).TotalSeconds() < 1) TimeStamper::SetTimeStamp(stamp, true);
+    if (!PlayerPrefsManager::D0InterDatetimeHaskey())
+        PlayerPrefsManager::SetD0InterDatetimeFirstTime(TimeStamper::DateTimeUtcNow());
+}
+
+void BumpSessionCount() {
+    const std::string key = "SESSION_COUNT";
+    const auto storage = Service<IStorageAPI>();
+    storage->SetInt(key, storage->GetInt(key) + 1);
+}
+
+}  // namespace
+
+void InstallMain() {
+    Object::Create("Main")->Add<Main>();
+}
+
+void Main::OnCreate() {
+    ServiceLocator::Add<Main>(this);
+    MigrateStarterBundle();
+}
+
+void Main::Start() {
+    Service<NewEnvironmentController>()->Init();
+    Service<LaunchpadMediator>()->OnPlayTapped.Add(this, &Main::StartBaseLevel);
+    Service<GameplayManager>()->OnAllCharactersMovedIntoBus.Add(this, &Main::HandleAllCharactersMovedIntoBus);
+    Service<ITrackAPI>()->TrackOpenedFirstTime(Levels()->CurrentLevel());
+
+    ChooseProgression();
+    Levels()->SetCameraActive(false);
+    Levels()->SetCurrentLevelID();
+    if (PlayerPrefsManager::GetWasLevelOnGoing()) StartRoutine(CheckWasLevelOnGoing());
+    TryLoggingFirstSession();
+    BumpSessionCount();
+
+    if (Levels()->CurrentLevel() == 1) {
+        StartBaseLevel();
+    } else {
+        ShowLaunchpad(false, false);
+    }
+    Service<CheatOptions>()->SetShowSessionStartPopups(PlayerPrefsManager::GetShowSessionStartPopupsSR());
+    Service<LaunchpadMediator>()->RegisterOnLaunchpadCompleted();
+}
+
+Routine Main::CheckWasLevelOnGoing() {
+    co_await Service<WonderWheelManager>()->WasLevelOnGoing();
+    co_await Service<ConsecutiveWinPlayMediator>()->WasLevelOnGoing();
+    co_await Service<WinStreakManager>()->WasLevelOnGoing();
+    co_await Service<SharkChaseManager>()->WasLevelOnGoing();
+    co_await Levels()->WasLevelOnGoing();
+}
+
+void Main::StartBaseLevel() {
+    const LevelStages stages = Levels()->CurrentBaseLevelConfig();
+    if (stages.empty()) {
+        Log::Error("Level {} has no stage that can be played; showing the home screen", Levels()->CurrentLevel());
+        ShowLaunchpad(false, false);
+        Hub().OnCheckInternetWarningOpened.Raise("This level could not be loaded.");
+        return;
+    }
+
+    Service<LaunchpadMediator>()->SetActive(false);
+    Run::After(kHudSwitchDelaySeconds, [] {
+        Service<IHUDSelectorAPI>()->ShowGameplayHUDs();
+        Service<IHUDSelectorAPI>()->HideLaunchpadHUDs();
+    });
+    const auto gameplay = Service<GameplayManager>();
+    gameplay->OnFailedLevel.AddOnce(this, &Main::HandleFailedLevel);
+    gameplay->OnExitGameplayRequested.AddOnce(this, &Main::HandleExitRequested);
+    Levels()->StartBaseLevel();
+    gameplay->StartLevel(Service<VIPMediator>()->ApplyVIP(stages), Levels()->CurrentLevel());
+}
+
+void Main::HandleFailedLevel(bool skipLaunchpad) {
+    if (!skipLaunchpad) ShowLaunchpad(false, false);
+    Hub().OnLevelFinished.Raise(false);
+    if (skipLaunchpad) StartBaseLevel();
+}
+
+void Main::HandleAllCharactersMovedIntoBus() {
+    Levels()->CompleteCurrentBaseLevel([this] { HandleCompletionClosed(); });
+    Hub().OnLevelFinished.Raise(true);
+}
+
+void Main::HandleCompletionClosed() {
+    Service<GameplayManager>()->SetIsGameplayWorldActive(false);
+    const int wonLevel = Levels()->CurrentLevel() - 1;
+    if (LevelTryAmountMarker::GetLevelTryAmount(wonLevel) == 1) GoldenLevelMarker::MarkLevelAsGolden(wonLevel);
+    ShowLaunchpad(wonLevel == 1, true);
+    Service<LaunchpadMediator>()->DoNextLevelTransition([] {});
+}
+
+void Main::ShowLaunchpad(bool isFirstView, bool isLevelWin) {
+    Levels()->SetCameraActive(false);
+    Service<LaunchpadMediator>()->RenderLaunchpad(Levels()->CurrentLevel(), isFirstView, isLevelWin);
+    Service<DifficultyIndicator>()->ResetDifficultyIndicators();
+}
+
+}  // namespace game
