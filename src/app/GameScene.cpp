@@ -1,10 +1,17 @@
 #include "app/GameScene.h"
 
+#include "aids/boosters/BoostersLayout.h"
+#include "aids/countdown/CountdownLayout.h"
+#include "aids/lives/LivesLayout.h"
+#include "aids/powerups/PowerUpsLayout.h"
+#include "aids/tutorials/TutorialsLayout.h"
 #include "app/Main.h"
+#include "board/BoardInstall.h"
 #include "board/progression/ProgressionInstall.h"
 #include "devtools/DevToolsInstall.h"
 #include "events/LiveEventsInstall.h"
 #include "flow/completion/CompletionLayout.h"
+#include "flow/warnings/WarningsLayout.h"
 #include "services/sdk/SdkLayout.h"
 #include "shop/ShopInstall.h"
 #include "shop/offers/OffersInstall.h"
@@ -23,11 +30,18 @@ void ComposeGameScene() {
 
     // Board
     InstallProgression();
+    InstallBoard();
 
     // Aids
+    InstallBoosters();
+    InstallCountdown();
+    InstallPowerUps();
+    InstallTutorials();
+    InstallLives();
 
     // Screens
     InstallCompletion();
+    InstallWarnings();
 
     // Shop, events and the rest
     InstallShop();

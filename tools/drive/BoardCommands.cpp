@@ -1,24 +1,123 @@
 // The driver's operations that look at the board.
 
+#include "app/Main.h"
+#include "board/buses/Bus.h"
+#include "board/buses/BusesManager.h"
+#include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/Level.h"
+#include "board/gameplay/LevelManager.h"
+#include "board/input/PlayerInputDetector.h"
+#include "board/passengers/Passenger.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "board/slots/Slot.h"
+#include "board/slots/SlotWaiting.h"
+#include "board/slots/SlotsManager.h"
+#include "core/registry/ServiceLocator.h"
 #include "drive/Driver.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Collider.h"
 
 namespace game {
+namespace {
 
-// TODO(board): all four.
-double Driver::Settle() {
-    return 0;
+constexpr double kSettleLimitSeconds = 30;
+
+std::string_view NameOf(GameplayManager::State state) {
+    switch (state) {
+        case GameplayManager::State::NoLevel: return "none";
+        case GameplayManager::State::Won: return "won";
+        case GameplayManager::State::Lost: return "lost";
+        default: return "playing";
+    }
 }
 
-void Driver::TapCell(int, int) {
-    throw std::runtime_error("no level is being played");
+/// The top of its body, which the row in front never hides.
+Vec3 AimAt(const Passenger& passenger) {
+    const Ref<BoxCollider> body = passenger.SceneObject()->FindAll<BoxCollider>().at(0);
+    return TransformPoint(body->SceneObject()->WorldMatrix(), body->center + kUp * (body->size.y * 0.4f));
+}
+
+Json::Array Cells(const GameplayManager& gameplay) {
+    Json::Array cells;
+    for (const Ref<Slot>& slot : gameplay.level->AllSlots()) {
+        const Ref<Passenger>& passenger = slot->characterInTop;
+        if (!passenger) continue;
+        const bool isUncovered = gameplay.level->GetSlotByGridIndex(slot->GridIndex()) == slot;
+        cells.push_back(
+            Json::Object{{"x", slot->GridIndex().x},
+                         {"y", slot->GridIndex().y - 1},
+                         {"color", int(passenger->ColorType())},
+                         {"kind", ToString(passenger->Type())},
+                         {"free", isUncovered && slot->CanClick() && !gameplay.FindPathFrom(slot).empty()}});
+    }
+    return cells;
+}
+
+Json::Array Bench(const SlotsManager& bench) {
+    Json::Array places;
+    for (const Ref<SlotWaiting>& place : bench.Slots()) {
+        if (place->IsUsable())
+            places.push_back(place->characterInTop ? int(place->characterInTop->ColorType()) : Json());
+    }
+    return places;
+}
+
+Json::Array Buses(const BusesManager& manager) {
+    Json::Array buses;
+    for (const Ref<Bus>& bus : manager.BusesToCome()) {
+        const int seats = int(bus->GetSlotsBus().size());
+        buses.push_back(
+            Json::Object{{"color", int(bus->ColorType())}, {"seats", seats}, {"taken", seats - bus->EmptySeats()}});
+    }
+    return buses;
+}
+
+}  // namespace
+
+double Driver::Settle() {
+    const double start = Time::Now();
+    // A game that has not run a frame yet may be about to open its first level.
+    if (Time::Frame() == 0) Step();
+    if (!WaitUntil([] { return Service<GameplayManager>()->IsQuiet(); }, kSettleLimitSeconds)) {
+        throw std::runtime_error(fmt::format("the board is still busy after {} s", kSettleLimitSeconds));
+    }
+    return Time::Now() - start;
+}
+
+void Driver::TapCell(int x, int y) {
+    const Ref<GameplayManager> gameplay = Service<GameplayManager>();
+    const Ref<Level> level = gameplay->level;
+    if (!level) throw std::runtime_error("no level is being played");
+    if (!level->CurrentLevelConfig().GetCellConfig(x, y)) {
+        throw std::runtime_error(fmt::format("the grid has no cell ({}, {})", x, y));
+    }
+
+    const Vec2Int gridIndex{x, y + 1};
+    Vec3 target = level->GetGridWorldPosition(gridIndex);
+    for (const Ref<Slot>& slot : level->AllSlots()) {
+        if (slot->GridIndex() == gridIndex && slot->characterInTop) target = AimAt(*slot->characterInTop);
+    }
+    Tap(gameplay->playerInputDetector->gameplayCamera->WorldToScreen(target));
 }
 
 void Driver::StartLevel() {
-    throw std::runtime_error("there is no board");
+    if (Time::Frame() == 0) Step();
+    Service<Main>()->StartBaseLevel();
 }
 
 Json Driver::Board() const {
-    return Json::Object{{"state", "none"}};
+    const Ref<GameplayManager> gameplay = Service<GameplayManager>();
+    const Ref<Level> level = gameplay->level;
+    const Ref<ILevelBasedGameplayAPI> progression = Service<ILevelBasedGameplayAPI>();
+    return Json::Object{
+        {"state", NameOf(gameplay->GetState())},
+        {"level", level ? gameplay->LevelIndex() : progression->CurrentLevel()},
+        {"id", level ? level->CurrentLevelConfig().ID : progression->CurrentLevelID()},
+        {"stage", gameplay->levelManager->CurrentStageIndex()},
+        {"cells", level ? Cells(*gameplay) : Json::Array()},
+        {"bench", Bench(*gameplay->slotsManager)},
+        {"buses", Buses(*gameplay->busesManager)},
+    };
 }
 
 }  // namespace game

@@ -84,7 +84,7 @@ public:
     bool HandleUndoRequest(int cost, Ref<PassengerBomb> bombPassenger, bool isSecondPopup);
     void UndoBombExplodeAndContinue(Ref<PassengerBomb> bombPassenger);
 
-    // The view of two buses at the stop (GameplayCamera.cpp).
+    // The view of two buses at the stop (BoardCameraMoves.cpp).
     void OnSetDoubleBus();
     void AdjustCameraFov(bool multipleBus);
     bool ObjectsAreInView(float left, float right) const;
@@ -135,6 +135,8 @@ private:
     void GiveUpBomb();
     void OfferRetryAfterBomb();
     void Quit(int livesBefore);
+    /// Shuts the gate for a loss; false when another outcome came first.
+    bool EnterLoss();
     void EndFailedLevel(bool immediateRestart);
 
     State state_ = State::NoLevel;

@@ -72,7 +72,7 @@ public:
     const SlotList& AllSlots() const { return allSlots_; }
 
     // The walkable grid. After freeing slots, initialise it; after taking some, reset it first.
-    void RemoveSlotInSlotList(const Ref<Slot>& slot);
+    void RemoveSlotInSlotList(Ref<Slot> slot);
     void AddSlotInSlotList(const Ref<Slot>& slot);
     void ResetPathfinding();
     void InitializePathfinding();

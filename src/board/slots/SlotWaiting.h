@@ -30,7 +30,6 @@ public:
     void SetUnlockStatus(bool unlocked);
     /// Locks or unlocks the place by the player's level.
     void ResetLockStatus();
-    void RenderLockStatus();
 
     bool IsPowerUpSlot() const { return isPowerUpSlot_; }
     void SetIsPowerUpSlot(bool isPowerUpSlot);
@@ -58,6 +57,7 @@ public:
 
 private:
     void OnCreate() override { InitConfig(); }
+    void ShowLock(bool isShown);
     void SetDefaultMaterial();
     void InitBreakableTiles();
 

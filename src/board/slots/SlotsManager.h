@@ -60,12 +60,14 @@ private:
     void OpenExtraSlots(int count, void (SlotWaiting::*mark)());
     Routine AddSlotPowerUp(Action onFinish);
     void ShiftTopSlots(float offset);
+    void OfferPlacesToThoseAtTheExit();
 
     Places slots_;
     /// The world x of the base places, as the stage laid them out.
     std::vector<float> defaultTopWaitingSlotPosXList_;
     int timesActivatedExtraSlots_ = 0;
     bool isPowerUpSlotEnabled_ = false;
+    RoutineHandle addingPowerUp_;
 };
 
 }  // namespace game

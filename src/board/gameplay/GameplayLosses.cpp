@@ -1,0 +1,316 @@
+// The four ways to lose a level (a full bench, the countdown, a bomb, quitting) and the ways to carry on.
+
+#include "aids/boosters/BoostersManager.h"
+#include "aids/countdown/LevelTimerMediator.h"
+#include "aids/lives/LifeController.h"
+#include "aids/lives/RetryPopupView.h"
+#include "aids/tutorials/TutorialController.h"
+#include "board/buses/BusesManager.h"
+#include "board/gameplay/CharactersManager.h"
+#include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/GiveUp.h"
+#include "board/gameplay/Level.h"
+#include "board/gameplay/PendingWork.h"
+#include "board/input/PlayerInputDetector.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "board/slots/SlotWaiting.h"
+#include "board/slots/SlotsManager.h"
+#include "core/config/IConfigAPI.h"
+#include "core/feedback/IHapticAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/hud/IHUDSelectorAPI.h"
+#include "core/wallet/IWalletAPI.h"
+#include "events/task_event/TaskProgress.h"
+#include "flow/settings/SettingsMediator.h"
+#include "flow/warnings/BombLoseView.h"
+#include "flow/warnings/ExitGameWarningView.h"
+#include "mechanics/bomb/PassengerBomb.h"
+#include "services/ads/IAdsAPI.h"
+#include "services/analytics/ITrackAPI.h"
+#include "services/playtime/ILevelTimeTrackingControl.h"
+#include "shop/screen/IAPShopMediator.h"
+#include "social/shark_chase/SharkChaseManager.h"
+
+namespace game {
+namespace {
+
+constexpr float kFullBenchDecisionSeconds = 0.75f;
+constexpr float kTimeUpGraceSeconds = 1;
+constexpr float kTimeUpPollSeconds = 0.1f;
+constexpr float kBombPopupSeconds = 1;
+constexpr int kDefaultBombUndoPrice = 90;
+constexpr int kFreeUndoSteps = 3;
+
+const std::vector kLevelButtons{HUDElement::GameplaySettings, HUDElement::ExitGameplay};
+const std::vector kBalances{HUDElement::Coins, HUDElement::Lives};
+
+Ref<IHUDSelectorAPI> Hud() {
+    return Service<IHUDSelectorAPI>();
+}
+
+Ref<ITrackAPI> Track() {
+    return Service<ITrackAPI>();
+}
+
+int Balance(Currency currency) {
+    return Service<IWalletAPI>()->GetBalance(currency);
+}
+
+void PauseCountdown(bool paused) {
+    Service<LevelTimerMediator>()->SetIsPaused(paused);
+    Hub().OnTimerPaused.Raise(paused);
+}
+
+void ShowContinueHud() {
+    Service<IHapticAPI>()->PlayMedium();
+    Hud()->HideHUD(kLevelButtons);
+    Hud()->ShowHUD(kBalances);
+}
+
+void HideContinueHud() {
+    Hud()->ShowHUD(kLevelButtons);
+    Hud()->HideHUD(kBalances);
+}
+
+void HideBombHud() {
+    Hud()->ShowGameplayHUDs();
+    Hud()->HideHUD(kBalances);
+}
+
+void ReportFailure(LevelFailReason reason) {
+    const Ref<ILevelTimeTrackingControl> clock = Service<ILevelTimeTrackingControl>();
+    clock->EndLevel(false);
+    Track()->TrackLevelFailed(reason, clock->CurrentLevelTime());
+}
+
+}  // namespace
+
+void GameplayManager::HandleAllSlotsAreFull(bool delay) {
+    if (levelFinished_ || state_ != State::Playing) return;
+    StopGameplayInputs();
+    charactersManager->SetAreCharactersPaused(true);
+    Later(kFullBenchDecisionSeconds, [this, delay] { DecideFullBench(delay); });
+}
+
+void GameplayManager::DecideFullBench(bool delay) {
+    if (state_ != State::Playing) return;
+    const bool isRescued = !slotsManager->AreAllSlotFull() || CanAnyoneWaitingEnter(busesManager->BusInGame()) ||
+                           (delay ? CanQueuedBusRescue() : !CheckThirdBusForDoubleBus());
+    if (!isRescued) return FailOutOfSlots();
+
+    ResumeGameplayInputs();
+    // Boarding can break a single-use place and so start the next decision, which keeps everybody standing.
+    if (!levelFinished_) charactersManager->SetAreCharactersPaused(false);
+    slotsManager->CheckSlots();
+}
+
+bool GameplayManager::CanAnyoneWaitingEnter(const std::vector<Ref<Bus>>& buses) const {
+    return std::ranges::any_of(slotsManager->Slots(), [&](const Ref<SlotWaiting>& place) {
+        return place->characterInTop && CanPassengerEnterBus(buses, place->characterInTop);
+    });
+}
+
+bool GameplayManager::CanQueuedBusRescue() const {
+    return busesManager->BusesInGameIsFull() && CanAnyoneWaitingEnter({busesManager->BusInQueue()});
+}
+
+bool GameplayManager::CheckThirdBusForDoubleBus() const {
+    return !BoostersManager::DoubleBusBoosterIsEnabled() || !CanQueuedBusRescue();
+}
+
+void GameplayManager::FailOutOfSlots() {
+    state_ = State::Lost;
+    ShowContinueHud();
+    PauseCountdown(true);
+    Service<LifeController>()->FailCurrentBaseLevelOutOfSlots(
+        levelIndex_, [this] { AddSlotsAndRevive(); }, [this](bool restart) { EndFailedLevel(restart); });
+}
+
+Routine GameplayManager::WaitForTimeUp() {
+    co_await Seconds(kTimeUpGraceSeconds);
+    // The last moves may still win the level.
+    const auto isBusy = [this] {
+        return charactersManager->NumberOfMovingCharacters() > 0 || busesManager->IsMoving();
+    };
+    while (isBusy() && !level->IsAllCharactersInBus() && !levelFinished_) co_await Seconds(kTimeUpPollSeconds);
+    if (busesManager->RemainingBuses() > 0) HandleTimeIsUp();
+}
+
+void GameplayManager::HandleTimeIsUp() {
+    if (!EnterLoss()) return;
+    charactersManager->SetAreCharactersPaused(true);
+    ShowContinueHud();
+    const Ref<LevelTimerMediator> countdown = Service<LevelTimerMediator>();
+    Service<LifeController>()->FailCurrentBaseLevelOutOfTime(
+        levelIndex_, countdown->Cost(), countdown->ExtraTime(), [this] { AddTimeAndRevive(); },
+        [this](bool restart) { EndFailedLevel(restart); });
+}
+
+bool GameplayManager::EnterLoss() {
+    if (levelFinished_ || state_ != State::Playing) return false;
+    StopGameplayInputs();
+    state_ = State::Lost;
+    return true;
+}
+
+void GameplayManager::EndFailedLevel(bool immediateRestart) {
+    Hud()->HideHUD(kBalances);
+    SetIsGameplayWorldActive(false);
+    OnFailedLevel.Raise(immediateRestart);
+}
+
+void GameplayManager::Revive() {
+    if (state_ == State::Lost) state_ = State::Playing;
+    ResumeGameplayInputs();
+    charactersManager->ResumeCharactersMovement();
+    slotsManager->CheckSlots();
+    Hub().OnRevive.Raise();
+}
+
+void GameplayManager::AddSlotsAndRevive() {
+    HideContinueHud();
+    slotsManager->EnableNextTempExtraSlots();
+    Hub().OnReviveWithSlots.Raise();
+    Revive();
+}
+
+void GameplayManager::AddTimeAndRevive() {
+    HideContinueHud();
+    Service<LevelTimerMediator>()->AddExtraTime();
+    Hub().OnReviveWithSlots.Raise();
+    Revive();
+}
+
+void GameplayManager::BombPassengerExplode(Ref<PassengerBomb> bombPassenger) {
+    if (EnterLoss()) Later(kBombPopupSeconds, [this, bombPassenger] { OfferBombUndo(bombPassenger); });
+}
+
+void GameplayManager::OfferBombUndo(Ref<PassengerBomb> bombPassenger) {
+    Service<IHapticAPI>()->PlayMedium();
+    ReportFailure(LevelFailReason::bomb);
+    Hud()->HideGameplayHUDs();
+    Hud()->ShowHUD(kBalances);
+    PauseCountdown(true);
+
+    const Ref<IConfigAPI> config = Service<IConfigAPI>();
+    const int cost =
+        Service<LifeController>()->GetCostByFailCount(config->GetInt("BOMB_UNDO_PRICE", kDefaultBombUndoPrice));
+    const auto onUndo = [this, cost, bombPassenger] {
+        if (HandleUndoRequest(cost, bombPassenger, false)) PauseCountdown(false);
+    };
+    Service<BombLoseView>()->Render(config->GetString("BOMB_BUTTON_TEXT", "UNDO"), cost, onUndo,
+                                    [this] { GiveUpBomb(); });
+}
+
+bool GameplayManager::HandleUndoRequest(int cost, Ref<PassengerBomb> bombPassenger, bool isSecondPopup) {
+    const int coins = Balance(Currency::Coins);
+    if (isSecondPopup) Service<LifeController>()->HideWinstreakLoseView();
+
+    Track()->TrackBombUndoClicked(cost, coins);
+    if (!Service<IWalletAPI>()->TrySpend(Currency::Coins, cost, WalletUpdateReason::bomb_undo)) {
+        Track()->TrackBombUndoCannotAfford(cost, coins);
+        HideBombHud();
+        Service<IAPShopMediator>()->ShowPopup();
+        return false;
+    }
+    Track()->TrackBombUndoPurchased(cost, Balance(Currency::Coins));
+    Track()->TrackCoinChange("keep_playing", coins, Balance(Currency::Coins));
+
+    bombPassenger->ChangeFromBombToDefaultPassenger();
+    Revive();
+    Service<BombLoseView>()->Hide();
+    ResumeGameplayInputs();
+    HideBombHud();
+
+    // The move that set the bomb off may also have filled the bench.
+    if (slotsManager->AreAllSlotFull()) {
+        CanActivateExtraSlots() ? slotsManager->EnableNextTempExtraSlots()
+                                : Service<BoostersManager>()->DoUndoXTimes(kFreeUndoSteps);
+    }
+    ReportTask(TaskEventTaskType::UseKeepPlaying);
+    return true;
+}
+
+void GameplayManager::UndoBombExplodeAndContinue(Ref<PassengerBomb> bombPassenger) {
+    if (HandleUndoRequest(0, bombPassenger, false)) PauseCountdown(false);
+}
+
+void GameplayManager::GiveUpBomb() {
+    Service<LevelTimerMediator>()->StopCountdown();
+    Service<BombLoseView>()->Hide();
+    Track()->TrackBombGiveUp(Balance(Currency::Coins));
+    Service<LifeController>()->DecreaseHealth(true);
+    Service<IAdsAPI>()->TryShowingInterstitialAds(Service<ILevelBasedGameplayAPI>()->CurrentLevel(),
+                                                  InterstitialRequestSource::level_fail);
+
+    const Ref<SharkChaseManager> race = Service<SharkChaseManager>();
+    if (race->IsSharkChaseActive() && race->currentSharkChaseEventConfig.IsActive) {
+        race->TryRenderSharkChase([this] { OfferRetryAfterBomb(); });
+    } else {
+        OfferRetryAfterBomb();
+    }
+}
+
+void GameplayManager::OfferRetryAfterBomb() {
+    const auto end = [this](bool retry) {
+        Hud()->ShowGameplayHUDs();
+        Service<LifeController>()->HideWinstreakLoseView();
+        Service<RetryPopupView>()->Hide();
+        EndFailedLevel(retry);
+    };
+    if (Balance(Currency::Lives) > 0 || Service<IWalletAPI>()->IsUnlimited(Currency::Lives)) {
+        Service<RetryPopupView>()->Render([end] { end(false); }, [end] { end(true); });
+    } else {
+        end(false);
+    }
+    RecordGiveUp();
+}
+
+void GameplayManager::HandleExitButtonTapped() {
+    const bool isBusy = busesManager->IsMoving() || charactersManager->NumberOfMovingCharacters() > 0;
+    if (state_ != State::Playing || levelFinished_ || isBusy || slotsManager->AreAllSlotFull()) return;
+
+    PauseCountdown(true);
+    Service<SettingsMediator>()->SettingsTapped();
+    const int lives = Balance(Currency::Lives);
+    playerInputDetector->SetInputBlockers(playerInputDetector->InputBlockers() + 1);
+    Hud()->HideGameplayHUDs();
+    Hud()->ShowHUD(HUDElement::Lives);
+
+    const auto close = [this] {
+        Service<ExitGameWarningView>()->Hide();
+        playerInputDetector->SetInputBlockers(playerInputDetector->InputBlockers() - 1);
+    };
+    const auto onKeepPlaying = [close] {
+        close();
+        Hud()->ShowGameplayHUDs();
+        Hud()->HideHUD(HUDElement::Lives);
+        PauseCountdown(false);
+    };
+    Service<ExitGameWarningView>()->Show(onKeepPlaying, [this, close, lives] {
+        close();
+        Quit(lives);
+    });
+}
+
+void GameplayManager::Quit(int livesBefore) {
+    // Whatever is still under way must not decide the level behind the home screen.
+    state_ = State::Lost;
+    Tween::KillAll(level);
+
+    ReportFailure(LevelFailReason::quit);
+    Service<LifeController>()->DecreaseHealth(true);
+    Service<LevelTimerMediator>()->StopCountdown();
+    SetIsGameplayWorldActive(false);
+    Service<TutorialController>()->SetActive(false);
+
+    const Ref<ILevelBasedGameplayAPI> progression = Service<ILevelBasedGameplayAPI>();
+    Track()->TrackFailGiveUp(progression->GetCurrentLevelType(), std::to_string(livesBefore),
+                             ToString(progression->GetLevelDifficulty(progression->CurrentLevel())),
+                             progression->LevelPassengerMovedCount(), progression->GetCurrentLevelTotalFailedCount(), 0,
+                             progression->CurrentLevelID(), levelTimer_, progression->LevelSolvedPercentage());
+    RecordGiveUp();
+    OnExitGameplayRequested.Raise();
+}
+
+}  // namespace game

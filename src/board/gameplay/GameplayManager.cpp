@@ -1,0 +1,216 @@
+#include "board/gameplay/GameplayManager.h"
+
+#include "aids/boosters/BoostersManager.h"
+#include "aids/countdown/LevelTimerMediator.h"
+#include "aids/tutorials/TutorialController.h"
+#include "board/buses/BusesManager.h"
+#include "board/gameplay/CharactersManager.h"
+#include "board/gameplay/Level.h"
+#include "board/gameplay/LevelManager.h"
+#include "board/gameplay/PendingWork.h"
+#include "board/input/PlayerInputDetector.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "board/progression/ProgressionConfigs.h"
+#include "board/slots/SlotsManager.h"
+#include "core/config/RemoteValues.h"
+#include "core/feedback/IHapticAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
+#include "events/consecutive_win/ConsecutiveWinConfig.h"
+#include "events/dynamic_quest/DynamicQuestManager.h"
+#include "flow/launchpad/LevelTryAmountMarker.h"
+#include "services/analytics/ITrackAPI.h"
+
+namespace game {
+namespace {
+
+constexpr int kTutorialLevelID = 1;
+
+// Counted from the start of a level.
+constexpr float kGroundChangeSeconds = 0.05f;
+constexpr float kStartReportSeconds = 0.25f;
+// Counted from the end of its power-ups.
+constexpr float kRefreshSeconds = 0.15f;
+constexpr float kInputOnSeconds = 0.5f;
+// Counted from the clearing of a stage.
+constexpr float kWinSeconds = 1;
+constexpr float kNextStageSeconds = 1.5f;
+
+Ref<ILevelBasedGameplayAPI> Progression() {
+    return Service<ILevelBasedGameplayAPI>();
+}
+
+}  // namespace
+
+void GameplayManager::OnCreate() {
+    ServiceLocator::Add<GameplayManager>(this);
+    busesManager = Service<BusesManager>();
+}
+
+void GameplayManager::Start() {
+    playerInputDetector->OnTapped.Add(this, &GameplayManager::HandleTapped);
+    Hub().OnBombExplode.Add(this, &GameplayManager::BombPassengerExplode);
+    Hub().OnLevelTimerChanged.Add(this, [this](int seconds) { levelTimer_ = seconds; });
+    Hub().OnBoosterDoubleBus.Add(this, &GameplayManager::OnSetDoubleBus);
+    charactersManager->Configure(this);
+}
+
+void GameplayManager::StartLevel(std::vector<std::shared_ptr<LevelConfig>> configs, int levelIndex) {
+    const LevelConfig& firstStage = *configs.at(0);
+
+    SetIsGameplayWorldActive(true);
+    levelIndex_ = levelIndex;
+    charactersManager->ClearMovingCharactersList();
+    charactersManager->ClearWaitingCharactersList();
+    levelManager->UnloadLevels();
+    timeUpWait_.Stop();
+    ResetLevel();
+    state_ = State::Playing;
+    isWinCheckOwed_ = false;
+    level = levelManager->LoadLevel(configs, levelIndex);
+
+    Later(kGroundChangeSeconds,
+          [this] { Hub().OnChangeGroundMaterialInGame.Raise(!level->IsAnyBridge() && !level->IsAnyLockedArea()); });
+    Later(kStartReportSeconds, [levelIndex, id = firstStage.ID] {
+        Service<ITrackAPI>()->TrackBaseLevelStarted(levelIndex, std::to_string(id));
+        Service<ITrackAPI>()->TrackUserInventory(true);
+    });
+    Service<TutorialController>()->SetActive(firstStage.ID == kTutorialLevelID);
+    slotsManager->ResetSlots();
+    level->CheckIfCharactersCanMove();
+    if (levelIndex > 1) StartCountdown(firstStage);
+    DoPowerUps([this] { FinishStart(); });
+}
+
+void GameplayManager::StartCountdown(const LevelConfig& firstStage) {
+    const auto onTimeIsUp = [this] {
+        Log::Info("Time Is Up");
+        timeUpWait_ = Pending(StartRoutine(WaitForTimeUp()));
+    };
+    const Ref<LevelTimerMediator> countdown = Service<LevelTimerMediator>();
+    if (Progression()->GetStageConfig()->BaseStageProgressionConfig.IsActive) {
+        countdown->TrySetStageTimer(levelIndex_, Progression()->GetDurationByLevel(), onTimeIsUp);
+    } else {
+        countdown->TrySetTimer(levelIndex_, firstStage.ID, firstStage.levelTime, onTimeIsUp);
+    }
+}
+
+void GameplayManager::DoPowerUps(Action onFinish) {
+    if (!RemoteValues::ConsecutiveWinConfig()->IsActive) return level->SetPowerUps(onFinish);
+    // While that event runs, power-ups come from a streak alone.
+    if (!IsConsecutiveWinActive() || PlayerPrefsManager::GetConsecutiveWinCount() < 1) return onFinish();
+
+    Service<ConsecutiveWinCaseOpening>()->Show([stage = level, onFinish] {
+        if (stage) stage->SetPowerUps(onFinish);
+    });
+}
+
+void GameplayManager::FinishStart() {
+    Later(kRefreshSeconds, [this] { level->CheckIfCharactersCanMove(); });
+    Later(kInputOnSeconds, [this] {
+        Service<BoostersManager>()->CheckIfCanUsePickPassengerBooster();
+        // Any other level opens with a banner, which turns the input on when it ends.
+        if (Progression()->GetLevelDifficulty(levelIndex_) == LevelDifficulty::Easy) SetIsInputEnabled(true);
+    });
+    LevelTryAmountMarker::IncrementLevelTryAmount(Progression()->CurrentLevel());
+    OnStartLevel.Raise(Progression()->CurrentLevel());
+}
+
+void GameplayManager::CheckWin() {
+    isWinCheckOwed_ = levelFinished_;
+    if (state_ == State::Playing && !levelFinished_ && level->IsAllCharactersInBus()) ClearStage();
+}
+
+void GameplayManager::CheatWinLevel() {
+    if (state_ == State::Playing) ClearStage();
+}
+
+void GameplayManager::ClearStage() {
+    StopGameplayInputs();
+    if (levelManager->IsTheLastLevel()) {
+        state_ = State::Won;
+        return Later(kWinSeconds, [this] {
+            Service<IHapticAPI>()->PlayMedium();
+            OnAllCharactersMovedIntoBus.Raise();
+        });
+    }
+    state_ = State::BetweenStages;
+    Later(kNextStageSeconds, [this] {
+        Service<IHapticAPI>()->PlayMedium();
+        ResumeGameplayInputs();
+        level = levelManager->LoadNextLevel();
+        state_ = State::Playing;
+    });
+}
+
+void GameplayManager::Later(float seconds, Action step) {
+    Pending(Tween::After(level, seconds, std::move(step)));
+}
+
+int GameplayManager::CurrentLevelConfigIndex() const {
+    return levelManager->CurrentConfigIndex();
+}
+
+bool GameplayManager::IsQuiet() const {
+    return !charactersManager->IsAnyoneWalking() && !PerGame<PendingWork>().Any();
+}
+
+void GameplayManager::StopGameplayInputs() {
+    SetIsInputEnabled(false);
+    levelFinished_ = true;
+}
+
+void GameplayManager::ResumeGameplayInputs() {
+    SetIsInputEnabled(true);
+    levelFinished_ = false;
+    slotsManager->CheckSlots();
+    if (isWinCheckOwed_) CheckWin();
+}
+
+void GameplayManager::ResetLevel() {
+    SetIsInputEnabled(false);
+    levelFinished_ = false;
+}
+
+void GameplayManager::SetIsInputEnabled(bool enabled) {
+    playerInputDetector->SetIsInteractable(enabled);
+}
+
+void GameplayManager::SetIsGameplayWorldActive(bool active) {
+    ground->SetActive(active);
+}
+
+void GameplayManager::SetIsGameplayPaused(bool paused) {
+    isGameplayPaused_ = paused;
+    SetIsInputEnabled(!paused);
+    charactersManager->SetAreCharactersPaused(paused);
+}
+
+bool GameplayManager::IsAnyPassengerOnSlots() const {
+    return level && level->IsAnyPassengerOnSlots();
+}
+
+bool GameplayManager::CanActivateExtraSlots() const {
+    return slotsManager->CanActivateExtraSlots();
+}
+
+int GameplayManager::GetBoosterCount(BoosterType boosterType) const {
+    const bool isKnown = boosterType >= BoosterType::Undo && boosterType <= BoosterType::DoubleBus;
+    return isKnown ? Service<BoostersManager>()->Count(boosterType) : 0;
+}
+
+bool GameplayManager::IsConsecutiveWinActive() const {
+    const auto config = RemoteValues::ConsecutiveWinConfig();
+    return config->IsActive && Progression()->CurrentLevel() >= config->UnlockLevel;
+}
+
+bool GameplayManager::IsDynamicQuestActive() const {
+    return Service<DynamicQuestManager>()->isDynamicQuestRemoteActive;
+}
+
+int GameplayManager::GetInLevelDynamicQuestCollectable() const {
+    return Service<DynamicQuestManager>()->inLevelDynamicQuestCollectable;
+}
+
+}  // namespace game

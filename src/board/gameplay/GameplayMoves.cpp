@@ -1,0 +1,135 @@
+// Everything that one tap sets off.
+
+#include "aids/boosters/BoostersManager.h"
+#include "board/buses/Bus.h"
+#include "board/buses/BusesManager.h"
+#include "board/gameplay/CharactersManager.h"
+#include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/Level.h"
+#include "board/passengers/Passenger.h"
+#include "board/slots/Slot.h"
+#include "board/slots/SlotsManager.h"
+#include "core/config/RemoteValues.h"
+#include "core/feedback/IHapticAPI.h"
+#include "core/hub/GamePlayActions.h"
+
+namespace game {
+namespace {
+
+constexpr float kTunnelWalkSeconds = 0.6f;
+constexpr int kSeatsPerBus = 3;
+
+Level::SlotList HeldSlots(const Ref<Passenger>& passenger) {
+    const auto holding = passenger ? passenger->As<IPassengerHoldingBehaviour>() : nullptr;
+    return holding ? holding->GetHoldedSlots() : Level::SlotList();
+}
+
+/// The cells from which a hand-holding passenger may borrow a way out: its partners', then theirs.
+Level::SlotList PartnerSlots(const Ref<Passenger>& passenger) {
+    const Level::SlotList held = HeldSlots(passenger);
+    Level::SlotList candidates = held;
+    for (const Ref<Slot>& slot : held) {
+        std::ranges::copy(HeldSlots(slot->characterInTop), std::back_inserter(candidates));
+    }
+    return candidates;
+}
+
+}  // namespace
+
+void GameplayManager::HandleTapped(Ref<Slot> slot) {
+    MovePassengerOnSlot(slot, PassengerMoveReason::tap);
+}
+
+void GameplayManager::MovePassengerOnSlot(Ref<Slot> slot, PassengerMoveReason reason) {
+    const Ref<Passenger> passenger = slot->characterInTop;
+    if (!passenger || !slot->CanClick() || levelFinished_ || state_ != State::Playing) return;
+
+    const GridPath path = FindPathFrom(slot);
+    if (path.empty()) {
+        Service<IHapticAPI>()->PlayHeavy();
+        return slot->PerformFeedbackImmovable();
+    }
+    if (reason == PassengerMoveReason::tap && AreFreePlacesSpokenFor(passenger)) return;
+
+    charactersManager->MoveCharacter(slot, path, [this] { OnCharMoved.Raise(); });
+    level->CheckForAdjacentChainedPassengers(slot, passenger);
+    Hub().OnTickMovePassenger.Raise(false, reason);
+    CheckGameStuck();
+    level->CheckIfTunnelsAreFree(kTunnelWalkSeconds);
+    level->CheckIfGlassTunnelsAreFree(kTunnelWalkSeconds);
+    // Before the refresh, so that the move which frees a passenger does not also crack its ice or ivy.
+    level->CrackActiveFrozenPassengers();
+    level->CrackActiveEntangledPassengers();
+    level->CheckIfCharactersCanMove();
+    level->CheckIfCharacterKeyPassenger(passenger);
+    level->CheckIfCharacterWoodKeyPassenger(passenger);
+    Service<BoostersManager>()->CheckIfCanUsePickPassengerBooster();
+}
+
+GridPath GameplayManager::FindPathFrom(const Ref<Slot>& slot) const {
+    const Ref<Passenger>& passenger = slot->characterInTop;
+    if (!passenger->CanMove()) return {};
+
+    GridPath path = level->FoundShortPath(slot);
+    for (const Ref<Slot>& partnerSlot : PartnerSlots(passenger)) {
+        if (path.empty()) path = level->FoundShortPath(partnerSlot);
+    }
+    return path;
+}
+
+bool GameplayManager::AreFreePlacesSpokenFor(const Ref<Passenger>& passenger) const {
+    if (RemoteValues::NewInputSystem() || CanPassengerEnterBus(busesManager->BusInGame(), passenger)) return false;
+    const int underWay = charactersManager->NumberOfMovingCharacters() + charactersManager->NumberOfWaitingCharacters();
+    return underWay == slotsManager->GetNumberOfEmptySlots();
+}
+
+Ref<Bus> GameplayManager::FindBusFor(const std::vector<Ref<Bus>>& buses, const Ref<Passenger>& passenger,
+                                     bool isPickBooster) {
+    if (!isPickBooster && !passenger->CanMove()) return {};
+    const auto found = std::ranges::find_if(buses, [&](const Ref<Bus>& bus) {
+        return bus && !bus->IsBusFull() && bus->ColorType() == passenger->ColorType() &&
+               bus->CanEnterPassengerInBus(passenger->IsTypeOf(PassengerType::Reserved));
+    });
+    return found == buses.end() ? nullptr : *found;
+}
+
+bool GameplayManager::CanPassengerEnterBus(const std::vector<Ref<Bus>>& buses, const Ref<Passenger>& passenger,
+                                           bool isPickBooster) {
+    return bool(FindBusFor(buses, passenger, isPickBooster));
+}
+
+int GameplayManager::CountOffGrid() const {
+    // The one more is the passenger that was just sent, or has just reached the exit.
+    return slotsManager->TotalPassengersWaiting() + 1;
+}
+
+void GameplayManager::CheckGameStuck() {
+    CheckGameStuckBecauseOfCurtains();
+    CheckGameStuckBecauseOfFrozenPassengers();
+    CheckGameStuckBecauseOfConveyor();
+    CheckGameStuckBecauseOfIvyPassengers();
+}
+
+void GameplayManager::CheckGameStuckBecauseOfCurtains() {
+    const int busesOnBench = (slotsManager->TotalSlots() + kSeatsPerBus - 1) / kSeatsPerBus;
+    if (busesManager->RemainingBuses() > busesOnBench) return;
+    if (level->CheckIfOnlyClosedCloaksRemain(CountOffGrid())) level->ForceOpenCurtains();
+}
+
+void GameplayManager::CheckGameStuckBecauseOfFrozenPassengers() {
+    if (!level->CheckIfOnlyFrozenCharactersRemained(CountOffGrid())) return;
+    level->UnfreezeAllPassengers();
+    level->CheckIfCharactersCanMove();
+}
+
+void GameplayManager::CheckGameStuckBecauseOfConveyor() {
+    if (level->CheckIfOnlyConveyorCharactersRemained(CountOffGrid())) level->RotatePassengerToExit();
+}
+
+void GameplayManager::CheckGameStuckBecauseOfIvyPassengers() {
+    if (!level->CheckIfOnlyEntangledCharactersRemained(CountOffGrid())) return;
+    level->UnTangledAllPassengers();
+    level->CheckIfCharactersCanMove();
+}
+
+}  // namespace game

@@ -1,0 +1,92 @@
+#include "play/BoardTest.h"
+
+#include "board/gameplay/Level.h"
+#include "board/level/LevelFile.h"
+#include "board/slots/Slot.h"
+#include "core/registry/ServiceLocator.h"
+
+namespace game {
+namespace {
+
+constexpr int kFirstStageID = 9001;
+
+char LetterOf(const Json& color) {
+    return color.IsNull() ? '.' : LetterOfColor(ColorEnum(color.AsInt()));
+}
+
+}  // namespace
+
+void BoardTest::PlayStages(const std::vector<TestLevel>& stages) {
+    Provide(stages);
+    Boot();
+    // The first level opens by itself.
+    if (levelNumber > 1) StartLevel();
+    Settle();
+}
+
+void BoardTest::Provide(const std::vector<TestLevel>& stages) {
+    std::vector<int> ids;
+    for (const TestLevel& stage : stages) {
+        ids.push_back(kFirstStageID + int(ids.size()));
+        WriteLevel(ids.back(), WriteLevelFile(stage));
+    }
+    // Every level is this one, up to the one after it, so that none counts as a replay.
+    const std::vector order(levelNumber + 1, fmt::to_string(fmt::join(ids, "+")));
+    Config(fmt::format(R"({{"PROGRESSION_3.8": {{"BaseProgressionConfig": {{"Order": "{}", "LoopFrom": 1}}}},
+                            "NEW_LEVEL_PROGRESSION": {{"BaseProgressionConfigNew": {{"IsActive": false}}}},
+                            "STAGE_LEVEL_PROGRESSION": {{"BaseStageProgressionConfig": {{"IsActive": false}}}},
+                            "ENDGAME_LEVEL_PROGRESSION": {{"BaseProgressionConfigEndGame": {{"IsActive": false}}}}}})",
+                       fmt::join(order, ",")));
+    options.preferences["LEVEL"] = levelNumber;
+}
+
+void BoardTest::Send(const std::vector<Vec2Int>& cells) {
+    for (const Vec2Int cell : cells) {
+        TapCell(cell.x, cell.y);
+        Settle();
+    }
+}
+
+std::string BoardTest::Grid() const {
+    const LevelConfig& config = Gameplay()->level->CurrentLevelConfig();
+    std::vector rows(config.gridY, std::string(config.gridX, '.'));
+    const Json board = Board();
+    for (const Json& cell : board["cells"].AsArray()) {
+        const char letter = LetterOf(cell["color"]);
+        rows.at(cell["y"].AsInt()).at(cell["x"].AsInt()) = cell["free"].AsBool() ? letter : char(std::tolower(letter));
+    }
+    return fmt::to_string(fmt::join(rows, " "));
+}
+
+std::string BoardTest::Bench() const {
+    std::string places;
+    const Json board = Board();
+    for (const Json& place : board["bench"].AsArray()) places += LetterOf(place);
+    return places;
+}
+
+std::string BoardTest::Buses() const {
+    std::vector<std::string> buses;
+    const Json board = Board();
+    for (const Json& bus : board["buses"].AsArray()) {
+        buses.push_back(fmt::format("{}{}/{}", LetterOf(bus["color"]), bus["taken"].AsInt(), bus["seats"].AsInt()));
+    }
+    return fmt::to_string(fmt::join(buses, " "));
+}
+
+Ref<GameplayManager> BoardTest::Gameplay() const {
+    return Service<GameplayManager>();
+}
+
+Ref<Slot> BoardTest::SlotAt(int x, int y) const {
+    for (const Ref<Slot>& slot : Gameplay()->level->AllSlots()) {
+        if (slot->GridIndex() == Vec2Int(x, y + 1)) return slot;
+    }
+    return {};
+}
+
+Ref<Passenger> BoardTest::PassengerAt(int x, int y) const {
+    return SlotAt(x, y)->characterInTop;
+}
+
+}  // namespace game

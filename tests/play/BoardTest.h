@@ -1,0 +1,45 @@
+#pragma once
+
+#include "board/gameplay/GameplayManager.h"
+#include "play/PlayTest.h"
+#include "play/TestLevel.h"
+
+namespace game {
+
+/// Plays hand-written levels through taps. The board reads back in the letters of `TestLevel`.
+///
+///     Play({{"RG", "GR"}, "R2 G2"});
+///     Send({{1, 0}, {0, 0}});
+///     EXPECT_EQ(Grid(), ".. GR");
+///     EXPECT_EQ(Bench(), "G....");
+class BoardTest : public PlayTest {
+protected:
+    /// Boots, starts the level and waits until it takes taps.
+    void Play(const TestLevel& level) { PlayStages({level}); }
+    void PlayStages(const std::vector<TestLevel>& stages);
+    /// Makes these the stages of `levelNumber` for the next boot.
+    void Provide(const std::vector<TestLevel>& stages);
+
+    /// Taps each cell in turn and lets the board come to rest after each.
+    void Send(const std::vector<Vec2Int>& cells);
+
+    /// "none", "playing", "won" or "lost".
+    std::string State() const { return Board()["state"].AsString(); }
+    /// The rows, parted by spaces: a capital for a passenger that a tap would send, a small letter for any other, and
+    /// '.' where nobody stands.
+    std::string Grid() const;
+    /// The usable places: a colour, or '.' for a free one.
+    std::string Bench() const;
+    /// Those that have not left, each with its seats taken: "R2/3 G0/3".
+    std::string Buses() const;
+
+    Ref<GameplayManager> Gameplay() const;
+    /// The slot of the level file's cell, covered or not; empty when it has none.
+    Ref<Slot> SlotAt(int x, int y) const;
+    Ref<Passenger> PassengerAt(int x, int y) const;
+
+    /// The player's level, which decides what is unlocked.
+    int levelNumber = 2;
+};
+
+}  // namespace game

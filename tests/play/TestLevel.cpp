@@ -1,0 +1,54 @@
+#include "play/TestLevel.h"
+
+#include "board/stage/StagePlan.h"
+#include "core/util/Text.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kLetters = "GOLPRBKCYW";
+
+BusConfig ParseBus(std::string_view text) {
+    BusConfig bus{.color = ColorOfLetter(text.at(0))};
+    const std::vector<std::string> counts = Split(text.substr(1), 'r');
+    if (!counts[0].empty()) bus.passengerCapacity = std::stoi(counts[0]);
+    if (counts.size() > 1) bus.reservedCount = std::stoi(counts[1]);
+    return bus;
+}
+
+}  // namespace
+
+ColorEnum ColorOfLetter(char letter) {
+    const size_t index = kLetters.find(letter);
+    if (index == kLetters.npos) throw std::invalid_argument(fmt::format("'{}' is no colour", letter));
+    return ColorEnum(index);
+}
+
+char LetterOfColor(ColorEnum color) {
+    return kLetters.at(size_t(color));
+}
+
+TestLevel::TestLevel(const std::vector<std::string>& rows, std::string_view buses)
+    : LevelConfig(EmptyConfig(int(rows.at(0).size()), int(rows.size()))) {
+    cameraPreset = stage::FrameGrid(gridX, gridY);
+    for (int y = 0; y < gridY; ++y) {
+        for (int x = 0; x < gridX; ++x) {
+            const char letter = rows[y].at(x);
+            if (letter == '#') {
+                CellAt(x, y).SetDisabled(true);
+            } else if (letter != '.') {
+                Queue(x, y, {&letter, 1});
+            }
+        }
+    }
+    for (const std::string& bus : Split(buses, ' ')) AddBus(ParseBus(bus));
+}
+
+CellConfig& TestLevel::Queue(int x, int y, std::string_view colors) {
+    CellConfig& cell = CellAt(x, y);
+    cell.passengers.clear();
+    for (const char letter : colors) cell.AddPassenger({.color = ColorOfLetter(letter)});
+    return cell;
+}
+
+}  // namespace game
