@@ -8,6 +8,8 @@
 #include "app/Main.h"
 #include "board/BoardInstall.h"
 #include "board/progression/ProgressionInstall.h"
+#include "core/CoreInstall.h"
+#include "core/wallet/WalletLayout.h"
 #include "devtools/DevToolsInstall.h"
 #include "events/LiveEventsInstall.h"
 #include "flow/completion/CompletionLayout.h"
@@ -25,6 +27,8 @@ void ComposeGameScene() {
     InstallPublisherSdk();
 
     // Foundation
+    InstallCore();
+    InstallWallet();
 
     // Outside services
 
