@@ -14,6 +14,8 @@
 #include "events/LiveEventsInstall.h"
 #include "flow/completion/CompletionLayout.h"
 #include "flow/warnings/WarningsLayout.h"
+#include "services/ads/AdsInstall.h"
+#include "services/analytics/AnalyticsInstall.h"
 #include "services/sdk/SdkLayout.h"
 #include "shop/ShopInstall.h"
 #include "shop/offers/OffersInstall.h"
@@ -25,12 +27,14 @@ namespace game {
 void ComposeGameScene() {
     // The publisher's SDK, which everything else reads its configuration from and reports to
     InstallPublisherSdk();
+    InstallAnalytics();
 
     // Foundation
     InstallCore();
     InstallWallet();
 
     // Outside services
+    InstallAds();
 
     // Board
     InstallProgression();

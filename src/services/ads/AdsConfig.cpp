@@ -1,0 +1,25 @@
+#include "services/ads/AdsConfig.h"
+
+#include "core/config/RemoteValues.h"
+
+namespace game {
+
+bool InterstitialConfig::Allows(int level, float hoursSinceFirstSession) const {
+    if (!IsNewInterConfigActive) return true;
+    for (const InterstitialConfigData& tier : InterDatas) {
+        if (tier.MinHour <= hoursSinceFirstSession && hoursSinceFirstSession < tier.MaxHour) {
+            return tier.ShowInterEveryLevel > 0 && std::fmod(float(level), tier.ShowInterEveryLevel) == 0;
+        }
+    }
+    return true;
+}
+
+std::shared_ptr<RewardedAdRemotes> RemoteValues::RewardedAdRemotes() {
+    return DeserializeJson<game::RewardedAdRemotes>("rewarded_ad_remotes");
+}
+
+std::shared_ptr<NoAdsLimitedConfig> RemoteValues::NoAdsLimitedConfig() {
+    return DeserializeJson<game::NoAdsLimitedConfig>("no_ads_limited_config");
+}
+
+}  // namespace game

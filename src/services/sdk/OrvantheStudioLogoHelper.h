@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace game {
+
+/// Shows the studio's logo, in a build that has one; otherwise its canvas stays hidden.
+class OrvantheStudioLogoHelper : public Component {
+public:
+    Ref<Object> canvas;
+    Ref<ui::Image> picture;
+
+private:
+    void OnEnable() override;
+};
+
+}  // namespace game
