@@ -1,0 +1,116 @@
+#include "board/level/LevelFile.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "flow/launchpad/GoldenLevelMarker.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "play/BoardTest.h"
+
+namespace game {
+namespace {
+
+class MainTest : public BoardTest {
+protected:
+    static bool IsHome() { return Service<LaunchpadMediator>()->IsActive(); }
+
+    void RecordResults() {
+        Hub().OnLevelFinished.Add(Host(), [this](bool isWin) { results += isWin ? "won " : "lost "; });
+    }
+
+    void TapPlay() {
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([this] { return State() == "playing"; }));
+        Settle();
+    }
+
+    std::string results;
+};
+
+TEST_F(MainTest, TheFirstSessionOpensOnTheBoardAndIsStampedOnce) {
+    options.preferences["iap_starter_bundle_purchases_vantor_starterbundle"] = 1;
+    Boot();
+    Wait(1);
+    EXPECT_EQ(State(), "playing");
+    EXPECT_FALSE(IsHome());
+    EXPECT_EQ(Get("iap_starter_bundle_purchases_vantor_starterbundle"), 0);
+    EXPECT_EQ(Get("iap_starter_bundle_purchase_count"), 1);
+    const Json stamp = Get("FIRST_SESSION_AT");
+    const Json firstDay = Get("d0_inter_data_time_first");
+    EXPECT_TRUE(stamp.IsString() && firstDay.IsString());
+
+    options.preferences["LEVEL"] = 2;
+    Restart(TimeSpan::FromHours(1));
+    Wait(1);
+    EXPECT_TRUE(IsHome());
+    EXPECT_EQ(Get("SESSION_COUNT"), 2);
+    EXPECT_EQ(Get("FIRST_SESSION_AT"), stamp);
+    EXPECT_EQ(Get("d0_inter_data_time_first"), firstDay);
+}
+
+TEST_F(MainTest, EachAttemptFinishesOnceAndOnlyAFirstTryWinIsGolden) {
+    Provide({TestLevel({"RRR"}, "R")});
+    Boot();
+    RecordResults();
+    const auto win = [this] {
+        Send({{0, 0}, {1, 0}, {2, 0}});
+        ASSERT_TRUE(WaitUntil(IsHome));
+    };
+
+    TapPlay();
+    win();
+    EXPECT_TRUE(GoldenLevelMarker::IsLevelGolden(2));
+
+    TapPlay();
+    Gameplay()->ResetLevel();
+    Gameplay()->OnFailedLevel.Raise(true);
+    Settle();
+    EXPECT_FALSE(IsHome());
+    win();
+    EXPECT_FALSE(GoldenLevelMarker::IsLevelGolden(3));
+    EXPECT_EQ(Get("LEVEL"), 4);
+    EXPECT_EQ(results, "won lost won ");
+}
+
+TEST_F(MainTest, ALevelLeftUnfinishedCountsAsAFailureOnceALevelStarts) {
+    options.preferences["current_win_streak_"] = 4;
+    Play({{"RRR"}, "R"});
+    Send({{0, 0}});
+    Kill();
+
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Get("current_win_streak_"), 4);
+    TapPlay();
+    EXPECT_EQ(Get("current_win_streak_"), 0);
+    EXPECT_EQ(Get("game_total_fail_count"), 1);
+    EXPECT_EQ(Service<ILevelBasedGameplayAPI>()->GetCurrentLevelTotalFailedCount(), 1);
+}
+
+TEST_F(MainTest, AnUnplayableStageLeadsHomeAtNoCost) {
+    options.preferences["LEVEL"] = 2;
+    options.preferences["Lives"] = 3;
+    Config(
+        R"({"ENDGAME_LEVEL_PROGRESSION": {"BaseProgressionConfigEndGame": {"IsActive": true, "Order": "1,2_99999"}}})");
+    Boot();
+    RecordResults();
+
+    const auto expectRefusal = [this](const std::string& reason) {
+        TapButton("PlayButton");
+        WaitForText("This level could not be loaded.");
+        EXPECT_GT(Logged("Levels/99999.json: " + reason), 0);
+        EXPECT_TRUE(IsHome());
+        EXPECT_EQ(State(), "none");
+        Wait(5);
+    };
+    expectRefusal("the file is missing");
+    WriteLevel(99999, WriteLevelFile(TestLevel({"RRR"}, "")));
+    expectRefusal("there is no bus");
+    EXPECT_EQ(results, "");
+    EXPECT_EQ(Get("Lives"), 3);
+
+    WriteLevel(99999, WriteLevelFile(TestLevel({"RRR"}, "R")));
+    TapPlay();
+}
+
+}  // namespace
+}  // namespace game
