@@ -9,6 +9,7 @@
 #include "board/BoardInstall.h"
 #include "board/progression/ProgressionInstall.h"
 #include "core/CoreInstall.h"
+#include "core/splash/SplashLayout.h"
 #include "core/wallet/WalletLayout.h"
 #include "devtools/DevToolsInstall.h"
 #include "events/LiveEventsInstall.h"
@@ -32,6 +33,7 @@ void ComposeGameScene() {
     // Foundation
     InstallCore();
     InstallWallet();
+    InstallSplash();
 
     // Outside services
     InstallAds();

@@ -1,0 +1,91 @@
+#include "core/CoreTest.h"
+#include "core/storage/IStorageAPI.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "events/lucky_slot/LuckySlotTierLastRewardData.h"
+
+namespace game {
+namespace {
+
+using StorageTest = CoreTest;
+using Stored = PlayerPrefsManager;
+
+TEST_F(StorageTest, RecordKeysHaveTheirOwnDefaultsButOnlyInTheirOwnType) {
+    const auto storage = Service<IStorageAPI>();
+    EXPECT_EQ(storage->GetInt("LEVEL", 0), 1);
+    EXPECT_EQ(storage->GetInt("LivesUnlimitedCooldown", 90), 0);
+    EXPECT_EQ(storage->GetString("NoAds_Limited", "x"), "01/01/0001 00:00:00");
+    EXPECT_EQ(storage->GetInt("win_rate_stat", 7), 7);
+    EXPECT_EQ(storage->GetInt("TICKETS", 3), 3);
+    EXPECT_FALSE(storage->HasKey("LEVEL"));
+
+    storage->SetInt("LEVEL", 9);
+    storage->SetInt("TICKETS", 4);
+    EXPECT_EQ(Prefs().GetInt("LEVEL"), 9);
+    storage->ResetStorage();
+    EXPECT_EQ(storage->GetInt("LEVEL"), 1);
+    EXPECT_FALSE(storage->HasKey("TICKETS"));
+}
+
+TEST_F(StorageTest, SeenCountsComeFromTheirSourceWhateverIsSet) {
+    const auto storage = Service<IStorageAPI>();
+    storage->SetString("level_seen_count", "1-1");
+    EXPECT_FALSE(storage->HasKey("level_seen_count"));
+    storage->SetLevelSeenCountSource([] { return "12-3_15-1"; });
+    storage->SetString("level_seen_count", "");
+    EXPECT_EQ(storage->GetString("level_seen_count"), "12-3_15-1");
+}
+
+TEST_F(StorageTest, PreferencesKeepTheirStoredForms) {
+    Stored::SetLevelFirstTryWin(8);
+    Stored::SetConsecutiveWinCount(5);
+    Stored::SetLadderOfferEndDate(RemoteEventType::LadderOffer_ZigZag, {2026, 3, 4, 5, 6, 7});
+    Stored::SetMonthlyLeaderboardLevelPlayed("march", 2);
+    EXPECT_EQ(Get("level_first_try_win "), 8);
+    EXPECT_EQ(Get("consecutive_win_count"), 3);
+    EXPECT_EQ(Get("ladder_offer_end_dateLadderOffer_ZigZag"), "03/04/2026 05:06:07");
+    EXPECT_EQ(Get("march_monthly_leaderboard_level_played"), 2);
+    EXPECT_TRUE(Stored::GetShowSessionStartPopupsSR());
+    EXPECT_EQ(Stored::GetLuckySlotCurrentCheckpointTier(), -1);
+}
+
+TEST_F(StorageTest, DamagedPreferencesReadAsNeverSet) {
+    Prefs().SetInt("was_level_ongoing", 2);
+    Prefs().SetString("win_streak_v2_end_date", "not a date");
+    Prefs().SetString("profile_data", "{\"name\":");
+    Prefs().SetString("lucky_slot_last_reward_datas_0", "[1]");
+    EXPECT_FALSE(Stored::GetWasLevelOnGoing());
+    EXPECT_EQ(Stored::GetWinStreakEndDate(), DateTime::MinValue());
+    EXPECT_THAT(Stored::GetProfileData().name, testing::StartsWith("User_"));
+    EXPECT_TRUE(Stored::GetLuckySlotTierLastRewardDatas(0).LastRewards.empty());
+    EXPECT_EQ(Logged("reads as never set"), 2);
+}
+
+TEST_F(StorageTest, ProfileFramesAreAddedOnceAndRemoved) {
+    Stored::SetHasProfileFrame(17, true);
+    Stored::SetHasProfileFrame(2, false);
+    Stored::SetHasProfileFrame(17, true);
+    EXPECT_EQ(Get("has-profile-frame_"), "has-profile-frame_0_3_4_17");
+    EXPECT_TRUE(Stored::GetHasProfileFrame(17));
+    EXPECT_FALSE(Stored::GetHasProfileFrame(7));
+}
+
+TEST_F(StorageTest, ResetsReachEveryTierAndQualifiedTask) {
+    Stored::SetWinStreakTierClaimed(50, true);
+    Stored::SetWinStreakFirstWinForcelanded();
+    Stored::ResetWinStreakPrefs(50);
+    EXPECT_FALSE(Stored::GetWinStreakTierClaimed(50));
+    EXPECT_TRUE(Stored::GetWinStreakFirstWinForcelanded());
+
+    Stored::SetLuckySlotTierLastRewardDatas(9, {{{"Coin", 5}}});
+    Stored::ResetLuckySlotPrefs();
+    EXPECT_TRUE(Stored::GetLuckySlotTierLastRewardDatas(9).LastRewards.empty());
+
+    for (const char* task : {"BusFilled_White", "UseBooster_Undo", "SpinWonderWheel_x25", "WinLevel"}) {
+        Stored::SetTaskEventCurrentTaskProgress(task, 3);
+        Stored::ResetTaskEventPrefs({1, 25});
+        EXPECT_EQ(Stored::GetTaskEventCurrentTaskProgress(task), 0) << task;
+    }
+}
+
+}  // namespace
+}  // namespace game
