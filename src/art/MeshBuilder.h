@@ -56,7 +56,7 @@ private:
         Vec3 normal;
     };
 
-    uint32_t AddVertex(const Point& point, float alpha = 1);
+    uint32_t AddVertex(const Point& point);
     /// Winds the triangle to face the way its normals do, and drops it when it has no area.
     void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
     /// Joins rings of `columns` points each into a surface that closes around.

@@ -1,0 +1,249 @@
+#include "art/Kit.h"
+
+namespace game::kit {
+namespace {
+
+constexpr float kButtonLip = 14;
+constexpr float kBarInset = 7;
+
+/// Plays a motion from its start each time its object is shown, and ends it when that is hidden.
+class MotionOnShow : public Component {
+public:
+    explicit MotionOnShow(std::function<Tween()> play) : play_(std::move(play)) {}
+
+protected:
+    void OnEnable() override { motion_ = play_(); }
+    void OnDisable() override { motion_.Kill(); }
+
+private:
+    std::function<Tween()> play_;
+    Tween motion_;
+};
+
+ui::Widget<ui::Text> AddText(ui::Node parent, std::string text, const TextStyle& style, Color color) {
+    const auto label = parent.Child("Label").Add<ui::Text>(std::move(text), style);
+    label->color = color;
+    return label;
+}
+
+ui::Widget<ui::Button> ChunkyButton(ui::Node parent, std::string name, const Swatch& swatch, Vec2 size) {
+    const auto button = BareButton(parent, std::move(name), size);
+    const float side = std::min(size.x, size.y);
+    button->face->Add<ui::Box>(Chunky(swatch, side * 0.3f, std::min(kButtonLip, side * 0.09f)));
+    return button;
+}
+
+ui::Widget<ParticleSystem> Emitter(ui::Node parent, std::string name, std::string sprite, ParticleSettings settings) {
+    const ui::Node node = parent.Child(std::move(name)).Floating();
+    node.Add<ui::ParticleImage>(std::move(sprite));
+    return node.Add<ParticleSystem>(std::move(settings));
+}
+
+}  // namespace
+
+ui::Node Canvas(std::string name, int layer) {
+    return ui::Canvas::Create(std::move(name), layer);
+}
+
+ui::Node SafeArea(ui::Node parent) {
+    return parent.Child("SafeArea").Stretch().Add<ui::SafeAreaHelper>();
+}
+
+ui::Widget<ui::Box> Scrim(ui::Node parent, Color color) {
+    const auto scrim = Box(parent, "Scrim", Flat(color)).Stretch().Floating();
+    scrim.Add<ui::HitArea>();
+    return scrim;
+}
+
+ui::Widget<ui::Box> Box(ui::Node parent, std::string name, const ui::BoxStyle& style) {
+    return parent.Child(std::move(name)).Add<ui::Box>(style);
+}
+
+ui::Widget<ui::Image> Icon(ui::Node parent, std::string sprite, float size, Color tint) {
+    const auto icon = parent.Child("Icon").Size(size, size).Add<ui::Image>(std::move(sprite));
+    icon->color = tint;
+    return icon;
+}
+
+ui::Widget<ui::Text> Label(ui::Node parent, std::string text, float size, float maxWidth, Color outline) {
+    return AddText(parent, std::move(text), {.size = size, .outline = outline, .maxWidth = maxWidth}, kWhite);
+}
+
+ui::Widget<ui::Text> Caption(ui::Node parent, std::string text, float size, float maxWidth) {
+    return AddText(parent, std::move(text), {.size = size, .maxWidth = maxWidth}, kNavy);
+}
+
+ui::Widget<ui::Text> Paragraph(ui::Node parent, std::string text, float size, float width) {
+    return AddText(parent, std::move(text), {.size = size, .weight = FontWeight::Bold, .wrap = true, .maxWidth = width},
+                   kNavy);
+}
+
+ui::Widget<ui::Button> BareButton(ui::Node parent, std::string name, Vec2 size) {
+    const auto button = parent.Child(std::move(name)).Size(size.x, size.y).Add<ui::Button>();
+    button->face = button.Child("Face").Stretch();
+    return button;
+}
+
+ui::Widget<ui::Button> Button(ui::Node parent, std::string text, const Swatch& swatch, Vec2 size) {
+    const auto button = ChunkyButton(parent, text, swatch, size);
+    const float letters = size.y * 0.42f;
+    button->label = Label(button->face, std::move(text), letters, 0, swatch.edge)
+                        .Stretch({letters / 2, 0, letters / 2, std::min(kButtonLip, size.y * 0.09f)});
+    return button;
+}
+
+ui::Widget<ui::Button> IconButton(ui::Node parent, std::string name, std::string sprite, const Swatch& swatch,
+                                  float size) {
+    const auto button = ChunkyButton(parent, std::move(name), swatch, Vec2(size));
+    Icon(button->face, std::move(sprite), size * 0.68f).At(0, std::min(kButtonLip, size * 0.09f) / 2);
+    return button;
+}
+
+ui::Widget<ui::Button> CloseButton(ui::Node parent) {
+    constexpr float kSize = 116;
+    const auto button = BareButton(parent, "CloseButton", Vec2(kSize));
+    button->face->Add<ui::Box>(Chunky(Red, kSize / 2, 6));
+    Icon(button->face, "close", kSize * 0.52f).At(0, 3);
+    return button;
+}
+
+void Recolor(Ref<ui::Button> button, const Swatch& swatch) {
+    ui::BoxStyle& style = button->face->Find<ui::Box>()->style;
+    style = Chunky(swatch, style.radius, style.lip);
+    if (button->label) button->label->style.outline = swatch.edge;
+}
+
+ui::Widget<ui::Toggle> Switch(ui::Node parent, std::string name) {
+    constexpr Vec2 kSize{190, 96};
+    constexpr float kTravel = (kSize.x - kSize.y) / 2;
+    constexpr float kSlideSeconds = 0.15f;
+    const auto toggle = parent.Child(std::move(name)).Size(kSize.x, kSize.y).Add<ui::Toggle>();
+    const Ref<ui::Box> track = toggle.Add<ui::Box>(Chunky(Grey, kSize.y / 2, 0));
+    const ui::Node knob = Box(toggle, "Knob", {kWhite, kCream, kSize.y / 2, kNavy, 5, 4})
+                              .Size(kSize.y - 12, kSize.y - 12)
+                              .At(-kTravel, 0);
+    toggle->onShown.Add(toggle, [=](bool isOn) {
+        track->style = Chunky(isOn ? Green : Grey, kSize.y / 2, 0);
+        Tween::KillAll(knob);
+        Tween::LocalMoveX(knob, isOn ? kTravel : -kTravel, kSlideSeconds);
+    });
+    return toggle;
+}
+
+BadgeParts Badge(ui::Node parent, std::string text, const Swatch& swatch, float size) {
+    const ui::Node root = Box(parent, "Badge", {swatch.top, swatch.bottom, size / 2, kWhite, size * 0.07f})
+                              .Size(size, size)
+                              .Anchor(ui::kBottomRight)
+                              .At(-size * 0.25f, size * 0.3f)
+                              .Floating();
+    return {root, Label(root, std::move(text), size * 0.55f, size * 0.8f, swatch.edge).At(0, 1)};
+}
+
+PillParts Pill(ui::Node parent, std::string name, std::string sprite, float width) {
+    constexpr float kHeight = 84;
+    constexpr float kIconSize = 116;
+    const ui::Node root = Box(parent, std::move(name), {kCream, {}, kHeight / 2, kNavy, 6}).Size(width, kHeight);
+    const auto label = Caption(root, "", 44).Stretch({kIconSize * 0.65f, 0, 26, 0});
+    return {root, Icon(root, std::move(sprite), kIconSize).Anchor(ui::kMiddleLeft).At(14, 0), label};
+}
+
+void Bar::SetFill(float fill) {
+    fill_ = fill > 0 ? std::min(fill, 1.0f) : 0;
+    const Vec2 room = SceneObject()->Size() - 2 * kBarInset;
+    filling->SetActive(fill_ > 0);
+    // The least that is shown is a full round end.
+    ui::Node(filling).Size(Lerp(room.y, room.x, fill_), room.y);
+}
+
+ui::Widget<Bar> ProgressBar(ui::Node parent, Vec2 size, const Swatch& swatch) {
+    const auto bar =
+        Box(parent, "ProgressBar", {kNavy, Indigo.bottom, size.y / 2, kNavy, 5}).Size(size.x, size.y).Add<Bar>();
+    const ui::BoxStyle filled{
+        .top = swatch.top, .bottom = swatch.bottom, .radius = size.y / 2, .rim = kWhite.WithAlpha(0.45f)};
+    bar->filling = Box(bar, "Filling", filled).Dock(ui::kMiddleLeft).At(kBarInset, 0).Hidden();
+    bar->label = Label(bar, "", size.y * 0.62f, size.x - size.y);
+    return bar;
+}
+
+ui::Widget<ui::ScrollView> ScrollList(ui::Node parent, float spacing, ui::Margins padding) {
+    const auto view = parent.Child("ScrollList").Stretch().Add<ui::ScrollView>();
+    view.Add<ui::Mask>();
+    view->content = view.Child("Content").Dock(ui::kTop).StretchX().Column(spacing, padding);
+    return view;
+}
+
+ui::Widget<ui::ModelView> ModelView(ui::Node parent, Vec2 size) {
+    const auto view = parent.Child("ModelView").Size(size.x, size.y).Add<ui::ModelView>();
+    view->stage = Object::Create("Stage", view);
+    return view;
+}
+
+PopupParts Popup(ui::Node canvas, std::string name, std::string title, const PopupStyle& style) {
+    constexpr float kSideMargin = 44;
+    constexpr float kTitleHeight = 110;
+    PopupParts popup;
+    popup.root = canvas.Child(std::move(name)).Stretch().Hidden();
+    popup.group = popup.root.Add<ui::Group>();
+    Scrim(popup.root);
+
+    popup.panel = Box(popup.root, "Panel", Chunky(style.swatch, 76, 20))
+                      .Size(style.width, 0)
+                      .Column(26, {kSideMargin, 30, kSideMargin, 58});
+    popup.panel.Add<ui::HitArea>();
+    SpringIn(popup.panel);
+    popup.title = Label(popup.panel, std::move(title), 76).Named("Title").Size(style.width - 200, kTitleHeight);
+    popup.body =
+        Box(popup.panel, "Body", Sunken(kCream, 52)).Size(style.width - 2 * kSideMargin, 0).Column(26, {30, 46});
+    popup.footer = popup.panel.Child("Footer").Size(style.width - 2 * kSideMargin, 0).Column(22, {0, 12, 0, 0});
+    if (style.closable) popup.closeButton = CloseButton(popup.panel).Anchor(ui::kTopRight).At(-30, -24).Floating();
+    return popup;
+}
+
+ui::Node Sunburst(ui::Node parent, float size, Color color) {
+    constexpr float kTurnSeconds = 14;
+    const ui::Node rays = Icon(parent, "rays", size, color).Named("Sunburst").Floating();
+    rays.Add<MotionOnShow>(
+        [=] { return Tween::Spin(rays, {0, 0, -360}, kTurnSeconds).Ease(Ease::Linear).Loops(kForever); });
+    return rays;
+}
+
+ui::Widget<ParticleSystem> Sparkles(ui::Node parent, float reach) {
+    return Emitter(parent, "Sparkles", "sparkle",
+                   {.burst = 14,
+                    .lifetime = {0.45f, 0.8f},
+                    .speed = Vec2(2.0f, 4.5f) * reach,
+                    .size = Vec2(0.12f, 0.24f) * reach,
+                    .spread = 180,
+                    .drag = 4,
+                    .spin = 240,
+                    .colors = {kWhite, kGold, Orange.top}});
+}
+
+ui::Widget<ParticleSystem> Confetti(ui::Node parent) {
+    return Emitter(parent, "Confetti", "confetti",
+                   {.burst = 90,
+                    .lifetime = {1.8f, 2.8f},
+                    .speed = {900, 3000},
+                    .size = {30, 54},
+                    .spread = 48,
+                    .area = {120, 0, 0},
+                    .gravity = {0, -1300, 0},
+                    .drag = 2.4f,
+                    .spin = 540,
+                    .colors = {Red.top, Green.top, Blue.top, Purple.top, Teal.top, kGold, kWhite}});
+}
+
+void SpringIn(ui::Node node) {
+    constexpr float kFromScale = 0.7f;
+    constexpr float kSeconds = 0.32f;
+    node.Add<MotionOnShow>([=] { return Tween::Scale(node.Scaled(kFromScale), 1, kSeconds).Ease(Ease::OutBack); });
+}
+
+void Breathe(ui::Node node, float by) {
+    constexpr float kSeconds = 0.7f;
+    node.Add<MotionOnShow>([=] {
+        return Tween::Scale(node.Scaled(1), 1 + by, kSeconds).Ease(Ease::InOutSine).Loops(kForever, LoopType::Yoyo);
+    });
+}
+
+}  // namespace game::kit

@@ -1,0 +1,66 @@
+#include "engine/render/FrameRenderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Elements.h"
+#include "engine/ui/Graphics.h"
+
+namespace engine {
+namespace {
+
+/// Nothing behind such an element can be seen.
+bool CoversScreen(const ui::Element& element) {
+    const Rect screen{Vec2(0), Screen::Size()};
+    if (element.alpha < 1 || element.OnScreen(element.rect).Grown(0.1f).Intersection(element.clip) != screen)
+        return false;
+    const Ref<ui::Box> box = element.object->Find<ui::Box>();
+    if (!box || !box->IsEnabled() || box->style.radius > 0 || element.world[0].y != 0) return false;
+    return box->Alpha() * box->style.top.a * box->style.bottom.value_or(kWhite).a >= 1;
+}
+
+}  // namespace
+
+FrameStats FrameRenderer::Draw() {
+    stats_ = {};
+    const Vec2Int size = Screen::Size();
+    if (!picture_ || picture_->Size() != size) picture_.emplace(size, 0);
+    painter_.Begin(*picture_);
+
+    const std::vector<ui::Element> elements = ui::CollectElements();
+    const auto cover = std::find_if(elements.rbegin(), elements.rend(), CoversScreen);
+    if (cover == elements.rend()) DrawWorld();
+
+    for (const ui::Element& element :
+         std::span(cover == elements.rend() ? elements.begin() : cover.base() - 1, elements.end())) {
+        if (element.alpha <= 0 || element.clip.IsEmpty()) continue;
+        for (const auto& component : element.object->OwnedComponents()) {
+            const auto* graphic = dynamic_cast<const ui::Graphic*>(component.get());
+            if (!graphic || !graphic->IsEnabled() || graphic->Alpha() <= 0) continue;
+            painter_.SetClip(element.clip);
+            painter_.SetTransform(element.world);
+            painter_.SetAlpha(element.alpha);
+            Guarded([&] { graphic->Draw(painter_, element.rect); });
+        }
+    }
+    painter_.End();
+    return stats_;
+}
+
+void FrameRenderer::DrawWorld() {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) {
+        picture_->Bind();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        return;
+    }
+    WorldBatch batch(camera->ViewProjection(), {Vec2(0), Screen::Size()});
+    batch.Collect(Scene::Current().Root());
+    world_.Draw(batch, camera->Position(), camera->background, *picture_, picture_->Size());
+    painter_.DrawLabels(batch);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// The little that the renderers share of OpenGL. Programs and long-lived buffers go with the context.
+
+#include "engine/render/Bitmap.h"
+
+namespace engine::gl {
+
+/// Links "shaders/<name>.vert" and ".frag", each with those lines put in front. Throws when that fails.
+unsigned LoadProgram(std::string_view name, std::string_view defines = {});
+
+/// Points a shader input at floats in the bound vertex buffer.
+void FloatAttribute(unsigned location, int count, size_t stride, size_t offset, bool perInstance = false);
+
+/// A picture to draw into.
+class Surface {
+public:
+    /// With samples it has a depth buffer and must be resolved; without, it can be read as a texture.
+    Surface(Vec2Int size, int samples);
+    ~Surface();
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    Vec2Int Size() const { return size_; }
+    unsigned Texture() const { return texture_; }
+    /// For drawing and reading, all of it.
+    void Bind() const;
+    /// Copies the bottom left `size` pixels, averaging their samples.
+    void ResolveInto(const Surface& target, Vec2Int size) const;
+    Bitmap Read() const;
+
+private:
+    Vec2Int size_;
+    unsigned framebuffer_ = 0;
+    unsigned texture_ = 0;
+    std::array<unsigned, 2> renderbuffers_{};
+};
+
+}  // namespace engine::gl

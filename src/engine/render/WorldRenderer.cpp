@@ -1,0 +1,113 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine {
+namespace {
+
+constexpr int kSamples = 4;
+
+using Instance = WorldBatch::Instance;
+
+void PointAtInstances(size_t first) {
+    const size_t base = first * sizeof(Instance);
+    for (unsigned row = 0; row < 3; ++row)
+        gl::FloatAttribute(4 + row, 4, sizeof(Instance), base + row * sizeof(Vec4), true);
+    gl::FloatAttribute(7, 4, sizeof(Instance), base + offsetof(Instance, color), true);
+    gl::FloatAttribute(8, 2, sizeof(Instance), base + offsetof(Instance, gloss), true);
+}
+
+}  // namespace
+
+WorldRenderer::WorldRenderer(FrameStats& stats)
+    : stats_(stats), glossyProgram_(gl::LoadProgram("mesh", "#define GLOSSY")), matteProgram_(gl::LoadProgram("mesh")) {
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+void WorldRenderer::Draw(const WorldBatch& batch, Vec3 eye, Color background, const gl::Surface& target, Vec2Int size) {
+    ForgetDeadMeshes();
+    if (!multisampled_ || multisampled_->Size() != target.Size()) multisampled_.emplace(target.Size(), kSamples);
+    multisampled_->Bind();
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+
+    instances_.clear();
+    for (const WorldBatch::Group& group : batch.Groups()) {
+        instances_.insert(instances_.end(), group.instances.begin(), group.instances.end());
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
+
+    std::optional<Surface> surface;
+    size_t first = 0;
+    for (const WorldBatch::Group& group : batch.Groups()) {
+        if (std::exchange(surface, group.surface) != group.surface)
+            UseSurface(group.surface, batch.ViewProjection(), eye);
+        BindMesh(group.mesh);
+        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+        PointAtInstances(first);
+        glFrontFace(group.mirrored ? GL_CCW : GL_CW);
+        const int indices = int(group.mesh->indices.size());
+        const int copies = int(group.instances.size());
+        glDrawElementsInstanced(GL_TRIANGLES, indices, GL_UNSIGNED_INT, nullptr, copies);
+        first += copies;
+        ++stats_.drawCalls;
+        stats_.triangles += indices / 3 * copies;
+    }
+
+    glColorMask(true, true, true, true);
+    glDepthMask(true);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    multisampled_->ResolveInto(target, size);
+}
+
+void WorldRenderer::UseSurface(Surface surface, const Mat4& viewProjection, Vec3 eye) const {
+    const bool blends = surface == Surface::Decal || surface == Surface::Glass;
+    const bool paints = surface != Surface::Hole;
+    const unsigned program = surface == Surface::Solid || surface == Surface::Glass ? glossyProgram_ : matteProgram_;
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(glGetUniformLocation(program, "eye"), 1, &eye[0]);
+    glUniform1f(glGetUniformLocation(program, "unlit"), surface == Surface::Decal ? 1 : 0);
+    glColorMask(paints, paints, paints, paints);
+    glDepthMask(!blends);
+    blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void WorldRenderer::BindMesh(const MeshPtr& mesh) {
+    const auto [entry, isNew] = meshes_.try_emplace(mesh.get(), Uploaded{mesh});
+    Uploaded& uploaded = entry->second;
+    if (isNew) glGenVertexArrays(1, &uploaded.vertexArray);
+    glBindVertexArray(uploaded.vertexArray);
+    if (!isNew) return;
+
+    const auto upload = [](GLenum target, GLuint buffer, const auto& data) {
+        glBindBuffer(target, buffer);
+        glBufferData(target, GLsizeiptr(std::span(data).size_bytes()), data.data(), GL_STATIC_DRAW);
+    };
+    glGenBuffers(2, uploaded.buffers.data());
+    upload(GL_ARRAY_BUFFER, uploaded.buffers[0], mesh->vertices);
+    upload(GL_ELEMENT_ARRAY_BUFFER, uploaded.buffers[1], mesh->indices);
+    gl::FloatAttribute(0, 3, sizeof(Vertex), offsetof(Vertex, position));
+    gl::FloatAttribute(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
+    gl::FloatAttribute(2, 4, sizeof(Vertex), offsetof(Vertex, color));
+    gl::FloatAttribute(3, 1, sizeof(Vertex), offsetof(Vertex, tint));
+}
+
+void WorldRenderer::ForgetDeadMeshes() {
+    std::erase_if(meshes_, [](const auto& entry) {
+        const Uploaded& uploaded = entry.second;
+        if (!uploaded.source.expired()) return false;
+        glDeleteVertexArrays(1, &uploaded.vertexArray);
+        glDeleteBuffers(2, uploaded.buffers.data());
+        return true;
+    });
+}
+
+}  // namespace engine

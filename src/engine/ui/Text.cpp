@@ -1,0 +1,28 @@
+#include "engine/ui/Text.h"
+
+#include "engine/render/Painter.h"
+
+namespace engine::ui {
+
+const TextBlock& Text::Block() const {
+    Vec2 room = glm::max(SceneObject()->Size(), 0.0f);
+    if (room.x == 0) room.x = style.maxWidth;
+    block_.Set(text_, style, room);
+    return block_;
+}
+
+Rect Text::Bounds() const {
+    const Vec2 size = Block().Size();
+    const Rect rect = SceneObject()->LocalRect();
+    Vec2 min = -SceneObject()->rect.value().pivot * size;
+    if (rect.Size().x > 0) min.x = rect.min.x + (rect.Size().x - size.x) * float(style.align) / 2;
+    if (rect.Size().y > 0) min.y = rect.Center().y - size.y / 2;
+    return {min, min + size};
+}
+
+void Text::Draw(Painter& painter, const Rect&) const {
+    const Rect bounds = Bounds();
+    painter.DrawText(block_, {bounds.min.x, bounds.max.y}, color, visibleLetters);
+}
+
+}  // namespace engine::ui
