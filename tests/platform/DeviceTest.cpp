@@ -13,7 +13,7 @@ class SavesOnQuit : public Component {
 TEST_F(DeviceTest, AKillKeepsFinishedFramesAndAShutdownKeepsEverything) {
     Object::Create("Saver")->Add<SavesOnQuit>();
     Prefs().SetInt("coins", 1);
-    Step();
+    Wait(1);
     Prefs().SetInt("coins", 2);
     Kill();
     Boot();
@@ -26,7 +26,7 @@ TEST_F(DeviceTest, AKillKeepsFinishedFramesAndAShutdownKeepsEverything) {
     Restart(TimeSpan::FromHours(1));
     EXPECT_EQ(Get("coins"), 3);
     EXPECT_EQ(Get("quit"), 1);
-    EXPECT_EQ(Device::Current().Clock().UtcNow(), DateTime(2026, 12, 26, 13, 0, 2));
+    EXPECT_EQ(Device::Current().Clock().UtcNow(), DateTime(2026, 12, 26, 13, 0, 3));
 }
 
 TEST_F(DeviceTest, AJournalStaysWithinItsCapAndKeepsTheNewestLines) {
