@@ -14,6 +14,14 @@
 #include "devtools/DevToolsInstall.h"
 #include "events/LiveEventsInstall.h"
 #include "flow/completion/CompletionLayout.h"
+#include "flow/headsup/HeadsUpLayout.h"
+#include "flow/hud/LevelHUDLayout.h"
+#include "flow/launchpad/LaunchpadLayout.h"
+#include "flow/prompts/PromptsLayout.h"
+#include "flow/rewards/RewardsLayout.h"
+#include "flow/settings/SettingsLayout.h"
+#include "flow/theming/ThemingLayout.h"
+#include "flow/transition/TransitionLayout.h"
 #include "flow/warnings/WarningsLayout.h"
 #include "services/ads/AdsInstall.h"
 #include "services/analytics/AnalyticsInstall.h"
@@ -50,6 +58,14 @@ void ComposeGameScene() {
     InstallLives();
 
     // Screens
+    InstallTransition();
+    InstallLaunchpad();
+    InstallHeadsUp();
+    InstallSettings();
+    InstallLevelHUD();
+    InstallTheming();
+    InstallPrompts();
+    InstallRewards();
     InstallCompletion();
     InstallWarnings();
 

@@ -5,12 +5,14 @@
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/profile/ProfileEditPanelController.h"
 #include "social/shark_chase/SharkChaseManager.h"
+#include "social/teams/TeamsLayout.h"
 
 namespace game {
 
 void InstallSocial() {
     AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
     ServiceLocator::Add<ILeaderboardMediator>(AddService<LeaderboardMediator>("LeaderboardMediator"));
+    InstallTeams();
     AddService<SharkChaseManager>("SharkChaseManager");
     AddService<ProfileEditPanelController>("ProfileEditPanelController");
 }

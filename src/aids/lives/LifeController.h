@@ -18,6 +18,8 @@ public:
                                        std::function<void(bool)> onFailed) {
         onFailed(false);
     }
+    /// False when there is no life to play with, in which case the refill has been offered.
+    bool PerformHasLivesCheck() { return true; }
     int GetCostByFailCount(int cost) const { return cost; }
     /// The level countdown's last value, in seconds.
     int LevelTimer() const { return 0; }

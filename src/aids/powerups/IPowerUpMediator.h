@@ -23,6 +23,10 @@ class IPowerUpMediator {
 public:
     virtual ~IPowerUpMediator() = default;
 
+    /// The configuration's switch.
+    virtual bool IsEnabled() const = 0;
+    /// Offers the choice before a level.
+    virtual void ShowPopup(Action onPlay, Action onCancel) = 0;
     virtual std::vector<int> AppliedPowerUpIds() const = 0;
     virtual void ApplyPowerUpRemoveMechanic(std::vector<Ref<Passenger>> passengers, Action onFinish) = 0;
     virtual void ApplyExtraTimeCarrier(std::vector<Ref<Passenger>> passengers, Action onFinish) = 0;

@@ -9,6 +9,8 @@ namespace game {
 /// TODO(powerups): none can be chosen yet.
 class PowerUpMediator : public Component, public IPowerUpMediator {
 public:
+    bool IsEnabled() const override { return false; }
+    void ShowPopup(Action onPlay, Action /*onCancel*/) override { onPlay(); }
     std::vector<int> AppliedPowerUpIds() const override { return {}; }
     void ApplyPowerUpRemoveMechanic(std::vector<Ref<Passenger>>, Action onFinish) override { onFinish(); }
     void ApplyExtraTimeCarrier(std::vector<Ref<Passenger>>, Action onFinish) override { onFinish(); }

@@ -111,7 +111,8 @@ void GameplayManager::FinishStart() {
     Later(kInputOnSeconds, [this] {
         Service<BoostersManager>()->CheckIfCanUsePickPassengerBooster();
         // Any other level opens with a banner, which turns the input on when it ends.
-        if (Progression()->GetLevelDifficulty(levelIndex_) == LevelDifficulty::Easy) SetIsInputEnabled(true);
+        const LevelDifficulty difficulty = Progression()->GetLevelDifficulty(levelIndex_);
+        if (difficulty == LevelDifficulty::Easy || difficulty == LevelDifficulty::Medium) SetIsInputEnabled(true);
     });
     LevelTryAmountMarker::IncrementLevelTryAmount(Progression()->CurrentLevel());
     OnStartLevel.Raise(Progression()->CurrentLevel());

@@ -8,8 +8,6 @@ namespace {
 
 constexpr float kAnimSeconds = 0.1f;
 constexpr float kHoldSeconds = 0.75f;
-constexpr float kDownScale = 0.9f;
-constexpr float kUpScale = 1.1f;
 
 }  // namespace
 
@@ -79,7 +77,8 @@ void SimpleButtonView::AcceptTap() {
 
 Tween SimpleButtonView::AnimateTo(Pose pose, float seconds) const {
     if (animType == SimpleButtonViewAnimType::Scale) {
-        return Tween::Scale(button, std::array{1.0f, kDownScale, kUpScale}[size_t(pose)], seconds);
+        const Vec3 scale = std::array{Vec3(1), animOriginalSize * animDownMultiplier, animUpSize}[size_t(pose)];
+        return Tween::Scale(button, scale, seconds);
     }
     const Vec2 position = std::array{originalPosition_, animPositionDown, animPositionUp}[size_t(pose)];
     return Tween::LocalMove(button, Vec3(position, 0), seconds);

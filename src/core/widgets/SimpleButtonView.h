@@ -33,6 +33,10 @@ public:
     Ref<ButtonTapDetector> detector;
     SimpleButtonViewAnimType animType = SimpleButtonViewAnimType::Scale;
     bool tapEndedAnim = true;
+    /// Pressed, it takes its original size times the multiplier; released, it overshoots to the up size.
+    Vec3 animOriginalSize{1};
+    Vec3 animUpSize{1.1f};
+    float animDownMultiplier = 0.9f;
     Vec2 animPositionDown{0};
     Vec2 animPositionUp{0};
 

@@ -11,6 +11,8 @@ class TimerLevelUIIndicator;
 /// Holds the banners that announce a level's difficulty, and plays the one that fits.
 class DifficultyIndicator : public Component {
 public:
+    static constexpr const char* kStageClip = "animation";
+
     void SetDifficultyIndicator(LevelDifficulty difficulty);
     /// Puts away the hard and very-hard banners.
     void ResetDifficultyIndicators();

@@ -1,0 +1,188 @@
+#include "flow/launchpad/LaunchpadMediator.h"
+
+#include "aids/lives/LifeController.h"
+#include "aids/powerups/IPowerUpMediator.h"
+#include "board/gameplay/GameplayManager.h"
+#include "board/input/PlayerInputDetector.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/config/RemoteValues.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/hud/IHUDSelectorAPI.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/wallet/MoneyHUDMediator.h"
+#include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
+#include "flow/launchpad/CheckInternetWarningItem.h"
+#include "flow/launchpad/PlayButton.h"
+#include "flow/launchpad/world/LaunchpadScrollController.h"
+#include "flow/launchpad/world/LaunchpadWorldBuilder.h"
+#include "flow/transition/IScreenTransitionAPI.h"
+#include "services/sdk/Orvanthe.h"
+#include "social/endgame/EndGameLeaderboardController.h"
+#include "social/leaderboard/TournamentManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr int kTopBarDelayFrames = 2;
+constexpr const char* kNormalLevelType = "normal";
+constexpr const char* kEndGameLevelType = "end_game_level";
+
+void SendLevelButtonTappedEvent(std::string_view levelType) {
+    Orvanthe::Event("level_button_tapped", Service<ILevelBasedGameplayAPI>()->CurrentLevel(),
+                    Params::New().Set("level_type", levelType), "");
+}
+
+void AddInputBlockers(int count) {
+    const auto detector = Service<PlayerInputDetector>();
+    detector->SetInputBlockers(detector->InputBlockers() + count);
+}
+
+}  // namespace
+
+void LaunchpadMediator::OnCreate() {
+    ServiceLocator::Add<LaunchpadMediator>(this);
+    canvasHUDLeaderBoard->SetActive(RemoteValues::IsLeaderBoardActive());
+    canvasHUDDefault->SetActive(!RemoteValues::IsLeaderBoardActive());
+
+    Hub().OnPlayButtonTapped.Add(this, &LaunchpadMediator::HandlePlayTapped);
+    Hub().OnLaunchpadBusMovedToNextLevel.Add(this, &LaunchpadMediator::RestartLaunchpadSteps);
+    Hub().OnNavBarHomeButtonClicked.Add(this, &LaunchpadMediator::OnNavBarHomeButtonClicked);
+    Hub().OnTickMovePassenger.Add(this, &LaunchpadMediator::HandlePassengerTapped);
+    Hub().OnCheckInternetWarningOpened.Add(this, &LaunchpadMediator::CheckInternetWarning);
+}
+
+void LaunchpadMediator::RenderLaunchpad(int level, bool isFirstView, bool isLevelWin) {
+    levelIndex_ = level;
+    launchpadScrollController->ResetScroll();
+    launchpadScrollController->SetEnabled(true);
+    launchpadWorldBuilder->InitializeWorld(isFirstView ? level - 1 : level);
+    AddInputBlockers(1);
+    isLaunchpadOpen_ = true;
+    SetActive(true);
+    worldCamera->SetActive(true);
+
+    playButton->SetLevelDifficultyViews();
+    RenderPlayButton();
+    playButton->RenderThemeDifficulty(Service<ILevelBasedGameplayAPI>()->GetLevelDifficulty(levelIndex_));
+
+    const auto huds = Service<IHUDSelectorAPI>();
+    huds->HideHUD(HUDElement::LevelTimer);
+    huds->HideGameplayHUDs();
+    huds->ShowLaunchpadHUDs();
+    Service<IScreenTransitionAPI>()->FadeIn(kFadeSeconds, {});
+    Service<ConsecutiveWinPlayMediator>()->Initialize([this] { HandlePlayConfirmed(); },
+                                                      [this] { HandlePlayCancelled(); });
+
+    OnLaunchpadVisible.Raise(true);
+    Hub().OnLaunchPadVisible.Raise(true);
+    Run::AfterFrame(
+        [] {
+            Service<MoneyHUDMediator>()->OnLaunchPadVisible(true);
+            Hub().UpdateTopBarByMainMenu.Raise(true);
+        },
+        kTopBarDelayFrames);
+    PlayerPrefsManager::SetWasLevelOnGoing(false);
+
+    if (isLevelWin) {
+        isLaunchpadStepsFinished_ = false;
+        // The steps start when the bus has reached the next level.
+        if (firstTimeShown_) return;
+    } else {
+        Hub().OnAllLaunchpadStepsCompleted.Raise();
+    }
+    RestartLaunchpadSteps();
+    firstTimeShown_ = true;
+}
+
+void LaunchpadMediator::DoNextLevelTransition(Action onComplete) {
+    launchpadWorldBuilder->DoNextLevelTransition(std::move(onComplete));
+}
+
+void LaunchpadMediator::RenderPlayButton() {
+    playButton->RenderWithText(fmt::format("Level {}", levelIndex_), [this] { HandlePlayTapped(); });
+}
+
+void LaunchpadMediator::HandlePlayTapped() {
+    if (!isLaunchpadStepsFinished_) return;
+    const std::string levelType = Service<ILevelBasedGameplayAPI>()->GetCurrentLevelType();
+    const auto powerUps = Service<IPowerUpMediator>();
+    const auto endGame = Service<EndGameLeaderboardController>();
+
+    if (!Service<LifeController>()->PerformHasLivesCheck()) {
+        playButton->EnableButton();
+    } else if (powerUps->IsEnabled()) {
+        SendLevelButtonTappedEvent(levelType);
+        powerUps->ShowPopup([this] { HandlePlayConfirmed(); }, [this] { HandlePlayCancelled(); });
+        launchpadScrollController->SetEnabled(false);
+    } else if (Service<GameplayManager>()->IsConsecutiveWinActive()) {
+        SendLevelButtonTappedEvent(levelType);
+        const auto consecutiveWin = Service<ConsecutiveWinPlayMediator>();
+        consecutiveWin->GetConsecutiveTutorialShowed() ? consecutiveWin->ShowPlayPopup()
+                                                       : consecutiveWin->ShowInfoPopup();
+    } else if (endGame->CheckEndGame()) {
+        OfferTournament(levelType);
+    } else if (endGame->CheckForceUpdate()) {
+        SendLevelButtonTappedEvent(kNormalLevelType);
+        endGame->OpenForceUpdatePanel();
+        playButton->EnableButton();
+    } else {
+        SendLevelButtonTappedEvent(endGame->CheckNewLevels() ? kNormalLevelType : levelType);
+        HandlePlayConfirmed();
+    }
+}
+
+void LaunchpadMediator::OfferTournament(const std::string& levelType) {
+    TournamentManager::IsOnline([this, levelType](bool isOnline) {
+        const auto endGame = Service<EndGameLeaderboardController>();
+        if (isOnline && TournamentManager::GetTournamentById(endGame->tournamentId)) {
+            SendLevelButtonTappedEvent(kEndGameLevelType);
+            endGame->OpenInfoPanel();
+            playButton->EnableButton();
+        } else {
+            SendLevelButtonTappedEvent(levelType);
+            HandlePlayConfirmed();
+        }
+    });
+}
+
+void LaunchpadMediator::HandlePlayCancelled() {
+    launchpadScrollController->SetEnabled(true);
+    playButton->EnableButton();
+}
+
+void LaunchpadMediator::HandlePlayConfirmed() {
+    launchpadStepsRoutine_.Stop();
+    launchpadScrollController->SetEnabled(false);
+    blockerCanvas->SetActive(true);
+    Service<IScreenTransitionAPI>()->FadeOut(kFadeSeconds, [this] { LeaveForLevel(); });
+}
+
+void LaunchpadMediator::LeaveForLevel() {
+    blockerCanvas->SetActive(false);
+    AddInputBlockers(-1);
+
+    using enum HUDElement;
+    Service<IHUDSelectorAPI>()->HideHUD({WinStreak, Lives, Coins, LaunchpadSettings, NoAds});
+    Service<IHUDSelectorAPI>()->ShowGameplayHUDs();
+
+    isLaunchpadOpen_ = false;
+    OnLaunchpadVisible.Raise(false);
+    Hub().OnLaunchPadVisible.Raise(false);
+    Service<MoneyHUDMediator>()->OnLaunchPadVisible(false);
+    EnablePlayButton();
+    OnPlayTapped.Raise();
+}
+
+void LaunchpadMediator::HandlePassengerTapped() {
+    PlayerPrefsManager::SetWasLevelOnGoing(true);
+}
+
+void LaunchpadMediator::CheckInternetWarning(const std::string& text) {
+    checkInternetObject->SetActive(true);
+    checkInternetObject->SetAnimation(text);
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+#include "core/hub/GamePlayActions.h"
+#include "core/log/TamsikLogger.h"
+#include "core/registry/ServiceLocator.h"
+#include "events/battle_pass/BattlePassWrapper.h"
+#include "events/dynamic_quest/DynamicQuestManager.h"
+#include "events/lucky_slot/LuckySlotManager.h"
+#include "events/task_event/TaskEventManager.h"
+#include "events/win_streak/WinStreakManager.h"
+#include "events/wonder_wheel/WonderWheelManager.h"
+#include "flow/headsup/HeadsUpPanelController.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/launchpad/PlayButton.h"
+#include "flow/navbar/NavbarMediator.h"
+#include "services/analytics/ITrackAPI.h"
+#include "shop/offers/IAPOfferManager.h"
+#include "shop/offers/LadderOfferManager.h"
+#include "social/endgame/EndGameLeaderboardController.h"
+#include "social/leaderboard/LeaderboardMediator.h"
+#include "social/profile/ProfileEditPanelController.h"
+#include "social/shark_chase/SharkChaseManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPlayFallbackSeconds = 8;
+constexpr int kLadderPanelSettleFrames = 3;
+
+template <class Stage>
+void Trace(const Stage& stage) {
+    TamsikLogger::SpecialLog(fmt::format("launchpad {}", stage), LogEnvironment::Production);
+}
+
+}  // namespace
+
+void LaunchpadMediator::RestartLaunchpadSteps() {
+    launchpadStepsRoutine_.Stop();
+    launchpadStepsRoutine_ = StartRoutine(WaitForLaunchpadSteps());
+}
+
+template <class Step>
+Routine LaunchpadMediator::RunStep(int number) {
+    Trace(number);
+    SetPlayButtonSafeEnable();
+    co_await Service<Step>()->WaitForCompleted();
+}
+
+Routine LaunchpadMediator::WaitForLaunchpadSteps() {
+    Hub().OnAllLaunchpadStepsStarted.Raise();
+    SetPlayButtonSafeEnable();
+
+    const auto ladder = Service<LadderOfferManager>();
+    co_await Until([ladder] { return ladder->IsInitialized(); });
+    if (ladder->HasActivePanel()) {
+        for (int frame = 0; frame < kLadderPanelSettleFrames; ++frame) co_await EndOfFrame();
+    }
+    if (ladder->IsActivePanelWheel()) {
+        co_await Service<IAPOfferManager>()->WaitForCompleted();
+        co_await RunStep<LadderOfferManager>(1);
+    } else {
+        co_await ladder->WaitForCompleted();
+        co_await RunStep<IAPOfferManager>(1);
+    }
+
+    co_await RunStep<WinStreakManager>(2);
+    // The win streak may have opened its own section.
+    co_await Until([] { return Service<NavbarMediator>()->OnMainScreen(); });
+    co_await RunStep<BattlePassWrapper>(3);
+    co_await RunStep<SharkChaseManager>(4);
+    co_await RunStep<WonderWheelManager>(5);
+    co_await RunStep<EndGameLeaderboardController>(6);
+    co_await RunStep<DynamicQuestManager>(7);
+    co_await RunStep<LuckySlotManager>(8);
+    co_await RunStep<TaskEventManager>(9);
+    co_await RunStep<ProfileEditPanelController>(10);
+    co_await RunStep<LeaderboardMediator>(11);
+    co_await RunStep<HeadsUpPanelController>(12);
+
+    Trace(13);
+    enablePlayButtonRun_.Abort();
+    EnablePlayButton();
+    Hub().OnAllLaunchpadStepsCompleted.Raise();
+    Trace("steps completed");
+}
+
+void LaunchpadMediator::SetPlayButtonSafeEnable() {
+    enablePlayButtonRun_.Abort();
+    isLaunchpadStepsFinished_ = false;
+    enablePlayButtonRun_ = Run::After(kPlayFallbackSeconds, [this] { EnablePlayButton(); });
+}
+
+void LaunchpadMediator::EnablePlayButton() {
+    isLaunchpadStepsFinished_ = true;
+    RenderPlayButton();
+    playButton->EnableButton();
+}
+
+void LaunchpadMediator::OnNavBarHomeButtonClicked() {
+    enablePlayButtonRun_.Abort();
+    EnablePlayButton();
+}
+
+void LaunchpadMediator::RegisterOnLaunchpadCompleted() {
+    Hub().OnAllLaunchpadStepsCompleted.Add(this, &LaunchpadMediator::OnAllLaunchpadStepsCompleted);
+}
+
+void LaunchpadMediator::OnAllLaunchpadStepsCompleted() {
+    Service<ITrackAPI>()->TrackMainMenuLanded();
+    Hub().OnAllLaunchpadStepsCompleted.Remove(this, &LaunchpadMediator::OnAllLaunchpadStepsCompleted);
+}
+
+}  // namespace game

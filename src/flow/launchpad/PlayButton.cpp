@@ -1,0 +1,58 @@
+#include "flow/launchpad/PlayButton.h"
+
+#include "board/progression/DifficultyConfigs.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/config/RemoteValues.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "flow/theming/DifficultyLook.h"
+#include "social/endgame/EndGameLeaderboardController.h"
+
+namespace game {
+
+namespace {
+
+constexpr Vec3 kRestSize{1.083333f, 1, 1};
+constexpr float kPressMultiplier = 0.865f;
+constexpr float kBounceStepSeconds = 0.1f;
+
+}  // namespace
+
+void PlayButton::OnCreate() {
+    Hub().OnDynamicQuestBoosterRewardEarned.Add(this, &PlayButton::Bounce);
+    Hub().OnChangedSectionEndGame.Add(this, [this](bool, bool) {
+        const auto levels = Service<ILevelBasedGameplayAPI>();
+        RenderThemeDifficulty(levels->GetLevelDifficulty(levels->CurrentLevel()));
+    });
+}
+
+void PlayButton::SetLevelDifficultyViews() {
+    SetActive(true);
+    animOriginalSize = kRestSize;
+    animUpSize = Vec3(1);
+    animDownMultiplier = kPressMultiplier;
+}
+
+void PlayButton::RenderThemeDifficulty(LevelDifficulty difficulty) {
+    const bool hasBadges =
+        RemoteValues::LevelsDifficultyConfig()->IsEnabled || RemoteValues::LevelsDifficultyConfigNew()->IsEnabled;
+    easyTheme->SetActive(!hasBadges && difficulty == LevelDifficulty::Easy);
+    mediumHardVeryHardTheme->SetActive(!hasBadges && difficulty != LevelDifficulty::Easy);
+
+    const LevelDifficulty shown = badges.contains(difficulty) ? difficulty : LevelDifficulty::Easy;
+    for (const auto& [kind, badge] : badges) badge->SetActive(hasBadges && kind == shown);
+    difficultyText->SetText(hasBadges ? LookOf(shown).name : "");
+    levelText->SetAnchoredPosition({0, difficultyText->GetText().empty() ? 0 : raisedLabelY});
+
+    const bool isEndGame = hasBadges && Service<EndGameLeaderboardController>()->IsEndGameLeaderBoardActive();
+    image->style = isEndGame ? endGamePlayButtonSprite : defaultPlayButtonSprite;
+}
+
+void PlayButton::Bounce() {
+    Tween::Sequence(this)
+        .Append(Tween::Scale(this, animOriginalSize * animDownMultiplier, kBounceStepSeconds))
+        .Append(Tween::Scale(this, animUpSize, kBounceStepSeconds))
+        .Append(Tween::Scale(this, 1, kBounceStepSeconds));
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace game {
+
+void InstallSettings();
+
+}  // namespace game
