@@ -71,6 +71,20 @@ TEST_F(MainTest, EachAttemptFinishesOnceAndOnlyAFirstTryWinIsGolden) {
     EXPECT_EQ(results, "won lost won ");
 }
 
+TEST_F(MainTest, TheCurrentStageIsTheOneOnTheBoardAndAtHomeTheFirst) {
+    PlayStages({{{"RR"}, "R2"}, {{"GGG"}, "G"}, {{"BBBB"}, "B4"}});
+    const auto levels = Service<ILevelBasedGameplayAPI>();
+    EXPECT_EQ(levels->GetCurrentLevelPassengerCount(), 2);
+    Send({{0, 0}});
+    EXPECT_FLOAT_EQ(levels->LevelSolvedPercentage(), 50);
+    Send({{1, 0}});
+    EXPECT_EQ(levels->GetCurrentLevelPassengerCount(), 3);
+
+    Gameplay()->OnExitGameplayRequested.Raise();
+    EXPECT_TRUE(IsHome());
+    EXPECT_EQ(levels->GetCurrentLevelPassengerCount(), 2);
+}
+
 TEST_F(MainTest, ALevelLeftUnfinishedCountsAsAFailureOnceALevelStarts) {
     options.preferences["current_win_streak_"] = 4;
     Play({{"RRR"}, "R"});

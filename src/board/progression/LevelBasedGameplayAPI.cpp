@@ -1,7 +1,6 @@
 #include "board/progression/LevelBasedGameplayAPI.h"
 
 #include "board/gameplay/GameplayManager.h"
-#include "board/gameplay/LevelManager.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
 #include "core/hub/GamePlayActions.h"
@@ -99,10 +98,11 @@ void LevelBasedGameplayAPI::IncreaseLevelSeenCount() {
 std::shared_ptr<LevelConfig> LevelBasedGameplayAPI::CurrentLevelConfig() {
     const LevelStages stages = CurrentBaseLevelConfig();
     if (stages.empty()) return nullptr;
-    return stages[std::min(int(stages.size()) - 1, Service<LevelManager>()->CurrentStageIndex())];
+    return stages[std::min(int(stages.size()) - 1, stageOnBoard_)];
 }
 
 void LevelBasedGameplayAPI::StartBaseLevel() {
+    stageOnBoard_ = 0;
     failCount_ = 0;
     levelPassengerMovedCount_ = 0;
     SetCameraActive(true);
@@ -172,7 +172,8 @@ void LevelBasedGameplayAPI::OnLevelFailedPopupShown() {
     PlayerPrefsManager::SetLifeTimeFailCount(PlayerPrefsManager::GetLifeTimeFailCount() + 1);
 }
 
-void LevelBasedGameplayAPI::OnLevelLoaded(int, int levelID, int) {
+void LevelBasedGameplayAPI::OnLevelLoaded(int, int levelID, int stageIndex) {
+    stageOnBoard_ = stageIndex;
     levelLoaded_ = true;
     SeeLevel(levelID);
 }
@@ -184,6 +185,7 @@ void LevelBasedGameplayAPI::OnLevelFinished(bool isWin) {
 
 void LevelBasedGameplayAPI::OnLaunchpadVisible(bool isVisible) {
     if (!isVisible) return;
+    stageOnBoard_ = 0;
     Service<ITrackAPI>()->SetLevel(CurrentLevel());
     SetCurrentLevelID();
 }

@@ -87,6 +87,7 @@ private:
     std::shared_ptr<LevelsDifficultyConfig> levelsDifficultyConfig_;
     std::shared_ptr<LevelsDifficultyConfigNew> levelsDifficultyConfigNew_;
     bool levelLoaded_ = false;
+    int stageOnBoard_ = 0;
     int failCount_ = 0;
     int levelPassengerMovedCount_ = 0;
     int currentLevelID_ = 0;
