@@ -1,0 +1,114 @@
+#include "art/Kit.h"
+#include "play/PlayTest.h"
+
+namespace game {
+namespace {
+
+class InterfaceTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        canvas = kit::Canvas("Canvas", kit::kHomeLayer);
+    }
+    ui::Widget<ui::Button> CountingButton(ui::Node parent, const std::string& text) {
+        const auto button = kit::Button(parent, text, kit::Green);
+        button->onClick.Add(button, [this] { ++clicks; });
+        return button;
+    }
+
+    ui::Node canvas;
+    int clicks = 0;
+};
+
+TEST_F(InterfaceTest, ATapReachesOnlyTheTopmostLiveControl) {
+    const Ref<ui::Group> group = canvas.Add<ui::Group>();
+    CountingButton(canvas, "Go");
+    const kit::PopupParts popup = kit::Popup(kit::Canvas("Popups", kit::kPopupLayer), "Popup", "Title");
+    const std::vector<std::tuple<const char*, Action, int>> cases{
+        {"in the clear", [] {}, 1},
+        {"under a popup", [&] { popup.root->SetActive(true); }, 0},
+        {"under a popup that lets taps through", [&] { popup.group->blocksTaps = false; }, 1},
+        {"in a disabled group", [&] { group->interactable = false; }, 0},
+    };
+    for (const auto& [where, arrange, expected] : cases) {
+        arrange();
+        Step();
+        EXPECT_EQ(CanTap("Go"), expected == 1) << where;
+        TapText("Go");
+        Step();
+        EXPECT_EQ(std::exchange(clicks, 0), expected) << where;
+    }
+}
+
+TEST_F(InterfaceTest, APressAndReleaseInOneFrameIsATapButSlidingOffIsNot) {
+    CountingButton(canvas, "Go");
+    Input::Press({270, 480});
+    Input::Release({270, 480});
+    Step(2);
+    EXPECT_EQ(clicks, 1);
+    Drag({270, 480}, {270, 800});
+    Step();
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(InterfaceTest, AListScrollsOnByItsMomentumWithoutPressingItsButtonsAndStopsAtItsEnds) {
+    const auto list = kit::ScrollList(canvas.Child("Frame").Size(800, 1000), 30, {});
+    for (int i = 0; i < 30; ++i) CountingButton(list->content, fmt::format("Row {}", i));
+    Step();
+    EXPECT_TRUE(CanTap("Row 4"));
+    EXPECT_FALSE(Sees("Row 6"));
+
+    Drag({270, 670}, {270, 370});
+    const float atRelease = list->Offset();
+    Wait(3);
+    EXPECT_GT(list->Offset(), atRelease + 300);
+    EXPECT_EQ(clicks, 0);
+
+    Input::TurnWheel(-100);
+    Step();
+    EXPECT_EQ(list->Offset(), 30 * 200 - 30 - 1000);
+    Drag({270, 670}, {270, 370});
+    EXPECT_GT(list->Offset(), list->MaxOffset());
+    Wait(2);
+    EXPECT_NEAR(list->Offset(), list->MaxOffset(), 0.01);
+}
+
+TEST_F(InterfaceTest, AGridWrapsAndTheSafeAreaKeepsClearOfANotch) {
+    Screen::SetInsets(40, 0);
+    const ui::Node grid = kit::SafeArea(canvas).Child("Grid").Dock(ui::kTop).Size(640, 0).Grid(20);
+    for (int i = 0; i < 4; ++i) grid.Child("Cell").Size(200, 100);
+    Step();
+    EXPECT_EQ(grid->Size(), Vec2(640, 220));
+    EXPECT_LT(glm::distance(ui::Canvas::ScreenRect(grid->Child(0)).min, Vec2(110, 40)), 0.01f);
+    EXPECT_LT(glm::distance(ui::Canvas::ScreenRect(grid->Child(3)).min, Vec2(220, 100)), 0.01f);
+}
+
+TEST_F(InterfaceTest, TextWrapsOrShrinksToStayInsideItsRoom) {
+    const std::string words = "A rather long sentence that cannot fit";
+    const Rect line = kit::Label(canvas, words, 60, 400)->Bounds();
+    const Rect paragraph = kit::Paragraph(canvas, words, 60, 400)->Bounds();
+    const Rect boxed = kit::Paragraph(canvas, words, 60).Size(400, 100)->Bounds();
+    EXPECT_NEAR(line.Size().x, 400, 1);
+    EXPECT_LT(line.Size().y, 40);
+    EXPECT_LE(paragraph.Size().x, 400);
+    EXPECT_GT(paragraph.Size().y, 200);
+    EXPECT_LE(boxed.Size().y, 112);
+}
+
+TEST(RichTextTest, KnownTagsAreReadAndEverythingElseStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<color=#FF0000>Hot</color> <b>deal</b>", "Hot deal"},
+        {"Buy <sprite=coin><size=150%>5</size><br>now", "Buy 5\nnow"},
+        {"1 < 2 <color=nope> <size=0%> <", "1 < 2 <color=nope> <size=0%> <"},
+        {"</color></size>×é€", "×é€"},
+        {"cut \xE2\x82", "cut ?"},
+    };
+    for (const auto& [markup, plain] : cases) EXPECT_EQ(WithoutMarkup(markup), plain);
+
+    const std::vector<TextPiece> pieces = ParseRichText("<color=#00FF00>a</color>b");
+    EXPECT_EQ(pieces.at(0).color, Color::Hex(0x00FF00));
+    EXPECT_EQ(pieces.at(1).color, std::nullopt);
+}
+
+}  // namespace
+}  // namespace game

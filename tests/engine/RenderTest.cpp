@@ -1,0 +1,89 @@
+#include "art/Kit.h"
+#include "art/Models.h"
+#include "play/PlayTest.h"
+
+namespace game {
+namespace {
+
+constexpr Color kGrass = Color::Hex(0x8FD867);
+constexpr Color kBall = Color::Hex(0xFF2020);
+constexpr Color kPit = Color::Hex(0x2040C0);
+
+class RenderTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        display.emplace(Display::Options{.offscreen = true});
+        camera = Object::Create("Camera")->Add<Camera>();
+        camera->SetPosition({0, 16, -10});
+        camera->SceneObject()->SetRotation(LookRotation({0, -16, 10}));
+        art::Piece({}, "Ground", art::MeshBuilder().Plate(Vec3(0), Vec2(60)).Build(), {kGrass, Surface::Ground});
+    }
+
+    FrameStats Render() {
+        const FrameStats stats = display->Draw();
+        pixels = display->ReadPixels();
+        return stats;
+    }
+    Color At(Vec2 pixel) const { return pixels.at(size_t(pixel.y) * 540 + size_t(pixel.x)); }
+    Color AtPoint(Vec3 point) const { return At(camera->WorldToScreen(point)); }
+    static float Difference(Color a, Color b) { return glm::distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)); }
+
+    int CountIn(const Rect& rect, const std::function<bool(Color)>& matches) const {
+        int count = 0;
+        for (float y = rect.min.y; y < rect.max.y; ++y) {
+            for (float x = rect.min.x; x < rect.max.x; ++x) count += matches(At({x, y}));
+        }
+        return count;
+    }
+
+    std::optional<Display> display;
+    Ref<Camera> camera;
+    std::vector<Color> pixels;
+};
+
+TEST_F(RenderTest, MeshesAreLitInstancedAndSmoothAndHolesShowWhatIsBeneath) {
+    const MeshPtr ball = art::MeshBuilder().Sphere(Vec3(0), 1, 24).Build();
+    art::Piece({}, "Ball", ball, {kBall}, {-2, 1, 0});
+    art::Piece({}, "Ball", ball, {kit::kGold}, {2, 1, 0});
+    art::Piece({}, "FarAway", ball, {}, {500, 1, 0});
+    art::Piece({}, "Hole", art::MeshBuilder().Plate({0, 0.01f, -4}, Vec2(2)).Build(), {.surface = Surface::Hole});
+    art::Piece({}, "Pit", art::MeshBuilder().Plate({0, -0.5f, -4}, Vec2(5)).Build(), {kPit});
+    art::BlobShadow({}, Vec2(2), {0, 0.03f, 4});
+    EXPECT_EQ(Render().drawCalls, 5);
+
+    EXPECT_LT(Difference(AtPoint({0, 0, 0}), kGrass), 0.02f);
+    EXPECT_LT(Difference(AtPoint({0, 0, -4}), kPit), 0.02f);
+    EXPECT_LT(Difference(AtPoint({2, 0, -4}), kGrass), 0.02f);
+    EXPECT_LT(AtPoint({0, 0, 4}).g, kGrass.g - 0.1f);
+    EXPECT_LT(Difference(AtPoint({-2, 2, 0}), kBall), 0.1f);
+    EXPECT_LT(AtPoint({-1.1f, 0.9f, -0.1f}).r, 0.8f) << "the side away from the sun";
+    const Vec2 middle = camera->WorldToScreen({-2, 1, 0});
+    const auto isBlend = [](Color color) { return color.g > 0.4f && color.g < 0.7f && color.b < 0.35f; };
+    EXPECT_GT(CountIn(Rect{middle, middle}.Grown(90), isBlend), 50) << "the ball's edge";
+}
+
+TEST_F(RenderTest, APopupDimsTheWorldAndShowsItsCardIconAndOutlinedText) {
+    const kit::PopupParts popup = kit::Popup(kit::Canvas("Popups", kit::kPopupLayer), "Popup", "Out of space!");
+    const ui::Node icon = kit::Icon(popup.body, "heart", 320);
+    kit::Paragraph(popup.body, "Keep playing with <color=red>additional</color> tiles!");
+    const ui::Node button = kit::Button(popup.footer, "Continue <sprite=coin> 600", kit::Green);
+    popup.root->SetActive(true);
+    Wait(1);
+    EXPECT_LE(Render().drawCalls, 2);
+
+    const Rect card = ui::Canvas::ScreenRect(popup.body);
+    const Color heart = At(ui::Canvas::ScreenRect(icon).Center());
+    const Color face = At(ui::Canvas::ScreenRect(button).Center() + Vec2(0, 25));
+    EXPECT_LT(Difference(At({10, 10}), Lerp(kGrass, kit::kScrim, kit::kScrim.a)), 0.02f);
+    EXPECT_LT(Difference(At(card.min + 30.0f), kit::kCream), 0.02f);
+    EXPECT_GT(heart.r, heart.g + 0.4f);
+    EXPECT_GT(face.g, face.r + 0.2f);
+    for (const Color ink : {kWhite, kit::kNavy}) {
+        EXPECT_GT(CountIn(*FindText("Out of space!"), [&](Color color) { return Difference(color, ink) < 0.05f; }),
+                  1000);
+    }
+}
+
+}  // namespace
+}  // namespace game

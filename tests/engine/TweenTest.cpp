@@ -1,0 +1,108 @@
+#include "play/PlayTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class TweenTest : public SceneTest {
+protected:
+    void SetUp() override {
+        SceneTest::SetUp();
+        thing = Object::Create("Thing");
+    }
+    float X() const { return thing->Position().x; }
+
+    Ref<Object> thing;
+};
+
+TEST(EaseTest, EveryEaseRunsWithoutAJumpFromZeroToOne) {
+    for (int ease = 0; ease <= int(Ease::InOutBounce); ++ease) {
+        float last = 0;
+        for (int step = 0; step <= 1000; ++step) {
+            const float value = Eased(Ease(ease), float(step) / 1000);
+            ASSERT_NEAR(value, last, 0.05f) << "ease " << ease << " at step " << step;
+            last = value;
+        }
+        EXPECT_EQ(last, 1);
+    }
+}
+
+TEST_F(TweenTest, EndsSilentlyWithItsTargetOrWithWhatItIsBoundTo) {
+    const Ref<Object> other = Object::Create("Other");
+    int completed = 0;
+    Tween::Move(other, Vec3(1), 1).OnUpdate([&] { other->Destroy(); }).OnComplete([&] { ++completed; });
+    Tween::Move(thing, Vec3(1), 1).BindTo(other).OnComplete([&] { ++completed; });
+    Wait(2);
+    EXPECT_EQ(completed, 0);
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(Stats().tweens, 0);
+}
+
+TEST_F(TweenTest, ReadsItsStartAfterItsDelayAndCanBePausedAndKilledById) {
+    Tween::MoveX(thing, 20, 1).Ease(Ease::Linear).Delay(0.5f).Id("slide");
+    Wait(0.25);
+    thing->SetPosition({10, 0, 0});
+    Wait(0.75);
+    EXPECT_NEAR(X(), 15, 1e-3);
+    Tween::PauseId("slide");
+    Wait(1);
+    Tween::ResumeId("slide");
+    Wait(0.25);
+    Tween::KillId("slide");
+    Wait(1);
+    EXPECT_NEAR(X(), 17.5, 1e-3);
+}
+
+TEST_F(TweenTest, ASequenceKeepsItsOrderEvenWhenAFrameCoversItAllAndRepeatsFromItsStart) {
+    std::vector<std::string> calls;
+    const auto note = [&](std::string what) {
+        return [&, what] { calls.push_back(fmt::format("{} {:.0f}", what, X())); };
+    };
+    const Tween sequence = Tween::Sequence(thing)
+                               .Append(Tween::MoveX(thing, 2, 1))
+                               .Join(Tween::Scale(thing, 3, 2))
+                               .AppendCallback(note("between"))
+                               .Append(Tween::MoveX(thing, 5, 1))
+                               .InsertCallback(0, note("first"))
+                               .Loops(2)
+                               .OnComplete(note("done"));
+    Wait(3.5);
+    EXPECT_NEAR(X(), 1.5, 1e-3);
+    sequence.Complete();
+    EXPECT_THAT(calls, ElementsAre("first 0", "between 2", "first 0", "between 2", "done 5"));
+    EXPECT_EQ(thing->LocalScale(), Vec3(3));
+}
+
+TEST_F(TweenTest, YoyosAndPunchesComeBackAndPathsKeepAnEvenPace) {
+    Tween::MoveX(thing, 4, 0.5f).Loops(2, LoopType::Yoyo);
+    Tween::PunchScale(thing, Vec3(0.5f), 1);
+    Wait(0.5);
+    EXPECT_NEAR(X(), 4, 1e-3);
+    EXPECT_NE(thing->LocalScale(), Vec3(1));
+    Wait(0.5);
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(thing->LocalScale(), Vec3(1));
+
+    Tween::Path(thing, {{1, 0, 0}, {1, 0, 3}}, 1).Ease(Ease::Linear);
+    Wait(0.5);
+    EXPECT_LT(glm::distance(thing->Position(), Vec3(1, 0, 1)), 1e-3f);
+}
+
+TEST_F(TweenTest, AClipPlaysItsKeysAndCuesAndThenTheNextClip) {
+    int cues = 0;
+    const Ref<Animator> animator = thing->Add<Animator>();
+    animator->AddClip("Idle", 1).Cue(0, [&] { ++cues; }).Loop();
+    animator->AddClip("Hop", 1).Position(thing, {{0, Vec3(0)}, {1, {2, 0, 0}, Ease::Linear}}).Then("Idle");
+    animator->AddTrigger("Jump", "Hop");
+    animator->SetTrigger("Jump");
+    Wait(0.5);
+    EXPECT_NEAR(X(), 1, 1e-3);
+    Wait(3);
+    EXPECT_EQ(X(), 2);
+    EXPECT_EQ(animator->CurrentClip(), "Idle");
+    EXPECT_EQ(cues, 3);
+}
+
+}  // namespace
+}  // namespace game
