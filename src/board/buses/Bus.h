@@ -49,6 +49,7 @@ public:
     bool PutCharacterInBusWithPickBooster(Ref<Passenger> passenger, Action endCallback);
     /// Where passengers run to.
     Ref<Object> GetEntryTransform() const;
+    Vec3 EntryPosition() const { return entryPosition_->Position(); }
 
     void PlayAnimation(BusAnimationType type, bool isInQueue);
     void PlayAnimation(BusAnimationType type, float delay, bool isInQueue);
@@ -62,10 +63,11 @@ public:
     Ref<Object> localEntryPosition;
     /// Added to the queue's x, so that every length of bus shows its nose.
     float queuePosXOffset = 0;
+    /// Whether it brakes visibly when it joins the queue.
     bool playAnimationInQueue = true;
 
     BusAnimationManager anim;
-    /// Has a clip for each `FlagAnimationType`.
+    /// Has a clip for each `FlagAnimationType`, and "Reset", which undoes "Green".
     Ref<Animator> flagAnim;
     Ref<Object> reservedSlotsHolder;
     Ref<WorldLabel> reservedSlotsText;

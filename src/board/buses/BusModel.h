@@ -26,8 +26,8 @@ struct BusModel {
     void Paint(Color paint) const;
 };
 
-/// How far from a vehicle's middle its door lies, and how far from its centre line passengers step in.
-inline constexpr Vec3 kBusEntry{0, 0, -1.25f};
+/// Where passengers step in, from the vehicle's origin.
+inline constexpr Vec3 kBusEntry{0, 0.25f, -1.2f};
 
 /// A vehicle without behaviour, for the map, menus and pictures. It has two, three or four seats.
 BusModel BuildBusModel(const Target& parent, BusSkin skin, int seats, Color paint);

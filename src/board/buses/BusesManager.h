@@ -41,6 +41,7 @@ public:
 
 private:
     void OnCreate() override;
+    bool IsReadyToLeave() const;
     void DepartWhenUnpaused();
     void Depart();
     void ServeNextBus();
@@ -55,7 +56,8 @@ private:
     std::deque<Ref<Bus>> listBusesInGame_;
     std::vector<Ref<Bus>> busInGame_;
     Ref<Bus> busInQueue_;
-    /// The bus that drove off last.
+    /// The bus last cleared to leave, so that none is sent off twice, and the one that drove off last.
+    Ref<Bus> leaving_;
     Ref<Bus> departed_;
     bool adjustBusPositionByScreenWidth_ = false;
     std::vector<Tween> listTweens_;

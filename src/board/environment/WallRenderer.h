@@ -33,6 +33,7 @@ public:
 private:
     void OnCreate() override;
     Ref<WallView> PlaceWall(const LevelConfig& levelConfig, Vec2Int cell, Vec3 position, bool isNewEnvironment);
+    void DressBand(const LevelConfig& levelConfig, const GridMap<Ref<WallView>>& band);
 
     PoolingWalls poolingWalls_;
     /// One list for each stage of the level.

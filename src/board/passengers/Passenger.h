@@ -49,7 +49,7 @@ public:
     /// Becomes a plain passenger, after a short flourish.
     void ChangeToDefaultPassenger();
 
-    // Each of these reaches only the kind that it is meant for.
+    // Each of these reaches only the kind that it is meant for (PassengerProbes.cpp).
     void SetSlot(Ref<Slot> slot);
     void Unchain();
     void AddCharacterUnchained(Ref<Passenger> character) { listCharactersUnchained_.push_back(character); }
@@ -88,7 +88,7 @@ public:
     void DisableAnimations();
     void KillTweens();
 
-    // Feedback.
+    // Feedback (Passenger.cpp).
     void PlayAngryEmoji();
     /// Shakes its head.
     void RotateLeftAndRight();
@@ -122,6 +122,8 @@ private:
     Routine Walk(std::vector<Vec3> points, Action onArrived);
     void StartRunning();
     void Face(Vec3 direction);
+    /// Runs there in a straight line, facing that way or, when `backwards`, the other.
+    Tween RunTo(Vec3 target, float seconds, bool backwards = false);
 
     PassengerType type_ = PassengerType::None;
     Ref<PassengerKind> behaviour_;

@@ -11,8 +11,8 @@ enum class Eyes { Open, Shut, None };
 
 /// How a figure holds itself. Hands and feet are points in the figure's space; left is the viewer's.
 struct FigurePose {
-    Vec3 leftHand{-0.47f, 0.42f, -0.08f};
-    Vec3 rightHand{0.47f, 0.42f, -0.08f};
+    Vec3 leftHand{-0.52f, 0.46f, -0.08f};
+    Vec3 rightHand{0.52f, 0.46f, -0.08f};
     Vec3 leftFoot{-0.16f, 0, -0.08f};
     Vec3 rightFoot{0.16f, 0, -0.08f};
     Eyes eyes = Eyes::Open;
@@ -30,7 +30,7 @@ inline constexpr int kStrideFrames = 6;
 /// Every mesh costs a draw call: keep the result in a `static const MeshPtr`.
 MeshPtr Build(const FigurePose& pose);
 
-/// Arms folded and eyes shut.
+/// Slumped, with its eyes shut.
 FigurePose DozingPose();
 
 const MeshPtr& Standing();

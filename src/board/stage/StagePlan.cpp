@@ -30,7 +30,7 @@ CameraPreset FrameGrid(int gridX, int gridY) {
     const Vec3 up = rotation * kUp;
     const float slope = std::tan(glm::radians(kFieldOfView / 2));
 
-    const Vec3 gridCorner{gridX * kCell / 2 + kWallMargin, 0, kGridFrontZ - gridY * kCell - kWallMargin};
+    const Vec3 gridCorner{gridX * kCell / 2 + kWallMargin, 0, GridBackZ(gridY) - kWallMargin};
     const Vec3 benchEnd{kBenchHalfWidth, 0, kExtraPlacesZ};
 
     // The camera stands at `up * lift - forward * distance`. The top point sets a least lift, the corner a greatest.

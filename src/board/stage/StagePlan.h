@@ -25,6 +25,11 @@ inline constexpr float kRoadY = -0.25f;
 /// The top of the walls, which is the lawn around the grid.
 inline constexpr float kLawnY = 0.22f;
 
+/// The edge of the grid that is nearest to the viewer.
+constexpr float GridBackZ(int gridY) {
+    return kGridFrontZ - gridY * kCell;
+}
+
 /// The camera of a level file: it shows a grid of that size, the bench and the stop as large as they fit between the
 /// HUD and the booster bar.
 CameraPreset FrameGrid(int gridX, int gridY);

@@ -1,0 +1,54 @@
+#include "board/passengers/PassengerFactory.h"
+
+#include "board/passengers/Passenger.h"
+#include "board/passengers/PassengerAnimations.h"
+#include "board/passengers/PassengerModel.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+
+namespace game {
+
+void PoolingPassengers::OnCreate() {
+    Hub().OnDestroyCharacter.Add(this, &PoolingPassengers::AddCharacterToPool);
+}
+
+void PoolingPassengers::AddCharacterToPool(Ref<Passenger> character) {
+    // Listed twice, it would be handed out for two cells.
+    if (std::ranges::find(charactersPool_, character) == charactersPool_.end()) charactersPool_.push_back(character);
+}
+
+Ref<Passenger> PoolingPassengers::GetCharacterFromPool() {
+    if (charactersPool_.empty()) return nullptr;
+    const Ref<Passenger> character = charactersPool_.front();
+    charactersPool_.pop_front();
+    return character;
+}
+
+void PassengerFactory::OnCreate() {
+    ServiceLocator::Add<PassengerFactory>(this);
+}
+
+Ref<Passenger> PassengerFactory::GetPassenger(ColorEnum colorType, Vec3 position, PassengerType passengerType) {
+    const ColorDetail colors = GetColorDetailByColor(colorType).value();
+    Ref<Passenger> passenger = poolingPassengers->GetCharacterFromPool();
+    if (!passenger) passenger = Instantiate(BuildPassenger, SceneObject());
+
+    passenger->SetPosition(position);
+    passenger->SetActive(true);
+    passenger->DisableAnimations();
+    passenger->characterAnimations->PlayAnimation(CharacterAnimationType::Idle);
+    passenger->SetBehaviour(passengerType, GetPassengerBehaviour(passengerType, passenger));
+    passenger->SetColor(colorType, colors, this);
+    return passenger;
+}
+
+Ref<PassengerKind> PassengerFactory::GetPassengerBehaviour(PassengerType type, const Ref<Passenger>& passenger) {
+    Object& object = *passenger->SceneObject();
+    // TODO(mechanics): one case for each special kind, which until then behaves like a plain passenger.
+    switch (type) {
+        case PassengerType::Normal:
+        default: return object.Add<PassengerNormal>();
+    }
+}
+
+}  // namespace game
