@@ -71,10 +71,10 @@ ui::Node BuildTitle(ui::Node parent) {
 void InstallSplash() {
     const ui::Node root = kit::Canvas("Splash", kit::kSystemLayer);
     kit::Scrim(root, kClear);
-    BuildBackdrop(root, kEveryday);
 
     const auto splash = root.Add<SplashScreenController>();
     splash->group = root.Add<ui::Group>();
+    splash->everydayBackdrop = BuildBackdrop(root, kEveryday);
     splash->halloween = {BuildBackdrop(root, kHalloween).Hidden(), "pumpkin"};
     splash->christmas = {BuildBackdrop(root, kChristmas).Hidden(), "gift"};
 

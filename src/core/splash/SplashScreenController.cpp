@@ -24,6 +24,7 @@ void SplashScreenController::OnCreate() {
 }
 
 void SplashScreenController::Dress(const Dressing& dressing, float seconds) {
+    everydayBackdrop->SetActive(false);
     dressing.backdrop->SetActive(true);
     splashImage->sprite = dressing.sprite;
     textObject->SetActive(true);

@@ -17,6 +17,7 @@ public:
     Ref<Animator> defaultAnimation;
     Ref<ui::Group> group;
     Ref<ui::Image> splashImage;
+    Ref<Object> everydayBackdrop;
     Dressing halloween;
     Dressing christmas;
     /// Holds `loadingText`, and is shown only with a dressing.
