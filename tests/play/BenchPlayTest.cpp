@@ -78,6 +78,7 @@ TEST_F(BenchPlayTest, ASingleUsePlaceBreaksAndCanLeaveTheBenchFull) {
     Slots()->EnableNextExtraSlots(1);
     Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}});
     TapCell(7, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Buses().starts_with("R2/2"); }));
     TapCell(5, 0);
     Settle();
     EXPECT_EQ(Bench(), "BBBYY");

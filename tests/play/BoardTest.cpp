@@ -19,8 +19,7 @@ char LetterOf(const Json& color) {
 void BoardTest::PlayStages(const std::vector<TestLevel>& stages) {
     Provide(stages);
     Boot();
-    // The first level opens by itself.
-    if (levelNumber > 1) StartLevel();
+    StartLevel();
     Settle();
 }
 

@@ -16,6 +16,7 @@
 #include "drive/Driver.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Collider.h"
+#include "flow/launchpad/LaunchpadMediator.h"
 
 namespace game {
 namespace {
@@ -101,8 +102,19 @@ void Driver::TapCell(int x, int y) {
 }
 
 void Driver::StartLevel() {
-    if (Time::Frame() == 0) Step();
-    Service<Main>()->StartBaseLevel();
+    if (Time::Frame() == 0) {
+        Step();
+        // A new player's first level has just opened by itself.
+        if (Service<GameplayManager>()->level) return;
+    }
+    const Ref<LaunchpadMediator> home = Service<LaunchpadMediator>();
+    if (!home->IsLaunchpadOpen()) return Service<Main>()->StartBaseLevel();
+
+    const Entity listener;
+    bool hasLeft = false;
+    home->OnPlayTapped.Add(&listener, [&] { hasLeft = true; });
+    home->HandlePlayConfirmed();
+    if (!WaitUntil([&] { return hasLeft; })) throw std::runtime_error("the home screen did not close");
 }
 
 Json Driver::Board() const {
