@@ -54,6 +54,8 @@ TEST_F(MainTest, EachAttemptFinishesOnceAndOnlyAFirstTryWinIsGolden) {
     const auto win = [this] {
         Send({{0, 0}, {1, 0}, {2, 0}});
         ASSERT_TRUE(WaitUntil(IsHome));
+        // Play is refused until the bus has driven on.
+        Wait(5);
     };
 
     TapPlay();
@@ -117,7 +119,9 @@ TEST_F(MainTest, AnUnplayableStageLeadsHomeAtNoCost) {
         Wait(5);
     };
     expectRefusal("the file is missing");
-    WriteLevel(99999, WriteLevelFile(TestLevel({"RRR"}, "")));
+    TestLevel busless({"RRR"}, "R");
+    busless.RemoveBus(0);
+    WriteLevel(99999, WriteLevelFile(busless));
     expectRefusal("there is no bus");
     EXPECT_EQ(results, "");
     EXPECT_EQ(Get("Lives"), 3);

@@ -28,6 +28,12 @@ protected:
     void UseNew(std::string_view fields) { Use("NEW_LEVEL_PROGRESSION", "BaseProgressionConfigNew", fields); }
     void UseOld(std::string_view fields) { Use("PROGRESSION_3.8", "BaseProgressionConfig", fields); }
 
+    /// Boots afresh and runs the first frame, in which start-up chooses the progression.
+    void Launch() {
+        IsBooted() ? Restart() : Boot();
+        Step();
+    }
+
     static Ref<ILevelBasedGameplayAPI> Levels() { return Service<ILevelBasedGameplayAPI>(); }
     static void SetLevel(int level) { Service<ILevelBasedGameplayStorageAPI>()->SetLevel(level); }
 
@@ -43,8 +49,9 @@ protected:
         std::vector<std::string> levels;
         for (int level = first; level <= last; ++level) {
             SetLevel(level);
-            Levels()->ClearCachedConfigs();
             levels.push_back(CurrentFiles());
+            // The home screen looks ahead like this.
+            Levels()->GetBaseLevelConfig(level + 1);
             levels.back().append(Levels()->LevelLoader().GetColorChangeIterationCount(), '\'');
         }
         return fmt::to_string(fmt::join(levels, " "));
@@ -64,7 +71,7 @@ private:
 
 TEST_F(ProgressionTest, TheOldProgressionRepeatsItsTail) {
     UseOld(R"("Order": "20,21+22,23", "LoopFrom": 2)");
-    Boot();
+    Launch();
     EXPECT_EQ(Files(0, 6), "20 20 21+22 23 21+22' 23' 21+22''");
     EXPECT_EQ(Levels()->GetCurrentLevelType(), "loop");
 
@@ -73,7 +80,7 @@ TEST_F(ProgressionTest, TheOldProgressionRepeatsItsTail) {
     EXPECT_EQ(Levels()->CurrentEndGameLevel(), 0);
 
     UseOld(R"("Order": "20,21")");
-    Restart();
+    Launch();
     EXPECT_EQ(Files(2, 5), "21 20' 21' 20''");
     SetLevel(std::numeric_limits<int>::max());
     EXPECT_EQ(CurrentFiles(), "20");
@@ -81,11 +88,11 @@ TEST_F(ProgressionTest, TheOldProgressionRepeatsItsTail) {
 
 TEST_F(ProgressionTest, TheNewLoopLosesMissingFilesAndLaterStages) {
     UseNew(R"("Order": "20,21+22", "LoopOrder": "30+31,99999,32")");
-    Boot();
+    Launch();
     EXPECT_EQ(Files(1, 6), "20 21+22 30 32 30' 32'");
 
     UseNew(R"("Order": "20,21", "LoopOrder": "99999", "AddNewLevelsToLoopImmediate": true)");
-    Restart();
+    Launch();
     EXPECT_EQ(Files(3, 5), "20 21 20'");
 }
 
@@ -93,11 +100,11 @@ TEST_F(ProgressionTest, LevelsAddedToTheLoopComeNext) {
     options.preferences["LEVEL"] = 3;
     options.preferences["last_used_loop_levels_funnel"] = "damaged";
     UseNew(R"("Order": "20", "LoopOrder": "30,31,32", "AddNewLevelsToLoopImmediate": true)");
-    Boot();
+    Launch();
     EXPECT_EQ(CurrentFiles(), "31");
 
     UseNew(R"("Order": "20", "LoopOrder": "32,31,30,39", "AddNewLevelsToLoopImmediate": true)");
-    Restart();
+    Launch();
     EXPECT_EQ(CurrentFiles(), "39");
     EXPECT_EQ(Get("last_used_loop_levels_funnel"), "30,39,31,32");
 }
@@ -107,7 +114,7 @@ TEST_F(ProgressionTest, StageItemsCarryTimesAndDifficulties) {
     UseStage(R"("Order": "20,21_22,23.45,24_25,26_24", "LoopOrder": "30_31.60")");
     Config(R"({"timer_config": {"IsEnabled": true, "IsEasyEnabled": true},
                "LEVELS_DIFFICULTY_3.6": {"IsEnabled": true, "HardLevels": [24]}})");
-    Boot();
+    Launch();
     EXPECT_EQ(Files(1, 7), "20 21+22 23 24+25 26+24 30+31 30+31'");
     EXPECT_EQ(Levels()->GetDurationByLevel(), 60);
     EXPECT_EQ(Levels()->GetDurationForLevel(3), 45);
@@ -119,7 +126,7 @@ TEST_F(ProgressionTest, StageItemsCarryTimesAndDifficulties) {
 TEST_F(ProgressionTest, TheEndGamePlaysItsNewLevelsOnceAndThenLoops) {
     UseStage(R"("Order": "40")");
     UseEndGame(R"("Order": "20,21", "NewLevelOrder": "25,26_27.30", "EndGameLoopOrder": "30,31")");
-    Boot();
+    Launch();
     std::string played;
     for (int wins = 0; wins < 6; ++wins, WinLevel()) {
         played +=
@@ -131,7 +138,7 @@ TEST_F(ProgressionTest, TheEndGamePlaysItsNewLevelsOnceAndThenLoops) {
 
 TEST_F(ProgressionTest, ANewLevelThatThisVersionLacksAsksForAnUpdate) {
     UseEndGame(R"("Order": "20", "NewLevelOrder": "99999", "EndGameLoopOrder": "30")");
-    Boot();
+    Launch();
     EXPECT_EQ(CurrentFiles(), "");
     TapButton("PlayButton");
     WaitForText("Update the game to play new levels!");
@@ -139,7 +146,7 @@ TEST_F(ProgressionTest, ANewLevelThatThisVersionLacksAsksForAnUpdate) {
 
 TEST_F(ProgressionTest, AnOrderThatDoesNotParseGivesWayToTheBuiltInOne) {
     UseEndGame(R"("Order": "20,21,oops,23", "EndGameLoopOrder": "30")");
-    Boot();
+    Launch();
     EXPECT_EQ(Files(1, 8), "1 2 3 4 5 6 7 61");
     EXPECT_EQ(Logged("using the built-in progression"), 1);
 }
@@ -147,21 +154,21 @@ TEST_F(ProgressionTest, AnOrderThatDoesNotParseGivesWayToTheBuiltInOne) {
 TEST_F(ProgressionTest, LastDigitsCountOnlyAboveTheirLevel) {
     Config(R"({"LEVELS_DIFFICULTY_22.0": {"HardLevels": {"MinLevel": 14, "LastNumbers": [4]},
                                           "VeryHardLevels": {"MinLevel": 0, "LastNumbers": [4, 9]}}})");
-    Boot();
+    Launch();
     for (const auto& [level, expected] : std::map<int, LevelDifficulty>{{14, VeryHard}, {24, Hard}, {25, Easy}}) {
         EXPECT_EQ(Levels()->GetLevelDifficulty(level), expected) << level;
     }
 
     // Outside the end game the lists have to be enabled.
     UseOld(R"("Order": "20")");
-    Restart();
+    Launch();
     EXPECT_EQ(Levels()->GetLevelDifficulty(24), Easy);
 }
 
 TEST_F(ProgressionTest, FailedTriesShiftTheColoursWhenAskedTo) {
     Config(R"({"color_change_on_fail": true})");
     options.preferences["level_try_count_2"] = 2;
-    Boot();
+    Launch();
     EXPECT_EQ(Files(2, 2), "2''");
     EXPECT_EQ(Levels()->LevelLoader().GetColorChangeIterationCount(), 4);
 }
@@ -169,8 +176,7 @@ TEST_F(ProgressionTest, FailedTriesShiftTheColoursWhenAskedTo) {
 TEST_F(ProgressionTest, CountersFollowTheLevelFile) {
     options.preferences["LEVEL"] = 8;
     options.preferences["level_seen_count"] = "3-2_bad_4-x__-1_70-5";
-    Boot();
-    Step();
+    Launch();
     EXPECT_EQ(Get("level_seen_count"), "3-2_61-1_70-5");
     Levels()->IncreaseLevelSeenCount();
     EXPECT_EQ(Get("level_seen_count"), "3-2_61-2_70-5");

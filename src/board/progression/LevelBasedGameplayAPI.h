@@ -73,12 +73,17 @@ private:
     BaseProgressionConfigNew& New();
     Progression InUse();
     int MainOrderLength();
-    LevelStages LoadStages(int level);
+    /// For questions about any level. A look-up moves the loader, whose place sets the colours of the level played.
+    game::LevelLoader SpareLoader() const { return levelLoader_; }
+    LevelStages CachedStages(int level, game::LevelLoader& loader);
+    LevelStages LoadStages(int level, game::LevelLoader& loader);
     std::vector<int> LevelIds(int level);
     LevelDifficulty DifficultyById(int level);
     std::optional<LevelDifficulty> DifficultyByShape(int level, bool countStages);
 
     game::LevelLoader levelLoader_;
+    /// The level that `levelLoader_` last loaded.
+    std::optional<int> loaderLevel_;
     std::map<int, LevelStages> cachedConfigs_;
     std::shared_ptr<LevelBasedGameplayConfig> config_;
     std::shared_ptr<LevelBasedGameplayConfigNew> configNew_;

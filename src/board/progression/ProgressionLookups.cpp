@@ -110,14 +110,20 @@ LevelBasedGameplayAPI::Progression LevelBasedGameplayAPI::InUse() {
 }
 
 LevelStages LevelBasedGameplayAPI::CurrentBaseLevelConfig() {
+    const int level = CurrentLevel();
     // In the end game the files of a level also depend on the counter and on the tournament.
-    if (EndGame().IsActive) cachedConfigs_.erase(CurrentLevel());
-    return GetBaseLevelConfig(CurrentLevel());
+    if (std::exchange(loaderLevel_, level) != level || EndGame().IsActive) cachedConfigs_.erase(level);
+    return CachedStages(level, levelLoader_);
 }
 
 LevelStages LevelBasedGameplayAPI::GetBaseLevelConfig(int level) {
+    game::LevelLoader loader = SpareLoader();
+    return CachedStages(level, loader);
+}
+
+LevelStages LevelBasedGameplayAPI::CachedStages(int level, game::LevelLoader& loader) {
     try {
-        if (!cachedConfigs_.contains(level)) cachedConfigs_.emplace(level, LoadStages(level));
+        if (!cachedConfigs_.contains(level)) cachedConfigs_.emplace(level, LoadStages(level, loader));
         return cachedConfigs_.at(level);
     } catch (const LevelFileError& error) {
         Log::Error("Level {} cannot be played. {}", level, error.what());
@@ -125,18 +131,18 @@ LevelStages LevelBasedGameplayAPI::GetBaseLevelConfig(int level) {
     }
 }
 
-LevelStages LevelBasedGameplayAPI::LoadStages(int level) {
+LevelStages LevelBasedGameplayAPI::LoadStages(int level, game::LevelLoader& loader) {
     const Progression inUse = InUse();
-    if (inUse == Progression::EndGame) return levelLoader_.LoadLevel(level, &EndGame());
-    if (inUse == Progression::Stage) return levelLoader_.LoadLevel(level, &Stage());
-    if (inUse == Progression::New) return levelLoader_.LoadLevel(level, CustomProgressionConfigNew.get());
-    return levelLoader_.LoadLevel(level, CustomProgressionConfig.get());
+    if (inUse == Progression::EndGame) return loader.LoadLevel(level, &EndGame());
+    if (inUse == Progression::Stage) return loader.LoadLevel(level, &Stage());
+    if (inUse == Progression::New) return loader.LoadLevel(level, CustomProgressionConfigNew.get());
+    return loader.LoadLevel(level, CustomProgressionConfig.get());
 }
 
 std::vector<int> LevelBasedGameplayAPI::LevelIds(int level) {
     const Progression inUse = InUse();
     if (inUse == Progression::EndGame)
-        return levelLoader_.GetLevelIdsNewLevels(level, CurrentEndGameLevel() + 1, &EndGame());
+        return SpareLoader().GetLevelIdsNewLevels(level, CurrentEndGameLevel() + 1, &EndGame());
     if (inUse == Progression::Stage) return levelLoader_.GetLevelIds(level);
     if (inUse == Progression::New) return {levelLoader_.GetLevelId(level, CustomProgressionConfigNew.get())};
     return {levelLoader_.GetLevelId(level, CustomProgressionConfig.get())};
@@ -180,7 +186,7 @@ std::optional<LevelDifficulty> LevelBasedGameplayAPI::DifficultyByShape(int leve
 
 int LevelBasedGameplayAPI::GetDurationForLevel(int level) {
     if (!EndGame().IsActive) return levelLoader_.GetLevelDuration(level);
-    return levelLoader_.GetLevelDurationEndGame(level, CurrentEndGameLevel() + 1, &EndGame());
+    return SpareLoader().GetLevelDurationEndGame(level, CurrentEndGameLevel() + 1, &EndGame());
 }
 
 std::string LevelBasedGameplayAPI::GetCurrentLevelType() {
