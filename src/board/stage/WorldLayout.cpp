@@ -32,13 +32,18 @@ void AddStrip(art::MeshBuilder& builder, float nearZ, float farZ, float height) 
 }
 
 Ref<Object> BuildLand(const Ref<Object>& ground, std::string name, const Theme& theme, float landZ) {
-    art::MeshBuilder builder;
-    AddStrip(builder.Paint(theme.land), -kWorldDepth, landZ, kFloorY);
-    AddStrip(builder, kFarPavementZ, kWorldDepth, kFloorY);
-    AddStrip(builder.Paint(theme.paving.Darker(0.04f)), kGridFrontZ, kKerbZ, kFloorY);
-    AddStrip(builder.Paint(theme.paving), kFarKerbZ, kFarPavementZ, kFloorY);
-    AddStrip(builder.Paint(theme.road), kKerbZ - 0.2f, kFarKerbZ + 0.2f, kRoadY);
-    return art::Piece(ground, std::move(name), builder.Build(), kLevelGround)->SceneObject();
+    art::MeshBuilder background, builder, road;
+    AddStrip(background.Tinted(theme.land), -kWorldDepth, landZ, kFloorY);
+    AddStrip(background, kFarPavementZ, kWorldDepth, kFloorY);
+    AddStrip(builder.Tinted(theme.paving.Darker(0.04f)), kGridFrontZ, kKerbZ, kFloorY);
+    AddStrip(builder.Tinted(theme.paving), kFarKerbZ, kFarPavementZ, kFloorY);
+    AddStrip(road.Tinted(theme.road), kKerbZ - 0.2f, kFarKerbZ + 0.2f, kRoadY);
+
+    // Apart, so that the difficulty theming can tint each; it finds them by these names.
+    const Ref<Object> land = art::Piece(ground, std::move(name), builder.Build(), kLevelGround)->SceneObject();
+    art::Piece(land, "BACKGROUND_1", road.Build(), kLevelGround);
+    art::Piece(land, "BACKGROUND_3", background.Build(), kLevelGround);
+    return land;
 }
 
 Ref<Object> BuildTown(const Ref<Object>& ground) {

@@ -55,17 +55,17 @@ void DifficultyThemeController::RenderDifficultyTheme(LevelDifficulty difficulty
     Paint(wallMeshRenderers_, wall);
     Paint(slotMeshRenderers_, slot);
     Paint(waitingSlotMeshRenderers_, waitingSlot);
-    Paint({roadMeshRenderer_}, road);
-    Paint({backgroundMeshRenderer_}, background);
+    Paint(roadMeshRenderers_, road);
+    Paint(backgroundMeshRenderers_, background);
 }
 
 void DifficultyThemeController::FindBackground() {
     for (const Ref<MeshRenderer>& renderer : Service<GameplayManager>()->ground->FindAll<MeshRenderer>()) {
         const std::string& name = renderer->SceneObject()->Name();
         if (name == kRoadName) {
-            roadMeshRenderer_ = renderer;
+            roadMeshRenderers_.push_back(renderer);
         } else if (name == kBackgroundName) {
-            backgroundMeshRenderer_ = renderer;
+            backgroundMeshRenderers_.push_back(renderer);
         } else if (renderer->surface == Surface::Ground) {
             pavementMeshRenderers_.push_back(renderer);
         }

@@ -29,8 +29,9 @@ private:
     Renderers wallMeshRenderers_;
     Renderers slotMeshRenderers_;
     Renderers waitingSlotMeshRenderers_;
-    Ref<MeshRenderer> roadMeshRenderer_;
-    Ref<MeshRenderer> backgroundMeshRenderer_;
+    /// One for each environment.
+    Renderers roadMeshRenderers_;
+    Renderers backgroundMeshRenderers_;
 };
 
 }  // namespace game

@@ -66,14 +66,14 @@ Ref<Object> BuildPulse(const Target& parent) {
     return ring->SceneObject();
 }
 
-Ref<GoldenLevelTooltip> BuildTooltip(const Target& parent) {
+Ref<GoldenLevelTooltip> BuildTooltip(const Target& parent, float x) {
     static const MeshPtr mesh = MeshBuilder()
                                     .Paint(kit::kCream)
                                     .Place(Vec3(0), {53, 0, 0})
                                     .RoundedBox({0, 1.3f, 0}, {6.4f, 1.9f, 0.8f}, 0.4f)
                                     .Cone({0, 0.5f, 0}, {0, -0.2f, 0}, 0.45f, 0, 8)
                                     .Build();
-    const Ref<Object> bubble = art::Piece(parent, "GoldenTooltip", mesh, {.glow = 0.9f}, {0, 2.6f, 0})->SceneObject();
+    const Ref<Object> bubble = art::Piece(parent, "GoldenTooltip", mesh, {.glow = 0.9f}, {x, 2.6f, 0})->SceneObject();
     const auto label = art::Sign(bubble, "Win on your first try<br>to turn a level gold!", 0.52f, {0, 0.78f, 1.04f});
     label->style.outline = kClear;
     label->color = kit::kNavy;
@@ -107,7 +107,7 @@ Ref<SegmentLevelView> BuildLevelMarker(const Target& parent, Vec3 at) {
     view->levelUnlockedFeedback = BuildFeedback(root, "Unlocked", kit::Green.bottom);
     view->levelGoldenFeedback = BuildFeedback(root, "Golden", kGoldPaint);
     view->particlePulse = BuildPulse(root);
-    view->goldenLevelTooltip = BuildTooltip(root);
+    view->goldenLevelTooltip = BuildTooltip(root, outward * 0.9f);
 
     const Vec3 foot{outward * 1.05f, 0.5f, -1.05f};
     view->unlockedObject =

@@ -19,10 +19,10 @@ namespace {
 
 /// Out of sight of the board's camera.
 constexpr Vec3 kWorldOrigin{-2000, 0, 0};
-constexpr Vec3 kCameraFocus{0, 0, 3.4f};
+constexpr Vec3 kCameraFocus{0, 0, 1};
 constexpr float kCameraPitch = 53;
-constexpr float kCameraDistance = 40;
-constexpr float kBusLength = 3.7f;
+constexpr float kCameraDistance = 42;
+constexpr float kBusLength = 4.2f;
 constexpr std::array kRiders{ColorEnum::Purple, ColorEnum::LightBlue, ColorEnum::Pink};
 
 Ref<Object> BuildCamera(const Target& parent) {

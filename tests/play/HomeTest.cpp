@@ -1,0 +1,270 @@
+#include "board/input/PlayerInputDetector.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/wallet/IWalletAPI.h"
+#include "flow/headsup/HeadsUpPanelController.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/launchpad/PlayButton.h"
+#include "flow/launchpad/world/SegmentLevelView.h"
+#include "flow/navbar/NavbarMediator.h"
+#include "play/BoardTest.h"
+
+namespace game {
+
+namespace {
+
+constexpr const char* kGoldenHint = "GoldenLevelTooltipShown";
+
+class HomeTest : public BoardTest {
+protected:
+    /// Every level is won with two taps.
+    void BootAt(int level) {
+        levelNumber = level + 2;
+        Provide({TestLevel({"RR"}, "R2")});
+        options.preferences["LEVEL"] = level;
+        Boot();
+    }
+
+    void OpenHome(int level) {
+        BootAt(level);
+        WaitForSteps();
+    }
+
+    void WaitForSteps() {
+        const int before = Logged("launchpad steps completed");
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; }));
+    }
+
+    void TapPlay() {
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && !Home()->IsActive(); }));
+    }
+
+    /// Ends in the frame in which the home screen is shown.
+    void Win() {
+        Settle();
+        Send({{0, 0}, {1, 0}});
+        for (int frame = 0; frame < 1800 && !Home()->IsActive(); ++frame) {
+            CanTap("Continue") ? TapText("Continue") : Step();
+        }
+        ASSERT_TRUE(Home()->IsActive());
+    }
+
+    static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
+    static Vec3 BusPosition() { return Home()->SceneObject()->FindChild("HomeBus")->Position(); }
+    static float Scroll() { return Home()->SceneObject()->FindChild("Scrolled")->LocalPosition().z; }
+
+    /// From one level behind the bus to one ahead: the number, then '*' if golden, '+' if unlocked and '!' if current.
+    static std::string Road() {
+        std::map<int, std::string> markers;
+        for (const auto& marker : Home()->SceneObject()->FindAll<SegmentLevelView>()) {
+            const int place = int(std::lround((marker->Position().z - BusPosition().z) / kLevelSpacing));
+            if (!marker->IsActive() || std::abs(place) > 1) continue;
+            std::string& text = markers[place] = marker->levelText->GetText();
+            if (marker->levelGoldenFeedback.cap->IsActive()) text += '*';
+            if (marker->levelUnlockedFeedback.cap->IsActive()) text += '+';
+            if (marker->IsCurrent()) text += '!';
+        }
+        std::string road;
+        for (const auto& [place, text] : markers) road += (road.empty() ? "" : " ") + text;
+        return road;
+    }
+
+    void OfferCompensation() {
+        Config(R"({"multiple_bus_headsup_config": {"IsActive": true}})");
+        options.preferences["multiple_bus_shown"] = 1;
+    }
+};
+
+TEST_F(HomeTest, PlayStartsTheLevelOnTheButtonAndGivesTheBoardItsTapsBack) {
+    OpenHome(8);
+    EXPECT_TRUE(Sees("Level 8"));
+    EXPECT_EQ(Road(), "7+ 8+! 9");
+    EXPECT_EQ(Service<PlayerInputDetector>()->InputBlockers(), 1);
+    EXPECT_EQ(EventsNamed("main_menu_landed").size(), 1u);
+
+    TapPlay();
+    const Json::Array taps = EventsNamed("level_button_tapped");
+    ASSERT_EQ(taps.size(), 1u);
+    EXPECT_EQ(taps[0]["params"]["level_type"], "normal");
+    EXPECT_EQ(Service<PlayerInputDetector>()->InputBlockers(), 0);
+
+    Settle();
+    EXPECT_FALSE(CanTap("HomeTab"));
+    Send({{0, 0}});
+    EXPECT_EQ(Buses(), "R1/2");
+    EXPECT_EQ(Get("was_level_ongoing"), 1);
+}
+
+TEST_F(HomeTest, TheBusDrivesOnAfterEachWinAndOnlyTheFirstGoldenLevelHoldsItUp) {
+    OpenHome(5);
+    const float right = BusPosition().x;
+    TapPlay();
+    Win();
+    Wait(1.9);
+    EXPECT_EQ(Road(), "4+ 5* 6!");
+    EXPECT_EQ(Get(kGoldenHint), 1);
+
+    // Neither Play nor the bar answers until the bus has arrived.
+    TapName("PlayButton");
+    TapName("ShopTab");
+    Wait(1.6);
+    EXPECT_TRUE(Home()->IsLaunchpadOpen());
+    EXPECT_TRUE(Service<NavbarMediator>()->OnMainScreen());
+    EXPECT_EQ(Road(), "5* 6+! 7");
+    EXPECT_NEAR(BusPosition().x, right - 3.45f, 0.01f);
+
+    TapPlay();
+    Win();
+    Wait(1.2);
+    EXPECT_EQ(Road(), "6* 7+! 8");
+    EXPECT_NEAR(BusPosition().x, right, 0.01f);
+    EXPECT_EQ(EventsNamed("main_menu_landed").size(), 1u);
+}
+
+TEST_F(HomeTest, ANewPlayerWhoPlaysOnBeforeTheBusSetsOffFindsItAtTheRightLevel) {
+    BootAt(1);
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
+    Win();
+    Wait(0.2);
+    EXPECT_EQ(Road(), "1* 2!");
+    TapPlay();
+    Wait(3);
+
+    Gameplay()->OnExitGameplayRequested.Raise();
+    Wait(1);
+    EXPECT_EQ(Road(), "1* 2+! 3");
+}
+
+TEST_F(HomeTest, TheRoadFollowsADragAndSpringsBackButNotOneThatBeginsOnAButton) {
+    OpenHome(5);
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); }));
+    Drag({270, 200}, {270, 700});
+    EXPECT_LT(Scroll(), -4);
+    EXPECT_GE(Scroll(), -10);
+    Wait(2);
+    EXPECT_EQ(Scroll(), 0);
+
+    Drag(ui::FindVisible("PlayButton")->Center(), {270, 100});
+    EXPECT_EQ(Scroll(), 0);
+}
+
+TEST_F(HomeTest, AStepThatDoesNotEndHoldsPlayBackForEightSeconds) {
+    struct EndlessNotice : Component, IHeadsUpPanel {
+        bool CheckCondition() override { return true; }
+        Ref<Object> GetObject() const override { return SceneObject(); }
+    };
+    options.compose = [] {
+        ComposeGameScene();
+        const auto notice = Object::Create("Notice")->Add<EndlessNotice>();
+        Scene::Current().Root().FindAll<HeadsUpPanelController>().at(0)->panels.push_back(notice);
+    };
+    BootAt(5);
+    ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad 12") == 1; }));
+    Wait(7);
+    TapName("PlayButton");
+    Wait(0.8);
+    EXPECT_EQ(State(), "none");
+    EXPECT_FALSE(CanTap("PlayButton"));
+
+    Wait(0.3);
+    EXPECT_TRUE(CanTap("PlayButton"));
+    TapPlay();
+    EXPECT_EQ(Logged("launchpad 13"), 0);
+}
+
+TEST_F(HomeTest, TheCompensationIsPaidOnceEvenWhenTheGameIsKilledAtOnce) {
+    OfferCompensation();
+    BootAt(5);
+    WaitForText("1200");
+    const int before = Service<IWalletAPI>()->GetBalance(Currency::Coins);
+    EXPECT_EQ(Logged("launchpad steps completed"), 0);
+    TapButton("ContinueButton");
+    EXPECT_EQ(EventsNamed("compensation_claimed").size(), 1u);
+
+    Kill();
+    Restart();
+    WaitForSteps();
+    EXPECT_FALSE(CanTap("ContinueButton"));
+    EXPECT_EQ(Service<IWalletAPI>()->GetBalance(Currency::Coins), before + 1200);
+}
+
+TEST_F(HomeTest, TheBarThatMatchesTheLeaderboardSwitchOpensAndClosesSections) {
+    OpenHome(5);
+    EXPECT_FALSE(CanTap("TeamsTab"));
+    Config(R"({"is_leaderboard_active": true})");
+    Restart();
+    WaitForSteps();
+    Wait(0.3);
+
+    TapButton("TeamsTab");
+    TapName("HomeTab");
+    EXPECT_TRUE(Sees("Coming soon!")) << "a second tap within a fifth of a second is ignored";
+    EXPECT_FALSE(CanTap("PlayButton"));
+    Wait(0.3);
+    TapButton("HomeTab");
+    EXPECT_TRUE(CanTap("PlayButton"));
+
+    Hub().OnOpenShop.Raise(true);
+    EXPECT_EQ(Service<NavbarMediator>()->CurrentScreen(), NavbarButtonType::Shop);
+    Hub().OnShopClosed.Raise();
+    EXPECT_EQ(Service<NavbarMediator>()->CurrentScreen(), NavbarButtonType::Home);
+}
+
+TEST_F(HomeTest, TheWinStreakSectionTakesTheHomeScreenOverAndGivesItBack) {
+    OpenHome(5);
+    Service<NavbarMediator>()->HandleWinStreakMainButton();
+    Service<NavbarMediator>()->HideNavbar();
+    Wait(2);
+    for (const char* button : {"PlayButton", "SettingsButton", "HomeTab"}) EXPECT_FALSE(CanTap(button)) << button;
+    EXPECT_FALSE(Home()->worldCamera->IsActive());
+
+    Hub().OnWinStreakClosed.Raise();
+    Wait(0.5);
+    for (const char* button : {"PlayButton", "SettingsButton", "HomeTab"}) EXPECT_TRUE(CanTap(button)) << button;
+    EXPECT_TRUE(Home()->worldCamera->IsActive());
+}
+
+TEST_F(HomeTest, ASecondWarningStartsTheToastOver) {
+    OpenHome(5);
+    Hub().OnCheckInternetWarningOpened.Raise("First");
+    Wait(0.7);
+    Hub().OnCheckInternetWarningOpened.Raise("Second");
+    Wait(0.6);
+    EXPECT_TRUE(Sees("Second"));
+    Wait(0.5);
+    EXPECT_FALSE(Sees("Second"));
+}
+
+TEST_F(HomeTest, TheRatingIsAskedForOnceAfterAWinAboveTheThreshold) {
+    Config(R"({"RATE_US_AFTER_LEVEL": 2})");
+    OpenHome(2);
+    const auto asksAfter = [&](int level) {
+        Service<ILevelBasedGameplayAPI>()->OnBaseLevelCompleted.Raise(level);
+        Wait(2);
+        return CanTap("RateButton");
+    };
+    EXPECT_FALSE(asksAfter(2));
+    EXPECT_TRUE(asksAfter(3));
+    TapButton("CloseButton");
+    EXPECT_FALSE(asksAfter(4));
+    Restart();
+    WaitForSteps();
+    EXPECT_FALSE(asksAfter(5));
+}
+
+TEST_F(HomeTest, TheHomeScreenStaysWithinItsDrawingBudget) {
+    ShippedConfig();
+    options.size = {540, 1260};
+    options.preferences["GoldenLevels"] = std::string("26,27,");
+    OpenHome(28);
+    Wait(2);
+    Shot(folder / "home.png");
+    EXPECT_LE(Stats().lastDrawn.drawCalls, 60);
+    EXPECT_LE(Stats().lastDrawn.triangles, 60'000);
+}
+
+}  // namespace
+
+}  // namespace game
