@@ -24,6 +24,8 @@
 #include "flow/transition/TransitionLayout.h"
 #include "flow/warnings/WarningsLayout.h"
 #include "services/ads/AdsInstall.h"
+#include "services/ads/banner/BannerLayout.h"
+#include "services/ads/no_ads/NoAdsLayout.h"
 #include "services/analytics/AnalyticsInstall.h"
 #include "services/sdk/SdkLayout.h"
 #include "shop/ShopInstall.h"
@@ -68,6 +70,8 @@ void ComposeGameScene() {
     InstallRewards();
     InstallCompletion();
     InstallWarnings();
+    InstallNoAds();
+    InstallBanner();
 
     // Shop, events and the rest
     InstallShop();

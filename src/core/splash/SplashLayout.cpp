@@ -2,6 +2,7 @@
 
 #include "art/Kit.h"
 #include "core/splash/SplashScreenController.h"
+#include "services/sdk/SdkLayout.h"
 
 namespace game {
 namespace {
@@ -78,6 +79,7 @@ void InstallSplash() {
     splash->halloween = {BuildBackdrop(root, kHalloween).Hidden(), "pumpkin"};
     splash->christmas = {BuildBackdrop(root, kChristmas).Hidden(), "gift"};
 
+    BuildStudioLogo(root);
     const ui::Node title = BuildTitle(root);
     const Vec3 stop{0, kRoadY + 130, 0};
     splash->splashImage = kit::Icon(root, "bus", 560).At(stop.x, stop.y);

@@ -49,7 +49,7 @@ struct HttpClient::Transfer {
         curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         // Zero would mean no limit at all.
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, std::lround(request.timeoutSeconds * 1000)));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, long(std::ceil(request.timeoutSeconds * 1000)));
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, ReceiveBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
         // Giving up must not wait for a name look-up that hangs.

@@ -10,7 +10,7 @@ struct HttpRequest {
     std::string method = "GET";
     std::map<std::string, std::string> headers;
     std::string body;
-    /// Real seconds for the whole exchange.
+    /// Real seconds for the whole exchange; 0 for no limit.
     double timeoutSeconds = 10;
 };
 

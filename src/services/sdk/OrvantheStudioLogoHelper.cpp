@@ -9,7 +9,7 @@ constexpr const char* kLogo = "OrvantheResources/StudioLogo";
 void OrvantheStudioLogoHelper::OnEnable() {
     const bool exists = std::filesystem::exists(Assets::Path(fmt::format("icons/{}.svg", kLogo)));
     if (exists) picture->sprite = kLogo;
-    canvas->SetActive(exists);
+    picture->SetActive(exists);
 }
 
 }  // namespace game

@@ -4,10 +4,9 @@
 
 namespace game {
 
-/// Shows the studio's logo, in a build that has one; otherwise its canvas stays hidden.
+/// Shows the studio's logo, in a build that has one; otherwise the picture stays hidden.
 class OrvantheStudioLogoHelper : public Component {
 public:
-    Ref<Object> canvas;
     Ref<ui::Image> picture;
 
 private:

@@ -5,6 +5,7 @@
 #include "services/sdk/InfoSheet.h"
 #include "services/sdk/LocalSupport.h"
 #include "services/sdk/OrvantheCore.h"
+#include "services/sdk/OrvantheStudioLogoHelper.h"
 
 namespace game {
 
@@ -12,6 +13,11 @@ void InstallPublisherSdk() {
     const Ref<Object> sdk = Object::Create("Orvanthe");
     sdk->Add<OrvantheCore>();
     sdk->Add<LocalSupport>();
+}
+
+void BuildStudioLogo(ui::Node parent) {
+    const auto picture = kit::Icon(parent, "", 180).Anchor(ui::kBottom).At(0, 140).Named("StudioLogo");
+    parent.Add<OrvantheStudioLogoHelper>()->picture = picture;
 }
 
 Ref<InfoSheet> BuildInfoSheet(std::string title) {
