@@ -8,6 +8,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
+#include "mechanics/bomb/PassengerBomb.h"
 #include "play/BoardTest.h"
 
 namespace game {
@@ -257,11 +258,30 @@ TEST_F(BoardPlayTest, QuittingCountsAsAFailure) {
     Gameplay()->HandleExitButtonTapped();
     EXPECT_EQ(*exits, 0) << "not while somebody walks";
     Settle();
-    Gameplay()->HandleExitButtonTapped();
+    TapButton("GameplaySettingsButton");
+    TapButton("ExitGameButton");
     // TODO(warnings): confirm in the popup.
     EXPECT_EQ(*exits, 1);
     EXPECT_FLOAT_EQ(winRate, 60);
     EXPECT_EQ(EventsNamed("level_give_up").size(), 1u);
+}
+
+TEST_F(BoardPlayTest, ABombIsUndoneOnlyWhenThatIsPaidFor) {
+    Config(R"({"starting_coin": 100})");
+    Play({{"RRR"}, "R"});
+    // TODO(bomb): let a passenger's bomb go off, and pay in the popup.
+    const Ref<PassengerBomb> bomb = Object::Create("Bomb")->Add<PassengerBomb>();
+    const auto revivals = Count(Hub().OnRevive);
+    Hub().OnBombExplode.Raise(bomb);
+    Gameplay()->HandleTimeIsUp();
+    Settle();
+    EXPECT_EQ(EventsNamed("level_failed").size(), 1u) << "only the first loss counts";
+
+    EXPECT_FALSE(Gameplay()->HandleUndoRequest(101, bomb, false));
+    EXPECT_EQ(State(), "lost");
+    EXPECT_TRUE(Gameplay()->HandleUndoRequest(100, bomb, false));
+    EXPECT_EQ(State(), "playing");
+    EXPECT_EQ(*revivals, 1);
 }
 
 TEST_F(PlayTest, TheLevelNumberChoosesTheFile) {

@@ -34,7 +34,4 @@ private:
 /// A cell of the exit row, where every path ends.
 class SlotExit : public GridObject {};
 
-/// A wall cell, which no rule consults.
-class Wall : public GridObject {};
-
 }  // namespace game
