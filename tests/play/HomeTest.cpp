@@ -8,6 +8,7 @@
 #include "flow/launchpad/PlayButton.h"
 #include "flow/launchpad/world/SegmentLevelView.h"
 #include "flow/navbar/NavbarMediator.h"
+#include "flow/prompts/CoinsClaimedView.h"
 #include "play/BoardTest.h"
 
 namespace game {
@@ -252,6 +253,18 @@ TEST_F(HomeTest, TheRatingIsAskedForOnceAfterAWinAboveTheThreshold) {
     Restart();
     WaitForSteps();
     EXPECT_FALSE(asksAfter(5));
+}
+
+TEST_F(HomeTest, TheCoinsClaimedPopupNamesTheAmountAndClosesOnItsClaim) {
+    OpenHome(5);
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); }));
+    int claims = 0;
+    Service<CoinsClaimedView>()->Render("Sorry!", 500, [&] { ++claims; });
+    WaitForText("Sorry! Here are 500 coins to compensate.");
+    TapButton("ClaimButton");
+    Wait(0.5);
+    EXPECT_EQ(claims, 1);
+    EXPECT_TRUE(CanTap("PlayButton"));
 }
 
 TEST_F(HomeTest, TheHomeScreenStaysWithinItsDrawingBudget) {

@@ -7,6 +7,11 @@
 namespace engine {
 namespace {
 
+std::string_view Unquoted(std::string_view value) {
+    const bool isQuoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    return isQuoted ? value.substr(1, value.size() - 2) : value;
+}
+
 constexpr char32_t kUnknownLetter = U'?';
 constexpr float kSmallestShrink = 0.2f;
 constexpr float kShrinkStep = 0.94f;
@@ -56,7 +61,7 @@ private:
         const std::string_view name = tag.substr(0, tag.find('='));
         const std::string_view value = tag.substr(std::min(name.size() + 1, tag.size()));
         if (name == "color") {
-            const std::optional<Color> color = Color::Parse(value);
+            const std::optional<Color> color = Color::Parse(Unquoted(value));
             if (!color) return false;
             colors_.push_back(color);
         } else if (name == "size") {
