@@ -20,9 +20,9 @@ out vec4 facingAndGloss;
 flat out vec3 halfway;
 #endif
 
-const vec3 toSun = normalize(vec3(-0.35, 0.85, -0.4));
+const vec3 toSun = normalize(vec3(-0.3, 0.78, -0.55));
 // Shade is cool rather than grey, which keeps the colours bright.
-const vec3 shade = vec3(0.56, 0.55, 0.7);
+const vec3 shade = vec3(0.6, 0.58, 0.7);
 
 void main() {
     vec4 local = vec4(position, 1.0);
@@ -33,7 +33,7 @@ void main() {
     vec3 facing = normalize(vec3(dot(row0.xyz, unscaled), dot(row1.xyz, unscaled), dot(row2.xyz, unscaled)));
 
     // A level surface shows exactly its own colour.
-    float sun = clamp((dot(facing, toSun) + 0.35) / (toSun.y + 0.35), 0.0, 1.1);
+    float sun = clamp((dot(facing, toSun) + 0.35) / (toSun.y + 0.35), 0.0, 1.12);
     vec3 light = mix(mix(shade, vec3(1.0), sun), vec3(1.0), max(glossAndGlow.y, unlit));
     float alpha = paint.a * tint.a;
     color = vec4(paint.rgb * mix(vec3(1.0), tint.rgb, tinted) * light * alpha, alpha);

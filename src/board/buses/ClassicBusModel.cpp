@@ -16,14 +16,14 @@ constexpr float kWindowY = 1.12f;
 constexpr float kWheelRadius = 0.42f;
 constexpr float kDoorWidth = 0.44f;
 /// Passengers turn from the road towards the viewer.
-constexpr float kSeatYaw = -25;
+constexpr float kSeatYaw = -12;
 
 constexpr Color kGlass = Color::Hex(0x2B4380);
 constexpr Color kGlint = Color::Hex(0x8FD4FF);
 constexpr Color kTyre = Color::Hex(0x272B45);
 constexpr Color kChrome = Color::Hex(0xE6EAF5);
 constexpr Color kCushion = Color::Hex(0xFFF3D8);
-constexpr Color kDeckShade{0.62f, 0.6f, 0.66f};
+constexpr Color kDeck = Color::Hex(0xCDBB9C);
 
 struct Dimensions {
     explicit Dimensions(int seatCount)
@@ -63,7 +63,7 @@ void AddUpperDeck(art::MeshBuilder& builder, const Dimensions& bus) {
     const float middle = (back + front) / 2;
     constexpr float kRailZ = kHalfWidth - 0.2f;
 
-    builder.Tinted(kDeckShade).Plate({middle, kDeckY + 0.015f, 0}, {front - back, kRailZ * 2});
+    builder.Paint(kDeck).Plate({middle, kDeckY + 0.015f, 0}, {front - back, kRailZ * 2});
     builder.Tinted();
     for (const float side : {-1.f, 1.f}) {
         builder.RoundedBox({middle, kDeckY + 0.04f, side * kRailZ}, {front - back + 0.16f, 0.34f, 0.2f}, 0.09f, 1);
@@ -80,8 +80,8 @@ void AddUpperDeck(art::MeshBuilder& builder, const Dimensions& bus) {
 }
 
 void AddEnds(art::MeshBuilder& builder, const Dimensions& bus) {
-    builder.Paint(kGlass).RoundedBox({bus.nose - 0.17f, kWindowY + 0.03f, 0}, {0.4f, 0.58f, 1.5f}, 0.15f, 1);
-    builder.Paint(kWhite).RoundedBox({bus.nose - 0.72f, kDeckY, 0}, {0.6f, 0.14f, 0.9f}, 0.07f, 1);
+    builder.Paint(kGlass).RoundedBox({bus.nose - 0.2f, kWindowY + 0.24f, 0}, {0.48f, 0.72f, 1.45f}, 0.22f, 2);
+    builder.Paint(kWhite).RoundedBox({bus.nose - 0.9f, kDeckY, 0}, {0.55f, 0.14f, 0.9f}, 0.07f, 1);
     for (const float end : {-1.f, 1.f}) {
         builder.Paint(kChrome).RoundedBox({end * (bus.nose - 0.08f), 0.38f, 0}, {0.42f, 0.24f, 1.9f}, 0.11f, 1);
         builder.Paint(Color::Hex(0xFFF08A)).Sphere({bus.nose - 0.1f, 0.72f, end * 0.72f}, 0.17f, 6);
@@ -101,7 +101,7 @@ MeshPtr BodyMesh(const Dimensions& bus) {
     return builder.Build();
 }
 
-/// With a mark on the hub, so that it is seen to turn.
+/// With bolts on the hub, so that it is seen to turn.
 const MeshPtr& AxleMesh() {
     static const MeshPtr mesh = art::MeshBuilder()
                                     .Paint(kTyre)
@@ -109,7 +109,8 @@ const MeshPtr& AxleMesh() {
                                     .Paint(kChrome)
                                     .Cylinder({0, 0, -1.09f}, {0, 0, 1.09f}, 0.23f, 10)
                                     .Paint(kGlass)
-                                    .Box(Vec3(0), {0.3f, 0.08f, 2.22f})
+                                    .Box({0.11f, 0, 0}, {0.08f, 0.08f, 2.2f})
+                                    .Box({-0.11f, 0, 0}, {0.08f, 0.08f, 2.2f})
                                     .Build();
     return mesh;
 }
@@ -139,7 +140,7 @@ BusModel BuildClassicBus(const Target& parent, int seats) {
     model.painted = {art::Piece(model.root, "Body", bodies.at(seats - kFewestSeats), {.gloss = 0.3f, .glow = 0.1f})};
     model.body = model.painted.front()->SceneObject();
     model.flagFoot = {bus.nose - 0.35f, kDeckY - 0.1f, 0.55f};
-    model.symbolPoint = {bus.nose - 0.72f, kDeckY + 0.1f, 0};
+    model.symbolPoint = {bus.nose - 0.85f, kDeckY + 0.1f, -0.1f};
     art::BlobShadow(model.root, {model.length + 1.6f, 3.4f});
 
     for (const float end : {-1.f, 1.f}) {

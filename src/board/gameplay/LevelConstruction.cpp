@@ -106,8 +106,9 @@ void Level::TakeServices(const Services& services) {
 void Level::RenderLevel(const LevelConfig& levelConfig, int levelIndex, bool adjustCameraWithAnimation,
                         int currentIndexLevel, float animDuration) {
     currentLevelConfig_ = levelConfig.Clone();
-    CreateLevel(levelIndex, currentIndexLevel, animDuration);
+    // First, as the bus queue may be fitted to the edge of the screen.
     if (!adjustCameraWithAnimation) AdjustCamera();
+    CreateLevel(levelIndex, currentIndexLevel, animDuration);
     CheckIfTunnelsAreFree(0);
     CheckIfGlassTunnelsAreFree(0);
 }

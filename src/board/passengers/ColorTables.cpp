@@ -18,17 +18,18 @@ constexpr std::array<PaletteTable, 4> kPalettes{{
     // Green    Orange    LightBlue Purple    Red       Blue      Pink      Cyan      Yellow    White
     {{0x56C411, 0xFF8514, 0x3CC8FF, 0xA53DF5, 0xEE2A3A, 0x2B55F0, 0xFF8AC8, 0x0FE8B4, 0xFFE01F, 0xFAFAFF}, 0.35f},
     {{0x3DBB2A, 0xFF7A1A, 0x5CCBFF, 0x9333EA, 0xE11D3C, 0x1F5FFF, 0xFF7DD1, 0x14E0C0, 0xFFD91A, 0xFFFFFF}, 0.45f},
-    {{0x12804E, 0xF29A00, 0x5AB4FF, 0x4A1D6E, 0xC22E00, 0x1450F0, 0xD673B0, 0x9CF5DC, 0xFFF040, 0xFFFFFF}, 0.2f},
+    {{0x12804E, 0xF29A00, 0x5AB4FF, 0x5B2A86, 0xC22E00, 0x1450F0, 0xD673B0, 0x8CEFD2, 0xFFF040, 0xFFFFFF}, 0.2f},
     {{0x62C92B, 0xFF9030, 0x4FC9FA, 0xA855F0, 0xF03E48, 0x3A63EE, 0xFF96CB, 0x22E3B8, 0xFFE23D, 0xFFFDF8}, 0.6f},
 }};
 // clang-format on
 
-constexpr std::array kSymbols{"♣", "▲", "●", "◆", "♥", "■", "＋", "▼", "★", "×"};
+constexpr std::array kSymbols{"bolt",   "triangle", "circle", "diamond", "heart",
+                              "square", "plus",     "moon",   "star",    "bar"};
 
 /// A blocked passenger dims most in the channels it has least of, so that it deepens instead of turning muddy.
 Color DimmerFor(Color paint) {
-    constexpr float kWeakChannel = 0.74f;
-    constexpr float kStrongChannel = 0.88f;
+    constexpr float kWeakChannel = 0.72f;
+    constexpr float kStrongChannel = 0.9f;
     const auto dim = [&](float channel) { return Lerp(kWeakChannel, kStrongChannel, channel); };
     return {dim(paint.r), dim(paint.g), dim(paint.b)};
 }
@@ -60,7 +61,7 @@ std::optional<ColorDetail> DetailOf(ColorEnum color, Palette palette) {
 }
 
 std::string SymbolOf(ColorEnum color) {
-    return kSymbols.at(size_t(color));
+    return fmt::format("<sprite=symbol_{}>", kSymbols.at(size_t(color)));
 }
 
 }  // namespace game

@@ -27,7 +27,7 @@ Palette DetailPalette();
 /// Throws for anything but the ten colours.
 Color PaintOf(ColorEnum color, Palette palette = PaintPalette());
 std::optional<ColorDetail> DetailOf(ColorEnum color, Palette palette = DetailPalette());
-/// The symbol that stands for a colour in colour-blind mode.
+/// The symbol that stands for a colour in colour-blind mode, as rich text.
 std::string SymbolOf(ColorEnum color);
 
 }  // namespace game

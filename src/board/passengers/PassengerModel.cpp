@@ -52,7 +52,11 @@ void AddFace(art::MeshBuilder& builder, Vec3 head, Eyes eyes) {
 }
 
 void AddArm(art::MeshBuilder& builder, Vec3 shoulder, Vec3 hand) {
-    builder.Tinted(kLimbShade).Capsule(shoulder, hand, 0.105f, 5);
+    const Vec3 reach = hand - shoulder;
+    const float length = glm::length(reach);
+    // The shoulder is buried in the body, so only the hand needs an end.
+    builder.Tinted(kLimbShade).Place(shoulder, ToEuler(LookRotation(reach)) + Vec3(90, 0, 0));
+    builder.Lathe(Vec3(0), {{0.1f, -0.05f}, {0.12f, length + 0.02f}, {0, length + 0.12f}}, 6).Place();
 }
 
 FigurePose StridePose(int frame) {
@@ -105,11 +109,11 @@ const MeshPtr& Dozing() {
 }
 
 const MeshPtr& Sitting() {
-    static const MeshPtr mesh = Build({.leftHand = {-0.38f, 0.35f, -0.25f},
-                                       .rightHand = {0.54f, 0.9f, -0.1f},
-                                       .leftFoot = {-0.16f, 0.05f, -0.3f},
-                                       .rightFoot = {0.16f, 0.05f, -0.3f},
-                                       .slump = 0.08f});
+    static const MeshPtr mesh = Build({.leftHand = {-0.4f, 0.36f, -0.14f},
+                                       .rightHand = {0.5f, 0.78f, -0.2f},
+                                       .leftFoot = {-0.16f, 0.08f, -0.15f},
+                                       .rightFoot = {0.16f, 0.08f, -0.15f},
+                                       .slump = 0.12f});
     return mesh;
 }
 
@@ -129,6 +133,8 @@ Ref<MeshRenderer> BuildPassengerModel(const Target& parent, Color paint) {
 }
 
 Ref<Passenger> BuildPassenger(const Target& parent) {
+    // A plain disc, as a hundred soft shadows would cost more than all the tiles.
+    static const MeshPtr shadow = art::MeshBuilder().Disc({0.05f, 0.03f, 0}, 0.45f, 12).Build();
     const Ref<Object> root = Object::Create("Passenger", parent);
     // Low and shallow, so that it takes no tap meant for the one behind; it stays clear of its origin, from which the
     // slot below is looked for.
@@ -138,7 +144,8 @@ Ref<Passenger> BuildPassenger(const Target& parent) {
     passenger->model = Object::Create("Model", root);
     passenger->characterVisuals = root->Add<PassengerVisuals>();
     passenger->characterVisuals->figure = BuildPassengerModel(passenger->model, kWhite);
-    passenger->characterVisuals->shadow = art::BlobShadow(root, {1.2f, 1.1f}, {0.06f, 0.03f, 0});
+    passenger->characterVisuals->shadow =
+        art::Piece(root, "Shadow", shadow, {art::kShadow.WithAlpha(0.2f), Surface::Decal});
     passenger->characterVisuals->SetStaticMesh(figure::Standing());
     passenger->characterAnimations = root->Add<PassengerAnimations>();
     passenger->characterAnimations->visuals = passenger->characterVisuals;

@@ -7,7 +7,7 @@ namespace game {
 namespace {
 
 constexpr float kAvailableGlow = 0.12f;
-constexpr Vec3 kSymbolPoint = figure::kHead + Vec3(0, 0.36f, 0.2f);
+constexpr Vec3 kSymbolPoint = figure::kHead + Vec3(0, 0.3f, 0.1f);
 constexpr Vec3 kAngryPoint{0.5f, 1.9f, 0};
 constexpr float kAngrySeconds = 0.6f;
 constexpr Vec3 kCollectedStart{0, 1.6f, -0.68f};

@@ -23,7 +23,7 @@ inline constexpr float kFarPavementZ = 8.3f;
 inline constexpr float kFloorY = -0.1f;
 inline constexpr float kRoadY = -0.25f;
 /// The top of the walls, which is the lawn around the grid.
-inline constexpr float kLawnY = 0.22f;
+inline constexpr float kLawnY = 0.15f;
 
 /// The edge of the grid that is nearest to the viewer.
 constexpr float GridBackZ(int gridY) {

@@ -12,6 +12,7 @@ using namespace art::scenery;
 using namespace stage;
 
 constexpr float kHalfStage = Level::kDistanceBetweenStages / 2;
+constexpr int kRowsPerFlank = 3;
 constexpr float kCrossingX = 4.9f;
 constexpr float kCrossingWidth = 1.9f;
 constexpr Color kRoadPaint = Color::Hex(0xF2F4FA);
@@ -39,8 +40,8 @@ struct Patch {
             ground.Place(foot, Vec3(0), Vec3(prop.scale)).Paint(prop.tint).Append(prop.mesh());
             if (prop.mesh == Flowers || prop.mesh == Fence) continue;
             const bool isPole = prop.mesh == Lamp || prop.mesh == StopSign;
-            const float width = isPole ? 0.7f : prop.mesh()->radius * prop.scale * 1.7f;
-            shade.Paint(art::kShadow).Blob(foot + Vec3(0.15f, 0.05f, 0), {width, width * 0.8f});
+            const float width = isPole ? 0.7f : prop.mesh()->radius * prop.scale * 1.35f;
+            shade.Paint(art::kShadow).Blob(foot + Vec3(0.15f, 0.05f, 0), {width, width * 0.7f});
         }
         solid = ground.Build();
         shadows = shade.Build();
@@ -136,25 +137,16 @@ Patch Street(bool isSeaside) {
 
 // The next two are laid out from the edge of the grid that they stand beside.
 
-/// Along the right side; `side` -1 gives the left.
+/// One stretch of the grid's right side; `side` -1 gives the left.
 Patch Flank(bool isSeaside, float side) {
     const bool isLeft = side < 0;
     std::vector<Prop> props;
     if (isSeaside) {
-        props = {{Parasol, {2.1f, -2.3f}, isLeft ? kCoral : kSky},
-                 {Rock, {0.9f, -1}, kStone},
-                 {Rock, {1, -5}, kCoral, 0.6f},
-                 {Palm, {2.4f, -7}, kLeaf},
-                 {Rock, {0.9f, -9.5f}, kStone}};
+        props = {{Rock, {0.9f, -0.9f}, isLeft ? kStone : kCoral, 0.7f}, {Palm, {2.5f, -2.6f}, kLeaf, 0.85f}};
     } else {
-        props = {{Flowers, {0.85f, -0.9f}, kWhite},
-                 {Tree, {2.5f, -2.6f}, isLeft ? kLeaf : kBlossom, 0.9f},
-                 {Bush, {1.05f, isLeft ? -3.7f : -4.4f}, kDarkLeaf, 0.85f},
-                 {Flowers, {0.9f, -2.2f}, kBlossom},
-                 {Flowers, {0.8f, -5.7f}, kWhite},
-                 {Pine, {2.5f, -7}, kDarkLeaf, 0.9f},
-                 {Bush, {1, -8}, kLeaf, 0.8f},
-                 {Flowers, {0.8f, -9.8f}, kBlossom}};
+        props = {{Flowers, {0.85f, -0.8f}, isLeft ? kWhite : kBlossom},
+                 {Tree, {2.7f, -2.2f}, isLeft ? kLeaf : kBlossom, 0.9f},
+                 {Bush, {1, -2.3f}, kDarkLeaf, 0.75f}};
     }
     for (Prop& prop : props) prop.at.x *= side;
     return {{}, isSeaside ? kFloorY : kLawnY, props};
@@ -175,7 +167,7 @@ Patch Foreground(bool isSeaside) {
     art::MeshBuilder paths;
     paths.Paint(kPaving)
         .Disc({0, kLawnY + 0.02f, kPlazaZ}, 2.4f, 24)
-        .Plate({0, kLawnY + 0.02f, kPlazaZ}, {kHalfStage * 2, 1.1f});
+        .Plate({0, kLawnY + 0.02f, kPlazaZ}, {22, 1.1f}, 0.55f);
     paths.Plate({0, kLawnY + 0.02f, kPlazaZ - 8}, {1.2f, 16});
     std::vector<Prop> props{{Fountain, {0, kPlazaZ}}};
     for (const float side : {-1.f, 1.f}) {
@@ -211,33 +203,33 @@ const Environment& EnvironmentOf(bool isSeaside) {
     return town;
 }
 
-/// Moves the patches up to the grid, before the stage is first drawn.
+/// Lays the patches out around the grid, before the stage is first drawn.
 class GridDressing : public Component {
 public:
-    Ref<Level> level;
-    Ref<Object> left, right, foreground;
+    GridDressing(Ref<Level> level, const Environment& environment) : level_(level), environment_(environment) {}
 
 private:
     void LateUpdate() override {
-        const LevelConfig& config = level->CurrentLevelConfig();
+        const LevelConfig& config = level_->CurrentLevelConfig();
         const float halfWidth = config.gridX * kCell / 2;
-        left->SetLocalPosition({-halfWidth, 0, kGridFrontZ});
-        right->SetLocalPosition({halfWidth, 0, kGridFrontZ});
-        foreground->SetLocalPosition({0, 0, GridBackZ(config.gridY)});
-        SetEnabled(false);
+        for (int row = 0; row + 1 < config.gridY; row += kRowsPerFlank) {
+            const float z = kGridFrontZ - row * kCell;
+            environment_.left.Show(this, "Left")->SetLocalPosition({-halfWidth, 0, z});
+            environment_.right.Show(this, "Right")->SetLocalPosition({halfWidth, 0, z});
+        }
+        environment_.foreground.Show(this, "Foreground")->SetLocalPosition({0, 0, GridBackZ(config.gridY)});
+        Destroy();
     }
+
+    Ref<Level> level_;
+    const Environment& environment_;
 };
 
 }  // namespace
 
 void BuildSurroundings(const Ref<Level>& level, bool isSeaside) {
     const Environment& environment = EnvironmentOf(isSeaside);
-    const Ref<Object> root = environment.street.Show(level, "Surroundings");
-    const Ref<GridDressing> dressing = root->Add<GridDressing>();
-    dressing->level = level;
-    dressing->left = environment.left.Show(root, "Left");
-    dressing->right = environment.right.Show(root, "Right");
-    dressing->foreground = environment.foreground.Show(root, "Foreground");
+    environment.street.Show(level, "Surroundings")->Add<GridDressing>(level, environment);
 }
 
 }  // namespace game

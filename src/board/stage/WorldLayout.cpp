@@ -91,7 +91,7 @@ void BuildSeaside(const Ref<Object>& ground, NewEnvironmentController& controlle
     const MeshPtr floor = art::MeshBuilder()
                               .Place(Vec3(0), -kLieFlat)
                               .Paint(kSeaside.floor)
-                              .Plate({0, 0, -kFloorSize / 2}, Vec2(kFloorSize * 1.01f))
+                              .Plate({0, 0, -kFloorSize / 2}, Vec2(kFloorSize))
                               .Build();
     const MeshPtr post = art::MeshBuilder()
                              .Place({0, 0, 0.3f})
