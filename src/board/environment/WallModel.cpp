@@ -150,7 +150,8 @@ Ref<WallView> BuildSeasideWall(const Ref<Object>& root, WallType type) {
     const stage::Theme& theme = stage::kSeaside;
     static const WallKit border(RaisedBed(theme.wallSide, theme.wallCap, std::nullopt));
     static const WallKit block(RaisedBed(theme.wallSide, theme.wallCap, theme.land));
-    static const MeshPtr mask = art::MeshBuilder().Paint(theme.land).Plate({0, kFoot + 0.015f, 0}, Vec2(1.04f)).Build();
+    static const MeshPtr mask =
+        art::MeshBuilder().Paint(theme.land).Plate({0, kFoot + 0.015f, 0}, Vec2(1.005f)).Build();
 
     const Ref<NewEnvironmentWallView> view = root->Add<NewEnvironmentWallView>();
     view->wallType = type;
