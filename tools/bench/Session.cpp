@@ -1,0 +1,81 @@
+#include "bench/Session.h"
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "board/level/LevelFile.h"
+#include "board/stage/StagePlan.h"
+#include "engine/assets/Assets.h"
+
+namespace game::bench {
+namespace {
+
+constexpr int kFramesPerTap = 20;
+
+/// Every colour, and winnable by tapping the passengers in reading order.
+LevelConfig CrowdedLevel() {
+    constexpr int kSide = 10;
+    constexpr int kSeats = 4;
+    LevelConfig level = LevelConfig::EmptyConfig(kSide, kSide);
+    level.cameraPreset = stage::FrameGrid(kSide, kSide);
+    for (int i = 0; i < kSide * kSide; ++i) {
+        const auto color = ColorEnum(i / kSeats % 10);
+        level.GetCellConfig(i % kSide, i / kSide)->AddPassenger({.color = color});
+        if (i % kSeats == 0) level.AddBus({color, kSeats});
+    }
+    return level;
+}
+
+}  // namespace
+
+Session::Session(int level, bool render, bool crowded)
+    : folder_(std::filesystem::temp_directory_path() / fmt::format("all-aboard-bench-{}", getpid())) {
+    std::filesystem::create_directories(folder_);
+    Options options{.render = render};
+    options.dataFolder = folder_ / "data";
+    options.levelsFolder = folder_;
+    options.remote = LoadTextTable(Assets::Path("config/remote.json"));
+    options.preferences["LEVEL"] = level;
+    // Level N up to 7 is file N.
+    if (crowded) std::ofstream(folder_ / fmt::format("{}.json", level)) << WriteLevelFile(CrowdedLevel());
+    Boot(options);
+}
+
+Session::~Session() {
+    ShutDown();
+    std::filesystem::remove_all(folder_);
+}
+
+void Session::EnterLevel() {
+    Wait(2);
+    StartLevel();
+    Settle();
+}
+
+std::optional<Vec2Int> Session::NextTap() const {
+    const Json board = Board();
+    if (board["buses"].AsArray().empty()) return std::nullopt;
+    const Json& bus = board["buses"].AsArray().front();
+    if (bus["taken"].AsInt() == bus["seats"].AsInt()) return std::nullopt;
+    for (const Json& cell : board["cells"].AsArray()) {
+        if (cell["free"].AsBool() && cell["color"].AsInt() == bus["color"].AsInt()) {
+            return Vec2Int(cell["x"].AsInt(), cell["y"].AsInt());
+        }
+    }
+    return std::nullopt;
+}
+
+Samples Session::TimeFrames(int count) {
+    Samples times;
+    for (int frame = 0; frame < count; ++frame) {
+        const std::optional<Vec2Int> cell = frame % kFramesPerTap == 0 ? NextTap() : std::nullopt;
+        // A tap is two frames; counting them as one errs on the safe side.
+        times.push_back(Milliseconds([&] { cell ? TapCell(cell->x, cell->y) : Step(); }));
+        const FrameStats drawn = Stats().lastDrawn;
+        heaviest_ = {std::max(heaviest_.drawCalls, drawn.drawCalls), std::max(heaviest_.triangles, drawn.triangles)};
+    }
+    return times;
+}
+
+}  // namespace game::bench
