@@ -31,6 +31,8 @@ if(ALL_ABOARD_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+    add_library(keep-libraries-loaded OBJECT cmake/KeepLibrariesLoaded.cpp)
+    link_libraries(keep-libraries-loaded)
 endif()
 
 # Collects the C++ sources below the given folders.
