@@ -23,7 +23,9 @@ endif()
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime "${CCACHE}")
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+            # Relative paths let checkouts in other folders share the cache.
+            CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} "${CCACHE}")
 endif()
 
 option(ALL_ABOARD_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
