@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "Prelude.h"
 
 namespace game {
@@ -16,5 +18,22 @@ std::string BuiltProgram(std::string_view name);
 
 /// Runs a command to its end, in an empty working folder, and answers the lines that it printed.
 ProgramResult RunToEnd(std::vector<std::string> command, std::string_view input = {});
+
+/// A program that runs beside the test until it is stopped, or killed when this goes.
+class BackgroundProgram {
+public:
+    /// `environment` is added to the test's own. The child's file descriptor 3 is `extraOutput`, when that is given.
+    explicit BackgroundProgram(std::vector<std::string> command, std::vector<std::string> environment = {},
+                               int extraOutput = -1);
+    ~BackgroundProgram();
+    BackgroundProgram(const BackgroundProgram&) = delete;
+    BackgroundProgram& operator=(const BackgroundProgram&) = delete;
+
+    /// Asks it to end with SIGTERM and answers its exit status, or -1 when it had to be killed.
+    int Stop(std::chrono::seconds patience = std::chrono::seconds(30));
+
+private:
+    int pid_ = -1;
+};
 
 }  // namespace game
