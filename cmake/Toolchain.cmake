@@ -37,6 +37,12 @@ if(ALL_ABOARD_SANITIZE)
     link_libraries(keep-libraries-loaded)
 endif()
 
+# Coverage for libFuzzer in everything that a fuzz target links; the targets themselves add its main.
+option(ALL_ABOARD_FUZZ "Build the fuzz targets for libFuzzer" OFF)
+if(ALL_ABOARD_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Collects the C++ sources below the given folders.
 function(sources_in result)
     list(TRANSFORM ARGN APPEND "/*.cpp")
