@@ -82,16 +82,10 @@ void Monkey::Act() {
     std::string action;
     try {
         if (roll < 40) {
-            const Json board = driver_.Board();
-            std::vector<const Json*> free;
-            for (const Json& cell : board["cells"].AsArray()) {
-                if (cell["free"].AsBool()) free.push_back(&cell);
-            }
-            if (free.empty()) {
-                TapSomeButton();
+            if (const auto cell = SomeFreeCell(driver_.Board())) {
+                driver_.TapCell(cell->x, cell->y);
             } else {
-                const Json& cell = *free.at(Below(static_cast<int>(free.size())));
-                driver_.TapCell(cell["x"].AsInt(), cell["y"].AsInt());
+                TapSomeButton();
             }
         } else if (roll < 70) {
             TapSomeButton();
@@ -122,6 +116,15 @@ void Monkey::Act() {
     }
 }
 
+std::optional<Vec2Int> Monkey::SomeFreeCell(const Json& board) {
+    std::vector<Vec2Int> free;
+    for (const Json& cell : board["cells"].AsArray()) {
+        if (cell["free"].AsBool()) free.push_back({cell["x"].AsInt(), cell["y"].AsInt()});
+    }
+    if (free.empty()) return std::nullopt;
+    return free.at(Below(static_cast<int>(free.size())));
+}
+
 void Monkey::TapSomeButton() {
     const std::vector<ui::SeenButton> buttons = ui::ReachableButtons();
     if (buttons.empty()) return driver_.Step();
@@ -135,16 +138,14 @@ void Monkey::CheckForSoftLock() {
         const Json board = driver_.Board();
         // A popup may hold a button where the passenger stands, so the cells are tried only now and then.
         if (board["state"].AsString() == "playing" && Below(2) == 0) {
-            for (const Json& cell : board["cells"].AsArray()) {
-                if (!cell["free"].AsBool()) continue;
+            if (const auto cell = SomeFreeCell(board)) {
                 try {
-                    driver_.TapCell(cell["x"].AsInt(), cell["y"].AsInt());
+                    driver_.TapCell(cell->x, cell->y);
+                    driver_.Step(30);
+                    if (driver_.Board()["cells"].Dump() != board["cells"].Dump()) return;
                 } catch (const std::runtime_error&) {
-                    break;
+                    // Gone by now.
                 }
-                driver_.Step(30);
-                if (driver_.Board()["cells"].Dump() != board["cells"].Dump()) return;
-                break;
             }
         }
         TapSomeButton();

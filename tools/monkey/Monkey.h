@@ -40,6 +40,8 @@ public:
 private:
     void Boot(bool first);
     void Act();
+    /// A passenger whom a tap would send, if the board has any.
+    std::optional<Vec2Int> SomeFreeCell(const Json& board);
     void TapSomeButton();
     /// From wherever the game is, taps alone must lead to a board that takes a move.
     void CheckForSoftLock();
