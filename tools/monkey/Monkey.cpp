@@ -1,6 +1,7 @@
 #include "monkey/Monkey.h"
 
 #include "engine/ui/Inspection.h"
+#include "platform/Device.h"
 
 namespace game {
 namespace {
@@ -9,9 +10,14 @@ constexpr int kActionsBetweenChecks = 250;
 /// Taps and waits that the way back to a playable board may take.
 constexpr int kWayBackSteps = 120;
 constexpr int kMaxFramesBeforeKill = 180;
+/// Long enough for a sent passenger to have left its cell.
+constexpr double kSecondsToLeaveACell = 1.5;
 /// Start-up may settle an interrupted level, which is the one place where a life may go.
 constexpr double kSecondsAfterBoot = 2;
 const Vec2 kScreen{540, 960};
+/// Parts of the names of buttons that close a screen or go on with play.
+constexpr std::string_view kOnwardWords[] = {"Close", "Play", "Continue", "Retry", "Claim", "Back", "Ok"};
+constexpr int kOnwardWeight = 6;
 
 /// Kept across a kill exactly as the last frame stored them.
 constexpr std::string_view kKeptKeys[] = {
@@ -68,6 +74,7 @@ void Monkey::Boot(bool first) {
     options.remote = options_.remote;
     options.scripted = true;
     options.seed = random_();
+    options.clock = {.start = clock_, .utcOffset = TimeSpan::Zero()};
     if (first) {
         const int level = options_.startLevels.at(Below(static_cast<int>(options_.startLevels.size())));
         if (level > 1) options.preferences["LEVEL"] = level;
@@ -125,11 +132,20 @@ std::optional<Vec2Int> Monkey::SomeFreeCell(const Json& board) {
     return free.at(Below(static_cast<int>(free.size())));
 }
 
-void Monkey::TapSomeButton() {
+void Monkey::TapSomeButton(bool homeward) {
     const std::vector<ui::SeenButton> buttons = ui::ReachableButtons();
     if (buttons.empty()) return driver_.Step();
-    const ui::SeenButton& button = buttons.at(Below(static_cast<int>(buttons.size())));
-    driver_.Tap(button.rect.Center());
+    // On the way back to the board, the buttons that close or go on are the likelier taps.
+    std::vector<int> weights;
+    for (const ui::SeenButton& button : buttons) {
+        const bool onward = std::ranges::any_of(
+            kOnwardWords, [&](std::string_view word) { return button.name.find(word) != std::string::npos; });
+        weights.push_back(homeward && onward ? kOnwardWeight : 1);
+    }
+    int roll = Below(std::accumulate(weights.begin(), weights.end(), 0));
+    size_t chosen = 0;
+    while (roll >= weights.at(chosen)) roll -= weights.at(chosen++);
+    driver_.Tap(buttons.at(chosen).rect.Center());
 }
 
 void Monkey::CheckForSoftLock() {
@@ -141,14 +157,14 @@ void Monkey::CheckForSoftLock() {
             if (const auto cell = SomeFreeCell(board)) {
                 try {
                     driver_.TapCell(cell->x, cell->y);
-                    driver_.Step(30);
+                    driver_.Wait(kSecondsToLeaveACell);
                     if (driver_.Board()["cells"].Dump() != board["cells"].Dump()) return;
                 } catch (const std::runtime_error&) {
                     // Gone by now.
                 }
             }
         }
-        TapSomeButton();
+        TapSomeButton(true);
         driver_.Wait(1);
     }
     Fault(fmt::format("no taps led back to a board that takes a move, after action {}, from {}", report_.actions,
@@ -162,6 +178,8 @@ void Monkey::KillAndReboot() {
     const int level = IntOf(driver_.Get("LEVEL"), 1);
     const int lives = IntOf(driver_.Get("Lives"), 5);
 
+    // The next start finds the clock where this run left it, so that the same seed plays the same game.
+    clock_ = Device::Current().Clock().UtcNow();
     driver_.Kill();
     ++report_.kills;
     try {

@@ -42,7 +42,7 @@ private:
     void Act();
     /// A passenger whom a tap would send, if the board has any.
     std::optional<Vec2Int> SomeFreeCell(const Json& board);
-    void TapSomeButton();
+    void TapSomeButton(bool homeward = false);
     /// From wherever the game is, taps alone must lead to a board that takes a move.
     void CheckForSoftLock();
     /// Kills the game and checks what the next start finds against what the last frame had stored.
@@ -55,6 +55,7 @@ private:
     Report report_;
     Driver driver_;
     std::mt19937_64 random_;
+    DateTime clock_ = DateTime(2026, 12, 26, 12);
     int knownErrors_ = 0;
     std::string lastState_;
 };
