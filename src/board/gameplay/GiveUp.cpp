@@ -18,12 +18,11 @@ void RecordGiveUp() {
     PlayerPrefsManager::SetLevelTryCount(level, PlayerPrefsManager::GetLevelTryCount(level) + 1);
 
     const Ref<IStorageAPI> storage = Service<IStorageAPI>();
-    const int wins = storage->GetInt("game_total_win_count");
-    const int fails = storage->GetInt("game_total_fail_count") + 1;
+    const auto wins = float(storage->GetCount("game_total_win_count"));
+    const auto fails = float(storage->CountUp("game_total_fail_count"));
     storage->SetInt("current_win_streak_", 0);
-    storage->SetInt("game_total_fail_count", fails);
 
-    Hub().OnUpdateProfileStat.Raise(ProfileStatType::WinRate, float(wins) / float(wins + fails) * 100);
+    Hub().OnUpdateProfileStat.Raise(ProfileStatType::WinRate, wins / (wins + fails) * 100);
     Hub().OnLevelFailedGiveUp.Raise();
 }
 

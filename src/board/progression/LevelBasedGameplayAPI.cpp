@@ -150,9 +150,8 @@ Routine LevelBasedGameplayAPI::WasLevelOnGoing() {
 
     const auto storage = Service<IStorageAPI>();
     storage->SetInt("current_win_streak_", 0);
-    const int fails = storage->GetInt(kFailTotalKey) + 1;
-    storage->SetInt(kFailTotalKey, fails);
-    const auto wins = float(storage->GetInt("game_total_win_count"));
+    const int fails = storage->CountUp(kFailTotalKey);
+    const auto wins = float(storage->GetCount("game_total_win_count"));
     Hub().OnUpdateProfileStat.Raise(ProfileStatType::WinRate, wins / (wins + float(fails)) * 100);
     Hub().OnLevelFailedGiveUp.Raise();
     co_await NextFrame();

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kLevelKey = "LEVEL";
 constexpr const char* kEndGameLevelKey = "ENDGAME_LEVEL";
+/// Far beyond any list, and far enough from the integers' end that counting on from it cannot overflow.
+constexpr int kHighestLevel = 10'000'000;
 
 }  // namespace
 
@@ -17,7 +19,7 @@ void LevelBasedGameplayStorageAPI::OnCreate() {
 }
 
 int LevelBasedGameplayStorageAPI::Level() const {
-    return Service<IStorageAPI>()->GetInt(kLevelKey, 1);
+    return std::clamp(Service<IStorageAPI>()->GetInt(kLevelKey, 1), 1, kHighestLevel);
 }
 
 void LevelBasedGameplayStorageAPI::SetLevel(int level) {
@@ -25,7 +27,7 @@ void LevelBasedGameplayStorageAPI::SetLevel(int level) {
 }
 
 int LevelBasedGameplayStorageAPI::EndGameLevel() const {
-    return Service<IStorageAPI>()->GetInt(kEndGameLevelKey, 0);
+    return std::clamp(Service<IStorageAPI>()->GetInt(kEndGameLevelKey, 0), 0, kHighestLevel);
 }
 
 void LevelBasedGameplayStorageAPI::SetEndGameLevel(int endGameLevel) {

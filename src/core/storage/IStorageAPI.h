@@ -19,6 +19,16 @@ public:
     /// Deletes every preference.
     virtual void ResetStorage() = 0;
 
+    /// Adds one to a stored tally and answers it. A damaged tally counts from zero, and one at the top stays there.
+    int CountUp(const std::string& key) {
+        const int count = std::clamp(GetInt(key), 0, kHighestCount - 1) + 1;
+        SetInt(key, count);
+        return count;
+    }
+    /// What a stored tally is read as: never below zero nor above the highest that `CountUp` writes.
+    int GetCount(const std::string& key) const { return std::clamp(GetInt(key), 0, kHighestCount); }
+    static constexpr int kHighestCount = 1'000'000'000;
+
     /// The progression service's counts, as "12-3_15-1". Setting "level_seen_count" stores this, not the text given.
     virtual void SetLevelSeenCountSource(std::function<std::string()> text) = 0;
 };
