@@ -72,6 +72,7 @@ Journal& Device::GetJournal(std::string_view name) {
 }
 
 std::optional<std::string> Device::RemoteText(std::string_view key) const {
+    if (!askedRemoteKeys_.contains(key)) askedRemoteKeys_.emplace(key);
     return Find(remote_, key);
 }
 

@@ -53,6 +53,8 @@ public:
 
     std::optional<std::string> RemoteText(std::string_view key) const;
     void SetRemoteText(std::string_view key, std::string text);
+    /// Every key that `RemoteText` has been asked for, so that tests can try each with a bad value.
+    const std::set<std::string, std::less<>>& AskedRemoteKeys() const { return askedRemoteKeys_; }
     /// A host, id or address of this build; empty when it is not set.
     std::string Setting(std::string_view key) const;
     /// From the environment only: "game_secret" is ALL_ABOARD_GAME_SECRET. Never log one.
@@ -67,6 +69,7 @@ private:
     DataFolder dataFolder_;
     std::filesystem::path levelsFolder_;
     TextTable remote_;
+    mutable std::set<std::string, std::less<>> askedRemoteKeys_;
     TextTable settings_;
     bool scripted_;
     Preferences preferences_;

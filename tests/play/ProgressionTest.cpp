@@ -82,7 +82,10 @@ TEST_F(ProgressionTest, TheOldProgressionRepeatsItsTail) {
     UseOld(R"("Order": "20,21")");
     Launch();
     EXPECT_EQ(Files(2, 5), "21 20' 21' 20''");
+    // A damaged level past the highest, ten million, reads as that even one.
     SetLevel(std::numeric_limits<int>::max());
+    EXPECT_EQ(CurrentFiles(), "21");
+    SetLevel(9'999'999);
     EXPECT_EQ(CurrentFiles(), "20");
 }
 

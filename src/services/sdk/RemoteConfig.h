@@ -14,6 +14,14 @@ public:
     bool GetBool(std::string_view key, bool defaultValue) const;
     int GetInt(std::string_view key, int defaultValue) const;
     float GetFloat(std::string_view key, float defaultValue) const;
+
+private:
+    static constexpr size_t kQuotedLength = 40;
+
+    template <class T>
+    void Ignore(std::string_view key, std::string_view expected, T defaultValue) const;
+
+    mutable std::set<std::string, std::less<>> ignored_;
 };
 
 }  // namespace game
