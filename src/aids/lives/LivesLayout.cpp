@@ -85,7 +85,7 @@ Ref<View> BuildFailed(ui::Node canvas, std::string name, std::string title) {
         kit::Paragraph(normal, "Keep playing with extra time!", 50, 700);
     } else {
         const ui::Node tile = kit::Icon(picture, "tile", kPictureSize);
-        kit::Icon(tile, "plus", 120).Anchor(ui::kTopRight).At(-20, -20);
+        kit::Icon(tile, "plus", 120, kit::Green.top).Anchor(ui::kTopRight).At(-20, -20);
         view->tileCountText = kit::Label(picture, "+3", 130).Size(220, 160);
         view->tileTitleCountText = kit::Paragraph(normal, "Keep playing with additional tiles!", 50, 700);
     }

@@ -29,7 +29,7 @@ void BombLoseView::Render(const std::string& buttonTitleString, int cost, Action
     Hub().OnLevelFailedPopupShown.Raise();
 
     // A tap disables the button, and an undo that could not be paid for leaves the popup up for another try.
-    buttonUndo->RenderWithText(fmt::format("{}  {} <sprite=coin>", buttonTitleString, cost), [this, onUndo] {
+    buttonUndo->RenderWithText(fmt::format("{} {} <sprite=coin>", buttonTitleString, cost), [this, onUndo] {
         Call(onUndo);
         buttonUndo->EnableButton();
     });

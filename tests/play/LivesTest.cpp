@@ -1,0 +1,244 @@
+#include "aids/lives/LifeController.h"
+#include "aids/lives/LocalNotificationSystem.h"
+#include "board/slots/SlotsManager.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/IStorageAPI.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "mechanics/bomb/PassengerBomb.h"
+#include "play/BoardTest.h"
+
+namespace game {
+namespace {
+
+// The greens fill the bench while the red bus waits for its passenger.
+const TestLevel kCrowded({"GGGGGGGGR"}, "R G3");
+
+class LivesTest : public BoardTest {
+protected:
+    LivesTest() {
+        Config(R"({"starting_coin": 1000})");
+        // A player whose countdown was stamped before: the one-time top-up of old saves stays out of the way.
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+    }
+
+    static Ref<LifeController> Lives() { return Service<LifeController>(); }
+    static bool IsHome() { return Service<LaunchpadMediator>()->IsActive(); }
+
+    /// Sends that many greens from the front row, which fills what is left of the bench.
+    void SendGreens(int from, int count) {
+        for (int x = from; x < from + count; ++x) TapCell(x, 0);
+        Settle();
+    }
+
+    void RecordRays() {
+        Hub().OnBlockUnblockGameplayRays.Add(Host(), [this](bool block) { raysBlocked = block; });
+    }
+
+    bool raysBlocked = false;
+};
+
+TEST_F(LivesTest, AFullBenchIsContinuedForCoinsOrCostsALifeThatComesBackWithTime) {
+    Play(kCrowded);
+    SendGreens(0, 5);
+    WaitForText("Out of space!");
+    EXPECT_TRUE(Sees("Continue 600"));
+    EXPECT_TRUE(Sees("+3"));
+    EXPECT_TRUE(Sees("Keep playing with additional tiles!"));
+    EXPECT_EQ(State(), "lost");
+
+    TapButton("ContinueButton");
+    Settle();
+    EXPECT_EQ(State(), "playing");
+    EXPECT_EQ(Get("KX_MONEY"), 400);
+    EXPECT_EQ(Bench(), "GGGGG...");
+    TapCell(8, 0);
+    Settle();
+    EXPECT_THAT(Buses(), testing::StartsWith("R1/3"));
+
+    SendGreens(5, 3);
+    WaitForText("Out of space!");
+    TapButton("GiveUpButton");
+    // The stamp keeps whole seconds, so the first second can already read 29:59.
+    EXPECT_NEAR(Lives()->LifeTimerRemainingTime().TotalSeconds(), 1800, 1);
+    EXPECT_FALSE(Sees("FULL"));
+    WaitForText("Level failed");
+    EXPECT_EQ(Get("Lives"), 4);
+    EXPECT_TRUE(Sees("You lost a life."));
+    TapButton("CloseButton");
+    ASSERT_TRUE(WaitUntil(IsHome));
+
+    Restart(TimeSpan::FromMinutes(45));
+    Wait(2);
+    EXPECT_EQ(Get("Lives"), 5);
+    EXPECT_TRUE(Sees("FULL"));
+}
+
+TEST_F(LivesTest, WithoutALifePlayOffersTheRefill) {
+    Config(R"({"starting_coin": 500})");
+    options.preferences["Lives"] = 0;
+    Provide({kCrowded});
+    Boot();
+    RecordRays();
+    Wait(5);
+    TapButton("PlayButton");
+    WaitForText("No lives left");
+    EXPECT_TRUE(Sees("REFILL 450"));
+    EXPECT_EQ(State(), "none");
+    EXPECT_TRUE(raysBlocked);
+
+    TapButton("RefillButton");
+    Wait(2);
+    EXPECT_EQ(Get("Lives"), 5);
+    EXPECT_EQ(Get("KX_MONEY"), 50);
+    EXPECT_FALSE(Sees("No lives left"));
+    EXPECT_FALSE(raysBlocked);
+    EXPECT_TRUE(Sees("FULL"));
+}
+
+TEST_F(LivesTest, EveryWayOutOfTheRefillGivesTheBoardItsTapsBack) {
+    const std::vector<std::pair<std::string, std::function<void()>>> closes{
+        {"close button", [this] { TapButton("CloseButton"); }},
+        {"shop", [] { Hub().OnOpenShop.Raise(true); }},
+        {"pack", [] { Lives()->CloseGetMoreLifes(); }},
+        {"unlimited lives", [] { Hub().OnLivesUnlimited.Raise(600, true); }},
+    };
+    for (const auto& [way, close] : closes) {
+        if (IsBooted()) ShutDown();
+        options.preferences["Lives"] = 0;
+        options.preferences["LEVEL"] = 2;
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        Boot();
+        RecordRays();
+        Wait(5);
+        TapButton("PlayButton");
+        WaitForText("No lives left");
+        close();
+        Wait(1);
+        EXPECT_FALSE(raysBlocked) << way;
+        EXPECT_FALSE(Sees("No lives left")) << way;
+    }
+}
+
+TEST_F(LivesTest, ALifeThatComesDuringALossLeavesTheBoardStopped) {
+    options.preferences["Lives"] = 3;
+    Play(kCrowded);
+    SendGreens(0, 5);
+    WaitForText("Out of space!");
+    RecordRays();
+    raysBlocked = true;
+    Lives()->IncreaseHealth(1, true);
+    Wait(1);
+    EXPECT_EQ(Get("Lives"), 4);
+    EXPECT_TRUE(raysBlocked);
+    EXPECT_TRUE(Gameplay()->LevelFinished());
+    EXPECT_TRUE(CanTap("ContinueButton"));
+}
+
+TEST_F(LivesTest, ALevelLeftMidwayCostsOneLifeAndAGiveUpNoSecond) {
+    Play(kCrowded);
+    SendGreens(0, 1);
+    Kill();
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Get("Lives"), 4);
+    EXPECT_EQ(Get("WAS_LEVEL_ONGOING"), 0);
+
+    StartLevel();
+    Settle();
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Get("Lives"), 4) << "a level left before its first move costs nothing";
+
+    StartLevel();
+    Settle();
+    SendGreens(0, 5);
+    WaitForText("Out of space!");
+    TapButton("GiveUpButton");
+    WaitForText("Level failed");
+    EXPECT_EQ(Get("Lives"), 3);
+    Kill();
+    Restart();
+    Wait(1);
+    EXPECT_EQ(Get("Lives"), 3);
+}
+
+TEST_F(LivesTest, UnlimitedLivesCostNothingAndAnExtensionShowsWhatIsLeft) {
+    options.preferences["Lives"] = 2;
+    Boot();
+    Wait(2);
+    Hub().OnLivesUnlimited.Raise(3600, true);
+    EXPECT_EQ(Get("Lives"), 5);
+    Wait(600);
+    Hub().OnLivesUnlimited.Raise(1800, true);
+    EXPECT_NEAR(Lives()->LifeTimerRemainingTime().TotalSeconds(), 5400 - 600, 2);
+    Lives()->DecreaseHealth(true);
+    EXPECT_EQ(Get("Lives"), 5);
+}
+
+TEST_F(LivesTest, AGrantAfterAnUnlimitedPeriodRanOutStartsAFreshOne) {
+    // Slow frames let a whole period pass while the game runs.
+    options.fps = 1;
+    Boot();
+    Wait(2);
+    Hub().OnLivesUnlimited.Raise(600, true);
+    Wait(900);
+    Hub().OnLivesUnlimited.Raise(600, true);
+    EXPECT_NEAR(Lives()->LifeTimerRemainingTime().TotalSeconds(), 600, 2);
+    EXPECT_EQ(Service<IStorageAPI>()->GetInt("LivesUnlimitedCooldown"), 600);
+}
+
+TEST_F(LivesTest, TheBombPopupLetsGoOfTheShopOnceItIsClosed) {
+    Play(kCrowded);
+    const Ref<PassengerBomb> bomb = Object::Create("Bomb")->Add<PassengerBomb>();
+    Gameplay()->BombPassengerExplode(bomb);
+    WaitForText("Boom!");
+    EXPECT_TRUE(Sees("UNDO 90"));
+    TapButton("UndoButton");
+    Settle();
+    EXPECT_EQ(State(), "playing");
+    EXPECT_EQ(Get("KX_MONEY"), 910);
+
+    Hub().OnShopClosed.Raise();
+    EXPECT_FALSE(Gameplay()->LevelFinished());
+    SendGreens(0, 1);
+    EXPECT_EQ(Bench(), "G....");
+
+    Gameplay()->BombPassengerExplode(bomb);
+    TapButton("GiveUpButton");
+    WaitForText("Level failed");
+    EXPECT_EQ(Get("Lives"), 4);
+}
+
+TEST_F(LivesTest, AZeroCooldownOrAPriceInWordsKeepsItsDefault) {
+    Config(
+        R"({"LIVES_CONFIG_3.3": {"MaxLives": 4, "LifeCooldown": 0, "RefillCost": "cheap", "KeepPlayingCost": 700}})");
+    Boot();
+    const LifeSystemConfig& config = Lives()->Config();
+    EXPECT_EQ(config.MaxLives, 4);
+    EXPECT_EQ(config.LifeCooldown, 1800);
+    EXPECT_EQ(config.RefillCost, 450);
+    EXPECT_EQ(config.KeepPlayingCost, 700);
+}
+
+TEST_F(LivesTest, TheFullLivesReminderIsScheduledForTheLastRefillAndCancelledAcrossARestart) {
+    Config(R"({"fullhealth_local_notification_config": {"IsActive": true}, "push_delay_hour": 0})");
+    options.preferences["Lives"] = 3;
+    Boot();
+    Wait(2);
+    const auto reminders = Service<LocalNotificationSystem>;
+    Lives()->DecreaseHealth(true);
+    const int64_t now = Device::Current().Clock().UtcNow().UnixMilliseconds();
+    const double left = Lives()->LifeTimerRemainingTime().TotalSeconds();
+    ASSERT_TRUE(reminders()->ScheduledAt());
+    EXPECT_NEAR(double(*reminders()->ScheduledAt() - now) / 1000, 2 * 1800 + left, 2);
+
+    Restart(TimeSpan::FromMinutes(5));
+    Wait(1);
+    EXPECT_TRUE(reminders()->ScheduledAt());
+    Hub().OnLivesUnlimited.Raise(600, true);
+    EXPECT_FALSE(reminders()->ScheduledAt());
+}
+
+}  // namespace
+}  // namespace game
