@@ -4,6 +4,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
+#include "events/dynamic_quest/DynamicQuestManager.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "mechanics/bomb/PassengerBomb.h"
 #include "play/BoardTest.h"
@@ -238,6 +239,41 @@ TEST_F(LivesTest, TheFullLivesReminderIsScheduledForTheLastRefillAndCancelledAcr
     EXPECT_TRUE(reminders()->ScheduledAt());
     Hub().OnLivesUnlimited.Raise(600, true);
     EXPECT_FALSE(reminders()->ScheduledAt());
+}
+
+TEST_F(LivesTest, LeavingWarnsOnceOfEachLossInTurnAndKeepingOnStartsThemOver) {
+    Config(R"({"consecutive_win_config": {"IsActive": true, "UnlockLevel": 1}})");
+    options.preferences["consecutive_win_count"] = 2;
+    Play(kCrowded);
+    const Ref<DynamicQuestManager> quest = Service<DynamicQuestManager>();
+    quest->isDynamicQuestRemoteActive = true;
+    quest->inLevelDynamicQuestCollectable = 2;
+    const auto exits = std::make_shared<int>(0);
+    Gameplay()->OnExitGameplayRequested.Add(Host(), [exits] { ++*exits; });
+    const auto leave = [this] {
+        TapButton("GameplaySettingsButton");
+        TapButton("ExitGameButton");
+        WaitForText("You will lose a life!");
+        TapButton("LeaveButton");
+    };
+
+    leave();
+    WaitForText("Give up now and the chest of your winning run is lost!");
+    EXPECT_TRUE(Sees("Are You Sure?"));
+    TapButton("LeaveButton");
+    WaitForText("The quest items you collected in this level will be lost!");
+    EXPECT_FALSE(Sees("Give up now and the chest of your winning run is lost!"));
+    TapButton("KeepPlayingButton");
+    Wait(1);
+    EXPECT_EQ(*exits, 0);
+    EXPECT_EQ(State(), "playing");
+
+    leave();
+    WaitForText("Give up now and the chest of your winning run is lost!");
+    TapButton("LeaveButton");
+    TapButton("LeaveButton");
+    EXPECT_EQ(*exits, 1);
+    EXPECT_EQ(Get("Lives"), 4);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "art/Kit.h"
 #include "core/widgets/SimpleButtonView.h"
+#include "events/consecutive_win/ConsecutiveWinLostPopup.h"
+#include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
 #include "flow/warnings/BombLoseView.h"
 #include "flow/warnings/ExitGameWarningView.h"
 #include "flow/warnings/LossWarnings.h"
@@ -82,6 +84,8 @@ void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultCo
         warnings.blocks[look.kind] =
             Picture(body, std::string(look.name), std::string(look.icon), std::string(look.text)).Hidden();
     }
+    warnings.consecutiveWinLostPopup = warnings.blocks[LossWarnings::ConsecutiveWin]->Add<ConsecutiveWinLostPopup>();
+    warnings.dynamicQuestLevelFail = warnings.blocks[LossWarnings::DynamicQuest]->Add<DynamicQuestLevelFailPopup>();
 }
 
 GiveUpButtonParts BuildGiveUpButton(ui::Node footer, std::string text) {
