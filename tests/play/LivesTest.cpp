@@ -75,26 +75,71 @@ TEST_F(LivesTest, AFullBenchIsContinuedForCoinsOrCostsALifeThatComesBackWithTime
     EXPECT_TRUE(Sees("FULL"));
 }
 
-TEST_F(LivesTest, WithoutALifePlayOffersTheRefill) {
-    Config(R"({"starting_coin": 500})");
-    options.preferences["Lives"] = 0;
-    Provide({kCrowded});
-    Boot();
-    RecordRays();
-    Wait(5);
-    TapButton("PlayButton");
-    WaitForText("No lives left");
-    EXPECT_TRUE(Sees("REFILL 450"));
-    EXPECT_EQ(State(), "none");
-    EXPECT_TRUE(raysBlocked);
+TEST_F(LivesTest, WithNoPlacesLeftToBuyOnlyTheLastLifeIsAskedAbout) {
+    struct Case {
+        int lives;
+        bool popup;
+    };
+    for (const Case test : {Case{1, true}, Case{4, false}}) {
+        if (IsBooted()) ShutDown();
+        options.preferences["Lives"] = test.lives;
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        Play({{"GGGGGGGGGGGGGGR"}, "R"});
+        for (int i = 0; i < 3; ++i) Hub().OnBoosterAddSlots.Raise();
+        ASSERT_FALSE(Gameplay()->CanActivateExtraSlots());
+        SendGreens(0, 14);
+        Wait(2);
+        EXPECT_EQ(Sees("Out of space!"), test.popup) << test.lives;
+        if (test.popup) {
+            EXPECT_FALSE(CanTap("ContinueButton"));
+            TapButton("GiveUpButton");
+            ASSERT_TRUE(WaitUntil(IsHome)) << "no life is left for a retry";
+        } else {
+            EXPECT_TRUE(Sees("Level failed"));
+            EXPECT_EQ(Get("Lives"), test.lives - 1);
+        }
+    }
+}
 
-    TapButton("RefillButton");
-    Wait(2);
-    EXPECT_EQ(Get("Lives"), 5);
-    EXPECT_EQ(Get("KX_MONEY"), 50);
-    EXPECT_FALSE(Sees("No lives left"));
-    EXPECT_FALSE(raysBlocked);
-    EXPECT_TRUE(Sees("FULL"));
+TEST_F(LivesTest, WithoutALifePlayOffersTheRefillForCoinsAndOneLifeForATicket) {
+    struct Case {
+        std::string button;
+        int coins;
+        int tickets;
+        int lives;
+        int coinsAfter;
+        bool shopOpened;
+    };
+    for (const Case& test : {Case{"RefillButton", 500, 0, 5, 50, false}, Case{"RefillButton", 300, 0, 0, 300, true},
+                             Case{"LifeAdButton", 300, 1, 1, 300, false}}) {
+        if (IsBooted()) ShutDown();
+        const std::string what = fmt::format("{} with {} coins", test.button, test.coins);
+        options.preferences["KX_MONEY"] = test.coins;
+        options.preferences["TICKETS"] = test.tickets;
+        options.preferences["Lives"] = 0;
+        options.preferences["LEVEL"] = 2;
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        Boot();
+        RecordRays();
+        bool shopOpened = false;
+        Hub().OnOpenShop.Add(Host(), [&](bool) { shopOpened = true; });
+        Wait(5);
+        TapButton("PlayButton");
+        WaitForText("No lives left");
+        EXPECT_TRUE(Sees("REFILL 450")) << what;
+        EXPECT_EQ(State(), "none") << what;
+        EXPECT_TRUE(raysBlocked) << what;
+
+        TapButton(test.button);
+        Wait(2);
+        EXPECT_EQ(Get("Lives"), test.lives) << what;
+        EXPECT_EQ(Get("KX_MONEY"), test.coinsAfter) << what;
+        EXPECT_EQ(Get("TICKETS"), 0) << what;
+        EXPECT_EQ(shopOpened, test.shopOpened) << what;
+        EXPECT_FALSE(Sees("No lives left")) << what;
+        EXPECT_FALSE(raysBlocked) << what;
+    }
+    EXPECT_FALSE(Sees("FULL")) << "one life of five refills on";
 }
 
 TEST_F(LivesTest, EveryWayOutOfTheRefillGivesTheBoardItsTapsBack) {
@@ -222,23 +267,35 @@ TEST_F(LivesTest, AZeroCooldownOrAPriceInWordsKeepsItsDefault) {
     EXPECT_EQ(config.KeepPlayingCost, 700);
 }
 
-TEST_F(LivesTest, TheFullLivesReminderIsScheduledForTheLastRefillAndCancelledAcrossARestart) {
-    Config(R"({"fullhealth_local_notification_config": {"IsActive": true}, "push_delay_hour": 0})");
+TEST_F(LivesTest, TheFullLivesReminderWaitsForItsDelayAndIsCancelledAcrossARestart) {
+    Config(R"({"fullhealth_local_notification_config": {"IsActive": true}})");
     options.preferences["Lives"] = 3;
     Boot();
     Wait(2);
     const auto reminders = Service<LocalNotificationSystem>;
     Lives()->DecreaseHealth(true);
+    EXPECT_FALSE(reminders()->ScheduledAt()) << "not in the first day";
+
+    Restart(TimeSpan::FromHours(25));
+    Wait(2);
+    Lives()->DecreaseHealth(true);
     const int64_t now = Device::Current().Clock().UtcNow().UnixMilliseconds();
     const double left = Lives()->LifeTimerRemainingTime().TotalSeconds();
     ASSERT_TRUE(reminders()->ScheduledAt());
-    EXPECT_NEAR(double(*reminders()->ScheduledAt() - now) / 1000, 2 * 1800 + left, 2);
+    EXPECT_NEAR(double(*reminders()->ScheduledAt() - now) / 1000, double(5 - Lives()->Lives() - 1) * 1800 + left, 2);
 
     Restart(TimeSpan::FromMinutes(5));
     Wait(1);
     EXPECT_TRUE(reminders()->ScheduledAt());
     Hub().OnLivesUnlimited.Raise(600, true);
     EXPECT_FALSE(reminders()->ScheduledAt());
+
+    // With no desktop to deliver it, the game shows it itself.
+    reminders()->SendNotification(1, "Full!", "Come and play.");
+    WaitForText("Come and play.");
+    TapButton("ReminderOkButton");
+    Wait(1);
+    EXPECT_FALSE(Sees("Come and play."));
 }
 
 TEST_F(LivesTest, LeavingWarnsOnceOfEachLossInTurnAndKeepingOnStartsThemOver) {

@@ -61,7 +61,7 @@ public:
     void FailCurrentBaseLevelOutOfTime(int level, int cost, int extraTime, Action onKeepPlaying,
                                        std::function<void(bool)> onFailed);
     int GetCostByFailCount(int cost) const;
-    /// The second fail popup, which warns of a streak's end, is not built; this keeps its callers' order.
+    /// The confirmation that a streak ends is only ever hidden, and this game never shows one.
     void HideWinstreakLoseView() {}
 
     /// Schedules the reminder that the lives will be full, or cancels it.
