@@ -1,5 +1,6 @@
 #include "aids/lives/LifeController.h"
 #include "aids/lives/LocalNotificationSystem.h"
+#include "board/gameplay/CharactersManager.h"
 #include "board/slots/SlotsManager.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -73,6 +74,24 @@ TEST_F(LivesTest, AFullBenchIsContinuedForCoinsOrCostsALifeThatComesBackWithTime
     Wait(2);
     EXPECT_EQ(Get("Lives"), 5);
     EXPECT_TRUE(Sees("FULL"));
+}
+
+TEST_F(LivesTest, ThoseWaitingAtTheExitTakeTheBoughtPlaces) {
+    Config(R"({"new_input_system_active": true})");
+    Play({{"GGGBRRBBYYY"}, "R2 Y"});
+    Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    // The red bus fills while more are on their way, and the bench with them.
+    for (const int x : {5, 6, 7, 8}) TapCell(x, 0);
+    WaitForText("Out of space!");
+    EXPECT_EQ(Bench(), "GGGBB");
+    ASSERT_EQ(Gameplay()->charactersManager->NumberOfWaitingCharacters(), 2);
+
+    // The blue takes a new place and the yellow its bus, which has come to the stop meanwhile.
+    TapButton("ContinueButton");
+    Settle();
+    EXPECT_EQ(Gameplay()->charactersManager->NumberOfWaitingCharacters(), 0);
+    EXPECT_EQ(Bench(), "GGGBBB..");
+    EXPECT_EQ(Buses(), "Y1/3");
 }
 
 TEST_F(LivesTest, WithNoPlacesLeftToBuyOnlyTheLastLifeIsAskedAbout) {

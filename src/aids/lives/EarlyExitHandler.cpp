@@ -25,16 +25,6 @@ void EarlyExitHandler::Start() {
     hub.OnLevelFailedGiveUp.Add(this, [this](auto...) { SetOngoing(false); });
 }
 
-void EarlyExitHandler::OnDestroy() {
-    GamePlayActions& hub = Hub();
-    hub.OnLevelLoaded.RemoveAll(this);
-    hub.OnTickMovePassenger.RemoveAll(this);
-    hub.OnRevive.RemoveAll(this);
-    hub.OnReviveWithSlots.RemoveAll(this);
-    hub.OnLevelFinished.RemoveAll(this);
-    hub.OnLevelFailedGiveUp.RemoveAll(this);
-}
-
 void EarlyExitHandler::SetOngoing(bool ongoing) {
     isMoveMade_ = ongoing;
     Device::Current().Prefs().SetInt(kWasLevelOngoingKey, ongoing ? 1 : 0);

@@ -14,7 +14,6 @@ public:
 
 private:
     void Start() override;
-    void OnDestroy() override;
     void SetOngoing(bool ongoing);
 
     bool isMoveMade_ = false;

@@ -94,13 +94,6 @@ void LifeController::OnEnable() {
     if (!initialized_) StartRoutine(InitializeWhenReady());
 }
 
-void LifeController::OnDestroy() {
-    timer->OnTimerReach.RemoveAll(this);
-    Hub().OnLivesUnlimited.RemoveAll(this);
-    Hub().OnLevelTimerChanged.RemoveAll(this);
-    Hub().OnUpdateLivesUI.RemoveAll(this);
-}
-
 // Time spent in the background is caught up by the countdown, which ages from its stored stamp.
 void LifeController::OnPause(bool paused) {
     if (paused || !initialized_) return;
@@ -199,22 +192,19 @@ bool LifeController::CheckIfUnlimited() const {
 
 void LifeController::OnLivesUnlimited(int seconds, bool updateUI) {
     // A period that has already run out is not lengthened but started anew.
-    int length = seconds;
-    if (IsUnlimited() && CheckIfUnlimited()) {
-        length += Storage()->GetInt(kUnlimitedCooldownKey);
-    } else {
-        Storage()->SetString(kUnlimitedTimeKey, ToRoundTrip(DeviceUtcNow()));
-    }
+    const std::optional<DateTime> running =
+        IsUnlimited() && CheckIfUnlimited() ? FromRoundTrip(Storage()->GetString(kUnlimitedTimeKey)) : std::nullopt;
+    const DateTime now = DeviceUtcNow();
+    const DateTime start = running.value_or(now);
+    const int length = running ? Storage()->GetInt(kUnlimitedCooldownKey) + seconds : seconds;
+    Storage()->SetString(kUnlimitedTimeKey, ToRoundTrip(start));
     Storage()->SetInt(kUnlimitedCooldownKey, length);
     Wallet()->SetUnlimited(Currency::Lives, true);
     Device::Current().Prefs().Commit();
 
-    // The countdown counts from the period's start, so that an extension shows what is really left.
-    timer->ResetTimer(length, updateUI);
-    const std::optional<DateTime> start = FromRoundTrip(Storage()->GetString(kUnlimitedTimeKey));
-    if (start)
-        TimeStamper::SetTimeStamp(TimeStamper::kLifeTimerKey, true,
-                                  TimeStamper::OffsetNow() - (DeviceUtcNow() - *start));
+    // The countdown runs from the period's start, so that a lengthened period shows what is really left of it.
+    timer->SetDataTargetSeconds(length);
+    TimeStamper::SetTimeStamp(TimeStamper::kLifeTimerKey, true, TimeStamper::OffsetNow() - (now - start));
     timer->StartTimer();
 
     Wallet()->Earn(Currency::Lives, MaxLives(), WalletUpdateReason::unlimited_lives);

@@ -88,7 +88,6 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDestroy() override;
     void OnPause(bool paused) override;
     Routine InitializeWhenReady();
     void Initialize();

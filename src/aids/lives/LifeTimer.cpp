@@ -9,10 +9,6 @@ void LifeTimer::OnCreate() {
     Hub().OnUpdateLivesUI.Add(this, &LifeTimer::RenderView);
 }
 
-void LifeTimer::OnDestroy() {
-    Hub().OnUpdateLivesUI.Remove(this, &LifeTimer::RenderView);
-}
-
 void LifeTimer::ResetTimer(int secondsCoolDown, bool renderView) {
     timerController->SetTimer([self = Ref<LifeTimer>(this)](int periods) { self->HandleTimerReached(periods); },
                               secondsCoolDown, renderView);

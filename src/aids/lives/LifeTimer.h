@@ -27,7 +27,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDestroy() override;
     void HandleTimerReached(int periods) { OnTimerReach.Raise(periods); }
 };
 

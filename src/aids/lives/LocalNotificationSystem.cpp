@@ -34,10 +34,6 @@ void LocalNotificationSystem::Start() {
     InternalClock::OnTick().Add(this, &LocalNotificationSystem::Deliver);
 }
 
-void LocalNotificationSystem::OnDestroy() {
-    InternalClock::OnTick().RemoveAll(this);
-}
-
 bool LocalNotificationSystem::LocalNotificationsEnabled() const {
     const int delayHours = RemoteConfig::GetInstance().GetInt("push_delay_hour", kDefaultPushDelayHours);
     const Ref<OrvantheCore> core = OrvantheCore::Instance();

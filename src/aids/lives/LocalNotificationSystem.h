@@ -27,7 +27,6 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
-    void OnDestroy() override;
     void Deliver();
 
     bool isChannelCreated_ = false;
