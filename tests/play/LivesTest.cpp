@@ -5,6 +5,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
+#include "core/time/TimeStamper.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "mechanics/bomb/PassengerBomb.h"
@@ -273,6 +274,39 @@ TEST_F(LivesTest, TheBombPopupLetsGoOfTheShopOnceItIsClosed) {
     TapButton("GiveUpButton");
     WaitForText("Level failed");
     EXPECT_EQ(Get("Lives"), 4);
+}
+
+TEST_F(LivesTest, OldSavesAreToppedUpOnceAndKeepAtMostThreeDaysOfUnlimitedLives) {
+    struct Case {
+        std::string unlimitedEnd;
+        int cooldown;
+    };
+    // The clock starts at noon on 26 December 2026.
+    for (const Case& test : {Case{"12/30/2026 16:00:00", 72 * 3600}, Case{"12/27/2026 12:00:00", 24 * 3600},
+                             Case{"12/25/2026 12:00:00", 0}}) {
+        if (IsBooted()) ShutDown();
+        // A save from before the countdown was ever stamped.
+        options.preferences["life_timer_has_unlimited_checked_"] = 0;
+        options.preferences[TimeStamper::kLifeTimerKey] = TimeStamper::kNeverSet;
+        options.preferences["UNLIMITED_LIVES"] = 0;
+        options.preferences["LivesUnlimitedCooldown"] = 0;
+        options.preferences["Lives"] = 2;
+        options.preferences["LivesUnlimitedEndDate_v2"] = test.unlimitedEnd;
+        options.preferences["LEVEL"] = 2;
+        Boot();
+        Wait(2);
+        EXPECT_EQ(Get("Lives"), 5) << test.unlimitedEnd;
+        // Start-up takes a few seconds off what was left.
+        EXPECT_NEAR(Service<IStorageAPI>()->GetInt("LivesUnlimitedCooldown"), test.cooldown, 10) << test.unlimitedEnd;
+        EXPECT_EQ(Sees("FULL"), test.cooldown == 0) << test.unlimitedEnd;
+
+        // Once only.
+        Service<IStorageAPI>()->SetInt("Lives", 2);
+        Service<IStorageAPI>()->SetString(TimeStamper::kLifeTimerKey, TimeStamper::kNeverSet);
+        Restart();
+        Wait(2);
+        EXPECT_EQ(Get("Lives"), 2) << test.unlimitedEnd;
+    }
 }
 
 TEST_F(LivesTest, AZeroCooldownOrAPriceInWordsKeepsItsDefault) {
