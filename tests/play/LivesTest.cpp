@@ -77,6 +77,34 @@ TEST_F(LivesTest, AFullBenchIsContinuedForCoinsOrCostsALifeThatComesBackWithTime
     EXPECT_TRUE(Sees("FULL"));
 }
 
+TEST_F(LivesTest, TheCostTableRaisesThePriceWithEachLossOfAnAttempt) {
+    Config(R"({"level_failed_cost_by_fail": {"IsActive": true}, "starting_coin": 5000})");
+    Play({{"GGGGGGGGGGGR"}, "R"});
+    SendGreens(0, 5);
+    for (const int price : {500, 1000, 1500}) {
+        WaitForText("Out of space!");
+        EXPECT_TRUE(Sees(fmt::format("Continue {}", price)));
+        if (price == 1500) break;
+        TapButton("ContinueButton");
+        Settle();
+        SendGreens(price == 500 ? 5 : 8, 3);
+    }
+    EXPECT_EQ(Get("KX_MONEY"), 3500);
+}
+
+TEST_F(LivesTest, GivingUpDuringUnlimitedLivesCostsNothing) {
+    Play(kCrowded);
+    Hub().OnLivesUnlimited.Raise(3600, true);
+    SendGreens(0, 5);
+    WaitForText("Out of space!");
+    TapButton("GiveUpButton");
+    WaitForText("Your lives are unlimited!");
+    EXPECT_FALSE(Sees("You lost a life."));
+    EXPECT_EQ(Get("Lives"), 5);
+    TapButton("RetryButton");
+    ASSERT_TRUE(WaitUntil([this] { return State() == "playing"; }));
+}
+
 TEST_F(LivesTest, ThoseWaitingAtTheExitTakeTheBoughtPlaces) {
     Config(R"({"new_input_system_active": true})");
     Play({{"GGGBRRBBYYY"}, "R2 Y"});
