@@ -260,8 +260,17 @@ TEST_F(BoardPlayTest, QuittingCountsAsAFailure) {
     Settle();
     TapButton("GameplaySettingsButton");
     TapButton("ExitGameButton");
-    // TODO(warnings): confirm in the popup.
+    WaitForText("You will lose a life!");
+    TapButton("KeepPlayingButton");
+    Settle();
+    EXPECT_EQ(State(), "playing");
+    EXPECT_EQ(Get("Lives"), 5);
+
+    TapButton("GameplaySettingsButton");
+    TapButton("ExitGameButton");
+    TapButton("LeaveButton");
     EXPECT_EQ(*exits, 1);
+    EXPECT_EQ(Get("Lives"), 4);
     EXPECT_FLOAT_EQ(winRate, 60);
     EXPECT_EQ(EventsNamed("level_give_up").size(), 1u);
 }

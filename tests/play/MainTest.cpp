@@ -105,6 +105,8 @@ TEST_F(MainTest, ALevelLeftUnfinishedCountsAsAFailureOnceALevelStarts) {
 TEST_F(MainTest, AnUnplayableStageLeadsHomeAtNoCost) {
     options.preferences["LEVEL"] = 2;
     options.preferences["Lives"] = 3;
+    // Not a save from before the refill countdown, which would be topped up once.
+    options.preferences["life_timer_has_unlimited_checked_"] = 1;
     Config(
         R"({"ENDGAME_LEVEL_PROGRESSION": {"BaseProgressionConfigEndGame": {"IsActive": true, "Order": "1,2_99999"}}})");
     Boot();

@@ -1,19 +1,27 @@
 #pragma once
 
 #include "Prelude.h"
-#include "core/registry/ServiceLocator.h"
 
 namespace game {
 
+class ConsecutiveWinLostPopup;
+class SimpleButtonView;
+
 /// Offers another attempt after the player has given up a level.
-/// TODO(lives): it quits without asking.
 class RetryPopupView : public Component {
 public:
-    void Render(Action onQuit, Action /*onRetry*/) { onQuit(); }
-    void Hide() {}
+    void Render(Action onQuit, Action onRetry);
+    void Hide() { SetActive(false); }
+
+    Ref<SimpleButtonView> buttonQuit;
+    Ref<SimpleButtonView> buttonRetry;
+    Ref<Object> loseLife;
+    Ref<Object> unlimitedLife;
+    Ref<ui::Text> levelText;
+    Ref<ConsecutiveWinLostPopup> consecutiveWinLostPopup;
 
 private:
-    void OnCreate() override { ServiceLocator::Add<RetryPopupView>(this); }
+    void OnCreate() override;
 };
 
 }  // namespace game

@@ -1,21 +1,32 @@
 #pragma once
 
 #include "Prelude.h"
-#include "core/registry/ServiceLocator.h"
+#include "flow/warnings/LossWarnings.h"
 
 namespace game {
 
-/// Offers to undo a bomb that has gone off.
-/// TODO(warnings): it gives up without asking.
+class SimpleButtonView;
+
+/// Offers to undo a bomb that has gone off, or to give the level up after the warnings of what that would lose.
 class BombLoseView : public Component {
 public:
-    void Render(const std::string& /*buttonTitleString*/, int /*cost*/, Action /*onUndo*/, Action onGiveUp) {
-        onGiveUp();
-    }
-    void Hide() {}
+    void Render(const std::string& buttonTitleString, int cost, Action onUndo, Action onGiveUp);
+    void Hide();
+    /// One step of the warnings; the last gives up.
+    void OnClickGiveUpButton(Action onGiveUp);
+
+    Ref<SimpleButtonView> buttonUndo;
+    Ref<ui::Button> buttonGiveUp;
+    /// Gives up too.
+    Ref<ui::Button> closeButton;
+    Ref<Object> giveUpLoseLifeIcon;
+    Ref<Object> giveUpUnlimitedLifeIcon;
+    LossWarnings warnings;
 
 private:
-    void OnCreate() override { ServiceLocator::Add<BombLoseView>(this); }
+    void OnCreate() override;
+    /// The shop closing over this popup hands the board its taps back, which must wait for this popup to go.
+    void OnShopClosed();
 };
 
 }  // namespace game

@@ -1,19 +1,33 @@
 #pragma once
 
 #include "Prelude.h"
-#include "core/registry/ServiceLocator.h"
+#include "core/widgets/SimplePopupView.h"
+#include "flow/warnings/LossWarnings.h"
 
 namespace game {
 
-/// Asks whether the player really wants to quit the level.
-/// TODO(warnings): it quits without asking.
-class ExitGameWarningView : public Component {
+class SimpleButtonView;
+
+/// Asks whether the player really wants to leave the level, and what that would cost.
+class ExitGameWarningView : public SimplePopupView {
 public:
-    void Show(Action /*onKeepPlaying*/, Action onGiveUp) { onGiveUp(); }
-    void Hide() {}
+    using SimplePopupView::Show;
+    void Show(Action onKeepPlaying, Action onGiveUp);
+    /// One step of the warnings; the last gives up.
+    void OnClickGiveUpButton(Action onGiveUp);
+
+    Ref<SimpleButtonView> keepPlaying;
+    Ref<ui::Button> buttonGiveUp;
+    /// The close button keeps playing too.
+    Ref<ui::Button> closeButton;
+    Ref<Object> unlimitedLives;
+    Ref<Object> loseLife;
+    Ref<Object> buttonUnlimitedLives;
+    Ref<Object> buttonLoseLife;
+    LossWarnings warnings;
 
 private:
-    void OnCreate() override { ServiceLocator::Add<ExitGameWarningView>(this); }
+    void OnCreate() override;
 };
 
 }  // namespace game

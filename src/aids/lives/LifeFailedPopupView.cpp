@@ -1,0 +1,55 @@
+#include "aids/lives/LifeFailedPopupView.h"
+
+#include "core/config/RemoteValues.h"
+#include "core/feedback/IHapticAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/wallet/IWalletAPI.h"
+#include "core/widgets/SimpleButtonView.h"
+#include "services/analytics/ITrackAPI.h"
+
+namespace game {
+
+void LifeFailedPopupView::Render(int cost, Action onContinuePlaying, Action onGiveUp, bool canAddSlots) {
+    FillExtraTiles();
+    buttonCoins->SceneObject()->SetActive(canAddSlots);
+    SetActive(true);
+
+    buttonCoins->RenderWithText(fmt::format("Continue {} <sprite=coin>", cost), [this, onContinuePlaying] {
+        Service<IHapticAPI>()->PlaySoft();
+        const bool streakWarned = warnings.IsShowing(LossWarnings::WinStreak);
+        Call(onContinuePlaying);
+        if (streakWarned) Service<ITrackAPI>()->TrackWinStreakNewAreYouSureClaimed();
+        // Coins that fell short leave the popup up for another try.
+        buttonCoins->EnableButton();
+    });
+    const auto giveUp = [this, onGiveUp] { OnClickGiveUpButton(onGiveUp); };
+    buttonGiveUp->onClick.Clear();
+    buttonGiveUp->onClick.Add(this, giveUp);
+    closeButton->onClick.Clear();
+    closeButton->onClick.Add(this, giveUp);
+
+    const bool unlimited = Service<IWalletAPI>()->IsUnlimited(Currency::Lives);
+    giveUpLoseLifeIcon->SetActive(!unlimited);
+    giveUpUnlimitedLifeIcon->SetActive(unlimited);
+    Hub().OnLevelFailedPopupShown.Raise();
+    warnings.Reset();
+}
+
+void LifeFailedPopupView::OnClickGiveUpButton(Action onGiveUp) {
+    if (warnings.ShowNext()) return;
+    Service<IHapticAPI>()->PlaySoft();
+    Call(onGiveUp);
+    warnings.FinishGiveUp();
+}
+
+void LifeFailedPopupView::FillExtraTiles() const {
+    const int count = RemoteValues::SingleUseExtratileCount();
+    if (tileCountText) tileCountText->SetText(fmt::format("+{}", count));
+    if (tileTitleCountText) {
+        tileTitleCountText->SetText(count > 1 ? "Keep playing with additional tiles!"
+                                              : "Keep playing with additional tile!");
+    }
+}
+
+}  // namespace game

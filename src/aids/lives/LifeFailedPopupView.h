@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Prelude.h"
+#include "flow/warnings/LossWarnings.h"
+
+namespace game {
+
+class SimpleButtonView;
+
+/// The level is lost: carry on for coins with what fixes the cause, or give up after the warnings of what that loses.
+class LifeFailedPopupView : public Component {
+public:
+    /// Without `canAddSlots` only giving up is offered.
+    void Render(int cost, Action onContinuePlaying, Action onGiveUp, bool canAddSlots);
+    void Hide() { SetActive(false); }
+    /// One step of the warnings; the last gives up.
+    void OnClickGiveUpButton(Action onGiveUp);
+
+    Ref<SimpleButtonView> buttonCoins;
+    Ref<ui::Button> buttonGiveUp;
+    /// Gives up too.
+    Ref<ui::Button> closeButton;
+    Ref<ui::Text> tileCountText;
+    Ref<ui::Text> tileTitleCountText;
+    Ref<Object> giveUpLoseLifeIcon;
+    Ref<Object> giveUpUnlimitedLifeIcon;
+    LossWarnings warnings;
+
+private:
+    void FillExtraTiles() const;
+};
+
+/// The same after the countdown ran out, saying how many seconds carrying on buys.
+class LifeFailedPopupOutOfTimerView : public LifeFailedPopupView {
+public:
+    void SetExtraTime(int duration) { extraTimeLabel->SetText(fmt::format("+{}", duration)); }
+
+    Ref<ui::Text> extraTimeLabel;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "aids/lives/LifeGetMorePopupView.h"
+
+#include "core/config/RemoteValues.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/widgets/SimpleButtonView.h"
+#include "services/ads/AdsConfig.h"
+
+namespace game {
+
+void LifeGetMorePopupView::OnCreate() {
+    closeButton->onClick.Add(this, &LifeGetMorePopupView::Hide);
+}
+
+void LifeGetMorePopupView::Render(int refillCost, Action onButtonCoinsTapped, Action onButtonAdTapped,
+                                  Action onClosed) {
+    isOpen_ = true;
+    onClosed_ = std::move(onClosed);
+    buttonAdParent->SetActive(RemoteValues::RewardedAdRemotes()->refillRewardedIsActive);
+    SetActive(true);
+    // Opening the shop from anywhere closes this popup.
+    Hub().OnOpenShop.AddOnce(this, &LifeGetMorePopupView::Hide);
+    buttonCoins->RenderWithText(fmt::format("REFILL {} <sprite=coin>", refillCost), std::move(onButtonCoinsTapped));
+    buttonAd->Render(std::move(onButtonAdTapped));
+}
+
+void LifeGetMorePopupView::Hide() {
+    Hub().OnOpenShop.Remove(this, &LifeGetMorePopupView::Hide);
+    SetActive(false);
+    if (!std::exchange(isOpen_, false)) return;
+    Call(std::exchange(onClosed_, nullptr));
+}
+
+}  // namespace game

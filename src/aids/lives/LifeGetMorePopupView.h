@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace game {
+
+class SimpleButtonView;
+
+/// Offered instead of a level when no life is left: a full refill for coins, or one life for a ticket or an ad.
+class LifeGetMorePopupView : public Component {
+public:
+    /// `onClosed` runs at every close, however it comes about.
+    void Render(int refillCost, Action onButtonCoinsTapped, Action onButtonAdTapped, Action onClosed);
+    void Hide();
+    bool IsOpen() const { return isOpen_; }
+
+    Ref<SimpleButtonView> buttonCoins;
+    Ref<SimpleButtonView> buttonAd;
+    Ref<Object> buttonAdParent;
+    Ref<ui::Button> closeButton;
+
+private:
+    void OnCreate() override;
+
+    Action onClosed_;
+    bool isOpen_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,34 @@
+#include "aids/lives/RetryPopupView.h"
+
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/feedback/IHapticAPI.h"
+#include "core/hud/IHUDSelectorAPI.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/wallet/IWalletAPI.h"
+#include "core/widgets/SimpleButtonView.h"
+#include "events/consecutive_win/ConsecutiveWinLostPopup.h"
+
+namespace game {
+
+void RetryPopupView::OnCreate() {
+    ServiceLocator::Add<RetryPopupView>(this);
+}
+
+void RetryPopupView::Render(Action onQuit, Action onRetry) {
+    Service<IHUDSelectorAPI>()->HideHUD(HUDElement::LevelTimer);
+    SetActive(true);
+    buttonQuit->Render([onQuit] {
+        Service<IHapticAPI>()->PlaySoft();
+        Call(onQuit);
+    });
+
+    const bool unlimited = Service<IWalletAPI>()->IsUnlimited(Currency::Lives);
+    loseLife->SetActive(!unlimited);
+    unlimitedLife->SetActive(unlimited);
+    levelText->SetText(fmt::format("LEVEL {}", Service<ILevelBasedGameplayAPI>()->CurrentLevel()));
+    if (consecutiveWinLostPopup) consecutiveWinLostPopup->Initialize(0);
+
+    buttonRetry->Render(std::move(onRetry));
+}
+
+}  // namespace game

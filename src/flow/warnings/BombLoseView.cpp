@@ -1,0 +1,54 @@
+#include "flow/warnings/BombLoseView.h"
+
+#include "board/gameplay/GameplayManager.h"
+#include "core/feedback/IHapticAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/wallet/IWalletAPI.h"
+#include "core/widgets/SimpleButtonView.h"
+
+namespace game {
+
+void BombLoseView::OnCreate() {
+    ServiceLocator::Add<BombLoseView>(this);
+}
+
+void BombLoseView::Render(const std::string& buttonTitleString, int cost, Action onUndo, Action onGiveUp) {
+    Hub().OnShopClosed.AddOnce(this, &BombLoseView::OnShopClosed);
+    warnings.Reset();
+
+    const auto giveUp = [this, onGiveUp] { OnClickGiveUpButton(onGiveUp); };
+    buttonGiveUp->onClick.Clear();
+    buttonGiveUp->onClick.Add(this, giveUp);
+    closeButton->onClick.Clear();
+    closeButton->onClick.Add(this, giveUp);
+    const bool unlimited = Service<IWalletAPI>()->IsUnlimited(Currency::Lives);
+    giveUpUnlimitedLifeIcon->SetActive(unlimited);
+    giveUpLoseLifeIcon->SetActive(!unlimited);
+    SetActive(true);
+    Hub().OnLevelFailedPopupShown.Raise();
+
+    // A tap disables the button, and an undo that could not be paid for leaves the popup up for another try.
+    buttonUndo->RenderWithText(fmt::format("{} {} <sprite=coin>", buttonTitleString, cost), [this, onUndo] {
+        Call(onUndo);
+        buttonUndo->EnableButton();
+    });
+}
+
+void BombLoseView::Hide() {
+    Hub().OnShopClosed.Remove(this, &BombLoseView::OnShopClosed);
+    SetActive(false);
+}
+
+void BombLoseView::OnClickGiveUpButton(Action onGiveUp) {
+    if (warnings.ShowNext()) return;
+    Service<IHapticAPI>()->PlaySoft();
+    Call(onGiveUp);
+    warnings.FinishGiveUp();
+}
+
+void BombLoseView::OnShopClosed() {
+    Service<GameplayManager>()->StopGameplayInputs();
+}
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#include "flow/warnings/ExitGameWarningView.h"
+
+#include "core/feedback/IHapticAPI.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/wallet/IWalletAPI.h"
+#include "core/widgets/SimpleButtonView.h"
+#include "services/analytics/ITrackAPI.h"
+
+namespace game {
+
+void ExitGameWarningView::OnCreate() {
+    ServiceLocator::Add<ExitGameWarningView>(this);
+}
+
+void ExitGameWarningView::Show(Action onKeepPlaying, Action onGiveUp) {
+    SimplePopupView::Show(nullptr);
+    const bool unlimited = Service<IWalletAPI>()->IsUnlimited(Currency::Lives);
+    unlimitedLives->SetActive(unlimited);
+    buttonUnlimitedLives->SetActive(unlimited);
+    loseLife->SetActive(!unlimited);
+    buttonLoseLife->SetActive(!unlimited);
+    warnings.Reset();
+
+    buttonGiveUp->onClick.Clear();
+    buttonGiveUp->onClick.Add(this, [this, onGiveUp] { OnClickGiveUpButton(onGiveUp); });
+    const auto keep = [this, onKeepPlaying] {
+        if (warnings.IsShowing(LossWarnings::WinStreak)) Service<ITrackAPI>()->TrackWinStreakNewAreYouSureClaimed();
+        Call(onKeepPlaying);
+    };
+    keepPlaying->Render(keep);
+    closeButton->onClick.Clear();
+    closeButton->onClick.Add(this, keep);
+}
+
+void ExitGameWarningView::OnClickGiveUpButton(Action onGiveUp) {
+    if (warnings.ShowNext()) return;
+    Service<IHapticAPI>()->PlaySoft();
+    Call(onGiveUp);
+    warnings.FinishGiveUp();
+}
+
+}  // namespace game
