@@ -8,15 +8,16 @@ namespace {
 
 constexpr int kActionsBetweenChecks = 250;
 /// Taps and waits that the way back to a playable board may take.
-constexpr int kWayBackSteps = 120;
+constexpr int kWayBackSteps = 200;
 constexpr int kMaxFramesBeforeKill = 180;
+constexpr double kPatientSeconds = 6;
 /// Long enough for a sent passenger to have left its cell.
 constexpr double kSecondsToLeaveACell = 1.5;
 /// Start-up may settle an interrupted level, which is the one place where a life may go.
 constexpr double kSecondsAfterBoot = 2;
 const Vec2 kScreen{540, 960};
 /// Parts of the names of buttons that close a screen or go on with play.
-constexpr std::string_view kOnwardWords[] = {"Close", "Play", "Continue", "Retry", "Claim", "Back", "Ok"};
+constexpr std::string_view kOnwardWords[] = {"Close", "Play", "Continue", "Retry", "Claim", "Back", "Ok", "Life"};
 constexpr int kOnwardWeight = 6;
 
 /// Kept across a kill exactly as the last frame stored them.
@@ -164,8 +165,13 @@ void Monkey::CheckForSoftLock() {
                 }
             }
         }
-        TapSomeButton(true);
-        driver_.Wait(1);
+        // Now and then it only waits, as an advert or a countdown may have to run out first.
+        if (Below(3) == 0) {
+            driver_.Wait(kPatientSeconds);
+        } else {
+            TapSomeButton(true);
+            driver_.Wait(1);
+        }
     }
     Fault(fmt::format("no taps led back to a board that takes a move, after action {}, from {}", report_.actions,
                       ScreenSummary()));

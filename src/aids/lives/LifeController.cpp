@@ -218,7 +218,9 @@ void LifeController::OnLivesUnlimited(int seconds, bool updateUI) {
 }
 
 void LifeController::SetCollectibleChanges() {
-    const int minutes = Storage()->GetInt(kAddUnlimitedFromStorageKey);
+    // A damaged store may hold any number; no grant is longer than a year, which also keeps the seconds in range.
+    constexpr int kLongestMinutes = 365 * 24 * 60;
+    const int minutes = std::min(Storage()->GetInt(kAddUnlimitedFromStorageKey), kLongestMinutes);
     if (minutes < 1) return;
     Storage()->SetInt(kAddUnlimitedFromStorageKey, 0);
     Hub().OnLivesUnlimited.Raise(minutes * 60, true);
