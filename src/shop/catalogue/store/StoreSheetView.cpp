@@ -2,6 +2,9 @@
 
 namespace game {
 
+/// The sheet goes on swallowing taps while it fades, so that a hurried second tap lands on nothing beneath it.
+constexpr float kFadeSeconds = 0.3f;
+
 void StoreSheetView::OnCreate() {
     buyButton->onClick.Add(this, [this] { Close(true); });
     cancelButton->onClick.Add(this, [this] { Close(false); });
@@ -12,13 +15,17 @@ void StoreSheetView::Ask(const std::string& productId, const std::string& priceT
     onAnswer_ = std::move(onAnswer);
     product->SetText(productId);
     price->SetText(priceText);
+    Tween::KillAll(group);
+    group->SetAlpha(1);
+    group->interactable = true;
     SceneObject()->SetActive(true);
 }
 
 void StoreSheetView::Close(bool bought) {
     // A second tap in the same frame finds the answer already given.
     if (!onAnswer_) return;
-    SceneObject()->SetActive(false);
+    group->interactable = false;
+    Tween::Fade(group, 0, kFadeSeconds).OnComplete([this] { SceneObject()->SetActive(false); });
     Call(std::exchange(onAnswer_, nullptr), bought);
 }
 

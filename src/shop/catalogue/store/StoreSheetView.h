@@ -11,6 +11,7 @@ public:
     void Ask(const std::string& productId, const std::string& price, std::function<void(bool)> onAnswer);
     bool IsShown() const { return SceneObject()->IsActiveSelf(); }
 
+    Ref<ui::Group> group;
     Ref<ui::Text> product;
     Ref<ui::Text> price;
     Ref<ui::Button> buyButton;
