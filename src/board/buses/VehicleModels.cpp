@@ -128,11 +128,11 @@ MeshPtr PlaneBody(int seats) {
     builder.Capsule({-nose + 0.75f, 1.15f, 0}, {nose - 0.75f, 1.15f, 0}, 0.75f, 12);
     builder.RoundedBox({f.SeatsMiddle(), 1.55f, 0}, {f.seats * kSeatPitch + 0.3f, 0.3f, 1.3f}, 0.12f, 1);
     // Wings, tailplane and fin.
-    builder.RoundedBox({0.2f, 1.0f, 0}, {1.2f, 0.14f, 4.2f}, 0.07f, 1);
+    builder.RoundedBox({0.2f, 1.0f, 0}, {1.2f, 0.14f, 3.4f}, 0.07f, 1);
     builder.RoundedBox({0.35f - nose, 1.3f, 0}, {0.7f, 0.1f, 1.9f}, 0.05f, 1);
     builder.Place({0.45f - nose, 2.0f, 0}, {0, 0, -18}).RoundedBox(Vec3(0), {0.75f, 1.1f, 0.12f}, 0.06f, 1).Place();
     builder.Paint(kWhite);
-    for (const float side : {-1.f, 1.f}) builder.Box({0.2f, 1.08f, side * 1.7f}, {1.0f, 0.04f, 0.3f});
+    for (const float side : {-1.f, 1.f}) builder.Box({0.2f, 1.08f, side * 1.35f}, {1.0f, 0.04f, 0.3f});
     // Nose, spinner and propeller.
     builder.Paint(kChrome).Sphere({nose - 0.02f, 1.15f, 0}, 0.22f, 8);
     builder.Paint(kIron).Box({nose + 0.12f, 1.15f, 0}, {0.06f, 1.5f, 0.16f});

@@ -51,9 +51,10 @@ void IAPProductViewUpdaterForSpecialBundle::HandlePurchase(const std::string& pr
 }
 
 void IAPProductViewUpdaterForSpecialBundle::UpdateLimitedBundles() {
+    // Only hides: whether the catalogue offers the card at all is the shop's to say when it draws the cards.
     for (const Ref<ProductView>& card : limitedBundles) {
         const IShopItem* item = card->GetShopItem();
-        card->SetActive(item && item->CanBuyItem());
+        if (!item || !item->CanBuyItem()) card->SetActive(false);
     }
 }
 

@@ -18,7 +18,7 @@ private:
     void Hide();
 };
 
-/// Shows the limited bundles only while they can still be bought, and counts the starter bundles bought.
+/// Hides the limited bundles once they can no longer be bought, and counts the starter bundles bought.
 class IAPProductViewUpdaterForSpecialBundle : public Component {
 public:
     void UpdateLimitedBundles();

@@ -57,7 +57,7 @@ void ShopCoinItem::SetItem(ProductView&, const ProductViewModel& model) {
 }
 
 void BundleItem::SetItem(ProductView&, const ProductViewModel& model) {
-    if (title) title->SetText(model.BundleName.empty() ? "Bundle" : model.BundleName);
+    if (title) title->SetText(!model.BundleName.empty() ? model.BundleName : model.NoAds ? "No Ads Bundle" : "Bundle");
     if (tagObject) tagObject->SetActive(!model.Tag.empty());
     if (tagDescription && !model.Tag.empty()) tagDescription->SetText(TagText(model.Tag));
     price->SetText(PriceText(model.Price));

@@ -87,9 +87,10 @@ Ref<ProductView> WideCard(ui::Node parent, const std::string& productId, const k
         item->tagObject = ui::Node(tag);
         item->tagDescription = kit::Label(tag, "", 36, 300);
     } else {
-        kit::Icon(button->face, "no_ads", 150).Anchor(ui::kMiddleLeft).At(130, -30);
-        item->description = kit::Label(button->face, "", 38, 440).Anchor(ui::kMiddleLeft).Pivot(ui::kMiddleLeft);
-        item->description->SceneObject()->SetAnchoredPosition({230, -30});
+        kit::Icon(button->face, "no_ads", 150).Anchor(ui::kMiddleLeft).At(120, -30);
+        const auto note = kit::Box(button->face, "Note", kit::Sunken(kit::kCream, 30)).Size(420, 130);
+        note.Anchor(ui::kMiddleLeft).At(430, -40);
+        item->description = kit::Paragraph(note, "", 36, 390);
     }
     const auto card = Slot(button, productId);
     card->shopItemObject = item;
@@ -111,7 +112,7 @@ Ref<ProductView> TicketCard(ui::Node row, const std::string& productId) {
 /// A title over its cards; the layout lets both go when no card is shown.
 ui::Node Group(ui::Node content, std::string name, std::string title) {
     const ui::Node group = content.Child(std::move(name)).Column(20);
-    kit::Label(group, std::move(title), 70, 900);
+    kit::Label(group, std::move(title), 64, 900);
     return group;
 }
 
