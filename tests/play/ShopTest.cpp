@@ -1,6 +1,7 @@
 #include "aids/boosters/BoosterType.h"
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
+#include "board/passengers/Passenger.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
@@ -10,6 +11,7 @@
 #include "shop/catalogue/IAPManager.h"
 #include "shop/compact/ShopCompactPopupMediator.h"
 #include "shop/skins/BusSkinManager.h"
+#include "shop/skins/SkinOfferConfig.h"
 
 namespace game {
 namespace {
@@ -240,6 +242,116 @@ TEST_F(ShopTest, NoAdsBoughtAfterTheFirstInterstitialEndsThemAndTheBannerForGood
     WaitForText("Rewarded video");
     Wait(6);
     EXPECT_EQ(result, "paid");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+/// Level 12 with one green passenger in the middle row, the third for the first bus; the last two buses are of other
+/// colours, so that it is the one that can be the VIP.
+class VIPOfferTest : public ShopTest {
+protected:
+    void PlayListedLevel(bool coinDoubling) {
+        Config(R"({"VIP_CONFIG_3.4": {"IsEnabled": true, "LevelIds": [9001]}})");
+        if (coinDoubling) options.preferences["multiply_rewards_end_date"] = "12/27/2026 12:00:00";
+        TestLevel level({"GG.", "G..", "RB."}, "G R B");
+        level.ID = 9001;
+        levelNumber = 12;
+        Provide({level});
+        options.preferences["LEVEL"] = 12;
+        Boot();
+        WaitForSteps();
+        StartLevel();
+    }
+
+    void ClaimRegular(int reward) {
+        EXPECT_TRUE(PassengerAt(0, 1)->IsTypeOf(PassengerType::VIP));
+        Send({{0, 0}, {1, 0}, {0, 1}});
+        WaitForText(fmt::format("Claim {}", reward));
+        EXPECT_TRUE(Sees(std::to_string(reward)));
+        EXPECT_TRUE(Gameplay()->IsGameplayPaused());
+        TapButton(fmt::format("Claim {}", reward));
+        EXPECT_EQ(Coins(), reward);
+        EXPECT_FALSE(Gameplay()->IsGameplayPaused());
+        EXPECT_EQ(Get("VIP_LAST_LEVEL_GET"), 12);
+    }
+};
+
+TEST_F(VIPOfferTest, TheRegularClaimPaysWhatItsLabelSays) {
+    PlayListedLevel(false);
+    ClaimRegular(25);
+}
+
+TEST_F(VIPOfferTest, CoinDoublingDoublesTheClaimOnce) {
+    PlayListedLevel(true);
+    ClaimRegular(50);
+}
+
+TEST_F(VIPOfferTest, ATicketTriplesTheClaimAndNoVIPComesBackOnTheSameLevel) {
+    options.preferences["TICKETS"] = 1;
+    PlayListedLevel(false);
+    Send({{0, 0}, {1, 0}, {0, 1}});
+    TapButton("VIPMultiplyButton");
+    EXPECT_EQ(Coins(), 75);
+    EXPECT_EQ(Get("TICKETS"), 0);
+    EXPECT_THAT(EventsNamed("vip_offer_accepted"), testing::SizeIs(1));
+
+    Restart();
+    WaitForSteps();
+    StartLevel();
+    EXPECT_FALSE(PassengerAt(0, 1)->IsTypeOf(PassengerType::VIP));
+}
+
+/// Offers the plane at level 12 and the old train five levels on.
+class SkinOfferTest : public ShopTest {
+protected:
+    void OpenLevel12(int coins, std::string_view every = "5") {
+        Config(fmt::format(R"({{"SKIN_OFFER": {{"Start": 12, "Every": {}, "OfferOrder": [1, 3]}}}})", every));
+        OpenHome(coins);
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+        Wait(1);
+    }
+};
+
+TEST_F(SkinOfferTest, BuyingTheOfferedSkinWearsItAtOnce) {
+    OpenLevel12(700);
+    EXPECT_TRUE(Sees("Plane"));
+    TapButton("BuySkinButton");
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_EQ(Get("PURCHASED_SKINS"), "0,1");
+    EXPECT_EQ(BusSkinManager::CurrentSkin(), BusSkin::Plane);
+    EXPECT_EQ(Get("SKIN_OFFER_INDEX"), 1);
+    EXPECT_FALSE(CanTap("BuySkinButton"));
+}
+
+TEST_F(SkinOfferTest, TooFewCoinsCloseTheOfferAndOpenTheShop) {
+    OpenLevel12(100);
+    TapButton("BuySkinButton");
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("BuySkinButton"));
+    EXPECT_TRUE(CanTap("vantor_coinpack_550"));
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Get("PURCHASED_SKINS"), nullptr);
+}
+
+TEST_F(SkinOfferTest, AnOfferEveryNoLevelsIsNoOffer) {
+    OpenLevel12(700, "0");
+    EXPECT_FALSE(CanTap("BuySkinButton"));
+    EXPECT_EQ(Get("SKIN_OFFER_INDEX"), nullptr);
+}
+
+TEST(SkinOfferSchedule, FollowsTheStartAndTheSpacing) {
+    const SkinOfferConfig config{.Start = 10, .Every = 5};
+    std::vector<int> offered;
+    for (int level = 1; level <= 26; ++level) {
+        if (config.IsScheduled(level)) offered.push_back(level);
+    }
+    EXPECT_THAT(offered, ElementsAre(10, 15, 20, 25));
+    EXPECT_FALSE(SkinOfferConfig{}.IsScheduled(std::numeric_limits<int>::max() - 1));
 }
 
 }  // namespace
