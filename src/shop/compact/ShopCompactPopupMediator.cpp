@@ -144,15 +144,17 @@ void ShopCompactPopupMediator::ClosePowerUp() {
 }
 
 void ShopCompactPopupMediator::HideForShop() {
-    // The shop covers the level now, and gives the board its input back when it closes; what the popup held up
-    // (the countdown, the level's buttons) is let go here.
+    // The shop covers the level now, and gives the board its input and the level its buttons back when it closes;
+    // the countdown that the popup held up is let go here.
     if (openBooster_) {
         openBooster_->Hide();
         openBooster_ = nullptr;
-        RestoreLevelHud();
         OnCompactShopVisibilityChanged.Raise(false);
     }
-    ClosePowerUp();
+    if (openPowerUp_) {
+        std::exchange(openPowerUp_, nullptr)->Hide();
+        OnCompactShopVisibilityChanged.Raise(false);
+    }
     if (isCompactViewOpened_) CloseCompactView();
 }
 
