@@ -2,6 +2,7 @@
 
 #include "art/Theme.h"
 #include "board/gameplay/GameplayManager.h"
+#include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
@@ -11,6 +12,7 @@
 #include "services/analytics/ITrackAPI.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/screen/IAPShopView.h"
+#include "shop/screen/ProductView.h"
 #include "shop/screen/ProductViewUpdaters.h"
 #include "shop/skins/SkinOfferMediator.h"
 #include "shop/skins/ToggleGroup.h"
@@ -21,6 +23,11 @@ namespace {
 constexpr int kTopBarDelayFrames = 2;
 constexpr int kCoinsTab = 0;
 constexpr int kSkinsTab = 1;
+/// The coin packs, whose cards pop up one after the other as the shop opens.
+constexpr size_t kAnimatedGroup = 1;
+constexpr float kEntranceScale = 0.6f;
+constexpr float kEntranceSeconds = 0.35f;
+constexpr float kEntranceGapSeconds = 0.05f;
 
 /// The largest amount of each pile, smallest first; the last pile stands for every larger amount.
 constexpr std::array kCoinPiles{std::pair{600, "coins_1"},   std::pair{3000, "coins_2"},  std::pair{6000, "coins_3"},
@@ -95,9 +102,22 @@ void IAPShopMediator::ShowPopup() {
     isShopOpened_ = true;
     Service<IHUDSelectorAPI>()->ShowHUD({HUDElement::Coins, HUDElement::Lives});
     Service<ITrackAPI>()->TrackShopOpened();
-    OpenPage(kCoinsTab);
     productUpdaterForSpecialBundles->UpdateLimitedBundles();
+    OpenPage(kCoinsTab);
     scroll->SetOffset(0);
+    if (RemoteValues::IsShopAnimationActive()) PlayEntrance(view->groups.at(kAnimatedGroup).cards);
+}
+
+void IAPShopMediator::PlayEntrance(const std::vector<Ref<ProductView>>& cards) {
+    float delay = 0;
+    for (const Ref<ProductView>& card : cards) {
+        if (!card->SceneObject()->IsActiveSelf()) continue;
+        const Ref<Object> slot = card->SceneObject();
+        Tween::KillAll(slot);
+        slot->SetLocalScale(kEntranceScale);
+        Tween::Scale(slot, 1, kEntranceSeconds).Ease(Ease::OutBack).Delay(delay);
+        delay += kEntranceGapSeconds;
+    }
 }
 
 void IAPShopMediator::ShowPopupInBusSkins() {

@@ -6,6 +6,7 @@ namespace game {
 
 class IAPProductViewUpdaterForSpecialBundle;
 class IAPShopView;
+class ProductView;
 class SkinOfferMediator;
 class StoreConfigGateway;
 class ToggleGroup;
@@ -57,6 +58,7 @@ private:
     void OpenPage(int tab);
     void ClosePage();
     void BuyFromCard(const std::string& productId);
+    void PlayEntrance(const std::vector<Ref<ProductView>>& cards);
     std::vector<std::string> Prices() const;
 
     bool isShopOpened_ = false;

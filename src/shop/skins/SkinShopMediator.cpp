@@ -1,5 +1,6 @@
 #include "shop/skins/SkinShopMediator.h"
 
+#include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
@@ -20,6 +21,7 @@ void SkinShopMediator::SetSelectedSkin(BusSkin skin) {
 
 void SkinShopMediator::OnEnable() {
     RenderAll();
+    if (RemoteValues::IsShopAnimationActive()) PlayEntrance();
     for (const Ref<SkinProductView>& card : productViews) {
         card->OnTapped.RemoveAll(this);
         card->OnTapped.Add(this, &SkinShopMediator::HandleTapped);
@@ -29,6 +31,21 @@ void SkinShopMediator::OnEnable() {
 void SkinShopMediator::OnDisable() {
     for (const Ref<SkinProductView>& card : productViews) card->OnTapped.RemoveAll(this);
     Hub().OnSkinShopClosed.Raise();
+}
+
+void SkinShopMediator::PlayEntrance() {
+    constexpr float kRise = 220;
+    constexpr float kSeconds = 0.5f;
+    constexpr float kGapSeconds = 0.05f;
+    float delay = 0;
+    // The card's face rises, not the card, which its row keeps in place.
+    for (const Ref<SkinProductView>& card : productViews) {
+        const Ref<Object> face = card->button->face;
+        Tween::KillAll(face);
+        face->SetAnchoredPosition({0, -kRise});
+        Tween::LocalMoveY(face, 0, kSeconds).Ease(Ease::OutBack).Delay(delay);
+        delay += kGapSeconds;
+    }
 }
 
 void SkinShopMediator::RenderAll() {

@@ -24,6 +24,7 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    void PlayEntrance();
     void HandleTapped(Ref<SkinProductView> view, int cost);
     bool Purchase(BusSkin skin, int cost);
 

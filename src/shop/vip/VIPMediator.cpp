@@ -71,7 +71,8 @@ std::shared_ptr<LevelConfig> VIPMediator::ApplyVIP(const std::shared_ptr<LevelCo
     }
     if (candidates.empty()) return levelConfig;
     candidates.at(size_t(Random::Game().Range(0, int(candidates.size()))))->isVip = true;
-    Log::Info("VIP level: {}", WriteJson(*copy).Dump());
+    static const LevelConfig kBlank;
+    Log::Info("VIP level: {}", WriteJson(*copy, &kBlank).Dump());
     return copy;
 }
 
