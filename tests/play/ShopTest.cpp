@@ -51,6 +51,7 @@ TEST_F(ShopTest, TheSmallCoinPackPaysOnceWhenBoughtAndNothingWhenCancelled) {
     TapButton("ShopTab");
     TapButton("vantor_coinpack_550");
     WaitForText(kSheet);
+    EXPECT_TRUE(Sees("550 Coins"));
     EXPECT_TRUE(Sees("$1.99"));
     TapButton("StoreCancelButton");
     Wait(1);

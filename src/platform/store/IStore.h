@@ -7,6 +7,7 @@ namespace platform {
 /// What the store knows of a product once it has started.
 struct StoreProduct {
     std::string id;
+    std::string title;
     /// As the player's store writes it, currency sign included.
     std::string localizedPrice;
     double price = 0;

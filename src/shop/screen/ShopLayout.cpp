@@ -161,7 +161,7 @@ Ref<LocalStore> BuildLocalStore() {
     const auto popup = kit::Popup(canvas, "StoreSheet", "Test purchase", {.swatch = kit::Grey, .closable = false});
     const auto sheet = popup.root.Add<StoreSheetView>();
     sheet->group = popup.group;
-    sheet->product = kit::Caption(popup.body, "", 46, 760);
+    sheet->product = kit::Caption(popup.body, "", 56, 760);
     sheet->price = kit::Label(popup.body, "", 96, 760);
     kit::Paragraph(popup.body, "This store is a stand-in: no money moves, whichever you choose.", 42, 740);
     const ui::Node row = popup.footer.Child("Answers").Row(30);

@@ -7,11 +7,11 @@
 namespace game {
 namespace {
 
-std::optional<double> PriceOf(std::string_view productId) {
+const StorePrice* PriceOf(std::string_view productId) {
     for (const StorePrice& entry : StorePrices()) {
-        if (entry.productId == productId) return entry.dollars;
+        if (entry.productId == productId) return &entry;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 }  // namespace
@@ -32,8 +32,9 @@ void LocalStore::Initialize(std::vector<std::string> productIds) {
 
 std::optional<StoreProduct> LocalStore::Product(const std::string& productId) const {
     if (!isReady_ || !sold_.contains(productId)) return std::nullopt;
-    const double dollars = *PriceOf(productId);
-    return StoreProduct{productId, fmt::format("${:.2f}", dollars), dollars, "USD"};
+    const StorePrice& entry = *PriceOf(productId);
+    return StoreProduct{productId, std::string(entry.title), fmt::format("${:.2f}", entry.dollars), entry.dollars,
+                        "USD"};
 }
 
 void LocalStore::Purchase(const std::string& productId) {
@@ -42,7 +43,7 @@ void LocalStore::Purchase(const std::string& productId) {
     if (pending_) return Later([=, this] { OnPurchaseFailed.Raise(productId, "ExistingPurchasePending"); });
 
     pending_ = productId;
-    sheet->Ask(productId, product->localizedPrice,
+    sheet->Ask(product->title, product->localizedPrice,
                [=, this](bool bought) { Later([=, this] { Answer(productId, bought); }); });
 }
 

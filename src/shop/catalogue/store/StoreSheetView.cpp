@@ -10,10 +10,9 @@ void StoreSheetView::OnCreate() {
     cancelButton->onClick.Add(this, [this] { Close(false); });
 }
 
-void StoreSheetView::Ask(const std::string& productId, const std::string& priceText,
-                         std::function<void(bool)> onAnswer) {
+void StoreSheetView::Ask(const std::string& title, const std::string& priceText, std::function<void(bool)> onAnswer) {
     onAnswer_ = std::move(onAnswer);
-    product->SetText(productId);
+    product->SetText(title);
     price->SetText(priceText);
     Tween::KillAll(group);
     group->SetAlpha(1);

@@ -8,7 +8,7 @@ namespace game {
 class StoreSheetView : public Component {
 public:
     /// `onAnswer` runs once, with whether the player chose to buy.
-    void Ask(const std::string& productId, const std::string& price, std::function<void(bool)> onAnswer);
+    void Ask(const std::string& title, const std::string& price, std::function<void(bool)> onAnswer);
     bool IsShown() const { return SceneObject()->IsActiveSelf(); }
 
     Ref<ui::Group> group;
