@@ -1,16 +1,23 @@
 #include "shop/ShopInstall.h"
 
-#include "core/registry/AddService.h"
+#include "art/Kit.h"
 #include "shop/catalogue/IAPManager.h"
+#include "shop/compact/CompactLayout.h"
 #include "shop/screen/IAPShopMediator.h"
-#include "shop/vip/VIPMediator.h"
+#include "shop/screen/ShopLayout.h"
+#include "shop/skins/SkinsLayout.h"
+#include "shop/vip/VIPLayout.h"
 
 namespace game {
 
 void InstallShop() {
-    AddService<IAPManager>("IAPManager");
-    AddService<IAPShopMediator>("IAPShopMediator");
-    AddService<VIPMediator>("VIPMediator");
+    BuildLocalStore();
+    Object::Create("IAPManager")->Add<IAPManager>();
+    const auto shop = BuildShopPage();
+    shop->skinOfferMediator = BuildSkinOffer(kit::Canvas("SkinOffer", kit::kPopupLayer));
+    BuildCompactShop();
+    BuildRoadDecorations();
+    BuildVIPOffer();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "art/Models.h"
 #include "board/buses/Bus.h"
 #include "board/buses/ClassicBusModel.h"
+#include "board/buses/VehicleModels.h"
 #include "board/slots/SlotBus.h"
 
 namespace game {
@@ -130,9 +131,18 @@ void BusModel::Paint(Color paint) const {
     for (const Ref<MeshRenderer>& renderer : painted) renderer->color = paint;
 }
 
-BusModel BuildBusModel(const Target& parent, BusSkin /*skin*/, int seats, Color paint) {
-    // TODO(shop): the other five vehicles.
-    const BusModel model = BuildClassicBus(parent, seats);
+BusModel BuildBusModel(const Target& parent, BusSkin skin, int seats, Color paint) {
+    const BusModel model = [&] {
+        switch (skin) {
+            case BusSkin::Plane: return BuildPlane(parent, seats);
+            case BusSkin::Car: return BuildCar(parent, seats);
+            case BusSkin::OldTrain: return BuildOldTrain(parent, seats);
+            case BusSkin::SpeedTrain: return BuildSpeedTrain(parent, seats);
+            case BusSkin::Truck: return BuildTruck(parent, seats);
+            case BusSkin::Bus: break;
+        }
+        return BuildClassicBus(parent, seats);
+    }();
     model.Paint(paint);
     return model;
 }

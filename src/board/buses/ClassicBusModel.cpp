@@ -1,6 +1,7 @@
 #include "board/buses/ClassicBusModel.h"
 
 #include "art/Models.h"
+#include "board/buses/RollingWheels.h"
 
 namespace game {
 namespace {
@@ -125,11 +126,6 @@ const MeshPtr& DoorMesh() {
     return mesh;
 }
 
-/// Turns an axle by as far as it has travelled along the road.
-class RollingWheels : public Component {
-    void LateUpdate() override { SceneObject()->SetLocalEuler({0, 0, -glm::degrees(Position().x / kWheelRadius)}); }
-};
-
 }  // namespace
 
 BusModel BuildClassicBus(const Target& parent, int seats) {
@@ -145,7 +141,7 @@ BusModel BuildClassicBus(const Target& parent, int seats) {
 
     for (const float end : {-1.f, 1.f}) {
         const Vec3 hub{end * (bus.nose - 1), kWheelRadius, 0};
-        art::Piece(model.root, "Axle", AxleMesh(), {}, hub)->SceneObject()->Add<RollingWheels>();
+        art::Piece(model.root, "Axle", AxleMesh(), {}, hub)->SceneObject()->Add<RollingWheels>(kWheelRadius);
         const Vec3 leaf{end * kDoorWidth / 2, 0.88f, -kHalfWidth - 0.06f};
         model.doors.push_back(art::Piece(model.body, "Door", DoorMesh(), {}, leaf)->SceneObject());
     }

@@ -9,7 +9,7 @@ class Passenger;
 class PassengerBomb;
 class Slot;
 class SlotWaiting;
-struct RoadDecoration;
+enum class RoadDecoration : int;
 enum class BoosterType : int;
 enum class DynamicQuestType : int;
 enum class PassengerMoveReason : int;

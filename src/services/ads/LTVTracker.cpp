@@ -37,8 +37,12 @@ void CheckThirdDay(float revenue) {
 
 void LTVTracker::Start() {
     previousLTV_ = LtvManager::GetInstance().LifeTimeRevenue();
-    Service<IAdMediation>()->OnRevenuePaid.Add(
-        this, [this](const AdImpression&) { Run::After(kCheckDelaySeconds, [this] { Check(); }); });
+    // The delayed check outlives this call, so it holds a handle, which reads as empty once the tracker is gone.
+    Service<IAdMediation>()->OnRevenuePaid.Add(this, [self = Ref<LTVTracker>(this)](const AdImpression&) {
+        Run::After(kCheckDelaySeconds, [self] {
+            if (self) self->Check();
+        });
+    });
 }
 
 void LTVTracker::Check() {

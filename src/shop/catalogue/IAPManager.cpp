@@ -1,18 +1,141 @@
 #include "shop/catalogue/IAPManager.h"
 
+#include "aids/boosters/BoosterType.h"
 #include "core/config/RemoteValues.h"
+#include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/run/Run.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/time/TamsikTime.h"
+#include "core/wallet/IWalletAPI.h"
+#include "platform/store/IStore.h"
 #include "services/ads/AdsConfig.h"
+#include "services/analytics/ITrackAPI.h"
+#include "shop/screen/IAPShopMediator.h"
 
 namespace game {
+namespace {
 
 constexpr const char* kNoAdsKey = "NoAds";
 constexpr const char* kNoAdsLimitedKey = "NoAds_Limited";
+constexpr const char* kNoAdsNewProductId = "vantor_noads_new";
+constexpr const char* kNoAdsLimitedProductId = "vantor_noads_30days";
+constexpr const char* kNoAdsProductId = "vantor_noads";
+constexpr int kSecondsPerMinute = 60;
+
+bool IsPermanentNoAds(const std::string& id) {
+    return id == kNoAdsProductId || id == kNoAdsNewProductId;
+}
+
+void AddBoosters(BoosterType type, int count, const std::string& source, std::string_view what) {
+    if (count <= 0) return;
+    Hub().OnAddBoosters.Raise(type, count, source);
+    Log::Info("[IAP] Purchased {}", what);
+}
+
+}  // namespace
+
+void IAPManager::OnCreate() {
+    ServiceLocator::Add<IAPManager>(this);
+    gateway_ = std::make_unique<StoreConfigGateway>();
+    ChooseNoAdsProduct();
+}
+
+void IAPManager::ChooseNoAdsProduct() {
+    std::vector<ProductConfig>& products = gateway_->ProductConfigs();
+    for (const ProductConfig& product : products) {
+        if (IsPermanentNoAds(product.ProductId) && product.ShowInShop) {
+            noAdsProductId = product.ProductId;
+            break;
+        }
+    }
+    const bool isLimited = RemoteValues::NoAdsLimitedConfig()->IsActive;
+    if (isLimited) noAdsProductId = kNoAdsLimitedProductId;
+    for (ProductConfig& product : products) {
+        const bool isHidden =
+            isLimited ? IsPermanentNoAds(product.ProductId) : product.ProductId == kNoAdsLimitedProductId;
+        if (isHidden) product.ShowInShop = false;
+    }
+}
+
+void IAPManager::Start() {
+    // The store answers on a later frame, so these are in place before its first report.
+    const auto store = Service<IStore>();
+    store->OnReady.Add(this, [this] { OnAPIInitialized.Raise(); });
+    store->OnPurchased.Add(this, &IAPManager::HandleStorePurchase);
+    store->OnPurchaseFailed.Add(this, [this](std::string productId, std::string reason) {
+        Log::Info("[IAP] The purchase of {} failed: {}", productId, reason);
+        OnPurchaseProductFailed.Raise(productId, reason);
+    });
+    std::vector<std::string> ids;
+    for (const ProductConfig& product : Products()) ids.push_back(product.ProductId);
+    store->Initialize(std::move(ids));
+    Service<IAPShopMediator>()->Initialize(*gateway_);
+}
 
 const ProductConfig* IAPManager::GetProductConfig(const std::string& productId) const {
-    return productId == noAdsProduct_.ProductId ? &noAdsProduct_ : nullptr;
+    for (const ProductConfig& product : Products()) {
+        if (product.ProductId == productId) return &product;
+    }
+    return nullptr;
+}
+
+std::string IAPManager::GetProductLocalizedPrice(const std::string& productId) const {
+    const auto product = Service<IStore>()->Product(productId);
+    if (!product) return {};
+    if (product->currency == "USD" || product->currency == "EUR") return product->localizedPrice;
+    return fmt::format("{} {}", product->price, product->currency);
+}
+
+void IAPManager::BuyProduct(const std::string& productId, const std::string& source) {
+    const ProductConfig* product = GetProductConfig(productId);
+    // Nothing that would grant nothing reaches the store, so no one pays for it.
+    if (!product || !product->GrantsAnything()) {
+        Log::Warning("[IAP] {} is not for sale", productId);
+        Run::AfterFrame([this, productId] { OnPurchaseProductFailed.Raise(productId, "ProductUnavailable"); });
+        return;
+    }
+    source_ = source;
+    Service<IStore>()->Purchase(productId);
+}
+
+void IAPManager::HandleStorePurchase(const std::string& productId) {
+    const ProductConfig* product = GetProductConfig(productId);
+    if (!product) return Log::Error("[IAP] The store sold {}, which the catalogue does not hold", productId);
+    HandlePurchase(*product);
+    OnPurchaseProductSuccess.Raise(productId, false);
+}
+
+void IAPManager::HandlePurchase(const ProductConfig& product) {
+    const auto wallet = Service<IWalletAPI>();
+    if (product.Coins > 0) {
+        const int before = wallet->GetBalance(Currency::Coins);
+        wallet->Earn(Currency::Coins, product.Coins, WalletUpdateReason::made_iap);
+        Service<ITrackAPI>()->TrackCoinChange("iap_" + product.ProductId, before, wallet->GetBalance(Currency::Coins));
+        Log::Info("[IAP] Purchased {} coins", product.Coins);
+    }
+    if (product.Tickets > 0) {
+        wallet->Earn(Currency::Tickets, product.Tickets, WalletUpdateReason::made_iap);
+        Log::Info("[IAP] Purchased {} tickets", product.Tickets);
+    }
+    if (product.NoAds) Log::Info("[IAP] Purchased no ads");
+    if (product.UnlimitedLives > 0) {
+        Hub().OnLivesUnlimited.Raise(product.UnlimitedLives * kSecondsPerMinute, true);
+        Log::Info("[IAP] Purchased unlimited lives");
+    }
+    if (product.UnlimitedTickets) {
+        wallet->SetUnlimited(Currency::Tickets, true);
+        Log::Info("[IAP] Purchased unlimited tickets");
+    }
+    AddBoosters(BoosterType::AddSlots, product.Slots, product.ProductId, "add slot booster");
+    AddBoosters(BoosterType::Undo, product.Undo, product.ProductId, "undo booster");
+    AddBoosters(BoosterType::PickPassenger, product.PickPassenger, product.ProductId, "pick passenger booster");
+    if (product.DoubleBus > 0) Hub().OnAddBoosters.Raise(BoosterType::DoubleBus, product.DoubleBus, product.ProductId);
+    if (product.MultiplyRewards > 0) {
+        Hub().OnAddMultiplyRewardsTime.Raise(product.MultiplyRewards);
+        Hub().OnUpdateMultiplyRewardPlayButtonUI.Raise();
+        Log::Info("[IAP] Purchased multiply rewards");
+    }
 }
 
 bool IAPManager::IsNoAdsPurchased() const {

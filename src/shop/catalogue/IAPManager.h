@@ -1,34 +1,47 @@
 #pragma once
 
 #include "Prelude.h"
+#include "shop/catalogue/ProductConfig.h"
 
 namespace game {
 
-/// What one purchase of a product grants.
-struct ProductConfig {
-    std::string ProductId;
-    bool NoAds = false;
-};
-
-/// Sells the products of the catalogue and grants what they hold.
-/// TODO(shop): keeps the no-ads state and knows that one product, but has no store to buy it from.
+/// The shop service: it knows what every product grants and what it costs, hands purchases to the store, grants what
+/// was bought and keeps the no-ads state.
 class IAPManager : public Component {
 public:
     /// Null when the catalogue has no such product.
     const ProductConfig* GetProductConfig(const std::string& productId) const;
-    /// Empty while the store does not know it.
-    std::string GetProductLocalizedPrice(const std::string& /*productId*/) const { return {}; }
+    /// The store's price text; empty while the store does not know the product.
+    std::string GetProductLocalizedPrice(const std::string& productId) const;
+    const std::vector<ProductConfig>& Products() const { return gateway_->ProductConfigs(); }
+    StoreConfigGateway& Gateway() { return *gateway_; }
 
     /// For good, or for a period that is still running.
     bool IsNoAdsPurchased() const;
     void SetIsNoAdsPurchased(bool value);
 
+    /// Answered by `OnPurchaseProductSuccess` or `OnPurchaseProductFailed`, on a later frame. The source only labels
+    /// the purchase.
+    void BuyProduct(const std::string& productId, const std::string& source);
+    /// Grants what the pack holds, in a fixed order, and raises nothing.
+    void HandlePurchase(const ProductConfig& purchasedProduct);
+
+    /// The product that the no-ads button, popup and shop sell, chosen at start-up.
     std::string noAdsProductId = "vantor_noads";
-    /// Carries the product's id and whether the purchase was restored.
+
+    Event<> OnAPIInitialized;
+    /// Raised once the pack has been granted. Carries the product's id and whether the purchase was restored.
     Event<std::string, bool> OnPurchaseProductSuccess;
+    Event<std::string /*productId*/, std::string /*reason*/> OnPurchaseProductFailed;
 
 private:
-    ProductConfig noAdsProduct_{noAdsProductId, true};
+    void OnCreate() override;
+    void Start() override;
+    void ChooseNoAdsProduct();
+    void HandleStorePurchase(const std::string& productId);
+
+    std::unique_ptr<StoreConfigGateway> gateway_;
+    std::string source_;
 };
 
 }  // namespace game

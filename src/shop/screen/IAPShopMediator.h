@@ -4,13 +4,70 @@
 
 namespace game {
 
-/// The shop screen.
-/// TODO(shop): always switched off.
+class IAPProductViewUpdaterForSpecialBundle;
+class IAPShopView;
+class ProductView;
+class SkinOfferMediator;
+class StoreConfigGateway;
+class ToggleGroup;
+enum class Currency;
+
+/// The shop: a page of the home screen with coin packs and bundles, and a second tab with the bus skins. It also
+/// opens over a level when coins run short, and fills the compact coin shop with the same cards.
 class IAPShopMediator : public Component {
 public:
-    void ShowPopup() {}
-    void ShowPopupInBusSkins() {}
-    void HidePopupFromLaunchpad() {}
+    static constexpr const char* STARTER_BUNDLE_PRODUCT_ID = "vantor_starterbundle";
+
+    /// Once, when the catalogue has been read.
+    void Initialize(StoreConfigGateway& gateway);
+
+    void ShowPopup();
+    void ShowPopupInBusSkins();
+    /// From its own close button.
+    void HidePopup();
+    /// When the navigation bar switches away: quietly.
+    void HidePopupFromLaunchpad();
+    void ShowPopupForCurrency(Currency currency);
+
+    void RenderView();
+    void RenderCompactView(IAPShopView& compactView);
+
+    /// A coin pile that grows with the amount.
+    static std::string GetCoinSpriteForShop(int amount);
+    static std::string GetCoinSpriteForRewards(int amount);
+
+    bool IsShopOpened() const { return isShopOpened_; }
+    bool InLevel() const { return inLevel_; }
+    bool IsLevelWin() const { return isLevelWin_; }
+    bool IsLevelFinish() const { return isLevelFinish_; }
+
+    /// Either tab was opened, however it was asked for.
+    Event<> OnShopShown;
+
+    Ref<IAPShopView> view;
+    Ref<Object> page;
+    /// Raised over the level's own buttons while a level is played.
+    Ref<ui::Canvas> pageCanvas;
+    Ref<ToggleGroup> toggleGroup;
+    Ref<ui::ScrollView> scroll;
+    Ref<IAPProductViewUpdaterForSpecialBundle> productUpdaterForSpecialBundles;
+    Ref<SkinOfferMediator> skinOfferMediator;
+
+private:
+    void OnCreate() override;
+    void OpenPage(int tab);
+    void ClosePage();
+    void BuyFromCard(const std::string& productId);
+    void PlayEntrance(const std::vector<Ref<ProductView>>& cards);
+    std::vector<std::string> Prices() const;
+
+    bool isShopOpened_ = false;
+    bool inLevel_ = false;
+    bool isLevelWin_ = false;
+    bool isLevelFinish_ = false;
+    /// Board input was stopped by the shop, and is the shop's to resume.
+    bool stoppedBoard_ = false;
+    bool isInitialized_ = false;
 };
 
 }  // namespace game

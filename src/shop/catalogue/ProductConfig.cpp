@@ -1,0 +1,75 @@
+#include "shop/catalogue/ProductConfig.h"
+
+#include "core/config/IConfigAPI.h"
+#include "core/registry/ServiceLocator.h"
+
+namespace game {
+namespace {
+
+ProductConfig Pack(std::string id, bool showInShop, int coins = 0) {
+    return {.ProductId = std::move(id), .ShowInShop = showInShop, .Coins = coins};
+}
+
+ShopConfig BuiltInCatalogue() {
+    ShopConfig config;
+    auto& list = config.Products;
+    list.push_back(Pack("vantor_bundle_01", true, 500));
+    list.back().NoAds = true;
+    list.push_back(Pack("vantor_noads", false));
+    list.back().NoAds = true;
+    list.push_back(Pack("no_ads_new", true));
+    list.back().NoAds = true;
+    list.push_back(Pack("vantor_alladsremoval", false));
+    list.back().NoAds = list.back().UnlimitedTickets = true;
+    for (const auto& [id, coins] :
+         {std::pair{"vantor_coins_01", 250}, {"vantor_coins_02", 750}, {"vantor_coins_03", 2500}})
+        list.push_back(Pack(id, false, coins));
+    for (const char* id : {"vantor_hearts_01", "vantor_hearts_02", "vantor_hearts_03"}) list.push_back(Pack(id, true));
+    for (const auto& [id, tickets] :
+         {std::pair{"vantor_rvticket_01", 3}, {"vantor_rvticket_02", 10}, {"vantor_rvticket_03", 20}}) {
+        list.push_back(Pack(id, true));
+        list.back().Tickets = tickets;
+    }
+    for (const auto& [id, coins] : {std::pair{"vantor_coins_11", 250},
+                                    {"vantor_coins_12", 750},
+                                    {"vantor_coins_13", 1600},
+                                    {"vantor_coins_14", 4000},
+                                    {"vantor_coins_15", 6500},
+                                    {"vantor_coins_16", 12500}})
+        list.push_back(Pack(id, false, coins));
+    for (const int coins : {550, 2750, 5500, 13750, 27500, 55000})
+        list.push_back(Pack(fmt::format("vantor_coinpack_{}", coins), true, coins));
+
+    list.push_back(Pack("vantor_unlimitedlives_coins_01", false, 1500));
+    list.back().UnlimitedLives = 1;
+    list.push_back(Pack("vantor_boosters_unlimitedlives_01", false));
+    list.back().UnlimitedLives = 3;
+    list.back().Undo = 15;
+    list.push_back(Pack("vantor_boosters_coins_unlimitedlives_01", false, 5000));
+    list.back().UnlimitedLives = 6;
+    list.back().Slots = 10;
+    list.push_back(Pack("vantor_noads_coins_unlimitedlives_01", false, 1000));
+    list.back().NoAds = true;
+    list.back().UnlimitedLives = 1;
+    list.push_back(Pack("vantor_timed_ego_offer", false, 1000));
+    list.back().Slots = 2;
+    list.back().Undo = 3;
+    list.back().PickPassenger = 5;
+    list.push_back(Pack("vantor_unlimitedlives_coins_01_sale", false, 1300));
+    list.back().UnlimitedLives = 2;
+    return config;
+}
+
+}  // namespace
+
+bool ProductConfig::GrantsAnything() const {
+    return NoAds || UnlimitedTickets || Coins > 0 || Tickets > 0 || UnlimitedLives > 0 || Slots > 0 || Undo > 0 ||
+           PickPassenger > 0 || DoubleBus > 0 || MultiplyRewards > 0;
+}
+
+StoreConfigGateway::StoreConfigGateway() {
+    config_ = Service<IConfigAPI>()->DeserializeJson<ShopConfig>("SHOP_CONFIG_V3", nullptr);
+    if (!config_ || config_->Products.empty()) config_ = std::make_shared<ShopConfig>(BuiltInCatalogue());
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "shop/screen/IAPShopView.h"
+
+#include "shop/screen/ProductView.h"
+
+namespace game {
+
+void IAPShopView::OnCreate() {
+    closeButton->onClick.Add(this, [this] { OnCloseRequested.Raise(); });
+    for (const Ref<ProductView>& card : productsViews) {
+        card->OnPurchaseRequested.Add(this, [this](std::string productId) { OnPurchaseRequested.Raise(productId); });
+    }
+}
+
+void IAPShopView::Render(const std::vector<ProductConfig>& products, const std::vector<std::string>& prices,
+                         bool fromInGame) {
+    for (const Ref<ProductView>& card : productsViews) {
+        const auto entry = std::ranges::find(products, card->productName, &ProductConfig::ProductId);
+        if (entry == products.end()) {
+            card->SetActive(false);
+            continue;
+        }
+        // A pack that grants nothing is never offered, whatever the catalogue says.
+        const IShopItem* item = card->GetShopItem();
+        const bool isVisible = entry->ShowInShop && entry->GrantsAnything() && (!item || item->CanBuyItem());
+        card->SetActive(isVisible);
+        if (!isVisible) continue;
+        const ProductViewModel model{.Coins = entry->Coins,
+                                     .Tickets = entry->Tickets,
+                                     .UnlimitedLives = entry->UnlimitedLives,
+                                     .Price = prices.at(size_t(entry - products.begin())),
+                                     .Undo = entry->Undo,
+                                     .Slots = entry->Slots,
+                                     .PickPassenger = entry->PickPassenger,
+                                     .MultiplyRewards = entry->MultiplyRewards,
+                                     .BundleName = entry->BundleName,
+                                     .Tag = entry->Tag,
+                                     .DoubleBus = entry->DoubleBus,
+                                     .NoAds = entry->NoAds};
+        card->Render(entry->ProductId, model);
+    }
+    for (const Group& group : groups) {
+        const bool isShown = std::ranges::any_of(
+            group.cards, [](const Ref<ProductView>& card) { return card->SceneObject()->IsActiveSelf(); });
+        group.root->SetActive(isShown);
+    }
+    closeButton->SetActive(fromInGame);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "shop/screen/ProductView.h"
+
+#include "core/registry/ServiceLocator.h"
+#include "services/analytics/ITrackAPI.h"
+
+namespace game {
+
+void ProductView::OnCreate() {
+    productId_ = productName;
+    button->onClick.Add(this, [this] {
+        OnPurchaseRequested.Raise(productId_);
+        Service<ITrackAPI>()->ProductTapped(productId_, "shop");
+    });
+}
+
+void ProductView::Render(const std::string& productId, const ProductViewModel& model) {
+    productId_ = productId;
+    if (IShopItem* item = GetShopItem()) item->SetItem(*this, model);
+}
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#include "shop/screen/ShopItems.h"
+
+#include "core/config/RemoteValues.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "services/ads/AdsConfig.h"
+#include "shop/screen/IAPShopMediator.h"
+
+namespace game {
+namespace {
+
+struct Reward {
+    std::string icon;
+    std::string amount;
+};
+
+std::string Minutes(int minutes) {
+    return minutes % 60 == 0 ? fmt::format("{}h", minutes / 60) : fmt::format("{}m", minutes);
+}
+
+std::string Times(int count) {
+    return fmt::format("x{}", count);
+}
+
+/// In the order the card shows them. Three equal boosters with lives or a multiplier become one bundle icon.
+std::vector<Reward> RewardsOf(const ProductViewModel& model) {
+    std::vector<Reward> rewards;
+    if (model.NoAds) rewards.push_back({"no_ads", "No Ads"});
+    if (model.Coins > 0) rewards.push_back({"coin", std::to_string(model.Coins)});
+    if (model.Tickets > 0) rewards.push_back({"ticket", Times(model.Tickets)});
+    const bool isBoosterBundle = model.Undo > 0 && model.Undo == model.Slots && model.Undo == model.PickPassenger &&
+                                 (model.UnlimitedLives > 0 || model.MultiplyRewards > 0);
+    if (isBoosterBundle) {
+        rewards.push_back({"booster_bundle", Times(model.Undo)});
+    } else {
+        if (model.Slots > 0) rewards.push_back({"booster_slots", Times(model.Slots)});
+        if (model.Undo > 0) rewards.push_back({"booster_undo", Times(model.Undo)});
+        if (model.PickPassenger > 0) rewards.push_back({"booster_pick", Times(model.PickPassenger)});
+    }
+    if (model.DoubleBus > 0 && !isBoosterBundle) rewards.push_back({"booster_double_bus", Times(model.DoubleBus)});
+    if (model.MultiplyRewards > 0) rewards.push_back({"multiplier", Minutes(model.MultiplyRewards)});
+    if (model.UnlimitedLives > 0) rewards.push_back({"heart_infinite", Minutes(model.UnlimitedLives)});
+    return rewards;
+}
+
+std::string PriceText(const std::string& price) {
+    // The store has not started yet: the card is drawn again when it has.
+    return price.empty() ? "..." : price;
+}
+
+}  // namespace
+
+void ShopCoinItem::SetItem(ProductView&, const ProductViewModel& model) {
+    if (coins) coins->SetText(model.Coins > 0 ? std::to_string(model.Coins) : "");
+    if (image) image->sprite = IAPShopMediator::GetCoinSpriteForShop(model.Coins);
+    price->SetText(PriceText(model.Price));
+}
+
+void BundleItem::SetItem(ProductView&, const ProductViewModel& model) {
+    if (title) title->SetText(!model.BundleName.empty() ? model.BundleName : model.NoAds ? "No Ads Bundle" : "Bundle");
+    if (tagObject) tagObject->SetActive(!model.Tag.empty());
+    if (tagDescription && !model.Tag.empty()) tagDescription->SetText(TagText(model.Tag));
+    price->SetText(PriceText(model.Price));
+
+    const std::vector<Reward> shown = RewardsOf(model);
+    for (size_t i = 0; i < rewards.size(); ++i) {
+        rewards[i].root->SetActive(i < shown.size());
+        if (i >= shown.size()) continue;
+        rewards[i].icon->sprite = shown[i].icon;
+        rewards[i].amount->SetText(shown[i].amount);
+    }
+}
+
+bool StarterBundleItem::CanBuyItem() const {
+    return PlayerPrefsManager::GetStarterBundleBuyCount() < RemoteValues::StarterBundleMaxBuyCount();
+}
+
+std::string StarterBundleItem::TagText(const std::string&) const {
+    const int most = RemoteValues::StarterBundleMaxBuyCount();
+    return fmt::format("AVAILABLE {}/{}", most - PlayerPrefsManager::GetStarterBundleBuyCount(), most);
+}
+
+void BundleNoAdsItem::SetItem(ProductView&, const ProductViewModel& model) {
+    if (title) title->SetText(model.BundleName.empty() ? "No Ads" : model.BundleName);
+    const auto limited = RemoteValues::NoAdsLimitedConfig();
+    if (description) {
+        description->SetText(limited->IsActive
+                                 ? fmt::format("Remove interstitial and banner ads for {} days", limited->DayCount)
+                                 : "Remove interstitial and banner ads");
+    }
+    price->SetText(PriceText(model.Price));
+}
+
+}  // namespace game

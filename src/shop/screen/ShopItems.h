@@ -1,0 +1,61 @@
+#pragma once
+// The kinds of shop card. Each fills in the widgets that its layout gave it and skips those it was not given.
+
+#include "Prelude.h"
+#include "shop/screen/ProductViewModel.h"
+
+namespace game {
+
+/// A pile of coins and its price.
+class ShopCoinItem : public Component, public IShopItem {
+public:
+    void SetItem(ProductView& card, const ProductViewModel& model) override;
+
+    Ref<ui::Text> coins;
+    Ref<ui::Text> price;
+    Ref<ui::Image> image;
+};
+
+/// One of the rewards that a bundle card shows as an icon with its amount.
+struct RewardWidget {
+    Ref<Object> root;
+    Ref<ui::Image> icon;
+    Ref<ui::Text> amount;
+};
+
+/// A pack of several things, shown as a row of icons under its title.
+class BundleItem : public Component, public IShopItem {
+public:
+    void SetItem(ProductView& card, const ProductViewModel& model) override;
+
+    Ref<ui::Text> title;
+    Ref<ui::Text> price;
+    Ref<Object> tagObject;
+    Ref<ui::Text> tagDescription;
+    std::vector<RewardWidget> rewards;
+
+protected:
+    /// The badge's text for a tag that is not empty.
+    virtual std::string TagText(const std::string& tag) const { return tag; }
+};
+
+/// A bundle that sells only a limited number of times, and says how many are left.
+class StarterBundleItem : public BundleItem {
+public:
+    bool CanBuyItem() const override;
+
+private:
+    std::string TagText(const std::string& tag) const override;
+};
+
+/// Removes ads, and says so.
+class BundleNoAdsItem : public Component, public IShopItem {
+public:
+    void SetItem(ProductView& card, const ProductViewModel& model) override;
+
+    Ref<ui::Text> title;
+    Ref<ui::Text> description;
+    Ref<ui::Text> price;
+};
+
+}  // namespace game

@@ -1,0 +1,206 @@
+#include "shop/screen/ShopLayout.h"
+
+#include "art/Kit.h"
+#include "flow/navbar/NavbarLayout.h"
+#include "shop/catalogue/store/LocalStore.h"
+#include "shop/catalogue/store/StoreSheetView.h"
+#include "shop/screen/IAPShopMediator.h"
+#include "shop/screen/IAPShopView.h"
+#include "shop/screen/ProductView.h"
+#include "shop/screen/ProductViewUpdaters.h"
+#include "shop/screen/ShopItems.h"
+#include "shop/skins/SkinsLayout.h"
+#include "shop/skins/ToggleGroup.h"
+
+namespace game {
+namespace {
+
+constexpr std::array kCoinPacks{"vantor_coinpack_550",   "vantor_coinpack_2750",  "vantor_coinpack_5500",
+                                "vantor_coinpack_13750", "vantor_coinpack_27500", "vantor_coinpack_55000"};
+constexpr std::array kTicketPacks{"vantor_rvticket_01", "vantor_rvticket_02", "vantor_rvticket_03"};
+constexpr std::array kHeartPacks{"vantor_hearts_01", "vantor_hearts_02", "vantor_hearts_03"};
+constexpr int kCardsPerRow = 3;
+constexpr Vec2 kCoinCard{320, 420};
+constexpr Vec2 kSmallCoinCard{250, 330};
+constexpr Vec2 kWideCard{960, 300};
+constexpr int kRewardsPerBundle = 4;
+
+Ref<ProductView> Slot(ui::Widget<ui::Button> button, std::string productId) {
+    const auto card = button.Add<ProductView>();
+    card->productName = std::move(productId);
+    card->button = button;
+    return card;
+}
+
+ui::Node PriceTag(ui::Node face, Vec2 size, Vec2 at, Ref<ui::Text>& label) {
+    const ui::Node tag = kit::Box(face, "PriceTag", kit::Chunky(kit::Green, 30, 8)).Size(size.x, size.y).At(at.x, at.y);
+    label = kit::Label(tag, "", size.y * 0.55f, size.x - 30).At(0, 3);
+    return tag;
+}
+
+Ref<ProductView> CoinCard(ui::Node row, const std::string& productId, Vec2 size) {
+    const auto button = kit::BareButton(row, productId, size);
+    kit::Box(button->face, "Plate", kit::Chunky(kit::Cream, 40, 12)).Size(size.x, size.y);
+    const auto item = button.Add<ShopCoinItem>();
+    item->image = kit::Icon(button->face, "coins_1", size.x * 0.62f).At(0, size.y * 0.14f);
+    item->coins = kit::Label(button->face, "", size.y * 0.15f, size.x - 30).At(0, -size.y * 0.17f);
+    PriceTag(button->face, {size.x - 50, size.y * 0.21f}, {0, -size.y * 0.36f}, item->price);
+    const auto card = Slot(button, productId);
+    card->shopItemObject = item;
+    return card;
+}
+
+/// Rows of three coin cards, under `parent`.
+std::vector<Ref<ProductView>> CoinGrid(ui::Node parent, Vec2 size) {
+    std::vector<Ref<ProductView>> cards;
+    ui::Node row;
+    for (size_t i = 0; i < kCoinPacks.size(); ++i) {
+        if (i % kCardsPerRow == 0) row = parent.Child("Row").Row(24);
+        cards.push_back(CoinCard(row, kCoinPacks[i], size));
+    }
+    return cards;
+}
+
+std::vector<RewardWidget> RewardRow(ui::Node parent, int count, float size) {
+    const ui::Node row = parent.Child("Rewards").Row(18);
+    std::vector<RewardWidget> rewards;
+    for (int i = 0; i < count; ++i) {
+        const ui::Node holder = row.Child("Reward").Size(size, size + 40);
+        rewards.push_back({holder, kit::Icon(holder, "coin", size).At(0, 20),
+                           kit::Label(holder, "", size * 0.34f, size + 40).At(0, -size / 2)});
+    }
+    return rewards;
+}
+
+template <class Item>
+Ref<ProductView> WideCard(ui::Node parent, const std::string& productId, const kit::Swatch& swatch) {
+    const auto button = kit::BareButton(parent, productId, kWideCard);
+    kit::Box(button->face, "Plate", kit::Chunky(swatch, 44, 14)).Size(kWideCard.x, kWideCard.y);
+    const auto item = button.Add<Item>();
+    item->title = kit::Label(button->face, "", 58, 560).Anchor(ui::kTopLeft).Pivot(ui::kTopLeft).At(40, -24);
+    PriceTag(button->face, {270, 110}, {kWideCard.x / 2 - 175, -40}, item->price);
+    if constexpr (std::is_base_of_v<BundleItem, Item>) {
+        item->rewards = RewardRow(button->face, kRewardsPerBundle, 110);
+        item->rewards.front().root->Parent()->SetAnchoredPosition({-150, -30});
+        const auto tag = kit::Box(button->face, "Tag", kit::Chunky(kit::Red, 30, 6)).Size(330, 70);
+        tag.Anchor(ui::kTopRight).At(-175, -10);
+        item->tagObject = ui::Node(tag);
+        item->tagDescription = kit::Label(tag, "", 36, 300);
+    } else {
+        kit::Icon(button->face, "no_ads", 150).Anchor(ui::kMiddleLeft).At(120, -30);
+        const auto note = kit::Box(button->face, "Note", kit::Sunken(kit::kCream, 30)).Size(420, 130);
+        note.Anchor(ui::kMiddleLeft).At(430, -40);
+        item->description = kit::Paragraph(note, "", 36, 390);
+    }
+    const auto card = Slot(button, productId);
+    card->shopItemObject = item;
+    return card;
+}
+
+Ref<ProductView> TicketCard(ui::Node row, const std::string& productId) {
+    const auto button = kit::BareButton(row, productId, kCoinCard);
+    kit::Box(button->face, "Plate", kit::Chunky(kit::Cream, 40, 12)).Size(kCoinCard.x, kCoinCard.y);
+    const auto item = button.Add<BundleItem>();
+    item->rewards = RewardRow(button->face, 1, 170);
+    item->rewards.front().root->Parent()->SetAnchoredPosition({0, 40});
+    PriceTag(button->face, {270, 90}, {0, -150}, item->price);
+    const auto card = Slot(button, productId);
+    card->shopItemObject = item;
+    return card;
+}
+
+/// A title over its cards; the layout lets both go when no card is shown.
+ui::Node Group(ui::Node content, std::string name, std::string title) {
+    const ui::Node group = content.Child(std::move(name)).Column(20);
+    kit::Label(group, std::move(title), 64, 900);
+    return group;
+}
+
+void BuildCoinsTab(ui::Node tab, IAPShopMediator& mediator) {
+    const auto scroll = kit::ScrollList(tab, 40, {0, 30, 0, 60});
+    mediator.scroll = scroll;
+    const ui::Node content = scroll->content;
+    const auto view = tab.Add<IAPShopView>();
+    mediator.view = view;
+
+    const ui::Node bundles = Group(content, "Bundles", "Special offers");
+    const auto starter = WideCard<StarterBundleItem>(bundles, IAPShopMediator::STARTER_BUNDLE_PRODUCT_ID, kit::Orange);
+    const auto bundle = WideCard<BundleItem>(bundles, "vantor_bundle_01", kit::Purple);
+    const auto noAds = WideCard<BundleNoAdsItem>(bundles, "no_ads_new", kit::Purple);
+    view->groups.push_back({bundles, {starter, bundle, noAds}});
+
+    const ui::Node coins = Group(content, "Coins", "Coins");
+    view->groups.push_back({coins, CoinGrid(coins, kCoinCard)});
+
+    const ui::Node tickets = Group(content, "Tickets", "Tickets");
+    const ui::Node ticketRow = tickets.Child("Row").Row(24);
+    IAPShopView::Group ticketGroup{tickets, {}};
+    for (const char* id : kTicketPacks) ticketGroup.cards.push_back(TicketCard(ticketRow, id));
+    view->groups.push_back(ticketGroup);
+
+    const ui::Node lives = Group(content, "Lives", "Lives");
+    const ui::Node livesRow = lives.Child("Row").Row(24);
+    IAPShopView::Group livesGroup{lives, {}};
+    for (const char* id : kHeartPacks) livesGroup.cards.push_back(TicketCard(livesRow, id));
+    view->groups.push_back(livesGroup);
+
+    for (const IAPShopView::Group& group : view->groups)
+        view->productsViews.insert(view->productsViews.end(), group.cards.begin(), group.cards.end());
+
+    const auto limited = tab.Add<IAPProductViewUpdaterForSpecialBundle>();
+    limited->limitedBundles = {starter};
+    mediator.productUpdaterForSpecialBundles = limited;
+    const auto noAdsUpdater = mediator.SceneObject()->Add<IAPProductViewUpdaterForNoAds>();
+    noAdsUpdater->hideWhenNoAdsPurchased = {noAds->SceneObject(), bundle->SceneObject()};
+}
+
+}  // namespace
+
+Ref<LocalStore> BuildLocalStore() {
+    const ui::Node canvas = kit::Canvas("Store", kit::kSystemLayer + 5);
+    const auto popup = kit::Popup(canvas, "StoreSheet", "Test purchase", {.swatch = kit::Grey, .closable = false});
+    const auto sheet = popup.root.Add<StoreSheetView>();
+    sheet->group = popup.group;
+    sheet->product = kit::Caption(popup.body, "", 56, 760);
+    sheet->price = kit::Label(popup.body, "", 96, 760);
+    kit::Paragraph(popup.body, "This store is a stand-in: no money moves, whichever you choose.", 42, 740);
+    const ui::Node row = popup.footer.Child("Answers").Row(30);
+    sheet->cancelButton = kit::Button(row, "Cancel", kit::Red, {370, 150}).Named("StoreCancelButton");
+    sheet->buyButton = kit::Button(row, "Buy", kit::Green, {370, 150}).Named("StoreBuyButton");
+
+    const auto store = canvas.Add<LocalStore>();
+    store->sheet = sheet;
+    return store;
+}
+
+Ref<IAPShopMediator> BuildShopPage() {
+    const NavbarPage page = BuildNavbarPage("ShopPage", "Shop", kit::Blue);
+    const auto mediator = Object::Create("Shop")->Add<IAPShopMediator>();
+    mediator->page = page.root;
+    mediator->pageCanvas = page.root->Find<ui::Canvas>();
+
+    const ui::Node coinsTab = page.content.Child("CoinsTab").Stretch();
+    BuildCoinsTab(coinsTab, *mediator);
+    const ui::Node skinsTab = page.content.Child("SkinsTab").Stretch().Hidden();
+    BuildSkinsPage(skinsTab);
+    const auto skinsTitle = kit::Label(page.title->SceneObject()->Parent(), "Skins", 92, 900);
+    skinsTitle.Anchor(ui::kTop).At(0, -kit::kHudHeight - 50).Hidden();
+
+    const auto tabs = page.root.Add<ToggleGroup>();
+    tabs->toggleButtons = {{.content = coinsTab, .headerImage = page.title->SceneObject()},
+                           {.content = skinsTab, .headerImage = skinsTitle->SceneObject()}};
+    mediator->toggleGroup = tabs;
+    mediator->view->closeButton =
+        kit::CloseButton(page.title->SceneObject()->Parent()).Anchor(ui::kTopRight).At(-70, -kit::kHudHeight - 50);
+    return mediator;
+}
+
+Ref<IAPShopView> BuildCompactCoinsPopup(ui::Node canvas) {
+    const auto popup = kit::Popup(canvas, "CompactCoinsPopup", "Coins", {.width = 940});
+    const auto view = popup.root.Add<IAPShopView>();
+    view->productsViews = CoinGrid(popup.body, kSmallCoinCard);
+    view->closeButton = popup.closeButton;
+    return view;
+}
+
+}  // namespace game

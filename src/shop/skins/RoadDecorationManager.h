@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Prelude.h"
+#include "shop/skins/BusSkin.h"
+
+namespace game {
+
+/// Lays rails on the road while the buses are trains.
+class RoadDecorationManager : public Component {
+public:
+    void Apply(const std::vector<RoadDecoration>& decorations);
+
+    Ref<Object> tracks;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+};
+
+}  // namespace game

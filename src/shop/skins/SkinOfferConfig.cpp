@@ -1,0 +1,11 @@
+#include "shop/skins/SkinOfferConfig.h"
+
+namespace game {
+
+bool SkinOfferConfig::IsScheduled(int level) const {
+    // Without a positive spacing the schedule means nothing, and nothing is offered.
+    if (Every <= 0) return false;
+    return level == Start || (level > Start && (int64_t(level) - Start) % Every == 0);
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include "shop/skins/SkinOfferMediator.h"
+
+#include "core/config/IConfigAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/IStorageAPI.h"
+#include "core/wallet/IWalletAPI.h"
+#include "services/analytics/ITrackAPI.h"
+#include "shop/skins/BusSkinManager.h"
+#include "shop/skins/SkinOfferView.h"
+
+namespace game {
+
+void SkinOfferMediator::OnCreate() {
+    ServiceLocator::Add<SkinOfferMediator>(this);
+}
+
+void SkinOfferMediator::Start() {
+    Hub().OnLevelLoaded.Add(this, [this](int, int, int) { HandleLevelLoaded(); });
+    config_ = Service<IConfigAPI>()->DeserializeJson<SkinOfferConfig>("SKIN_OFFER");
+    shopConfig_ = SkinShopConfig::Remote();
+    // Skins bought during the run leave this copy; the remote record stays as it came.
+    order_ = config_->OfferOrder;
+    view->OnBuyTapped.Add(this, &SkinOfferMediator::HandleBuyTapped);
+}
+
+void SkinOfferMediator::HandleLevelLoaded() {
+    if (order_.empty()) return;
+    const auto storage = Service<IStorageAPI>();
+    const int level = storage->GetInt("LEVEL", 1);
+    if (level == previousLevel_) return;
+    previousLevel_ = level;
+    if (!config_->IsScheduled(level)) return;
+
+    for (const int owned : BusSkinManager::PurchasedSkins()) {
+        if (const auto entry = std::ranges::find(order_, owned); entry != order_.end()) order_.erase(entry);
+    }
+    std::erase_if(order_, [](int skin) { return SkinName(BusSkin(skin)).empty(); });
+    if (order_.empty()) return;
+
+    const int index = storage->GetInt(kOfferIndexKey);
+    skin_ = BusSkin(order_.at(size_t(index) % order_.size()));
+    cost_ = shopConfig_->GetCost(SkinName(skin_));
+    if (cost_ == 0) return;
+    view->Render(skin_, cost_);
+    storage->SetInt(kOfferIndexKey, index + 1);
+}
+
+void SkinOfferMediator::HandleBuyTapped() {
+    const auto wallet = Service<IWalletAPI>();
+    const int before = wallet->GetBalance(Currency::Coins);
+    if (!wallet->TrySpend(Currency::Coins, cost_, WalletUpdateReason::purchase_skin, true)) {
+        view->Hide();
+        OnCannotAfford.Raise();
+        return;
+    }
+    const auto track = Service<ITrackAPI>();
+    track->TrackCoinChange(fmt::format("SKIN_{}", SkinName(skin_)), before, wallet->GetBalance(Currency::Coins));
+    track->TrackSkinPurchased(skin_, "offer");
+    BusSkinManager::AddPurchased(skin_);
+    BusSkinManager::ChangeBusSkin(skin_);
+    track->TrackSkinEquipped(skin_, "offer");
+    view->Hide();
+}
+
+}  // namespace game

@@ -1,0 +1,149 @@
+#include "shop/vip/VIPMediator.h"
+
+#include "board/gameplay/GameplayManager.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/config/IConfigAPI.h"
+#include "core/hud/IHUDSelectorAPI.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/IStorageAPI.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/time/TamsikTime.h"
+#include "core/wallet/IWalletAPI.h"
+#include "services/ads/IAdsAPI.h"
+#include "services/analytics/ITrackAPI.h"
+#include "shop/vip/VIPOfferView.h"
+
+namespace game {
+namespace {
+
+bool IsCoinDoublingActive() {
+    return PlayerPrefsManager::GetMultiplyRewardsEndDate() > TamsikTime::Instance()->NowTime(false);
+}
+
+int CurrentLevel() {
+    return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
+}
+
+}  // namespace
+
+void VIPMediator::OnCreate() {
+    ServiceLocator::Add<VIPMediator>(this);
+}
+
+void VIPMediator::Start() {
+    Service<GameplayManager>()->OnVIPPassengerLeft.Add(this, &VIPMediator::HandleVIPPassengerLeft);
+}
+
+const VIPConfig& VIPMediator::Config() {
+    if (!config_) config_ = Service<IConfigAPI>()->DeserializeJson<VIPConfig>("VIP_CONFIG_3.4");
+    return *config_;
+}
+
+bool VIPMediator::HasVIP(int levelId) {
+    const VIPConfig& config = Config();
+    return config.IsEnabled && std::ranges::find(config.LevelIds, levelId) != config.LevelIds.end() &&
+           Service<IStorageAPI>()->GetInt(kLastLevelKey, 1) < CurrentLevel();
+}
+
+LevelStages VIPMediator::ApplyVIP(const LevelStages& levelConfigs) {
+    LevelStages stages;
+    for (const auto& stage : levelConfigs) stages.push_back(ApplyVIP(stage));
+    return stages;
+}
+
+std::shared_ptr<LevelConfig> VIPMediator::ApplyVIP(const std::shared_ptr<LevelConfig>& levelConfig) {
+    // A queue of fewer than two buses leaves no colours to keep away from, and gets no VIP passenger.
+    if (!HasVIP(levelConfig->ID) || levelConfig->busConfigs.size() < 2) return levelConfig;
+    const auto& buses = levelConfig->busConfigs;
+    const std::array lastColors{buses.back().color, buses[buses.size() - 2].color};
+
+    const std::shared_ptr<LevelConfig> copy = levelConfig->Clone();
+    std::vector<PassengerConfig*> candidates;
+    const int rows = int(copy->cellMatrix.size());
+    for (int y = copy->gridY / 3; y < 2 * copy->gridY / 3 && y < rows; ++y) {
+        for (CellConfig& cell : copy->cellMatrix.at(size_t(y)).cellArray) {
+            if (cell.passengers.size() != 1) continue;
+            PassengerConfig& passenger = cell.passengers.front();
+            if (passenger.HasUniqueAttributes() || passenger.HasConnections()) continue;
+            if (std::ranges::find(lastColors, passenger.color) != lastColors.end()) continue;
+            candidates.push_back(&passenger);
+        }
+    }
+    if (candidates.empty()) return levelConfig;
+    candidates.at(size_t(Random::Game().Range(0, int(candidates.size()))))->isVip = true;
+    static const LevelConfig kBlank;
+    Log::Info("VIP level: {}", WriteJson(*copy, &kBlank).Dump());
+    return copy;
+}
+
+void VIPMediator::HandleVIPPassengerLeft() {
+    Service<ITrackAPI>()->TrackVIPOfferShown();
+    const VIPConfig& config = Config();
+    baseReward_ = config.CoinReward * (IsCoinDoublingActive() ? 2 : 1);
+    const VIPOfferModel model{.baseReward = baseReward_,
+                              .multiplier = kMultiplier,
+                              .delayDecline = config.DelayDecline,
+                              .isMultiplierEnabled = Service<IAdsAPI>()->IsRewardedVideoAvailable()};
+    Service<GameplayManager>()->SetIsGameplayPaused(true);
+    startBalance_ = Service<IWalletAPI>()->GetBalance(Currency::Coins);
+    const auto huds = Service<IHUDSelectorAPI>();
+    huds->HideGameplayHUDs();
+    huds->ShowHUD(HUDElement::Coins);
+    OnVIPOfferStarted.Raise();
+
+    const auto onBase = [this] {
+        Service<ITrackAPI>()->TrackVIPOfferRejected();
+        ClaimRegular(true);
+    };
+    const auto onMultiplied = [this] {
+        Service<ITrackAPI>()->TrackVIPOfferAccepted();
+        level_ = CurrentLevel();
+        if (Service<IWalletAPI>()->TrySpend(Currency::Tickets, 1, WalletUpdateReason::vip_claim_tickets, true)) {
+            return ClaimMultiplied(WalletUpdateReason::vip_claim_tickets, "vip_claim_ticket");
+        }
+        Service<IAdsAPI>()->WatchRewardedAds(
+            level_, RewardedVideoSource::vip,
+            [this] { ClaimMultiplied(WalletUpdateReason::vip_claim_rv, "vip_claim_rv"); },
+            [this] { ClaimRegular(false); });
+    };
+    level_ = CurrentLevel();
+    offerView->Render(model, onBase, onMultiplied);
+}
+
+void VIPMediator::ClaimRegular(bool storesClaim) {
+    const auto wallet = Service<IWalletAPI>();
+    wallet->Earn(Currency::Coins, baseReward_, WalletUpdateReason::vip_regular);
+    Service<ITrackAPI>()->TrackCoinChange("vip_regular", startBalance_, wallet->GetBalance(Currency::Coins));
+    offerView->Hide();
+    const auto ads = Service<IAdsAPI>();
+    if (ads->TryShowingInterstitialAds(level_, InterstitialRequestSource::vip)) {
+        ads->OnInterstitialDismissed.Add(this, [this] {
+            Service<IAdsAPI>()->OnInterstitialDismissed.RemoveAll(this);
+            OnVIPOfferCompleted.Raise(false);
+        });
+    } else {
+        if (storesClaim) Service<IStorageAPI>()->SetInt(kLastLevelKey, level_);
+        OnVIPOfferCompleted.Raise(false);
+    }
+    Service<GameplayManager>()->SetIsGameplayPaused(false);
+    RestoreHud();
+}
+
+void VIPMediator::ClaimMultiplied(WalletUpdateReason reason, std::string_view source) {
+    const auto wallet = Service<IWalletAPI>();
+    wallet->Earn(Currency::Coins, baseReward_ * kMultiplier, reason);
+    Service<ITrackAPI>()->TrackCoinChange(source, startBalance_, wallet->GetBalance(Currency::Coins));
+    offerView->Hide();
+    Service<GameplayManager>()->SetIsGameplayPaused(false);
+    Service<IStorageAPI>()->SetInt(kLastLevelKey, level_);
+    OnVIPOfferCompleted.Raise(true);
+    RestoreHud();
+}
+
+void VIPMediator::RestoreHud() {
+    const auto huds = Service<IHUDSelectorAPI>();
+    huds->ShowGameplayHUDs();
+    huds->HideHUD(HUDElement::Coins);
+}
+
+}  // namespace game
