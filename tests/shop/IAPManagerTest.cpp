@@ -25,6 +25,8 @@ protected:
                                  [this](int seconds, bool) { told.push_back(fmt::format("lives {}", seconds)); });
         hub.OnAddMultiplyRewardsTime.Add(Host(), [this](int minutes) { told.push_back(fmt::format("x {}", minutes)); });
         Service<IWalletAPI>()->OnWalletUpdated.Add(Host(), [this](WalletUpdate update) {
+            // The lives service fills the hearts itself when it hears of unlimited lives.
+            if (update.Currency == Currency::Lives) return;
             told.push_back(fmt::format("wallet {} {}", int(update.Currency), update.To - update.From));
         });
         Shop()->OnPurchaseProductSuccess.Add(
