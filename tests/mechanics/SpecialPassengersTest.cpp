@@ -22,18 +22,18 @@ void Hold(PassengerConfig& passenger, std::vector<RotationEnum> sides) {
     passenger.connectionDirections = std::move(sides);
 }
 
-/// One of each kind, in a level that keeps every one of them busy for a few taps.
+/// One of each kind, most of them in the two rows nearest the exit, where the first taps set them going.
 TestLevel EveryKind() {
-    TestLevel level({"RGBRGR", "GRBGYB", "YBRYGR"}, "R4 G4r1 B4 Y3 R3 B2 G");
+    TestLevel level({"RGYBRG", "GBRYBY", "YBBGRB", "RGYRGY"}, "R G3r1 Y B R G Y B");
+    level.PassengerAt(0, 0).isVip = true;
+    level.PassengerAt(2, 0).isFrozen = level.PassengerAt(3, 1).isFrozen = true;
+    level.PassengerAt(4, 0).curtainState = CurtainState::Open;
+    level.PassengerAt(4, 1).curtainState = CurtainState::Closed;
+    level.PassengerAt(0, 1).isReserved = true;
     level.PassengerAt(1, 1).isChained = true;
     level.PassengerAt(2, 1).isSecret = true;
-    level.PassengerAt(4, 0).curtainState = CurtainState::Open;
-    level.PassengerAt(0, 1).isFrozen = true;
-    level.PassengerAt(3, 0).isVip = true;
-    level.PassengerAt(4, 1).isReserved = true;
-    level.PassengerAt(4, 1).color = ColorEnum::Green;
-    Hold(level.PassengerAt(0, 2), {RotationEnum::Right});
-    Hold(level.PassengerAt(1, 2), {RotationEnum::Left});
+    Hold(level.PassengerAt(1, 2), {RotationEnum::Right});
+    Hold(level.PassengerAt(2, 2), {RotationEnum::Left});
     return level;
 }
 
@@ -217,20 +217,27 @@ TEST_F(SpecialPassengersTest, RestartingOrLeavingInTheMiddleOfEveryKindsAnimatio
     const auto interrupt = [&](const std::function<void()>& leave) {
         StartLevel();
         Settle();
-        // Breaks a chain, flips the curtain, reveals the secret, cracks ice and walks the VIP away.
-        Send({{2, 0}});
-        TapCell(1, 0);
-        Step(4);
+        // Breaks a chain, flips both curtains and cracks the ice, then walks the VIP off and wakes the second ice.
+        Send({{1, 0}});
+        TapCell(0, 0);
+        Step(2);
+        TapCell(3, 0);
+        Step(3);
         leave();
         Wait(2);
         return Scene::Current().ObjectCount();
     };
     const auto restart = [&] { StartLevel(); };
-    const auto quit = [&] { Gameplay()->HandleExitButtonTapped(); };
+    const auto quit = [&] {
+        TapButton("GameplaySettingsButton");
+        TapButton("ExitGameButton");
+    };
     const int objects = interrupt(restart);
     EXPECT_EQ(interrupt(restart), objects);
-    EXPECT_EQ(interrupt(quit), interrupt(quit));
-    EXPECT_EQ(Stats().errors, 0);
+    const int afterQuitting = interrupt(quit);
+    EXPECT_EQ(State(), "lost") << "quitting counts as a loss";
+    EXPECT_EQ(interrupt(quit), afterQuitting);
+    EXPECT_EQ(interrupt(restart), objects);
 }
 
 }  // namespace

@@ -9,33 +9,38 @@
 namespace game {
 namespace {
 
-constexpr Color kSteel = Color::Hex(0x8E97AE);
+constexpr Color kSteel = Color::Hex(0x6F7890);
 constexpr Color kLockColor = Color::Hex(0xE0A526);
 constexpr float kFallSeconds = 0.35f;
-constexpr int kLinks = 10;
-/// Where each chain wraps round the figure, from the bottom.
-constexpr std::array kChainHeights{0.3f, 0.62f};
+constexpr int kLinks = 12;
+/// Where each chain wraps round the figure: the locked one high, where the row in front does not hide it.
+constexpr std::array kChainHeights{0.64f, 0.34f};
 
-/// Arms pressed to the body by the chains, eyes open and waiting.
+/// Arms pressed to the body by the chains, and dozing like every passenger that cannot go.
 MeshPtr BoundFigureMesh() {
-    static const MeshPtr mesh =
-        figure::Build({.leftHand = {-0.34f, 0.3f, -0.1f}, .rightHand = {0.34f, 0.3f, -0.1f}, .slump = 0.05f});
+    static const MeshPtr mesh = figure::Build({.leftHand = {-0.34f, 0.3f, -0.1f},
+                                               .rightHand = {0.34f, 0.3f, -0.1f},
+                                               .eyes = Eyes::Shut,
+                                               .slump = figure::kDozingSlump});
     return mesh;
 }
 
-/// A ring of links round the figure, their faces turned alternately, with a padlock on the lower one.
+/// A ring of links round the figure, lying flat and standing on edge in turn, with a padlock on the one that holds out
+/// longest.
 MeshPtr ChainMesh(bool withLock) {
+    constexpr float kRadius = 0.42f;
     art::MeshBuilder builder;
     builder.Paint(kSteel);
     for (int i = 0; i < kLinks; ++i) {
         const float angle = 2 * kPi * float(i) / kLinks;
-        const Vec3 at{0.41f * std::sin(angle), 0, -0.41f * std::cos(angle)};
-        builder.Place(at, {i % 2 ? 0.f : 90.f, glm::degrees(-angle) + 90, 0})
-            .RoundedBox(Vec3(0), {0.2f, 0.05f, 0.1f}, 0.025f, 1);
+        const bool isFlat = i % 2 == 0;
+        // Plain boxes: a chained passenger wears two dozen links, and every triangle counts on a full board.
+        builder.Place({kRadius * std::sin(angle), 0, -kRadius * std::cos(angle)}, {0, glm::degrees(-angle), 0})
+            .Box(Vec3(0), isFlat ? Vec3(0.21f, 0.05f, 0.1f) : Vec3(0.21f, 0.11f, 0.045f));
     }
     if (withLock) {
-        builder.Place({0, -0.08f, -0.46f}).Paint(kLockColor).RoundedBox(Vec3(0), {0.24f, 0.2f, 0.08f}, 0.04f, 1);
-        builder.Place({0, 0.04f, -0.46f}, {90, 0, 0}).Paint(kSteel).Torus(Vec3(0), 0.07f, 0.025f, 8, 4);
+        builder.Place({0, -0.1f, -0.5f}).Paint(kLockColor).RoundedBox(Vec3(0), {0.28f, 0.24f, 0.09f}, 0.05f, 1);
+        builder.Place({0, 0.04f, -0.5f}, {90, 0, 0}).Paint(kSteel).Torus(Vec3(0), 0.085f, 0.03f, 8, 4);
     }
     return builder.Build();
 }

@@ -28,7 +28,7 @@ protected:
     MeshPtr MeshFor(PassengerMeshState state) const override;
 
 private:
-    /// The chain that goes when `left` chains remain: the top one first.
+    /// The chain that goes when `left` chains remain: the lower one first.
     Ref<Object>& ChainFor(int left) { return chains_.at(size_t(left)); }
     void PutBack(int chain);
 

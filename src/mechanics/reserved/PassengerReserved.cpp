@@ -7,18 +7,19 @@ namespace {
 
 /// The colour of the flag on a bus that keeps seats.
 constexpr Color kFlagColor = Color::Hex(0xFFC629);
-constexpr Vec3 kPoleFoot{0.3f, 0.35f, 0.22f};
-constexpr Vec3 kPoleTop{0.42f, 1.85f, 0.3f};
 
-/// Carried over the shoulder, so that it matches the flag of a bus that keeps seats for it.
-MeshPtr ReservedFlagMesh() {
+/// A sash in the colour of the flag on a bus that keeps seats, worn across the front where the viewer sees it.
+MeshPtr ReservedSashMesh() {
     static const MeshPtr mesh = art::MeshBuilder()
+                                    .Tube({{-0.27f, 0.8f, -0.06f},
+                                           {-0.14f, 0.7f, -0.26f},
+                                           {0.08f, 0.54f, -0.36f},
+                                           {0.28f, 0.38f, -0.32f},
+                                           {0.37f, 0.3f, -0.1f}},
+                                          0.07f, 5)
+                                    .Place({0.08f, 0.54f, -0.42f}, {-90, 0, 0})
                                     .Paint(kWhite)
-                                    .Cylinder(kPoleFoot, kPoleTop, 0.035f, 5)
-                                    .Sphere(kPoleTop, 0.06f, 5)
-                                    .Tinted()
-                                    .Place(kPoleTop + Vec3(0.27f, -0.2f, 0), {90, 0, 0})
-                                    .RoundedBox(Vec3(0), {0.5f, 0.05f, 0.32f}, 0.05f, 1)
+                                    .Disc(Vec3(0), 0.09f, 8)
                                     .Build();
     return mesh;
 }
@@ -27,7 +28,7 @@ MeshPtr ReservedFlagMesh() {
 
 void PassengerReserved::EnterGame(Ref<Passenger> passenger) {
     PassengerKind::EnterGame(passenger);
-    art::Piece(Accessories(), "Flag", ReservedFlagMesh(), {.color = kFlagColor, .gloss = 0});
+    art::Piece(Accessories(), "Sash", ReservedSashMesh(), {.color = kFlagColor, .gloss = 0});
 }
 
 }  // namespace game

@@ -20,14 +20,15 @@ MeshPtr FinesseMesh() {
         for (int i = 0; i < 5; ++i) {
             const float angle = 2 * kPi * float(i) / 5;
             const Vec3 foot = head + Vec3(0.25f * std::sin(angle), 0.44f, -0.25f * std::cos(angle));
-            builder.Cone(foot, foot + Vec3(0, 0.16f, 0), 0.07f, 0, 4).Sphere(foot + Vec3(0, 0.17f, 0), 0.035f, 4);
+            builder.Cone(foot, foot + Vec3(0, 0.17f, 0), 0.08f, 0, 4);
         }
         for (const float side : {-1.f, 1.f}) {
-            figure::OnFace(builder, head, side * 22, 3, {1.25f, 1});
-            builder.Paint(kLens).Disc({0, 0.03f, 0}, 0.15f, 8);
+            // Well clear of the eyes beneath, which would otherwise show through at a distance.
+            figure::OnFace(builder, head, side * 23, 3, {1.1f, 1});
+            builder.Paint(kLens).Disc({0, 0.06f, 0}, 0.125f, 8);
         }
         figure::OnFace(builder, head, 0, 4);
-        builder.Box({0, 0.02f, 0}, {0.2f, 0.03f, 0.05f});
+        builder.Box({0, 0.05f, 0}, {0.2f, 0.03f, 0.05f});
         return builder.Build();
     }();
     return mesh;
@@ -51,7 +52,7 @@ const PoolTemplate kSparkle{"VipSparkle", [](Ref<Object> parent) {
 
 void PassengerVIP::EnterGame(Ref<Passenger> passenger) {
     PassengerKind::EnterGame(passenger);
-    art::Piece(Accessories(), "Finesse", FinesseMesh(), {.color = kWhite, .gloss = 0.7f});
+    art::Piece(Accessories(), "Finesse", FinesseMesh(), {.color = kWhite, .gloss = 0.25f});
     vipParticle_ = Service<SimpleObjectPool>()->GetObject<ParticleSystem>(kSparkle);
     const Ref<Object> sparkle = vipParticle_->SceneObject();
     sparkle->SetParent(Surroundings());
