@@ -194,6 +194,21 @@ TEST_F(SpecialPassengersTest, HandHoldersWalkTogetherAndANeighbourOfAnotherKindI
     EXPECT_EQ(State(), "won");
 }
 
+TEST_F(SpecialPassengersTest, APartnerPulledAlongFlipsTheCurtainsOnlyWhenSetSo) {
+    for (const auto& [byTapOnly, after] : {std::pair{false, CurtainState::Closed}, {true, CurtainState::Open}}) {
+        if (IsBooted()) ShutDown();
+        Config(fmt::format(R"({{"cloak_passenger_move_reason_by_tap": {}}})", byTapOnly));
+        TestLevel level({"GGR"}, "G2 R");
+        Hold(level.PassengerAt(0, 0), {RotationEnum::Right});
+        Hold(level.PassengerAt(1, 0), {RotationEnum::Left});
+        level.PassengerAt(2, 0).curtainState = CurtainState::Closed;
+        Play(level);
+        TapCell(0, 0);
+        // Before the pair reaches the bus, which leaves only a shut curtain and so opens it for good.
+        EXPECT_EQ(PassengerAt(2, 0)->As<PassengerCurtain>()->State(), after) << byTapOnly;
+    }
+}
+
 TEST_F(SpecialPassengersTest, TheBusThatTakesTheVipAwayAnnouncesIt) {
     TestLevel level({"RRRG"}, "R G1");
     level.PassengerAt(1, 0).isVip = true;

@@ -98,10 +98,17 @@ void PassengerFrozen::RenderActivated() {
 
 void PassengerFrozen::Crack() {
     if (--total_ < 0) return;
-    ShowLayers(total_, true);
     effects::PlayAndReturnParticle(effects::kIceRelease, GetPassenger());
     shake_.Kill();
-    shake_ = Pending(Tween::PunchScale(ice_, Vec3(0.12f, -0.08f, 0.12f), kShakeSeconds));
+    if (total_ > 0) {
+        ShowLayers(total_, true);
+        shake_ = Pending(Tween::PunchScale(ice_, Vec3(0.12f, -0.08f, 0.12f), kShakeSeconds));
+        return;
+    }
+    // The last layer melts away rather than vanishing.
+    shake_ = Pending(Tween::Scale(ice_, Vec3(1.15f, 0.02f, 1.15f), kShakeSeconds).Ease(Ease::InBack).OnComplete([this] {
+        ShowLayers(0, false);
+    }));
 }
 
 void PassengerFrozen::UndoCrack() {

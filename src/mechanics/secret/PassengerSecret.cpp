@@ -68,6 +68,8 @@ MeshPtr PassengerSecret::MeshFor(PassengerMeshState state) const {
 }
 
 void PassengerSecret::Hide(bool hidden) {
+    // Every availability pass asks again, and repainting rebuilds the colour's symbol.
+    if (std::exchange(isHidden_, hidden) == hidden) return;
     Visuals().SetDisguise(hidden ? std::optional(kHiddenPaint) : std::nullopt);
     questionMark_->SetActive(hidden);
 }

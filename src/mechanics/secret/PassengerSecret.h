@@ -23,6 +23,7 @@ private:
     void Hide(bool hidden);
 
     bool isSecret_ = true;
+    std::optional<bool> isHidden_;
     Ref<Object> questionMark_;
 };
 
