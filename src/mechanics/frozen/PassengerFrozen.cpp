@@ -16,13 +16,21 @@ constexpr Color kAwakeIce = Color::Hex(0x8FE3FF, 0.5f);
 constexpr float kCrackVolume = 0.5f;
 constexpr float kShakeSeconds = 0.3f;
 
-/// A block that reaches from the ankles over the head with all layers, and one step lower for each that is gone.
+/// One slab of ice for each layer left, stacked with a gap between them so that they can be counted: four reach over
+/// the head, one covers the feet.
 MeshPtr IceMesh(int layers) {
-    const float height = 0.45f + 0.38f * float(layers);
+    constexpr float kSlab = 0.4f;
+    constexpr float kGap = 0.09f;
     art::MeshBuilder builder;
-    builder.RoundedBox({0, height / 2, 0}, {1.08f, height, 1.02f}, 0.14f, 1);
-    for (const auto& [x, z, tall] : {std::tuple{-0.3f, -0.25f, 0.3f}, {0.25f, -0.3f, 0.22f}, {0.1f, 0.3f, 0.26f}}) {
-        builder.Cone({x, height - 0.02f, z}, {x, height + tall, z}, 0.13f, 0, 5);
+    float bottom = 0.02f;
+    for (int layer = 0; layer < layers; ++layer) {
+        const float width = 1.1f - 0.04f * float(layer);
+        builder.RoundedBox({0, bottom + kSlab / 2, 0}, {width, kSlab, width - 0.04f}, 0.1f, 1);
+        bottom += kSlab + kGap;
+    }
+    const float top = bottom - kGap;
+    for (const auto& [x, z, tall] : {std::tuple{-0.28f, -0.22f, 0.3f}, {0.24f, -0.26f, 0.22f}, {0.1f, 0.28f, 0.26f}}) {
+        builder.Cone({x, top - 0.02f, z}, {x, top + tall, z}, 0.12f, 0, 5);
     }
     return builder.Build();
 }

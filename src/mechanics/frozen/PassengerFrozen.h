@@ -7,7 +7,7 @@ namespace game {
 
 /// A passenger in a block of ice four layers thick. The ice sleeps, frosted, until the passenger first has a way out;
 /// then it clears, and each tap that sends somebody while the passenger still has its way out cracks off a layer. The
-/// block is as tall as the layers left, so its height says how many taps it still needs.
+/// ice is a stack of one slab per layer left, so it shows how many taps it still needs.
 class PassengerFrozen final : public PassengerKind, public IPassengerFrozenBehaviour {
 public:
     static constexpr int kMaxFreezeLevel = 4;
