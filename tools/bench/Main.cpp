@@ -23,18 +23,19 @@ struct View {
     int level;
     bool crowded;
     std::function<void(Session&)> open;
+    bool special = false;
 };
 
 void MeasureView(const View& view) {
     constexpr int kLogicFrames = 2400;
     constexpr int kDrawnFrames = 240;
     const Samples logic = Isolated([&] {
-        Session session(view.level, false, view.crowded);
+        Session session(view.level, false, view.crowded, view.special);
         view.open(session);
         return session.TimeFrames(kLogicFrames);
     });
     const Samples drawn = Isolated([&] {
-        Session session(view.level, true, view.crowded);
+        Session session(view.level, true, view.crowded, view.special);
         view.open(session);
         const double time = Percentile(session.TimeFrames(kDrawnFrames), 0.5);
         return Samples{time, double(session.Heaviest().drawCalls), double(session.Heaviest().triangles),
@@ -94,6 +95,7 @@ int main() {
     fmt::print("| What | Measured | Budget | Met |\n|---|---|---|---|\n");
     MeasureView(crowded);
     MeasureBuilding(crowded);
+    MeasureView({"Full board of special passengers", kCrowdedLevel, true, &Session::EnterLevel, true});
     MeasureView({"Home map", 12, false, [](Session& session) { session.Wait(4); }});
     MeasureStart();
 }

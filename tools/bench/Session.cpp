@@ -13,23 +13,48 @@ namespace {
 
 constexpr int kFramesPerTap = 20;
 
+/// Dresses the passenger of reading-order place `index` as a special kind, in a way that the taps in reading order
+/// still win: each chained or frozen one has been freed or thawed by its neighbours above and to the left before its
+/// turn, a curtain is open when its turn comes, hand-holders come in pairs of one colour. Answers whether it keeps a
+/// reserved seat.
+bool MakeSpecial(PassengerConfig& passenger, int index) {
+    constexpr int kRow = 10;
+    const int group = index / 4, place = index % 4;
+    if (index < kRow || index % kRow == 0) return false;
+    if (group % 3 == 0 && place < 2) {
+        passenger.connectionDirections = {place == 0 ? RotationEnum::Right : RotationEnum::Left};
+    } else if (group % 3 == 1) {
+        passenger.isChained = place == 1;
+        passenger.isFrozen = place == 2;
+        passenger.isReserved = place == 3;
+    } else if (group % 3 == 2) {
+        passenger.isSecret = place == 0;
+        passenger.isVip = place == 3 && group == 5;
+        // Every move before its turn flips it once.
+        if (place == 1 || place == 2) passenger.curtainState = index % 2 ? CurtainState::Closed : CurtainState::Open;
+    }
+    return passenger.isReserved;
+}
+
 /// Every colour, and winnable by tapping the passengers in reading order.
-LevelConfig CrowdedLevel() {
+LevelConfig CrowdedLevel(bool special) {
     constexpr int kSide = 10;
     constexpr int kSeats = 4;
     LevelConfig level = LevelConfig::EmptyConfig(kSide, kSide);
     level.cameraPreset = stage::FrameGrid(kSide, kSide);
     for (int i = 0; i < kSide * kSide; ++i) {
-        const auto color = ColorEnum(i / kSeats % 10);
-        level.GetCellConfig(i % kSide, i / kSide)->AddPassenger({.color = color});
-        if (i % kSeats == 0) level.AddBus({color, kSeats});
+        PassengerConfig passenger{.color = ColorEnum(i / kSeats % 10)};
+        const bool isReserved = special && MakeSpecial(passenger, i);
+        level.GetCellConfig(i % kSide, i / kSide)->AddPassenger(passenger);
+        if (i % kSeats == 0) level.AddBus({passenger.color, kSeats});
+        if (isReserved) level.busConfigs.back().reservedCount = 1;
     }
     return level;
 }
 
 }  // namespace
 
-Session::Session(int level, bool render, bool crowded)
+Session::Session(int level, bool render, bool crowded, bool special)
     : folder_(std::filesystem::temp_directory_path() / fmt::format("all-aboard-bench-{}", getpid())) {
     std::filesystem::create_directories(folder_);
     Options options{.render = render};
@@ -38,7 +63,7 @@ Session::Session(int level, bool render, bool crowded)
     options.remote = LoadTextTable(Assets::Path("config/remote.json"));
     options.preferences["LEVEL"] = level;
     // Level N up to 7 is file N.
-    if (crowded) std::ofstream(folder_ / fmt::format("{}.json", level)) << WriteLevelFile(CrowdedLevel());
+    if (crowded) std::ofstream(folder_ / fmt::format("{}.json", level)) << WriteLevelFile(CrowdedLevel(special));
     Boot(options);
 }
 

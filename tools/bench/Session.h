@@ -8,8 +8,9 @@ namespace game::bench {
 /// The real game with the players' remote values, on a data folder of its own.
 class Session : public Driver {
 public:
-    /// With `crowded`, that level is a full 10 × 10 board of plain passengers.
-    Session(int level, bool render, bool crowded = false);
+    /// With `crowded`, that level is a full 10 × 10 board of plain passengers, or with `special` of every special kind
+    /// that a level file can name.
+    Session(int level, bool render, bool crowded = false, bool special = false);
     ~Session() override;
 
     /// From the home screen to a board that takes taps.

@@ -106,8 +106,12 @@ bool Level::CheckIfOnlyClosedCloaksRemain(int charactersInWaitingSlots) const {
 }
 
 bool Level::CheckIfOnlyFrozenCharactersRemained(int charactersInWaitingSlots) const {
-    const auto frozen = std::ssize(OfKind(characters_, PassengerType::Frozen));
-    return frozen > 0 && frozen == CountOnGrid(charactersInWaitingSlots);
+    // Thawed passengers of the kind still count, but the one just sent may be one of them: then only the
+    // still-frozen count matches what is left on the grid.
+    const int onGrid = CountOnGrid(charactersInWaitingSlots);
+    const auto ofKind = std::ssize(OfKind(characters_, PassengerType::Frozen));
+    const auto frozen = std::ranges::count_if(characters_, &Passenger::IsFrozen);
+    return (ofKind > 0 && ofKind == onGrid) || (frozen > 0 && frozen == onGrid);
 }
 
 bool Level::CheckIfOnlyConveyorCharactersRemained(int charactersInWaitingSlots) const {

@@ -5,6 +5,13 @@
 #include "board/passengers/PassengerModel.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "mechanics/chained/PassengerChained.h"
+#include "mechanics/curtain/PassengerCurtain.h"
+#include "mechanics/frozen/PassengerFrozen.h"
+#include "mechanics/holding/PassengerHolding.h"
+#include "mechanics/reserved/PassengerReserved.h"
+#include "mechanics/secret/PassengerSecret.h"
+#include "mechanics/vip/PassengerVIP.h"
 
 namespace game {
 
@@ -46,6 +53,13 @@ Ref<PassengerKind> PassengerFactory::GetPassengerBehaviour(PassengerType type, c
     Object& object = *passenger->SceneObject();
     // TODO(mechanics): one case for each special kind, which until then behaves like a plain passenger.
     switch (type) {
+        case PassengerType::Reserved: return object.Add<PassengerReserved>();
+        case PassengerType::Secret: return object.Add<PassengerSecret>();
+        case PassengerType::Chained: return object.Add<PassengerChained>();
+        case PassengerType::Curtain: return object.Add<PassengerCurtain>();
+        case PassengerType::VIP: return object.Add<PassengerVIP>();
+        case PassengerType::Frozen: return object.Add<PassengerFrozen>();
+        case PassengerType::Holding: return object.Add<PassengerHolding>();
         case PassengerType::Normal:
         default: return object.Add<PassengerNormal>();
     }

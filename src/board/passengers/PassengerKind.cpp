@@ -43,6 +43,7 @@ void PassengerKind::ShowState(PassengerMeshState state) {
 
     Visuals().SetStaticMesh(MeshFor(state));
     Visuals().EnableDisableAnimations(state == PassengerMeshState::Running);
+    if (accessories_) accessories_->SetLocalPosition({0, -HeadDropFor(state), 0});
 }
 
 MeshPtr PassengerKind::MeshFor(PassengerMeshState state) const {
@@ -50,12 +51,20 @@ MeshPtr PassengerKind::MeshFor(PassengerMeshState state) const {
     return state == PassengerMeshState::Sitting ? figure::Sitting() : figure::Standing();
 }
 
+float PassengerKind::HeadDropFor(PassengerMeshState state) const {
+    if (state == PassengerMeshState::Idle_Not_Available) return figure::kDozingSlump;
+    return state == PassengerMeshState::Sitting ? figure::kSittingSlump : 0;
+}
+
 PassengerVisuals& PassengerKind::Visuals() const {
     return *passenger_->characterVisuals;
 }
 
 Ref<Object> PassengerKind::Accessories() {
-    if (!accessories_) accessories_ = Object::Create("Accessories", Visuals().figure);
+    if (!accessories_) {
+        accessories_ = Object::Create("Accessories", Visuals().figure);
+        accessories_->SetLocalPosition({0, -HeadDropFor(passengerMeshState_), 0});
+    }
     return accessories_;
 }
 

@@ -31,6 +31,8 @@ protected:
     void ShowState(PassengerMeshState state);
     /// The figure that stands or sits in that state; see `PassengerModel.h` for making other poses.
     virtual MeshPtr MeshFor(PassengerMeshState state) const;
+    /// How far that figure's head lies below an upright one's; `Accessories()` follows it down.
+    virtual float HeadDropFor(PassengerMeshState state) const;
 
     PassengerVisuals& Visuals() const;
     /// The parent of what this kind wears. It bobs and turns with the figure, is made on first use and goes with the

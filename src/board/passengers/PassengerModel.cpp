@@ -15,12 +15,6 @@ constexpr Color kShoeShade{0.6f, 0.6f, 0.66f};
 /// The face looks up, as the board is seen from above.
 constexpr float kFaceTilt = 34;
 
-/// Makes the level plane the skin of the head, at that many degrees to the side and up; its +z is up the face.
-void OnFace(art::MeshBuilder& builder, Vec3 head, float side, float up, Vec2 stretch = Vec2(1)) {
-    const Vec3 euler{kFaceTilt + up - 90, -side, 0};
-    builder.Place(head + Euler(euler) * kUp * kHeadRadius, euler, {stretch.x, 1, stretch.y});
-}
-
 /// A curved stroke like a smile.
 void AddArc(art::MeshBuilder& builder, float halfWidth, float depth, float thickness) {
     const Vec3 low{0, 0.004f, -depth};
@@ -71,6 +65,11 @@ FigurePose StridePose(int frame) {
 
 }  // namespace
 
+void OnFace(art::MeshBuilder& builder, Vec3 head, float side, float up, Vec2 stretch) {
+    const Vec3 euler{kFaceTilt + up - 90, -side, 0};
+    builder.Place(head + Euler(euler) * kUp * kHeadRadius, euler, {stretch.x, 1, stretch.y});
+}
+
 MeshPtr Build(const FigurePose& pose) {
     const float shoulders = 0.66f - pose.slump;
     const Vec3 head = kHead - Vec3(0, pose.slump, 0);
@@ -89,8 +88,10 @@ MeshPtr Build(const FigurePose& pose) {
 }
 
 FigurePose DozingPose() {
-    return {
-        .leftHand = {-0.36f, 0.28f, -0.14f}, .rightHand = {0.36f, 0.28f, -0.14f}, .eyes = Eyes::Shut, .slump = 0.17f};
+    return {.leftHand = {-0.36f, 0.28f, -0.14f},
+            .rightHand = {0.36f, 0.28f, -0.14f},
+            .eyes = Eyes::Shut,
+            .slump = kDozingSlump};
 }
 
 const MeshPtr& Standing() {
@@ -113,7 +114,7 @@ const MeshPtr& Sitting() {
                                        .rightHand = {0.5f, 0.78f, -0.2f},
                                        .leftFoot = {-0.16f, 0.08f, -0.15f},
                                        .rightFoot = {0.16f, 0.08f, -0.15f},
-                                       .slump = 0.12f});
+                                       .slump = kSittingSlump});
     return mesh;
 }
 

@@ -6,6 +6,9 @@
 namespace game {
 
 class Passenger;
+namespace art {
+class MeshBuilder;
+}
 
 enum class Eyes { Open, Shut, None };
 
@@ -26,9 +29,15 @@ namespace figure {
 inline constexpr Vec3 kHead{0, 1.02f, 0};
 inline constexpr float kHeadRadius = 0.39f;
 inline constexpr int kStrideFrames = 6;
+/// How far the head sinks while dozing and while sitting; what is worn on the head sinks with it.
+inline constexpr float kDozingSlump = 0.17f;
+inline constexpr float kSittingSlump = 0.12f;
 
 /// Every mesh costs a draw call: keep the result in a `static const MeshPtr`.
 MeshPtr Build(const FigurePose& pose);
+
+/// Makes the level plane the skin of the head, at that many degrees to the side and up; its +z is up the face.
+void OnFace(art::MeshBuilder& builder, Vec3 head, float side, float up, Vec2 stretch = Vec2(1));
 
 /// Slumped, with its eyes shut.
 FigurePose DozingPose();

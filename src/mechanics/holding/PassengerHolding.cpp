@@ -1,0 +1,174 @@
+#include "mechanics/holding/PassengerHolding.h"
+
+#include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/Level.h"
+#include "board/level/LevelConfig.h"
+#include "board/passengers/Passenger.h"
+#include "board/passengers/PassengerModel.h"
+#include "board/passengers/PassengerVisuals.h"
+#include "board/slots/Slot.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+
+namespace game {
+namespace {
+
+/// Half the distance between two cells, where the hands of neighbours meet.
+constexpr float kReach = 0.64f;
+
+template <class List, class Item>
+bool Contains(const List& list, const Item& item) {
+    return std::ranges::find(list, item) != list.end();
+}
+
+Vec2Int Beside(RotationEnum side) {
+    return {side == RotationEnum::Left ? -1 : 1, 0};
+}
+
+/// Arms out toward the partners on either side, awake or dozing.
+MeshPtr BuildHands(bool left, bool right, bool isAvailable) {
+    FigurePose pose = isAvailable ? FigurePose{} : figure::DozingPose();
+    const float height = isAvailable ? 0.52f : 0.42f;
+    if (left) pose.leftHand = {-kReach, height, -0.02f};
+    if (right) pose.rightHand = {kReach, height, -0.02f};
+    return figure::Build(pose);
+}
+
+}  // namespace
+
+void PassengerHolding::ExitGame(bool needDisable) {
+    GetPassenger()->isMovingInGroup = false;
+    Hub().OnLevelLoaded.Remove(this, &PassengerHolding::GetPassengersConnections);
+    PassengerKind::ExitGame(needDisable);
+}
+
+void PassengerHolding::InitConfig(const PassengerConfig& passengerConfig, const ColorDetail& /*colors*/) {
+    handsConnections_ = passengerConfig.connectionDirections;
+    isMoved_ = isAvailableForced_ = false;
+    Hub().OnLevelLoaded.AddOnce(this, &PassengerHolding::GetPassengersConnections);
+}
+
+void PassengerHolding::StartMovingPath() {
+    ShowState(PassengerMeshState::Running);
+    if (std::exchange(isMoved_, true)) return;
+    std::vector<Ref<Slot>> pulled;
+    for (const Ref<Slot>& slot : slotsConnections_) {
+        if (slot->characterInTop) pulled.push_back(slot);
+    }
+    for (const Ref<Slot>& slot : pulled) slot->characterInTop->isMovingInGroup = true;
+    for (const Ref<Slot>& slot : pulled) {
+        // An earlier partner may have pulled this one along already.
+        const Ref<Passenger> partner = slot->characterInTop;
+        if (!partner) continue;
+        partner->Behaviour()->SetAsAvailable();
+        Service<GameplayManager>()->MovePassengerOnSlot(slot, PassengerMoveReason::holding_hands);
+    }
+}
+
+void PassengerHolding::SetMeshByState(PassengerMeshState state) {
+    if (state != PassengerMeshState::Idle_Not_Available) {
+        ShowState(state);
+    } else if (IsPartnerFree(RotationEnum::Left) || IsPartnerFree(RotationEnum::Right)) {
+        Visuals().SetAvailable(true);
+        state = PassengerMeshState::Idle_Available;
+        ShowState(state);
+    } else {
+        return ShowState(state);
+    }
+    if (state != PassengerMeshState::Idle_Available) return;
+    for (const Ref<Slot>& slot : slotsConnections_) {
+        const Ref<Passenger>& partner = slot->characterInTop;
+        const auto holding = partner ? partner->As<IPassengerHoldingBehaviour>() : nullptr;
+        if (holding && Contains(passengersConnections_, partner)) holding->ForceAsAvailable();
+    }
+}
+
+void PassengerHolding::SetAsAvailable() {
+    Visuals().SetAvailable(true);
+    SetMeshByState(PassengerMeshState::Idle_Available);
+}
+
+void PassengerHolding::SetAsNotAvailable() {
+    isAvailableForced_ = false;
+    Visuals().SetAvailable(false);
+    SetMeshByState(PassengerMeshState::Idle_Not_Available);
+}
+
+void PassengerHolding::Undo() {
+    isMoved_ = false;
+    if (passengerSlot_ && passengerSlot_->characterInTop) passengerSlot_->characterInTop->isMovingInGroup = false;
+}
+
+void PassengerHolding::ForceAsAvailable() {
+    if (std::exchange(isAvailableForced_, true)) return;
+    Visuals().SetAvailable(true);
+    SetMeshByState(PassengerMeshState::Idle_Available);
+}
+
+void PassengerHolding::GetPassengersConnections() {
+    slotsConnections_.clear();
+    passengersConnections_.clear();
+    for (const RotationEnum side : {RotationEnum::Right, RotationEnum::Left}) {
+        const Ref<Passenger> partner = Holds(side) ? HolderBeside(side) : nullptr;
+        if (!partner) continue;
+        passengersConnections_.push_back(partner);
+        slotsConnections_.push_back(OwnLevel()->GetSlotByGridIndex(passengerSlot_->GridIndex() + Beside(side)));
+    }
+}
+
+void PassengerHolding::SetMeshNotAvailableForce() {
+    const LevelConfig& config = OwnLevel()->CurrentLevelConfig();
+    const Vec2Int cell = passengerSlot_->GridIndex() - Vec2Int(0, 1);
+    const auto hasPassengers = [&](RotationEnum side) {
+        const Vec2Int beside = cell + Beside(side);
+        if (!Holds(side) || beside.x < 0 || beside.x >= config.gridX) return false;
+        return config.cellMatrix.at(size_t(beside.y)).cellArray.at(size_t(beside.x)).HasPassengers();
+    };
+    Visuals().SetAvailable(false);
+    ShowState(PassengerMeshState::Idle_Not_Available);
+    Visuals().SetStaticMesh(HandsMesh(hasPassengers(RotationEnum::Left), hasPassengers(RotationEnum::Right), false));
+}
+
+MeshPtr PassengerHolding::MeshFor(PassengerMeshState state) const {
+    const bool isAvailable = state == PassengerMeshState::Idle_Available;
+    if (!isAvailable && state != PassengerMeshState::Idle_Not_Available) return PassengerKind::MeshFor(state);
+    const auto reaches = [this](RotationEnum side) { return Holds(side) && HolderBeside(side); };
+    return HandsMesh(reaches(RotationEnum::Left), reaches(RotationEnum::Right), isAvailable);
+}
+
+bool PassengerHolding::Holds(RotationEnum side) const {
+    return Contains(handsConnections_, side);
+}
+
+Ref<Level> PassengerHolding::OwnLevel() const {
+    return passengerSlot_ ? passengerSlot_->SceneObject()->FindInParents<Level>() : nullptr;
+}
+
+Ref<Passenger> PassengerHolding::HolderBeside(RotationEnum side) const {
+    const Ref<Level> level = OwnLevel();
+    if (!level) return nullptr;
+    const Ref<Slot> slot = level->GetSlotByGridIndex(passengerSlot_->GridIndex() + Beside(side));
+    const Ref<Passenger> neighbour = slot ? slot->characterInTop : nullptr;
+    return neighbour && neighbour->As<IPassengerHoldingBehaviour>() ? neighbour : nullptr;
+}
+
+bool PassengerHolding::IsPartnerFree(RotationEnum side) const {
+    if (!Holds(side)) return false;
+    const Ref<Passenger> partner = HolderBeside(side);
+    return partner && Contains(passengersConnections_, partner) && partner->CanMove();
+}
+
+MeshPtr PassengerHolding::HandsMesh(bool left, bool right, bool isAvailable) const {
+    // Each pair of hands costs its own draw call, so all holders share these.
+    static const auto meshes = [] {
+        std::array<MeshPtr, 8> built;
+        for (int i = 0; i < 8; ++i) built.at(size_t(i)) = BuildHands(i & 1, i & 2, i & 4);
+        return built;
+    }();
+    if (!left && !right)
+        return PassengerKind::MeshFor(isAvailable ? PassengerMeshState::Idle_Available
+                                                  : PassengerMeshState::Idle_Not_Available);
+    return meshes.at(size_t(int(left) | int(right) << 1 | int(isAvailable) << 2));
+}
+
+}  // namespace game

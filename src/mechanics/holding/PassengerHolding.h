@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Prelude.h"
+#include "board/level/LevelEnums.h"
+#include "board/passengers/PassengerKind.h"
+
+namespace game {
+
+class Level;
+
+/// A passenger who holds the hand of its neighbour on the left, on the right or both. Sending one sends those it
+/// holds, and theirs in turn; a partner that can move makes its holder available too. Its arms reach out to the
+/// partners that stand beside it.
+class PassengerHolding final : public PassengerKind, public IPassengerHoldingBehaviour {
+public:
+    void ExitGame(bool needDisable) override;
+    void InitConfig(const PassengerConfig& passengerConfig, const ColorDetail& colors) override;
+    /// Pulls its partners along, on its first move only.
+    void StartMovingPath() override;
+    /// Applied even when it is the current state, as the neighbours may have changed.
+    void SetMeshByState(PassengerMeshState state) override;
+    void SetAsAvailable() override;
+    void SetAsNotAvailable() override;
+
+    void SetSlot(Ref<Slot> slot) override { passengerSlot_ = slot; }
+    void Undo() override;
+    void ForceAsAvailable() override;
+    std::vector<Ref<Slot>> GetHoldedSlots() const override { return slotsConnections_; }
+
+    /// Finds its partners among the neighbours that stand beside it now; only those of this kind hold back.
+    void GetPassengersConnections();
+    /// Greyed, with arms out toward the cells of its own level file row that have passengers, whatever may move; for
+    /// passengers shut away at the start.
+    void SetMeshNotAvailableForce();
+
+    const std::vector<Ref<Passenger>>& Partners() const { return passengersConnections_; }
+
+protected:
+    MeshPtr MeshFor(PassengerMeshState state) const override;
+
+private:
+    bool Holds(RotationEnum side) const;
+    Ref<Level> OwnLevel() const;
+    /// The passenger standing beside it on that side, when it is one of this kind.
+    Ref<Passenger> HolderBeside(RotationEnum side) const;
+    bool IsPartnerFree(RotationEnum side) const;
+    MeshPtr HandsMesh(bool left, bool right, bool isAvailable) const;
+
+    std::vector<RotationEnum> handsConnections_;
+    Ref<Slot> passengerSlot_;
+    std::vector<Ref<Slot>> slotsConnections_;
+    std::vector<Ref<Passenger>> passengersConnections_;
+    bool isMoved_ = false;
+    bool isAvailableForced_ = false;
+};
+
+}  // namespace game
