@@ -223,6 +223,8 @@ TEST_F(SpecialPassengersTest, TheBusThatTakesTheVipAwayAnnouncesIt) {
     EXPECT_TRUE(Gameplay()->busesManager->BusInGame().at(0)->HasVIP());
     Send({{2, 0}});
     EXPECT_EQ(announced, 1);
+    // The offer for the VIP's fare holds the board until it is answered.
+    TapButton("VIPClaimButton");
     Send({{3, 0}});
     EXPECT_EQ(State(), "won");
 }
@@ -246,6 +248,7 @@ TEST_F(SpecialPassengersTest, RestartingOrLeavingInTheMiddleOfEveryKindsAnimatio
     const auto quit = [&] {
         TapButton("GameplaySettingsButton");
         TapButton("ExitGameButton");
+        TapButton("LeaveButton");
     };
     const int objects = interrupt(restart);
     EXPECT_EQ(interrupt(restart), objects);
