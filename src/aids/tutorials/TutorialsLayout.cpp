@@ -11,7 +11,7 @@ constexpr float kFingerSize = 190;
 constexpr Vec2 kTipOffset{22, -92};
 
 // The first level's passengers: the red row next to the exits, then the blue one behind it.
-const std::vector<Vec2Int> kFirstLevelSteps{{1, 0}, {0, 0}, {2, 0}, {1, 1}, {0, 1}, {2, 1}};
+const std::vector<Vec2Int> kFirstLevelSteps{{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}};
 
 }  // namespace
 
