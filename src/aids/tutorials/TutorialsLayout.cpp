@@ -2,6 +2,7 @@
 
 #include "aids/tutorials/MechanicTutorialController.h"
 #include "aids/tutorials/TutorialController.h"
+#include "aids/tutorials/TutorialPanel.h"
 #include "art/Kit.h"
 
 namespace game {
@@ -64,9 +65,25 @@ Ref<MechanicTutorialView> BuildMechanicCard(ui::Node canvas, const MechanicCard&
     return view;
 }
 
+void BuildTutorialPanel() {
+    const ui::Node canvas = kit::Canvas("TutorialPanel", kit::kTutorialLayer + 1);
+    const auto panel = canvas.Add<TutorialPanel>();
+    panel->canvasGroup = canvas.Add<ui::Group>();
+    const auto background = kit::BareButton(canvas, "TutorialBackground", Vec2(0)).Stretch().Floating();
+    background->face->Add<ui::Box>(kit::Flat(kit::kScrim));
+    panel->bgButton = background;
+    panel->tutorialObjectsParent = canvas.Child("Lifted").Stretch().Floating();
+    panel->arrow = kit::Icon(canvas, "arrow_down", 140).Named("TutorialArrow").Floating()->SceneObject();
+    panel->hand = kit::Icon(canvas, "finger", 160).Named("TutorialHand").Floating()->SceneObject();
+    const ui::Node text = kit::Box(canvas, "TutorialText", kit::Chunky(kit::Indigo, 40, 8)).Size(600, 200).Floating();
+    panel->panel = text;
+    panel->panelText = kit::Label(text, "", 46, 540);
+}
+
 }  // namespace
 
 void InstallTutorials() {
+    BuildTutorialPanel();
     const ui::Node cards = kit::Canvas("MechanicTutorials", kit::kPopupLayer);
     const auto mechanics = cards.Add<MechanicTutorialController>();
     for (const MechanicCard& card : kMechanicCards)
