@@ -48,10 +48,11 @@ std::shared_ptr<const LevelConfig> ChoiceLevelRecord() {
 void PowerUpView::Render(PowerUpState newState, int amount) {
     state = newState;
     for (size_t i = 0; i < stateHolders.size(); ++i) stateHolders[i]->SetActive(i == size_t(newState));
-    const bool shown = PowerUpPrefs::GetPowerUpTutorialShowed(powerUpId);
-    plusIcon->SetActive(amount <= 0 && shown);
+    // A locked card shows its lock alone.
+    const bool shown = PowerUpPrefs::GetPowerUpTutorialShowed(powerUpId) || newState == PowerUpState::Locked;
+    plusIcon->SetActive(amount <= 0 && shown && newState != PowerUpState::Locked);
     amountText->SetText(std::to_string(amount));
-    amountHolder->SetActive(amount > 0 && shown);
+    amountHolder->SetActive(amount > 0 && shown && newState != PowerUpState::Locked);
     freeHolder->SetActive(!shown);
     if (const PowerUpConfig* entry = Mediator()->Config().Find(powerUpId)) {
         lockText->SetText(fmt::format("Level {}", entry->unlockLevel));
@@ -274,7 +275,9 @@ void PowerUpTutorial::ShowTutorial(int id) {
     Mediator()->OnPowerUpUsed.Add(this, [this](int) { CompleteTutorial(); });
     playButton->SetInteractable(false);
     tutorialHandHolder->SetActive(true);
-    tutorialHandHolder->SetPosition(view->Position());
+    hint->SetActive(true);
+    target_ = view;
+    LateUpdate();
     tutorialHand->SetLocalScale(1);
     handPulse_ = Tween::Scale(tutorialHand, kHandPulse, kHandPulseSeconds).Loops(kForever, LoopType::Yoyo);
     Service<ITrackAPI>()->TrackPowerUpTutorialShown(id);
@@ -290,7 +293,13 @@ void PowerUpTutorial::CompleteTutorial() {
     currentId_ = -1;
 }
 
+void PowerUpTutorial::LateUpdate() {
+    if (target_) tutorialHandHolder->SetPosition(target_->Position());
+}
+
 void PowerUpTutorial::HideTutorial() {
+    target_ = nullptr;
+    hint->SetActive(false);
     playButton->SetInteractable(true);
     handPulse_.Kill();
     tutorialHandHolder->SetActive(false);

@@ -107,10 +107,14 @@ public:
     Ref<ui::Button> playButton;
     Ref<Object> tutorialHandHolder;
     Ref<Object> tutorialHand;
+    Ref<Object> hint;
 
 private:
+    void LateUpdate() override;
     void HideTutorial();
 
+    /// The card the hand points at, followed as the popup lays itself out.
+    Ref<PowerUpView> target_;
     Tween handPulse_;
     int currentId_ = -1;
 };

@@ -115,9 +115,7 @@ Ref<PowerUpPopupManager> BuildPopup(ui::Node canvas, PowerUpMediator& mediator) 
     const ui::Node handHolder = layer.Child("HandHolder").Floating().Hidden();
     tutorial->tutorialHandHolder = handHolder;
     tutorial->tutorialHand = kit::Icon(handHolder, "finger", 150).At(20, -190)->SceneObject();
-    const ui::Node hint =
-        kit::Box(layer, "Hint", kit::Chunky(kit::Indigo, 40, 8)).Size(620, 110).Anchor(ui::kBottom).At(0, 300);
-    kit::Label(hint, "Tap to choose it!", 54, 560);
+    tutorial->hint = kit::Label(popup.footer, "Tap the card to choose it!", 50, 760).Hidden()->SceneObject();
     mediator.tutorial = tutorial;
     return manager;
 }
