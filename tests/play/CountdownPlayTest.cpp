@@ -1,5 +1,8 @@
 #include "aids/countdown/LevelTimerMediator.h"
+#include "board/gameplay/Level.h"
 #include "board/input/PlayerInputDetector.h"
+#include "board/passengers/Passenger.h"
+#include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "play/BoardTest.h"
 
@@ -92,6 +95,22 @@ TEST_F(CountdownPlayTest, SettingsPauseItAndAfterLeavingNothingTicks) {
     EXPECT_EQ(Countdown()->RemainingDuration(), atHome);
     EXPECT_EQ(Logged("Time Is Up"), 0);
     EXPECT_FALSE(Sees("01:24"));
+}
+
+TEST_F(CountdownPlayTest, APickedTimeCarrierAddsItsSecondsWhenItsLabelLands) {
+    Config(kEveryLevelTimed);
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true}})");
+    Play(Timed(90));
+    Send({{0, 0}});
+    // Held still, so that no tick falls within the flight.
+    Countdown()->SetIsPaused(true);
+    const int before = Countdown()->RemainingDuration();
+    Hub().OnCarriedTimePicked.Raise(Gameplay()->level->Characters().front()->SceneObject());
+    Wait(0.9);
+    EXPECT_EQ(Countdown()->RemainingDuration(), before);
+    Wait(0.2);
+    EXPECT_EQ(Countdown()->RemainingDuration(), before + 10);
+    EXPECT_TRUE(Sees(fmt::format("{:02}:{:02}", (before + 10) / 60, (before + 10) % 60)));
 }
 
 }  // namespace

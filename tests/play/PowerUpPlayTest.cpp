@@ -1,4 +1,5 @@
 #include "aids/powerups/IPowerUpMediator.h"
+#include "aids/powerups/PowerUpMediator.h"
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/Level.h"
@@ -129,6 +130,34 @@ TEST_F(PowerUpPlayTest, ThePopupSpendsTheChoiceAndTheRetryFormOffersItAgain) {
     TapButton("PowerUpRetryPlayButton");
     EXPECT_TRUE(replayed);
     EXPECT_EQ(Service<IPowerUpMediator>()->AppliedPowerUpIds(), std::vector<int>{});
+}
+
+TEST_F(PowerUpPlayTest, AnUnlimitedPowerUpIsAppliedWithoutBeingSpentUntilItsPeriodEnds) {
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2, "powerUps": [
+        {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2, "unlimitedDuration": 120}]}})");
+    options.preferences["POWERUP_TUTORIAL_0"] = 1;
+    Provide({FourColours()});
+    Boot();
+    Service<IPowerUpMediator>()->SetPowerUpAsUnlimited(0);
+    TapButton("PlayButton");
+    WaitForText("LEVEL 2");
+    Wait(1.1);
+    const int left = int(std::ceil(Service<PowerUpMediator>()->UnlimitedSecondsLeft(0)));
+    EXPECT_TRUE(Sees(fmt::format("{:02}:{:02}", left / 60, left % 60))) << "the card counts the period down";
+    // A tap on its card changes nothing; Play applies it all the same.
+    TapButton("PowerUpCard0");
+    TapButton("PowerUpPlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+    Settle();
+    EXPECT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 3);
+    EXPECT_EQ(Get("POWERUP_AMOUNT_0"), Json());
+    EXPECT_EQ(Get("POWERUP_TAP_COUNT_0"), 1);
+
+    // A period that ran out while the game was closed ends at the next start, and is reported once.
+    Restart(TimeSpan::FromMinutes(3));
+    Wait(2);
+    EXPECT_FALSE(Service<IPowerUpMediator>()->IsUnlimited(0));
+    EXPECT_EQ(EventsNamed("powerup_unlimited_deactivated").size(), 1u);
 }
 
 }  // namespace

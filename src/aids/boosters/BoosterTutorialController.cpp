@@ -66,6 +66,10 @@ void BoosterTutorialPopup::Claim() {
 
 void BoosterTutorialController::Start() {
     Service<GameplayManager>()->OnStartLevel.Add(this, [this](int) { CheckForTutorials(); });
+    // An introduction left unclaimed belongs to its level; it comes again at the next start.
+    Hub().OnLevelFinished.Add(this, [this](bool) {
+        for (const Ref<BoosterTutorialPopup>& popup : tutorials) popup->SetActive(false);
+    });
 }
 
 void BoosterTutorialController::CheckForTutorials() {

@@ -1,5 +1,6 @@
 #include "aids/powerups/PowerUpsLayout.h"
 
+#include "aids/countdown/LevelTimerView.h"
 #include "aids/powerups/PowerUpMediator.h"
 #include "aids/powerups/PowerUpSelection.h"
 #include "art/Kit.h"
@@ -145,7 +146,7 @@ Ref<Object> BuildPresentation(ui::Node canvas, std::string name, std::string ico
 void BuildFlight(ui::Node canvas, PowerUpMediator& mediator) {
     const auto label = kit::Label(canvas, "+10s", 64).Named("ExtraTimeFlight").Floating().Hidden();
     mediator.flyExtraTime = [label](Vec2 from, int seconds, Action onArrived) {
-        const Ref<Object> target = Scene::Current().Root().FindChild("LevelTimer");
+        const Ref<Object> target = Service<LevelTimerView>()->SceneObject();
         label->SetText(fmt::format("+{}s", seconds));
         label->SceneObject()->SetActive(true);
         UIScreenPositionHelper::MoveToScreenPosition(label, from);
