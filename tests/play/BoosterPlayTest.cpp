@@ -1,4 +1,5 @@
 #include "aids/boosters/BoostersManager.h"
+#include "board/buses/BusesManager.h"
 #include "core/hub/GamePlayActions.h"
 #include "play/BoardTest.h"
 
@@ -169,6 +170,22 @@ TEST_F(BoosterPlayTest, ARemoteListThatIsTooShortKeepsTheBuiltInRest) {
         EXPECT_EQ(Sees(test.doubleBusLock), test.doubleBus) << test.config;
         EXPECT_TRUE(Sees(test.pickLock)) << test.config;
     }
+}
+
+TEST_F(BoosterPlayTest, DoubleBusBringsTheQueuedBusUpBesideTheFirst) {
+    Config(
+        R"({"BOOSTERS_3.8": {"configs": [{"isEnabled": true, "levelUnlock": 5}, {"isEnabled": true, "levelUnlock": 12},
+        {"isEnabled": true, "levelUnlock": 16}, {"isEnabled": true, "levelUnlock": 2}]}})");
+    Play({{"GGRR"}, "R2 G2"});
+    ClaimIntroduction();
+    Use("DoubleBus");
+    EXPECT_EQ(Gameplay()->busesManager->BusInGame().size(), 2u);
+    EXPECT_EQ(Get("multiple_bus_shown"), 1);
+    // A green now boards at once instead of waiting.
+    Send({{0, 0}});
+    EXPECT_EQ(Bench(), ".....");
+    Send({{1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(State(), "won");
 }
 
 }  // namespace
