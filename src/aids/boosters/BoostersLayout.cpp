@@ -3,6 +3,7 @@
 #include "aids/boosters/BoosterTutorialController.h"
 #include "aids/boosters/BoostersManager.h"
 #include "art/Kit.h"
+#include "flow/theming/DifficultyLook.h"
 
 namespace game {
 namespace {
@@ -89,6 +90,9 @@ void InstallBoosters() {
     manager->canvasGroup->interactable = false;
     manager->canvasGroup->blocksTaps = false;
     manager->background = bar->SceneObject();
+    for (const DifficultyLook& look : kDifficultyLooks) {
+        manager->backgrounds[look.difficulty] = kit::Flat(look.swatch.edge.WithAlpha(0.3f), 60);
+    }
     for (size_t i = 0; i < BoostersManager::kBoosterCount; ++i) {
         manager->buttons[i] = BuildButton(bar, kLooks[i]);
     }

@@ -103,8 +103,10 @@ int BoostersManager::Count(BoosterType type) const {
     return IsKnown(type) ? counters_[IndexOf(type)] : 0;
 }
 
-void BoostersManager::OnLevelLoaded(int /*levelIndex*/, int /*levelID*/, int /*stageIndex*/) {
+void BoostersManager::OnLevelLoaded(int levelIndex, int /*levelID*/, int /*stageIndex*/) {
     undoManager_.ClearSilently();
+    const auto look = backgrounds.find(Service<ILevelBasedGameplayAPI>()->GetLevelDifficulty(levelIndex));
+    if (look != backgrounds.end() && background) background->Find<ui::Box>()->style = look->second;
     for (const Ref<BoosterButtonView>& button : buttons) button->SetActive(true);
     ShowBar(true);
     UpdateAndRender();

@@ -5,6 +5,7 @@
 #include "aids/boosters/BoosterType.h"
 #include "aids/boosters/BoosterUndoManager.h"
 #include "aids/boosters/BoostersConfig.h"
+#include "board/level/LevelEnums.h"
 #include "core/registry/ServiceLocator.h"
 
 namespace game {
@@ -40,6 +41,8 @@ public:
     Ref<Object> doubleBusHolder;
     Ref<ui::Group> canvasGroup;
     Ref<Object> background;
+    /// The bar's tint for each difficulty; any other takes the first.
+    std::map<LevelDifficulty, ui::BoxStyle> backgrounds;
     /// The bar's width with three buttons and with four.
     float narrowWidth = 854;
     float wideWidth = 980;
