@@ -40,6 +40,38 @@ TEST_F(BoosterPlayTest, TheBuiltInBarUnlocksUndoAtFiveThenIntroducesIt) {
     EXPECT_FALSE(Sees("Level 5"));
 }
 
+TEST_F(BoosterPlayTest, ALevelStartIntroducesOnlyTheFirstBoosterNeverUsed) {
+    struct Case {
+        int level;
+        const char* storedKey;
+        const char* introduced;
+    };
+    const Case cases[] = {
+        {12, nullptr, "UNDO BOOSTER"},
+        {12, "TIMES_TAPPED_UNDO_BOOSTER", "EXTRA TILES BOOSTER"},
+        {12, "TUTORIAL_BOOSTER_0", "EXTRA TILES BOOSTER"},
+        {4, nullptr, nullptr},
+    };
+    for (const Case& test : cases) {
+        if (IsBooted()) ShutDown();
+        levelNumber = test.level;
+        if (test.storedKey) options.preferences[test.storedKey] = 1;
+        Play({{"GGRR"}, "R2 G2"});
+        for (const char* title : {"UNDO BOOSTER", "EXTRA TILES BOOSTER", "PICK BOOSTER"}) {
+            EXPECT_EQ(Sees(title), test.introduced && std::string_view(title) == test.introduced)
+                << title << " at level " << test.level;
+        }
+    }
+    // Claiming stores the introduction and gives nothing: the stock is the one a new player already has.
+    ShutDown();
+    levelNumber = 12;
+    options.preferences["TUTORIAL_BOOSTER_0"] = 1;
+    Play({{"GGRR"}, "R2 G2"});
+    TapButton("ClaimBoosterButton");
+    EXPECT_EQ(Get("TUTORIAL_BOOSTER_1"), 1);
+    EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::AddSlots), 1);
+}
+
 TEST_F(BoosterPlayTest, UndoWalksTheLastWaitingPassengerBackAndSpendsOne) {
     levelNumber = 5;
     Play({{"GBRR", "GB.."}, "R2 G2 B2"});
