@@ -97,6 +97,21 @@ TEST_F(CountdownPlayTest, SettingsPauseItAndAfterLeavingNothingTicks) {
     EXPECT_FALSE(Sees("01:24"));
 }
 
+TEST_F(CountdownPlayTest, AContinueAfterATimeOutShowsItsSecondsUntilTheNextMove) {
+    Config(kEveryLevelTimed);
+    Play(Timed(90));
+    Send({{0, 0}});
+    // The countdown has run out, and the player buys more time, as the board hands it on.
+    Countdown()->StopCountdown();
+    Countdown()->AddExtraTime();
+    Hub().OnReviveWithSlots.Raise();
+    Wait(2.5);
+    EXPECT_TRUE(Sees("00:30"));
+    Send({{1, 0}});
+    Wait(1.2);
+    EXPECT_TRUE(Sees("00:29"));
+}
+
 TEST_F(CountdownPlayTest, APickedTimeCarrierAddsItsSecondsWhenItsLabelLands) {
     Config(kEveryLevelTimed);
     Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true}})");
