@@ -167,6 +167,7 @@ Routine PowerUpMediator::RemoveMechanic(std::vector<Ref<Passenger>> passengers, 
 void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, std::vector<Ref<Slot>> slots,
                                               std::vector<Ref<Tunnel>> /*tunnels*/,
                                               std::vector<Ref<GlassTunnel>> /*glassTunnels*/, Action onFinish) {
+    // The whole load is taken from the grid, where it can be counted; the tunnels' queues are left as they are.
     const auto ofColor = [&slots](ColorEnum color, bool reserved) {
         std::vector<Ref<Slot>> found;
         for (const Ref<Slot>& slot : slots) {
