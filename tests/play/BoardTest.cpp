@@ -37,6 +37,9 @@ void BoardTest::Provide(const std::vector<TestLevel>& stages) {
                             "ENDGAME_LEVEL_PROGRESSION": {{"BaseProgressionConfigEndGame": {{"IsActive": false}}}}}})",
                        fmt::join(order, ",")));
     options.preferences["LEVEL"] = levelNumber;
+    for (int booster = 0; booster < 4 && !introduceBoosters; ++booster) {
+        options.preferences[fmt::format("TUTORIAL_BOOSTER_{}", booster)] = 1;
+    }
 }
 
 void BoardTest::Send(const std::vector<Vec2Int>& cells) {

@@ -40,6 +40,8 @@ protected:
 
     /// The player's level, which decides what is unlocked.
     int levelNumber = 2;
+    /// Whether a level start may introduce a booster with its popup, which covers the board until it is claimed.
+    bool introduceBoosters = false;
 };
 
 }  // namespace game

@@ -27,6 +27,8 @@ TEST_P(OpeningLevelsTest, CanBeWon) {
     Boot();
     if (GetParam() > 1) StartLevel();
     Settle();
+    // A booster that becomes usable is introduced first, as a new player sees it.
+    if (CanTap("ClaimBoosterButton")) TapButton("ClaimBoosterButton");
     for (const std::string& cell : Split(kSolutions.at(GetParam() - 1), ' ')) Send({{cell[0] - '0', cell[1] - '0'}});
     EXPECT_EQ(State(), "won") << Grid() << " | " << Bench();
 }

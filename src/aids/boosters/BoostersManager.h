@@ -1,26 +1,83 @@
 #pragma once
 
 #include "Prelude.h"
+#include "aids/boosters/BoosterButtonView.h"
 #include "aids/boosters/BoosterType.h"
 #include "aids/boosters/BoosterUndoManager.h"
+#include "aids/boosters/BoostersConfig.h"
+#include "board/level/LevelEnums.h"
 #include "core/registry/ServiceLocator.h"
 
 namespace game {
 
-/// The player's boosters and their buttons.
-/// TODO(boosters): there are none yet.
+class Bus;
+class Slot;
+
+/// The player's four boosters: their stock, the bar of buttons on the board, and what each does when it is used.
 class BoostersManager : public Component {
 public:
-    static bool DoubleBusBoosterIsEnabled() { return false; }
+    static constexpr int kBoosterCount = 4;
 
-    int Count(BoosterType /*type*/) const { return 0; }
+    /// Read when the first manager of a game is created, and kept for the game.
+    static std::shared_ptr<const BoostersConfig> Config();
+    /// The fourth booster exists only when the remote list names it and switches it on.
+    static bool DoubleBusBoosterIsEnabled();
+
+    int Count(BoosterType type) const;
     BoosterUndoManager& UndoManager() { return undoManager_; }
-    void CheckIfCanUsePickPassengerBooster() {}
-    void DoUndoXTimes(int /*times*/) {}
+
+    /// What a tap on the booster's button does; `isDisabled` comes from the button.
+    void ButtonTapped(BoosterType type, bool isDisabled);
+    /// Recomputes whether anyone could be picked, and shows it on the pick button.
+    void CheckIfCanUsePickPassengerBooster();
+    /// Takes back that many moves, one every little while, without spending a booster.
+    void DoUndoXTimes(int times);
+
+    /// Raised after every render of the bar.
+    Event<> OnBoostersRendered;
+
+    std::array<Ref<BoosterButtonView>, kBoosterCount> buttons;
+    /// Shown and hidden with the double-bus button.
+    Ref<Object> doubleBusHolder;
+    Ref<ui::Group> canvasGroup;
+    Ref<Object> background;
+    /// The bar's tint for each difficulty; any other takes the first.
+    std::map<LevelDifficulty, ui::BoxStyle> backgrounds;
+    /// The bar's width with three buttons and with four.
+    float narrowWidth = 854;
+    float wideWidth = 980;
 
 private:
-    void OnCreate() override { ServiceLocator::Add<BoostersManager>(this); }
+    void OnCreate() override;
+    void Start() override;
 
+    void OnLevelLoaded(int levelIndex, int levelID, int stageIndex);
+    void ShowBar(bool shown);
+    void UpdateAndRender();
+    void UpdateViewModels();
+    void Render();
+    void OnAddBoosters(BoosterType type, int count, std::string source);
+    void Spend(BoosterType type);
+    void OpenShop();
+
+    // The effects (BoosterEffects.cpp).
+    void ApplyEffect(BoosterType type);
+    void DoBoosterUndo();
+    bool UndoBooster();
+    void UndoPassengerToWaitingSlot(const BoosterUndoManager::Record& record);
+    Routine UndoXTimes(int times);
+    /// The passengers that the pick could lift, each with its cell, as the buses at the stop ask for them.
+    std::vector<Ref<Slot>> PickCandidates() const;
+    bool CheckPickContitions() const;
+    void PickPassengerBooster();
+    void SendCharacterToBusWithPickBooster(const Ref<Bus>& bus, const Ref<Slot>& slot);
+    bool CanUseDoubleBus() const;
+
+    std::array<int, kBoosterCount> counters_{};
+    std::array<int, kBoosterCount> timesTapped_{};
+    std::array<BoosterButtonViewModel, kBoosterCount> viewModels_{};
+    /// Shut for a moment after an undo, so that no other booster starts while the passenger walks back.
+    bool isBoosterEnabled_ = true;
     BoosterUndoManager undoManager_;
 };
 

@@ -1,25 +1,74 @@
 #pragma once
 
 #include "Prelude.h"
+#include "aids/countdown/TimerLevelsConfig.h"
 
 namespace game {
 
-/// The countdown of a timed level.
-/// TODO(countdown): no level is timed yet.
+class LevelTimerView;
+enum class PassengerMoveReason : int;
+
+/// The countdown of a timed level: armed at the level's start, shown when its banner lands, ticking from the first
+/// move, and calling the board back at zero.
 class LevelTimerMediator : public Component {
 public:
-    void TrySetTimer(int /*levelIndex*/, int /*levelId*/, int /*duration*/, Action /*onTimeIsUp*/) {}
-    void TrySetStageTimer(int /*levelIndex*/, int /*duration*/, Action /*onTimeIsUp*/) {}
-    void StopCountdown() {}
-    void AddExtraTime() {}
-    void SetIsPaused(bool /*paused*/) {}
+    struct TimerOverride {
+        int LevelID = 0;
+        int Duration = 0;
+        JSON_FIELDS(LevelID, Duration)
+    };
+    struct TimerOverridesConfig {
+        std::vector<TimerOverride> TimerOverrides;
+        JSON_FIELDS(TimerOverrides)
+    };
+
+    void TrySetTimer(int levelIndex, int levelId, int duration, Action onTimeIsUp);
+    void TrySetStageTimer(int levelIndex, int duration, Action onTimeIsUp);
+    std::optional<TimerOverride> GetTimerOverride(int levelId) const;
+    void StopCountdown();
+    /// Shows the seconds that a continue after a time-out buys; they run from the next move.
+    void AddExtraTime();
+    /// Seconds brought by a time carrier, added to a countdown that exists.
+    void ApplyExtraTimePowerUp(int extraTime);
+
+    /// A paused countdown skips its ticks.
+    bool IsPaused() const { return isPaused_; }
+    void SetIsPaused(bool paused) { isPaused_ = paused; }
+    bool IsArmed() const { return isHUD_; }
+    int RemainingDuration() const { return remainingDuration_; }
 
     /// The price of carrying on after a time-out, and the seconds that it buys.
-    int Cost() const { return 0; }
-    int ExtraTime() const { return 0; }
+    int Cost() const;
+    int ExtraTime() const;
+    bool IsTimerEnabled() const;
+
+    Ref<LevelTimerView> view;
 
 private:
     void OnCreate() override;
+    void Start() override;
+
+    void Arm(int levelIndex, Action onTimeIsUp);
+    /// Whether a banner will show the armed countdown; when none will, the level's start does.
+    bool IsAnnounced(int levelIndex) const;
+    void ShowArmed();
+    void OnFirstMove(bool isUndo, PassengerMoveReason reason);
+    void OnMoveAfterContinue(bool isUndo, PassengerMoveReason reason);
+    void StartCountdown(int duration);
+    Routine Countdown(int duration);
+    void Pause(bool paused);
+    void ShowHUD(bool shown);
+    void SetInput(bool on);
+
+    bool isPaused_ = false;
+    bool isHUD_ = false;
+    bool isAnnounced_ = false;
+    bool hasCountdown_ = false;
+    int duration_ = 0;
+    int remainingDuration_ = 0;
+    Action onTimeIsUp_;
+    RoutineHandle countdown_;
+    TimerOverridesConfig configOverride_;
 };
 
 }  // namespace game

@@ -6,12 +6,16 @@ namespace game {
 
 class SlotWaiting;
 
-/// The arrival and the departure of the extra-tile power-up's place.
-/// TODO(powerups): animate the tile.
+/// The arrival and the departure of the extra-tile power-up's place: the tile grows in, and breaks away once used.
 class PowerUpAddTileView : public Component {
 public:
-    void Render(float /*delay*/, Ref<SlotWaiting> /*place*/) { SetActive(true); }
-    void Hide() { SetActive(false); }
+    void Render(float delay, Ref<SlotWaiting> place);
+    void Hide();
+
+    Ref<SlotWaiting> powerUpSlot;
+
+private:
+    std::vector<Ref<Object>> Tiles() const;
 };
 
 /// Puts the view on the place's own object, so that showing the view makes the place usable.

@@ -5,11 +5,38 @@
 
 namespace game {
 
-/// The finger that teaches the first level. The board shows and hides its object.
-/// TODO(tutorials): it shows nothing yet.
+class Slot;
+
+/// The finger that teaches the first level: it points at one passenger after another, and only the one it points
+/// at can be tapped. The board shows its object for that level and hides it for every other.
 class TutorialController : public Component {
+public:
+    /// The cells of the level file that the finger points at, in order; together they hold every passenger.
+    std::vector<Vec2Int> steps;
+    Ref<Object> holderTutorialTapCar;
+    Ref<Object> finger;
+    /// Catches the taps that come between two steps.
+    Ref<Object> colliderToAvoidClick;
+    float fingerAnimationDuration = 1;
+
+    int CurrentStep() const { return currentTutorialIndex_; }
+
 private:
-    void OnCreate() override { ServiceLocator::Add<TutorialController>(this); }
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    void Begin();
+    void OnCharMoved();
+    void ShowStep();
+    /// Lets taps through to the step's passenger alone.
+    void RestrictTapsToStep();
+    Ref<Slot> StepSlot() const;
+
+    int currentTutorialIndex_ = 0;
+    std::vector<Ref<Slot>> slotsWithCharacterInTop_;
+    Tween press_;
 };
 
 }  // namespace game

@@ -185,11 +185,20 @@ void BusesManager::SetMultipleBus() {
 }
 
 int BusesManager::RemoveRandomBus() {
-    if (listBusesInGame_.empty()) return -1;
-    const auto chosen = listBusesInGame_.begin() + Random::Game().Range(0, int(listBusesInGame_.size()));
-    const ColorEnum color = (*chosen)->ColorType();
+    const Ref<Bus> removed = RemoveRandomBusWhere([](const Bus&) { return true; });
+    return removed ? int(removed->ColorType()) : -1;
+}
+
+Ref<Bus> BusesManager::RemoveRandomBusWhere(const std::function<bool(const Bus&)>& canRemove) {
+    std::vector<size_t> candidates;
+    for (size_t i = 0; i < listBusesInGame_.size(); ++i) {
+        if (canRemove(*listBusesInGame_[i])) candidates.push_back(i);
+    }
+    if (candidates.empty()) return {};
+    const auto chosen = listBusesInGame_.begin() + candidates.at(Random::Game().Range(0, int(candidates.size())));
+    const Ref<Bus> removed = *chosen;
     listBusesInGame_.erase(chosen);
-    return int(color);
+    return removed;
 }
 
 std::vector<Ref<Bus>> BusesManager::BusesToCome() const {

@@ -26,6 +26,8 @@ public:
     void SetMultipleBus();
     /// Drops one of the buses not shown yet and returns its colour's value; -1 when there is none.
     int RemoveRandomBus();
+    /// The same, drawing only among the buses that `canRemove` accepts; returns the bus, or empty.
+    Ref<Bus> RemoveRandomBusWhere(const std::function<bool(const Bus&)>& canRemove);
 
     /// Those at the stop. The stage's last bus stays listed, full, after it has left.
     const std::vector<Ref<Bus>>& BusInGame() const { return busInGame_; }

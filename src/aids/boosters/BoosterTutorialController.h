@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Prelude.h"
+#include "aids/boosters/BoosterType.h"
+
+namespace game {
+
+/// Whether a booster has been introduced: its stored flag, or any use of it.
+namespace booster_tutorial {
+bool GetTutorialDone(BoosterType type);
+void SetTutorialDone(BoosterType type, bool isDone);
+int GetTapCount(BoosterType type);
+}  // namespace booster_tutorial
+
+/// One booster's introduction: a popup that says what it does, with a claim button.
+class BoosterTutorialPopup : public Component {
+public:
+    void ShowTutorial();
+    void Claim();
+
+    BoosterType boosterType = BoosterType::Undo;
+    Ref<ui::Button> claimButton;
+    Ref<ui::Text> claimButtonCounter;
+    Ref<ui::Text> title;
+    Ref<ui::Text> description;
+
+private:
+    void OnCreate() override;
+};
+
+/// Introduces, at a level's start, the first booster that has just become usable and was never used.
+class BoosterTutorialController : public Component {
+public:
+    void CheckForTutorials();
+
+    /// In booster order.
+    std::vector<Ref<BoosterTutorialPopup>> tutorials;
+
+private:
+    void Start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,261 @@
+#include "aids/powerups/PowerUpMediator.h"
+
+#include "aids/countdown/LevelTimerMediator.h"
+#include "aids/powerups/PowerUpSelection.h"
+#include "board/buses/Bus.h"
+#include "board/buses/BusesManager.h"
+#include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/Level.h"
+#include "board/gameplay/PendingWork.h"
+#include "board/input/PlayerInputDetector.h"
+#include "board/level/LevelConfig.h"
+#include "board/passengers/Passenger.h"
+#include "board/passengers/PassengerAnimations.h"
+#include "board/passengers/PassengerEffects.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "board/slots/Slot.h"
+#include "core/config/RemoteValues.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/time/TimeStamper.h"
+#include "events/consecutive_win/ConsecutiveWinConfig.h"
+#include "services/analytics/ITrackAPI.h"
+
+namespace game {
+namespace {
+
+constexpr float kMechanicRemovalSeconds = 1.7f;
+constexpr float kColorRemovalSeconds = 1;
+constexpr float kAfterRemovalSeconds = 1;
+constexpr float kColorRemovalEndSeconds = 1.5f;
+constexpr float kCarrierAppearSeconds = 0.5f;
+constexpr float kCarrierPresentationSeconds = 1.5f;
+
+struct PowerUpsSettings {
+    std::shared_ptr<const PowerUpsConfig> config;
+};
+
+std::string UnlimitedKey(int id) {
+    return fmt::format("POWER_UP_{}_UNLIMITED", id);
+}
+
+void Show(const Ref<Object>& presentation, bool shown) {
+    if (presentation) presentation->SetActive(shown);
+}
+
+template <class T>
+T TakeRandom(std::vector<T>& from) {
+    const auto chosen = from.begin() + Random::Game().Range(0, int(from.size()));
+    T taken = *chosen;
+    from.erase(chosen);
+    return taken;
+}
+
+}  // namespace
+
+void PowerUpMediator::OnCreate() {
+    ServiceLocator::Add<IPowerUpMediator>(this);
+    ServiceLocator::Add<PowerUpMediator>(this);
+    PowerUpsSettings& settings = PerGame<PowerUpsSettings>();
+    if (!settings.config) settings.config = PowerUpsConfig::Load();
+    config_ = settings.config;
+}
+
+void PowerUpMediator::Start() {
+    if (!config_->isEnabled && !RemoteValues::ConsecutiveWinConfig()->IsActive) return;
+    // Periods that ran out while the game was closed end now.
+    for (const PowerUpConfig& entry : config_->powerUps) {
+        if (IsUnlimited(entry.powerUpId) && UnlimitedSecondsLeft(entry.powerUpId) <= 0) EndUnlimited(entry.powerUpId);
+    }
+    Hub().OnCarriedTimePicked.Add(this, &PowerUpMediator::OnCarriedTimePicked);
+}
+
+bool PowerUpMediator::ArePowerUpsUnlocked() const {
+    return Service<ILevelBasedGameplayAPI>()->CurrentLevel() >= config_->unlockLevel;
+}
+
+void PowerUpMediator::ShowPopup(Action onPlay, Action onCancel) {
+    if (!ArePowerUpsUnlocked()) return Call(onPlay);
+    appliedPowerUpIds_ = std::vector<int>{};
+    popup->ShowPopup(std::move(onPlay), std::move(onCancel));
+    tutorial->CheckForTutorials();
+}
+
+void PowerUpMediator::ShowFailPopup(Action onPlay) {
+    if (!ArePowerUpsUnlocked()) return Call(onPlay);
+    appliedPowerUpIds_ = std::vector<int>{};
+    failPopup->RenderPopup(std::move(onPlay));
+}
+
+void PowerUpMediator::ApplyPowerUps(std::vector<int> ids) {
+    appliedPowerUpIds_ = ids;
+    for (const int id : ids) {
+        const bool unlimited = IsUnlimited(id);
+        const int taps = PowerUpPrefs::GetPowerUpTapCount(id) + 1;
+        PowerUpPrefs::SetPowerUpTapCount(id, taps);
+        int remaining = PowerUpPrefs::GetPowerUpAmount(id);
+        if (!unlimited) PowerUpPrefs::SetPowerUpAmount(id, --remaining);
+        OnPowerUpUsed.Raise(id);
+        Service<ITrackAPI>()->TrackPowerUpUsed(id, taps, remaining, unlimited);
+    }
+}
+
+bool PowerUpMediator::IsExtraTimeAvailable(const LevelConfig& config) const {
+    const Ref<LevelTimerMediator> countdown = Service<LevelTimerMediator>();
+    if (!countdown->IsTimerEnabled()) return false;
+    const auto timerOverride = countdown->GetTimerOverride(config.ID);
+    return timerOverride ? timerOverride->Duration > 0 : config.levelTime > 0;
+}
+
+bool PowerUpMediator::IsUnlimited(int id) const {
+    return TimeStamper::GetTimeStampActive(UnlimitedKey(id));
+}
+
+double PowerUpMediator::UnlimitedSecondsLeft(int id) const {
+    const PowerUpConfig* entry = config_->Find(id);
+    const double duration = entry ? entry->unlimitedDuration : 0;
+    return duration - TimeStamper::GetTimeStampAge(UnlimitedKey(id)).TotalSeconds();
+}
+
+void PowerUpMediator::SetPowerUpAsUnlimited(int id) {
+    TimeStamper::SetTimeStamp(UnlimitedKey(id), true);
+    OnTimerStarted.Raise(id);
+    Service<ITrackAPI>()->TrackPowerUpUnlimitedActivation(id);
+}
+
+void PowerUpMediator::EndUnlimited(int id) {
+    TimeStamper::SetTimeStamp(UnlimitedKey(id), false);
+    Service<ITrackAPI>()->TrackPowerUpUnlimitedDeactivation(id);
+    OnTimerReached.Raise(id);
+}
+
+const PowerUpExtraTimeConfig& PowerUpMediator::ExtraTimeConfig() const {
+    // Neither built-in record has the block; its own defaults then stand.
+    static const PowerUpExtraTimeConfig kDefaults;
+    if (config_->isEnabled && config_->powerUpExtraTimeConfig) return *config_->powerUpExtraTimeConfig;
+    return kDefaults;
+}
+
+// Mechanic removal: every passenger of one special kind, drawn among those on the board, becomes a plain one.
+
+void PowerUpMediator::ApplyPowerUpRemoveMechanic(std::vector<Ref<Passenger>> passengers, Action onFinish) {
+    Pending(StartRoutine(RemoveMechanic(std::move(passengers), std::move(onFinish))));
+}
+
+Routine PowerUpMediator::RemoveMechanic(std::vector<Ref<Passenger>> passengers, Action onFinish) {
+    Show(mechanicRemovalPresentation, true);
+    std::vector<PassengerType> kinds;
+    for (const Ref<Passenger>& passenger : passengers) {
+        const PassengerType kind = passenger->Type();
+        if (kind == PassengerType::None || kind == PassengerType::Normal) continue;
+        if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
+    }
+    co_await Seconds(kMechanicRemovalSeconds);
+    if (!kinds.empty()) {
+        const PassengerType drawn = TakeRandom(kinds);
+        for (const Ref<Passenger>& passenger : passengers) {
+            if (passenger && passenger->IsTypeOf(drawn)) passenger->ChangeToDefaultPassenger();
+        }
+    }
+    co_await Seconds(kAfterRemovalSeconds);
+    Show(mechanicRemovalPresentation, false);
+    Call(onFinish);
+}
+
+// Colour removal: one bus that has not arrived yet leaves the level, and with it exactly the passengers who would
+// have filled it, so that every colour still has as many passengers as seats.
+
+void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, std::vector<Ref<Slot>> slots,
+                                              std::vector<Ref<Tunnel>> /*tunnels*/,
+                                              std::vector<Ref<GlassTunnel>> /*glassTunnels*/, Action onFinish) {
+    // The whole load is taken from the grid, where it can be counted; the tunnels' queues are left as they are.
+    const auto ofColor = [&slots](ColorEnum color, bool reserved) {
+        std::vector<Ref<Slot>> found;
+        for (const Ref<Slot>& slot : slots) {
+            const Ref<Passenger>& passenger = slot->characterInTop;
+            if (passenger && passenger->ColorType() == color &&
+                passenger->IsTypeOf(PassengerType::Reserved) == reserved) {
+                found.push_back(slot);
+            }
+        }
+        return found;
+    };
+    const auto canRemove = [&ofColor](const Bus& bus) {
+        const int reservedSeats = bus.ReservedSlots();
+        return int(ofColor(bus.ColorType(), false).size()) >= bus.PassengerCapacity() - reservedSeats &&
+               int(ofColor(bus.ColorType(), true).size()) >= reservedSeats;
+    };
+
+    const Ref<Bus> removed = busesManager->RemoveRandomBusWhere(canRemove);
+    if (!removed) return Call(onFinish);
+
+    const ColorEnum color = removed->ColorType();
+    std::vector<Ref<Slot>> plain = ofColor(color, false);
+    std::vector<Ref<Slot>> reserved = ofColor(color, true);
+    std::vector<Ref<Slot>> matching;
+    for (int i = 0; i < removed->PassengerCapacity() - removed->ReservedSlots(); ++i) {
+        matching.push_back(TakeRandom(plain));
+    }
+    for (int i = 0; i < removed->ReservedSlots(); ++i) matching.push_back(TakeRandom(reserved));
+    Pending(StartRoutine(RemoveColor(std::move(matching), std::move(onFinish))));
+}
+
+Routine PowerUpMediator::RemoveColor(std::vector<Ref<Slot>> matching, Action onFinish) {
+    Show(colorRemovalPresentation, true);
+    co_await Seconds(kColorRemovalSeconds);
+    const Ref<Level> level = Service<GameplayManager>()->level;
+    std::vector<Ref<Passenger>> removed;
+    for (const Ref<Slot>& slot : matching) {
+        const Ref<Passenger> passenger = std::exchange(slot->characterInTop, nullptr);
+        if (!passenger) continue;
+        effects::PlayAndReturnParticle(effects::kRelease, passenger, passenger->Colors().particleColor);
+        passenger->characterAnimations->Hop();
+        level->RemoveCharacter(passenger);
+        removed.push_back(passenger);
+    }
+    level->CheckIfCharactersCanMove();
+    co_await Seconds(kColorRemovalEndSeconds);
+    Show(colorRemovalPresentation, false);
+    for (const Ref<Passenger>& passenger : removed) {
+        if (passenger) passenger->SceneObject()->SetActive(false);
+    }
+    Call(onFinish);
+}
+
+// Extra time: a few plain passengers carry a clock, which adds seconds to the countdown when they set off.
+
+void PowerUpMediator::ApplyExtraTimeCarrier(std::vector<Ref<Passenger>> passengers, Action onFinish) {
+    for (const Ref<Passenger>& passenger : passengers) passenger->passengerConfig.hasExtraTime = false;
+    std::vector<Ref<Passenger>> eligible;
+    for (const Ref<Passenger>& passenger : passengers) {
+        const PassengerConfig& record = passenger->passengerConfig;
+        if (!record.HasUniqueAttributes() && !record.HasConnections()) eligible.push_back(passenger);
+    }
+    const int uses = int(std::ranges::count(AppliedPowerUpIds(), powerups::kExtraTime));
+    const int count = std::min(uses * ExtraTimeConfig().PassengerCount, int(eligible.size()));
+    std::vector<Ref<Passenger>> carriers;
+    for (int i = 0; i < count; ++i) carriers.push_back(TakeRandom(eligible));
+    Pending(StartRoutine(PlaceCarriers(std::move(carriers), std::move(onFinish))));
+}
+
+Routine PowerUpMediator::PlaceCarriers(std::vector<Ref<Passenger>> carriers, Action onFinish) {
+    Show(extraTimePresentation, true);
+    co_await Seconds(kCarrierAppearSeconds);
+    for (const Ref<Passenger>& carrier : carriers) {
+        if (!carrier) continue;
+        carrier->passengerConfig.hasExtraTime = true;
+        carrier->ChangePassengerType(PassengerType::TimeCarrier);
+    }
+    co_await Seconds(kCarrierPresentationSeconds - kCarrierAppearSeconds);
+    Show(extraTimePresentation, false);
+    Call(onFinish);
+}
+
+void PowerUpMediator::OnCarriedTimePicked(Ref<Object> item) {
+    const int seconds = ExtraTimeConfig().extraSeconds;
+    const auto addTime = [seconds] { Service<LevelTimerMediator>()->ApplyExtraTimePowerUp(seconds); };
+    if (!flyExtraTime || !item) return addTime();
+    const Ref<Camera> camera = Service<GameplayManager>()->playerInputDetector->gameplayCamera;
+    flyExtraTime(camera->WorldToScreen(item->Position()), seconds, addTime);
+}
+
+}  // namespace game

@@ -1,0 +1,224 @@
+#include "aids/boosters/BoostersManager.h"
+#include "board/buses/BusesManager.h"
+#include "core/hub/GamePlayActions.h"
+#include "play/BoardTest.h"
+
+namespace game {
+namespace {
+
+class BoosterPlayTest : public BoardTest {
+protected:
+    BoosterPlayTest() { introduceBoosters = true; }
+
+    /// Closes the booster introduction that a level start may show.
+    void ClaimIntroduction() {
+        if (CanTap("ClaimBoosterButton")) TapButton("ClaimBoosterButton");
+        Settle();
+    }
+    void Use(std::string_view booster) {
+        TapButton(fmt::format("{}BoosterButton", booster));
+        Settle();
+    }
+};
+
+TEST_F(BoosterPlayTest, TheBuiltInBarUnlocksUndoAtFiveThenIntroducesIt) {
+    levelNumber = 4;
+    Play({{"GGRR"}, "R2 G2"});
+    EXPECT_TRUE(Sees("Level 5"));
+    EXPECT_TRUE(Sees("Level 12"));
+    EXPECT_TRUE(Sees("Level 16"));
+    EXPECT_FALSE(CanTap("DoubleBusBoosterButton"));
+    EXPECT_FALSE(Sees("UNDO BOOSTER"));
+
+    ShutDown();
+    levelNumber = 5;
+    Play({{"GGRR"}, "R2 G2"});
+    WaitForText("UNDO BOOSTER");
+    TapButton("ClaimBoosterButton");
+    EXPECT_EQ(Get("TUTORIAL_BOOSTER_0"), 1);
+    EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::Undo), 1);
+    EXPECT_FALSE(Sees("Level 5"));
+}
+
+TEST_F(BoosterPlayTest, ALevelStartIntroducesOnlyTheFirstBoosterNeverUsed) {
+    struct Case {
+        int level;
+        const char* storedKey;
+        const char* introduced;
+    };
+    const Case cases[] = {
+        {12, nullptr, "UNDO BOOSTER"},
+        {12, "TIMES_TAPPED_UNDO_BOOSTER", "EXTRA TILES BOOSTER"},
+        {12, "TUTORIAL_BOOSTER_0", "EXTRA TILES BOOSTER"},
+        {4, nullptr, nullptr},
+    };
+    for (const Case& test : cases) {
+        if (IsBooted()) ShutDown();
+        levelNumber = test.level;
+        if (test.storedKey) options.preferences[test.storedKey] = 1;
+        Play({{"GGRR"}, "R2 G2"});
+        for (const char* title : {"UNDO BOOSTER", "EXTRA TILES BOOSTER", "PICK BOOSTER"}) {
+            EXPECT_EQ(Sees(title), test.introduced && std::string_view(title) == test.introduced)
+                << title << " at level " << test.level;
+        }
+    }
+    // Claiming stores the introduction and gives nothing: the stock is the one a new player already has.
+    ShutDown();
+    levelNumber = 12;
+    options.preferences["TUTORIAL_BOOSTER_0"] = 1;
+    Play({{"GGRR"}, "R2 G2"});
+    TapButton("ClaimBoosterButton");
+    EXPECT_EQ(Get("TUTORIAL_BOOSTER_1"), 1);
+    EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::AddSlots), 1);
+}
+
+TEST_F(BoosterPlayTest, UndoWalksTheLastWaitingPassengerBackAndSpendsOne) {
+    levelNumber = 5;
+    Play({{"GBRR", "GB.."}, "R2 G2 B2"});
+    ClaimIntroduction();
+    Send({{0, 0}, {1, 0}});
+    EXPECT_EQ(Bench(), "GB...");
+
+    Use("Undo");
+    EXPECT_EQ(Grid(), ".BRR Gb..");
+    EXPECT_EQ(Bench(), "G....");
+    EXPECT_EQ(Get("COUNTER_UNDO_BOOSTER"), 0);
+    EXPECT_EQ(Get("TIMES_TAPPED_UNDO_BOOSTER"), 1);
+    const Json::Array used = EventsNamed("booster_used");
+    ASSERT_EQ(used.size(), 1u);
+    EXPECT_EQ(used[0]["params"]["booster_id"], "booster_used_undo");
+
+    // With the stock spent the button sells more instead, and nothing moves.
+    Use("Undo");
+    EXPECT_EQ(Bench(), "G....");
+    Send({{2, 0}, {3, 0}, {0, 1}, {1, 0}, {1, 1}});
+    EXPECT_EQ(State(), "won");
+}
+
+// Each row plays a level up to a booster, uses it, and checks the board against what the booster promises; the
+// level must still be won afterwards. Rows for the mechanics' own cells join this table as the mechanics arrive.
+struct BoosterCase {
+    const char* name;
+    std::vector<std::string> rows;
+    const char* buses;
+    std::vector<Vec2Int> before;
+    const char* booster;
+    const char* grid;
+    const char* bench;
+    const char* busesAfter;
+    std::vector<Vec2Int> toWin;
+};
+
+const BoosterCase kBoosterCases[] = {
+    {"UndoOfAPlainPassenger",
+     {"GGRR"},
+     "R2 G2",
+     {{0, 0}},
+     "Undo",
+     "GGRR",
+     ".....",
+     "R0/2 G0/2",
+     {{2, 0}, {3, 0}, {0, 0}, {1, 0}}},
+    // The one that waited longest boards, and its record goes with it: the undo takes the other one back.
+    {"UndoAfterAnEarlierOneBoarded",
+     {"GBRRYY", "GB...."},
+     "R2 G2 Y2 B2",
+     {{0, 0}, {1, 0}, {2, 0}, {3, 0}},
+     "Undo",
+     ".B..YY GB....",
+     ".....",
+     "G1/2 Y0/2 B0/2",
+     {{0, 1}, {4, 0}, {5, 0}, {1, 0}, {1, 1}}},
+    // The red behind the greens is picked, although the free one at the front stands nearer the bus.
+    {"PickPrefersTheBlocked",
+     {"RGG", "G.R"},
+     "R2 G",
+     {},
+     "PickPassenger",
+     "RGG g..",
+     ".....",
+     "R1/2 G0/3",
+     {{0, 0}, {1, 0}, {2, 0}, {0, 1}}},
+    {"AddSlotsOpensThreePlaces",
+     {"GGRR"},
+     "R2 G2",
+     {{0, 0}},
+     "AddSlots",
+     ".GRR",
+     "G.......",
+     "R0/2 G0/2",
+     {{2, 0}, {3, 0}, {1, 0}}},
+};
+
+class BoosterCaseTest : public BoosterPlayTest, public testing::WithParamInterface<BoosterCase> {};
+
+TEST_P(BoosterCaseTest, LeavesTheBoardAsPromisedAndWinnable) {
+    const BoosterCase& test = GetParam();
+    levelNumber = 16;
+    Play({test.rows, test.buses});
+    ClaimIntroduction();
+    Send(test.before);
+    Use(test.booster);
+    EXPECT_EQ(Grid(), test.grid);
+    EXPECT_EQ(Bench(), test.bench);
+    EXPECT_EQ(Buses(), test.busesAfter);
+    Send(test.toWin);
+    EXPECT_EQ(State(), "won") << Grid() << " | " << Bench() << " | " << Buses();
+}
+
+INSTANTIATE_TEST_SUITE_P(Booster, BoosterCaseTest, testing::ValuesIn(kBoosterCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoosterPlayTest, AnotherBoosterWaitsHalfASecondAfterAnUndo) {
+    levelNumber = 16;
+    Play({{"GGRR"}, "R2 G2"});
+    ClaimIntroduction();
+    Send({{0, 0}});
+    TapButton("UndoBoosterButton");
+    TapButton("AddSlotsBoosterButton");
+    EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::AddSlots), 1);
+    Settle();
+    EXPECT_EQ(Grid(), "GGRR");
+}
+
+TEST_F(BoosterPlayTest, ARemoteListThatIsTooShortKeepsTheBuiltInRest) {
+    struct Case {
+        const char* config;
+        bool doubleBus;
+        const char* pickLock;
+        const char* doubleBusLock;
+    };
+    const Case cases[] = {
+        {R"({"BOOSTERS_3.8": {"configs": [{"isEnabled": true, "levelUnlock": 2}]}})", false, "Level 16", "Level 3"},
+        {R"({"BOOSTERS_3.8": {"configs": [{"isEnabled": true, "levelUnlock": 2}, {"isEnabled": true},
+             {"isEnabled": true, "levelUnlock": 30}, {"isEnabled": true, "levelUnlock": 3}]}})",
+         true, "Level 30", "Level 3"},
+    };
+    for (const Case& test : cases) {
+        if (IsBooted()) ShutDown();
+        Config(test.config);
+        Play({{"GGRR"}, "R2 G2"});
+        EXPECT_EQ(BoostersManager::DoubleBusBoosterIsEnabled(), test.doubleBus) << test.config;
+        EXPECT_EQ(Sees(test.doubleBusLock), test.doubleBus) << test.config;
+        EXPECT_TRUE(Sees(test.pickLock)) << test.config;
+    }
+}
+
+TEST_F(BoosterPlayTest, DoubleBusBringsTheQueuedBusUpBesideTheFirst) {
+    Config(
+        R"({"BOOSTERS_3.8": {"configs": [{"isEnabled": true, "levelUnlock": 5}, {"isEnabled": true, "levelUnlock": 12},
+        {"isEnabled": true, "levelUnlock": 16}, {"isEnabled": true, "levelUnlock": 2}]}})");
+    Play({{"GGRR"}, "R2 G2"});
+    ClaimIntroduction();
+    Use("DoubleBus");
+    EXPECT_EQ(Gameplay()->busesManager->BusInGame().size(), 2u);
+    EXPECT_EQ(Get("multiple_bus_shown"), 1);
+    // A green now boards at once instead of waiting.
+    Send({{0, 0}});
+    EXPECT_EQ(Bench(), ".....");
+    Send({{1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(State(), "won");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "aids/powerups/IPowerUpMediator.h"
+#include "aids/powerups/PowerUpMediator.h"
+#include "board/buses/Bus.h"
+#include "board/buses/BusesManager.h"
+#include "board/gameplay/Level.h"
+#include "board/input/PlayerInputDetector.h"
+#include "board/passengers/Passenger.h"
+#include "core/registry/ServiceLocator.h"
+#include "play/BoardTest.h"
+
+namespace game {
+namespace {
+
+class PowerUpPlayTest : public BoardTest {
+protected:
+    void PlayWith(const std::vector<int>& ids, const TestLevel& level) {
+        Provide({level});
+        Boot();
+        Service<IPowerUpMediator>()->ApplyPowerUpsFree(ids);
+        StartLevel();
+        Settle();
+    }
+
+    /// For each colour, the passengers still to be seated less the seats still to be taken; zero when winnable.
+    std::map<ColorEnum, int> Imbalance() const {
+        std::map<ColorEnum, int> imbalance;
+        for (const Ref<Passenger>& passenger : Gameplay()->level->Characters()) ++imbalance[passenger->ColorType()];
+        for (const Ref<Bus>& bus : Gameplay()->busesManager->BusesToCome())
+            imbalance[bus->ColorType()] -= bus->EmptySeats();
+        std::erase_if(imbalance, [](const auto& entry) { return entry.second == 0; });
+        return imbalance;
+    }
+
+    int CountKind(std::string_view kind) const {
+        int count = 0;
+        const Json board = Board();
+        for (const Json& cell : board["cells"].AsArray()) count += cell["kind"].AsString() == kind;
+        return count;
+    }
+};
+
+TestLevel FourColours() {
+    TestLevel level({"RRGGBB", "YYRGBY"}, "R G B Y");
+    level.levelTime = 60;
+    return level;
+}
+
+TestLevel WithReservedSeats() {
+    TestLevel level({"RRGGBB", "YYRGBY"}, "R G B Yr1");
+    level.PassengerAt(5, 1).isReserved = true;
+    return level;
+}
+
+TestLevel WithAFrozenPassenger() {
+    TestLevel level({"RRGGBB", "YYRGBY"}, "R G B Y");
+    level.PassengerAt(0, 1).isFrozen = true;
+    return level;
+}
+
+TestLevel WithoutPlainPassengers() {
+    TestLevel level({"RRR"}, "R");
+    for (int x = 0; x < 3; ++x) level.PassengerAt(x, 0).isReserved = true;
+    level.busConfigs.at(0).reservedCount = 3;
+    level.levelTime = 60;
+    return level;
+}
+
+struct PowerUpCase {
+    const char* name;
+    std::vector<int> ids;
+    TestLevel (*level)();
+    int buses;
+    int places;
+    int carriers;
+    int frozen;
+};
+
+const PowerUpCase kPowerUpCases[] = {
+    {"NothingChosen", {}, WithAFrozenPassenger, 4, 5, 0, 1},
+    {"ColourRemovalTakesABusWithItsLoad", {powerups::kRemoveColor}, FourColours, 3, 5, 0, 0},
+    {"ColourRemovalCountsReservedSeats", {powerups::kRemoveColor}, WithReservedSeats, 3, 5, 0, 0},
+    {"MechanicRemovalWithNoneToRemove", {powerups::kRemoveMechanic}, FourColours, 4, 5, 0, 0},
+    {"MechanicRemovalFreesTheFrozen", {powerups::kRemoveMechanic}, WithAFrozenPassenger, 4, 5, 0, 0},
+    {"ExtraTileAddsAPlace", {powerups::kExtraSlot}, FourColours, 4, 6, 0, 0},
+    {"ExtraTimePlacesTwoCarriers", {powerups::kExtraTime}, FourColours, 4, 5, 2, 0},
+    {"ExtraTimeTwicePlacesFour", {powerups::kExtraTime, powerups::kExtraTime}, FourColours, 4, 5, 4, 0},
+    {"ExtraTimeWithNobodyToCarry", {powerups::kExtraTime}, WithoutPlainPassengers, 1, 5, 0, 0},
+    {"AllAtOnce", {0, 1, 2, 3}, FourColours, 3, 6, 2, 0},
+};
+
+class PowerUpCaseTest : public PowerUpPlayTest, public testing::WithParamInterface<PowerUpCase> {};
+
+TEST_P(PowerUpCaseTest, LeavesAsManySeatsAsPassengersForEveryColour) {
+    const PowerUpCase& test = GetParam();
+    PlayWith(test.ids, test.level());
+    EXPECT_EQ(State(), "playing");
+    EXPECT_TRUE(Service<PlayerInputDetector>()->IsInteractable()) << "the level start has finished";
+    EXPECT_EQ(Imbalance(), (std::map<ColorEnum, int>{}));
+    EXPECT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), test.buses);
+    EXPECT_EQ(int(Bench().size()), test.places);
+    EXPECT_EQ(CountKind("TimeCarrier"), test.carriers);
+    EXPECT_EQ(CountKind("Frozen"), test.frozen);
+}
+
+INSTANTIATE_TEST_SUITE_P(PowerUp, PowerUpCaseTest, testing::ValuesIn(kPowerUpCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PowerUpPlayTest, ThePopupSpendsTheChoiceAndTheRetryFormOffersItAgain) {
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2, "powerUps": [
+        {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2}, {"powerUpId": 1, "isEnabled": true, "unlockLevel": 2}]}})");
+    options.preferences["POWERUP_AMOUNT_0"] = 1;
+    Provide({FourColours()});
+    Boot();
+    TapButton("PlayButton");
+    WaitForText("LEVEL 2");
+    // A level without special passengers leaves the mechanic removal out; the short list gets the built-in rest.
+    EXPECT_TRUE(CanTap("PowerUpCard0"));
+    EXPECT_FALSE(CanTap("PowerUpCard1"));
+    EXPECT_FALSE(CanTap("PowerUpCard3"));
+    TapButton("PowerUpCard0");
+    TapButton("PowerUpPlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+    Settle();
+    EXPECT_EQ(Get("POWERUP_AMOUNT_0"), 0);
+    EXPECT_EQ(Get("POWERUP_TAP_COUNT_0"), 1);
+    EXPECT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 3);
+
+    bool replayed = false;
+    Service<IPowerUpMediator>()->ShowFailPopup([&] { replayed = true; });
+    TapButton("PowerUpRetryPlayButton");
+    EXPECT_TRUE(replayed);
+    EXPECT_EQ(Service<IPowerUpMediator>()->AppliedPowerUpIds(), std::vector<int>{});
+}
+
+TEST_F(PowerUpPlayTest, AnUnlimitedPowerUpIsAppliedWithoutBeingSpentUntilItsPeriodEnds) {
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2, "powerUps": [
+        {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2, "unlimitedDuration": 120}]}})");
+    options.preferences["POWERUP_TUTORIAL_0"] = 1;
+    Provide({FourColours()});
+    Boot();
+    Service<IPowerUpMediator>()->SetPowerUpAsUnlimited(0);
+    TapButton("PlayButton");
+    WaitForText("LEVEL 2");
+    Wait(1.1);
+    const int left = int(std::ceil(Service<PowerUpMediator>()->UnlimitedSecondsLeft(0)));
+    EXPECT_TRUE(Sees(fmt::format("{:02}:{:02}", left / 60, left % 60))) << "the card counts the period down";
+    // A tap on its card changes nothing; Play applies it all the same.
+    TapButton("PowerUpCard0");
+    TapButton("PowerUpPlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+    Settle();
+    EXPECT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 3);
+    EXPECT_EQ(Get("POWERUP_AMOUNT_0"), Json());
+    EXPECT_EQ(Get("POWERUP_TAP_COUNT_0"), 1);
+
+    // A period that ran out while the game was closed ends at the next start, and is reported once.
+    Restart(TimeSpan::FromMinutes(3));
+    Wait(2);
+    EXPECT_FALSE(Service<IPowerUpMediator>()->IsUnlimited(0));
+    EXPECT_EQ(EventsNamed("powerup_unlimited_deactivated").size(), 1u);
+}
+
+}  // namespace
+}  // namespace game
