@@ -26,6 +26,7 @@ protected:
             WaitForSteps();
             StartLevel();
         }
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
         Settle();
         Send({{0, 0}, {1, 0}});
     }
@@ -38,17 +39,22 @@ protected:
     static std::string Counter() { return Popup()->coinText->GetText(); }
     static Ref<LevelCompletedPopupViewV2> Popup() { return Service<LevelCompletionMediator>()->view; }
 
-    /// The sources of the coin changes reported since the last call.
-    std::vector<std::string> CoinChanges() {
-        std::vector<std::string> sources;
-        for (const Json& event : EventsNamed("transaction")) sources.push_back(event["params"]["source"].AsString());
-        return sources;
+    /// The sources of the coin changes that the won levels reported since the last call, with "won" for each win.
+    std::vector<std::string> Wins() {
+        std::vector<std::string> wins;
+        for (const Json& event : Events()) {
+            if (event["name"] == "level_completed") wins.push_back("won");
+            if (event["name"] == "transaction" && event["params"]["source"] != "started_money") {
+                wins.push_back(event["params"]["source"].AsString());
+            }
+        }
+        return wins;
     }
 };
 
 TEST_F(CompletionTest, AFreshInstallWinsItsFirstLevelAndComesHomeWithItsCoins) {
     Boot();
-    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
     Settle();
     Send({{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}});
 
@@ -68,8 +74,7 @@ TEST_F(CompletionTest, AFreshInstallWinsItsFirstLevelAndComesHomeWithItsCoins) {
     EXPECT_TRUE(Sees("Level 2"));
     EXPECT_EQ(Get("KX_MONEY"), 5);
     EXPECT_EQ(Get("GoldenLevels"), "1,");
-    EXPECT_THAT(CoinChanges(), ElementsAre("base_regular"));
-    EXPECT_EQ(EventsNamed("level_completed").size(), 1u);
+    EXPECT_THAT(Wins(), ElementsAre("won", "base_regular"));
 
     Restart();
     ASSERT_TRUE(WaitUntil([&] { return IsHome() && CanTap("PlayButton"); }));
@@ -87,7 +92,7 @@ TEST_F(CompletionTest, OneShowingPaysOneClaimEvenWhenContinueIsTappedBeforeTheOf
     ASSERT_TRUE(WaitUntil([&] { return IsHome(); }));
     EXPECT_FALSE(Sees("Rewarded video"));
     EXPECT_EQ(Get("KX_MONEY"), 12);
-    EXPECT_THAT(CoinChanges(), ElementsAre("base_regular"));
+    EXPECT_THAT(Wins(), ElementsAre("won", "base_regular"));
 }
 
 TEST_F(CompletionTest, TheMultiplierPaysThreefoldForAWatchedVideoAndTheBaseForAClosedOne) {
@@ -97,6 +102,7 @@ TEST_F(CompletionTest, TheMultiplierPaysThreefoldForAWatchedVideoAndTheBaseForAC
     ASSERT_TRUE(WaitUntil([&] { return IsHome() && CanTap("PlayButton"); }));
     EXPECT_EQ(Get("KX_MONEY"), 3 * 12);
 
+    ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > 1; }));
     TapButton("PlayButton");
     ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
     Settle();
@@ -106,7 +112,100 @@ TEST_F(CompletionTest, TheMultiplierPaysThreefoldForAWatchedVideoAndTheBaseForAC
     TapButton("CloseButton");
     ASSERT_TRUE(WaitUntil([&] { return IsHome(); }));
     EXPECT_EQ(Get("KX_MONEY"), 3 * 12 + 13);
-    EXPECT_THAT(CoinChanges(), ElementsAre("base_claim_rv", "base_claim"));
+    EXPECT_THAT(Wins(), ElementsAre("won", "base_claim_rv", "won", "base_claim"));
+}
+
+TEST_F(CompletionTest, TheLastLevelBeforeAMechanicFillsTheBarAndAnnouncesItBeforeTheClaimEnds) {
+    WinAt(4);
+    WaitForText("3/4");
+    WaitForText("4/4");
+    TapButton("Continue");
+    WaitForText("Tunnels");
+    EXPECT_TRUE(Sees("New mechanic!"));
+    Wait(2);
+    EXPECT_FALSE(IsHome());
+
+    TapButton("UnlockTapArea");
+    ASSERT_TRUE(WaitUntil([&] { return IsHome(); }));
+    EXPECT_EQ(Get("KX_MONEY"), 11);
+}
+
+TEST_F(CompletionTest, ADoublingPeriodPaysTwiceWhatThePopupShows) {
+    Config(R"({"multiply_rewards_config": {"IsActive": true}})");
+    BootAt(5);
+    WaitForSteps();
+    EXPECT_FALSE(Sees("x2"));
+    Hub().OnAddMultiplyRewardsTime.Raise(30);
+    Hub().OnUpdateMultiplyRewardPlayButtonUI.Raise();
+    Step();
+    EXPECT_TRUE(Sees("x2"));
+    EXPECT_FALSE(Get("multiply_rewards_end_date").IsNull());
+
+    StartLevel();
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
+    Settle();
+    Send({{0, 0}, {1, 0}});
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("MultiplierButton") && Counter() == "12"; }));
+    TapButton("Continue");
+    ASSERT_TRUE(WaitUntil([&] { return IsHome(); }));
+    EXPECT_EQ(Get("KX_MONEY"), 24);
+}
+
+class CoinChestTest : public CompletionTest {
+protected:
+    CoinChestTest() { Config(R"({"coin_chest_config": {"IsActive": true}})"); }
+
+    void WaitForChest() {
+        WaitForText("Coin Chest!");
+        ASSERT_TRUE(WaitUntil([&] { return !Sees("Coin Chest!") && CanTap("PlayButton"); }));
+    }
+};
+
+TEST_F(CoinChestTest, TheChestPaysAsItIsMarkedOpenedSoThatQuittingDuringItsShowLosesNothing) {
+    WinAt(3);
+    TapButton("Continue");
+    WaitForText("Coin Chest!");
+    EXPECT_EQ(Get("KX_MONEY"), 100) << "the claim itself pays nothing";
+    EXPECT_EQ(Get("last_level_opened_coin_chest"), 3);
+    EXPECT_THAT(Wins(), ElementsAre("won", "coin_chest"));
+
+    Kill();
+    Restart();
+    WaitForSteps();
+    Wait(3);
+    EXPECT_FALSE(Sees("Coin Chest!"));
+    EXPECT_EQ(Get("KX_MONEY"), 100);
+    TapButton("CoinChestButton");
+    WaitForText("0/3");
+}
+
+TEST_F(CoinChestTest, AChestLeftFromAClosedGameOpensAtOnceAndOneWithoutCoinsStillEnds) {
+    // The balance after each: a chest without coins adds nothing, but still ends.
+    const std::pair<const char*, int> chests[] = {
+        {R"({"coin_chest_config": {"IsActive": true}})", 100},
+        {R"({"coin_chest_config": {"IsActive": true, "LoopLastChests": 1,
+                                   "ChestDatas": [{"Rewards": [{"ID": "gem", "Amount": 5}]}]}})",
+         100},
+    };
+    BootAt(4);
+    for (const auto& [config, coins] : chests) {
+        Config(config);
+        options.preferences["last_level_opened_coin_chest"] = 0;
+        Restart();
+        WaitForChest();
+        EXPECT_EQ(Get("KX_MONEY"), coins) << config;
+        EXPECT_EQ(Get("last_level_opened_coin_chest"), 3) << config;
+    }
+}
+
+TEST_F(CoinChestTest, ARecordTheChestCannotWorkWithIsLoggedAndLeavesTheLevelsPaying) {
+    Config(R"({"coin_chest_config": {"IsActive": true, "LevelInterval": 0}})");
+    WinAt(3);
+    TapButton("Continue");
+    ASSERT_TRUE(WaitUntil([&] { return IsHome() && CanTap("PlayButton"); }));
+    EXPECT_EQ(Get("KX_MONEY"), 9);
+    EXPECT_FALSE(CanTap("CoinChestButton"));
+    EXPECT_EQ(Logged("The coin chest's record cannot be used"), 1);
 }
 
 }  // namespace
