@@ -31,7 +31,8 @@ void BuildButton(ui::Node home, const Ref<CoinChestMediator>& mediator) {
                               .Size(90, 90)
                               .Anchor(ui::kBottomLeft)
                               .At(kButtonX, kButtonY + 230)
-                              .Floating();
+                              .Floating()
+                              .Hidden();
     kit::Icon(plus, "plus", 56).At(0, 3);
     mediator->plusIcon = plus;
 }

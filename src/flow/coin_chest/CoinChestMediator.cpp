@@ -61,6 +61,7 @@ float CoinChestMediator::Fill() const {
 void CoinChestMediator::Start() {
     if (!RemoteValues::CoinChestConfig()->IsActive) {
         chestButton->SetActive(false);
+        plusIcon->SetActive(false);
         blocker->SetActive(false);
         infoPopup->SetActive(false);
         openPanel->SetActive(false);

@@ -34,7 +34,12 @@ void CoinChestOpenPanel::SpawnReward(int currentLevel, Action onComplete) {
     opening_ = StartRoutine(Open(currentLevel, std::move(onComplete)));
 }
 
+void CoinChestOpenPanel::OnDisable() {
+    if (std::exchange(isShowing_, false)) Hub().OnUpdateCoinsUI.Raise();
+}
+
 Routine CoinChestOpenPanel::Open(int currentLevel, Action onComplete) {
+    isShowing_ = true;
     canvasGroup->SetAlpha(0);
     Tween::Fade(canvasGroup, 1, kFadeSeconds).Ease(Ease::InOutSine);
     const auto config = RemoteValues::CoinChestConfig();
@@ -71,6 +76,7 @@ Routine CoinChestOpenPanel::Open(int currentLevel, Action onComplete) {
         });
     }
 
+    isShowing_ = false;
     Hub().OnUpdateCoinsUI.Raise();
     Call(onComplete);
     const Ref<Object> panel = SceneObject();

@@ -32,6 +32,8 @@ public:
     Ref<ui::Group> canvasGroup;
 
 private:
+    /// The coins were paid before the show: one cut short still brings the counter up to date.
+    void OnDisable() override;
     Routine Open(int currentLevel, Action onComplete);
     Routine ShowReward(CoinChestRewardProperties layout, Ref<CoinChestReward> slot, std::string id, int amount);
 
@@ -39,6 +41,7 @@ private:
     Vec3 chestScale_{1};
     Vec3 bgParticleScale_{1};
     bool initialized_ = false;
+    bool isShowing_ = false;
     RoutineHandle opening_;
 };
 

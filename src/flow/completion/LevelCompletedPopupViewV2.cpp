@@ -3,6 +3,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/run/Run.h"
 #include "core/wallet/CoinCollectUI.h"
+#include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/UnlockProgressBarController.h"
 
 namespace game {
@@ -20,11 +21,6 @@ constexpr float kCoinSeconds = 0.2f;
 constexpr float kCountSeconds = 1;
 constexpr float kButtonSeconds = 0.35f;
 constexpr float kButtonGapSeconds = 0.15f;
-
-/// "x3", or "x2.5" for a multiplier that is not whole.
-std::string MultiplierLabel(float multiplier) {
-    return std::fmod(multiplier, 1.0f) == 0 ? fmt::format("x{}", int(multiplier)) : fmt::format("x{}", multiplier);
-}
 
 void ScaleIn(const Ref<Object>& node, float seconds) {
     Tween::Scale(node, 1, seconds).Ease(Ease::InOutSine);
@@ -126,7 +122,7 @@ Routine LevelCompletedPopupViewV2::Reveal(LevelCompletedPopupViewModel viewModel
 
     const float multiplier = levelCompletedConfigs.LevelCompletedNewMultipleValue;
     ScaleIn(rewardedButton->SceneObject(), kButtonSeconds);
-    rewardedButton->RenderWithText(MultiplierLabel(multiplier), [this] { Claim(true); });
+    rewardedButton->RenderWithText(MultiplierText(multiplier), [this] { Claim(true); });
     if (isClaimed_) rewardedButton->DisableButton();
 }
 

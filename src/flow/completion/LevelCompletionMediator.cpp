@@ -16,6 +16,7 @@
 #include "core/wallet/MoneyHUDMediator.h"
 #include "events/task_event/TaskEventManager.h"
 #include "flow/coin_chest/CoinChestConfig.h"
+#include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 #include "flow/multiply_rewards/MultiplyRewardsManager.h"
 #include "services/ads/IAdsAPI.h"
@@ -183,7 +184,7 @@ void LevelCompletionMediator::OnBaseRewardRequested(std::shared_ptr<Win> run) {
 }
 
 void LevelCompletionMediator::OnMultiplierRewardRequested(std::shared_ptr<Win> run, float multiplier) {
-    const int multiplied = RoundReward(multiplier * float(run->reward));
+    const int multiplied = MultipliedReward(multiplier, run->reward);
     constexpr auto kWithTickets = WalletUpdateReason::level_completed_claim_multiplier_with_tickets;
     if (Service<IWalletAPI>()->TrySpend(Currency::Tickets, 1, kWithTickets, true)) {
         Service<MoneyHUDMediator>()->DisableInput();
