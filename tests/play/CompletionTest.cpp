@@ -1,5 +1,9 @@
+#include "app/GameScene.h"
+#include "art/Kit.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "flow/completion/CompletionLayout.h"
+#include "flow/completion/LevelCompletedPopupView.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 #include "flow/completion/LevelCompletionMediator.h"
 #include "flow/launchpad/LaunchpadMediator.h"
@@ -206,6 +210,57 @@ TEST_F(CoinChestTest, ARecordTheChestCannotWorkWithIsLoggedAndLeavesTheLevelsPay
     EXPECT_EQ(Get("KX_MONEY"), 9);
     EXPECT_FALSE(CanTap("CoinChestButton"));
     EXPECT_EQ(Logged("The coin chest's record cannot be used"), 1);
+}
+
+class OlderPopupTest : public PlayTest {
+protected:
+    OlderPopupTest() {
+        options.compose = [] {
+            ComposeGameScene();
+            BuildLevelCompletedPopup(kit::Canvas("Borrowed", kit::kPopupLayer), true);
+        };
+        options.preferences["LEVEL"] = 5;
+    }
+
+    void Render(bool isSpinning) {
+        Boot();
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > 0; }));
+        const auto popup = Scene::Current().Root().FindAll<LevelCompletedPopupView>().at(0);
+        popup->Render(
+            {.BaseReward = 25, .IsSpinningRewardMultiplierEnabled = isSpinning, .DelayDecline = 2, .IsBaseGame = false},
+            [this] { claims += "base "; }, [this](float multiplier) { claims += fmt::format("x{} ", multiplier); });
+        Wait(0.5);
+    }
+
+    std::string claims;
+};
+
+TEST_F(OlderPopupTest, TheArrowPricesWhatItPaysAndTheDeclineComesLate) {
+    Render(true);
+    EXPECT_FALSE(CanTap("BaseRewardButton"));
+    std::set<std::string> prices;
+    for (int frame = 0; frame < 120; ++frame, Step()) {
+        for (const char* price : {"62", "63"}) {
+            if (Sees(price)) prices.insert(price);
+        }
+    }
+    EXPECT_EQ(prices, std::set<std::string>{"62"}) << "2.5 times 25 is paid, and shown, as 62";
+    EXPECT_TRUE(CanTap("BaseRewardButton"));
+
+    TapButton("SpinMultiplierButton");
+    TapName("BaseRewardButton");
+    Wait(0.5);
+    EXPECT_THAT(claims, testing::MatchesRegex("x(1.5|2|2.5|3) "));
+}
+
+TEST_F(OlderPopupTest, WithTheCoinChestOnItOnlyOffersToGoOn) {
+    Config(R"({"coin_chest_config": {"IsActive": true}})");
+    Render(true);
+    Wait(2);
+    EXPECT_TRUE(Sees("Next"));
+    EXPECT_FALSE(CanTap("SpinMultiplierButton"));
+    TapButton("BaseRewardButton");
+    EXPECT_EQ(claims, "base ");
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "flow/completion/CompletionLayout.h"
 
 #include "art/Kit.h"
+#include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/widgets/SimpleButtonView.h"
+#include "flow/completion/CircularBonusManager.h"
+#include "flow/completion/LevelCompletedPopupView.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 #include "flow/completion/LevelCompletionMediator.h"
 #include "flow/completion/UnlockProgressBarController.h"
@@ -141,7 +144,79 @@ Ref<LevelCompletedPopupViewV2> BuildCompletedPopup(ui::Node canvas) {
     return view;
 }
 
+constexpr float kArcRadius = 480;
+constexpr int kArcSlots = 7;
+
+/// Seven chips on an arc over a pivot, and the arrow that swings between them.
+Ref<CircularBonusManager> BuildArc(ui::Node parent) {
+    const ui::Node arc = parent.Child("Arc").Size(760, 300);
+    const auto bonus = arc.Add<CircularBonusManager>();
+    const ui::Node pivot = arc.Child("Pivot").Anchor(ui::kBottom).At(0, 50 - kArcRadius + 200);
+    for (int i = 0; i < kArcSlots; ++i) {
+        const float angle = 40 - 80 * float(i) / float(kArcSlots - 1);
+        const float radians = glm::radians(angle + 90);
+        const ui::Node chip =
+            kit::Box(pivot, "Slot", kit::Chunky(i == kArcSlots / 2 ? kit::Orange : kit::Indigo, 34, 6))
+                .Size(104, 80)
+                .At(kArcRadius * std::cos(radians), kArcRadius * std::sin(radians))
+                .Turned(angle);
+        const auto slot = chip.Add<CircularBonusSlot>();
+        slot->txtMultiplier = kit::Label(chip, "", 40, 92).At(0, 4);
+        slot->angle = angle;
+        bonus->slots.push_back(slot);
+    }
+    const ui::Node arrow = pivot.Child("Arrow");
+    kit::Icon(arrow, "arrow_down", 110).At(0, kArcRadius - 120).Turned(180);
+    bonus->pivotArrow = arrow;
+    return bonus;
+}
+
+MultipleHolder BuildHolder(ui::Node parent, std::string name, bool withArc) {
+    MultipleHolder holder;
+    const ui::Node root = parent.Child(std::move(name)).Column(16);
+    holder.root = root;
+    if (withArc) holder.circularBonusManager = BuildArc(root);
+    const ui::Node labels = root.Child("Labels").Row(30);
+    holder.txtValueMultiplier = kit::Label(labels, "", 60, 300);
+    holder.txtPriceMultiplier = kit::Label(labels, "", 60, 300);
+    const auto button = kit::Button(root, "", kit::Purple, kButtonSize).Named("SpinMultiplierButton");
+    kit::Icon(button->face, "video", 96).Anchor(ui::kMiddleLeft).At(90, 6);
+    holder.SpinningRewardMultiplierButton = SimpleButtonView::On(button);
+    return holder;
+}
+
 }  // namespace
+
+Ref<LevelCompletedPopupView> BuildLevelCompletedPopup(ui::Node canvas, bool isVipOffer) {
+    const auto popup = kit::Popup(canvas, isVipOffer ? "VIPRewardPopup" : "LevelCompletedPopupV1",
+                                  isVipOffer ? "VIP Reward!" : "Level Complete!", {.closable = false});
+    const auto view = popup.root.Add<LevelCompletedPopupView>();
+    view->vipOfferPopupView = isVipOffer;
+    view->levelCompletedConfigs = *RemoteValues::levelCompletedConfigs();
+    view->backgroundGradient = popup.panel->Find<ui::Box>();
+    view->colorsEasy = {kit::Blue.top, kit::Blue.bottom};
+    view->colorsMedium = {kit::Orange.top, kit::Orange.bottom};
+    view->defaultTitle = popup.title->SceneObject();
+
+    const ui::Node icons = popup.body.Child("Difficulty").Size(140, 140);
+    int i = 0;
+    for (const char* sprite : {"flame", "skull", "skull", "flag", "clock"}) {
+        view->iconsDifficulty[size_t(i++)] = kit::Icon(icons, sprite, 130).Hidden()->SceneObject();
+    }
+    view->multipleHolderWithCircular = BuildHolder(popup.body, "WithArc", true);
+    view->multipleHolderWithoutCircular = BuildHolder(popup.body, "WithoutArc", false);
+    view->BaseRewardButtonV1 =
+        SimpleButtonView::On(kit::Button(popup.footer, "", kit::Green, kButtonSize).Named("BaseRewardButton"));
+    view->BaseRewardButtonV2 =
+        SimpleButtonView::On(kit::Button(popup.footer, "", kit::Blue, kButtonSize).Named("DeclineButton"));
+
+    const ui::Node badge =
+        kit::Box(popup.root, "MultiplyBadge", kit::Chunky(kit::Orange, 60, 8)).Size(170, 130).At(300, 420).Hidden();
+    kit::Label(badge, "x2", 84, 150, kit::Orange.edge).At(0, 6);
+    view->multiplyReward = badge;
+    view->multiplyRewardParticle = kit::Sparkles(popup.footer, 300);
+    return view;
+}
 
 void InstallCompletion() {
     const ui::Node canvas = kit::Canvas("Completion", kit::kPopupLayer);

@@ -1,8 +1,6 @@
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 
 #include "core/hub/GamePlayActions.h"
-#include "core/run/Run.h"
-#include "core/wallet/CoinCollectUI.h"
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/UnlockProgressBarController.h"
 
@@ -10,9 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr int kRegularCoins = 5;
-constexpr int kExtraCoins = 8;
-constexpr float kUnlockDelaySeconds = 0.2f;
 constexpr float kBackgroundSeconds = 0.3f;
 constexpr float kBackgroundWaitSeconds = 0.35f;
 constexpr float kBurstSeconds = 0.4f;
@@ -36,9 +31,7 @@ LevelDifficultyCompletedItems& LevelCompletedPopupViewV2::ItemsOf(LevelDifficult
 
 void LevelCompletedPopupViewV2::Render(const LevelCompletedPopupViewModel& viewModel, Action onBaseRewardRequested,
                                        std::function<void(float)> onMultiplierRewardRequested) {
-    onBaseRewardRequested_ = std::move(onBaseRewardRequested);
-    onMultiplierRewardRequested_ = std::move(onMultiplierRewardRequested);
-    isClaimed_ = false;
+    SetCallbacks(std::move(onBaseRewardRequested), std::move(onMultiplierRewardRequested));
     Show({});
     reveal_.Stop();
     reveal_ = StartRoutine(Reveal(viewModel, viewModel.Difficulty));
@@ -116,66 +109,19 @@ Routine LevelCompletedPopupViewV2::Reveal(LevelCompletedPopupViewModel viewModel
         counter->SetText(std::to_string(int(value)));
     }).Ease(Ease::OutSine);
     ScaleIn(continueButton->SceneObject(), kButtonSeconds);
-    continueButton->RenderWithText("Continue", [this] { Claim(false); });
+    continueButton->RenderWithText("Continue", [this] { RequestBase(); });
     if (isClaimed_) continueButton->DisableButton();
     co_await Seconds(kButtonGapSeconds);
 
     const float multiplier = levelCompletedConfigs.LevelCompletedNewMultipleValue;
     ScaleIn(rewardedButton->SceneObject(), kButtonSeconds);
-    rewardedButton->RenderWithText(MultiplierText(multiplier), [this] { Claim(true); });
+    rewardedButton->RenderWithText(MultiplierText(multiplier), [this, multiplier] { RequestMultiplier(multiplier); });
     if (isClaimed_) rewardedButton->DisableButton();
-}
-
-void LevelCompletedPopupViewV2::Claim(bool isMultiplier) {
-    if (isClaimed_) return;
-    isClaimed_ = true;
-    DisableButtons();
-    if (isMultiplier) {
-        if (onMultiplierRewardRequested_)
-            onMultiplierRewardRequested_(levelCompletedConfigs.LevelCompletedNewMultipleValue);
-    } else {
-        Call(onBaseRewardRequested_);
-    }
 }
 
 void LevelCompletedPopupViewV2::DisableButtons() {
     continueButton->DisableButton();
     rewardedButton->DisableButton();
-}
-
-void LevelCompletedPopupViewV2::CollectRegularCoins(Action onComplete) {
-    Hub().OnCollectWinCoins.Raise();
-    coinParticle->Play();
-    const Ref<LevelCompletedPopupViewV2> self = this;
-    CoinCollectUI::Instance()->ShowCoins(kRegularCoins, continueButton->SceneObject(), [self, onComplete] {
-        if (self)
-            self->TryRenderUnlockPopup(onComplete);
-        else
-            Call(onComplete);
-    });
-}
-
-void LevelCompletedPopupViewV2::CollectExtraCoins(Action onComplete) {
-    Hub().OnCollectWinCoins.Raise();
-    coinParticle->Play();
-    const Ref<LevelCompletedPopupViewV2> self = this;
-    CoinCollectUI::Instance()->ShowCoins(kExtraCoins, rewardedButton->SceneObject(), [self, onComplete] {
-        if (self)
-            self->TryRenderUnlockPopup(onComplete);
-        else
-            Call(onComplete);
-    });
-}
-
-void LevelCompletedPopupViewV2::TryRenderUnlockPopup(Action onTapped) {
-    if (!showUnlockProgressBarPopup_) return Call(onTapped);
-    showUnlockProgressBarPopup_ = false;
-    const Ref<LevelCompletedPopupViewV2> self = this;
-    Run::After(kUnlockDelaySeconds, [self, onTapped] {
-        if (!self) return Call(onTapped);
-        self->unlockProgressBarController->RenderUnlockPopup(onTapped);
-        self->Hide();
-    });
 }
 
 }  // namespace game

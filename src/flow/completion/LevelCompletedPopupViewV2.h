@@ -2,12 +2,9 @@
 
 #include "Prelude.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "core/widgets/SimplePopupView.h"
-#include "flow/completion/LevelCompletedConfigs.h"
+#include "flow/completion/LevelCompletedPopupBase.h"
 
 namespace game {
-
-class UnlockProgressBarController;
 
 /// The look of one difficulty's win: a panel that fades in, its title, and the effects that burst around it.
 struct LevelDifficultyCompletedItems {
@@ -20,23 +17,17 @@ struct LevelDifficultyCompletedItems {
 };
 
 /// The coins of a won level, counted up in a staged reveal, with Continue and the offer to multiply them.
-class LevelCompletedPopupViewV2 : public SimplePopupView {
+class LevelCompletedPopupViewV2 : public LevelCompletedPopupBase {
 public:
     void Render(const LevelCompletedPopupViewModel& viewModel, Action onBaseRewardRequested,
                 std::function<void(float)> onMultiplierRewardRequested);
     /// Runs the reveal alone, as a preview of a difficulty's look.
     void ShowPopup(int reward, LevelDifficulty difficulty);
 
-    // Each flies its coins, then gives the unlock step its turn, then calls `onComplete`.
-    void CollectRegularCoins(Action onComplete);
-    void CollectExtraCoins(Action onComplete);
-    /// When a mechanic is due, the announcement replaces this popup and `onTapped` waits for its tap.
-    void TryRenderUnlockPopup(Action onTapped);
-    void DisableButtons();
+    void DisableButtons() override;
 
     Ref<SimpleButtonView> continueButton;
     Ref<SimpleButtonView> rewardedButton;
-    Ref<UnlockProgressBarController> unlockProgressBarController;
     LevelDifficultyCompletedItems normalLevelCompletedItems;
     LevelDifficultyCompletedItems hardLevelCompletedItems;
     LevelDifficultyCompletedItems veryHardLevelCompletedItems;
@@ -48,18 +39,14 @@ public:
     /// The anchored y of the title's parent, which makes room for the unlock bar when that shows.
     float titleYWithBar = 0;
     float titleYWithoutBar = 0;
-    LevelCompletedConfigs levelCompletedConfigs;
 
 private:
     Routine Reveal(LevelCompletedPopupViewModel viewModel, LevelDifficulty difficulty);
     LevelDifficultyCompletedItems& ItemsOf(LevelDifficulty difficulty);
-    void Claim(bool isMultiplier);
+    Ref<Object> BaseButtonObject() const override { return continueButton->SceneObject(); }
+    Ref<Object> MultiplierButtonObject() const override { return rewardedButton->SceneObject(); }
+    void PlayCoinParticle() override { coinParticle->Play(); }
 
-    Action onBaseRewardRequested_;
-    std::function<void(float)> onMultiplierRewardRequested_;
-    bool showUnlockProgressBarPopup_ = false;
-    /// One claim a showing: a button rendered late in the reveal must not reopen it.
-    bool isClaimed_ = false;
     RoutineHandle reveal_;
     float coinParticleWidth_ = 0;
 };
