@@ -8,6 +8,7 @@
 #include "flow/completion/LevelCompletionMediator.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "play/BoardTest.h"
+#include "social/profile/ProfileStatType.h"
 
 namespace game {
 namespace {
@@ -210,6 +211,44 @@ TEST_F(CoinChestTest, ARecordTheChestCannotWorkWithIsLoggedAndLeavesTheLevelsPay
     EXPECT_EQ(Get("KX_MONEY"), 9);
     EXPECT_FALSE(CanTap("CoinChestButton"));
     EXPECT_EQ(Logged("The coin chest's record cannot be used"), 1);
+}
+
+TEST_F(CompletionTest, WinsAreCountedAndOnlyAWinWithoutAFailCountsAsFirstTry) {
+    options.preferences["game_total_win_count"] = 3;
+    options.preferences["game_total_fail_count"] = 1;
+    options.preferences["current_win_streak_"] = 2;
+    std::vector<float> winRates;
+    options.compose = [&] {
+        ComposeGameScene();
+        Hub().OnUpdateProfileStat.Add(Host(), [&](ProfileStatType stat, float value) {
+            if (stat == ProfileStatType::WinRate) winRates.push_back(value);
+        });
+    };
+    const auto firstTries = [&] {
+        std::vector<std::string> tries;
+        for (const Json& event : EventsNamed("first_try_win")) tries.push_back(event["params"]["first_try"].AsString());
+        return tries;
+    };
+    WinAt(5);
+    TapButton("Continue");
+    ASSERT_TRUE(WaitUntil([&] { return IsHome(); }));
+    EXPECT_EQ(Get("game_total_win_count"), 4);
+    EXPECT_EQ(Get("current_win_streak_"), 3);
+    EXPECT_THAT(winRates, ElementsAre(80));
+    EXPECT_THAT(firstTries(), ElementsAre("true"));
+    EXPECT_EQ(Get("level_first_try_win "), 6);
+
+    Prefs().SetInt("level_fail_count_9001", 1);
+    ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > 1; }));
+    TapButton("PlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
+    Settle();
+    Send({{0, 0}, {1, 0}});
+    TapButton("Continue");
+    ASSERT_TRUE(WaitUntil([&] { return IsHome(); }));
+    EXPECT_THAT(firstTries(), ElementsAre("false"));
+    EXPECT_EQ(Get("level_first_try_win "), 6);
+    EXPECT_EQ(Get("game_total_win_count"), 5);
 }
 
 class OlderPopupTest : public PlayTest {
