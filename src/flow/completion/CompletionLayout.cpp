@@ -48,6 +48,7 @@ LevelDifficultyCompletedItems BuildWinLook(ui::Node root, const WinLook& look) {
         kit::Box(parent, "Panel", kit::Chunky(look.panel, 80, 22)).Size(kPanelWidth, kPanelHeight).At(0, kPanelY);
     panel.Add<ui::HitArea>();
     items.BGImage = panel.Add<ui::Group>();
+    kit::SpringIn(panel);
     kit::Box(panel, "Card", kit::Sunken(kit::kCream, 56)).Size(kPanelWidth - 90, 610).At(0, kCardY - kPanelY);
 
     const ui::Node rays = parent.Child("Rays").At(0, kCoinY);
