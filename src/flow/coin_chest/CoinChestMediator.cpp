@@ -124,9 +124,12 @@ Routine CoinChestMediator::Opening(float fill) {
                        completed != PlayerPrefsManager::GetLastLevelOpenedCoinChest();
     if (isDue) blocker->SetActive(true);
 
-    // After a win the chest waits for the bus to reach the next level; a chest left from a closed game opens at once.
+    // After a win the chest fills once the bus has reached the next level; any other show changes nothing, unless a
+    // chest was left due by a game closed after its win, which then opens at once.
     if (Service<LaunchpadMediator>()->IsShownAfterWin()) {
         co_await Until([this] { return isBusMovedToNextLevel_; });
+    } else if (!isDue) {
+        co_return;
     } else if (splash) {
         co_await Until([splash = splash] { return !splash || !splash->IsActive(); });
     }
