@@ -2,6 +2,8 @@
 #include "art/Kit.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/time/TamsikTime.h"
 #include "flow/completion/CompletionLayout.h"
 #include "flow/completion/LevelCompletedPopupView.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
@@ -140,11 +142,15 @@ TEST_F(CompletionTest, ADoublingPeriodPaysTwiceWhatThePopupShows) {
     BootAt(5);
     WaitForSteps();
     EXPECT_FALSE(Sees("x2"));
+    const DateTime now = TamsikTime::Instance()->NowTime(true);
     Hub().OnAddMultiplyRewardsTime.Raise(30);
+    EXPECT_FALSE(Sees("x2")) << "a grant shows at the next update";
+    Hub().OnAddMultiplyRewardsTime.Raise(30);
+    EXPECT_NEAR((PlayerPrefsManager::GetMultiplyRewardsEndDate() - now).TotalMinutes(), 60, 0.1)
+        << "time granted during a period lengthens it";
     Hub().OnUpdateMultiplyRewardPlayButtonUI.Raise();
     Step();
     EXPECT_TRUE(Sees("x2"));
-    EXPECT_FALSE(Get("multiply_rewards_end_date").IsNull());
 
     StartLevel();
     ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
@@ -154,6 +160,16 @@ TEST_F(CompletionTest, ADoublingPeriodPaysTwiceWhatThePopupShows) {
     TapButton("Continue");
     ASSERT_TRUE(WaitUntil([&] { return IsHome(); }));
     EXPECT_EQ(Get("KX_MONEY"), 24);
+}
+
+TEST_F(CompletionTest, WithoutTheDoublingFeatureAGrantStoresNothingAndPaysOnce) {
+    WinAt(5);
+    Hub().OnAddMultiplyRewardsTime.Raise(30);
+    Hub().OnUpdateMultiplyRewardPlayButtonUI.Raise();
+    TapButton("Continue");
+    ASSERT_TRUE(WaitUntil([&] { return IsHome(); }));
+    EXPECT_TRUE(Get("multiply_rewards_end_date").IsNull());
+    EXPECT_EQ(Get("KX_MONEY"), 12);
 }
 
 class CoinChestTest : public CompletionTest {
