@@ -4,6 +4,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
+#include "core/wallet/IWalletAPI.h"
 #include "flow/completion/CompletionLayout.h"
 #include "flow/completion/LevelCompletedPopupView.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
@@ -120,6 +121,19 @@ TEST_F(CompletionTest, TheMultiplierPaysThreefoldForAWatchedVideoAndTheBaseForAC
     ASSERT_TRUE(WaitUntil([&] { return IsHome(); }));
     EXPECT_EQ(Get("KX_MONEY"), 3 * 12 + 13);
     EXPECT_THAT(Wins(), ElementsAre("won", "base_claim_rv", "won", "base_claim"));
+}
+
+TEST_F(CompletionTest, ATicketPaysForTheMultiplierWithoutAVideo) {
+    WinAt(5);
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("MultiplierButton"); }));
+    Service<IWalletAPI>()->Earn(Currency::Tickets, 1, WalletUpdateReason::cheat);
+    Wins();
+    TapButton("MultiplierButton");
+    ASSERT_TRUE(WaitUntil([&] { return IsHome(); }));
+    EXPECT_FALSE(Sees("Rewarded video"));
+    EXPECT_EQ(Get("KX_MONEY"), 3 * 12);
+    EXPECT_EQ(Service<IWalletAPI>()->GetBalance(Currency::Tickets), 0);
+    EXPECT_THAT(Wins(), ElementsAre("base_claim_ticket"));
 }
 
 TEST_F(CompletionTest, TheLastLevelBeforeAMechanicFillsTheBarAndAnnouncesItBeforeTheClaimEnds) {
