@@ -1,6 +1,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "flow/rewards/RewardPanel.h"
+#include "flow/rewards/RewardUI.h"
 #include "play/PlayTest.h"
 
 namespace game {
@@ -78,6 +79,40 @@ TEST_F(RewardPanelTest, ChestsOpenOneAfterTheOtherAndOnlyTheLastOneFlies) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(coinRefreshes, 2) << "the loose coins and, with the last chest, those of the first";
     EXPECT_GE(boosterRefreshes, 1);
+}
+
+TEST_F(RewardPanelTest, AChestCellOpensAndOnlyAVisibleOneLetsItsContentsRise) {
+    const auto panel = Service<RewardPanel>();
+    panel->SetActive(true);
+    panel->multiRewardsParent->SetActive(true);
+    const Ref<RewardUI> cell = panel->gridCells.at(0);
+    for (const bool staysVisible : {true, false}) {
+        SCOPED_TRACE(staysVisible);
+        cell->SetActive(true);
+        cell->SetData({"Tier3", {{"Coin", 10}, {"UndoBooster", 1}, {"Coin", 30}}});
+        EXPECT_TRUE(cell->IsChestReward());
+        EXPECT_FLOAT_EQ(cell->GetChestOpenAnimationDuration(), 1.1f);
+
+        int opened = 0;
+        int completed = 0;
+        cell->OnChestOpened.Add(Host(), [&] { ++opened; });
+        cell->PlayChestOpenAnimation([&] { ++completed; }, 0, 1.3f, "animation", 0, 0.2f);
+        if (!staysVisible) cell->SetActive(false);
+        // Where each content appears, in order: left of the chest, or right.
+        std::string sides;
+        std::set<Object*> seen;
+        for (int frame = 0; frame < 150; ++frame, Step()) {
+            for (const auto& content : Scene::Current().Root().FindAll<RewardUI>()) {
+                const Ref<Object> node = content->SceneObject();
+                if (node->Name() != "ChestContent" || !node->IsActive() || !seen.insert(node.Get()).second) continue;
+                sides += node->LocalPosition().x < 0 ? 'L' : 'R';
+            }
+        }
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(opened, staysVisible ? 1 : 0);
+        EXPECT_EQ(sides, staysVisible ? "LRL" : "");
+        cell->OnChestOpened.RemoveAll(Host());
+    }
 }
 
 }  // namespace
