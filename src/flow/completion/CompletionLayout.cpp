@@ -36,8 +36,8 @@ struct WinLook {
 };
 
 constexpr WinLook kNormalWin{"NormalItems", "Level Complete!", kit::Blue, kit::Green, kit::kGold};
-constexpr WinLook kHardWin{"HardItems", "Hard Level Beaten!", kit::Orange, kit::Red, kit::kGold};
-constexpr WinLook kVeryHardWin{"VeryHardItems", "Super Hard Beaten!", kit::Purple, kit::Red, Color::Hex(0xFF9CF0)};
+constexpr WinLook kHardWin{"HardItems", "Hard Level Beaten!", kit::Red, kit::Orange, kit::kGold};
+constexpr WinLook kVeryHardWin{"VeryHardItems", "Very Hard Beaten!", kit::Purple, kit::Red, Color::Hex(0xFF9CF0)};
 
 LevelDifficultyCompletedItems BuildWinLook(ui::Node root, const WinLook& look) {
     LevelDifficultyCompletedItems items;
@@ -139,7 +139,7 @@ Ref<LevelCompletedPopupViewV2> BuildCompletedPopup(ui::Node canvas) {
     const auto continueButton = kit::Button(root, "Continue", kit::Green, kButtonSize).At(0, kContinueY);
     view->continueButton = SimpleButtonView::On(continueButton);
     const auto multiplier =
-        kit::Button(root, "x3", kit::Purple, kButtonSize).Named("MultiplierButton").At(0, kMultiplierY);
+        kit::Button(root, "x3", kit::Orange, kButtonSize).Named("MultiplierButton").At(0, kMultiplierY);
     kit::Icon(multiplier->face, "video", 96).Anchor(ui::kMiddleLeft).At(90, 6);
     view->rewardedButton = SimpleButtonView::On(multiplier);
     return view;
