@@ -13,6 +13,7 @@
 #include "core/wallet/WalletLayout.h"
 #include "devtools/DevToolsInstall.h"
 #include "events/LiveEventsInstall.h"
+#include "flow/coin_chest/CoinChestLayout.h"
 #include "flow/completion/CompletionLayout.h"
 #include "flow/headsup/HeadsUpLayout.h"
 #include "flow/hud/LevelHUDLayout.h"
@@ -69,6 +70,7 @@ void ComposeGameScene() {
     InstallPrompts();
     InstallRewards();
     InstallCompletion();
+    InstallCoinChest();
     InstallWarnings();
     InstallNoAds();
     InstallBanner();

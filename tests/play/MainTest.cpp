@@ -53,6 +53,7 @@ TEST_F(MainTest, EachAttemptFinishesOnceAndOnlyAFirstTryWinIsGolden) {
     RecordResults();
     const auto win = [this] {
         Send({{0, 0}, {1, 0}, {2, 0}});
+        TapButton("Continue");
         ASSERT_TRUE(WaitUntil(IsHome));
         // Play is refused until the bus has driven on.
         Wait(5);

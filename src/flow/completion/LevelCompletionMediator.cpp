@@ -2,25 +2,239 @@
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
+#include "board/progression/LevelCompletionConfigs.h"
+#include "core/config/IConfigAPI.h"
+#include "core/config/RemoteValues.h"
+#include "core/feedback/ISoundAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
+#include "core/storage/IStorageAPI.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/wallet/IWalletAPI.h"
+#include "core/wallet/MoneyHUDMediator.h"
+#include "events/task_event/TaskEventManager.h"
+#include "flow/coin_chest/CoinChestConfig.h"
+#include "flow/completion/CircularBonusManager.h"
+#include "flow/completion/LevelCompletedPopupViewV2.h"
+#include "flow/multiply_rewards/MultiplyRewardsManager.h"
+#include "services/ads/IAdsAPI.h"
+#include "services/analytics/ITrackAPI.h"
+#include "services/playtime/ILevelTimeTrackingControl.h"
+#include "social/profile/ProfileStatType.h"
+#include "social/shark_chase/SharkChaseManager.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kCompletionDelaySeconds = 0.75f;
+constexpr float kCloseDelaySeconds = 0.25f;
+constexpr float kConfettiStep = 30;
+constexpr LevelCompletedPopupConfig kPopupDefaults{.ShowSpinnerAfterLevel = 10, .DelayDecline = 2};
+
+/// Rounded as the wallet's amounts are: to the nearest, ties to even, in single precision.
+int RoundReward(float amount) {
+    return int(std::nearbyint(amount));
+}
+
+/// From `min` up to, but not including, `max`; `min` when they meet.
+int Draw(int min, int max) {
+    return min >= max ? min : Random::Game().Range(min, max);
+}
+
+bool IsTaskEventRunning() {
+    const auto tasks = Service<TaskEventManager>();
+    return tasks->IsActive() && !tasks->IsEventCompleted();
+}
+
+void ProgressTask(std::string task) {
+    if (IsTaskEventRunning()) Hub().OnTaskEventTaskProgress.Raise(std::move(task), 1);
+}
 
 }  // namespace
 
+void LevelCompletionMediator::OnCreate() {
+    view->levelCompletedConfigs = *RemoteValues::levelCompletedConfigs();
+    defaultConfettiPositionX_ = confettis->SceneObject()->LocalPosition().x;
+    // The wins since the last give-up start again from nothing.
+    Hub().OnLevelFailedGiveUp.Add(this, [] { PlayerPrefsManager::SetLevelConsecutiveWinCountGiveUp(0); });
+}
+
+int LevelCompletionMediator::BaseReward() const {
+    const int level = Service<ILevelBasedGameplayStorageAPI>()->Level();
+    const auto config = Service<IConfigAPI>()->DeserializeJson<LevelRewardsConfig>(
+        LevelRewardsConfig::kRemoteKey, LevelRewardsConfig::GetDefaultConfig());
+    switch (Service<ILevelBasedGameplayAPI>()->GetLevelDifficulty(level)) {
+        case LevelDifficulty::StageLevel: return Draw(config->stageLevelMinReward, config->stageLevelMaxReward);
+        case LevelDifficulty::VeryHard: return Draw(config->veryHardLevelMinReward, config->veryHardLevelMaxReward);
+        case LevelDifficulty::Hard: return Draw(config->hardLevelMinReward, config->hardLevelMaxReward);
+        default: break;
+    }
+    if (config->randomRewardEnabled) return Draw(config->minValueRandom, config->maxValueRandom);
+    if (config->newFormulaRewardEnabled) return std::min(RoundReward(std::log10(float(level + 1)) * 15.52f), 25);
+    return RoundReward((std::log10(float(level) * 0.1f) * 0.5f + 1) * 21.5f);
+}
+
 void LevelCompletionMediator::StartBaseLevelCompletionFlow(Action onCompleted) {
-    Run::After(kCompletionDelaySeconds, [onCompleted] {
-        const auto storage = Service<ILevelBasedGameplayStorageAPI>();
-        const auto levels = Service<ILevelBasedGameplayAPI>();
-        storage->SetLevel(storage->Level() + 1);
-        levels->CheckEndGame();
-        levels->IncreaseLevelSeenCount();
-        Call(onCompleted);
+    auto run = std::make_shared<Win>();
+    run->reward = BaseReward();
+    run->onCompleted = std::move(onCompleted);
+
+    const int stages = int(Service<ILevelBasedGameplayAPI>()->CurrentBaseLevelConfig().size());
+    const Ref<Object> confetti = confettis->SceneObject();
+    const Vec3 at = confetti->LocalPosition();
+    confetti->SetLocalPosition(
+        {defaultConfettiPositionX_ + kConfettiStep * float(std::max(stages - 1, 0)), at.y, at.z});
+    confettis->Play();
+
+    const Ref<LevelCompletionMediator> self = this;
+    Run::After(kCompletionDelaySeconds, [self, run] {
+        if (self) self->ShowPopup(run);
+    });
+}
+
+void LevelCompletionMediator::ShowPopup(std::shared_ptr<Win> run) {
+    Service<ISoundAPI>()->PlaySFX(SoundType::LevelComplete);
+    const auto storage = Service<ILevelBasedGameplayStorageAPI>();
+    const auto levels = Service<ILevelBasedGameplayAPI>();
+    const int level = storage->Level();
+    const auto popupConfig = Service<IConfigAPI>()->DeserializeJson<LevelCompletedPopupConfig>(
+        LevelCompletedPopupConfig::kRemoteKey, kPopupDefaults);
+    const LevelCompletedPopupViewModel model{
+        .BaseReward = run->reward,
+        .IsSpinningRewardMultiplierEnabled =
+            Service<IAdsAPI>()->IsRewardedVideoAvailable() && level >= popupConfig->ShowSpinnerAfterLevel,
+        .DelayDecline = popupConfig->DelayDecline,
+        .IsBaseGame = true,
+        .Difficulty = levels->GetLevelDifficulty(level),
+    };
+
+    run->finishedLevel = level;
+    storage->SetLevel(level + 1);
+    levels->CheckEndGame();
+    const auto wallet = Service<IWalletAPI>();
+    run->from = wallet->GetBalance(Currency::Coins);
+
+    const auto playTime = Service<ILevelTimeTrackingControl>();
+    playTime->EndLevel(true);
+    Service<ITrackAPI>()->TrackLevelCompleted(playTime->CurrentLevelTime());
+    SendFirstTryEvent();
+    Service<IHUDSelectorAPI>()->ShowHUD(HUDElement::Coins);
+    ProgressTask("WinLevel");
+    ProgressTask("WinLevel_" + ToString(levels->GetLevelDifficulty(run->finishedLevel)));
+    CountWin();
+    levels->IncreaseLevelSeenCount();
+
+    // The popup shows what the level pays; the period's doubling is a surprise of the claim.
+    if (Service<MultiplyRewardsManager>()->IsMultiplyCoinActive()) run->reward *= 2;
+    view->Render(
+        model, [this, run] { OnBaseRewardRequested(run); },
+        [this, run](float multiplier) { OnMultiplierRewardRequested(run, multiplier); });
+}
+
+void LevelCompletionMediator::SendFirstTryEvent() {
+    const auto levels = Service<ILevelBasedGameplayAPI>();
+    const int failed = levels->GetCurrentLevelTotalFailedCount();
+    const int sinceGiveUp = PlayerPrefsManager::GetLevelConsecutiveWinCountGiveUp() + 1;
+    PlayerPrefsManager::SetLevelConsecutiveWinCountGiveUp(sinceGiveUp);
+    const auto track = Service<ITrackAPI>();
+    track->TrackLevelCompletedFirstTry(failed == 0 ? "true" : "false");
+    if (failed > 0) {
+        PlayerPrefsManager::ResetLevelConsecutiveCount();
+    } else {
+        PlayerPrefsManager::SetLevelConsecutiveCount();
+        PlayerPrefsManager::SetLevelFirstTryWin(levels->CurrentLevel());
+    }
+    if (sinceGiveUp >= 2) ProgressTask("CompleteLevelsConsecutive");
+    if (PlayerPrefsManager::GetLevelTryCount(levels->CurrentLevel() - 1) == 0) {
+        ProgressTask("WinLevelFirstTry");
+        Hub().OnUpdateProfileStat.Raise(ProfileStatType::FirstTryWin, 1);
+    }
+    track->TrackLevelCompletedConsecutiveWinCount(PlayerPrefsManager::GetLevelConsecutiveCount());
+}
+
+void LevelCompletionMediator::CountWin() {
+    const auto storage = Service<IStorageAPI>();
+    const int wins = storage->GetInt("game_total_win_count") + 1;
+    storage->SetInt("game_total_win_count", wins);
+    const int fails = storage->GetInt("game_total_fail_count", 0);
+    Hub().OnUpdateProfileStat.Raise(ProfileStatType::WinRate, float(wins) / float(fails + wins) * 100);
+    const int streak = storage->GetInt("current_win_streak_") + 1;
+    storage->SetInt("current_win_streak_", streak);
+    if (storage->GetInt("best_win_streak_stat", 0) < streak) {
+        Hub().OnUpdateProfileStat.Raise(ProfileStatType::BestWinStreak, float(streak));
+    }
+}
+
+void LevelCompletionMediator::OnBaseRewardRequested(std::shared_ptr<Win> run) {
+    const auto showInterstitialAndClose = [this, run] {
+        Service<IAdsAPI>()->TryShowingInterstitialAds(run->finishedLevel, InterstitialRequestSource::level_success);
+        CloseAfterDelay(run);
+    };
+    // The coin chest pays for the levels instead.
+    if (RemoteValues::CoinChestConfig()->IsActive) return view->TryRenderUnlockPopup(showInterstitialAndClose);
+
+    Service<MoneyHUDMediator>()->DisableInput();
+    view->CollectRegularCoins([this, run, showInterstitialAndClose] {
+        Grant(run, run->reward, WalletUpdateReason::level_completed_regular, "base_regular");
+        showInterstitialAndClose();
+    });
+}
+
+void LevelCompletionMediator::OnMultiplierRewardRequested(std::shared_ptr<Win> run, float multiplier) {
+    const int multiplied = MultipliedReward(multiplier, run->reward);
+    constexpr auto kWithTickets = WalletUpdateReason::level_completed_claim_multiplier_with_tickets;
+    if (Service<IWalletAPI>()->TrySpend(Currency::Tickets, 1, kWithTickets, true)) {
+        Service<MoneyHUDMediator>()->DisableInput();
+        view->CollectExtraCoins([this, run, multiplied] {
+            Grant(run, multiplied, kWithTickets, "base_claim_ticket");
+            CloseAfterDelay(run);
+        });
+        return;
+    }
+
+    Log::Info("[ADS] Watching RV for extra coins");
+    Service<IAdsAPI>()->WatchRewardedAds(
+        run->finishedLevel, RewardedVideoSource::roulette_bonus,
+        [this, run, multiplied] {
+            view->CollectExtraCoins([this, run, multiplied] {
+                Grant(run, multiplied, WalletUpdateReason::level_completed_claim_multiplier_with_ads, "base_claim_rv");
+                CloseAfterDelay(run);
+            });
+        },
+        [this, run] {
+            view->CollectRegularCoins([this, run] {
+                Grant(run, run->reward, WalletUpdateReason::level_completed_regular, "base_claim");
+                Service<IAdsAPI>()->TryShowingInterstitialAds(run->finishedLevel,
+                                                              InterstitialRequestSource::level_success);
+                CloseAfterDelay(run);
+            });
+        });
+}
+
+void LevelCompletionMediator::Grant(const std::shared_ptr<Win>& run, int amount, WalletUpdateReason reason,
+                                    std::string_view source) {
+    const auto wallet = Service<IWalletAPI>();
+    wallet->Earn(Currency::Coins, amount, reason, true);
+    Service<ITrackAPI>()->TrackCoinChange(source, run->from, wallet->GetBalance(Currency::Coins));
+}
+
+void LevelCompletionMediator::CloseAfterDelay(std::shared_ptr<Win> run) {
+    Service<ITrackAPI>()->TrackUserInventory(false);
+    const Ref<LevelCompletedPopupViewV2> popup = view;
+    Run::After(kCloseDelaySeconds, [popup, run] {
+        Service<IHUDSelectorAPI>()->HideHUD(HUDElement::Coins);
+        Service<MoneyHUDMediator>()->EnableInput();
+        if (popup) popup->Hide();
+        const auto sharkChase = Service<SharkChaseManager>();
+        if (sharkChase->IsSharkChaseActive() && sharkChase->currentSharkChaseEventConfig.IsActive) {
+            PlayerPrefsManager::SetWasLevelOnGoing(false);
+            sharkChase->TryRenderSharkChase(run->onCompleted);
+        } else {
+            Call(run->onCompleted);
+        }
     });
 }
 

@@ -1,11 +1,13 @@
 #include "flow/launchpad/LaunchpadLayout.h"
 
 #include "art/Kit.h"
+#include "core/time/RemainingTimeText.h"
 #include "flow/launchpad/CheckInternetWarningItem.h"
 #include "flow/launchpad/LaunchPadButtonController.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/launchpad/PlayButton.h"
 #include "flow/launchpad/world/WorldModel.h"
+#include "flow/multiply_rewards/MultiplyRewardsManager.h"
 #include "flow/navbar/NavbarLayout.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/theming/DifficultyLook.h"
@@ -57,6 +59,31 @@ Ref<PlayButton> BuildPlayButton(ui::Node parent) {
     return view;
 }
 
+/// The doubling badge on the Play button's corner, with the time the period has left beneath it.
+void BuildMultiplyBadge(ui::Node playButton) {
+    const ui::Node badge = kit::Box(playButton, "MultiplyBadge", kit::Chunky(kit::Orange, 60, 8))
+                               .Size(150, 120)
+                               .Anchor(ui::kTopRight)
+                               .At(-30, 10)
+                               .Turned(-8)
+                               .Floating()
+                               .Hidden();
+    kit::Label(badge, "x2", 74, 130, kit::Orange.edge).At(0, 6);
+    kit::Breathe(badge, 0.08f);
+
+    const ui::Node clock = kit::Box(playButton, "MultiplyTime", kit::Flat(kit::kNavy.WithAlpha(0.85f), 30))
+                               .Size(220, 60)
+                               .Anchor(ui::kTopRight)
+                               .At(-30, -62)
+                               .Floating()
+                               .Hidden();
+    const auto timer = kit::Label(clock, "", 40, 200).Named("MultiplyTimer").Add<RemainingTimeText>();
+
+    const auto manager = playButton.Add<MultiplyRewardsManager>();
+    manager->multiplyImage = badge;
+    manager->multiplyRemainingTime = timer;
+}
+
 ui::Node BuildButtonColumn(ui::Node parent, std::string name, Vec2 corner, float x) {
     const ui::Node column = parent.Child(std::move(name)).Size(180, 0).Dock(corner).Column(24);
     const auto controller = column.Add<LaunchPadButtonController>();
@@ -95,6 +122,7 @@ void InstallLaunchpad() {
     mediator->leftButtons = BuildButtonColumn(home, "LeftButtons", ui::kTopLeft, 20);
     mediator->rightButtons = BuildButtonColumn(home, "RightButtons", ui::kTopRight, -20);
     mediator->playButton = BuildPlayButton(home);
+    BuildMultiplyBadge(mediator->playButton);
 
     mediator->canvasHUDDefault = canvas("HUDDefault", kit::kNavbarLayer);
     mediator->canvasHUDLeaderBoard = canvas("HUDLeaderBoard", kit::kNavbarLayer);

@@ -56,6 +56,7 @@ void LaunchpadMediator::OnCreate() {
 
 void LaunchpadMediator::RenderLaunchpad(int level, bool isFirstView, bool isLevelWin) {
     levelIndex_ = level;
+    isShownAfterWin_ = isLevelWin;
     launchpadScrollController->ResetScroll();
     launchpadScrollController->SetEnabled(true);
     launchpadWorldBuilder->InitializeWorld(isFirstView ? level - 1 : level);

@@ -19,6 +19,8 @@ public:
     /// Drives the bus on to the current level.
     void DoNextLevelTransition(Action onComplete);
     bool IsLaunchpadOpen() const { return isLaunchpadOpen_; }
+    /// The bus is yet to drive on to the level that the player has just reached.
+    bool IsShownAfterWin() const { return isShownAfterWin_; }
 
     /// Runs the checks and popups that come before a level.
     void HandlePlayTapped();
@@ -65,6 +67,7 @@ private:
 
     int levelIndex_ = 0;
     bool isLaunchpadOpen_ = true;
+    bool isShownAfterWin_ = false;
     bool firstTimeShown_ = false;
     bool isLaunchpadStepsFinished_ = false;
     RoutineHandle launchpadStepsRoutine_;

@@ -1,19 +1,96 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/pool/SimpleObjectPool.h"
 
 namespace game {
 
-enum class FlyRewardType { Coin };
+enum class FlyRewardType {
+    Coin,
+    Lives,
+    UndoBooster,
+    AddSlotBooster,
+    PickPassengerBooster,
+    DynamicQuestRedStickman,
+    DynamicQuestFlag,
+    MultiplyRewards,
+    DynamicQuestPumpkinPie,
+    TaskEventTaskCollectible,
+    LuckySlotTaskCollectible,
+    DoubleBusBooster,
+    DynamicQuestCollectStickman,
+};
 
-/// Flies the icons of granted rewards to their counters on the HUD.
-/// TODO(rewards): they arrive at once, unseen.
+/// One flying icon: its inner picture swells on the way, and it may carry an amount and a trail.
+class FlyReward : public Component {
+public:
+    void ResetReward() { reward->SetLocalScale(Vec3(rewardInitScale_, 1)); }
+    void ControlParticle(bool isActive);
+    void SetAmountText(const std::string& amount, std::optional<Color> color);
+    void ChangeRewardImage(const std::string& sprite);
+
+    /// The picture that scales.
+    Ref<Object> reward;
+    // Each may be unset.
+    Ref<Object> particle;
+    Ref<ui::Text> amountText;
+    Ref<ui::Image> rewardImage;
+
+private:
+    void OnCreate() override;
+
+    Vec2 rewardInitScale_{1};
+};
+
+/// Where the icons of one kind come from and go to.
+struct RewardTemplateProperties {
+    FlyRewardType RewardType;
+    /// The icons fly inside its parent, at its scale.
+    Ref<Object> RewardTemplate;
+    PoolTemplate RewardIconTemplate;
+    /// The counter of that kind; it may not exist yet when the scene is composed, and may be empty.
+    std::function<Ref<Object>()> FlyTarget;
+};
+
+/// Flies the icons of granted rewards to their counters. It pays nothing: callers grant first, and use the callbacks
+/// to bump or refresh their counters.
 class FlyRewardsManager : public Component {
 public:
-    void FlyReward(Ref<Object> /*source*/, FlyRewardType /*type*/, int /*amount*/, Action onComplete,
-                   std::function<void(int)> /*onPerFlyRewardComplete*/) {
-        Call(onComplete);
-    }
+    /// Flies `amount` icons to `target`, or to the kind's counter.
+    void FlyReward(const Target& source, FlyRewardType type, int amount, Action onComplete,
+                   std::function<void(int)> onPerFlyRewardComplete = {}, std::optional<Color> textColor = {},
+                   Ref<Object> target = {}, float finalScale = 1, bool spread = true);
+    /// Flies one icon that carries the amount.
+    void FlyRewardWithAmountText(const Target& source, FlyRewardType type, std::string amountText, Action onComplete,
+                                 std::function<void(int)> onPerFlyRewardComplete = {},
+                                 std::optional<Color> textColor = {}, Ref<Object> target = {}, float finalScale = 1,
+                                 bool spread = true);
+
+    std::vector<RewardTemplateProperties> rewardTemplates;
+    /// The add-slot icon when the booster adds a single place.
+    std::string rewardAddSlot1Sprite;
+
+private:
+    struct Flight {
+        Vec3 from;
+        FlyRewardType type;
+        int count;
+        std::string amountText;
+        std::optional<Color> textColor;
+        Ref<Object> target;
+        float finalScale;
+        bool spread;
+        Action onComplete;
+        std::function<void(int)> onPerFlyRewardComplete;
+    };
+
+    void OnCreate() override;
+    void Start() override;
+    Routine RenderCollectionAnimation(Flight flight);
+    void Launch(const RewardTemplateProperties& properties, const Flight& flight, int index, float endSeconds,
+                float spreadSeconds, const Ref<Object>& destination);
+
+    Ref<SimpleObjectPool> objectPool_;
 };
 
 }  // namespace game
