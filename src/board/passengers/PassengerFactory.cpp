@@ -5,6 +5,13 @@
 #include "board/passengers/PassengerModel.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "mechanics/bomb/PassengerBomb.h"
+#include "mechanics/bridge/PassengerWoodKey.h"
+#include "mechanics/chain/PassengerKey.h"
+#include "mechanics/spreading/PassengerSpreading.h"
+#include "mechanics/spreading/PassengerSpreadingIvy.h"
+#include "mechanics/stanchion/PassengerStanchion.h"
+#include "mechanics/time_carrier/PassengerTimeCarrier.h"
 
 namespace game {
 
@@ -46,6 +53,13 @@ Ref<PassengerKind> PassengerFactory::GetPassengerBehaviour(PassengerType type, c
     Object& object = *passenger->SceneObject();
     // TODO(mechanics): one case for each special kind, which until then behaves like a plain passenger.
     switch (type) {
+        case PassengerType::Bomb: return object.Add<PassengerBomb>();
+        case PassengerType::TimeCarrier: return object.Add<PassengerTimeCarrier>();
+        case PassengerType::Stanchion: return object.Add<PassengerStanchion>();
+        case PassengerType::Key: return object.Add<PassengerKey>();
+        case PassengerType::WoodKey: return object.Add<PassengerWoodKey>();
+        case PassengerType::Spreading: return object.Add<PassengerSpreading>();
+        case PassengerType::SpreadingIvy: return object.Add<PassengerSpreadingIvy>();
         case PassengerType::Normal:
         default: return object.Add<PassengerNormal>();
     }
