@@ -7,19 +7,19 @@ namespace {
 
 constexpr Color kSteel = Color::Hex(0x8D96AE);
 constexpr float kLinkHeight = 0.32f;
-constexpr float kLinkPitch = 0.42f;
+constexpr float kLinkPitch = 0.5f;
 constexpr Vec3 kPadlockLift{0, 0.75f, 0};
 
 const MeshPtr& LinkMesh() {
     // Upright, so that neighbours read as interlocking when they turn by a quarter in turn.
     static const MeshPtr mesh =
-        art::MeshBuilder().Place(Vec3(0), {90, 0, 0}, {1, 1, 1.5f}).Torus(Vec3(0), 0.16f, 0.06f, 10, 4).Build();
+        art::MeshBuilder().Place(Vec3(0), {90, 0, 0}, {1, 1, 1.5f}).Torus(Vec3(0), 0.2f, 0.08f, 10, 4).Build();
     return mesh;
 }
 
 const MeshPtr& PadlockBodyMesh() {
     static const MeshPtr mesh = art::MeshBuilder()
-                                    .RoundedBox(Vec3(0), {0.62f, 0.5f, 0.26f}, 0.1f, 1)
+                                    .RoundedBox(Vec3(0), {0.72f, 0.58f, 0.26f}, 0.1f, 1)
                                     .Paint(Color::Hex(0x23283F))
                                     .Disc({0, 0.02f, -0.135f}, 0.07f, 8)
                                     .Box({0, -0.08f, -0.134f}, {0.04f, 0.14f, 0.01f})

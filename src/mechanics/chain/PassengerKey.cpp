@@ -12,12 +12,16 @@ namespace game {
 namespace {
 
 constexpr float kLetGoSeconds = 0.1f;
+/// Large enough to read its colour over a crowded board.
+constexpr float kKeyScale = 1.7f;
 
 }  // namespace
 
 void PassengerKey::BuildItem(const Ref<Object>& parent) {
     const Color paint = ChainColor(GetPassenger()->passengerConfig.keyData.Color);
-    art::Piece(parent, "Key", KeyMesh(), {.color = paint, .gloss = 0.6f}, {0, 0.3f, 0});
+    art::Piece(parent, "Key", KeyMesh(), {.color = paint, .gloss = 0.6f}, {0, 0.45f, 0})
+        ->SceneObject()
+        ->SetLocalScale(kKeyScale);
 }
 
 void PassengerKey::UnlockChain() {

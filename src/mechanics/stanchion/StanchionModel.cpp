@@ -30,7 +30,7 @@ const MeshPtr& BandMesh() {
         for (int stripe = 0; stripe < kStripes; ++stripe) {
             builder.Paint(stripe % 2 == 0 ? Color::Hex(0xE8343F) : kWhite);
             const float z = (float(stripe) + 0.5f) / kStripes;
-            builder.Box({0, 0, z}, {0.03f, 0.16f, 1.f / kStripes});
+            builder.Box({0, 0, z}, {0.05f, 0.22f, 1.f / kStripes});
         }
         return builder.Build();
     }();
