@@ -14,9 +14,11 @@ constexpr float kRaiseSeconds = 0.2f;
 }  // namespace
 
 void CarriedItemPassenger::InitConfig(const PassengerConfig& passengerConfig, const ColorDetail& colors) {
-    isUnlocked_ = false;
-    item_ = Object::Create("Carried", Accessories());
-    BuildItem(item_);
+    // A passenger that comes back onto the grid is configured again, and what it has given stays given.
+    if (!item_) {
+        item_ = Object::Create("Carried", Accessories());
+        BuildItem(item_);
+    }
     SetItem(false);
     PassengerKind::InitConfig(passengerConfig, colors);
 }

@@ -30,6 +30,8 @@ TEST_F(TimeCarrierTest, TheTimeIsHandedOverOnceWhenTheCarrierSetsOffAndIsLostOth
     EXPECT_EQ(handedOver[0], carrier->ItemHolder());
     EXPECT_FALSE(handedOver[0]->IsActiveSelf()) << "it has flown off the head";
 
+    // As when an undo brings it back onto the grid and it walks again.
+    carrier->GetPassenger()->Reinitialize();
     carrier->StartMovingPath();
     EXPECT_EQ(handedOver.size(), 1u) << "a second walk has nothing to give";
     PassengerAt(1, 0)->ChangePassengerType(PassengerType::Normal);

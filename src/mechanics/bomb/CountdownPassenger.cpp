@@ -17,6 +17,8 @@ constexpr Vec3 kHolderPoint = figure::kHead + Vec3(0, figure::kHeadRadius + 0.3f
 }  // namespace
 
 void CountdownPassenger::InitConfig(const PassengerConfig& passengerConfig, const ColorDetail& colors) {
+    // A passenger that comes back onto the grid is configured again, and keeps its count.
+    if (holder_) return PassengerKind::InitConfig(passengerConfig, colors);
     counter_ = counterMax_ = StartValue(passengerConfig);
     isCountdown_ = counter_ > 0;
     isArmed_ = false;

@@ -17,6 +17,8 @@ constexpr float kIvyBreakVolume = 0.5f;
 }  // namespace
 
 void PassengerSpreadingIvy::InitConfig(const PassengerConfig& passengerConfig, const ColorDetail& colors) {
+    // A passenger that comes back onto the grid is configured again, and keeps what is left of its ivy.
+    if (!rings_.empty()) return PassengerKind::InitConfig(passengerConfig, colors);
     for (int level = 0; level < kMaxFreezeLevel; ++level) {
         rings_.push_back(art::Piece(Accessories(), "Ivy", ivy::RingMesh(level), {.color = ivy::kDormantLeaf}));
     }

@@ -34,6 +34,8 @@ const MeshPtr& HourglassMesh() {
 }  // namespace
 
 void PassengerTimeCarrier::InitConfig(const PassengerConfig& passengerConfig, const ColorDetail& colors) {
+    // A passenger that comes back onto the grid is configured again, and has no second item to give.
+    if (holder_) return PassengerKind::InitConfig(passengerConfig, colors);
     itemCollected_ = false;
     holder_ = Object::Create("ExtraTime", Accessories());
     holder_->SetLocalPosition(kItemPoint);
