@@ -130,7 +130,7 @@ void Bridge::BuildModel(const std::vector<Vec2Int>& bridgeCells, const std::vect
     const float yaw = glm::degrees(std::atan2(along.x, along.z));
     const float width = glm::length(acrossSpan) + Level::kDistanceBetweenSlots - 0.2f;
     const Material wood{.color = WoodColor(data.Color), .gloss = 0.1f};
-    const Material outline{.color = kWhite.WithAlpha(0.35f), .surface = Surface::Glass};
+    const Material outline{.color = kWhite.WithAlpha(0.5f), .surface = Surface::Glass};
 
     woods_.clear();
     for (int place = 0; place < totalCount_; ++place) {
