@@ -1,3 +1,4 @@
+#include "board/gameplay/CharactersManager.h"
 #include "board/gameplay/Level.h"
 #include "board/passengers/Passenger.h"
 #include "board/passengers/PassengerFactory.h"
@@ -11,7 +12,7 @@ class AllMechanicsTest : public BoardTest {
 protected:
     /// A full board with every mechanic of this folder: a bridge over a river on the left, plank and key carriers in
     /// front, a chain in the middle, a bomb, a spreading passenger and, on the right, a stanchion.
-    static TestLevel Level() {
+    static TestLevel Showcase() {
         TestLevel level({"OOOOPBRYGL",  //
                          "....G.GYC.",  //
                          "....C.BYK.",  //
@@ -61,9 +62,11 @@ protected:
     }
 };
 
-TEST_F(AllMechanicsTest, RestartingTheLevelOrTheGameDuringTheAnimationsLeavesNothingBehind) {
-    Play(Level());
+TEST_F(AllMechanicsTest, RestartingOrLeavingDuringTheAnimationsLeavesNothingBehind) {
+    Play(Showcase());
+    // Once through to the end, so that the pools hold every effect that the mechanics use.
     StartEveryAnimation();
+    Settle();
     StartLevel();
     Settle();
     const int objects = Stats().objects;
@@ -72,8 +75,20 @@ TEST_F(AllMechanicsTest, RestartingTheLevelOrTheGameDuringTheAnimationsLeavesNot
         StartEveryAnimation();
         StartLevel();
         Settle();
-        EXPECT_EQ(Stats().objects, objects) << "round " << round;
+        EXPECT_EQ(Stats().objects, objects) << "restarted, round " << round;
     }
+
+    // Leaving for the home screen once nobody walks on the grid any more, while the key and planks still fly.
+    StartEveryAnimation();
+    ASSERT_TRUE(WaitUntil([&] { return Gameplay()->charactersManager->NumberOfMovingCharacters() == 0; }));
+    ASSERT_FALSE(Gameplay()->IsQuiet());
+    Gameplay()->HandleExitButtonTapped();
+    Settle();
+    EXPECT_NE(State(), "playing");
+    StartLevel();
+    Settle();
+    EXPECT_EQ(Stats().objects, objects) << "left, then started again";
+
     StartEveryAnimation();
     Restart();
     EXPECT_EQ(Stats().errors, 0);

@@ -2,7 +2,6 @@
 
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
-#include "board/passengers/PassengerEffects.h"
 #include "board/slots/Slot.h"
 
 namespace game {
@@ -57,7 +56,8 @@ void ChainObstacle::BreakChain() {
             Tween::LocalMoveY(link, link->LocalPosition().y - 0.3f, kLinksFallSeconds);
         }
         Tween::Scale(padlock, 0, kLinksFallSeconds).Ease(Ease::InBack);
-        effects::PlayAndReturnParticle(effects::kChainRelease, padlock);
+        shards->SceneObject()->SetPosition(padlock->Position());
+        shards->Play();
         for (const Ref<Slot>& slot : blockedSlots_) level_->AddSlotInSlotList(slot);
         level_->InitializePathfinding();
         level_->CheckIfCharactersCanMove();

@@ -29,6 +29,7 @@ public:
     Ref<Object> padlock;
     Ref<Object> shackle;
     Ref<MeshRenderer> padlockBody;
+    Ref<ParticleSystem> shards;
 
 private:
     void LayLinks();

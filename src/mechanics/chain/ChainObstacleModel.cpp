@@ -71,6 +71,13 @@ Ref<ChainObstacle> BuildChainObstacle(const Target& parent) {
     chain->padlock = Object::Create("Padlock", root);
     chain->padlockBody = art::Piece(chain->padlock, "Body", PadlockBodyMesh(), {.gloss = 0.5f});
     chain->shackle = art::Piece(chain->padlock, "Shackle", ShackleMesh(), {}, {0, 0.12f, 0})->SceneObject();
+    chain->shards = art::Particles(root, "Shards", art::Speck::Shard,
+                                   {.burst = 16,
+                                    .speed = {3, 6},
+                                    .spread = 80,
+                                    .gravity = {0, -14, 0},
+                                    .spin = 540,
+                                    .colors = {kSteel, Color::Hex(0x5F6880)}});
     return chain;
 }
 
