@@ -7,6 +7,8 @@ namespace game {
 namespace {
 
 constexpr float kHalfCell = Level::kDistanceBetweenSlots / 2;
+/// Above every floor that the environments lay, which all lie within a few hundredths of the floor line.
+constexpr float kHoleY = stage::kFloorY + 0.04f;
 constexpr float kWaterY = -0.55f;
 constexpr float kPitBottomY = -0.7f;
 constexpr float kDeckY = 0.12f;
@@ -107,8 +109,7 @@ void Bridge::BuildModel(const std::vector<Vec2Int>& bridgeCells, const std::vect
     high += Vec3(kHalfCell, 0, kHalfCell);
     const Vec3 middle = (low + high) * 0.5f;
     const Vec3 size = high - low;
-    Place(river, "Hole", SquareMesh(), {.surface = Surface::Hole}, {middle.x, stage::kFloorY + 0.01f, middle.z},
-          {size.x, 1, size.z});
+    Place(river, "Hole", SquareMesh(), {.surface = Surface::Hole}, {middle.x, kHoleY, middle.z}, {size.x, 1, size.z});
     Place(river, "Water", SquareMesh(), {.color = kWater, .gloss = 0.9f}, {middle.x, kWaterY, middle.z},
           {size.x, 1, size.z});
     const float depth = stage::kFloorY - kPitBottomY;
