@@ -72,7 +72,6 @@ Ref<Passenger> Stanchion::AddCharacterToSlot(const Ref<Slot>& slot) {
     if (!slot || passengersConfig_.empty() || slot->characterInTop) return nullptr;
     const PassengerConfig record = passengersConfig_.front();
     passengersConfig_.pop_front();
-    passengersConfigRemoved_.insert(passengersConfigRemoved_.begin(), record);
 
     const Ref<Passenger> holder = passengerFactory_->GetPassenger(record.color, Position(), PassengerType::Stanchion);
     holder->SceneObject()->SetParent(level_->charsParent);

@@ -46,8 +46,8 @@ private:
 
     Ref<Level> level_;
     Ref<PassengerFactory> passengerFactory_;
+    /// Tape records whose holder is still to be placed, the first in line first.
     std::deque<PassengerConfig> passengersConfig_;
-    std::vector<PassengerConfig> passengersConfigRemoved_;
     std::vector<Ref<Slot>> slotToPlaceCharacters_;
     /// Who was placed on each of those cells, for a booster that lifts a holder off.
     std::vector<Ref<Passenger>> holders_;
