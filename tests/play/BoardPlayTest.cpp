@@ -277,15 +277,17 @@ TEST_F(BoardPlayTest, QuittingCountsAsAFailure) {
 
 TEST_F(BoardPlayTest, ABombIsUndoneOnlyWhenThatIsPaidFor) {
     Config(R"({"starting_coin": 100})");
-    Play({{"RRR"}, "R"});
-    // TODO(bomb): let a passenger's bomb go off, and pay in the popup.
-    const Ref<PassengerBomb> bomb = Object::Create("Bomb")->Add<PassengerBomb>();
+    TestLevel level({"RRR"}, "R");
+    level.PassengerAt(0, 0).bombTimer = 1;
+    Play(level);
+    const Ref<PassengerBomb> bomb = PassengerAt(0, 0)->As<PassengerBomb>();
     const auto revivals = Count(Hub().OnRevive);
-    Hub().OnBombExplode.Raise(bomb);
+    TapCell(1, 0);
     Gameplay()->HandleTimeIsUp();
     Settle();
     EXPECT_EQ(EventsNamed("level_failed").size(), 1u) << "only the first loss counts";
 
+    // TODO(warnings): pay in the popup.
     EXPECT_FALSE(Gameplay()->HandleUndoRequest(101, bomb, false));
     EXPECT_EQ(State(), "lost");
     EXPECT_TRUE(Gameplay()->HandleUndoRequest(100, bomb, false));

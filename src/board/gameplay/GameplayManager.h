@@ -68,6 +68,8 @@ public:
     void CheckGameStuckBecauseOfFrozenPassengers();
     void CheckGameStuckBecauseOfConveyor();
     void CheckGameStuckBecauseOfIvyPassengers();
+    /// The same ivy check after ivy has spread between moves, when nobody is on the way out.
+    void CheckGameStuckAfterSpread();
 
     // Losing and carrying on (GameplayLosses.cpp).
     /// Freezes the board for a moment, then resumes or loses. With `delay`, the next bus always counts as a rescue.

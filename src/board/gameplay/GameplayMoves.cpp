@@ -132,4 +132,13 @@ void GameplayManager::CheckGameStuckBecauseOfIvyPassengers() {
     level->CheckIfCharactersCanMove();
 }
 
+void GameplayManager::CheckGameStuckAfterSpread() {
+    // Whoever has left the grid counts as off it, walking or waiting; so only those standing on it are weighed.
+    const auto onGrid =
+        std::ranges::count_if(level->AllSlots(), [](const Ref<Slot>& slot) { return bool(slot->characterInTop); });
+    if (!level->CheckIfOnlyEntangledCharactersRemained(int(std::ssize(level->Characters()) - onGrid))) return;
+    level->UnTangledAllPassengers();
+    level->CheckIfCharactersCanMove();
+}
+
 }  // namespace game

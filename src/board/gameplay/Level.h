@@ -139,8 +139,8 @@ public:
     void UpdateConveyorPassengersState();
     float GetUndoExtraTimeForMovingObstacle(const Ref<Passenger>& passenger);
 
-    /// After a booster has lifted a passenger into a bus: tells the pins, locked areas, moving obstacles and
-    /// conveyors, in that order.
+    /// After a booster has lifted a passenger into a bus: tells the pins, locked areas, moving obstacles, conveyors
+    /// and stanchions, in that order.
     void CheckObstaclesPickPassenger(const Ref<Passenger>& passenger);
 
     /// Applies the chosen power-ups one after the other (LevelPowerUps.cpp).

@@ -194,7 +194,7 @@ float Level::GetUndoExtraTimeForMovingObstacle(const Ref<Passenger>& passenger) 
 
 void Level::CheckObstaclesPickPassenger(const Ref<Passenger>& passenger) {
     using enum ObstacleKind;
-    for (const Ref<Obstacle>& obstacle : ObstaclesOf(std::array{Pin, LockedArea, Moving, Conveyor})) {
+    for (const Ref<Obstacle>& obstacle : ObstaclesOf(std::array{Pin, LockedArea, Moving, Conveyor, Stanchion})) {
         obstacle->OnPassengerPicked(passenger);
     }
 }

@@ -26,6 +26,8 @@ public:
     virtual void OnPassengerPicked(Ref<Passenger> /*passenger*/) {}
     /// The move of this passenger from that slot is being taken back. A locked area is given no slot.
     virtual void UndoPassenger(Ref<Passenger> /*passenger*/, Ref<Slot> /*slot*/) {}
+    /// Whether it shuts this passenger away from what happens on the open board, as a closed locked area does.
+    virtual bool IsHoldingClosed(const Ref<Passenger>& /*passenger*/) const { return false; }
 
     /// The record of the cell it is anchored on, set together with the grid index.
     std::shared_ptr<CellConfig> cellConfig;

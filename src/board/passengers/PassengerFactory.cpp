@@ -5,12 +5,19 @@
 #include "board/passengers/PassengerModel.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "mechanics/bomb/PassengerBomb.h"
+#include "mechanics/bridge/PassengerWoodKey.h"
+#include "mechanics/chain/PassengerKey.h"
 #include "mechanics/chained/PassengerChained.h"
 #include "mechanics/curtain/PassengerCurtain.h"
 #include "mechanics/frozen/PassengerFrozen.h"
 #include "mechanics/holding/PassengerHolding.h"
 #include "mechanics/reserved/PassengerReserved.h"
 #include "mechanics/secret/PassengerSecret.h"
+#include "mechanics/spreading/PassengerSpreading.h"
+#include "mechanics/spreading/PassengerSpreadingIvy.h"
+#include "mechanics/stanchion/PassengerStanchion.h"
+#include "mechanics/time_carrier/PassengerTimeCarrier.h"
 #include "mechanics/vip/PassengerVIP.h"
 
 namespace game {
@@ -51,7 +58,6 @@ Ref<Passenger> PassengerFactory::GetPassenger(ColorEnum colorType, Vec3 position
 
 Ref<PassengerKind> PassengerFactory::GetPassengerBehaviour(PassengerType type, const Ref<Passenger>& passenger) {
     Object& object = *passenger->SceneObject();
-    // TODO(mechanics): one case for each special kind, which until then behaves like a plain passenger.
     switch (type) {
         case PassengerType::Reserved: return object.Add<PassengerReserved>();
         case PassengerType::Secret: return object.Add<PassengerSecret>();
@@ -60,6 +66,13 @@ Ref<PassengerKind> PassengerFactory::GetPassengerBehaviour(PassengerType type, c
         case PassengerType::VIP: return object.Add<PassengerVIP>();
         case PassengerType::Frozen: return object.Add<PassengerFrozen>();
         case PassengerType::Holding: return object.Add<PassengerHolding>();
+        case PassengerType::Bomb: return object.Add<PassengerBomb>();
+        case PassengerType::TimeCarrier: return object.Add<PassengerTimeCarrier>();
+        case PassengerType::Stanchion: return object.Add<PassengerStanchion>();
+        case PassengerType::Key: return object.Add<PassengerKey>();
+        case PassengerType::WoodKey: return object.Add<PassengerWoodKey>();
+        case PassengerType::Spreading: return object.Add<PassengerSpreading>();
+        case PassengerType::SpreadingIvy: return object.Add<PassengerSpreadingIvy>();
         case PassengerType::Normal:
         default: return object.Add<PassengerNormal>();
     }

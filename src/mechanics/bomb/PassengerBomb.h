@@ -1,18 +1,31 @@
 #pragma once
 
 #include "Prelude.h"
+#include "mechanics/bomb/CountdownPassenger.h"
 
 namespace game {
 
-class Passenger;
-
-/// The bomb that a passenger carries, which counts the moves down.
-/// TODO(bomb): no passenger carries one yet.
-class PassengerBomb : public Component {
+/// A passenger with a bomb over its head. When the count reaches zero the bomb goes off and the level is lost, unless
+/// the player pays to carry on; sending the passenger away takes the bomb off the board.
+class PassengerBomb final : public CountdownPassenger, public IPassengerBombBehaviour {
 public:
-    void ChangeFromBombToDefaultPassenger() {}
+    void ExitGame(bool needDisable) override;
+    void UndoBomb() override { RearmAfterUndo(); }
+    void UndoTick() override { GiveBackOne(); }
+    void DifuseBomb() override;
 
-    Ref<Passenger> passenger;
+    /// After the player has paid to carry on: a plain, selectable passenger of its colour that no longer counts.
+    void ChangeFromBombToDefaultPassenger();
+    bool IsExploding() const { return isExploding_; }
+
+private:
+    int StartValue(const PassengerConfig& passengerConfig) const override;
+    Ref<WorldLabel> BuildHolder(const Ref<Object>& holder) override;
+    void OnCounted() override;
+    void OnReachedZero() override;
+    void ExplodeBomb();
+
+    bool isExploding_ = false;
 };
 
 }  // namespace game

@@ -36,9 +36,10 @@ void LevelPlayRecordComponent::AddMove(MoveType type, Vec2Int cell) {
 }
 
 void LevelPlayRecordComponent::HandleBombExplode(const Ref<PassengerBomb>& bomb) {
-    if (!bomb || !bomb->passenger || !gameplayManager_->level) return;
+    if (!bomb || !bomb->GetPassenger() || !gameplayManager_->level) return;
     for (const Ref<Slot>& slot : gameplayManager_->level->Slots()) {
-        if (slot && slot->characterInTop == bomb->passenger) return AddMove(MoveType::BombExplode, slot->GridIndex());
+        if (slot && slot->characterInTop == bomb->GetPassenger())
+            return AddMove(MoveType::BombExplode, slot->GridIndex());
     }
 }
 

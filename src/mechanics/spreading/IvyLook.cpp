@@ -1,0 +1,39 @@
+#include "mechanics/spreading/IvyLook.h"
+
+#include "art/Models.h"
+
+namespace game::ivy {
+
+const PoolTemplate kLeafBurst{"LeafBurst", [](Ref<Object> parent) {
+                                  return art::Particles(parent, "LeafBurst", art::Speck::Shard,
+                                                        {.burst = 14,
+                                                         .speed = {2.5f, 5},
+                                                         .size = {0.2f, 0.35f},
+                                                         .spread = 120,
+                                                         .gravity = {0, -9, 0},
+                                                         .spin = 400});
+                              }};
+
+MeshPtr RingMesh(int level) {
+    static const std::array<MeshPtr, 3> meshes = [] {
+        std::array<MeshPtr, 3> built;
+        // The figure narrows towards its feet and its neck.
+        constexpr std::array kHeights{0.3f, 0.62f, 0.92f};
+        constexpr std::array kRadii{0.4f, 0.5f, 0.44f};
+        constexpr int kLeaves = 6;
+        for (size_t i = 0; i < built.size(); ++i) {
+            art::MeshBuilder builder;
+            builder.Tinted(Color::Hex(0x6E8F4A)).Torus({0, kHeights[i], 0}, kRadii[i], 0.05f, 10, 3).Tinted();
+            for (int leaf = 0; leaf < kLeaves; ++leaf) {
+                const float angle = (float(leaf) + 0.5f * float(i)) * 2 * kPi / kLeaves;
+                const Vec3 at{std::sin(angle) * kRadii[i], kHeights[i] + 0.05f, std::cos(angle) * kRadii[i]};
+                builder.Ellipsoid(at, {0.13f, 0.06f, 0.11f}, 4);
+            }
+            built[i] = builder.Build();
+        }
+        return built;
+    }();
+    return meshes.at(size_t(level));
+}
+
+}  // namespace game::ivy

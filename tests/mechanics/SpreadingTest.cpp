@@ -1,0 +1,70 @@
+#include "board/gameplay/Level.h"
+#include "board/passengers/Passenger.h"
+#include "mechanics/spreading/PassengerSpreading.h"
+#include "mechanics/spreading/PassengerSpreadingIvy.h"
+#include "play/BoardTest.h"
+
+namespace game {
+namespace {
+
+using SpreadingTest = BoardTest;
+
+int IvyTimer(const Ref<Passenger>& passenger) {
+    return passenger->As<PassengerSpreadingIvy>()->IvyTimer();
+}
+
+TEST_F(SpreadingTest, TheBlastEntanglesItsColourAndEachMoveCracksTheIvyOfThoseWithAWayOut) {
+    // The red spreading passenger counts two; the red one behind it is walled in, and the white one stays behind.
+    TestLevel level({"RGBYY", "R#YW."}, "G B Y R2 W");
+    level.PassengerAt(0, 0).spreadingTimer = 2;
+    Play(level);
+    const Ref<Passenger> front = PassengerAt(0, 0);
+    const Ref<Passenger> back = PassengerAt(0, 1);
+
+    Send({{1, 0}});
+    EXPECT_EQ(front->As<PassengerSpreading>()->Counter(), 1);
+    TapCell(2, 0);
+    Step(2);
+    EXPECT_TRUE(front->IsTypeOf(PassengerType::Spreading)) << "the ivy spreads a moment after the blast";
+    Settle();
+    for (const Ref<Passenger>& passenger : {front, back}) {
+        ASSERT_TRUE(passenger->IsTypeOf(PassengerType::SpreadingIvy));
+        EXPECT_TRUE(passenger->IsEntangled());
+    }
+    EXPECT_EQ(Grid(), "r..YY r.Yw.");
+
+    Send({{3, 0}, {4, 0}});
+    EXPECT_EQ(IvyTimer(front), 1);
+    EXPECT_EQ(IvyTimer(back), 3) << "without a way out it does not crack";
+    Send({{2, 1}});
+    EXPECT_EQ(IvyTimer(front), 0);
+    EXPECT_EQ(Grid(), "R.... r..W.");
+
+    // The undo booster's hook: the passenger freed by the move taken back is entangled again.
+    Gameplay()->level->UndoEntangled(PassengerAt(3, 1));
+    EXPECT_EQ(IvyTimer(front), 1);
+    EXPECT_EQ(IvyTimer(back), 3);
+}
+
+TEST_F(SpreadingTest, IvyThatLeavesNobodyFreeIsTornOffAtOnceAndReservedPassengersStayReserved) {
+    // In the first level everybody left is red; in the second a reserved red passenger is left free.
+    struct Case {
+        std::vector<std::string> rows;
+        std::string afterSpread;
+    };
+    for (const auto& [rows, afterSpread] : {Case{{"RG", "R."}, "R. R."}, Case{{"RG", "RR"}, "r. rR"}}) {
+        TestLevel level(rows, "G R3r1");
+        level.PassengerAt(0, 0).spreadingTimer = 1;
+        if (rows[1] == "RR") level.PassengerAt(1, 1).isReserved = true;
+        IsBooted() ? ShutDown() : void();
+        Play(level);
+
+        Send({{1, 0}});
+        EXPECT_EQ(Grid(), afterSpread) << rows[1];
+        EXPECT_TRUE(PassengerAt(0, 0)->IsTypeOf(PassengerType::SpreadingIvy));
+        if (rows[1] == "RR") EXPECT_TRUE(PassengerAt(1, 1)->IsTypeOf(PassengerType::Reserved));
+    }
+}
+
+}  // namespace
+}  // namespace game
