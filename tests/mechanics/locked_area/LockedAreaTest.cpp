@@ -1,0 +1,69 @@
+#include "board/gameplay/Level.h"
+#include "board/passengers/Passenger.h"
+#include "board/slots/Slot.h"
+#include "mechanics/ObstacleLevels.h"
+#include "mechanics/locked_area/LockedArea.h"
+#include "play/BoardTest.h"
+
+namespace game {
+namespace {
+
+class LockedAreaTest : public BoardTest {
+protected:
+    Ref<LockedArea> Area() const { return Gameplay()->level->Obstacles<LockedArea>().at(0); }
+    std::string Count() const { return Area()->looks.counter->GetText(); }
+};
+
+TEST_F(LockedAreaTest, ThreeRedsLeavingOpenTheDoorsAndTheGreensJoinTheBoard) {
+    Play(levels::LockedArea());
+    EXPECT_EQ(Grid(), "RRR ggg");
+    EXPECT_EQ(Count(), "3");
+    EXPECT_LT(PassengerAt(0, 1)->Position().y, -3) << "sunk into the pit";
+
+    Send({{0, 0}, {1, 0}});
+    EXPECT_EQ(Count(), "1");
+    EXPECT_EQ(Grid(), "..R ggg");
+
+    Send({{2, 0}});
+    EXPECT_TRUE(Area()->IsOpened());
+    EXPECT_EQ(Grid(), "... GGG");
+    EXPECT_NEAR(PassengerAt(0, 1)->Position().y, 0, 1e-4);
+    EXPECT_EQ(PassengerAt(0, 1)->SceneObject()->Parent(), Gameplay()->level->charsParent) << "everything is given back";
+    Send({{0, 1}, {1, 1}, {2, 1}});
+    EXPECT_EQ(State(), "won");
+}
+
+TEST_F(LockedAreaTest, APassengerCountsOnceUntilAnUndoGivesItsCountBack) {
+    Play(levels::LockedArea());
+    const Ref<Passenger> red = PassengerAt(0, 0);
+    const Ref<Passenger> green = PassengerAt(0, 1);
+    struct Step {
+        std::function<void()> act;
+        int count;
+    };
+    const Step steps[] = {
+        {[&] { Area()->CharacterMoved(red); }, 2},         {[&] { Area()->CharacterMoved(red); }, 2},
+        {[&] { Area()->CharacterMoved(green); }, 2},       {[&] { Area()->UndoPassenger(green, nullptr); }, 2},
+        {[&] { Area()->UndoPassenger(red, nullptr); }, 3}, {[&] { Area()->OnPassengerPicked(red); }, 2},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(Area()->CurrentCount(), step.count);
+        EXPECT_EQ(Count(), std::to_string(step.count));
+    }
+}
+
+TEST_F(LockedAreaTest, OnceTheDoorsHaveStartedToOpenAnUndoLeavesThemOpen) {
+    Play(levels::LockedArea());
+    const Ref<Passenger> last = PassengerAt(2, 0);
+    Send({{0, 0}, {1, 0}});
+    TapCell(2, 0);
+    Area()->UndoPassenger(last, nullptr);
+    EXPECT_EQ(Area()->CurrentCount(), 1);
+    Settle();
+    EXPECT_TRUE(Area()->IsOpened());
+    EXPECT_EQ(Grid(), "... GGG");
+}
+
+}  // namespace
+}  // namespace game
