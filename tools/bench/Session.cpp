@@ -27,9 +27,30 @@ LevelConfig CrowdedLevel() {
     return level;
 }
 
+/// The crowded board with one of each obstacle, each where it takes the cells that it needs.
+LevelConfig CrowdedLevelWithObstacles() {
+    LevelConfig level = CrowdedLevel();
+    const auto cell = [&level](int x, int y) -> CellConfig& { return *level.GetCellConfig(x, y); };
+    for (const auto [x, y] : {std::pair{1, 2}, {2, 2}, {3, 2}, {9, 2}, {9, 3}, {9, 9}}) cell(x, y).passengers.clear();
+    cell(1, 2).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3};
+    cell(9, 4).isGlassTunnel = true;
+    cell(9, 4).glassTunnelLength = 2;
+    cell(9, 4).AddPassenger({.color = ColorEnum::Red});
+    cell(0, 6).isTunnel = true;
+    cell(0, 6).AddPassenger({.color = ColorEnum::Blue});
+    cell(4, 4).ConveyorObstacleData = {.Cells = {{4, 4}, {5, 4}, {5, 5}, {4, 5}}, .ExitCells = {{4, 4}}};
+    cell(7, 8).LockedAreaData = {.Color = ColorEnum::Green,
+                                 .Count = 3,
+                                 .Direction = RotationEnum::Up,
+                                 .HorizontalLength = 2,
+                                 .VerticalLength = 2};
+    cell(9, 9).isMovingObstacle = true;
+    return level;
+}
+
 }  // namespace
 
-Session::Session(int level, bool render, bool crowded)
+Session::Session(int level, bool render, BoardKind board)
     : folder_(std::filesystem::temp_directory_path() / fmt::format("all-aboard-bench-{}", getpid())) {
     std::filesystem::create_directories(folder_);
     Options options{.render = render};
@@ -38,7 +59,10 @@ Session::Session(int level, bool render, bool crowded)
     options.remote = LoadTextTable(Assets::Path("config/remote.json"));
     options.preferences["LEVEL"] = level;
     // Level N up to 7 is file N.
-    if (crowded) std::ofstream(folder_ / fmt::format("{}.json", level)) << WriteLevelFile(CrowdedLevel());
+    if (board != BoardKind::AsShipped) {
+        std::ofstream(folder_ / fmt::format("{}.json", level))
+            << WriteLevelFile(board == BoardKind::Crowded ? CrowdedLevel() : CrowdedLevelWithObstacles());
+    }
     Boot(options);
 }
 

@@ -10,7 +10,7 @@ namespace {
 constexpr float kCell = 1.3f;
 constexpr float kRadius = 0.62f;
 constexpr float kAxisY = 0.5f;
-constexpr Color kGlass = Color::Hex(0xBFE9FF, 0.32f);
+constexpr Color kGlass = Color::Hex(0x8FD4FF, 0.45f);
 constexpr Color kFrame = Color::Hex(0x4A55A0);
 constexpr Color kMouth = Color::Hex(0xFFD43B);
 
@@ -37,6 +37,11 @@ MeshPtr RimsMesh(int cells) {
         art::MeshBuilder builder;
         builder.Place(OnAxis(kCell / 2), {90, 0, 0}).Paint(kFrame).Torus(Vec3(0), kRadius, 0.07f, 12, 5);
         builder.Paint(kFrame).Disc({0, 0.01f, 0}, kRadius, 12);
+        // Rails along its foot, so that the run reads even where the glass is faint.
+        for (const float side : {-1.f, 1.f}) {
+            builder.Place().Paint(kFrame).Capsule({side * kRadius, 0.08f, kCell / 2}, {side * kRadius, 0.08f, mouthZ},
+                                                  0.07f, 5);
+        }
         for (int cell = 1; cell < cells; ++cell) {
             builder.Place(OnAxis((0.5f - float(cell)) * kCell), {90, 0, 0})
                 .Paint(kFrame)

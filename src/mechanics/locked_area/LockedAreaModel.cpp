@@ -80,9 +80,10 @@ Ref<LockedArea> BuildLockedArea(const Target& parent) {
             Scaled(art::Piece(cover, "Frame", UnitBox(), {.color = kFrame}), {0, kDoorY, side * size.y / 2},
                    {size.x + 0.08f, 0.12f, 0.08f});
         }
-        lock->color = kWhite;
     };
-    looks.openDoors = [pivots](float seconds) {
+    looks.openDoors = [pivots, lock, symbol](float seconds) {
+        lock->SetActive(false);
+        symbol->SetActive(false);
         for (const Ref<Object>& pivot : *pivots) {
             Tween::Scale(pivot, Vec3(1, 1, 0), seconds).Ease(Ease::InSine);
         }
