@@ -53,15 +53,14 @@ inline TestLevel GlassTunnel() {
 
 /// All six on one board.
 inline TestLevel AllSix() {
-    TestLevel level({"B...YGG", ".RRY.GG", "..CC...", ".YCC.KK", "R....KK", "...OOO.", "...PPP.", "...GGG."},
-                    "B R Y C K O P G R Y C K O G");
-    // A tube down the left edge, its mouth at the front.
+    TestLevel level({"B...YGG", ".RRY.GG", "..CC...", ".YCC.KK", "O..PPP.", "...GGG."}, "B R Y C K O P G R Y C K O G");
+    // A tube at the left, its mouth on the second row.
     CellConfig& tube = level.Queue(0, 2, "YBC");
     tube.isGlassTunnel = true;
     tube.glassTunnelLength = 1;
     // The blue at the front holds a pin over the front row.
     level.CellAt(1, 0).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3};
-    // A conveyor of four with its exit at the front right.
+    // A conveyor of four with its exit at its front right.
     level.CellAt(2, 2).ConveyorObstacleData = {.Cells = {{2, 2}, {3, 2}, {3, 3}, {2, 3}}, .ExitCells = {{3, 2}}};
     // A yellow door over the greens at the front right.
     level.CellAt(5, 1).LockedAreaData = {.Color = ColorEnum::Yellow,
@@ -70,9 +69,9 @@ inline TestLevel AllSix() {
                                          .HorizontalLength = 2,
                                          .VerticalLength = 2};
     // A tunnel at the back left, facing the exits.
-    level.Queue(0, 6, "OGO").isTunnel = true;
-    // A block at the back that slides towards the exits.
-    level.CellAt(6, 7).isMovingObstacle = true;
+    level.Queue(0, 4, "OGO").isTunnel = true;
+    // A block at the back right that slides towards the exits.
+    level.CellAt(6, 5).isMovingObstacle = true;
     return level;
 }
 
