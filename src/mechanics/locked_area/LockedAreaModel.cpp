@@ -52,8 +52,18 @@ Ref<LockedArea> BuildLockedArea(const Target& parent) {
     looks.showSymbol = [symbol](std::string text) { symbol->SetText(std::move(text)); };
 
     const auto pivots = std::make_shared<std::vector<Ref<Object>>>();
+    const Ref<ParticleSystem> smoke = art::Particles(root, "Smoke", art::Speck::Puff,
+                                                     {.burst = 24,
+                                                      .lifetime = {0.5f, 0.9f},
+                                                      .speed = {1, 2.5f},
+                                                      .size = {0.35f, 0.7f},
+                                                      .spread = 100,
+                                                      .drag = 2.5f,
+                                                      .colors = {kWhite, kFrame}});
     looks.fit = [=](Vec3 center, Vec2 size, Color color) {
         cover->SetLocalPosition(center * Vec3(1, 0, 1));
+        smoke->SceneObject()->SetLocalPosition(center * Vec3(1, 0, 1) + kUp * 0.3f);
+        smoke->settings.area = {size.x / 2, 0, size.y / 2};
         const float floor = stage::kFloorY + 0.005f;
         Scaled(art::Piece(cover, "Hole", HoleMesh(), {.surface = Surface::Hole}), {0, floor, 0}, {size.x, 1, size.y});
         const Material pit{.color = kPit, .gloss = 0};
@@ -81,7 +91,8 @@ Ref<LockedArea> BuildLockedArea(const Target& parent) {
                    {size.x + 0.08f, 0.12f, 0.08f});
         }
     };
-    looks.openDoors = [pivots, lock, symbol](float seconds) {
+    looks.openDoors = [pivots, lock, symbol, smoke](float seconds) {
+        smoke->Play();
         lock->SetActive(false);
         symbol->SetActive(false);
         for (const Ref<Object>& pivot : *pivots) {

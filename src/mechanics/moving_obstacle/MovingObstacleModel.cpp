@@ -39,7 +39,22 @@ Ref<MovingObstacle> BuildMovingObstacle(const Target& parent) {
     art::Piece(block->modelParent, "Crate", CrateMesh(), {.gloss = 0.15f});
     art::BlobShadow(block->modelParent, {1.4f, 1.4f});
     const Ref<Object> model = block->modelParent;
-    block->feelStep = [model] { Tween::PunchScale(model, {0.06f, -0.08f, 0.1f}, kBumpSeconds, 1); };
+    // Dust that stays behind on each cell it crosses.
+    const Ref<ParticleSystem> dust = art::Particles(root, "Dust", art::Speck::Puff,
+                                                    {.burst = 6,
+                                                     .lifetime = {0.3f, 0.5f},
+                                                     .speed = {0.8f, 1.6f},
+                                                     .size = {0.2f, 0.35f},
+                                                     .spread = 80,
+                                                     .area = {0.45f, 0, 0.1f},
+                                                     .drag = 3,
+                                                     .colors = {kWhite, Color::Hex(0xEAD9B4)},
+                                                     .trails = true},
+                                                    {0, 0.05f, -0.5f});
+    block->feelStep = [model, dust] {
+        Tween::PunchScale(model, {0.06f, -0.08f, 0.1f}, kBumpSeconds, 1);
+        dust->Play();
+    };
     return block;
 }
 
