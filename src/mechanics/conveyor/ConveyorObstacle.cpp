@@ -1,5 +1,6 @@
 #include "mechanics/conveyor/ConveyorObstacle.h"
 
+#include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/level/CellConfig.h"
@@ -106,9 +107,7 @@ Routine ConveyorObstacle::RunQueue() {
 
 void ConveyorObstacle::CheckStuckWithoutWalker() {
     // After an undo or a pick nobody is on the way to the exit row, so only the bench counts as off the grid.
-    if (level_->CheckIfOnlyConveyorCharactersRemained(Service<SlotsManager>()->TotalPassengersWaiting())) {
-        level_->RotatePassengerToExit();
-    }
+    Service<GameplayManager>()->CheckGameStuckBecauseOfConveyor(0);
 }
 
 size_t ConveyorObstacle::Next(size_t cell, bool forward) const {
