@@ -2,6 +2,7 @@
 #include "board/passengers/Passenger.h"
 #include "board/slots/Slot.h"
 #include "mechanics/ObstacleLevels.h"
+#include "mechanics/conveyor/ConveyorObstacle.h"
 #include "mechanics/locked_area/LockedArea.h"
 #include "play/BoardTest.h"
 
@@ -63,6 +64,26 @@ TEST_F(LockedAreaTest, OnceTheDoorsHaveStartedToOpenAnUndoLeavesThemOpen) {
     Settle();
     EXPECT_TRUE(Area()->IsOpened());
     EXPECT_EQ(Grid(), "... GGG");
+}
+
+TEST_F(LockedAreaTest, AConveyorUnderTheDoorsStandsStillAndKeepsItsBeltClosedWhenTheyOpen) {
+    TestLevel level({".GR", "..R"}, "R2 G");
+    level.CellAt(0, 0).ConveyorObstacleData = {.Cells = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, .ExitCells = {{0, 0}}};
+    level.CellAt(0, 1).LockedAreaData = {
+        .Color = ColorEnum::Red, .Count = 2, .HorizontalLength = 2, .VerticalLength = 2};
+    Play(level);
+    const Ref<ConveyorObstacle> belt = Gameplay()->level->Obstacles<ConveyorObstacle>().at(0);
+    EXPECT_FALSE(belt->CanRotate());
+
+    Send({{2, 0}});
+    EXPECT_EQ(Grid(), ".g. ..R") << "no turn under the doors";
+    Send({{2, 1}});
+    EXPECT_TRUE(belt->CanRotate());
+    EXPECT_TRUE(Gameplay()->level->GetSlotByGridIndex({0, 1})) << "the exit joins the board";
+    EXPECT_FALSE(Gameplay()->level->GetSlotByGridIndex({1, 1})) << "the belt stays nobody's way";
+    EXPECT_EQ(Grid(), "G.. ...") << "with only the belt left, it brings the green to its exit";
+    Send({{0, 0}});
+    EXPECT_EQ(State(), "won");
 }
 
 }  // namespace

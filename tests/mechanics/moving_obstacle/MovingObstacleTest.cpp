@@ -59,5 +59,48 @@ TEST_F(MovingObstacleTest, ABlockWhoseFirstCellAheadIsOffTheBoardStaysForGood) {
     EXPECT_FALSE(Gameplay()->level->GetSlotByGridIndex({1, 1})) << "it keeps its cell";
 }
 
+TEST_F(MovingObstacleTest, ObstaclesAheadStopItOrEndItsSlide) {
+    struct Case {
+        std::string what;
+        std::function<void(TestLevel&)> put;
+        bool removes;
+    };
+    const Case cases[] = {
+        {"a disabled cell", [](TestLevel& level) { level.CellAt(1, 1).SetDisabled(true); }, true},
+        {"a tunnel", [](TestLevel& level) { level.CellAt(1, 1).isTunnel = true; }, true},
+        {"a conveyor's belt",
+         [](TestLevel& level) {
+             level.CellAt(1, 1).ConveyorObstacleData = {.Cells = {{1, 1}, {2, 1}, {2, 0}, {1, 0}},
+                                                        .ExitCells = {{2, 0}}};
+         },
+         true},
+        {"a closed locked area",
+         [](TestLevel& level) {
+             level.CellAt(1, 1).LockedAreaData = {
+                 .Color = ColorEnum::Blue, .Count = 5, .HorizontalLength = 1, .VerticalLength = 1};
+         },
+         false},
+        {"a pin that nobody holds",
+         [](TestLevel& level) { level.CellAt(2, 1).PinObstacleData = {.Direction = RotationEnum::Left, .Length = 3}; },
+         false},
+    };
+    for (const Case& test : cases) {
+        TestLevel level({"R..", "...", "...", "..."}, "R");
+        level.CellAt(1, 3).isMovingObstacle = true;
+        test.put(level);
+        if (IsBooted()) {
+            Provide({level});
+            Restart();
+            StartLevel();
+            Settle();
+        } else {
+            Play(level);
+        }
+        Send({{0, 0}});
+        EXPECT_EQ(Cell(), Vec2Int(1, 2)) << test.what;
+        EXPECT_EQ(Block()->IsRemoved(), test.removes) << test.what;
+    }
+}
+
 }  // namespace
 }  // namespace game
