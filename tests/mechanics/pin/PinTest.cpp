@@ -37,5 +37,23 @@ TEST_F(PinTest, OnlyItsHolderLetsGoAndALiftedOneDoesAsWell) {
     EXPECT_EQ(Grid(), "B... .RRB");
 }
 
+TEST_F(PinTest, AGlassTunnelHoldsItUntilItsLastPassengerLeaves) {
+    TestLevel level({"....", "....", "..B."}, "R2 B");
+    CellConfig& tube = level.Queue(0, 2, "RR");
+    tube.isGlassTunnel = true;
+    tube.glassTunnelLength = 1;
+    level.CellAt(1, 1).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3};
+    Play(level);
+    EXPECT_EQ(Grid(), ".... R... r.b.");
+
+    Send({{0, 1}});
+    EXPECT_FALSE(Gameplay()->level->Obstacles<PinObstacle>().at(0)->IsRemoved()) << "one is still in the tube";
+    EXPECT_EQ(Grid(), ".... R... ..b.");
+    Send({{0, 1}});
+    EXPECT_EQ(Grid(), ".... .... ..B.");
+    Send({{2, 2}});
+    EXPECT_EQ(State(), "won");
+}
+
 }  // namespace
 }  // namespace game
