@@ -49,6 +49,26 @@ TEST_F(MovingObstacleTest, AnUndoSlidesItBackOnlyForThePassengerWhoseMoveItFollo
     EXPECT_FALSE(Gameplay()->level->GetSlotByGridIndex({1, 4}));
 }
 
+TEST_F(MovingObstacleTest, ASecondMoveDuringASlideTakesOverAndIsUndoneOnItsOwn) {
+    TestLevel level({"RR", ".R", "..", "..", "..", ".."}, "R3");
+    level.CellAt(1, 5).isMovingObstacle = true;
+    Play(level);
+    const Ref<Passenger> first = PassengerAt(0, 0);
+    const Ref<Passenger> second = PassengerAt(1, 1);
+    TapCell(0, 0);
+    Step(8);
+    TapCell(1, 1);
+    Settle();
+    EXPECT_EQ(Cell(), Vec2Int(1, 1)) << "on to the red at the front";
+
+    Block()->UndoPassenger(second, nullptr);
+    Settle();
+    EXPECT_EQ(Cell(), Vec2Int(1, 2)) << "back to where the first slide stopped";
+    Block()->UndoPassenger(first, nullptr);
+    Settle();
+    EXPECT_EQ(Cell(), Vec2Int(1, 5));
+}
+
 TEST_F(MovingObstacleTest, ABlockWhoseFirstCellAheadIsOffTheBoardStaysForGood) {
     TestLevel level({"R.", "R."}, "R");
     level.CellAt(1, 0).isMovingObstacle = true;
