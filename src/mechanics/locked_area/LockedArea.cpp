@@ -1,6 +1,8 @@
 #include "mechanics/locked_area/LockedArea.h"
 
 #include "aids/boosters/BoostersManager.h"
+#include "board/environment/WallRenderer.h"
+#include "board/environment/WallView.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
@@ -81,7 +83,12 @@ void LockedArea::InitConfig(Ref<Level> level) {
     }
     ShowColor();
 
+    const Ref<WallRenderer> walls = level->GetServices().wallRenderer;
     for (const Vec2Int cell : blockedSlotIndexes_) {
+        // A disabled cell inside sinks and rises with the rest, as the wall that fills it.
+        if (const Ref<WallView> wall = walls ? walls->TryGetWallViewWithCoordinates(cell - Vec2Int(0, 1)) : nullptr) {
+            Keep(wall->SceneObject(), looks.slotsParent);
+        }
         const Ref<Slot> slot = level->GetSlotByGridIndex(cell);
         if (!slot) continue;
         Keep(slot->SceneObject(), looks.slotsParent);

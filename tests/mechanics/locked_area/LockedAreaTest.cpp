@@ -1,6 +1,9 @@
+#include "board/environment/WallRenderer.h"
+#include "board/environment/WallView.h"
 #include "board/gameplay/Level.h"
 #include "board/passengers/Passenger.h"
 #include "board/slots/Slot.h"
+#include "core/registry/ServiceLocator.h"
 #include "mechanics/ObstacleLevels.h"
 #include "mechanics/conveyor/ConveyorObstacle.h"
 #include "mechanics/locked_area/LockedArea.h"
@@ -83,6 +86,24 @@ TEST_F(LockedAreaTest, AConveyorUnderTheDoorsStandsStillAndKeepsItsBeltClosedWhe
     EXPECT_FALSE(Gameplay()->level->GetSlotByGridIndex({1, 1})) << "the belt stays nobody's way";
     EXPECT_EQ(Grid(), "G.. ...") << "with only the belt left, it brings the green to its exit";
     Send({{0, 0}});
+    EXPECT_EQ(State(), "won");
+}
+
+TEST_F(LockedAreaTest, TheWallOfADisabledCellUnderTheDoorsSinksAndComesBack) {
+    TestLevel level = levels::LockedArea();
+    level.CellAt(1, 1).SetDisabled(true);
+    level.CellAt(1, 1).passengers.clear();
+    level.busConfigs.back().passengerCapacity = 2;
+    Play(level);
+    const Ref<WallView> wall = Service<WallRenderer>()->TryGetWallViewWithCoordinates({1, 1});
+    ASSERT_TRUE(wall);
+    EXPECT_LT(wall->Position().y, -3) << "sunk with the area";
+    EXPECT_TRUE(wall->SceneObject()->FindInParents<LockedArea>());
+
+    Send({{0, 0}, {1, 0}, {2, 0}});
+    EXPECT_GT(wall->Position().y, -1);
+    EXPECT_FALSE(wall->SceneObject()->FindInParents<LockedArea>()) << "given back to the walls";
+    Send({{0, 1}, {2, 1}});
     EXPECT_EQ(State(), "won");
 }
 
