@@ -159,6 +159,7 @@ Routine ConveyorObstacle::Step(bool forward, float seconds, Ease ease) {
     }
     for (size_t cell = 0; cell < n; ++cell) slots_[Next(cell, forward)]->characterInTop = before[cell];
     Service<ISoundAPI>()->PlaySFX(SoundType::BeltTurn);
+    if (feelTurn) feelTurn(seconds, forward);
 
     co_await Seconds(seconds);
 

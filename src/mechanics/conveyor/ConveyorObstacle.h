@@ -62,6 +62,8 @@ public:
 
     /// Lays the belt and returns the gates of its exits, which dip while the ring turns.
     std::function<std::vector<Ref<Object>>(const std::vector<BeltCell>& cells)> dress;
+    /// Plays as the belt runs one cell on, or back.
+    std::function<void(float seconds, bool forward)> feelTurn;
 
 private:
     struct Turn {

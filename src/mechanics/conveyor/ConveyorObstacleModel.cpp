@@ -72,7 +72,19 @@ float YawOfSide(RotationEnum side) {
     return YawFacingExits(side);
 }
 
-std::vector<Ref<Object>> Dress(const Ref<Object>& root, const std::vector<ConveyorObstacle::BeltCell>& cells) {
+/// The way along the grid that a side of a cell lies.
+Vec3 WayOf(RotationEnum side) {
+    const Vec2Int step = GridStep(side);
+    return {float(step.x), 0, -float(step.y)};
+}
+
+constexpr float kChevronNudge = 0.3f;
+
+/// The chevrons of the belt, each with the way that it points.
+using Chevrons = std::vector<std::pair<Ref<Object>, Vec3>>;
+
+std::vector<Ref<Object>> Dress(const Ref<Object>& root, const std::vector<ConveyorObstacle::BeltCell>& cells,
+                               Chevrons& chevrons) {
     std::vector<Ref<Object>> gates;
     for (const ConveyorObstacle::BeltCell& cell : cells) {
         const Ref<Object> piece = Object::Create("Belt", root);
@@ -82,9 +94,9 @@ std::vector<Ref<Object>> Dress(const Ref<Object>& root, const std::vector<Convey
         } else {
             art::Piece(piece, "Plate", PlateMesh(), kBeltMaterial);
         }
-        art::Piece(piece, "Chevron", ChevronMesh(), {.glow = 0.4f})
-            ->SceneObject()
-            ->SetLocalEuler({0, YawOfSide(cell.toNext), 0});
+        const Ref<Object> chevron = art::Piece(piece, "Chevron", ChevronMesh(), {.glow = 0.4f})->SceneObject();
+        chevron->SetLocalEuler({0, YawOfSide(cell.toNext), 0});
+        chevrons.emplace_back(chevron, WayOf(cell.toNext));
         for (const RotationEnum side :
              {RotationEnum::Up, RotationEnum::Right, RotationEnum::Down, RotationEnum::Left}) {
             const bool isOpen = side != cell.toPrevious && side != cell.toNext;
@@ -108,7 +120,15 @@ std::vector<Ref<Object>> Dress(const Ref<Object>& root, const std::vector<Convey
 Ref<ConveyorObstacle> BuildConveyorObstacle(const Target& parent) {
     const Ref<Object> root = Object::Create("ConveyorObstacle", parent);
     const Ref<ConveyorObstacle> conveyor = root->Add<ConveyorObstacle>();
-    conveyor->dress = [root](const auto& cells) { return Dress(root, cells); };
+    const auto chevrons = std::make_shared<Chevrons>();
+    conveyor->dress = [root, chevrons](const auto& cells) { return Dress(root, cells, *chevrons); };
+    conveyor->feelTurn = [chevrons](float seconds, bool forward) {
+        for (const auto& [chevron, way] : *chevrons) {
+            Tween::KillAll(chevron);
+            chevron->SetLocalPosition(Vec3(0));
+            Tween::PunchPosition(chevron, way * (forward ? kChevronNudge : -kChevronNudge), seconds, 1, 0);
+        }
+    };
     return conveyor;
 }
 

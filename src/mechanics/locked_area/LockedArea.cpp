@@ -78,8 +78,7 @@ void LockedArea::InitConfig(Ref<Level> level) {
         high = glm::max(high, at);
     }
     if (looks.fit && !blockedSlotIndexes_.empty()) {
-        looks.fit((low + high) * 0.5f, Vec2(high.x - low.x, high.z - low.z) + Level::kDistanceBetweenSlots,
-                  PaintOf(IsRealColor(data_.Color) ? data_.Color : ColorEnum::Green));
+        looks.fit((low + high) * 0.5f, Vec2(high.x - low.x, high.z - low.z) + Level::kDistanceBetweenSlots);
     }
     ShowColor();
 
@@ -134,6 +133,7 @@ void LockedArea::CharacterMoved(const Ref<Passenger>& passenger) {
     --currentCount_;
     ShowCount();
     Service<ISoundAPI>()->PlaySFX(SoundType::LockCount);
+    if (looks.feelCount && !isOpened_) looks.feelCount();
     if (currentCount_ <= 0 && !isOpened_) Pending(StartRoutine(OpenAnim()));
 }
 
@@ -155,6 +155,8 @@ void LockedArea::OnStartLevel() {
 }
 
 void LockedArea::ShowColor() {
+    if (!IsRealColor(data_.Color)) return;
+    if (looks.paint) looks.paint(PaintOf(data_.Color));
     if (looks.showSymbol) looks.showSymbol(IsColorBlindMode() ? SymbolOf(data_.Color) : "");
 }
 

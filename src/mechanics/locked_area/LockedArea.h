@@ -40,8 +40,12 @@ public:
         /// The doors, the pit and the counter.
         Ref<Object> cover;
         Ref<WorldLabel> counter;
-        /// Lays the cover over a rectangle of that centre and size in the area's space, in that colour.
-        std::function<void(Vec3 center, Vec2 size, Color color)> fit;
+        /// Lays the cover over a rectangle of that centre and size in the area's space.
+        std::function<void(Vec3 center, Vec2 size)> fit;
+        /// Paints the doors.
+        std::function<void(Color color)> paint;
+        /// Plays as a passenger is counted.
+        std::function<void()> feelCount;
         /// Folds the doors away over that time.
         std::function<void(float seconds)> openDoors;
         /// The colour's symbol, when the player wants one.

@@ -2,6 +2,7 @@
 // towards their outer edges when it opens.
 
 #include "art/Models.h"
+#include "art/Theme.h"
 #include "board/stage/StagePlan.h"
 #include "mechanics/locked_area/LockedArea.h"
 
@@ -60,7 +61,26 @@ Ref<LockedArea> BuildLockedArea(const Target& parent) {
                                                       .spread = 100,
                                                       .drag = 2.5f,
                                                       .colors = {kWhite, kFrame}});
-    looks.fit = [=](Vec3 center, Vec2 size, Color color) {
+    const auto doors = std::make_shared<std::vector<Ref<MeshRenderer>>>();
+    const Ref<ParticleSystem> sparkle = art::Particles(cover, "Sparkle", art::Speck::Star,
+                                                       {.burst = 8,
+                                                        .lifetime = {0.3f, 0.5f},
+                                                        .speed = {2, 3.5f},
+                                                        .size = {0.2f, 0.35f},
+                                                        .spread = 70,
+                                                        .drag = 3,
+                                                        .spin = 300,
+                                                        .colors = {kWhite, kit::kGold}},
+                                                       {0, 0.6f, -0.2f});
+    const Ref<Object> counter = looks.counter->SceneObject();
+    looks.feelCount = [sparkle, counter] {
+        sparkle->Play();
+        Tween::PunchScale(counter, Vec3(0.3f), 0.3f, 2);
+    };
+    looks.paint = [doors](Color color) {
+        for (size_t i = 0; i < doors->size(); ++i) (*doors)[i]->color = i % 2 == 0 ? color : color.Darker(0.3f);
+    };
+    looks.fit = [=](Vec3 center, Vec2 size) {
         cover->SetLocalPosition(center * Vec3(1, 0, 1));
         smoke->SceneObject()->SetLocalPosition(center * Vec3(1, 0, 1) + kUp * 0.3f);
         smoke->settings.area = {size.x / 2, 0, size.y / 2};
@@ -78,10 +98,12 @@ Ref<LockedArea> BuildLockedArea(const Target& parent) {
         for (const float side : {-1.f, 1.f}) {
             const Ref<Object> pivot = Object::Create("Door_Pivot", cover);
             pivot->SetLocalPosition({0, kDoorY, side * size.y / 2});
-            Scaled(art::Piece(pivot, "Door", DoorMesh(), {.color = color, .gloss = 0.3f}), {0, 0, -side * size.y / 4},
-                   {size.x - kGap * 2, kDoorThickness, size.y / 2 - kGap * 1.5f});
-            Scaled(art::Piece(pivot, "Edge", UnitBox(), {.color = color.Darker(0.3f)}),
-                   {0, kDoorThickness / 2, -side * (kGap / 2)}, {size.x - kGap * 2, 0.03f, 0.06f});
+            const Ref<MeshRenderer> door = art::Piece(pivot, "Door", DoorMesh(), {.gloss = 0.3f});
+            Scaled(door, {0, 0, -side * size.y / 4}, {size.x - kGap * 2, kDoorThickness, size.y / 2 - kGap * 1.5f});
+            const Ref<MeshRenderer> edge = art::Piece(pivot, "Edge", UnitBox());
+            Scaled(edge, {0, kDoorThickness / 2, -side * (kGap / 2)}, {size.x - kGap * 2, 0.03f, 0.06f});
+            doors->push_back(door);
+            doors->push_back(edge);
             pivots->push_back(pivot);
         }
         for (const float side : {-1.f, 1.f}) {

@@ -73,8 +73,11 @@ Ref<Passenger> Tunnel::AddCharacterToSlot(float moveCharacterDuration) {
     front->DisableEnableCanClick();
     WalkOutOfTunnel(passenger, SceneObject(), front, moveCharacterDuration, true, true);
     ShowCount();
-    if (feelRelease) feelRelease();
-    if (moveCharacterDuration > 0) Service<ISoundAPI>()->PlaySFX(SoundType::TunnelPop);
+    // Not for those who are already out when the board is shown.
+    if (moveCharacterDuration > 0) {
+        if (feelRelease) feelRelease();
+        Service<ISoundAPI>()->PlaySFX(SoundType::TunnelPop);
+    }
     return passenger;
 }
 

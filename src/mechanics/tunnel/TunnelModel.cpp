@@ -40,7 +40,18 @@ Ref<Tunnel> BuildTunnel(const Target& parent) {
     art::Piece(tunnel->model, "Hut", HutMesh(), kMatte);
     art::BlobShadow(root, {1.5f, 1.5f});
     tunnel->textCharactersLeft = art::Sign(root, "0", 0.55f, {0, 1.45f, 0.05f});
-    tunnel->feelRelease = [root] { Tween::PunchScale(root, {0.12f, -0.1f, 0.12f}, 0.3f, 2); };
+    const Ref<ParticleSystem> puff = art::Particles(tunnel->model, "Puff", art::Speck::Puff,
+                                                    {.burst = 8,
+                                                     .lifetime = {0.3f, 0.5f},
+                                                     .speed = {1, 2},
+                                                     .size = {0.2f, 0.35f},
+                                                     .direction = {0, 0.3f, -1},
+                                                     .drag = 3},
+                                                    {0, 0.3f, -0.6f});
+    tunnel->feelRelease = [root, puff] {
+        Tween::PunchScale(root, {0.12f, -0.1f, 0.12f}, 0.3f, 2);
+        puff->Play();
+    };
     return tunnel;
 }
 
