@@ -27,17 +27,24 @@ LevelConfig CrowdedLevel() {
     return level;
 }
 
-/// The crowded board with one of each obstacle, each where it takes the cells that it needs.
+/// The crowded board with one of each obstacle, each where it takes the cells that it needs. Those who made way for
+/// them wait in the tunnels instead, in the order of their buses, so that the board can still be cleared.
 LevelConfig CrowdedLevelWithObstacles() {
     LevelConfig level = CrowdedLevel();
     const auto cell = [&level](int x, int y) -> CellConfig& { return *level.GetCellConfig(x, y); };
-    for (const auto [x, y] : {std::pair{1, 2}, {2, 2}, {3, 2}, {9, 2}, {9, 3}, {9, 9}}) cell(x, y).passengers.clear();
-    cell(1, 2).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3};
-    cell(9, 4).isGlassTunnel = true;
-    cell(9, 4).glassTunnelLength = 2;
-    cell(9, 4).AddPassenger({.color = ColorEnum::Red});
-    cell(0, 6).isTunnel = true;
-    cell(0, 6).AddPassenger({.color = ColorEnum::Blue});
+    const auto moveInto = [&](CellConfig& queue, std::initializer_list<std::pair<int, int>> from) {
+        for (const auto [x, y] : from) {
+            queue.AddPassenger(cell(x, y).passengers.at(0));
+            cell(x, y).passengers.clear();
+        }
+        std::ranges::sort(queue.passengers, {}, &PassengerConfig::color);
+    };
+    cell(0, 1).isTunnel = true;
+    moveInto(cell(0, 1), {{1, 3}, {2, 3}, {3, 3}, {9, 9}});
+    cell(9, 2).isGlassTunnel = true;
+    cell(9, 2).glassTunnelLength = 2;
+    moveInto(cell(9, 2), {{9, 1}, {9, 0}});
+    cell(1, 3).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3};
     cell(4, 4).ConveyorObstacleData = {.Cells = {{4, 4}, {5, 4}, {5, 5}, {4, 5}}, .ExitCells = {{4, 4}}};
     cell(7, 8).LockedAreaData = {.Color = ColorEnum::Green,
                                  .Count = 3,
