@@ -84,10 +84,8 @@ TEST_F(CountdownPlayTest, SettingsPauseItAndAfterLeavingNothingTicks) {
     Wait(2);
     EXPECT_NEAR(Countdown()->RemainingDuration(), 86, 1);
 
-    // Leaving is asked from the settings panel, which is closed over the home screen and opened and closed again.
-    Gameplay()->HandleExitButtonTapped();
-    Settle();
-    TapButton("CloseButton");
+    // After leaving, the home screen's settings are opened and closed again.
+    Leave();
     TapButton("SettingsButton");
     TapButton("CloseButton");
     const int atHome = Countdown()->RemainingDuration();
