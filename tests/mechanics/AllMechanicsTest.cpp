@@ -82,8 +82,7 @@ TEST_F(AllMechanicsTest, RestartingOrLeavingDuringTheAnimationsLeavesNothingBehi
     StartEveryAnimation();
     ASSERT_TRUE(WaitUntil([&] { return Gameplay()->charactersManager->NumberOfMovingCharacters() == 0; }));
     ASSERT_FALSE(Gameplay()->IsQuiet());
-    Gameplay()->HandleExitButtonTapped();
-    Settle();
+    Leave();
     EXPECT_NE(State(), "playing");
     StartLevel();
     Settle();

@@ -49,6 +49,13 @@ void BoardTest::Send(const std::vector<Vec2Int>& cells) {
     }
 }
 
+void BoardTest::Leave() {
+    TapButton("GameplaySettingsButton");
+    TapButton("ExitGameButton");
+    TapButton("LeaveButton");
+    Settle();
+}
+
 std::string BoardTest::Grid() const {
     const LevelConfig& config = Gameplay()->level->CurrentLevelConfig();
     std::vector rows(config.gridY, std::string(config.gridX, '.'));

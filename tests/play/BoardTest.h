@@ -22,6 +22,8 @@ protected:
 
     /// Taps each cell in turn and lets the board come to rest after each.
     void Send(const std::vector<Vec2Int>& cells);
+    /// Leaves the level as a player does: the settings' exit, then "Leave" in the question that follows.
+    void Leave();
 
     /// "none", "playing", "won" or "lost".
     std::string State() const { return Board()["state"].AsString(); }

@@ -90,7 +90,10 @@ TEST_F(BoosterPlayTest, UndoWalksTheLastWaitingPassengerBackAndSpendsOne) {
 
     // With the stock spent the button sells more instead, and nothing moves.
     Use("Undo");
+    EXPECT_TRUE(Sees("x3"));
     EXPECT_EQ(Bench(), "G....");
+    TapButton("CloseButton");
+    Settle();
     Send({{2, 0}, {3, 0}, {0, 1}, {1, 0}, {1, 1}});
     EXPECT_EQ(State(), "won");
 }

@@ -24,6 +24,7 @@ protected:
 
 TEST_F(CountdownPlayTest, NinetySecondsWaitForTheFirstMoveAndThenRunOut) {
     Config(kEveryLevelTimed);
+    Config(R"({"starting_coin": 100})");
     Play(Timed(90));
     Wait(5);
     EXPECT_TRUE(Sees("01:30"));
@@ -36,9 +37,15 @@ TEST_F(CountdownPlayTest, NinetySecondsWaitForTheFirstMoveAndThenRunOut) {
     EXPECT_EQ(State(), "playing");
     Wait(3);
     EXPECT_EQ(State(), "lost");
-    // What the continue offer asks and gives, with the built-in settings.
-    EXPECT_EQ(Countdown()->Cost(), 60);
-    EXPECT_EQ(Countdown()->ExtraTime(), 30);
+    // The continue offer asks and gives what the built-in settings say, and paying plays on with the bought time.
+    WaitForText("Out of time!");
+    EXPECT_TRUE(Sees("+30"));
+    EXPECT_TRUE(Sees("Continue 60"));
+    TapButton("ContinueButton");
+    Settle();
+    EXPECT_EQ(State(), "playing");
+    EXPECT_EQ(Get("KX_MONEY"), 40);
+    EXPECT_TRUE(Sees("00:30"));
 }
 
 TEST_F(CountdownPlayTest, WhetherALevelIsTimed) {
@@ -84,10 +91,8 @@ TEST_F(CountdownPlayTest, SettingsPauseItAndAfterLeavingNothingTicks) {
     Wait(2);
     EXPECT_NEAR(Countdown()->RemainingDuration(), 86, 1);
 
-    // Leaving is asked from the settings panel, which is closed over the home screen and opened and closed again.
-    Gameplay()->HandleExitButtonTapped();
-    Settle();
-    TapButton("CloseButton");
+    // After leaving, the home screen's settings are opened and closed again.
+    Leave();
     TapButton("SettingsButton");
     TapButton("CloseButton");
     const int atHome = Countdown()->RemainingDuration();

@@ -33,9 +33,11 @@ TEST_F(FirstLevelTutorialTest, AReplayStartsTheFingerAgain) {
     Boot();
     Settle();
     Send({kFingerOrder[0]});
+    // The first level's settings offer no way out, so the exit is asked for directly; it opens the settings panel,
+    // which stays over the home screen until closed.
     Gameplay()->HandleExitButtonTapped();
+    TapButton("LeaveButton");
     Settle();
-    // Leaving is asked from the settings panel, which stays open over the home screen.
     TapButton("CloseButton");
     EXPECT_FALSE(Service<TutorialController>()->IsActive());
     StartLevel();

@@ -1,6 +1,7 @@
 #include "aids/lives/LifeController.h"
 #include "aids/lives/LocalNotificationSystem.h"
 #include "board/gameplay/CharactersManager.h"
+#include "board/passengers/Passenger.h"
 #include "board/slots/SlotsManager.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -283,22 +284,26 @@ TEST_F(LivesTest, AGrantAfterAnUnlimitedPeriodRanOutStartsAFreshOne) {
 }
 
 TEST_F(LivesTest, TheBombPopupLetsGoOfTheShopOnceItIsClosed) {
-    Play(kCrowded);
-    const Ref<PassengerBomb> bomb = Object::Create("Bomb")->Add<PassengerBomb>();
-    Gameplay()->BombPassengerExplode(bomb);
+    // The red goes off on the first move; the last green a move later.
+    TestLevel level = kCrowded;
+    level.PassengerAt(8, 0).bombTimer = 1;
+    level.PassengerAt(7, 0).bombTimer = 2;
+    Play(level);
+    SendGreens(0, 1);
     WaitForText("Boom!");
     EXPECT_TRUE(Sees("UNDO 90"));
     TapButton("UndoButton");
     Settle();
     EXPECT_EQ(State(), "playing");
     EXPECT_EQ(Get("KX_MONEY"), 910);
+    EXPECT_FALSE(PassengerAt(8, 0)->As<PassengerBomb>()->IsCountdown()) << "paying makes it a plain passenger";
 
     Hub().OnShopClosed.Raise();
     EXPECT_FALSE(Gameplay()->LevelFinished());
-    SendGreens(0, 1);
     EXPECT_EQ(Bench(), "G....");
 
-    Gameplay()->BombPassengerExplode(bomb);
+    SendGreens(1, 1);
+    WaitForText("Boom!");
     TapButton("GiveUpButton");
     WaitForText("Level failed");
     EXPECT_EQ(Get("Lives"), 4);

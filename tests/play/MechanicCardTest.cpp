@@ -43,9 +43,7 @@ TEST_F(MechanicCardTest, ItClosesOnItsControlAndStaysUpForAnImmediateRetry) {
     Send({{0, 0}, {1, 0}});
 
     // A quit and a retry at once: the first attempt's hide must not close the second attempt's card.
-    Gameplay()->HandleExitButtonTapped();
-    Settle();
-    TapButton("CloseButton");
+    Leave();
     StartLevel();
     Wait(1.5);
     EXPECT_TRUE(CanTap("MechanicOkButton"));

@@ -107,8 +107,10 @@ INSTANTIATE_TEST_SUITE_P(PowerUp, PowerUpCaseTest, testing::ValuesIn(kPowerUpCas
 
 TEST_F(PowerUpPlayTest, ThePopupSpendsTheChoiceAndTheRetryFormOffersItAgain) {
     Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2, "powerUps": [
-        {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2}, {"powerUpId": 1, "isEnabled": true, "unlockLevel": 2}]}})");
+        {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2, "price": 300, "amountInShop": 2},
+        {"powerUpId": 1, "isEnabled": true, "unlockLevel": 2}]}})");
     options.preferences["POWERUP_AMOUNT_0"] = 1;
+    options.preferences["KX_MONEY"] = 400;
     Provide({FourColours()});
     Boot();
     TapButton("PlayButton");
@@ -125,11 +127,21 @@ TEST_F(PowerUpPlayTest, ThePopupSpendsTheChoiceAndTheRetryFormOffersItAgain) {
     EXPECT_EQ(Get("POWERUP_TAP_COUNT_0"), 1);
     EXPECT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 3);
 
-    bool replayed = false;
-    Service<IPowerUpMediator>()->ShowFailPopup([&] { replayed = true; });
+    // After a give-up the choice takes the retry button's place; a card with none left sells more at its price.
+    Gameplay()->HandleTimeIsUp();
+    TapButton("GiveUpButton");
+    WaitForText("Take a power-up along");
+    EXPECT_FALSE(CanTap("RetryButton"));
+    TapButton("PowerUpCard0");
+    WaitForText("Colour removal");
+    EXPECT_TRUE(Sees("300"));
+    TapButton("BuyColorRemovalButton");
+    Settle();
+    EXPECT_EQ(Get("POWERUP_AMOUNT_0"), 2);
     TapButton("PowerUpRetryPlayButton");
-    EXPECT_TRUE(replayed);
-    EXPECT_EQ(Service<IPowerUpMediator>()->AppliedPowerUpIds(), std::vector<int>{});
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+    EXPECT_EQ(Service<IPowerUpMediator>()->AppliedPowerUpIds(), std::vector<int>{0});
+    EXPECT_EQ(Get("POWERUP_AMOUNT_0"), 1);
 }
 
 TEST_F(PowerUpPlayTest, AnUnlimitedPowerUpIsAppliedWithoutBeingSpentUntilItsPeriodEnds) {

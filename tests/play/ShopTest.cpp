@@ -1,4 +1,5 @@
 #include "aids/boosters/BoosterType.h"
+#include "aids/boosters/BoostersManager.h"
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
 #include "board/passengers/Passenger.h"
@@ -151,18 +152,23 @@ TEST_F(ShopTest, AnUnreadablePieceOfTheOwnedSkinsOwnsNothing) {
     EXPECT_FALSE(BusSkinManager::IsPurchased(BusSkin::SpeedTrain));
 }
 
-/// In a level, with the compact shop's undo popup, as the undo button opens it when no undo is left.
+/// In a level with no undo left, whose button opens the compact shop's undo popup.
 class CompactShopTest : public ShopTest {
 protected:
-    void OpenUndoPopup(int coins) {
-        OpenHome(coins);
-        StartLevel();
+    CompactShopTest() { options.preferences["COUNTER_UNDO_BOOSTER"] = 0; }
+
+    void Listen() {
         compact = Service<ShopCompactPopupMediator>();
         compact->OnCompactShopVisibilityChanged.Add(Host(), [this](bool shown) { shownStates.push_back(shown); });
         Hub().OnAddBoosters.Add(Host(), [this](BoosterType type, int count, std::string source) {
             granted.push_back(fmt::format("{} {} {}", int(type), count, source));
         });
-        compact->RenderPopup(ShopCompactType::BoosterUndo);
+    }
+    void OpenUndoPopup(int coins) {
+        OpenHome(coins);
+        StartLevel();
+        Listen();
+        TapButton("UndoBoosterButton");
     }
 
     Ref<ShopCompactPopupMediator> compact;
@@ -173,6 +179,7 @@ protected:
 TEST_F(CompactShopTest, UndoSellsThreeForSevenHundredAndFifty) {
     OpenUndoPopup(1000);
     WaitForText("x3");
+    EXPECT_TRUE(Sees("750"));
     TapButton("BuyUndoButton");
     EXPECT_EQ(Coins(), 250);
     EXPECT_THAT(granted, ElementsAre("0 3 in_level"));
@@ -196,6 +203,31 @@ TEST_F(CompactShopTest, TooFewCoinsOpenTheShopAndTheLevelPlaysOnAfterIt) {
     EXPECT_THAT(granted, testing::IsEmpty());
     Send({{0, 0}, {1, 0}});
     EXPECT_EQ(State(), "won");
+}
+
+TEST_F(CompactShopTest, AnUndoBoughtWithTheWaitingRowFullIsUsedAtOnce) {
+    levelNumber = 12;
+    Provide({TestLevel({"GGGGGRR"}, "R2 G G2")});
+    options.preferences["KX_MONEY"] = 1000;
+    Boot();
+    WaitForSteps();
+    StartLevel();
+    Listen();
+    Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    // The fifth green fills the row; the popup, opened while it walks, holds back the loss.
+    TapCell(4, 0);
+    Step(2);
+    TapButton("UndoBoosterButton");
+    TapButton("BuyUndoButton");
+    Settle();
+    EXPECT_EQ(Coins(), 250);
+    EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::Undo), 2);
+    EXPECT_EQ(State(), "playing");
+    EXPECT_EQ(Bench(), "GGGG.");
+    EXPECT_EQ(Grid(), "....GRR");
+    EXPECT_EQ(Buses(), "R0/2 G0/3 G0/2");
+    Send({{5, 0}, {6, 0}, {4, 0}});
+    EXPECT_EQ(State(), "won") << Grid() << " | " << Bench() << " | " << Buses();
 }
 
 TEST_F(CompactShopTest, ClosingTheCompactCoinShopGivesTheBoardBackItsTaps) {

@@ -10,7 +10,7 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/task_event/TaskProgress.h"
 #include "services/analytics/ITrackAPI.h"
-#include "shop/screen/IAPShopMediator.h"
+#include "shop/compact/ShopCompactPopupMediator.h"
 
 namespace game {
 namespace {
@@ -53,6 +53,11 @@ int CurrentLevel() {
     return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
 }
 
+// The quick shop's value for each booster, in `BoosterType` order.
+constexpr std::array<ShopCompactType, BoostersManager::kBoosterCount> kCompactTypes{
+    ShopCompactType::BoosterUndo, ShopCompactType::BoosterAddSlots, ShopCompactType::BoosterPickPassenger,
+    ShopCompactType::BoosterDoubleBus};
+
 }  // namespace
 
 std::shared_ptr<const BoostersConfig> BoostersManager::Config() {
@@ -80,6 +85,14 @@ void BoostersManager::Start() {
     }
     viewModels_[IndexOf(BoosterType::Undo)].isDisabled = true;
     UpdateViewModels();
+
+    std::array<CompactBoosterOffer, kBoosterCount> offers{};
+    for (size_t i = 0; i < kBoosterCount; ++i) {
+        const BoosterConfig& entry = Config()->Of(BoosterType(i));
+        offers[i] = {
+            .buyCompactPrice = entry.buyCompactPrice, .buyCompactCount = entry.buyCompactCount, .price = entry.price};
+    }
+    Service<ShopCompactPopupMediator>()->InitConfig(offers);
 
     Hub().OnLevelLoaded.Add(this, &BoostersManager::OnLevelLoaded);
     Hub().OnLevelFinished.Add(this, [this](bool) { ShowBar(false); });
@@ -165,14 +178,14 @@ void BoostersManager::Render() {
 
 void BoostersManager::ButtonTapped(BoosterType type, bool isDisabled) {
     const size_t i = IndexOf(type);
-    if (counters_[i] == 0) return OpenShop();
+    if (counters_[i] == 0) return OpenShop(type);
     if (isDisabled) return;
     if (type == BoosterType::DoubleBus && !CanUseDoubleBus()) return;
     if (!isBoosterEnabled_) return;
 
     Log::Info("Button Tapped: {}", kKeys[i].timesTapped);
     Service<IHapticAPI>()->PlaySoft();
-    if (counters_[i] <= 0) return OpenShop();
+    if (counters_[i] <= 0) return OpenShop(type);
     if (type == BoosterType::PickPassenger && !CheckPickContitions()) return;
     Spend(type);
     ApplyEffect(type);
@@ -192,8 +205,15 @@ void BoostersManager::Spend(BoosterType type) {
     Service<ITrackAPI>()->TrackBooster(kKeys[i].report, "counter");
 }
 
-void BoostersManager::OpenShop() {
-    Service<IAPShopMediator>()->ShowPopup();
+void BoostersManager::OpenShop(BoosterType type) {
+    Service<ShopCompactPopupMediator>()->RenderPopup(kCompactTypes.at(IndexOf(type)));
+}
+
+void BoostersManager::AutoUseBooster(ShopCompactType type) {
+    const auto found = std::ranges::find(kCompactTypes, type);
+    if (found == kCompactTypes.end()) return;
+    // As a tap on an enabled button: a bought undo with nothing to take back is spent all the same.
+    Service<BoostersManager>()->ButtonTapped(BoosterType(found - kCompactTypes.begin()), false);
 }
 
 void BoostersManager::OnAddBoosters(BoosterType type, int count, std::string source) {

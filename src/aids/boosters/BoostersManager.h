@@ -7,6 +7,7 @@
 #include "aids/boosters/BoostersConfig.h"
 #include "board/level/LevelEnums.h"
 #include "core/registry/ServiceLocator.h"
+#include "shop/compact/ShopCompactType.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ public:
     void ButtonTapped(BoosterType type, bool isDisabled);
     /// Recomputes whether anyone could be picked, and shows it on the pick button.
     void CheckIfCanUsePickPassengerBooster();
+    /// What the quick shop calls after a purchase with the waiting row full: the bought booster is used at once.
+    static void AutoUseBooster(ShopCompactType type);
     /// Takes back that many moves, one every little while, without spending a booster.
     void DoUndoXTimes(int times);
 
@@ -58,7 +61,7 @@ private:
     void Render();
     void OnAddBoosters(BoosterType type, int count, std::string source);
     void Spend(BoosterType type);
-    void OpenShop();
+    void OpenShop(BoosterType type);
 
     // The effects (BoosterEffects.cpp).
     void ApplyEffect(BoosterType type);

@@ -8,6 +8,8 @@
 #include "aids/lives/LifeView.h"
 #include "aids/lives/LocalNotificationSystem.h"
 #include "aids/lives/RetryPopupView.h"
+#include "aids/powerups/PowerUpSelection.h"
+#include "aids/powerups/PowerUpsLayout.h"
 #include "art/Kit.h"
 #include "core/hud/HUDMember.h"
 #include "core/time/PersistentTimerController.h"
@@ -100,6 +102,7 @@ Ref<RetryPopupView> BuildRetry(ui::Node canvas) {
     view->unlimitedLife = Picture(popup.body, "UnlimitedLife", "heart_infinite", "Your lives are unlimited!");
     view->buttonRetry =
         SimpleButtonView::On(kit::Button(popup.footer, "Try again", kit::Green, kMainButtonSize).Named("RetryButton"));
+    view->holderPowerUp = BuildPowerUpRetryForm(popup.footer, 780)->SceneObject();
     view->buttonQuit = SimpleButtonView::On(popup.closeButton);
     return view;
 }

@@ -1,5 +1,6 @@
 #include "aids/lives/RetryPopupView.h"
 
+#include "aids/powerups/IPowerUpMediator.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hud/IHUDSelectorAPI.h"
@@ -28,7 +29,16 @@ void RetryPopupView::Render(Action onQuit, Action onRetry) {
     levelText->SetText(fmt::format("LEVEL {}", Service<ILevelBasedGameplayAPI>()->CurrentLevel()));
     if (consecutiveWinLostPopup) consecutiveWinLostPopup->Initialize(0);
 
-    buttonRetry->Render(std::move(onRetry));
+    // Below the power-ups' level the choice would have nothing to offer, so the plain button stays.
+    const auto powerUps = Service<IPowerUpMediator>();
+    const bool offerPowerUps = powerUps->ArePowerUpsEnabled() && powerUps->ArePowerUpsUnlocked();
+    buttonRetry->SceneObject()->SetActive(!offerPowerUps);
+    if (holderPowerUp) holderPowerUp->SetActive(false);
+    if (!offerPowerUps) return buttonRetry->Render(std::move(onRetry));
+    powerUps->ShowFailPopup([onRetry] {
+        Service<IHapticAPI>()->PlaySoft();
+        Call(onRetry);
+    });
 }
 
 }  // namespace game

@@ -15,6 +15,8 @@ public:
 
     Ref<SimpleButtonView> buttonQuit;
     Ref<SimpleButtonView> buttonRetry;
+    /// The power-up choice, which takes the retry button's place where power-ups are on.
+    Ref<Object> holderPowerUp;
     Ref<Object> loseLife;
     Ref<Object> unlimitedLife;
     Ref<ui::Text> levelText;

@@ -28,7 +28,7 @@ public:
 
     virtual const PowerUpsConfig& Config() const = 0;
     /// The configuration's switch.
-    virtual bool IsEnabled() const = 0;
+    virtual bool ArePowerUpsEnabled() const = 0;
     virtual bool ArePowerUpsUnlocked() const = 0;
     /// Offers the choice before a level.
     virtual void ShowPopup(Action onPlay, Action onCancel) = 0;

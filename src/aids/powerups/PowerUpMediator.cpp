@@ -83,7 +83,7 @@ void PowerUpMediator::ShowPopup(Action onPlay, Action onCancel) {
 void PowerUpMediator::ShowFailPopup(Action onPlay) {
     if (!ArePowerUpsUnlocked()) return Call(onPlay);
     appliedPowerUpIds_ = std::vector<int>{};
-    failPopup->RenderPopup(std::move(onPlay));
+    Service<PowerUpFailPopup>()->RenderPopup(std::move(onPlay));
 }
 
 void PowerUpMediator::ApplyPowerUps(std::vector<int> ids) {

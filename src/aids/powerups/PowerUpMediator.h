@@ -15,7 +15,7 @@ class PowerUpTutorial;
 class PowerUpMediator : public Component, public IPowerUpMediator {
 public:
     const PowerUpsConfig& Config() const override { return *config_; }
-    bool IsEnabled() const override { return config_->isEnabled; }
+    bool ArePowerUpsEnabled() const override { return config_->isEnabled; }
     bool ArePowerUpsUnlocked() const override;
     void ShowPopup(Action onPlay, Action onCancel) override;
     void ShowFailPopup(Action onPlay) override;
@@ -39,7 +39,6 @@ public:
     const PowerUpExtraTimeConfig& ExtraTimeConfig() const;
 
     Ref<PowerUpPopupManager> popup;
-    Ref<PowerUpFailPopup> failPopup;
     Ref<PowerUpTutorial> tutorial;
     /// The banners that announce each effect on the board while it runs.
     Ref<Object> mechanicRemovalPresentation;

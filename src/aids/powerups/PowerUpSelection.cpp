@@ -6,7 +6,7 @@
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/wallet/IWalletAPI.h"
 #include "services/analytics/ITrackAPI.h"
-#include "shop/screen/IAPShopMediator.h"
+#include "shop/compact/ShopCompactPopupMediator.h"
 
 namespace game {
 namespace {
@@ -168,17 +168,16 @@ void PowerUpSelectionManager::OpenPowerUpShop(int id) {
     track->TrackPowerUpShopOpened(id, PowerUpPrefs::GetPowerUpAmount(id));
     const PowerUpConfig* entry = Mediator()->Config().Find(id);
     if (!entry) return;
-    // The card itself is the offer: its price stands on it, and a tap buys one pack with coins.
-    const Ref<IWalletAPI> wallet = Service<IWalletAPI>();
-    if (!wallet->TrySpend(Currency::Coins, entry->price, WalletUpdateReason::purchase_power_up, false)) {
-        track->TrackPowerUpCannotAfford(id, entry->amountInShop, entry->price, 0);
-        Service<IAPShopMediator>()->ShowPopup();
-        return;
-    }
-    PowerUpPrefs::SetPowerUpAmount(id, PowerUpPrefs::GetPowerUpAmount(id) + entry->amountInShop);
-    UpdatePowerUpView(id);
-    BuyAndSelectPowerUp(id);
-    track->TrackPowerUpPurchased(id, entry->amountInShop);
+    const auto onBuy = [this, id, amount = entry->amountInShop] {
+        PowerUpPrefs::SetPowerUpAmount(id, PowerUpPrefs::GetPowerUpAmount(id) + amount);
+        UpdatePowerUpView(id);
+        BuyAndSelectPowerUp(id);
+        Service<ITrackAPI>()->TrackPowerUpPurchased(id, amount);
+    };
+    const auto onDontAfford = [id, amount = entry->amountInShop, price = entry->price] {
+        Service<ITrackAPI>()->TrackPowerUpCannotAfford(id, amount, price, 0);
+    };
+    Service<ShopCompactPopupMediator>()->RenderPopupBuyPowerUp(id, entry->price, onBuy, onDontAfford);
 }
 
 void PowerUpPopupManager::OnCreate() {
@@ -225,6 +224,7 @@ void PowerUpPopupManager::HidePopup() {
 }
 
 void PowerUpFailPopup::OnCreate() {
+    ServiceLocator::Add<PowerUpFailPopup>(this);
     playButton->onClick.Add(this, [this] {
         selectionManager->ApplyPowerUps();
         const Action onPlay = std::exchange(onPlayTapped_, {});

@@ -121,16 +121,6 @@ Ref<PowerUpPopupManager> BuildPopup(ui::Node canvas, PowerUpMediator& mediator) 
     return manager;
 }
 
-Ref<PowerUpFailPopup> BuildFailPopup(ui::Node canvas) {
-    const auto popup = kit::Popup(canvas, "PowerUpRetryPopup", "Try again", {.width = 940, .closable = false});
-    const auto form = popup.root.Add<PowerUpFailPopup>();
-    kit::Caption(popup.body, "Take a power-up along", 44, 760);
-    const ui::Node holder = popup.body.Child("Cards").Size(780, kCardSize.y * 0.75f);
-    form->selectionManager = BuildSelection(holder);
-    form->playButton = kit::Button(popup.footer, "Play", kit::Green).Named("PowerUpRetryPlayButton");
-    return form;
-}
-
 Ref<Object> BuildPresentation(ui::Node canvas, std::string name, std::string icon, std::string text) {
     const ui::Node banner = kit::Box(canvas, std::move(name), kit::Chunky(kit::Purple, 50, 12))
                                 .Size(760, 150)
@@ -163,11 +153,20 @@ void BuildFlight(ui::Node canvas, PowerUpMediator& mediator) {
 
 }  // namespace
 
+Ref<PowerUpFailPopup> BuildPowerUpRetryForm(ui::Node parent, float width) {
+    const ui::Node form = parent.Child("PowerUpRetry").Size(width, 0).Column(18).Hidden();
+    const auto retry = form.Add<PowerUpFailPopup>();
+    kit::Caption(form, "Take a power-up along", 44, 760);
+    const ui::Node holder = form.Child("Cards").Size(780, kCardSize.y * 0.75f);
+    retry->selectionManager = BuildSelection(holder);
+    retry->playButton = kit::Button(form, "Try again", kit::Green).Named("PowerUpRetryPlayButton");
+    return retry;
+}
+
 void InstallPowerUps() {
     const auto mediator = Object::Create("PowerUps")->Add<PowerUpMediator>();
     const ui::Node canvas = kit::Canvas("PowerUpPopups", kit::kPopupLayer);
     mediator->popup = BuildPopup(canvas, *mediator);
-    mediator->failPopup = BuildFailPopup(canvas);
 
     const ui::Node board = kit::SafeArea(kit::Canvas("PowerUpEffects", kit::kHudLayer));
     mediator->colorRemovalPresentation =

@@ -114,7 +114,7 @@ void LaunchpadMediator::HandlePlayTapped() {
 
     if (!Service<LifeController>()->PerformHasLivesCheck()) {
         playButton->EnableButton();
-    } else if (powerUps->IsEnabled()) {
+    } else if (powerUps->ArePowerUpsEnabled()) {
         SendLevelButtonTappedEvent(levelType);
         powerUps->ShowPopup([this] { HandlePlayConfirmed(); }, [this] { HandlePlayCancelled(); });
         launchpadScrollController->SetEnabled(false);

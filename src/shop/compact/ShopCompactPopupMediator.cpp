@@ -86,7 +86,7 @@ void ShopCompactPopupMediator::CloseBooster(ShopCompactType type, bool bought) {
     const auto gameplay = Service<GameplayManager>();
     gameplay->ResumeGameplayInputs();
     Service<SlotsManager>()->CheckSlots();
-    if (!bought) CheckFail(type);
+    if (!bought) CheckFail(false, type);
     RestoreLevelHud();
     OnCompactShopVisibilityChanged.Raise(false);
 }
@@ -109,13 +109,17 @@ void ShopCompactPopupMediator::BuyBooster(ShopCompactType type) {
     Service<IHapticAPI>()->PlaySoft();
     Hub().OnAddBoosters.Raise(entry.booster, offer.buyCompactCount, "in_level");
     CloseBooster(type, true);
-    CheckFail(type);
+    CheckFail(true, type);
     track->TrackBoosterPurchased(entry.booster, offer.buyCompactCount);
 }
 
-void ShopCompactPopupMediator::CheckFail(ShopCompactType) {
-    // The booster just bought is not used for the player; with the waiting row full, the level is lost as before.
-    if (Service<SlotsManager>()->AreAllSlotFull()) Service<GameplayManager>()->HandleAllSlotsAreFull(true);
+void ShopCompactPopupMediator::CheckFail(bool autoUseBooster, ShopCompactType type) {
+    const auto slots = Service<SlotsManager>();
+    if (!slots->AreAllSlotFull()) return;
+    // A booster bought to get out of a full waiting row is used for the player; if it frees nothing, the level is
+    // lost as it would have been.
+    if (autoUseBooster) BoostersManager::AutoUseBooster(type);
+    if (slots->AreAllSlotFull()) Service<GameplayManager>()->HandleAllSlotsAreFull(true);
 }
 
 void ShopCompactPopupMediator::RenderPopupBuyPowerUp(int id, int price, Action onBuy, Action onDontAfford) {

@@ -41,7 +41,7 @@ private:
     void BuyBooster(ShopCompactType type);
     void ClosePowerUp();
     void HideForShop();
-    void CheckFail(ShopCompactType type);
+    void CheckFail(bool autoUseBooster, ShopCompactType type);
     void RestoreLevelHud();
 
     std::array<CompactBoosterOffer, 4> offers_{};
