@@ -19,6 +19,10 @@ public:
     void RemoveBlockedSlots() override;
     void OnPassengerPicked(Ref<Passenger> passenger) override { CharacterMoved(passenger); }
     void UndoPassenger(Ref<Passenger> passenger, Ref<Slot> slot) override;
+    /// While shut, those on its cells are out of reach of what spreads over the open board.
+    bool IsHoldingClosed(const Ref<Passenger>& passenger) const override {
+        return !isOpened_ && std::ranges::find(characters_, passenger) != characters_.end();
+    }
     /// Counts a passenger of its colour, once, and opens at zero.
     void CharacterMoved(const Ref<Passenger>& passenger);
     /// Gives back whatever it holds to where it came from.
