@@ -1,0 +1,27 @@
+#pragma once
+// What is wrong with a level file, measured against its plan, its solution and the other files.
+
+#include "Files.h"
+#include "Plan.h"
+#include "Rules.h"
+
+namespace levels {
+
+struct FileReport {
+    int id = 0;
+    int level = 0;
+    std::vector<std::string> faults;
+    std::optional<Rating> rating;
+    bool inBand = false;
+    int passengers = 0;
+};
+
+/// The faults of one file on its own and against its solution; `plan` is none for a file that no order names.
+FileReport CheckFile(const std::string& text, int id, const LevelPlan* plan, const Solution* solution);
+
+/// The faults of a whole set: every file of the orders present, distinct boards, enough in their bands, each
+/// mechanic taught where promised and met often enough.
+std::vector<std::string> CheckSet(const std::vector<FileReport>& reports, const std::vector<LevelPlan>& plans,
+                                  const std::map<int, std::string>& boardKeys, bool complete);
+
+}  // namespace levels

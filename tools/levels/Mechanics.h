@@ -1,0 +1,42 @@
+#pragma once
+// The mechanics that levels teach and then mix, each placed by a module of its own behind one small interface.
+
+#include "Prelude.h"
+#include "board/level/LevelConfig.h"
+
+namespace levels {
+
+using namespace game;
+
+/// A level being made: the layout, the order of departures that wins it, and what each step does.
+struct Draft {
+    LevelConfig level;
+    /// The cells in the order that the designed solution taps them.
+    std::vector<Vec2Int> order;
+    int bench = 5;
+    /// Cells that a mechanic has taken, so that no two share one.
+    std::vector<std::vector<bool>> taken;
+
+    bool IsTaken(Vec2Int at) const { return taken.at(at.y).at(at.x); }
+    void Take(Vec2Int at) { taken.at(at.y).at(at.x) = true; }
+};
+
+class Mechanic {
+public:
+    virtual ~Mechanic() = default;
+    /// As the unlock bar names it.
+    virtual std::string_view Name() const = 0;
+    virtual int UnlockLevel() const = 0;
+    /// Whether the game plays it yet; a mechanic that it does not is never placed.
+    virtual bool IsPlayed() const = 0;
+    /// Before colouring: changes the layout (walls, tunnels, obstacles). False when the layout has no room for it.
+    virtual bool Shape(Draft& draft, Random& random) const = 0;
+    /// After colouring: marks passengers, knowing when the solution takes each. False when nothing fits.
+    virtual bool Mark(Draft& draft, Random& random) const = 0;
+};
+
+/// In order of unlocking.
+const std::vector<std::unique_ptr<Mechanic>>& AllMechanics();
+const Mechanic* FindMechanic(std::string_view name);
+
+}  // namespace levels

@@ -1,0 +1,148 @@
+#include "Rules.h"
+
+namespace levels {
+namespace {
+
+constexpr std::array kSteps{Vec2Int{0, -1}, Vec2Int{1, 0}, Vec2Int{0, 1}, Vec2Int{-1, 0}};
+constexpr uint64_t kRunSeedBase = 7919;
+
+}  // namespace
+
+Game::Game(const LevelConfig& level, int benchPlaces)
+    : width_(level.gridX), height_(level.gridY), stop_(level.busConfigs, benchPlaces) {
+    colors_.assign(size_t(width_ * height_), -1);
+    walls_.assign(colors_.size(), false);
+    reached_.assign(colors_.size(), false);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const CellConfig& cell = *level.GetCellConfig(x, y);
+            walls_[Index({x, y})] = cell.IsCellDisabled();
+            if (const PassengerConfig* top = cell.TopPassengerInfo()) {
+                colors_[Index({x, y})] = int(top->color);
+                ++remaining_;
+            }
+        }
+    }
+    for (int x = 0; x < width_; ++x) {
+        if (IsOpen({x, 0}) && colors_[Index({x, 0})] < 0) Reach({x, 0});
+    }
+    if (remaining_ == 0) state_ = State::Won;
+}
+
+bool Game::IsOpen(Vec2Int at) const {
+    return at.x >= 0 && at.y >= 0 && at.x < width_ && at.y < height_ && !walls_[Index(at)];
+}
+
+void Game::Reach(Vec2Int from) {
+    std::vector<Vec2Int> open{from};
+    reached_[Index(from)] = true;
+    while (!open.empty()) {
+        const Vec2Int at = open.back();
+        open.pop_back();
+        for (const Vec2Int step : kSteps) {
+            const Vec2Int next = at + step;
+            if (!IsOpen(next) || reached_[Index(next)] || colors_[Index(next)] >= 0) continue;
+            reached_[Index(next)] = true;
+            open.push_back(next);
+        }
+    }
+}
+
+std::vector<Vec2Int> Game::FreeCells() const {
+    std::vector<Vec2Int> cells;
+    if (state_ != State::Playing) return cells;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (colors_[Index({x, y})] < 0) continue;
+            bool isFree = y == 0;
+            for (const Vec2Int step : kSteps) {
+                const Vec2Int next = Vec2Int{x, y} + step;
+                isFree = isFree || (IsOpen(next) && reached_[Index(next)]);
+            }
+            if (isFree) cells.push_back({x, y});
+        }
+    }
+    return cells;
+}
+
+ColorEnum Stop::BusColor(int ahead) const {
+    const size_t index = bus_ + size_t(ahead);
+    return index < buses_.size() ? buses_[index].color : ColorEnum::None;
+}
+
+bool Game::Tap(Vec2Int at) {
+    if (state_ != State::Playing || !IsOpen(at) || colors_[Index(at)] < 0) return false;
+    const std::vector<Vec2Int> free = FreeCells();
+    if (std::ranges::find(free, at) == free.end()) return false;
+    const int color = colors_[Index(at)];
+    colors_[Index(at)] = -1;
+    --remaining_;
+    Reach(at);
+    if (!stop_.Arrive(color)) state_ = State::Lost;
+    if (state_ == State::Playing && remaining_ == 0 && stop_.Bench().empty()) state_ = State::Won;
+    if (state_ == State::Playing && remaining_ > 0 && FreeCells().empty()) state_ = State::Stuck;
+    return true;
+}
+
+bool Stop::Arrive(int color) {
+    if (bus_ < buses_.size() && int(buses_[bus_].color) == color) {
+        if (++taken_ == buses_[bus_].passengerCapacity) Depart();
+        return true;
+    }
+    bench_.push_back(color);
+    peak_ = std::max(peak_, int(bench_.size()));
+    return int(bench_.size()) < places_;
+}
+
+void Stop::Depart() {
+    ++bus_;
+    taken_ = 0;
+    if (bus_ >= buses_.size()) return;
+    const int color = int(buses_[bus_].color);
+    for (auto waiting = bench_.begin(); waiting != bench_.end() && taken_ < buses_[bus_].passengerCapacity;) {
+        if (*waiting == color) {
+            waiting = bench_.erase(waiting);
+            ++taken_;
+        } else {
+            ++waiting;
+        }
+    }
+    if (taken_ == buses_[bus_].passengerCapacity) Depart();
+}
+
+Vec2Int SimplePlayer::Choose(const Game& game, Random& random) {
+    const std::vector<Vec2Int> free = game.FreeCells();
+    for (int ahead = 0; ahead < 2; ++ahead) {
+        std::vector<Vec2Int> wanted;
+        for (const Vec2Int at : free) {
+            if (game.ColorAt(at) == game.BusColor(ahead)) wanted.push_back(at);
+        }
+        if (!wanted.empty()) return random.Pick(wanted);
+    }
+    return random.Pick(free);
+}
+
+Game::State SimplePlayer::Play(const LevelConfig& level, int benchPlaces, uint64_t seed, std::vector<Vec2Int>* taps) {
+    Game game(level, benchPlaces);
+    Random random(seed);
+    while (game.Current() == Game::State::Playing) {
+        const Vec2Int at = Choose(game, random);
+        game.Tap(at);
+        if (taps) taps->push_back(at);
+    }
+    return game.Current();
+}
+
+Rating Rate(const LevelConfig& level, int benchPlaces, int runs) {
+    Rating rating;
+    int wins = 0;
+    for (int run = 0; run < runs; ++run) {
+        const Game::State end = SimplePlayer::Play(level, benchPlaces, kRunSeedBase + uint64_t(run));
+        wins += end == Game::State::Won;
+        rating.stuck = rating.stuck || end == Game::State::Stuck;
+    }
+    rating.winRate = double(wins) / runs;
+    return rating;
+}
+
+}  // namespace levels

@@ -1,0 +1,90 @@
+#pragma once
+// A fast model of the board's rules, for rating levels by many runs and for finding a winning order of taps. The
+// real game remains the proof: every solution is replayed through it.
+
+#include "Prelude.h"
+#include "board/level/LevelConfig.h"
+
+namespace levels {
+
+using namespace game;
+
+/// The bus queue and the bench: where a passenger who reaches the stop goes.
+class Stop {
+public:
+    Stop(std::vector<BusConfig> buses, int benchPlaces) : buses_(std::move(buses)), places_(benchPlaces) {}
+
+    /// Boards the bus at the stop or waits; false when the bench is then full, which loses the level.
+    bool Arrive(int color);
+    /// The colour of the bus `ahead` places behind the one at the stop; `None` past the last.
+    ColorEnum BusColor(int ahead = 0) const;
+    /// The index of the bus at the stop.
+    size_t BusIndex() const { return bus_; }
+    const std::vector<BusConfig>& Buses() const { return buses_; }
+    const std::vector<int>& Bench() const { return bench_; }
+    int Places() const { return places_; }
+    int Peak() const { return peak_; }
+
+private:
+    void Depart();
+
+    std::vector<BusConfig> buses_;
+    size_t bus_ = 0;
+    int taken_ = 0;
+    std::vector<int> bench_;
+    int places_ = 0;
+    int peak_ = 0;
+};
+
+/// One run of a level: who stands where, the bus at the stop and the bench.
+class Game {
+public:
+    enum class State { Playing, Won, Lost, Stuck };
+
+    Game(const LevelConfig& level, int benchPlaces);
+
+    State Current() const { return state_; }
+    /// The cells whose passenger a tap would send, in cell order.
+    std::vector<Vec2Int> FreeCells() const;
+    ColorEnum ColorAt(Vec2Int at) const { return ColorEnum(colors_.at(Index(at))); }
+    /// The colour of the bus `ahead` places behind the one at the stop; `None` past the last.
+    ColorEnum BusColor(int ahead = 0) const { return stop_.BusColor(ahead); }
+    const Stop& Stops() const { return stop_; }
+    /// Sends the passenger on that cell; false when it cannot go.
+    bool Tap(Vec2Int at);
+
+private:
+    int Index(Vec2Int at) const { return at.y * width_ + at.x; }
+    bool IsOpen(Vec2Int at) const;
+    void Reach(Vec2Int from);
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<int> colors_;
+    std::vector<bool> walls_;
+    /// Empty cells with a way to the exits.
+    std::vector<bool> reached_;
+    Stop stop_;
+    int remaining_ = 0;
+    State state_ = State::Playing;
+};
+
+/// Taps a free passenger of the waiting bus's colour, else of the next bus's, else any, each chosen at random.
+struct SimplePlayer {
+    static Vec2Int Choose(const Game& game, Random& random);
+    /// The end of one seeded run, and its taps.
+    static Game::State Play(const LevelConfig& level, int benchPlaces, uint64_t seed,
+                            std::vector<Vec2Int>* taps = nullptr);
+};
+
+struct Rating {
+    double winRate = 0;
+    /// Some run found no passenger to send, though it had neither won nor lost.
+    bool stuck = false;
+};
+
+inline constexpr int kRatingRuns = 100;
+
+Rating Rate(const LevelConfig& level, int benchPlaces, int runs = kRatingRuns);
+
+}  // namespace levels
