@@ -54,6 +54,61 @@ TEST(LevelToolTest, ColoursMakeTheDesignedOrderWinWithinItsPeak) {
     }
 }
 
+Draft Designed(Random& random) {
+    const std::optional<Outline> outline = MakeOutline(random.Range(4, 10), random.Range(4, 11), random);
+    Draft draft{.level = LevelConfig::EmptyConfig(int(outline->open[0].size()), int(outline->open.size())), .bench = 5};
+    draft.taken.assign(outline->open.size(), std::vector<bool>(outline->open[0].size()));
+    for (int y = 0; y < draft.level.gridY; ++y) {
+        for (int x = 0; x < draft.level.gridX; ++x) draft.level.GetCellConfig(x, y)->SetDisabled(!outline->open[y][x]);
+    }
+    const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
+    draft.order = MakeOrder(draft.level, knobs.spread, random);
+    draft.level.busConfigs = MakeBuses(int(draft.order.size()), 6, random);
+    EXPECT_TRUE(Colour(draft, knobs, random));
+    return draft;
+}
+
+TEST(LevelToolTest, AChainedPassengerWaitsForTwoNeighboursToLeave) {
+    TestLevel level({"RRR"}, "R");
+    level.PassengerAt(1, 0).isChained = true;
+    Game game(level, 5);
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 0}, {2, 0}}));
+    EXPECT_FALSE(game.Tap({1, 0}));
+    ASSERT_TRUE(game.Tap({0, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{2, 0}}));
+    ASSERT_TRUE(game.Tap({2, 0}));
+    ASSERT_TRUE(game.Tap({1, 0}));
+    EXPECT_EQ(game.Current(), Game::State::Won);
+}
+
+TEST(LevelToolTest, MarkedPassengersKeepTheDesignedWin) {
+    Random random(21);
+    const Mechanic& secret = *FindMechanic("Secret Passenger");
+    const Mechanic& chained = *FindMechanic("Rope Passenger");
+    for (int trial = 0; trial < 20; ++trial) {
+        Draft draft = Designed(random);
+        const std::vector<Vec2Int> free = Game(draft.level, draft.bench).FreeCells();
+        ASSERT_TRUE(secret.Mark(draft, random));
+        ASSERT_TRUE(chained.Mark(draft, random));
+        int secrets = 0, chains = 0;
+        for (int y = 0; y < draft.level.gridY; ++y) {
+            for (int x = 0; x < draft.level.gridX; ++x) {
+                const PassengerConfig* top = draft.level.GetCellConfig(x, y)->TopPassengerInfo();
+                if (!top) continue;
+                secrets += top->isSecret;
+                chains += top->isChained;
+                EXPECT_FALSE(top->isSecret && top->isChained) << "one mark to a passenger";
+                if (top->isSecret) EXPECT_EQ(std::ranges::find(free, Vec2Int{x, y}), free.end());
+            }
+        }
+        EXPECT_GT(secrets, 0);
+        EXPECT_GT(chains, 0);
+        Game game(draft.level, draft.bench);
+        for (const Vec2Int at : draft.order) ASSERT_TRUE(game.Tap(at));
+        EXPECT_EQ(game.Current(), Game::State::Won);
+    }
+}
+
 /// The model that rates levels must end every run as the real board does.
 class ModelAgreesWithTheGameTest : public BoardTest, public testing::WithParamInterface<uint64_t> {};
 

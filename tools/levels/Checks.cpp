@@ -3,6 +3,7 @@
 #include "Layouts.h"
 #include "Maker.h"
 #include "board/level/LevelFile.h"
+#include "board/progression/BuiltInOrders.h"
 #include "board/stage/StagePlan.h"
 #include "devtools/levels/LevelMetaData.h"
 
@@ -119,6 +120,28 @@ std::vector<std::string> CheckSet(const std::vector<FileReport>& reports, const 
             if (files < kLeastFilesPerMechanic) {
                 faults.push_back(fmt::format("{} is in only {} files", mechanic->Name(), files));
             }
+        }
+    }
+    return faults;
+}
+
+std::vector<std::string> CheckUnlockBar(const std::string& remoteText) {
+    std::vector<std::string> faults;
+    const Json remote = Json::Parse(remoteText);
+    const Json& configs = remote["New_Unlock_Progress_Bar"]["configs"];
+    if (!configs.IsArray()) return {"the remote values have no unlock bar"};
+    const std::vector<int> main = orders::Main();
+    for (const auto& mechanic : AllMechanics()) {
+        const auto entry = std::ranges::find_if(configs.AsArray(), [&](const Json& config) {
+            return config["keyName"].IsString() && config["keyName"].AsString() == mechanic->Name();
+        });
+        const int level = mechanic->UnlockLevel();
+        if (entry == configs.AsArray().end()) {
+            faults.push_back(fmt::format("the unlock bar does not promise {}", mechanic->Name()));
+        } else if ((*entry)["unlockLevel"].AsInt() != level ||
+                   (*entry)["unlockLevelID"].AsInt() != main.at(size_t(level - 1))) {
+            faults.push_back(
+                fmt::format("the unlock bar promises {} elsewhere than level {}", mechanic->Name(), level));
         }
     }
     return faults;

@@ -24,4 +24,7 @@ FileReport CheckFile(const std::string& text, int id, const LevelPlan* plan, con
 std::vector<std::string> CheckSet(const std::vector<FileReport>& reports, const std::vector<LevelPlan>& plans,
                                   const std::map<int, std::string>& boardKeys, bool complete);
 
+/// Whether the unlock bar of these remote values promises each mechanic at its lesson, with the lesson's file.
+std::vector<std::string> CheckUnlockBar(const std::string& remoteText);
+
 }  // namespace levels

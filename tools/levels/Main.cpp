@@ -20,6 +20,7 @@ constexpr int kSolutionSearches = 2000;
 
 struct Paths {
     fs::path levels = "assets/Levels";
+    fs::path config = "assets/config/remote.json";
     fs::path solutions = "tools/levels/solutions.jsonl";
 };
 
@@ -143,7 +144,11 @@ int Check(const Paths& paths, const std::vector<fs::path>& files, bool complete,
             ++faults;
         }
     }
-    for (const std::string& fault : CheckSet(reports, plans, keys, complete && files.empty())) {
+    std::vector<std::string> setFaults = CheckSet(reports, plans, keys, complete && files.empty());
+    if (files.empty()) {
+        for (std::string& fault : CheckUnlockBar(ReadText(paths.config))) setFaults.push_back(std::move(fault));
+    }
+    for (const std::string& fault : setFaults) {
         fmt::print("{}\n", fault);
         ++faults;
     }
@@ -183,6 +188,7 @@ int main(int argc, char** argv) {
     Paths paths;
     int threads = kDefaultThreads;
     app.add_option("--levels", paths.levels, "Folder of the level files")->capture_default_str();
+    app.add_option("--config", paths.config, "The remote values that the game ships with")->capture_default_str();
     app.add_option("--solutions", paths.solutions, "File of the winning taps")->capture_default_str();
     app.add_option("--threads", threads, "Threads to work on")->capture_default_str()->check(CLI::Range(1, 256));
 

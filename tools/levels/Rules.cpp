@@ -5,12 +5,15 @@ namespace {
 
 constexpr std::array kSteps{Vec2Int{0, -1}, Vec2Int{1, 0}, Vec2Int{0, 1}, Vec2Int{-1, 0}};
 constexpr uint64_t kRunSeedBase = 7919;
+/// Two neighbours must leave before a chained passenger can.
+constexpr int kChains = 2;
 
 }  // namespace
 
 Game::Game(const LevelConfig& level, int benchPlaces)
     : width_(level.gridX), height_(level.gridY), stop_(level.busConfigs, benchPlaces) {
     colors_.assign(size_t(width_ * height_), -1);
+    chains_.assign(colors_.size(), 0);
     walls_.assign(colors_.size(), false);
     reached_.assign(colors_.size(), false);
     for (int y = 0; y < height_; ++y) {
@@ -19,6 +22,7 @@ Game::Game(const LevelConfig& level, int benchPlaces)
             walls_[Index({x, y})] = cell.IsCellDisabled();
             if (const PassengerConfig* top = cell.TopPassengerInfo()) {
                 colors_[Index({x, y})] = int(top->color);
+                if (top->isChained) chains_[Index({x, y})] = kChains;
                 ++remaining_;
             }
         }
@@ -53,7 +57,7 @@ std::vector<Vec2Int> Game::FreeCells() const {
     if (state_ != State::Playing) return cells;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            if (colors_[Index({x, y})] < 0) continue;
+            if (colors_[Index({x, y})] < 0 || chains_[Index({x, y})] > 0) continue;
             bool isFree = y == 0;
             for (const Vec2Int step : kSteps) {
                 const Vec2Int next = Vec2Int{x, y} + step;
@@ -77,6 +81,9 @@ bool Game::Tap(Vec2Int at) {
     const int color = colors_[Index(at)];
     colors_[Index(at)] = -1;
     --remaining_;
+    for (const Vec2Int step : kSteps) {
+        if (IsOpen(at + step) && chains_[Index(at + step)] > 0) --chains_[Index(at + step)];
+    }
     Reach(at);
     if (!stop_.Arrive(color)) state_ = State::Lost;
     if (state_ == State::Playing && remaining_ == 0 && stop_.Bench().empty()) state_ = State::Won;

@@ -61,6 +61,8 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<int> colors_;
+    /// Chains left on each chained passenger.
+    std::vector<int> chains_;
     std::vector<bool> walls_;
     /// Empty cells with a way to the exits.
     std::vector<bool> reached_;

@@ -1,0 +1,53 @@
+#include "mechanics/Modules.h"
+
+#include "Rules.h"
+
+namespace levels::modules {
+namespace {
+
+constexpr int kLessonCount = 3;
+constexpr float kShare = 0.15f;
+constexpr int kChains = 2;
+
+/// Binds passengers whom the designed order takes only after two of their neighbours have left, so that the
+/// order still wins; the model then keeps them from moving until their chains break.
+class Chained : public Module {
+public:
+    using Module::Module;
+    bool IsPlayed() const override { return false; }
+    bool Shape(Draft&, Random&) const override { return true; }
+
+    bool Mark(Draft& draft, Random& random) const override {
+        std::vector<Vec2Int> left;
+        std::vector<Vec2Int> bindable;
+        for (const Vec2Int at : draft.order) {
+            int before = 0;
+            for (const Vec2Int step : {Vec2Int{0, -1}, Vec2Int{1, 0}, Vec2Int{0, 1}, Vec2Int{-1, 0}}) {
+                before += std::ranges::find(left, at + step) != left.end();
+            }
+            if (before >= kChains && !draft.IsTaken(at)) bindable.push_back(at);
+            left.push_back(at);
+        }
+        if (bindable.empty()) return false;
+        random.Shuffle(bindable);
+        const size_t count = IsLesson(draft) ? std::min<size_t>(kLessonCount, bindable.size())
+                                             : std::max<size_t>(1, size_t(float(bindable.size()) * kShare));
+        for (size_t i = 0; i < count; ++i) {
+            draft.level.GetCellConfig(bindable[i].x, bindable[i].y)->passengers.at(0).isChained = true;
+            draft.Take(bindable[i]);
+        }
+        Game replay(draft.level, draft.bench);
+        for (const Vec2Int at : draft.order) {
+            if (!replay.Tap(at)) return false;
+        }
+        return replay.Current() == Game::State::Won;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Mechanic> MakeChained(std::string_view name, int unlockLevel) {
+    return std::make_unique<Chained>(name, unlockLevel);
+}
+
+}  // namespace levels::modules
