@@ -216,8 +216,16 @@ int main(int argc, char** argv) {
     prove->add_option("--jobs", proof.jobs, "Drivers at once")->capture_default_str();
     prove->add_option("--fps", proof.fps, "Frames to a game second")->capture_default_str();
 
+    app.add_subcommand("list", "Lists the level numbers and ids of the files that exist, in order of play");
+
     int status = EXIT_SUCCESS;
     const int ran = RunProgram(app, argc, argv, [&] {
+        if (app.got_subcommand("list")) {
+            const std::vector<int> ids = FileIds(paths.levels);
+            for (const LevelPlan& plan : PlanAll(kDefaultSeed)) {
+                if (std::ranges::binary_search(ids, plan.id)) fmt::print("{} {}\n", plan.level, plan.id);
+            }
+        }
         if (make->parsed()) Make(paths, seed, threads, ids, first, last);
         if (check->parsed()) status = Check(paths, files, complete, plot, threads);
         if (prove->parsed()) {

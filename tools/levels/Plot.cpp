@@ -49,10 +49,18 @@ std::string DifficultyPlot(const std::vector<FileReport>& reports) {
     }
     svg += fmt::format(
         "<text x=\"{:.1f}\" y=\"{}\" font-family=\"sans-serif\" font-size=\"12\" text-anchor=\"middle\">level</text>\n"
-        "<text x=\"{}\" y=\"18\" font-family=\"sans-serif\" font-size=\"12\">wins of the simple player in 100 runs: "
-        "<tspan fill=\"#2b8a3e\">opening</tspan>, <tspan fill=\"#1971c2\">ordinary</tspan>, "
-        "<tspan fill=\"#e67700\">last digit 4</tspan>, <tspan fill=\"#c92a2a\">last digit 9</tspan></text>\n",
+        "<text x=\"{}\" y=\"18\" font-family=\"sans-serif\" font-size=\"12\">wins of the simple player in 100 "
+        "runs</text>\n",
         (kWidth + kLeft) / 2, kHeight - 8, kLeft);
+    constexpr std::array<std::pair<const char*, int>, 4> kLegend{
+        {{"levels 1 to 10", 1}, {"ordinary", 12}, {"last digit 4", 14}, {"last digit 9", 29}}};
+    for (double x = kLeft + 250; const auto& [name, example] : kLegend) {
+        svg += fmt::format(
+            "<circle cx=\"{:.1f}\" cy=\"14\" r=\"4\" fill=\"{}\"/><text x=\"{:.1f}\" y=\"18\" "
+            "font-family=\"sans-serif\" font-size=\"12\">{}</text>\n",
+            x, ColourOf(example), x + 8, name);
+        x += 120;
+    }
     for (const FileReport& report : reports) {
         if (!report.rating || report.level == 0) continue;
         svg += fmt::format("<circle cx=\"{:.1f}\" cy=\"{:.1f}\" r=\"2.2\" fill=\"{}\"/>\n", X(report.level),
