@@ -4,6 +4,7 @@
 #include "Layouts.h"
 #include "Maker.h"
 #include "Rules.h"
+#include "devtools/levels/LevelMetaData.h"
 #include "play/BoardTest.h"
 
 namespace levels {
@@ -31,41 +32,32 @@ TEST(LevelToolTest, OutlinesAreMirroredAndEveryCellReachesTheExits) {
     EXPECT_GT(made, 7 * 9 * 3);
 }
 
+/// A board of any size coloured for a designed win, shaped first by those mechanics; false when that failed.
+bool Designed(Draft& draft, const Knobs& knobs, Random& random, const std::vector<const Mechanic*>& shapers = {}) {
+    const std::optional<Outline> outline = MakeOutline(random.Range(3, 10), random.Range(3, 11), random);
+    if (!outline) return false;
+    draft.level = LayoutFrom(*outline);
+    draft.taken.assign(outline->open.size(), std::vector<bool>(outline->open[0].size()));
+    for (const Mechanic* shaper : shapers) {
+        if (!shaper->Shape(draft, random)) return false;
+    }
+    MakeOrder(draft, knobs.spread, random);
+    draft.level.busConfigs = MakeBuses(int(draft.order.size()), random.Range(2, 11), random);
+    return Colour(draft, knobs, random);
+}
+
 TEST(LevelToolTest, ColoursMakeTheDesignedOrderWinWithinItsPeak) {
     Random random(5);
     for (int trial = 0; trial < 40; ++trial) {
-        const std::optional<Outline> outline = MakeOutline(random.Range(3, 10), random.Range(3, 11), random);
-        ASSERT_TRUE(outline);
-        Draft draft{.level = LevelConfig::EmptyConfig(int(outline->open[0].size()), int(outline->open.size())),
-                    .bench = 5};
-        for (int y = 0; y < draft.level.gridY; ++y) {
-            for (int x = 0; x < draft.level.gridX; ++x)
-                draft.level.GetCellConfig(x, y)->SetDisabled(!outline->open[y][x]);
-        }
+        Draft draft{.bench = 5};
         const Knobs knobs{.delay = random.Value(), .peak = random.Range(0, 5), .far = random.Value(), .spread = 0.5};
-        draft.order = MakeOrder(draft.level, knobs.spread, random);
-        draft.level.busConfigs = MakeBuses(int(draft.order.size()), random.Range(2, 11), random);
-        ASSERT_TRUE(Colour(draft, knobs, random)) << "trial " << trial;
+        ASSERT_TRUE(Designed(draft, knobs, random)) << "trial " << trial;
 
         Game game(draft.level, draft.bench);
         for (const Vec2Int at : draft.order) ASSERT_TRUE(game.Tap(at));
         EXPECT_EQ(game.Current(), Game::State::Won);
         EXPECT_LE(game.Stops().Peak(), knobs.peak);
     }
-}
-
-Draft Designed(Random& random) {
-    const std::optional<Outline> outline = MakeOutline(random.Range(4, 10), random.Range(4, 11), random);
-    Draft draft{.level = LevelConfig::EmptyConfig(int(outline->open[0].size()), int(outline->open.size())), .bench = 5};
-    draft.taken.assign(outline->open.size(), std::vector<bool>(outline->open[0].size()));
-    for (int y = 0; y < draft.level.gridY; ++y) {
-        for (int x = 0; x < draft.level.gridX; ++x) draft.level.GetCellConfig(x, y)->SetDisabled(!outline->open[y][x]);
-    }
-    const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
-    draft.order = MakeOrder(draft.level, knobs.spread, random);
-    draft.level.busConfigs = MakeBuses(int(draft.order.size()), 6, random);
-    EXPECT_TRUE(Colour(draft, knobs, random));
-    return draft;
 }
 
 TEST(LevelToolTest, AChainedPassengerWaitsForTwoNeighboursToLeave) {
@@ -81,19 +73,48 @@ TEST(LevelToolTest, AChainedPassengerWaitsForTwoNeighboursToLeave) {
     EXPECT_EQ(game.Current(), Game::State::Won);
 }
 
-TEST(LevelToolTest, MarkedPassengersKeepTheDesignedWin) {
+TEST(LevelToolTest, ATunnelLetsItsQueueOutOntoTheCellInFront) {
+    TestLevel level({".", "R", "."}, "R");
+    CellConfig& tunnel = level.Queue(0, 1, "RRR");
+    tunnel.isTunnel = true;
+    tunnel.cellOrientation = RotationEnum::Up;
+    Game game(level, 5);
+    for (int next = 0; next < 3; ++next) {
+        ASSERT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 0}}));
+        EXPECT_EQ(game.SourceAt({0, 0}), (Source{{0, 1}, next}));
+        ASSERT_TRUE(game.Tap({0, 0}));
+    }
+    EXPECT_EQ(game.Current(), Game::State::Won);
+    EXPECT_FALSE(game.Tap({0, 1})) << "nobody stands on a tunnel";
+}
+
+TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     Random random(21);
+    const Mechanic& tunnel = *FindMechanic("Tunnels");
     const Mechanic& secret = *FindMechanic("Secret Passenger");
     const Mechanic& chained = *FindMechanic("Rope Passenger");
+    int tunnels = 0;
     for (int trial = 0; trial < 20; ++trial) {
-        Draft draft = Designed(random);
+        Draft draft{.bench = 5};
+        const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
+        if (!Designed(draft, knobs, random, {&tunnel})) ASSERT_TRUE(Designed(draft, knobs, random));
         const std::vector<Vec2Int> free = Game(draft.level, draft.bench).FreeCells();
         ASSERT_TRUE(secret.Mark(draft, random));
         ASSERT_TRUE(chained.Mark(draft, random));
         int secrets = 0, chains = 0;
         for (int y = 0; y < draft.level.gridY; ++y) {
             for (int x = 0; x < draft.level.gridX; ++x) {
-                const PassengerConfig* top = draft.level.GetCellConfig(x, y)->TopPassengerInfo();
+                const CellConfig& cell = *draft.level.GetCellConfig(x, y);
+                if (cell.IsTunnel()) {
+                    ++tunnels;
+                    EXPECT_EQ(cell.PassengerCount() % 3, 2) << "the queue keeps the buses full";
+                    const Vec2Int front = Vec2Int{x, y} + GridStep(cell.cellOrientation);
+                    EXPECT_FALSE(draft.level.GetCellConfig(front.x, front.y)->HasPassengers());
+                    for (const PassengerConfig& queued : cell.passengers)
+                        EXPECT_FALSE(queued.isSecret || queued.isChained);
+                    continue;
+                }
+                const PassengerConfig* top = cell.TopPassengerInfo();
                 if (!top) continue;
                 secrets += top->isSecret;
                 chains += top->isChained;
@@ -103,10 +124,12 @@ TEST(LevelToolTest, MarkedPassengersKeepTheDesignedWin) {
         }
         EXPECT_GT(secrets, 0);
         EXPECT_GT(chains, 0);
+        EXPECT_TRUE(LevelMetaData(draft.level).IsWinnable());
         Game game(draft.level, draft.bench);
         for (const Vec2Int at : draft.order) ASSERT_TRUE(game.Tap(at));
         EXPECT_EQ(game.Current(), Game::State::Won);
     }
+    EXPECT_GT(tunnels, 10);
 }
 
 /// The model that rates levels must end every run as the real board does.

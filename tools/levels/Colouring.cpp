@@ -53,20 +53,18 @@ std::vector<BusConfig> MakeBuses(int passengers, int colors, Random& random) {
     return buses;
 }
 
-std::vector<Vec2Int> MakeOrder(const LevelConfig& layout, double spread, Random& random) {
+void MakeOrder(Draft& draft, double spread, Random& random) {
     // Everyone of one colour, with one bus for all of them, so that the model only tells who is free.
-    LevelConfig uniform = layout;
-    int passengers = 0;
+    LevelConfig uniform = draft.level;
     for (auto& row : uniform.cellMatrix) {
         for (auto& cell : row.cellArray) {
-            if (cell.IsCellDisabled()) continue;
-            cell.passengers = {{.color = ColorEnum::Green}};
-            ++passengers;
+            for (PassengerConfig& passenger : cell.passengers) passenger = {.color = ColorEnum::Green};
         }
     }
-    uniform.busConfigs = {{.color = ColorEnum::Green, .passengerCapacity = passengers}};
+    uniform.busConfigs = {{.color = ColorEnum::Green, .passengerCapacity = std::max(1, uniform.PassengerCount())}};
     Game game(uniform, 1);
-    std::vector<Vec2Int> order;
+    draft.order.clear();
+    draft.sources.clear();
     while (game.Current() == Game::State::Playing) {
         std::vector<Vec2Int> free = game.FreeCells();
         if (!random.Chance(float(spread))) {
@@ -74,10 +72,10 @@ std::vector<Vec2Int> MakeOrder(const LevelConfig& layout, double spread, Random&
             std::erase_if(free, [&](Vec2Int at) { return at.y > front; });
         }
         const Vec2Int at = random.Pick(free);
+        draft.sources.push_back(game.SourceAt(at));
         game.Tap(at);
-        order.push_back(at);
+        draft.order.push_back(at);
     }
-    return order;
 }
 
 bool Colour(Draft& draft, const Knobs& knobs, Random& random) {
@@ -86,7 +84,7 @@ bool Colour(Draft& draft, const Knobs& knobs, Random& random) {
     for (const BusConfig& bus : buses) unassigned[int(bus.color)] += bus.passengerCapacity;
 
     Stop stop(buses, draft.bench);
-    for (const Vec2Int at : draft.order) {
+    for (const Source& source : draft.sources) {
         const int current = int(stop.BusColor());
         int color = current;
         const bool mayWait = int(stop.Bench().size()) < std::min(knobs.peak, draft.bench - 1);
@@ -103,7 +101,7 @@ bool Colour(Draft& draft, const Knobs& knobs, Random& random) {
         }
         if (color < 0 || unassigned[color] == 0) return false;
         --unassigned[color];
-        draft.level.GetCellConfig(at.x, at.y)->passengers = {{.color = ColorEnum(color)}};
+        draft.Passenger(source) = {.color = ColorEnum(color)};
         if (!stop.Arrive(color)) return false;
     }
 

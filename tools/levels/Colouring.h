@@ -23,8 +23,9 @@ struct Knobs {
 /// where that can be helped.
 std::vector<BusConfig> MakeBuses(int passengers, int colors, Random& random);
 
-/// An order of taps that empties the board, each passenger free when tapped.
-std::vector<Vec2Int> MakeOrder(const LevelConfig& layout, double spread, Random& random);
+/// Fills the draft's order with taps that empty the board, each passenger free when tapped. The layout holds a
+/// passenger of any colour wherever one is to stand.
+void MakeOrder(Draft& draft, double spread, Random& random);
 
 /// Gives the passengers of `draft.order` their colours so that the order wins with the draft's buses; true when it
 /// does in the model of the rules.

@@ -29,17 +29,22 @@ double Miss(const Band& band, double rate) {
     return outside * 10 + std::abs(rate - band.target);
 }
 
+}  // namespace
+
 LevelConfig LayoutFrom(const Outline& outline) {
     const int height = int(outline.open.size());
     const int width = int(outline.open[0].size());
     LevelConfig level = LevelConfig::EmptyConfig(width, height);
     for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) level.GetCellConfig(x, y)->SetDisabled(!outline.open[y][x]);
+        for (int x = 0; x < width; ++x) {
+            CellConfig& cell = *level.GetCellConfig(x, y);
+            cell.SetDisabled(!outline.open[y][x]);
+            // Someone of a colour still to be chosen.
+            if (outline.open[y][x]) cell.passengers = {{.color = ColorEnum::Green}};
+        }
     }
     return level;
 }
-
-}  // namespace
 
 int FairTime(int passengers) {
     constexpr int kRounding = 10;
@@ -79,7 +84,7 @@ std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, uint64_t salt) {
         for (int colouring = 0; colouring < kColourings; ++colouring) {
             Draft draft = shaped;
             const Knobs knobs = KnobsFor(hardness, plan.bench);
-            draft.order = MakeOrder(draft.level, knobs.spread, random);
+            MakeOrder(draft, knobs.spread, random);
             draft.level.busConfigs = MakeBuses(int(draft.order.size()), plan.colors, random);
             if (!Colour(draft, knobs, random)) continue;
             bool marked = true;

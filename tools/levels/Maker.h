@@ -19,6 +19,10 @@ struct MadeLevel {
 /// None when a mechanic of the plan is not played yet or no layout fits.
 std::optional<MadeLevel> MakeLevel(const LevelPlan& plan, uint64_t salt = 0);
 
+struct Outline;
+/// A layout with the outline's walls and a passenger, of a colour still to be chosen, on every open cell.
+LevelConfig LayoutFrom(const Outline& outline);
+
 /// The parts of a level that the files share, which a made level is given and a checked one must have.
 void Finish(LevelConfig& level, const LevelPlan& plan);
 int FairTime(int passengers);

@@ -2,6 +2,7 @@
 // The mechanics that levels teach and then mix, each placed by a module of its own behind one small interface.
 
 #include "Prelude.h"
+#include "Rules.h"
 #include "board/level/LevelConfig.h"
 
 namespace levels {
@@ -11,13 +12,22 @@ using namespace game;
 /// A level being made: the layout, the order of departures that wins it, and what each step does.
 struct Draft {
     LevelConfig level;
-    /// The cells in the order that the designed solution taps them.
+    /// The cells in the order that the designed solution taps them, and whom each tap sends.
     std::vector<Vec2Int> order;
+    std::vector<Source> sources;
     int bench = 5;
     /// Cells that a mechanic has taken, so that no two share one.
     std::vector<std::vector<bool>> taken;
 
     bool IsTaken(Vec2Int at) const { return taken.at(at.y).at(at.x); }
+    /// The passenger that the file holds for that source.
+    PassengerConfig& Passenger(Source source) {
+        return level.GetCellConfig(source.cell.x, source.cell.y)->passengers.at(size_t(source.index));
+    }
+    /// Whether the tap takes a passenger who stands on the board from the start.
+    bool StandsFromTheStart(size_t tap) const {
+        return sources.at(tap).cell == order.at(tap) && !level.GetCellConfig(order[tap].x, order[tap].y)->IsTunnel();
+    }
     void Take(Vec2Int at) { taken.at(at.y).at(at.x) = true; }
 };
 

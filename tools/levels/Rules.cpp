@@ -12,24 +12,32 @@ constexpr int kChains = 2;
 
 Game::Game(const LevelConfig& level, int benchPlaces)
     : width_(level.gridX), height_(level.gridY), stop_(level.busConfigs, benchPlaces) {
-    colors_.assign(size_t(width_ * height_), -1);
-    chains_.assign(colors_.size(), 0);
-    walls_.assign(colors_.size(), false);
-    reached_.assign(colors_.size(), false);
+    const size_t cells = size_t(width_ * height_);
+    colors_.assign(cells, -1);
+    chains_.assign(cells, 0);
+    sources_.assign(cells, {});
+    walls_.assign(cells, false);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const CellConfig& cell = *level.GetCellConfig(x, y);
-            walls_[Index({x, y})] = cell.IsCellDisabled();
-            if (const PassengerConfig* top = cell.TopPassengerInfo()) {
-                colors_[Index({x, y})] = int(top->color);
-                if (top->isChained) chains_[Index({x, y})] = kChains;
+            // Nobody stands on a tunnel and no path crosses it.
+            walls_[Index({x, y})] = cell.IsCellDisabled() || cell.IsTunnel();
+            if (cell.IsTunnel()) {
+                tunnels_.push_back({.cell = {x, y}, .queue = cell.passengers});
+                remaining_ += cell.PassengerCount();
+            } else if (const PassengerConfig* top = cell.TopPassengerInfo()) {
+                Stand({x, y}, *top, {{x, y}, 0});
                 ++remaining_;
             }
         }
     }
-    for (int x = 0; x < width_; ++x) {
-        if (IsOpen({x, 0}) && colors_[Index({x, 0})] < 0) Reach({x, 0});
+    for (Tunnel& tunnel : tunnels_) {
+        const RotationEnum facing = level.GetCellConfig(tunnel.cell.x, tunnel.cell.y)->cellOrientation;
+        const Vec2Int front = tunnel.cell + GridStep(facing);
+        if (front != tunnel.cell && IsOpen(front)) tunnel.front = front;
     }
+    Release();
+    Reach();
     if (remaining_ == 0) state_ = State::Won;
 }
 
@@ -37,9 +45,29 @@ bool Game::IsOpen(Vec2Int at) const {
     return at.x >= 0 && at.y >= 0 && at.x < width_ && at.y < height_ && !walls_[Index(at)];
 }
 
-void Game::Reach(Vec2Int from) {
-    std::vector<Vec2Int> open{from};
-    reached_[Index(from)] = true;
+void Game::Stand(Vec2Int at, const PassengerConfig& passenger, Source source) {
+    colors_[Index(at)] = int(passenger.color);
+    chains_[Index(at)] = passenger.isChained ? kChains : 0;
+    sources_[Index(at)] = source;
+}
+
+void Game::Release() {
+    for (Tunnel& tunnel : tunnels_) {
+        if (!tunnel.front || colors_[Index(*tunnel.front)] >= 0 || tunnel.next >= tunnel.queue.size()) continue;
+        Stand(*tunnel.front, tunnel.queue[tunnel.next], {tunnel.cell, int(tunnel.next)});
+        ++tunnel.next;
+    }
+}
+
+void Game::Reach() {
+    reached_.assign(colors_.size(), false);
+    std::vector<Vec2Int> open;
+    for (int x = 0; x < width_; ++x) {
+        if (IsOpen({x, 0}) && colors_[Index({x, 0})] < 0) {
+            reached_[Index({x, 0})] = true;
+            open.push_back({x, 0});
+        }
+    }
     while (!open.empty()) {
         const Vec2Int at = open.back();
         open.pop_back();
@@ -84,7 +112,8 @@ bool Game::Tap(Vec2Int at) {
     for (const Vec2Int step : kSteps) {
         if (IsOpen(at + step) && chains_[Index(at + step)] > 0) --chains_[Index(at + step)];
     }
-    Reach(at);
+    Release();
+    Reach();
     if (!stop_.Arrive(color)) state_ = State::Lost;
     if (state_ == State::Playing && remaining_ == 0 && stop_.Bench().empty()) state_ = State::Won;
     if (state_ == State::Playing && remaining_ > 0 && FreeCells().empty()) state_ = State::Stuck;

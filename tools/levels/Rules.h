@@ -36,7 +36,14 @@ private:
     int peak_ = 0;
 };
 
-/// One run of a level: who stands where, the bus at the stop and the bench.
+/// Where a passenger comes from in the level file: its cell, and its place in that cell's list (a tunnel's queue).
+struct Source {
+    Vec2Int cell{-1, -1};
+    int index = 0;
+    bool operator==(const Source&) const = default;
+};
+
+/// One run of a level: who stands where, the tunnels' queues, the bus at the stop and the bench.
 class Game {
 public:
     enum class State { Playing, Won, Lost, Stuck };
@@ -47,6 +54,8 @@ public:
     /// The cells whose passenger a tap would send, in cell order.
     std::vector<Vec2Int> FreeCells() const;
     ColorEnum ColorAt(Vec2Int at) const { return ColorEnum(colors_.at(Index(at))); }
+    /// The record that the passenger standing there was made from.
+    Source SourceAt(Vec2Int at) const { return sources_.at(Index(at)); }
     /// The colour of the bus `ahead` places behind the one at the stop; `None` past the last.
     ColorEnum BusColor(int ahead = 0) const { return stop_.BusColor(ahead); }
     const Stop& Stops() const { return stop_; }
@@ -54,18 +63,30 @@ public:
     bool Tap(Vec2Int at);
 
 private:
+    /// Lets the next passenger out of each tunnel whose front cell is empty.
+    struct Tunnel {
+        Vec2Int cell;
+        std::optional<Vec2Int> front;
+        std::vector<PassengerConfig> queue;
+        size_t next = 0;
+    };
+
     int Index(Vec2Int at) const { return at.y * width_ + at.x; }
     bool IsOpen(Vec2Int at) const;
-    void Reach(Vec2Int from);
+    void Stand(Vec2Int at, const PassengerConfig& passenger, Source source);
+    void Release();
+    /// Finds the empty cells that have a way to the exits.
+    void Reach();
 
     int width_ = 0;
     int height_ = 0;
     std::vector<int> colors_;
     /// Chains left on each chained passenger.
     std::vector<int> chains_;
+    std::vector<Source> sources_;
     std::vector<bool> walls_;
-    /// Empty cells with a way to the exits.
     std::vector<bool> reached_;
+    std::vector<Tunnel> tunnels_;
     Stop stop_;
     int remaining_ = 0;
     State state_ = State::Playing;

@@ -1,7 +1,5 @@
 #include "mechanics/Modules.h"
 
-#include "Rules.h"
-
 namespace levels::modules {
 namespace {
 
@@ -20,12 +18,13 @@ public:
     bool Mark(Draft& draft, Random& random) const override {
         std::vector<Vec2Int> left;
         std::vector<Vec2Int> bindable;
-        for (const Vec2Int at : draft.order) {
+        for (size_t tap = 0; tap < draft.order.size(); ++tap) {
+            const Vec2Int at = draft.order[tap];
             int before = 0;
             for (const Vec2Int step : {Vec2Int{0, -1}, Vec2Int{1, 0}, Vec2Int{0, 1}, Vec2Int{-1, 0}}) {
                 before += std::ranges::find(left, at + step) != left.end();
             }
-            if (before >= kChains && !draft.IsTaken(at)) bindable.push_back(at);
+            if (before >= kChains && draft.StandsFromTheStart(tap) && !draft.IsTaken(at)) bindable.push_back(at);
             left.push_back(at);
         }
         if (bindable.empty()) return false;

@@ -30,7 +30,7 @@ struct Entry {
 std::vector<std::unique_ptr<Mechanic>> MakeAll() {
     // The levels where the unlock bar promises each mechanic.
     constexpr std::array<Entry, 17> kSchedule{{
-        {"Tunnels", 5, MakeScheduled},
+        {"Tunnels", 5, MakeTunnel},
         {"Secret Passenger", 10, MakeSecret},
         {"Reserved Passenger", 25, MakeScheduled},
         {"Rope Passenger", 45, MakeChained},

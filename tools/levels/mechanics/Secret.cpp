@@ -1,7 +1,5 @@
 #include "mechanics/Modules.h"
 
-#include "Rules.h"
-
 namespace levels::modules {
 namespace {
 
@@ -18,8 +16,10 @@ public:
     bool Mark(Draft& draft, Random& random) const override {
         const std::vector<Vec2Int> free = Game(draft.level, draft.bench).FreeCells();
         std::vector<Vec2Int> hidden;
-        for (const Vec2Int at : draft.order) {
-            if (std::ranges::find(free, at) == free.end() && !draft.IsTaken(at)) hidden.push_back(at);
+        for (size_t tap = 0; tap < draft.order.size(); ++tap) {
+            const Vec2Int at = draft.order[tap];
+            const bool isHidden = std::ranges::find(free, at) == free.end();
+            if (isHidden && draft.StandsFromTheStart(tap) && !draft.IsTaken(at)) hidden.push_back(at);
         }
         if (hidden.empty()) return false;
         random.Shuffle(hidden);
