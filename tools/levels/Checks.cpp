@@ -117,6 +117,10 @@ std::vector<std::string> CheckSet(const std::vector<FileReport>& reports, const 
                     faults.push_back(fmt::format("{} comes before its lesson", mechanic->Name()));
                 }
             }
+            const auto lesson = std::ranges::find(plans, mechanic->UnlockLevel(), &LevelPlan::level);
+            if (lesson == plans.end() || !lesson->isLesson || lesson->mechanics.front() != mechanic.get()) {
+                faults.push_back(fmt::format("level {} does not teach {}", mechanic->UnlockLevel(), mechanic->Name()));
+            }
             if (files < kLeastFilesPerMechanic) {
                 faults.push_back(fmt::format("{} is in only {} files", mechanic->Name(), files));
             }

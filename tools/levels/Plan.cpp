@@ -120,8 +120,14 @@ std::vector<LevelPlan> PlanAll(uint64_t seed) {
         Random random(plan.seed);
         plan.bench = BenchAt(plan.level);
         plan.band = BandOf(plan.level);
-        plan.handMade = std::ranges::find(kHandMade, id) != kHandMade.end();
-        if (!plan.handMade) ChooseMechanics(plan, random);
+        ChooseMechanics(plan, random);
+        // A file made by hand stays, but for a lesson whose mechanic the game has come to play.
+        const bool isOpening = std::ranges::find(kHandMade, id) != kHandMade.end();
+        plan.handMade = isOpening && !(plan.isLesson && plan.mechanics.front()->IsPlayed());
+        if (plan.handMade) {
+            plan.mechanics.clear();
+            plan.isLesson = false;
+        }
         SizeFor(plan, random);
         const bool isPlainOrdinary = !IsHard(plan.level) && !IsVeryHard(plan.level) && !plan.isLesson;
         plan.timed = plan.level > kTimedFrom && isPlainOrdinary && plan.level % kTimedEvery == 7;
