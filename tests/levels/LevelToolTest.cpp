@@ -73,6 +73,22 @@ TEST(LevelToolTest, AChainedPassengerWaitsForTwoNeighboursToLeave) {
     EXPECT_EQ(game.Current(), Game::State::Won);
 }
 
+TEST(LevelToolTest, ReservedSeatsAreKeptForReservedPassengers) {
+    TestLevel level({"RRRRR", "GGG.."}, "R2r1 R3 G");
+    level.PassengerAt(4, 0).isReserved = true;
+    Game game(level, 5);
+    ASSERT_TRUE(game.Tap({0, 0}));
+    ASSERT_TRUE(game.Tap({1, 0}));
+    EXPECT_EQ(game.Stops().BenchCount(), 1u) << "the last seat is reserved";
+    ASSERT_TRUE(game.Tap({4, 0}));
+    EXPECT_EQ(game.Stops().BusIndex(), 1u);
+    EXPECT_EQ(game.Stops().BenchCount(), 0u) << "the one who waited takes the next bus";
+    for (const Vec2Int at : {Vec2Int{2, 0}, Vec2Int{3, 0}, Vec2Int{0, 1}, Vec2Int{1, 1}, Vec2Int{2, 1}}) {
+        ASSERT_TRUE(game.Tap(at));
+    }
+    EXPECT_EQ(game.Current(), Game::State::Won);
+}
+
 TEST(LevelToolTest, ATunnelLetsItsQueueOutOntoTheCellInFront) {
     TestLevel level({".", "R", "."}, "R");
     CellConfig& tunnel = level.Queue(0, 1, "RRR");
@@ -93,6 +109,7 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     const Mechanic& tunnel = *FindMechanic("Tunnels");
     const Mechanic& secret = *FindMechanic("Secret Passenger");
     const Mechanic& chained = *FindMechanic("Rope Passenger");
+    const Mechanic& reserved = *FindMechanic("Reserved Passenger");
     int tunnels = 0;
     for (int trial = 0; trial < 20; ++trial) {
         Draft draft{.bench = 5};
@@ -101,7 +118,8 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
         const std::vector<Vec2Int> free = Game(draft.level, draft.bench).FreeCells();
         ASSERT_TRUE(secret.Mark(draft, random));
         ASSERT_TRUE(chained.Mark(draft, random));
-        int secrets = 0, chains = 0;
+        ASSERT_TRUE(reserved.Mark(draft, random));
+        int secrets = 0, chains = 0, reservations = 0;
         for (int y = 0; y < draft.level.gridY; ++y) {
             for (int x = 0; x < draft.level.gridX; ++x) {
                 const CellConfig& cell = *draft.level.GetCellConfig(x, y);
@@ -118,12 +136,14 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
                 if (!top) continue;
                 secrets += top->isSecret;
                 chains += top->isChained;
-                EXPECT_FALSE(top->isSecret && top->isChained) << "one mark to a passenger";
+                reservations += top->isReserved;
+                EXPECT_LE(top->isSecret + top->isChained + top->isReserved, 1) << "one mark to a passenger";
                 if (top->isSecret) EXPECT_EQ(std::ranges::find(free, Vec2Int{x, y}), free.end());
             }
         }
         EXPECT_GT(secrets, 0);
         EXPECT_GT(chains, 0);
+        EXPECT_GT(reservations, 0);
         EXPECT_TRUE(LevelMetaData(draft.level).IsWinnable());
         Game game(draft.level, draft.bench);
         for (const Vec2Int at : draft.order) ASSERT_TRUE(game.Tap(at));

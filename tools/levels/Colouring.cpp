@@ -87,7 +87,7 @@ bool Colour(Draft& draft, const Knobs& knobs, Random& random) {
     for (const Source& source : draft.sources) {
         const int current = int(stop.BusColor());
         int color = current;
-        const bool mayWait = int(stop.Bench().size()) < std::min(knobs.peak, draft.bench - 1);
+        const bool mayWait = int(stop.BenchCount()) < std::min(knobs.peak, draft.bench - 1);
         if (mayWait && random.Chance(float(knobs.delay))) {
             const auto next = NextBusOf(stop);
             std::vector<int> later;

@@ -15,6 +15,7 @@ Game::Game(const LevelConfig& level, int benchPlaces)
     const size_t cells = size_t(width_ * height_);
     colors_.assign(cells, -1);
     chains_.assign(cells, 0);
+    reserved_.assign(cells, false);
     sources_.assign(cells, {});
     walls_.assign(cells, false);
     for (int y = 0; y < height_; ++y) {
@@ -48,6 +49,7 @@ bool Game::IsOpen(Vec2Int at) const {
 void Game::Stand(Vec2Int at, const PassengerConfig& passenger, Source source) {
     colors_[Index(at)] = int(passenger.color);
     chains_[Index(at)] = passenger.isChained ? kChains : 0;
+    reserved_[Index(at)] = passenger.isReserved;
     sources_[Index(at)] = source;
 }
 
@@ -107,25 +109,43 @@ bool Game::Tap(Vec2Int at) {
     const std::vector<Vec2Int> free = FreeCells();
     if (std::ranges::find(free, at) == free.end()) return false;
     const int color = colors_[Index(at)];
+    const bool reserved = reserved_[Index(at)];
     colors_[Index(at)] = -1;
+    reserved_[Index(at)] = false;
     --remaining_;
     for (const Vec2Int step : kSteps) {
         if (IsOpen(at + step) && chains_[Index(at + step)] > 0) --chains_[Index(at + step)];
     }
     Release();
     Reach();
-    if (!stop_.Arrive(color)) state_ = State::Lost;
-    if (state_ == State::Playing && remaining_ == 0 && stop_.Bench().empty()) state_ = State::Won;
+    if (!stop_.Arrive(color, reserved)) state_ = State::Lost;
+    if (state_ == State::Playing && remaining_ == 0 && stop_.BenchCount() == 0) state_ = State::Won;
     if (state_ == State::Playing && remaining_ > 0 && FreeCells().empty()) state_ = State::Stuck;
     return true;
 }
 
-bool Stop::Arrive(int color) {
-    if (bus_ < buses_.size() && int(buses_[bus_].color) == color) {
-        if (++taken_ == buses_[bus_].passengerCapacity) Depart();
+Stop::Stop(std::vector<BusConfig> buses, int benchPlaces) : buses_(std::move(buses)), places_(benchPlaces) {
+    if (!buses_.empty()) reservedLeft_ = buses_.front().reservedCount;
+}
+
+bool Stop::CanEnter(int color, bool reserved) const {
+    if (bus_ >= buses_.size() || int(buses_[bus_].color) != color) return false;
+    const int free = buses_[bus_].passengerCapacity - taken_;
+    return reserved ? reservedLeft_ > 0 && free > 0 : free > reservedLeft_;
+}
+
+void Stop::Sit(bool reserved, int id) {
+    boardings_.emplace_back(bus_, id);
+    if (reserved) --reservedLeft_;
+    if (++taken_ == buses_[bus_].passengerCapacity) Depart();
+}
+
+bool Stop::Arrive(int color, bool reserved, int id) {
+    if (CanEnter(color, reserved)) {
+        Sit(reserved, id);
         return true;
     }
-    bench_.push_back(color);
+    bench_.push_back({color, reserved, id});
     peak_ = std::max(peak_, int(bench_.size()));
     return int(bench_.size()) < places_;
 }
@@ -134,16 +154,17 @@ void Stop::Depart() {
     ++bus_;
     taken_ = 0;
     if (bus_ >= buses_.size()) return;
-    const int color = int(buses_[bus_].color);
-    for (auto waiting = bench_.begin(); waiting != bench_.end() && taken_ < buses_[bus_].passengerCapacity;) {
-        if (*waiting == color) {
-            waiting = bench_.erase(waiting);
-            ++taken_;
-        } else {
-            ++waiting;
-        }
+    reservedLeft_ = buses_[bus_].reservedCount;
+    // The waiting passengers board in the order of their places, each as the seats allow.
+    for (size_t i = 0; i < bench_.size(); ++i) {
+        const Waiting waiting = bench_[i];
+        if (!CanEnter(waiting.color, waiting.reserved)) continue;
+        bench_.erase(bench_.begin() + ptrdiff_t(i));
+        const size_t bus = bus_;
+        Sit(waiting.reserved, waiting.id);
+        if (bus_ != bus) return;
+        --i;
     }
-    if (taken_ == buses_[bus_].passengerCapacity) Depart();
 }
 
 Vec2Int SimplePlayer::Choose(const Game& game, Random& random) {

@@ -12,28 +12,42 @@ using namespace game;
 /// The bus queue and the bench: where a passenger who reaches the stop goes.
 class Stop {
 public:
-    Stop(std::vector<BusConfig> buses, int benchPlaces) : buses_(std::move(buses)), places_(benchPlaces) {}
+    Stop(std::vector<BusConfig> buses, int benchPlaces);
 
-    /// Boards the bus at the stop or waits; false when the bench is then full, which loses the level.
-    bool Arrive(int color);
+    /// Boards the bus at the stop or waits; false when the bench is then full, which loses the level. A reserved
+    /// passenger takes only a reserved seat, and the others leave the reserved seats free. `id` names the passenger
+    /// in `Boardings`.
+    bool Arrive(int color, bool reserved = false, int id = -1);
     /// The colour of the bus `ahead` places behind the one at the stop; `None` past the last.
     ColorEnum BusColor(int ahead = 0) const;
     /// The index of the bus at the stop.
     size_t BusIndex() const { return bus_; }
     const std::vector<BusConfig>& Buses() const { return buses_; }
-    const std::vector<int>& Bench() const { return bench_; }
+    size_t BenchCount() const { return bench_.size(); }
     int Places() const { return places_; }
     int Peak() const { return peak_; }
+    /// Who boarded which bus, in the order they sat down.
+    const std::vector<std::pair<size_t, int>>& Boardings() const { return boardings_; }
 
 private:
+    struct Waiting {
+        int color;
+        bool reserved;
+        int id;
+    };
+
+    bool CanEnter(int color, bool reserved) const;
+    void Sit(bool reserved, int id);
     void Depart();
 
     std::vector<BusConfig> buses_;
     size_t bus_ = 0;
     int taken_ = 0;
-    std::vector<int> bench_;
+    int reservedLeft_ = 0;
+    std::vector<Waiting> bench_;
     int places_ = 0;
     int peak_ = 0;
+    std::vector<std::pair<size_t, int>> boardings_;
 };
 
 /// Where a passenger comes from in the level file: its cell, and its place in that cell's list (a tunnel's queue).
@@ -83,6 +97,7 @@ private:
     std::vector<int> colors_;
     /// Chains left on each chained passenger.
     std::vector<int> chains_;
+    std::vector<bool> reserved_;
     std::vector<Source> sources_;
     std::vector<bool> walls_;
     std::vector<bool> reached_;

@@ -32,7 +32,7 @@ std::vector<std::unique_ptr<Mechanic>> MakeAll() {
     constexpr std::array<Entry, 17> kSchedule{{
         {"Tunnels", 5, MakeTunnel},
         {"Secret Passenger", 10, MakeSecret},
-        {"Reserved Passenger", 25, MakeScheduled},
+        {"Reserved Passenger", 25, MakeReserved},
         {"Rope Passenger", 45, MakeChained},
         {"Cloak Passenger", 70, MakeScheduled},
         {"Bomb Passenger", 100, MakeScheduled},

@@ -26,6 +26,7 @@ std::vector<std::unique_ptr<Mechanic>> MakeAll();
 
 std::unique_ptr<Mechanic> MakeTunnel(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeSecret(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeReserved(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeChained(std::string_view name, int unlockLevel);
 
 }  // namespace levels::modules
