@@ -73,6 +73,38 @@ TEST(LevelToolTest, AChainedPassengerWaitsForTwoNeighboursToLeave) {
     EXPECT_EQ(game.Current(), Game::State::Won);
 }
 
+TEST(LevelToolTest, CloaksTurnWithEveryMove) {
+    TestLevel level({"RRR"}, "R");
+    level.PassengerAt(1, 0).curtainState = CurtainState::Closed;
+    Game game(level, 5);
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 0}, {2, 0}}));
+    ASSERT_TRUE(game.Tap({0, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{1, 0}, {2, 0}}));
+}
+
+TEST(LevelToolTest, ABombCountsTheMovesMadeWhileItCouldGo) {
+    TestLevel level({"RRRRRR", "RRR..."}, "R R R");
+    level.PassengerAt(0, 1).bombTimer = 2;
+    Game game(level, 5);
+    ASSERT_TRUE(game.Tap({1, 0}));
+    ASSERT_TRUE(game.Tap({0, 0})) << "its way opens now, so this move does not count";
+    ASSERT_TRUE(game.Tap({2, 0}));
+    EXPECT_EQ(game.Current(), Game::State::Playing);
+    ASSERT_TRUE(game.Tap({3, 0}));
+    EXPECT_EQ(game.Current(), Game::State::Lost);
+}
+
+TEST(LevelToolTest, IceCracksWithEachMoveWhileItHasAWayOut) {
+    TestLevel level({"RRRRRRRRR"}, "R R R");
+    level.PassengerAt(0, 0).isFrozen = true;
+    Game game(level, 5);
+    for (int x = 1; x <= 4; ++x) {
+        EXPECT_EQ(std::ranges::count(game.FreeCells(), Vec2Int{0, 0}), 0) << "after " << x - 1 << " moves";
+        ASSERT_TRUE(game.Tap({x, 0}));
+    }
+    EXPECT_EQ(std::ranges::count(game.FreeCells(), Vec2Int{0, 0}), 1);
+}
+
 TEST(LevelToolTest, ReservedSeatsAreKeptForReservedPassengers) {
     TestLevel level({"RRRRR", "GGG.."}, "R2r1 R3 G");
     level.PassengerAt(4, 0).isReserved = true;
@@ -110,7 +142,9 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     const Mechanic& secret = *FindMechanic("Secret Passenger");
     const Mechanic& chained = *FindMechanic("Rope Passenger");
     const Mechanic& reserved = *FindMechanic("Reserved Passenger");
-    int tunnels = 0;
+    const std::array others{FindMechanic("Cloak Passenger"), FindMechanic("Bomb Passenger"),
+                            FindMechanic("Ice Passenger")};
+    int tunnels = 0, others_marked = 0;
     for (int trial = 0; trial < 20; ++trial) {
         Draft draft{.bench = 5};
         const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
@@ -119,6 +153,13 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
         ASSERT_TRUE(secret.Mark(draft, random));
         ASSERT_TRUE(chained.Mark(draft, random));
         ASSERT_TRUE(reserved.Mark(draft, random));
+        for (const Mechanic* other : others) others_marked += other->Mark(draft, random);
+        const size_t last = draft.order.size();
+        for (size_t tap = last - 4; tap < last; ++tap) {
+            const Vec2Int at = draft.order[tap];
+            const PassengerConfig* top = draft.level.GetCellConfig(at.x, at.y)->TopPassengerInfo();
+            EXPECT_FALSE(draft.StandsFromTheStart(tap) && top->isFrozen) << "never frozen among the last";
+        }
         int secrets = 0, chains = 0, reservations = 0;
         for (int y = 0; y < draft.level.gridY; ++y) {
             for (int x = 0; x < draft.level.gridX; ++x) {
@@ -137,7 +178,9 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
                 secrets += top->isSecret;
                 chains += top->isChained;
                 reservations += top->isReserved;
-                EXPECT_LE(top->isSecret + top->isChained + top->isReserved, 1) << "one mark to a passenger";
+                const int marks = top->isSecret + top->isChained + top->isReserved + top->HasCurtain() +
+                                  top->HasBomb() + top->isFrozen;
+                EXPECT_LE(marks, 1) << "one mark to a passenger";
                 if (top->isSecret) EXPECT_EQ(std::ranges::find(free, Vec2Int{x, y}), free.end());
             }
         }
@@ -150,6 +193,7 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
         EXPECT_EQ(game.Current(), Game::State::Won);
     }
     EXPECT_GT(tunnels, 10);
+    EXPECT_GT(others_marked, 40);
 }
 
 /// The model that rates levels must end every run as the real board does.

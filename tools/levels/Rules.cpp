@@ -7,16 +7,14 @@ constexpr std::array kSteps{Vec2Int{0, -1}, Vec2Int{1, 0}, Vec2Int{0, 1}, Vec2In
 constexpr uint64_t kRunSeedBase = 7919;
 /// Two neighbours must leave before a chained passenger can.
 constexpr int kChains = 2;
+constexpr int kIceLevels = 4;
 
 }  // namespace
 
 Game::Game(const LevelConfig& level, int benchPlaces)
     : width_(level.gridX), height_(level.gridY), stop_(level.busConfigs, benchPlaces) {
     const size_t cells = size_t(width_ * height_);
-    colors_.assign(cells, -1);
-    chains_.assign(cells, 0);
-    reserved_.assign(cells, false);
-    sources_.assign(cells, {});
+    cells_.assign(cells, {});
     walls_.assign(cells, false);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
@@ -39,6 +37,7 @@ Game::Game(const LevelConfig& level, int benchPlaces)
     }
     Release();
     Reach();
+    Arm();
     if (remaining_ == 0) state_ = State::Won;
 }
 
@@ -47,25 +46,29 @@ bool Game::IsOpen(Vec2Int at) const {
 }
 
 void Game::Stand(Vec2Int at, const PassengerConfig& passenger, Source source) {
-    colors_[Index(at)] = int(passenger.color);
-    chains_[Index(at)] = passenger.isChained ? kChains : 0;
-    reserved_[Index(at)] = passenger.isReserved;
-    sources_[Index(at)] = source;
+    At(at) = {.color = int(passenger.color),
+              .reserved = passenger.isReserved,
+              .chains = passenger.isChained ? kChains : 0,
+              .curtain = curtainsOpen_ ? CurtainState::None : passenger.curtainState,
+              .bomb = passenger.bombTimer,
+              .ice = passenger.isFrozen ? kIceLevels : 0,
+              .wasFrozen = passenger.isFrozen,
+              .source = source};
 }
 
 void Game::Release() {
     for (Tunnel& tunnel : tunnels_) {
-        if (!tunnel.front || colors_[Index(*tunnel.front)] >= 0 || tunnel.next >= tunnel.queue.size()) continue;
+        if (!tunnel.front || At(*tunnel.front).color >= 0 || tunnel.next >= tunnel.queue.size()) continue;
         Stand(*tunnel.front, tunnel.queue[tunnel.next], {tunnel.cell, int(tunnel.next)});
         ++tunnel.next;
     }
 }
 
 void Game::Reach() {
-    reached_.assign(colors_.size(), false);
+    reached_.assign(cells_.size(), false);
     std::vector<Vec2Int> open;
     for (int x = 0; x < width_; ++x) {
-        if (IsOpen({x, 0}) && colors_[Index({x, 0})] < 0) {
+        if (IsOpen({x, 0}) && At({x, 0}).color < 0) {
             reached_[Index({x, 0})] = true;
             open.push_back({x, 0});
         }
@@ -75,53 +78,114 @@ void Game::Reach() {
         open.pop_back();
         for (const Vec2Int step : kSteps) {
             const Vec2Int next = at + step;
-            if (!IsOpen(next) || reached_[Index(next)] || colors_[Index(next)] >= 0) continue;
+            if (!IsOpen(next) || reached_[Index(next)] || At(next).color >= 0) continue;
             reached_[Index(next)] = true;
             open.push_back(next);
         }
     }
 }
 
-std::vector<Vec2Int> Game::FreeCells() const {
+bool Game::HasWayOut(Vec2Int at) const {
+    if (At(at).color < 0) return false;
+    bool hasWay = at.y == 0;
+    for (const Vec2Int step : kSteps) hasWay = hasWay || (IsOpen(at + step) && reached_[Index(at + step)]);
+    return hasWay;
+}
+
+bool Game::CanGo(const Standing& standing) const {
+    return standing.chains == 0 && standing.curtain != CurtainState::Closed && standing.ice == 0;
+}
+
+std::vector<Vec2Int> Game::OpenCells() const {
     std::vector<Vec2Int> cells;
-    if (state_ != State::Playing) return cells;
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            if (colors_[Index({x, y})] < 0 || chains_[Index({x, y})] > 0) continue;
-            bool isFree = y == 0;
-            for (const Vec2Int step : kSteps) {
-                const Vec2Int next = Vec2Int{x, y} + step;
-                isFree = isFree || (IsOpen(next) && reached_[Index(next)]);
-            }
-            if (isFree) cells.push_back({x, y});
+            if (HasWayOut({x, y})) cells.push_back({x, y});
         }
     }
     return cells;
 }
 
-ColorEnum Stop::BusColor(int ahead) const {
-    const size_t index = bus_ + size_t(ahead);
-    return index < buses_.size() ? buses_[index].color : ColorEnum::None;
+std::vector<Vec2Int> Game::FreeCells() const {
+    std::vector<Vec2Int> cells;
+    if (state_ != State::Playing) return cells;
+    for (const Vec2Int at : OpenCells()) {
+        if (CanGo(At(at))) cells.push_back(at);
+    }
+    return cells;
 }
 
 bool Game::Tap(Vec2Int at) {
-    if (state_ != State::Playing || !IsOpen(at) || colors_[Index(at)] < 0) return false;
-    const std::vector<Vec2Int> free = FreeCells();
-    if (std::ranges::find(free, at) == free.end()) return false;
-    const int color = colors_[Index(at)];
-    const bool reserved = reserved_[Index(at)];
-    colors_[Index(at)] = -1;
-    reserved_[Index(at)] = false;
+    if (state_ != State::Playing || !IsOpen(at) || At(at).color < 0) return false;
+    if (!HasWayOut(at) || !CanGo(At(at))) return false;
+    const std::vector<Vec2Int> hadWayOut = OpenCells();
+    const Standing leaving = At(at);
+    At(at) = {};
     --remaining_;
     for (const Vec2Int step : kSteps) {
-        if (IsOpen(at + step) && chains_[Index(at + step)] > 0) --chains_[Index(at + step)];
+        if (IsOpen(at + step) && At(at + step).chains > 0) --At(at + step).chains;
     }
+    Tick(hadWayOut);
     Release();
     Reach();
-    if (!stop_.Arrive(color, reserved)) state_ = State::Lost;
+    if (!stop_.Arrive(leaving.color, leaving.reserved)) state_ = State::Lost;
+    if (state_ == State::Playing) Rescue();
+    Arm();
     if (state_ == State::Playing && remaining_ == 0 && stop_.BenchCount() == 0) state_ = State::Won;
     if (state_ == State::Playing && remaining_ > 0 && FreeCells().empty()) state_ = State::Stuck;
     return true;
+}
+
+void Game::Tick(const std::vector<Vec2Int>& hadWayOut) {
+    for (Standing& standing : cells_) {
+        if (standing.color < 0) continue;
+        if (standing.curtain == CurtainState::Closed) {
+            standing.curtain = CurtainState::Open;
+        } else if (standing.curtain == CurtainState::Open) {
+            standing.curtain = CurtainState::Closed;
+        }
+        // A bomb counts only the moves made while it was armed, and not its own.
+        if (standing.bomb > 0 && standing.armed && --standing.bomb == 0) state_ = State::Lost;
+    }
+    for (const Vec2Int at : hadWayOut) {
+        if (At(at).ice > 0) --At(at).ice;
+    }
+}
+
+void Game::Rescue() {
+    int standing = 0, closed = 0, frozenKind = 0;
+    for (const Standing& cell : cells_) {
+        if (cell.color < 0) continue;
+        ++standing;
+        closed += cell.curtain == CurtainState::Closed;
+        frozenKind += cell.wasFrozen;
+    }
+    const int waiting = int(stop_.BenchCount());
+    const int busesLeft = int(stop_.Buses().size() - std::min(stop_.Buses().size(), stop_.BusIndex()));
+    const int fewBuses = (stop_.Places() + 2) / 3;
+    const bool onlyCloaksLeft = closed > 0 && closed >= standing - 1 && busesLeft <= fewBuses;
+    const bool lastIsCloaked = standing + waiting == 1 && closed == 1;
+    if (onlyCloaksLeft || lastIsCloaked) {
+        curtainsOpen_ = true;
+        for (Standing& cell : cells_) cell.curtain = CurtainState::None;
+    }
+    if (frozenKind > 0 && frozenKind == standing - 1) {
+        for (Standing& cell : cells_) cell.ice = 0;
+    }
+}
+
+void Game::Arm() {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            Standing& cell = At({x, y});
+            if (cell.bomb > 0) cell.armed = HasWayOut({x, y}) && CanGo(cell);
+        }
+    }
+}
+
+ColorEnum Stop::BusColor(int ahead) const {
+    const size_t index = bus_ + size_t(ahead);
+    return index < buses_.size() ? buses_[index].color : ColorEnum::None;
 }
 
 Stop::Stop(std::vector<BusConfig> buses, int benchPlaces) : buses_(std::move(buses)), places_(benchPlaces) {

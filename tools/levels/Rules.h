@@ -57,7 +57,8 @@ struct Source {
     bool operator==(const Source&) const = default;
 };
 
-/// One run of a level: who stands where, the tunnels' queues, the bus at the stop and the bench.
+/// One run of a level: who stands where, the tunnels' queues, the bus at the stop and the bench. Passengers may be
+/// chained, cloaked, bombs or frozen, each by the rules of its kind.
 class Game {
 public:
     enum class State { Playing, Won, Lost, Stuck };
@@ -67,9 +68,11 @@ public:
     State Current() const { return state_; }
     /// The cells whose passenger a tap would send, in cell order.
     std::vector<Vec2Int> FreeCells() const;
-    ColorEnum ColorAt(Vec2Int at) const { return ColorEnum(colors_.at(Index(at))); }
+    /// The cells whose passenger has a way to the exits, whether or not its kind lets it go.
+    std::vector<Vec2Int> OpenCells() const;
+    ColorEnum ColorAt(Vec2Int at) const { return ColorEnum(At(at).color); }
     /// The record that the passenger standing there was made from.
-    Source SourceAt(Vec2Int at) const { return sources_.at(Index(at)); }
+    Source SourceAt(Vec2Int at) const { return At(at).source; }
     /// The colour of the bus `ahead` places behind the one at the stop; `None` past the last.
     ColorEnum BusColor(int ahead = 0) const { return stop_.BusColor(ahead); }
     const Stop& Stops() const { return stop_; }
@@ -77,6 +80,20 @@ public:
     bool Tap(Vec2Int at);
 
 private:
+    struct Standing {
+        int color = -1;
+        bool reserved = false;
+        /// Chains left; two neighbours must leave first.
+        int chains = 0;
+        CurtainState curtain = CurtainState::None;
+        /// Moves left before it explodes, counted while it could go.
+        int bomb = 0;
+        bool armed = false;
+        /// Levels of ice left, cracked by each move while it has a way out.
+        int ice = 0;
+        bool wasFrozen = false;
+        Source source;
+    };
     /// Lets the next passenger out of each tunnel whose front cell is empty.
     struct Tunnel {
         Vec2Int cell;
@@ -86,24 +103,31 @@ private:
     };
 
     int Index(Vec2Int at) const { return at.y * width_ + at.x; }
+    const Standing& At(Vec2Int at) const { return cells_.at(size_t(Index(at))); }
+    Standing& At(Vec2Int at) { return cells_.at(size_t(Index(at))); }
     bool IsOpen(Vec2Int at) const;
+    bool HasWayOut(Vec2Int at) const;
+    bool CanGo(const Standing& standing) const;
     void Stand(Vec2Int at, const PassengerConfig& passenger, Source source);
     void Release();
     /// Finds the empty cells that have a way to the exits.
     void Reach();
+    /// What every move does to the other passengers.
+    void Tick(const std::vector<Vec2Int>& hadWayOut);
+    /// The board's own rescues, when only cloaked or frozen passengers are left to move.
+    void Rescue();
+    void Arm();
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<int> colors_;
-    /// Chains left on each chained passenger.
-    std::vector<int> chains_;
-    std::vector<bool> reserved_;
-    std::vector<Source> sources_;
+    std::vector<Standing> cells_;
     std::vector<bool> walls_;
     std::vector<bool> reached_;
     std::vector<Tunnel> tunnels_;
     Stop stop_;
+    /// On the grid or still in a tunnel.
     int remaining_ = 0;
+    bool curtainsOpen_ = false;
     State state_ = State::Playing;
 };
 

@@ -27,6 +27,54 @@ struct Entry {
 
 }  // namespace
 
+std::vector<size_t> FirstWayOut(const Draft& draft) {
+    Game game(draft.level, draft.bench);
+    std::vector<std::pair<Source, size_t>> first;
+    for (size_t tap = 0; tap < draft.order.size(); ++tap) {
+        for (const Vec2Int at : game.OpenCells()) {
+            const Source source = game.SourceAt(at);
+            if (std::ranges::find(first, source, &std::pair<Source, size_t>::first) == first.end()) {
+                first.emplace_back(source, tap);
+            }
+        }
+        game.Tap(draft.order[tap]);
+    }
+    std::vector<size_t> taps;
+    for (size_t tap = 0; tap < draft.order.size(); ++tap) {
+        const auto found = std::ranges::find(first, draft.sources[tap], &std::pair<Source, size_t>::first);
+        taps.push_back(found == first.end() ? tap : found->second);
+    }
+    return taps;
+}
+
+bool StillWins(const Draft& draft) {
+    Game game(draft.level, draft.bench);
+    for (const Vec2Int at : draft.order) {
+        if (!game.Tap(at)) return false;
+    }
+    return game.Current() == Game::State::Won;
+}
+
+int MarkWhileWinning(Draft& draft, std::vector<size_t> taps, size_t most,
+                     const std::function<void(PassengerConfig&, size_t tap)>& mark) {
+    int marked = 0;
+    for (const size_t tap : taps) {
+        if (size_t(marked) >= most) break;
+        const Vec2Int at = draft.order.at(tap);
+        if (!draft.StandsFromTheStart(tap) || draft.IsTaken(at)) continue;
+        PassengerConfig& passenger = draft.level.GetCellConfig(at.x, at.y)->passengers.at(0);
+        const PassengerConfig before = passenger;
+        mark(passenger, tap);
+        if (!StillWins(draft)) {
+            passenger = before;
+            continue;
+        }
+        draft.Take(at);
+        ++marked;
+    }
+    return marked;
+}
+
 std::vector<std::unique_ptr<Mechanic>> MakeAll() {
     // The levels where the unlock bar promises each mechanic.
     constexpr std::array<Entry, 17> kSchedule{{
@@ -34,9 +82,9 @@ std::vector<std::unique_ptr<Mechanic>> MakeAll() {
         {"Secret Passenger", 10, MakeSecret},
         {"Reserved Passenger", 25, MakeReserved},
         {"Rope Passenger", 45, MakeChained},
-        {"Cloak Passenger", 70, MakeScheduled},
-        {"Bomb Passenger", 100, MakeScheduled},
-        {"Ice Passenger", 130, MakeScheduled},
+        {"Cloak Passenger", 70, MakeCurtain},
+        {"Bomb Passenger", 100, MakeBomb},
+        {"Ice Passenger", 130, MakeIce},
         {"Holding Passenger", 160, MakeScheduled},
         {"Stanchion", 190, MakeScheduled},
         {"Chain", 220, MakeScheduled},

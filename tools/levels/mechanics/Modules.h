@@ -22,11 +22,23 @@ private:
     int unlockLevel_;
 };
 
+/// For each tap of the designed order, the tap at whose start its passenger first had a way out.
+std::vector<size_t> FirstWayOut(const Draft& draft);
+/// Whether the designed order wins in the model.
+bool StillWins(const Draft& draft);
+/// Marks passengers of those taps, one by one, keeping each mark only while the designed order still wins, until
+/// `most` are marked. Taps of passengers who come out of tunnels, or whose cell is taken, are passed over.
+int MarkWhileWinning(Draft& draft, std::vector<size_t> taps, size_t most,
+                     const std::function<void(PassengerConfig&, size_t tap)>& mark);
+
 std::vector<std::unique_ptr<Mechanic>> MakeAll();
 
 std::unique_ptr<Mechanic> MakeTunnel(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeSecret(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeReserved(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeChained(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeCurtain(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeBomb(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeIce(std::string_view name, int unlockLevel);
 
 }  // namespace levels::modules
