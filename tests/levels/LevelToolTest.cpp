@@ -105,6 +105,15 @@ TEST(LevelToolTest, IceCracksWithEachMoveWhileItHasAWayOut) {
     EXPECT_EQ(std::ranges::count(game.FreeCells(), Vec2Int{0, 0}), 1);
 }
 
+TEST(LevelToolTest, APinOpensItsCellsWhenItsHolderLeaves) {
+    TestLevel level({"R...", "RRRR", "R..."}, "R R");
+    level.CellAt(1, 0).PinObstacleData = {RotationEnum::Right, 3};
+    Game game(level, 5);
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 0}})) << "the rod bars the way";
+    ASSERT_TRUE(game.Tap({0, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
+}
+
 TEST(LevelToolTest, ReservedSeatsAreKeptForReservedPassengers) {
     TestLevel level({"RRRRR", "GGG.."}, "R2r1 R3 G");
     level.PassengerAt(4, 0).isReserved = true;
@@ -139,16 +148,17 @@ TEST(LevelToolTest, ATunnelLetsItsQueueOutOntoTheCellInFront) {
 TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     Random random(21);
     const Mechanic& tunnel = *FindMechanic("Tunnels");
+    const Mechanic& pin = *FindMechanic("Pin");
     const Mechanic& secret = *FindMechanic("Secret Passenger");
     const Mechanic& chained = *FindMechanic("Rope Passenger");
     const Mechanic& reserved = *FindMechanic("Reserved Passenger");
     const std::array others{FindMechanic("Cloak Passenger"), FindMechanic("Bomb Passenger"),
                             FindMechanic("Ice Passenger")};
-    int tunnels = 0, others_marked = 0;
+    int tunnels = 0, pins = 0, others_marked = 0;
     for (int trial = 0; trial < 20; ++trial) {
         Draft draft{.bench = 5};
         const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
-        if (!Designed(draft, knobs, random, {&tunnel})) ASSERT_TRUE(Designed(draft, knobs, random));
+        if (!Designed(draft, knobs, random, {&tunnel, &pin})) ASSERT_TRUE(Designed(draft, knobs, random));
         const std::vector<Vec2Int> free = Game(draft.level, draft.bench).FreeCells();
         ASSERT_TRUE(secret.Mark(draft, random));
         ASSERT_TRUE(chained.Mark(draft, random));
@@ -164,6 +174,7 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
         for (int y = 0; y < draft.level.gridY; ++y) {
             for (int x = 0; x < draft.level.gridX; ++x) {
                 const CellConfig& cell = *draft.level.GetCellConfig(x, y);
+                pins += cell.IsPinObstacle();
                 if (cell.IsTunnel()) {
                     ++tunnels;
                     EXPECT_EQ(cell.PassengerCount() % 3, 2) << "the queue keeps the buses full";
@@ -193,6 +204,7 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
         EXPECT_EQ(game.Current(), Game::State::Won);
     }
     EXPECT_GT(tunnels, 10);
+    EXPECT_GT(pins, 5);
     EXPECT_GT(others_marked, 40);
 }
 

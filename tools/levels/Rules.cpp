@@ -30,6 +30,21 @@ Game::Game(const LevelConfig& level, int benchPlaces)
             }
         }
     }
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const CellConfig& cell = *level.GetCellConfig(x, y);
+            if (!cell.IsPinObstacle()) continue;
+            const Vec2Int step = GridStep(cell.PinObstacleData.Direction);
+            Pin pin{.holder = Vec2Int{x, y} - step};
+            for (int k = 0; k < cell.PinObstacleData.Length; ++k) {
+                const Vec2Int at = Vec2Int{x, y} + step * k;
+                if (!IsOpen(at)) continue;
+                pin.cells.push_back(at);
+                walls_[Index(at)] = true;
+            }
+            pins_.push_back(std::move(pin));
+        }
+    }
     for (Tunnel& tunnel : tunnels_) {
         const RotationEnum facing = level.GetCellConfig(tunnel.cell.x, tunnel.cell.y)->cellOrientation;
         const Vec2Int front = tunnel.cell + GridStep(facing);
@@ -124,6 +139,11 @@ bool Game::Tap(Vec2Int at) {
     --remaining_;
     for (const Vec2Int step : kSteps) {
         if (IsOpen(at + step) && At(at + step).chains > 0) --At(at + step).chains;
+    }
+    for (Pin& pin : pins_) {
+        if (pin.removed || pin.holder != at) continue;
+        pin.removed = true;
+        for (const Vec2Int cell : pin.cells) walls_[Index(cell)] = false;
     }
     Tick(hadWayOut);
     Release();

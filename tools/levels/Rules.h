@@ -102,6 +102,13 @@ private:
         size_t next = 0;
     };
 
+    /// A rod over cells that nobody may cross until the passenger at its head has left.
+    struct Pin {
+        Vec2Int holder;
+        std::vector<Vec2Int> cells;
+        bool removed = false;
+    };
+
     int Index(Vec2Int at) const { return at.y * width_ + at.x; }
     const Standing& At(Vec2Int at) const { return cells_.at(size_t(Index(at))); }
     Standing& At(Vec2Int at) { return cells_.at(size_t(Index(at))); }
@@ -124,6 +131,7 @@ private:
     std::vector<bool> walls_;
     std::vector<bool> reached_;
     std::vector<Tunnel> tunnels_;
+    std::vector<Pin> pins_;
     Stop stop_;
     /// On the grid or still in a tunnel.
     int remaining_ = 0;

@@ -93,7 +93,7 @@ std::vector<std::unique_ptr<Mechanic>> MakeAll() {
         {"Locked Area", 310, MakeScheduled},
         {"Slinky", 340, MakeScheduled},
         {"Conveyor", 370, MakeScheduled},
-        {"Pin", 400, MakeScheduled},
+        {"Pin", 400, MakePin},
         {"Ivy", 430, MakeScheduled},
     }};
     std::vector<std::unique_ptr<Mechanic>> all;

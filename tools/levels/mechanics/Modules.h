@@ -40,5 +40,6 @@ std::unique_ptr<Mechanic> MakeChained(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeCurtain(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeBomb(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeIce(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakePin(std::string_view name, int unlockLevel);
 
 }  // namespace levels::modules
