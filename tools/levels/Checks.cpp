@@ -33,7 +33,76 @@ Mask OpenCells(const LevelConfig& level) {
     return open;
 }
 
+/// The faults of the placement rules: one obstacle to a cell, one mark to a passenger, a chain and a bridge of each
+/// colour at most with exactly their keys and planks, and tunnels holding no keys, planks or held hands.
+void CheckPlacement(const LevelConfig& level, const std::function<void(std::string)>& fault) {
+    std::map<int, int> chains, keys, bridges, planks;
+    for (int y = 0; y < level.gridY; ++y) {
+        for (int x = 0; x < level.gridX; ++x) {
+            const CellConfig& cell = *level.GetCellConfig(x, y);
+            const int obstacles = cell.IsTunnel() + cell.IsGlassTunnel() + cell.isMovingObstacle + cell.IsStanchion() +
+                                  cell.IsChainObstacle() + cell.IsBridgeObstacle() + cell.IsLockedArea() +
+                                  cell.IsConveyorObstacle() + cell.IsPinObstacle() + cell.isPinSegment +
+                                  cell.isChainObstacleElement + cell.isBridgeObstacleElement + cell.isRiverObstacle +
+                                  cell.isGlassTunnelElement + cell.isConveyorObstacleElement;
+            if (obstacles > 1) fault(fmt::format("cell ({}, {}) holds more than one obstacle", x, y));
+            if (cell.IsChainObstacle()) ++chains[int(cell.ChainObstacleData.Color)];
+            if (cell.IsBridgeObstacle()) ++bridges[int(cell.BridgeObstacleData.Color)];
+            for (const PassengerConfig& passenger : cell.passengers) {
+                const int marks = passenger.isSecret + passenger.isReserved + passenger.isVip + passenger.isChained +
+                                  passenger.isFrozen + passenger.HasCurtain() + passenger.HasBomb() +
+                                  passenger.HasSpreading() + passenger.HasKey() + passenger.HasWoodKey() +
+                                  passenger.HasConnections();
+                if (marks > 1) fault(fmt::format("a passenger of cell ({}, {}) is of two kinds", x, y));
+                if (passenger.HasKey()) ++keys[int(passenger.keyData.Color)];
+                if (passenger.HasWoodKey()) ++planks[int(passenger.BridgeWoodData.Color)];
+                const bool isCarried = passenger.HasKey() || passenger.HasWoodKey() || passenger.HasConnections();
+                if ((cell.IsTunnel() || cell.IsGlassTunnel()) && isCarried) {
+                    fault(fmt::format("the tunnel of cell ({}, {}) holds a key, a plank or held hands", x, y));
+                }
+            }
+        }
+    }
+    const auto oneEach = [](const std::map<int, int>& counts) {
+        return std::ranges::all_of(counts, [](const auto& entry) { return entry.second <= 1; });
+    };
+    if (!oneEach(chains) || !oneEach(bridges)) fault("two chains or two bridges share a colour");
+    if (chains != keys) fault("the keys do not match the chains");
+    if (bridges != planks) fault("the planks do not match the bridges");
+}
+
 }  // namespace
+
+std::vector<std::string> MechanicsIn(const LevelConfig& level) {
+    std::set<std::string> found;
+    const auto note = [&](bool holds, const char* name) {
+        if (holds) found.insert(name);
+    };
+    for (const CellArrayConfig& row : level.cellMatrix) {
+        for (const CellConfig& cell : row.cellArray) {
+            note(cell.IsTunnel(), "Tunnels");
+            note(cell.IsStanchion(), "Stanchion");
+            note(cell.IsChainObstacle(), "Chain");
+            note(cell.IsGlassTunnel(), "Glass Tunnel");
+            note(cell.IsBridgeObstacle(), "Bridge");
+            note(cell.IsLockedArea(), "Locked Area");
+            note(cell.isMovingObstacle, "Slinky");
+            note(cell.IsConveyorObstacle(), "Conveyor");
+            note(cell.IsPinObstacle(), "Pin");
+            for (const PassengerConfig& passenger : cell.passengers) {
+                note(passenger.isSecret, "Secret Passenger");
+                note(passenger.isReserved, "Reserved Passenger");
+                note(passenger.isChained, "Rope Passenger");
+                note(passenger.HasCurtain(), "Cloak Passenger");
+                note(passenger.HasBomb(), "Bomb Passenger");
+                note(passenger.isFrozen, "Ice Passenger");
+                note(passenger.HasConnections(), "Holding Passenger");
+                note(passenger.HasSpreading(), "Ivy");
+            }
+        }
+    }
+    return {found.begin(), found.end()};
+}
 
 FileReport CheckFile(const std::string& text, int id, const LevelPlan* plan, const Solution* solution) {
     FileReport report{.id = id, .level = plan ? plan->level : 0};
@@ -53,7 +122,13 @@ FileReport CheckFile(const std::string& text, int id, const LevelPlan* plan, con
         fault("the camera does not frame the grid, the bench and the stop");
     }
     if (level.obstacles != meta.ObstacleTypes()) fault("the obstacles listed are not those the level holds");
+    CheckPlacement(level, fault);
+    report.mechanics = MechanicsIn(level);
     if (!plan) return report;
+    for (const std::string& name : report.mechanics) {
+        const Mechanic* mechanic = FindMechanic(name);
+        if (mechanic && plan->level < mechanic->UnlockLevel()) fault(name + " comes before its lesson");
+    }
 
     const int bench = plan->bench;
     if (!solution) {
@@ -67,6 +142,21 @@ FileReport CheckFile(const std::string& text, int id, const LevelPlan* plan, con
             }
         }
         if (game.Current() != Game::State::Won) fault("the solution does not win");
+        // The last passengers must not all be frozen or spreading.
+        const size_t taps = solution->taps.size();
+        bool lastAreStuck = taps > 0;
+        Game again(level, bench);
+        for (size_t tap = 0; tap < taps; ++tap) {
+            const Vec2Int at = solution->taps[tap];
+            const Source source = again.SourceAt(at);
+            if (tap + 2 >= taps && source.cell.x >= 0) {
+                const PassengerConfig& passenger =
+                    level.GetCellConfig(source.cell.x, source.cell.y)->passengers.at(size_t(source.index));
+                lastAreStuck = lastAreStuck && (passenger.isFrozen || passenger.HasSpreading());
+            }
+            again.Tap(at);
+        }
+        if (lastAreStuck && taps >= 2) fault("ice and ivy are the last passengers");
         if (plan->level == kFirstWaitLevel && game.Stops().Peak() < 1) fault("nobody has to wait on the bench");
         if (plan->level == kCrowdedBenchLevel && game.Stops().Peak() < bench - 2) fault("the bench is never crowded");
     }
@@ -109,18 +199,13 @@ std::vector<std::string> CheckSet(const std::vector<FileReport>& reports, const 
 
     if (complete) {
         for (const auto& mechanic : AllMechanics()) {
-            int files = 0;
-            for (const LevelPlan& plan : plans) {
-                if (std::ranges::find(plan.mechanics, mechanic.get()) == plan.mechanics.end()) continue;
-                ++files;
-                if (plan.level < mechanic->UnlockLevel()) {
-                    faults.push_back(fmt::format("{} comes before its lesson", mechanic->Name()));
-                }
-            }
             const auto lesson = std::ranges::find(plans, mechanic->UnlockLevel(), &LevelPlan::level);
             if (lesson == plans.end() || !lesson->isLesson || lesson->mechanics.front() != mechanic.get()) {
                 faults.push_back(fmt::format("level {} does not teach {}", mechanic->UnlockLevel(), mechanic->Name()));
             }
+            const auto files = std::ranges::count_if(reports, [&](const FileReport& report) {
+                return std::ranges::find(report.mechanics, mechanic->Name()) != report.mechanics.end();
+            });
             if (files < kLeastFilesPerMechanic) {
                 faults.push_back(fmt::format("{} is in only {} files", mechanic->Name(), files));
             }

@@ -14,7 +14,12 @@ struct FileReport {
     std::optional<Rating> rating;
     bool inBand = false;
     int passengers = 0;
+    /// The mechanics that the file holds, by their names on the unlock bar.
+    std::vector<std::string> mechanics;
 };
+
+/// The mechanics that a level holds, by their names on the unlock bar.
+std::vector<std::string> MechanicsIn(const LevelConfig& level);
 
 /// The faults of one file on its own and against its solution; `plan` is none for a file that no order names.
 FileReport CheckFile(const std::string& text, int id, const LevelPlan* plan, const Solution* solution);
