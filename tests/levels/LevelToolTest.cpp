@@ -114,6 +114,20 @@ TEST(LevelToolTest, APinOpensItsCellsWhenItsHolderLeaves) {
     EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
 }
 
+TEST(LevelToolTest, ALockedAreaOpensWhenEnoughOfItsColourHaveLeft) {
+    TestLevel level({"RGR", "GGG", "RRR"}, "R G R");
+    level.CellAt(0, 2).LockedAreaData = {
+        .Color = ColorEnum::Red, .Count = 2, .HorizontalLength = 3, .VerticalLength = 1};
+    EXPECT_EQ(LockedCells(level.CellAt(0, 2).LockedAreaData, {0, 2}), (std::vector<Vec2Int>{{0, 2}, {1, 2}, {2, 2}}));
+    Game game(level, 5);
+    ASSERT_TRUE(game.Tap({0, 0}));
+    ASSERT_TRUE(game.Tap({1, 0}));
+    ASSERT_TRUE(game.Tap({1, 1}));
+    EXPECT_EQ(std::ranges::count(game.FreeCells(), Vec2Int{1, 2}), 0) << "sealed while one more red is to leave";
+    ASSERT_TRUE(game.Tap({2, 0}));
+    EXPECT_EQ(std::ranges::count(game.FreeCells(), Vec2Int{1, 2}), 1);
+}
+
 TEST(LevelToolTest, ReservedSeatsAreKeptForReservedPassengers) {
     TestLevel level({"RRRRR", "GGG.."}, "R2r1 R3 G");
     level.PassengerAt(4, 0).isReserved = true;
@@ -149,16 +163,17 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     Random random(21);
     const Mechanic& tunnel = *FindMechanic("Tunnels");
     const Mechanic& pin = *FindMechanic("Pin");
+    const Mechanic& area = *FindMechanic("Locked Area");
     const Mechanic& secret = *FindMechanic("Secret Passenger");
     const Mechanic& chained = *FindMechanic("Rope Passenger");
     const Mechanic& reserved = *FindMechanic("Reserved Passenger");
     const std::array others{FindMechanic("Cloak Passenger"), FindMechanic("Bomb Passenger"),
-                            FindMechanic("Ice Passenger")};
-    int tunnels = 0, pins = 0, others_marked = 0;
+                            FindMechanic("Ice Passenger"), &area};
+    int tunnels = 0, pins = 0, areas = 0, others_marked = 0;
     for (int trial = 0; trial < 20; ++trial) {
         Draft draft{.bench = 5};
         const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
-        if (!Designed(draft, knobs, random, {&tunnel, &pin})) ASSERT_TRUE(Designed(draft, knobs, random));
+        if (!Designed(draft, knobs, random, {&tunnel, &pin, &area})) ASSERT_TRUE(Designed(draft, knobs, random));
         const std::vector<Vec2Int> free = Game(draft.level, draft.bench).FreeCells();
         ASSERT_TRUE(secret.Mark(draft, random));
         ASSERT_TRUE(chained.Mark(draft, random));
@@ -175,6 +190,11 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
             for (int x = 0; x < draft.level.gridX; ++x) {
                 const CellConfig& cell = *draft.level.GetCellConfig(x, y);
                 pins += cell.IsPinObstacle();
+                if (cell.IsLockedArea()) {
+                    ++areas;
+                    EXPECT_TRUE(IsRealColor(cell.LockedAreaData.Color));
+                    EXPECT_GT(cell.LockedAreaData.Count, 0);
+                }
                 if (cell.IsTunnel()) {
                     ++tunnels;
                     EXPECT_EQ(cell.PassengerCount() % 3, 2) << "the queue keeps the buses full";
@@ -205,6 +225,7 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     }
     EXPECT_GT(tunnels, 10);
     EXPECT_GT(pins, 5);
+    EXPECT_GT(areas, 3);
     EXPECT_GT(others_marked, 40);
 }
 

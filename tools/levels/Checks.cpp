@@ -46,6 +46,9 @@ void CheckPlacement(const LevelConfig& level, const std::function<void(std::stri
                                   cell.isChainObstacleElement + cell.isBridgeObstacleElement + cell.isRiverObstacle +
                                   cell.isGlassTunnelElement + cell.isConveyorObstacleElement;
             if (obstacles > 1) fault(fmt::format("cell ({}, {}) holds more than one obstacle", x, y));
+            if (cell.IsLockedArea() && !IsRealColor(cell.LockedAreaData.Color)) {
+                fault(fmt::format("the locked area of cell ({}, {}) has no colour", x, y));
+            }
             if (cell.IsChainObstacle()) ++chains[int(cell.ChainObstacleData.Color)];
             if (cell.IsBridgeObstacle()) ++bridges[int(cell.BridgeObstacleData.Color)];
             for (const PassengerConfig& passenger : cell.passengers) {

@@ -1,5 +1,7 @@
 #include "Rules.h"
 
+#include "devtools/levels/ZorpExtensions.h"
+
 namespace levels {
 namespace {
 
@@ -10,6 +12,16 @@ constexpr int kChains = 2;
 constexpr int kIceLevels = 4;
 
 }  // namespace
+
+std::vector<Vec2Int> LockedCells(const LockedAreaData& area, Vec2Int anchor) {
+    const Vec2Int along = GridStep(area.Direction);
+    const Vec2Int across = GridStep(ZorpExtensions::GetRotationClockwise(area.Direction));
+    std::vector<Vec2Int> cells;
+    for (int h = 0; h < area.HorizontalLength; ++h) {
+        for (int v = 0; v < area.VerticalLength; ++v) cells.push_back(anchor + across * h + along * v);
+    }
+    return cells;
+}
 
 Game::Game(const LevelConfig& level, int benchPlaces)
     : width_(level.gridX), height_(level.gridY), stop_(level.busConfigs, benchPlaces) {
@@ -33,6 +45,20 @@ Game::Game(const LevelConfig& level, int benchPlaces)
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const CellConfig& cell = *level.GetCellConfig(x, y);
+            if (cell.IsLockedArea()) {
+                const LockedAreaData& data = cell.LockedAreaData;
+                Area area{.color = int(data.Color), .count = data.Count};
+                for (const Vec2Int at : LockedCells(data, {x, y})) {
+                    if (!IsOpen(at)) continue;
+                    area.cells.push_back(at);
+                    walls_[Index(at)] = true;
+                }
+                area.open = area.count <= 0;
+                if (area.open) {
+                    for (const Vec2Int at : area.cells) walls_[Index(at)] = false;
+                }
+                areas_.push_back(std::move(area));
+            }
             if (!cell.IsPinObstacle()) continue;
             const Vec2Int step = GridStep(cell.PinObstacleData.Direction);
             Pin pin{.holder = Vec2Int{x, y} - step};
@@ -101,7 +127,7 @@ void Game::Reach() {
 }
 
 bool Game::HasWayOut(Vec2Int at) const {
-    if (At(at).color < 0) return false;
+    if (At(at).color < 0 || !IsOpen(at)) return false;
     bool hasWay = at.y == 0;
     for (const Vec2Int step : kSteps) hasWay = hasWay || (IsOpen(at + step) && reached_[Index(at + step)]);
     return hasWay;
@@ -139,6 +165,11 @@ bool Game::Tap(Vec2Int at) {
     --remaining_;
     for (const Vec2Int step : kSteps) {
         if (IsOpen(at + step) && At(at + step).chains > 0) --At(at + step).chains;
+    }
+    for (Area& area : areas_) {
+        if (area.open || (area.color >= 0 && area.color != leaving.color) || --area.count > 0) continue;
+        area.open = true;
+        for (const Vec2Int cell : area.cells) walls_[Index(cell)] = false;
     }
     for (Pin& pin : pins_) {
         if (pin.removed || pin.holder != at) continue;

@@ -57,6 +57,10 @@ struct Source {
     bool operator==(const Source&) const = default;
 };
 
+/// The cells that a locked area anchored there covers: a row across from the anchor, each with its column along the
+/// area's direction.
+std::vector<Vec2Int> LockedCells(const LockedAreaData& area, Vec2Int anchor);
+
 /// One run of a level: who stands where, the tunnels' queues, the bus at the stop and the bench. Passengers may be
 /// chained, cloaked, bombs or frozen, each by the rules of its kind.
 class Game {
@@ -109,6 +113,15 @@ private:
         bool removed = false;
     };
 
+    /// A sealed rectangle that opens once enough passengers of its colour have left; a layout still being coloured
+    /// has an area of no colour, which counts everyone.
+    struct Area {
+        int color = -1;
+        int count = 0;
+        std::vector<Vec2Int> cells;
+        bool open = false;
+    };
+
     int Index(Vec2Int at) const { return at.y * width_ + at.x; }
     const Standing& At(Vec2Int at) const { return cells_.at(size_t(Index(at))); }
     Standing& At(Vec2Int at) { return cells_.at(size_t(Index(at))); }
@@ -132,6 +145,7 @@ private:
     std::vector<bool> reached_;
     std::vector<Tunnel> tunnels_;
     std::vector<Pin> pins_;
+    std::vector<Area> areas_;
     Stop stop_;
     /// On the grid or still in a tunnel.
     int remaining_ = 0;

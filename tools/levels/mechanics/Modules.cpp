@@ -90,7 +90,7 @@ std::vector<std::unique_ptr<Mechanic>> MakeAll() {
         {"Chain", 220, MakeScheduled},
         {"Glass Tunnel", 250, MakeScheduled},
         {"Bridge", 280, MakeScheduled},
-        {"Locked Area", 310, MakeScheduled},
+        {"Locked Area", 310, MakeLockedArea},
         {"Slinky", 340, MakeScheduled},
         {"Conveyor", 370, MakeScheduled},
         {"Pin", 400, MakePin},
