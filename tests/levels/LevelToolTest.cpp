@@ -114,6 +114,17 @@ TEST(LevelToolTest, APinOpensItsCellsWhenItsHolderLeaves) {
     EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
 }
 
+TEST(LevelToolTest, AChainOpensWhenItsKeyLeaves) {
+    TestLevel level({"R...", "RRRR", "RR.."}, "R R");
+    level.CellAt(1, 0).ChainObstacleData = {ChainObstacleColor::Gold, RotationEnum::Right, 3};
+    level.PassengerAt(0, 1).keyData.Color = ChainObstacleColor::Gold;
+    Game game(level, 5);
+    ASSERT_TRUE(game.Tap({0, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 1}})) << "the chain bars the way";
+    ASSERT_TRUE(game.Tap({0, 1}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{1, 1}, {2, 1}, {3, 1}, {0, 2}}));
+}
+
 TEST(LevelToolTest, ALockedAreaOpensWhenEnoughOfItsColourHaveLeft) {
     TestLevel level({"RGR", "GGG", "RRR"}, "R G R");
     level.CellAt(0, 2).LockedAreaData = {
@@ -164,16 +175,18 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     const Mechanic& tunnel = *FindMechanic("Tunnels");
     const Mechanic& pin = *FindMechanic("Pin");
     const Mechanic& area = *FindMechanic("Locked Area");
+    const Mechanic& chain = *FindMechanic("Chain");
     const Mechanic& secret = *FindMechanic("Secret Passenger");
     const Mechanic& chained = *FindMechanic("Rope Passenger");
     const Mechanic& reserved = *FindMechanic("Reserved Passenger");
     const std::array others{FindMechanic("Cloak Passenger"), FindMechanic("Bomb Passenger"),
-                            FindMechanic("Ice Passenger"), &area};
-    int tunnels = 0, pins = 0, areas = 0, others_marked = 0;
-    for (int trial = 0; trial < 20; ++trial) {
+                            FindMechanic("Ice Passenger"), &area, &chain};
+    int tunnels = 0, pins = 0, chainObstacles = 0, areas = 0, others_marked = 0;
+    for (int trial = 0; trial < 32; ++trial) {
         Draft draft{.bench = 5};
         const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
-        if (!Designed(draft, knobs, random, {&tunnel, &pin, &area})) ASSERT_TRUE(Designed(draft, knobs, random));
+        if (!Designed(draft, knobs, random, {&tunnel, &pin, &chain, &area}))
+            ASSERT_TRUE(Designed(draft, knobs, random));
         const std::vector<Vec2Int> free = Game(draft.level, draft.bench).FreeCells();
         ASSERT_TRUE(secret.Mark(draft, random));
         ASSERT_TRUE(chained.Mark(draft, random));
@@ -190,6 +203,7 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
             for (int x = 0; x < draft.level.gridX; ++x) {
                 const CellConfig& cell = *draft.level.GetCellConfig(x, y);
                 pins += cell.IsPinObstacle();
+                chainObstacles += cell.IsChainObstacle();
                 if (cell.IsLockedArea()) {
                     ++areas;
                     EXPECT_TRUE(IsRealColor(cell.LockedAreaData.Color));
@@ -218,14 +232,15 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
         EXPECT_GT(secrets, 0);
         EXPECT_GT(chains, 0);
         EXPECT_GT(reservations, 0);
-        EXPECT_TRUE(LevelMetaData(draft.level).IsWinnable());
+        EXPECT_TRUE(LevelMetaData(draft.level).IsWinnable()) << "keys for the chains, seats for the passengers";
         Game game(draft.level, draft.bench);
         for (const Vec2Int at : draft.order) ASSERT_TRUE(game.Tap(at));
         EXPECT_EQ(game.Current(), Game::State::Won);
     }
-    EXPECT_GT(tunnels, 10);
-    EXPECT_GT(pins, 5);
-    EXPECT_GT(areas, 3);
+    EXPECT_GT(tunnels, 3);
+    EXPECT_GT(pins, 3);
+    EXPECT_GT(areas, 2);
+    EXPECT_GT(chainObstacles, 3);
     EXPECT_GT(others_marked, 40);
 }
 

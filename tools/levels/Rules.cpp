@@ -59,10 +59,14 @@ Game::Game(const LevelConfig& level, int benchPlaces)
                 }
                 areas_.push_back(std::move(area));
             }
-            if (!cell.IsPinObstacle()) continue;
-            const Vec2Int step = GridStep(cell.PinObstacleData.Direction);
-            Pin pin{.holder = Vec2Int{x, y} - step};
-            for (int k = 0; k < cell.PinObstacleData.Length; ++k) {
+            if (!cell.IsPinObstacle() && !cell.IsChainObstacle()) continue;
+            const bool isChain = cell.IsChainObstacle();
+            const RotationEnum direction = isChain ? cell.ChainObstacleData.Direction : cell.PinObstacleData.Direction;
+            const int length = isChain ? cell.ChainObstacleData.Length : cell.PinObstacleData.Length;
+            const Vec2Int step = GridStep(direction);
+            Pin pin{.lock = isChain ? cell.ChainObstacleData.Color : ChainObstacleColor::None,
+                    .holder = isChain ? Vec2Int{-1, -1} : Vec2Int{x, y} - step};
+            for (int k = 0; k < length; ++k) {
                 const Vec2Int at = Vec2Int{x, y} + step * k;
                 if (!IsOpen(at)) continue;
                 pin.cells.push_back(at);
@@ -94,6 +98,7 @@ void Game::Stand(Vec2Int at, const PassengerConfig& passenger, Source source) {
               .bomb = passenger.bombTimer,
               .ice = passenger.isFrozen ? kIceLevels : 0,
               .wasFrozen = passenger.isFrozen,
+              .key = passenger.keyData.Color,
               .source = source};
 }
 
@@ -171,8 +176,14 @@ bool Game::Tap(Vec2Int at) {
         area.open = true;
         for (const Vec2Int cell : area.cells) walls_[Index(cell)] = false;
     }
-    for (Pin& pin : pins_) {
-        if (pin.removed || pin.holder != at) continue;
+    // A key opens the first chain of its colour, as the board finds it.
+    const auto chain = std::ranges::find_if(
+        pins_, [&](const Pin& pin) { return leaving.key != ChainObstacleColor::None && pin.lock == leaving.key; });
+    const ptrdiff_t unlocked = chain - pins_.begin();
+    for (ptrdiff_t i = 0; i < std::ssize(pins_); ++i) {
+        Pin& pin = pins_[size_t(i)];
+        const bool isPulled = pin.lock == ChainObstacleColor::None && pin.holder == at;
+        if (pin.removed || (!isPulled && i != unlocked)) continue;
         pin.removed = true;
         for (const Vec2Int cell : pin.cells) walls_[Index(cell)] = false;
     }

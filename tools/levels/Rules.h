@@ -96,6 +96,8 @@ private:
         /// Levels of ice left, cracked by each move while it has a way out.
         int ice = 0;
         bool wasFrozen = false;
+        /// The colour of the chain that its key opens.
+        ChainObstacleColor key = ChainObstacleColor::None;
         Source source;
     };
     /// Lets the next passenger out of each tunnel whose front cell is empty.
@@ -106,8 +108,10 @@ private:
         size_t next = 0;
     };
 
-    /// A rod over cells that nobody may cross until the passenger at its head has left.
+    /// A rod over cells that nobody may cross until the passenger at its head has left, or a chain over cells that
+    /// nobody may cross until the passenger with its key has left.
     struct Pin {
+        ChainObstacleColor lock = ChainObstacleColor::None;
         Vec2Int holder;
         std::vector<Vec2Int> cells;
         bool removed = false;

@@ -87,7 +87,7 @@ std::vector<std::unique_ptr<Mechanic>> MakeAll() {
         {"Ice Passenger", 130, MakeIce},
         {"Holding Passenger", 160, MakeScheduled},
         {"Stanchion", 190, MakeScheduled},
-        {"Chain", 220, MakeScheduled},
+        {"Chain", 220, MakeChain},
         {"Glass Tunnel", 250, MakeScheduled},
         {"Bridge", 280, MakeScheduled},
         {"Locked Area", 310, MakeLockedArea},
