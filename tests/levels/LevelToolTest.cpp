@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Checks.h"
 #include "Colouring.h"
 #include "Layouts.h"
 #include "Maker.h"
@@ -125,6 +126,19 @@ TEST(LevelToolTest, AChainOpensWhenItsKeyLeaves) {
     EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{1, 1}, {2, 1}, {3, 1}, {0, 2}}));
 }
 
+TEST(LevelToolTest, AStanchionsTapeIsLetGoWhenItsHolderLeaves) {
+    TestLevel level({"R.R", "RRR", "RRR"}, "R R R");
+    CellConfig& post = level.Queue(1, 2, "R");
+    post.isStanchion = true;
+    post.passengers[0].stanchionData = {.stanchionDirection = RotationEnum::Up, .stanchionLength = 2};
+    Game game(level, 5);
+    EXPECT_EQ(game.SourceAt({1, 0}), (Source{{1, 2}, 0})) << "the holder stands at the tape's end";
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 0}, {1, 0}, {2, 0}}));
+    ASSERT_TRUE(game.Tap({1, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 0}, {2, 0}, {1, 1}})) << "the tape is gone";
+    EXPECT_FALSE(game.Tap({1, 2})) << "nobody stands on the post";
+}
+
 TEST(LevelToolTest, ALockedAreaOpensWhenEnoughOfItsColourHaveLeft) {
     TestLevel level({"RGR", "GGG", "RRR"}, "R G R");
     level.CellAt(0, 2).LockedAreaData = {
@@ -176,34 +190,49 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     const Mechanic& pin = *FindMechanic("Pin");
     const Mechanic& area = *FindMechanic("Locked Area");
     const Mechanic& chain = *FindMechanic("Chain");
+    const Mechanic& stanchion = *FindMechanic("Stanchion");
     const Mechanic& secret = *FindMechanic("Secret Passenger");
     const Mechanic& chained = *FindMechanic("Rope Passenger");
     const Mechanic& reserved = *FindMechanic("Reserved Passenger");
     const std::array others{FindMechanic("Cloak Passenger"), FindMechanic("Bomb Passenger"),
                             FindMechanic("Ice Passenger"), &area, &chain};
-    int tunnels = 0, pins = 0, chainObstacles = 0, areas = 0, others_marked = 0;
+    int tunnels = 0, pins = 0, chainObstacles = 0, areas = 0, posts = 0, others_marked = 0;
+    int secrets = 0, chains = 0, reservations = 0, unusable = 0;
     for (int trial = 0; trial < 32; ++trial) {
         Draft draft{.bench = 5};
         const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
-        if (!Designed(draft, knobs, random, {&tunnel, &pin, &chain, &area}))
-            ASSERT_TRUE(Designed(draft, knobs, random));
+        // Two of the layout's mechanics at a time, so that each is met often and with each of the others.
+        const std::array shapers{&tunnel, &pin, &chain, &area, &stanchion};
+        const std::vector<const Mechanic*> two{shapers[size_t(trial) % 5], shapers[size_t(trial + 2) % 5]};
+        if (!Designed(draft, knobs, random, two)) ASSERT_TRUE(Designed(draft, knobs, random));
         const std::vector<Vec2Int> free = Game(draft.level, draft.bench).FreeCells();
-        ASSERT_TRUE(secret.Mark(draft, random));
-        ASSERT_TRUE(chained.Mark(draft, random));
-        ASSERT_TRUE(reserved.Mark(draft, random));
-        for (const Mechanic* other : others) others_marked += other->Mark(draft, random);
+        // A mechanic that finds no passenger to mark says so; the designed win must hold either way.
+        for (const Mechanic* marker : {&secret, &chained, &reserved}) marker->Mark(draft, random);
+        // One that has shaped the layout and then finds nobody to carry its key or colour leaves the draft unusable,
+        // as the maker would find it.
+        bool isUsable = true;
+        for (const Mechanic* other : others) {
+            const bool marked = other->Mark(draft, random);
+            others_marked += marked;
+            const std::vector<std::string> held = MechanicsIn(draft.level);
+            isUsable = isUsable && (marked || std::ranges::find(held, other->Name()) == held.end());
+        }
+        if (!isUsable) {
+            ++unusable;
+            continue;
+        }
         const size_t last = draft.order.size();
         for (size_t tap = last - 4; tap < last; ++tap) {
             const Vec2Int at = draft.order[tap];
             const PassengerConfig* top = draft.level.GetCellConfig(at.x, at.y)->TopPassengerInfo();
             EXPECT_FALSE(draft.StandsFromTheStart(tap) && top->isFrozen) << "never frozen among the last";
         }
-        int secrets = 0, chains = 0, reservations = 0;
         for (int y = 0; y < draft.level.gridY; ++y) {
             for (int x = 0; x < draft.level.gridX; ++x) {
                 const CellConfig& cell = *draft.level.GetCellConfig(x, y);
                 pins += cell.IsPinObstacle();
                 chainObstacles += cell.IsChainObstacle();
+                posts += cell.IsStanchion();
                 if (cell.IsLockedArea()) {
                     ++areas;
                     EXPECT_TRUE(IsRealColor(cell.LockedAreaData.Color));
@@ -229,9 +258,6 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
                 if (top->isSecret) EXPECT_EQ(std::ranges::find(free, Vec2Int{x, y}), free.end());
             }
         }
-        EXPECT_GT(secrets, 0);
-        EXPECT_GT(chains, 0);
-        EXPECT_GT(reservations, 0);
         EXPECT_TRUE(LevelMetaData(draft.level).IsWinnable()) << "keys for the chains, seats for the passengers";
         Game game(draft.level, draft.bench);
         for (const Vec2Int at : draft.order) ASSERT_TRUE(game.Tap(at));
@@ -241,6 +267,11 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     EXPECT_GT(pins, 3);
     EXPECT_GT(areas, 2);
     EXPECT_GT(chainObstacles, 3);
+    EXPECT_GT(posts, 3);
+    EXPECT_LT(unusable, 8);
+    EXPECT_GT(secrets, 16);
+    EXPECT_GT(chains, 16);
+    EXPECT_GT(reservations, 16);
     EXPECT_GT(others_marked, 40);
 }
 

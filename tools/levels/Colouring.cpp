@@ -58,7 +58,7 @@ void MakeOrder(Draft& draft, double spread, Random& random) {
     LevelConfig uniform = draft.level;
     for (auto& row : uniform.cellMatrix) {
         for (auto& cell : row.cellArray) {
-            for (PassengerConfig& passenger : cell.passengers) passenger = {.color = ColorEnum::Green};
+            for (PassengerConfig& passenger : cell.passengers) passenger.color = ColorEnum::Green;
         }
     }
     uniform.busConfigs = {{.color = ColorEnum::Green, .passengerCapacity = std::max(1, uniform.PassengerCount())}};
@@ -101,7 +101,7 @@ bool Colour(Draft& draft, const Knobs& knobs, Random& random) {
         }
         if (color < 0 || unassigned[color] == 0) return false;
         --unassigned[color];
-        draft.Passenger(source) = {.color = ColorEnum(color)};
+        draft.Passenger(source).color = ColorEnum(color);
         if (!stop.Arrive(color)) return false;
     }
 

@@ -32,7 +32,8 @@ Game::Game(const LevelConfig& level, int benchPlaces)
         for (int x = 0; x < width_; ++x) {
             const CellConfig& cell = *level.GetCellConfig(x, y);
             // Nobody stands on a tunnel and no path crosses it.
-            walls_[Index({x, y})] = cell.IsCellDisabled() || cell.IsTunnel();
+            walls_[Index({x, y})] = cell.IsCellDisabled() || cell.IsTunnel() || cell.IsStanchion();
+            if (cell.IsStanchion()) continue;
             if (cell.IsTunnel()) {
                 tunnels_.push_back({.cell = {x, y}, .queue = cell.passengers});
                 remaining_ += cell.PassengerCount();
@@ -73,6 +74,27 @@ Game::Game(const LevelConfig& level, int benchPlaces)
                 walls_[Index(at)] = true;
             }
             pins_.push_back(std::move(pin));
+        }
+    }
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const CellConfig& cell = *level.GetCellConfig(x, y);
+            if (!cell.IsStanchion()) continue;
+            for (int index = 0; index < cell.PassengerCount(); ++index) {
+                const PassengerConfig& holder = cell.passengers[size_t(index)];
+                const Vec2Int step = GridStep(holder.stanchionData.stanchionDirection);
+                const int length = holder.stanchionData.stanchionLength;
+                Pin tape{.holder = Vec2Int{x, y} + step * length};
+                for (int k = 1; k < length; ++k) {
+                    const Vec2Int at = Vec2Int{x, y} + step * k;
+                    if (!IsOpen(at)) continue;
+                    tape.cells.push_back(at);
+                    walls_[Index(at)] = true;
+                }
+                ++remaining_;
+                if (IsOpen(tape.holder) && At(tape.holder).color < 0) Stand(tape.holder, holder, {{x, y}, index});
+                pins_.push_back(std::move(tape));
+            }
         }
     }
     for (Tunnel& tunnel : tunnels_) {

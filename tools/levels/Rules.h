@@ -108,8 +108,9 @@ private:
         size_t next = 0;
     };
 
-    /// A rod over cells that nobody may cross until the passenger at its head has left, or a chain over cells that
-    /// nobody may cross until the passenger with its key has left.
+    /// A rod over cells that nobody may cross until the passenger at its head has left, a chain over cells that
+    /// nobody may cross until the passenger with its key has left, or a stanchion's tape, let go when the passenger
+    /// at its end leaves.
     struct Pin {
         ChainObstacleColor lock = ChainObstacleColor::None;
         Vec2Int holder;

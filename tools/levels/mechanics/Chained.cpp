@@ -17,29 +17,21 @@ public:
 
     bool Mark(Draft& draft, Random& random) const override {
         std::vector<Vec2Int> left;
-        std::vector<Vec2Int> bindable;
+        std::vector<size_t> bindable;
         for (size_t tap = 0; tap < draft.order.size(); ++tap) {
             const Vec2Int at = draft.order[tap];
             int before = 0;
             for (const Vec2Int step : {Vec2Int{0, -1}, Vec2Int{1, 0}, Vec2Int{0, 1}, Vec2Int{-1, 0}}) {
                 before += std::ranges::find(left, at + step) != left.end();
             }
-            if (before >= kChains && draft.StandsFromTheStart(tap) && !draft.IsTaken(at)) bindable.push_back(at);
+            if (before >= kChains) bindable.push_back(tap);
             left.push_back(at);
         }
-        if (bindable.empty()) return false;
         random.Shuffle(bindable);
-        const size_t count = IsLesson(draft) ? std::min<size_t>(kLessonCount, bindable.size())
-                                             : std::max<size_t>(1, size_t(float(bindable.size()) * kShare));
-        for (size_t i = 0; i < count; ++i) {
-            draft.level.GetCellConfig(bindable[i].x, bindable[i].y)->passengers.at(0).isChained = true;
-            draft.Take(bindable[i]);
-        }
-        Game replay(draft.level, draft.bench);
-        for (const Vec2Int at : draft.order) {
-            if (!replay.Tap(at)) return false;
-        }
-        return replay.Current() == Game::State::Won;
+        const size_t most =
+            IsLesson(draft) ? kLessonCount : std::max<size_t>(1, size_t(float(bindable.size()) * kShare));
+        return MarkWhileWinning(draft, bindable, most,
+                                [](PassengerConfig& passenger, size_t) { passenger.isChained = true; }) > 0;
     }
 };
 

@@ -1,4 +1,3 @@
-#include "Layouts.h"
 #include "mechanics/Modules.h"
 
 namespace levels::modules {
@@ -70,18 +69,15 @@ private:
             trial.level.GetCellConfig(at.x, at.y)->isLockedAreaElement = at != anchor;
             trial.Take(at);
         }
-        Mask open(size_t(trial.level.gridY), std::vector<bool>(size_t(trial.level.gridX)));
         int outside = 0;
         for (int y = 0; y < trial.level.gridY; ++y) {
             for (int x = 0; x < trial.level.gridX; ++x) {
                 const CellConfig& cell = *trial.level.GetCellConfig(x, y);
                 const bool isInside = std::ranges::find(cells, Vec2Int{x, y}) != cells.end();
-                open[y][x] = !cell.IsCellDisabled() && !cell.IsTunnel() && !cell.IsPinObstacle() &&
-                             !cell.isPinSegment && !isInside;
-                if (open[y][x]) outside += cell.PassengerCount();
+                if (!isInside && !IsClosedAtStart(cell)) outside += cell.PassengerCount();
             }
         }
-        if (!ReachesExits(open) || outside < 4) return false;
+        if (!AllReachTheExits(trial, cells) || outside < 4) return false;
         LockedAreaData& placed = trial.level.GetCellConfig(anchor.x, anchor.y)->LockedAreaData;
         placed = data;
         // It opens after this many departures while the design is uncoloured.

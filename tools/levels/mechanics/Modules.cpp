@@ -1,5 +1,7 @@
 #include "mechanics/Modules.h"
 
+#include "Layouts.h"
+
 namespace levels::modules {
 namespace {
 
@@ -26,6 +28,23 @@ struct Entry {
 };
 
 }  // namespace
+
+bool IsClosedAtStart(const CellConfig& cell) {
+    return cell.IsCellDisabled() || cell.IsTunnel() || cell.IsStanchion() || cell.isStanchionElement ||
+           cell.IsLockedArea() || cell.isLockedAreaElement || cell.IsPinObstacle() || cell.isPinSegment ||
+           cell.IsChainObstacle() || cell.isChainObstacleElement;
+}
+
+bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed) {
+    Mask open(size_t(draft.level.gridY), std::vector<bool>(size_t(draft.level.gridX)));
+    for (int y = 0; y < draft.level.gridY; ++y) {
+        for (int x = 0; x < draft.level.gridX; ++x) {
+            const bool isClosed = std::ranges::find(closed, Vec2Int{x, y}) != closed.end();
+            open[y][x] = !isClosed && !IsClosedAtStart(*draft.level.GetCellConfig(x, y));
+        }
+    }
+    return ReachesExits(open);
+}
 
 std::vector<size_t> FirstWayOut(const Draft& draft) {
     Game game(draft.level, draft.bench);
@@ -86,7 +105,7 @@ std::vector<std::unique_ptr<Mechanic>> MakeAll() {
         {"Bomb Passenger", 100, MakeBomb},
         {"Ice Passenger", 130, MakeIce},
         {"Holding Passenger", 160, MakeScheduled},
-        {"Stanchion", 190, MakeScheduled},
+        {"Stanchion", 190, MakeStanchion},
         {"Chain", 220, MakeChain},
         {"Glass Tunnel", 250, MakeScheduled},
         {"Bridge", 280, MakeScheduled},

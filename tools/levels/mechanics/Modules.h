@@ -22,6 +22,11 @@ private:
     int unlockLevel_;
 };
 
+/// Whether nobody may walk on the cell when the level starts: a wall, or a cell that an obstacle closes.
+bool IsClosedAtStart(const CellConfig& cell);
+/// Whether every cell that is open at the start, and not among `closed`, has a way to the exits.
+bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed = {});
+
 /// For each tap of the designed order, the tap at whose start its passenger first had a way out.
 std::vector<size_t> FirstWayOut(const Draft& draft);
 /// Whether the designed order wins in the model.
@@ -40,6 +45,7 @@ std::unique_ptr<Mechanic> MakeChained(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeCurtain(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeBomb(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeIce(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeStanchion(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeChain(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeLockedArea(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakePin(std::string_view name, int unlockLevel);

@@ -1,7 +1,5 @@
 #include "mechanics/Rods.h"
 
-#include "Layouts.h"
-
 namespace levels::modules {
 namespace {
 
@@ -25,7 +23,6 @@ bool PlaceRods(Draft& draft, const std::vector<Rod>& rods, bool holder,
                const std::function<void(CellConfig&, const Rod&, size_t index)>& begin,
                const std::function<void(CellConfig&)>& cover) {
     Draft trial = draft;
-    std::vector<Vec2Int> covered;
     for (size_t index = 0; index < rods.size(); ++index) {
         const Rod& rod = rods[index];
         const Vec2Int step = GridStep(rod.direction);
@@ -41,21 +38,10 @@ bool PlaceRods(Draft& draft, const std::vector<Rod>& rods, bool holder,
                 cover(cell);
             }
             trial.Take(at);
-            covered.push_back(at);
         }
         if (holder) trial.Take(rod.anchor - step);
     }
-    Mask open(size_t(trial.level.gridY), std::vector<bool>(size_t(trial.level.gridX)));
-    for (int y = 0; y < trial.level.gridY; ++y) {
-        for (int x = 0; x < trial.level.gridX; ++x) {
-            const CellConfig& cell = *trial.level.GetCellConfig(x, y);
-            const bool isCovered = std::ranges::find(covered, Vec2Int{x, y}) != covered.end();
-            open[y][x] = !cell.IsCellDisabled() && !cell.IsTunnel() && !isCovered && !cell.isLockedAreaElement &&
-                         !cell.IsLockedArea() && !cell.IsPinObstacle() && !cell.isPinSegment &&
-                         !cell.IsChainObstacle() && !cell.isChainObstacleElement;
-        }
-    }
-    if (!ReachesExits(open)) return false;
+    if (!AllReachTheExits(trial)) return false;
     draft = std::move(trial);
     return true;
 }

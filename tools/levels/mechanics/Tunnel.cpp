@@ -1,4 +1,3 @@
-#include "Layouts.h"
 #include "mechanics/Modules.h"
 
 namespace levels::modules {
@@ -60,14 +59,7 @@ private:
             trial.Take(placement.cell);
             trial.Take(front);
         }
-        Mask open(size_t(trial.level.gridY), std::vector<bool>(size_t(trial.level.gridX)));
-        for (int y = 0; y < trial.level.gridY; ++y) {
-            for (int x = 0; x < trial.level.gridX; ++x) {
-                const CellConfig& cell = *trial.level.GetCellConfig(x, y);
-                open[y][x] = !cell.IsCellDisabled() && !cell.IsTunnel();
-            }
-        }
-        if (!ReachesExits(open)) return false;
+        if (!AllReachTheExits(trial)) return false;
         draft = std::move(trial);
         return true;
     }
