@@ -115,6 +115,21 @@ TEST(LevelToolTest, APinOpensItsCellsWhenItsHolderLeaves) {
     EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}}));
 }
 
+TEST(LevelToolTest, AGlassTunnelLetsItsQueueOutAtTheEndOfItsRun) {
+    TestLevel level({".R", ".R", ".R", "RR"}, "R R");
+    CellConfig& tube = level.Queue(0, 3, "RRR");
+    tube.isGlassTunnel = true;
+    tube.glassTunnelLength = 2;
+    Game game(level, 5);
+    for (int next = 0; next < 3; ++next) {
+        EXPECT_EQ(game.SourceAt({0, 1}), (Source{{0, 3}, next}));
+        EXPECT_EQ(std::ranges::count(game.FreeCells(), Vec2Int{0, 1}), 1);
+        EXPECT_FALSE(game.Tap({0, 2})) << "nobody crosses the inside of the tube";
+        ASSERT_TRUE(game.Tap({0, 1}));
+    }
+    EXPECT_FALSE(game.Tap({0, 1})) << "the queue is empty";
+}
+
 TEST(LevelToolTest, AChainOpensWhenItsKeyLeaves) {
     TestLevel level({"R...", "RRRR", "RR.."}, "R R");
     level.CellAt(1, 0).ChainObstacleData = {ChainObstacleColor::Gold, RotationEnum::Right, 3};
@@ -191,19 +206,20 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     const Mechanic& area = *FindMechanic("Locked Area");
     const Mechanic& chain = *FindMechanic("Chain");
     const Mechanic& stanchion = *FindMechanic("Stanchion");
+    const Mechanic& glass = *FindMechanic("Glass Tunnel");
     const Mechanic& secret = *FindMechanic("Secret Passenger");
     const Mechanic& chained = *FindMechanic("Rope Passenger");
     const Mechanic& reserved = *FindMechanic("Reserved Passenger");
     const std::array others{FindMechanic("Cloak Passenger"), FindMechanic("Bomb Passenger"),
                             FindMechanic("Ice Passenger"), &area, &chain};
-    int tunnels = 0, pins = 0, chainObstacles = 0, areas = 0, posts = 0, others_marked = 0;
+    int tunnels = 0, pins = 0, chainObstacles = 0, areas = 0, posts = 0, tubes = 0, others_marked = 0;
     int secrets = 0, chains = 0, reservations = 0, unusable = 0;
     for (int trial = 0; trial < 32; ++trial) {
         Draft draft{.bench = 5};
         const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
         // Two of the layout's mechanics at a time, so that each is met often and with each of the others.
-        const std::array shapers{&tunnel, &pin, &chain, &area, &stanchion};
-        const std::vector<const Mechanic*> two{shapers[size_t(trial) % 5], shapers[size_t(trial + 2) % 5]};
+        const std::array shapers{&tunnel, &pin, &chain, &area, &stanchion, &glass};
+        const std::vector<const Mechanic*> two{shapers[size_t(trial) % 6], shapers[size_t(trial + 2) % 6]};
         if (!Designed(draft, knobs, random, two)) ASSERT_TRUE(Designed(draft, knobs, random));
         const std::vector<Vec2Int> free = Game(draft.level, draft.bench).FreeCells();
         // A mechanic that finds no passenger to mark says so; the designed win must hold either way.
@@ -233,6 +249,7 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
                 pins += cell.IsPinObstacle();
                 chainObstacles += cell.IsChainObstacle();
                 posts += cell.IsStanchion();
+                tubes += cell.IsGlassTunnel();
                 if (cell.IsLockedArea()) {
                     ++areas;
                     EXPECT_TRUE(IsRealColor(cell.LockedAreaData.Color));
@@ -268,6 +285,7 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     EXPECT_GT(areas, 2);
     EXPECT_GT(chainObstacles, 3);
     EXPECT_GT(posts, 3);
+    EXPECT_GT(tubes, 3);
     EXPECT_LT(unusable, 8);
     EXPECT_GT(secrets, 16);
     EXPECT_GT(chains, 16);

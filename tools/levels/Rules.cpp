@@ -26,6 +26,8 @@ std::vector<Vec2Int> LockedCells(const LockedAreaData& area, Vec2Int anchor) {
 Game::Game(const LevelConfig& level, int benchPlaces)
     : width_(level.gridX), height_(level.gridY), stop_(level.busConfigs, benchPlaces) {
     const size_t cells = size_t(width_ * height_);
+    // Glass tunnels let their passengers out after the tunnels do.
+    std::vector<Tunnel> glassTunnels;
     cells_.assign(cells, {});
     walls_.assign(cells, false);
     for (int y = 0; y < height_; ++y) {
@@ -34,7 +36,10 @@ Game::Game(const LevelConfig& level, int benchPlaces)
             // Nobody stands on a tunnel and no path crosses it.
             walls_[Index({x, y})] = cell.IsCellDisabled() || cell.IsTunnel() || cell.IsStanchion();
             if (cell.IsStanchion()) continue;
-            if (cell.IsTunnel()) {
+            if (cell.IsGlassTunnel() && !cell.IsCellDisabled() && !cell.IsTunnel()) {
+                glassTunnels.push_back({.cell = {x, y}, .queue = cell.passengers});
+                remaining_ += cell.PassengerCount();
+            } else if (cell.IsTunnel()) {
                 tunnels_.push_back({.cell = {x, y}, .queue = cell.passengers});
                 remaining_ += cell.PassengerCount();
             } else if (const PassengerConfig* top = cell.TopPassengerInfo()) {
@@ -101,6 +106,16 @@ Game::Game(const LevelConfig& level, int benchPlaces)
         const RotationEnum facing = level.GetCellConfig(tunnel.cell.x, tunnel.cell.y)->cellOrientation;
         const Vec2Int front = tunnel.cell + GridStep(facing);
         if (front != tunnel.cell && IsOpen(front)) tunnel.front = front;
+    }
+    // A glass tunnel's run ends in its exit, the one cell of it that anyone may cross; only the passenger there can
+    // go, and the others follow in the order of the queue.
+    for (Tunnel& tube : glassTunnels) {
+        const CellConfig& anchor = *level.GetCellConfig(tube.cell.x, tube.cell.y);
+        const Vec2Int step = GridStep(anchor.cellOrientation);
+        const Vec2Int exit = tube.cell + step * anchor.glassTunnelLength;
+        for (int k = 0; k < anchor.glassTunnelLength; ++k) walls_[Index(tube.cell + step * k)] = true;
+        if (step != Vec2Int{0, 0} && IsOpen(exit)) tube.front = exit;
+        tunnels_.push_back(std::move(tube));
     }
     Release();
     Reach();

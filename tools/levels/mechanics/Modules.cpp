@@ -30,9 +30,9 @@ struct Entry {
 }  // namespace
 
 bool IsClosedAtStart(const CellConfig& cell) {
-    return cell.IsCellDisabled() || cell.IsTunnel() || cell.IsStanchion() || cell.isStanchionElement ||
-           cell.IsLockedArea() || cell.isLockedAreaElement || cell.IsPinObstacle() || cell.isPinSegment ||
-           cell.IsChainObstacle() || cell.isChainObstacleElement;
+    return cell.IsCellDisabled() || cell.IsTunnel() || cell.IsGlassTunnel() || cell.isGlassTunnelElement ||
+           cell.IsStanchion() || cell.isStanchionElement || cell.IsLockedArea() || cell.isLockedAreaElement ||
+           cell.IsPinObstacle() || cell.isPinSegment || cell.IsChainObstacle() || cell.isChainObstacleElement;
 }
 
 bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed) {
@@ -107,7 +107,7 @@ std::vector<std::unique_ptr<Mechanic>> MakeAll() {
         {"Holding Passenger", 160, MakeScheduled},
         {"Stanchion", 190, MakeStanchion},
         {"Chain", 220, MakeChain},
-        {"Glass Tunnel", 250, MakeScheduled},
+        {"Glass Tunnel", 250, MakeGlassTunnel},
         {"Bridge", 280, MakeScheduled},
         {"Locked Area", 310, MakeLockedArea},
         {"Slinky", 340, MakeScheduled},
