@@ -130,6 +130,21 @@ TEST(LevelToolTest, AGlassTunnelLetsItsQueueOutAtTheEndOfItsRun) {
     EXPECT_FALSE(game.Tap({0, 1})) << "the queue is empty";
 }
 
+TEST(LevelToolTest, ABlockSlidesAfterEveryMoveUntilItLeavesTheBoard) {
+    TestLevel level({"RRR", "R.R", "R.R", "R.R"}, "R R R");
+    level.CellAt(1, 3).isMovingObstacle = true;
+    Game game(level, 5);
+    ASSERT_TRUE(game.Tap({0, 0}));
+    // It slid up to the passenger in the first row, and now bars the way of those behind.
+    EXPECT_EQ(std::ranges::count(game.FreeCells(), Vec2Int{0, 2}), 0);
+    ASSERT_TRUE(game.Tap({1, 0}));
+    // Then off the board, and gone.
+    const std::vector<Vec2Int> free = game.FreeCells();
+    for (const Vec2Int at : {Vec2Int{0, 2}, Vec2Int{2, 2}, Vec2Int{0, 3}, Vec2Int{2, 3}}) {
+        EXPECT_EQ(std::ranges::count(free, at), 1) << at.x << ", " << at.y;
+    }
+}
+
 TEST(LevelToolTest, AChainOpensWhenItsKeyLeaves) {
     TestLevel level({"R...", "RRRR", "RR.."}, "R R");
     level.CellAt(1, 0).ChainObstacleData = {ChainObstacleColor::Gold, RotationEnum::Right, 3};
@@ -207,19 +222,20 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     const Mechanic& chain = *FindMechanic("Chain");
     const Mechanic& stanchion = *FindMechanic("Stanchion");
     const Mechanic& glass = *FindMechanic("Glass Tunnel");
+    const Mechanic& block = *FindMechanic("Slinky");
     const Mechanic& secret = *FindMechanic("Secret Passenger");
     const Mechanic& chained = *FindMechanic("Rope Passenger");
     const Mechanic& reserved = *FindMechanic("Reserved Passenger");
     const std::array others{FindMechanic("Cloak Passenger"), FindMechanic("Bomb Passenger"),
                             FindMechanic("Ice Passenger"), &area, &chain};
-    int tunnels = 0, pins = 0, chainObstacles = 0, areas = 0, posts = 0, tubes = 0, others_marked = 0;
+    int tunnels = 0, pins = 0, chainObstacles = 0, areas = 0, posts = 0, tubes = 0, blocks = 0, others_marked = 0;
     int secrets = 0, chains = 0, reservations = 0, unusable = 0;
-    for (int trial = 0; trial < 32; ++trial) {
+    for (int trial = 0; trial < 42; ++trial) {
         Draft draft{.bench = 5};
         const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
         // Two of the layout's mechanics at a time, so that each is met often and with each of the others.
-        const std::array shapers{&tunnel, &pin, &chain, &area, &stanchion, &glass};
-        const std::vector<const Mechanic*> two{shapers[size_t(trial) % 6], shapers[size_t(trial + 2) % 6]};
+        const std::array shapers{&tunnel, &pin, &chain, &area, &stanchion, &glass, &block};
+        const std::vector<const Mechanic*> two{shapers[size_t(trial) % 7], shapers[size_t(trial + 3) % 7]};
         if (!Designed(draft, knobs, random, two)) ASSERT_TRUE(Designed(draft, knobs, random));
         const std::vector<Vec2Int> free = Game(draft.level, draft.bench).FreeCells();
         // A mechanic that finds no passenger to mark says so; the designed win must hold either way.
@@ -250,6 +266,7 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
                 chainObstacles += cell.IsChainObstacle();
                 posts += cell.IsStanchion();
                 tubes += cell.IsGlassTunnel();
+                blocks += cell.isMovingObstacle;
                 if (cell.IsLockedArea()) {
                     ++areas;
                     EXPECT_TRUE(IsRealColor(cell.LockedAreaData.Color));
@@ -286,7 +303,8 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     EXPECT_GT(chainObstacles, 3);
     EXPECT_GT(posts, 3);
     EXPECT_GT(tubes, 3);
-    EXPECT_LT(unusable, 8);
+    EXPECT_GT(blocks, 3);
+    EXPECT_LT(unusable, 10);
     EXPECT_GT(secrets, 16);
     EXPECT_GT(chains, 16);
     EXPECT_GT(reservations, 16);

@@ -30,12 +30,19 @@ Game::Game(const LevelConfig& level, int benchPlaces)
     std::vector<Tunnel> glassTunnels;
     cells_.assign(cells, {});
     walls_.assign(cells, false);
+    sinks_.assign(cells, false);
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const CellConfig& cell = *level.GetCellConfig(x, y);
             // Nobody stands on a tunnel and no path crosses it.
             walls_[Index({x, y})] = cell.IsCellDisabled() || cell.IsTunnel() || cell.IsStanchion();
+            sinks_[Index({x, y})] = cell.IsCellDisabled() || cell.IsTunnel() || cell.IsGlassTunnel();
             if (cell.IsStanchion()) continue;
+            if (cell.isMovingObstacle) {
+                sliders_.push_back({{x, y}, GridStep(cell.MovingObstacleData.Direction)});
+                walls_[Index({x, y})] = true;
+                continue;
+            }
             if (cell.IsGlassTunnel() && !cell.IsCellDisabled() && !cell.IsTunnel()) {
                 glassTunnels.push_back({.cell = {x, y}, .queue = cell.passengers});
                 remaining_ += cell.PassengerCount();
@@ -113,7 +120,10 @@ Game::Game(const LevelConfig& level, int benchPlaces)
         const CellConfig& anchor = *level.GetCellConfig(tube.cell.x, tube.cell.y);
         const Vec2Int step = GridStep(anchor.cellOrientation);
         const Vec2Int exit = tube.cell + step * anchor.glassTunnelLength;
-        for (int k = 0; k < anchor.glassTunnelLength; ++k) walls_[Index(tube.cell + step * k)] = true;
+        for (int k = 0; k < anchor.glassTunnelLength; ++k) {
+            walls_[Index(tube.cell + step * k)] = true;
+            sinks_[Index(tube.cell + step * k)] = true;
+        }
         if (step != Vec2Int{0, 0} && IsOpen(exit)) tube.front = exit;
         tunnels_.push_back(std::move(tube));
     }
@@ -137,6 +147,39 @@ void Game::Stand(Vec2Int at, const PassengerConfig& passenger, Source source) {
               .wasFrozen = passenger.isFrozen,
               .key = passenger.keyData.Color,
               .source = source};
+}
+
+void Game::Slide() {
+    for (Slider& slider : sliders_) {
+        if (slider.done || slider.step == Vec2Int{0, 0}) continue;
+        std::optional<Vec2Int> last;
+        bool leaves = false;
+        for (Vec2Int next = slider.at + slider.step;; next += slider.step) {
+            const bool onGrid = next.x >= 0 && next.y >= 0 && next.x < width_ && next.y < height_;
+            // Off the board, into a wall or a tunnel, it slides as far as it can and is gone.
+            if (!onGrid || sinks_[Index(next)]) {
+                leaves = true;
+                break;
+            }
+            const bool isQueueFront = std::ranges::any_of(tunnels_, [&](const Tunnel& tunnel) {
+                return tunnel.front == next && tunnel.next < tunnel.queue.size();
+            });
+            if (walls_[Index(next)] || At(next).color >= 0 || isQueueFront) break;
+            last = next;
+        }
+        if (!last) {
+            // Against the edge from the start it stays where it is for good.
+            slider.done = leaves;
+            continue;
+        }
+        walls_[Index(slider.at)] = false;
+        slider.at = *last;
+        if (leaves) {
+            slider.done = true;
+        } else {
+            walls_[Index(slider.at)] = true;
+        }
+    }
 }
 
 void Game::Release() {
@@ -226,6 +269,7 @@ bool Game::Tap(Vec2Int at) {
     }
     Tick(hadWayOut);
     Release();
+    Slide();
     Reach();
     if (!stop_.Arrive(leaving.color, leaving.reserved)) state_ = State::Lost;
     if (state_ == State::Playing) Rescue();

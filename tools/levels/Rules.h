@@ -127,6 +127,14 @@ private:
         bool open = false;
     };
 
+    /// A block that slides along its heading after every move, as far as the cells ahead are free.
+    struct Slider {
+        Vec2Int at;
+        Vec2Int step;
+        /// Gone after sliding off the board, or stuck for good against its edge.
+        bool done = false;
+    };
+
     int Index(Vec2Int at) const { return at.y * width_ + at.x; }
     const Standing& At(Vec2Int at) const { return cells_.at(size_t(Index(at))); }
     Standing& At(Vec2Int at) { return cells_.at(size_t(Index(at))); }
@@ -142,6 +150,7 @@ private:
     /// The board's own rescues, when only cloaked or frozen passengers are left to move.
     void Rescue();
     void Arm();
+    void Slide();
 
     int width_ = 0;
     int height_ = 0;
@@ -151,6 +160,9 @@ private:
     std::vector<Tunnel> tunnels_;
     std::vector<Pin> pins_;
     std::vector<Area> areas_;
+    std::vector<Slider> sliders_;
+    /// What a sliding block vanishes into: the walls, the tunnels and the inside of glass tunnels.
+    std::vector<bool> sinks_;
     Stop stop_;
     /// On the grid or still in a tunnel.
     int remaining_ = 0;

@@ -31,8 +31,9 @@ struct Entry {
 
 bool IsClosedAtStart(const CellConfig& cell) {
     return cell.IsCellDisabled() || cell.IsTunnel() || cell.IsGlassTunnel() || cell.isGlassTunnelElement ||
-           cell.IsStanchion() || cell.isStanchionElement || cell.IsLockedArea() || cell.isLockedAreaElement ||
-           cell.IsPinObstacle() || cell.isPinSegment || cell.IsChainObstacle() || cell.isChainObstacleElement;
+           cell.IsStanchion() || cell.isStanchionElement || cell.isMovingObstacle || cell.IsLockedArea() ||
+           cell.isLockedAreaElement || cell.IsPinObstacle() || cell.isPinSegment || cell.IsChainObstacle() ||
+           cell.isChainObstacleElement;
 }
 
 bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed) {
@@ -110,7 +111,7 @@ std::vector<std::unique_ptr<Mechanic>> MakeAll() {
         {"Glass Tunnel", 250, MakeGlassTunnel},
         {"Bridge", 280, MakeScheduled},
         {"Locked Area", 310, MakeLockedArea},
-        {"Slinky", 340, MakeScheduled},
+        {"Slinky", 340, MakeMovingObstacle},
         {"Conveyor", 370, MakeScheduled},
         {"Pin", 400, MakePin},
         {"Ivy", 430, MakeScheduled},

@@ -48,6 +48,7 @@ std::unique_ptr<Mechanic> MakeIce(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeStanchion(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeGlassTunnel(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeChain(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeMovingObstacle(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeLockedArea(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakePin(std::string_view name, int unlockLevel);
 
