@@ -37,14 +37,19 @@ bool IsClosedAtStart(const CellConfig& cell) {
 }
 
 bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed) {
+    // Both at the start, around the obstacles, and in the outline itself, which is what the board is once they
+    // have gone.
     Mask open(size_t(draft.level.gridY), std::vector<bool>(size_t(draft.level.gridX)));
+    Mask outline = open;
     for (int y = 0; y < draft.level.gridY; ++y) {
         for (int x = 0; x < draft.level.gridX; ++x) {
+            const CellConfig& cell = *draft.level.GetCellConfig(x, y);
             const bool isClosed = std::ranges::find(closed, Vec2Int{x, y}) != closed.end();
-            open[y][x] = !isClosed && !IsClosedAtStart(*draft.level.GetCellConfig(x, y));
+            open[y][x] = !isClosed && !IsClosedAtStart(cell);
+            outline[y][x] = !cell.IsCellDisabled();
         }
     }
-    return ReachesExits(open);
+    return ReachesExits(open) && ReachesExits(outline);
 }
 
 std::vector<size_t> FirstWayOut(const Draft& draft) {
