@@ -67,7 +67,7 @@ TEST(LevelMetaDataTest, MechanicsAreCountedPerPassenger) {
     level.PassengerAt(0, 0).isSecret = true;
     level.PassengerAt(1, 0).isFrozen = true;
     level.PassengerAt(1, 0).connectionDirections = {RotationEnum::Right};
-    // Held hands alone are no mark of their own.
+    // Held hands count without any other mark too.
     level.PassengerAt(2, 0).connectionDirections = {RotationEnum::Left};
     level.PassengerAt(0, 1).bombTimer = 5;
     level.PassengerAt(1, 1).curtainState = CurtainState::Closed;
@@ -76,7 +76,7 @@ TEST(LevelMetaDataTest, MechanicsAreCountedPerPassenger) {
                                                                 {ObstacleType::Cloak, 1},
                                                                 {ObstacleType::Bomb, 1},
                                                                 {ObstacleType::Ice, 1},
-                                                                {ObstacleType::HandHolding, 1}}));
+                                                                {ObstacleType::HandHolding, 2}}));
 }
 
 }  // namespace

@@ -145,6 +145,19 @@ TEST(LevelToolTest, ABlockSlidesAfterEveryMoveUntilItLeavesTheBoard) {
     }
 }
 
+TEST(LevelToolTest, HandsHeldMakeOneGroupThatLeavesTogether) {
+    TestLevel level({"RRR", "GGG"}, "R G");
+    level.PassengerAt(0, 1).connectionDirections = {RotationEnum::Right};
+    level.PassengerAt(1, 1).connectionDirections = {RotationEnum::Left};
+    Game game(level, 5);
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 0}, {1, 0}, {2, 0}}));
+    ASSERT_TRUE(game.Tap({0, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{1, 0}, {2, 0}, {0, 1}, {1, 1}})) << "one who can go takes both";
+    ASSERT_TRUE(game.Tap({1, 1}));
+    EXPECT_EQ(game.Stops().BenchCount(), 2u);
+    EXPECT_EQ(std::ranges::count(game.FreeCells(), Vec2Int{0, 1}), 0) << "both have left";
+}
+
 TEST(LevelToolTest, AChainOpensWhenItsKeyLeaves) {
     TestLevel level({"R...", "RRRR", "RR.."}, "R R");
     level.CellAt(1, 0).ChainObstacleData = {ChainObstacleColor::Gold, RotationEnum::Right, 3};
@@ -226,10 +239,14 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     const Mechanic& secret = *FindMechanic("Secret Passenger");
     const Mechanic& chained = *FindMechanic("Rope Passenger");
     const Mechanic& reserved = *FindMechanic("Reserved Passenger");
-    const std::array others{FindMechanic("Cloak Passenger"), FindMechanic("Bomb Passenger"),
-                            FindMechanic("Ice Passenger"), &area, &chain};
+    const std::array others{FindMechanic("Holding Passenger"),
+                            FindMechanic("Cloak Passenger"),
+                            FindMechanic("Bomb Passenger"),
+                            FindMechanic("Ice Passenger"),
+                            &area,
+                            &chain};
     int tunnels = 0, pins = 0, chainObstacles = 0, areas = 0, posts = 0, tubes = 0, blocks = 0, others_marked = 0;
-    int secrets = 0, chains = 0, reservations = 0, unusable = 0;
+    int secrets = 0, chains = 0, reservations = 0, holders = 0, unusable = 0;
     for (int trial = 0; trial < 42; ++trial) {
         Draft draft{.bench = 5};
         const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
@@ -287,7 +304,8 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
                 chains += top->isChained;
                 reservations += top->isReserved;
                 const int marks = top->isSecret + top->isChained + top->isReserved + top->HasCurtain() +
-                                  top->HasBomb() + top->isFrozen;
+                                  top->HasBomb() + top->isFrozen + top->HasConnections();
+                holders += top->HasConnections();
                 EXPECT_LE(marks, 1) << "one mark to a passenger";
                 if (top->isSecret) EXPECT_EQ(std::ranges::find(free, Vec2Int{x, y}), free.end());
             }
@@ -306,6 +324,7 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     EXPECT_GT(blocks, 3);
     EXPECT_LT(unusable, 10);
     EXPECT_GT(secrets, 16);
+    EXPECT_GT(holders, 8);
     EXPECT_GT(chains, 16);
     EXPECT_GT(reservations, 16);
     EXPECT_GT(others_marked, 40);

@@ -127,6 +127,18 @@ Game::Game(const LevelConfig& level, int benchPlaces)
         if (step != Vec2Int{0, 0} && IsOpen(exit)) tube.front = exit;
         tunnels_.push_back(std::move(tube));
     }
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            Standing& standing = At({x, y});
+            for (const RotationEnum hand : standing.hands) {
+                const Vec2Int partner = Vec2Int{x, y} + GridStep(hand);
+                const bool isSide = hand == RotationEnum::Left || hand == RotationEnum::Right;
+                if (isSide && IsOpen(partner) && At(partner).color >= 0) standing.partners.push_back(partner);
+            }
+            // The right hand is followed first.
+            std::ranges::sort(standing.partners, std::greater<>(), [](Vec2Int at) { return at.x; });
+        }
+    }
     Release();
     Reach();
     Arm();
@@ -146,6 +158,7 @@ void Game::Stand(Vec2Int at, const PassengerConfig& passenger, Source source) {
               .ice = passenger.isFrozen ? kIceLevels : 0,
               .wasFrozen = passenger.isFrozen,
               .key = passenger.keyData.Color,
+              .hands = passenger.connectionDirections,
               .source = source};
 }
 
@@ -232,19 +245,56 @@ std::vector<Vec2Int> Game::OpenCells() const {
     return cells;
 }
 
+std::vector<Vec2Int> Game::Group(Vec2Int at) const {
+    std::vector<Vec2Int> group{at};
+    for (size_t next = 0; next < group.size(); ++next) {
+        for (const Vec2Int partner : At(group[next]).partners) {
+            if (At(partner).color >= 0 && std::ranges::find(group, partner) == group.end()) group.push_back(partner);
+        }
+    }
+    return group;
+}
+
+bool Game::GoesByItself(Vec2Int at) const {
+    return HasWayOut(at) && CanGo(At(at));
+}
+
 std::vector<Vec2Int> Game::FreeCells() const {
     std::vector<Vec2Int> cells;
     if (state_ != State::Playing) return cells;
-    for (const Vec2Int at : OpenCells()) {
-        if (CanGo(At(at))) cells.push_back(at);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (At({x, y}).color < 0 || !IsOpen({x, y})) continue;
+            // One of a group who can go takes the others along.
+            const std::vector<Vec2Int> group = Group({x, y});
+            if (std::ranges::any_of(group, [&](Vec2Int member) { return GoesByItself(member); }))
+                cells.push_back({x, y});
+        }
     }
     return cells;
 }
 
 bool Game::Tap(Vec2Int at) {
     if (state_ != State::Playing || !IsOpen(at) || At(at).color < 0) return false;
-    if (!HasWayOut(at) || !CanGo(At(at))) return false;
+    const std::vector<Vec2Int> group = Group(at);
+    if (std::ranges::none_of(group, [&](Vec2Int member) { return GoesByItself(member); })) return false;
     const std::vector<Vec2Int> hadWayOut = OpenCells();
+    std::vector<Standing> leaving;
+    for (size_t i = 0; i < group.size(); ++i) leaving.push_back(Leave(group[i], i > 0, hadWayOut));
+    Release();
+    Slide();
+    Reach();
+    for (const Standing& member : leaving) {
+        if (state_ == State::Playing && !stop_.Arrive(member.color, member.reserved)) state_ = State::Lost;
+    }
+    if (state_ == State::Playing) Rescue();
+    Arm();
+    if (state_ == State::Playing && remaining_ == 0 && stop_.BenchCount() == 0) state_ = State::Won;
+    if (state_ == State::Playing && remaining_ > 0 && FreeCells().empty()) state_ = State::Stuck;
+    return true;
+}
+
+Game::Standing Game::Leave(Vec2Int at, bool isPulled, const std::vector<Vec2Int>& hadWayOut) {
     const Standing leaving = At(at);
     At(at) = {};
     --remaining_;
@@ -262,24 +312,17 @@ bool Game::Tap(Vec2Int at) {
     const ptrdiff_t unlocked = chain - pins_.begin();
     for (ptrdiff_t i = 0; i < std::ssize(pins_); ++i) {
         Pin& pin = pins_[size_t(i)];
-        const bool isPulled = pin.lock == ChainObstacleColor::None && pin.holder == at;
-        if (pin.removed || (!isPulled && i != unlocked)) continue;
+        const bool isReleased = pin.lock == ChainObstacleColor::None && pin.holder == at;
+        if (pin.removed || (!isReleased && i != unlocked)) continue;
         pin.removed = true;
         for (const Vec2Int cell : pin.cells) walls_[Index(cell)] = false;
     }
-    Tick(hadWayOut);
-    Release();
-    Slide();
-    Reach();
-    if (!stop_.Arrive(leaving.color, leaving.reserved)) state_ = State::Lost;
-    if (state_ == State::Playing) Rescue();
-    Arm();
-    if (state_ == State::Playing && remaining_ == 0 && stop_.BenchCount() == 0) state_ = State::Won;
-    if (state_ == State::Playing && remaining_ > 0 && FreeCells().empty()) state_ = State::Stuck;
-    return true;
+    // Moves made in the same instant count once on a bomb.
+    Tick(hadWayOut, !isPulled);
+    return leaving;
 }
 
-void Game::Tick(const std::vector<Vec2Int>& hadWayOut) {
+void Game::Tick(const std::vector<Vec2Int>& hadWayOut, bool countsBombs) {
     for (Standing& standing : cells_) {
         if (standing.color < 0) continue;
         if (standing.curtain == CurtainState::Closed) {
@@ -288,7 +331,7 @@ void Game::Tick(const std::vector<Vec2Int>& hadWayOut) {
             standing.curtain = CurtainState::Closed;
         }
         // A bomb counts only the moves made while it was armed, and not its own.
-        if (standing.bomb > 0 && standing.armed && --standing.bomb == 0) state_ = State::Lost;
+        if (countsBombs && standing.bomb > 0 && standing.armed && --standing.bomb == 0) state_ = State::Lost;
     }
     for (const Vec2Int at : hadWayOut) {
         if (At(at).ice > 0) --At(at).ice;

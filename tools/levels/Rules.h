@@ -98,6 +98,9 @@ private:
         bool wasFrozen = false;
         /// The colour of the chain that its key opens.
         ChainObstacleColor key = ChainObstacleColor::None;
+        /// The hands it holds, left and right, as the board links them when the level starts.
+        std::vector<RotationEnum> hands;
+        std::vector<Vec2Int> partners;
         Source source;
     };
     /// Lets the next passenger out of each tunnel whose front cell is empty.
@@ -146,11 +149,16 @@ private:
     /// Finds the empty cells that have a way to the exits.
     void Reach();
     /// What every move does to the other passengers.
-    void Tick(const std::vector<Vec2Int>& hadWayOut);
+    void Tick(const std::vector<Vec2Int>& hadWayOut, bool countsBombs);
     /// The board's own rescues, when only cloaked or frozen passengers are left to move.
     void Rescue();
     void Arm();
     void Slide();
+    /// Who leaves with a tap: the passenger and, hand in hand, those it holds, the right one first.
+    std::vector<Vec2Int> Group(Vec2Int at) const;
+    bool GoesByItself(Vec2Int at) const;
+    /// One passenger of a group leaves its cell; a partner pulled along counts no bomb.
+    Standing Leave(Vec2Int at, bool isPulled, const std::vector<Vec2Int>& hadWayOut);
 
     int width_ = 0;
     int height_ = 0;

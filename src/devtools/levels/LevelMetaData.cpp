@@ -70,7 +70,8 @@ LevelMetaData::LevelMetaData(const LevelConfig& level)
 }
 
 void LevelMetaData::AddObstacleToRegistry(const PassengerConfig& passenger) {
-    if (!passenger.HasUniqueAttributes()) return;
+    // Held hands count on their own too, so that a level of plain hand-holders announces them.
+    if (!passenger.HasUniqueAttributes() && !passenger.HasConnections()) return;
     const std::pair<bool, ObstacleType> marks[]{
         {passenger.HasConnections(), ObstacleType::HandHolding},
         {passenger.isReserved, ObstacleType::Reserve},

@@ -14,6 +14,12 @@ public:
     bool Shape(Draft&, Random&) const override { return true; }
 
     bool Mark(Draft& draft, Random& random) const override {
+        // Every partner's move turns the cloaks as well, which a designed win does not plan for.
+        for (const CellArrayConfig& row : draft.level.cellMatrix) {
+            for (const CellConfig& cell : row.cellArray) {
+                if (cell.HasConnections()) return false;
+            }
+        }
         std::vector<size_t> taps(draft.order.size());
         std::iota(taps.begin(), taps.end(), 0);
         random.Shuffle(taps);

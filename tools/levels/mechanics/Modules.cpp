@@ -110,7 +110,7 @@ std::vector<std::unique_ptr<Mechanic>> MakeAll() {
         {"Cloak Passenger", 70, MakeCurtain},
         {"Bomb Passenger", 100, MakeBomb},
         {"Ice Passenger", 130, MakeIce},
-        {"Holding Passenger", 160, MakeScheduled},
+        {"Holding Passenger", 160, MakeHolding},
         {"Stanchion", 190, MakeStanchion},
         {"Chain", 220, MakeChain},
         {"Glass Tunnel", 250, MakeGlassTunnel},

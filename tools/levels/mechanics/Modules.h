@@ -45,6 +45,7 @@ std::unique_ptr<Mechanic> MakeChained(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeCurtain(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeBomb(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeIce(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeHolding(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeStanchion(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeGlassTunnel(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeChain(std::string_view name, int unlockLevel);
