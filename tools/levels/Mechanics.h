@@ -43,6 +43,8 @@ public:
     virtual bool Shape(Draft& draft, Random& random) const = 0;
     /// After colouring: marks passengers, knowing when the solution takes each. False when nothing fits.
     virtual bool Mark(Draft& draft, Random& random) const = 0;
+    /// Whether one level may hold both.
+    virtual bool Combines(const Mechanic& /*other*/) const { return true; }
 };
 
 /// In order of unlocking.

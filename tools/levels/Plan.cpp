@@ -83,8 +83,13 @@ void ChooseMechanics(LevelPlan& plan, Random& random) {
         float draw = random.Range(0.f, total);
         size_t pick = 0;
         while (pick + 1 < weights.size() && draw >= weights[pick]) draw -= weights[pick++];
-        plan.mechanics.push_back(unlocked[pick]);
+        const Mechanic* chosen = unlocked[pick];
         weights[pick] = 0;
+        const bool fits = std::ranges::all_of(plan.mechanics, [&](const Mechanic* other) {
+            return other != chosen && chosen->Combines(*other) && other->Combines(*chosen);
+        });
+        if (fits) plan.mechanics.push_back(chosen);
+        if (std::accumulate(weights.begin(), weights.end(), 0.f) <= 0) break;
     }
 }
 

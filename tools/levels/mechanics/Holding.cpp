@@ -23,6 +23,9 @@ public:
     using Module::Module;
     bool IsPlayed() const override { return false; }
     bool Shape(Draft&, Random&) const override { return true; }
+    bool Combines(const Mechanic& other) const override {
+        return other.Name() != "Cloak Passenger" && other.Name() != "Slinky";
+    }
 
     bool Mark(Draft& draft, Random& random) const override {
         const bool hasCloaks = HoldsAny(draft, [](const CellConfig& cell) {
