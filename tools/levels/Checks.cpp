@@ -112,11 +112,14 @@ FileReport CheckFile(const std::string& text, int id, const LevelPlan* plan, con
     const auto fault = [&](std::string what) { report.faults.push_back(std::move(what)); };
     LevelConfig level;
     try {
-        level = ParseLevelFile(text);
+        level = FromJson<LevelConfig>(text);
     } catch (const std::exception& error) {
         fault(error.what());
         return report;
     }
+    // Every fault that keeps the board from being built, not only the first.
+    for (std::string& problem : FindLevelFaults(level)) fault(std::move(problem));
+    if (!report.faults.empty()) return report;
     report.passengers = level.PassengerCount();
     const LevelMetaData meta(level);
     if (!meta.IsWinnable()) fault("the seats of some colour do not equal its passengers");
@@ -138,9 +141,14 @@ FileReport CheckFile(const std::string& text, int id, const LevelPlan* plan, con
         fault("there is no solution");
     } else {
         Game game(level, bench);
-        for (const Vec2Int at : solution->taps) {
+        for (size_t tap = 0; tap < solution->taps.size(); ++tap) {
+            const Vec2Int at = solution->taps[tap];
+            if (game.Current() != Game::State::Playing) {
+                fault(fmt::format("the solution has ended before its tap {} at ({}, {})", tap + 1, at.x, at.y));
+                break;
+            }
             if (!game.Tap(at)) {
-                fault(fmt::format("the solution's tap at ({}, {}) sends nobody", at.x, at.y));
+                fault(fmt::format("the solution's tap {} at ({}, {}) sends nobody", tap + 1, at.x, at.y));
                 break;
             }
         }

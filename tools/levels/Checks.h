@@ -8,6 +8,8 @@
 namespace levels {
 
 struct FileReport {
+    /// The file's name, for one that no order names.
+    std::string name;
     int id = 0;
     int level = 0;
     std::vector<std::string> faults;

@@ -130,6 +130,7 @@ int Check(const Paths& paths, const std::vector<fs::path>& files, bool complete,
             const std::string text = ReadText(path);
             reports[size_t(i)] = CheckFile(text, id, plan == byId.end() ? nullptr : plan->second,
                                            solution == solutions.end() ? nullptr : &solution->second);
+            reports[size_t(i)].name = path.string();
             if (reports[size_t(i)].faults.empty()) {
                 const std::scoped_lock guard(lock);
                 keys[id] = BoardKey(ParseLevelFile(text));
@@ -140,7 +141,11 @@ int Check(const Paths& paths, const std::vector<fs::path>& files, bool complete,
     int faults = 0;
     for (const FileReport& report : reports) {
         for (const std::string& fault : report.faults) {
-            fmt::print("{} (level {}): {}\n", report.id, report.level, fault);
+            if (report.level > 0) {
+                fmt::print("{} (level {}): {}\n", report.id, report.level, fault);
+            } else {
+                fmt::print("{}: {}\n", report.name, fault);
+            }
             ++faults;
         }
     }
