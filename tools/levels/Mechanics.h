@@ -39,6 +39,8 @@ public:
     virtual int UnlockLevel() const = 0;
     /// Whether the game plays it yet; a mechanic that it does not is never placed.
     virtual bool IsPlayed() const = 0;
+    /// Whether the tool can place it at all; levels mix only those that it can.
+    virtual bool IsWritten() const { return true; }
     /// Before colouring: changes the layout (walls, tunnels, obstacles). False when the layout has no room for it.
     virtual bool Shape(Draft& draft, Random& random) const = 0;
     /// After colouring: marks passengers, knowing when the solution takes each. False when nothing fits.

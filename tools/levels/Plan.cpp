@@ -68,7 +68,7 @@ void ChooseMechanics(LevelPlan& plan, Random& random) {
             plan.isLesson = true;
             return;
         }
-        if (mechanic->UnlockLevel() < plan.level) unlocked.push_back(mechanic.get());
+        if (mechanic->UnlockLevel() < plan.level && mechanic->IsWritten()) unlocked.push_back(mechanic.get());
     }
     if (unlocked.empty() || random.Chance(0.25f)) return;
     const int most = plan.level < 100 ? 2 : plan.level < 300 ? 3 : 4;

@@ -11,6 +11,7 @@ class Scheduled : public Module {
 public:
     using Module::Module;
     bool IsPlayed() const override { return false; }
+    bool IsWritten() const override { return false; }
     bool Shape(Draft&, Random&) const override { return false; }
     bool Mark(Draft&, Random&) const override { return false; }
 };
