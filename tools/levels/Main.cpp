@@ -69,8 +69,15 @@ void Make(const Paths& paths, uint64_t seed, int threads, const std::vector<int>
     }
 
     std::vector<std::optional<MadeLevel>> made(chosen.size());
+    // A plan that finds no layout tries again with other draws.
+    constexpr uint64_t kRetries = 8;
     RunParallel(
-        int(chosen.size()), threads, [&](int i) { made[size_t(i)] = MakeLevel(*chosen[size_t(i)]); },
+        int(chosen.size()), threads,
+        [&](int i) {
+            std::optional<MadeLevel>& level = made[size_t(i)];
+            for (uint64_t salt = 0; !level && salt < kRetries; ++salt)
+                level = MakeLevel(*chosen[size_t(i)], salt * 101);
+        },
         [&](int done) { Progress("made", done, int(chosen.size())); });
 
     // Boards must differ from every other file, those kept included.
