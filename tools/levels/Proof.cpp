@@ -32,6 +32,8 @@ size_t StandingCount(const Json& board) {
 }
 
 /// What is wrong with one replay; empty when it won as it should.
+constexpr int kBoosters = 4;
+
 std::string ReplayOne(const LevelPlan& plan, const Solution& solution, const ProofOptions& options) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / fmt::format("levels-proof-{}-{}-{}", getpid(), plan.id, options.fps);
@@ -46,6 +48,9 @@ std::string ReplayOne(const LevelPlan& plan, const Solution& solution, const Pro
                                                                          kMainLevels + 1, plan.level - kMainLevels - 1);
     std::string command =
         fmt::format("{} --data {} {} --fps {}", Quoted(options.drive), Quoted(folder / "data"), progress, options.fps);
+    // A player who reaches the level has answered the boosters' introductions, which would otherwise hold the taps.
+    for (int booster = 0; booster < kBoosters; ++booster)
+        command += fmt::format(" --set TUTORIAL_BOOSTER_{}=1", booster);
     if (options.levels) command += " --levels " + Quoted(*options.levels);
     command += fmt::format(" < {} 2>/dev/null", Quoted(folder / "script"));
 
