@@ -124,6 +124,18 @@ TEST_F(HomeTest, TheBusDrivesOnAfterEachWinAndOnlyTheFirstGoldenLevelHoldsItUp) 
     EXPECT_EQ(EventsNamed("main_menu_landed").size(), 1u);
 }
 
+TEST_F(HomeTest, TheShopOpenedByTheCoinsWhileTheHomeStepsRunLeadsBackHome) {
+    OpenHome(5);
+    TapPlay();
+    Win();
+    // Before the steps after a win are done, the coin counter opens the shop, and only the Home tab leads back.
+    TapName("MoneyHUD");
+    Wait(1);
+    EXPECT_FALSE(Service<NavbarMediator>()->OnMainScreen());
+    TapButton("HomeTab");
+    TapPlay();
+}
+
 TEST_F(HomeTest, ANewPlayerWhoPlaysOnBeforeTheBusSetsOffFindsItAtTheRightLevel) {
     BootAt(1);
     ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));

@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
     app.add_option("--kills", options.kills, "Kills at random frames, each followed by a start")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--levels", options.startLevels, "Levels that the first start may begin at")->delimiter(',');
+    app.add_option("--fault-shot", options.faultShot,
+                   "Draws the screen of the first fault to this PNG and stops there");
     options.log = [](std::string_view line) { std::cerr << line << std::endl; };
 
     return RunProgram(app, argc, argv, [&] {

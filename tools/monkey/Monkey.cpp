@@ -52,7 +52,7 @@ Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_
 Monkey::Report Monkey::Run() {
     Boot(true);
     int nextKill = options_.kills > 0 ? options_.actions / (options_.kills + 1) : -1;
-    while (report_.actions < options_.actions) {
+    while (report_.actions < options_.actions && (options_.faultShot.empty() || report_.faults.empty())) {
         Act();
         ++report_.actions;
         if (report_.actions % kActionsBetweenChecks == 0) {
@@ -213,6 +213,7 @@ void Monkey::KillAndReboot() {
 
 void Monkey::Fault(std::string what) {
     if (options_.log) options_.log(what);
+    if (!options_.faultShot.empty() && report_.faults.empty()) driver_.Shot(options_.faultShot);
     report_.faults.push_back(std::move(what));
 }
 

@@ -20,6 +20,8 @@ public:
         std::vector<int> startLevels = {1};
         std::filesystem::path dataFolder;
         TextTable remote;
+        /// Where the screen of the first fault is drawn, after which the run ends; none when empty.
+        std::filesystem::path faultShot;
         /// Said of each fault as it is found, and of progress.
         std::function<void(std::string_view)> log;
     };

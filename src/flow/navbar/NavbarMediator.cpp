@@ -67,7 +67,10 @@ void NavbarMediator::Subscribe() {
 }
 
 void NavbarMediator::HandleClick(NavbarButton& button) {
-    if (!canClickNavbarButtons_ || !allLaunchpadStepsCompleted_) return;
+    // The way home stays open while the home screen's steps run: they wait for it, and the coin counter can open the
+    // shop over them.
+    const bool isHomeward = button.navbarButtonType == Home;
+    if (!canClickNavbarButtons_ || (!allLaunchpadStepsCompleted_ && !isHomeward)) return;
     button.OnClicked();
     OnNavbarButtonClicked(button.navbarButtonType, true, false);
 }
