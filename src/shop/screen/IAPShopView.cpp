@@ -38,12 +38,21 @@ void IAPShopView::Render(const std::vector<ProductConfig>& products, const std::
                                      .NoAds = entry->NoAds};
         card->Render(entry->ProductId, model);
     }
+    ShowGroupsWithCards();
+    closeButton->SetActive(fromInGame);
+}
+
+// A card can also go while the page is open, as the no-ads ones do once they are bought.
+void IAPShopView::LateUpdate() {
+    ShowGroupsWithCards();
+}
+
+void IAPShopView::ShowGroupsWithCards() {
     for (const Group& group : groups) {
         const bool isShown = std::ranges::any_of(
             group.cards, [](const Ref<ProductView>& card) { return card->SceneObject()->IsActiveSelf(); });
-        group.root->SetActive(isShown);
+        if (group.root->IsActiveSelf() != isShown) group.root->SetActive(isShown);
     }
-    closeButton->SetActive(fromInGame);
 }
 
 }  // namespace game

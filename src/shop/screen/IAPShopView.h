@@ -32,6 +32,8 @@ public:
 
 private:
     void OnCreate() override;
+    void LateUpdate() override;
+    void ShowGroupsWithCards();
 };
 
 }  // namespace game
