@@ -211,6 +211,59 @@ const AudioClip& WheelTick() {
     return peg;
 }
 
+const AudioClip& TunnelPop() {
+    static const AudioClip pop = Synthesise("TunnelPop", 0.35f, {
+        {.length = 0.09f, .pitch = 300, .glideTo = 760, .decay = 3},
+        {.timbre = Mallet, .at = 0.05f, .length = 0.16f, .pitch = kG5, .gain = 0.5f},
+    });
+    return pop;
+}
+
+const AudioClip& PinPull() {
+    static const AudioClip zip = Synthesise("PinPull", 0.4f, {
+        {.timbre = Noise, .length = 0.22f, .pitch = 1200, .glideTo = 5200, .attack = 0.02f, .decay = 3},
+        {.timbre = Mallet, .at = 0.16f, .length = 0.2f, .pitch = kC6, .glideTo = kE6},
+    });
+    return zip;
+}
+
+const AudioClip& BlockSlide() {
+    static const AudioClip scrape = Synthesise("BlockSlide", 0.35f, {
+        {.timbre = Noise, .length = 0.5f, .pitch = 500, .glideTo = 260, .attack = 0.05f, .decay = 2},
+        {.timbre = Reed, .length = 0.4f, .pitch = 70, .glideTo = 55, .gain = 0.4f, .attack = 0.04f, .decay = 3},
+        {.timbre = Mallet, .at = 0.45f, .length = 0.15f, .pitch = 140, .attack = 0.001f},
+    });
+    return scrape;
+}
+
+const AudioClip& BeltTurn() {
+    static const AudioClip clatter = Synthesise("BeltTurn", 0.3f, {
+        {.timbre = Mallet, .length = 0.05f, .pitch = 420, .attack = 0.001f},
+        {.timbre = Mallet, .at = 0.1f, .length = 0.05f, .pitch = 390, .attack = 0.001f},
+        {.timbre = Mallet, .at = 0.2f, .length = 0.05f, .pitch = 360, .attack = 0.001f},
+        {.timbre = Noise, .length = 0.3f, .pitch = 700, .gain = 0.5f, .attack = 0.03f, .decay = 2},
+    });
+    return clatter;
+}
+
+const AudioClip& LockCount() {
+    static const AudioClip click = Synthesise("LockCount", 0.35f, {
+        {.timbre = Mallet, .length = 0.04f, .pitch = 2000, .attack = 0.001f},
+        {.timbre = Bell, .at = 0.03f, .length = 0.2f, .pitch = kE6, .gain = 0.5f},
+    });
+    return click;
+}
+
+const AudioClip& GatesOpen() {
+    static const AudioClip fanfare = Synthesise("GatesOpen", 0.5f, {
+        {.timbre = Noise, .length = 0.6f, .pitch = 300, .glideTo = 1400, .attack = 0.1f, .decay = 2},
+        {.timbre = Bell, .at = 0.2f, .length = 0.5f, .pitch = kC6},
+        {.timbre = Bell, .at = 0.3f, .length = 0.5f, .pitch = kE6},
+        {.timbre = Bell, .at = 0.4f, .length = 0.7f, .pitch = kG6},
+    });
+    return fanfare;
+}
+
 // clang-format on
 
 }  // namespace game::sounds

@@ -19,5 +19,11 @@ const AudioClip& IceCrack();
 const AudioClip& IvyBreak();
 const AudioClip& IvySpread();
 const AudioClip& WheelTick();
+const AudioClip& TunnelPop();
+const AudioClip& PinPull();
+const AudioClip& BlockSlide();
+const AudioClip& BeltTurn();
+const AudioClip& LockCount();
+const AudioClip& GatesOpen();
 
 }  // namespace game::sounds

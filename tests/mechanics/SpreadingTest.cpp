@@ -66,5 +66,21 @@ TEST_F(SpreadingTest, IvyThatLeavesNobodyFreeIsTornOffAtOnceAndReservedPassenger
     }
 }
 
+TEST_F(SpreadingTest, IvyDoesNotReachThoseBehindAClosedDoor) {
+    // The green row behind the blue door stays shut while the blast goes off after the first blue has left.
+    TestLevel level({"GBB", "GGG"}, "B2 G4");
+    level.PassengerAt(0, 0).spreadingTimer = 1;
+    level.CellAt(0, 1).LockedAreaData = {.Color = ColorEnum::Blue,
+                                         .Count = 2,
+                                         .Direction = RotationEnum::Up,
+                                         .HorizontalLength = 3,
+                                         .VerticalLength = 1};
+    Play(level);
+
+    Send({{1, 0}});
+    EXPECT_TRUE(PassengerAt(0, 0)->IsTypeOf(PassengerType::SpreadingIvy));
+    for (int x = 0; x < 3; ++x) EXPECT_FALSE(PassengerAt(x, 1)->IsEntangled()) << "behind the door at " << x;
+}
+
 }  // namespace
 }  // namespace game

@@ -12,11 +12,12 @@ class DamagedRemoteTest : public PlayTest, public testing::WithParamInterface<in
 protected:
     /// Answers whether the level took the move.
     bool PlayAMove() {
-        options.preferences["LEVEL"] = 12;
+        options.preferences["LEVEL"] = 11;
         Boot();
         Wait(1);
         StartLevel();
         Wait(1);
+        ClaimIntroducedBooster();
         const Json board = Board();
         if (board["state"] != "playing") return false;
         const auto& cells = board["cells"].AsArray();

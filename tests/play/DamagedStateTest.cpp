@@ -39,11 +39,12 @@ class DamagedStateTest : public PlayTest, public testing::WithParamInterface<std
 TEST_P(DamagedStateTest, TheGameStartsAndPlays) {
     for (const Value& damage : kDamage) {
         options.preferences[GetParam()] = damage;
-        options.preferences.emplace("LEVEL", 12);
+        options.preferences.emplace("LEVEL", 11);
         Boot();
         Wait(1);
         StartLevel();
         Wait(1);
+        ClaimIntroducedBooster();
         const Json board = Board();
         if (kLevelKeys.contains(GetParam()) && board["state"] != "playing") {
             // A level far past the shipped files cannot be built, and the home screen stands in for it.
@@ -69,13 +70,14 @@ using ClockJumpTest = PlayTest;
 // The device's clock is set a year on, then two years back: stamps from the future or far past change nothing that
 // the player can see go wrong.
 TEST_F(ClockJumpTest, AYearForwardOrBackStillStartsAndPlays) {
-    options.preferences["LEVEL"] = 12;
+    options.preferences["LEVEL"] = 11;
     Boot();
     for (const double days : {0.0, 365.0, -730.0}) {
         if (days != 0) Restart(TimeSpan::FromDays(days));
         Wait(1);
         StartLevel();
         Wait(1);
+        ClaimIntroducedBooster();
         const Json board = Board();
         ASSERT_EQ(board["state"], "playing") << days << " days away";
         const auto free =

@@ -71,6 +71,12 @@ void PlayTest::AfterEnd() {
     failures_ += FailedSteps();
 }
 
+void PlayTest::ClaimIntroducedBooster() {
+    if (!CanTap("ClaimBoosterButton")) return;
+    TapButton("ClaimBoosterButton");
+    Settle();
+}
+
 bool PlayTest::CanTap(std::string_view nameOrText) const {
     return FindButton(nameOrText).has_value();
 }

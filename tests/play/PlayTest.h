@@ -44,6 +44,8 @@ protected:
     void WaitForText(std::string_view text, double limitSeconds = 30);
     /// Waits until the button of that object name or label is within reach and at rest, then taps it.
     void TapButton(std::string_view nameOrText, double limitSeconds = 30);
+    /// Claims the booster that a level introduces, if it does, as a player must before playing on.
+    void ClaimIntroducedBooster();
     /// Runs frames until every web request has been answered or has failed, in real time.
     void FinishRequests();
 

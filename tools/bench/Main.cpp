@@ -21,21 +21,20 @@ void Row(std::string_view what, double value, double budget, std::string_view un
 struct View {
     std::string name;
     int level;
-    bool crowded;
+    Session::BoardKind board;
     std::function<void(Session&)> open;
-    bool special = false;
 };
 
 void MeasureView(const View& view) {
     constexpr int kLogicFrames = 2400;
     constexpr int kDrawnFrames = 240;
     const Samples logic = Isolated([&] {
-        Session session(view.level, false, view.crowded, view.special);
+        Session session(view.level, false, view.board);
         view.open(session);
         return session.TimeFrames(kLogicFrames);
     });
     const Samples drawn = Isolated([&] {
-        Session session(view.level, true, view.crowded, view.special);
+        Session session(view.level, true, view.board);
         view.open(session);
         const double time = Percentile(session.TimeFrames(kDrawnFrames), 0.5);
         return Samples{time, double(session.Heaviest().drawCalls), double(session.Heaviest().triangles),
@@ -77,7 +76,7 @@ void MeasureStart() {
 
 void MeasureBuilding(const View& view) {
     const Samples times = Isolated([&] {
-        Session session(view.level, false, view.crowded);
+        Session session(view.level, false, view.board);
         session.Wait(2);
         return Samples{Milliseconds([] { Service<Main>()->StartBaseLevel(); })};
     });
@@ -90,12 +89,17 @@ void MeasureBuilding(const View& view) {
 int main() {
     using namespace game::bench;
     game::Log::SetSink([](game::Log::Level, std::string_view) {});
-    const View crowded{"Full 10 × 10 board", kCrowdedLevel, true, &Session::EnterLevel};
+    const View crowded{"Full 10 × 10 board", kCrowdedLevel, Session::BoardKind::Crowded, &Session::EnterLevel};
+    const View obstacles{"Full 10 × 10 board with every obstacle", kCrowdedLevel,
+                         Session::BoardKind::CrowdedWithObstacles, &Session::EnterLevel};
 
     fmt::print("| What | Measured | Budget | Met |\n|---|---|---|---|\n");
     MeasureView(crowded);
     MeasureBuilding(crowded);
-    MeasureView({"Full board of special passengers", kCrowdedLevel, true, &Session::EnterLevel, true});
-    MeasureView({"Home map", 12, false, [](Session& session) { session.Wait(4); }});
+    MeasureView(obstacles);
+    MeasureBuilding(obstacles);
+    MeasureView({"Full board of special passengers", kCrowdedLevel, Session::BoardKind::CrowdedWithSpecialPassengers,
+                 &Session::EnterLevel});
+    MeasureView({"Home map", 12, Session::BoardKind::AsShipped, [](Session& session) { session.Wait(4); }});
     MeasureStart();
 }

@@ -37,7 +37,7 @@ bool MakeSpecial(PassengerConfig& passenger, int index) {
 }
 
 /// Every colour, and winnable by tapping the passengers in reading order.
-LevelConfig CrowdedLevel(bool special) {
+LevelConfig CrowdedLevel(bool special = false) {
     constexpr int kSide = 10;
     constexpr int kSeats = 4;
     LevelConfig level = LevelConfig::EmptyConfig(kSide, kSide);
@@ -52,9 +52,37 @@ LevelConfig CrowdedLevel(bool special) {
     return level;
 }
 
+/// The crowded board with one of each obstacle, each where it takes the cells that it needs. Those who made way for
+/// them wait in the tunnels instead, in the order of their buses, so that the board can still be cleared.
+LevelConfig CrowdedLevelWithObstacles() {
+    LevelConfig level = CrowdedLevel();
+    const auto cell = [&level](int x, int y) -> CellConfig& { return *level.GetCellConfig(x, y); };
+    const auto moveInto = [&](CellConfig& queue, std::initializer_list<std::pair<int, int>> from) {
+        for (const auto [x, y] : from) {
+            queue.AddPassenger(cell(x, y).passengers.at(0));
+            cell(x, y).passengers.clear();
+        }
+        std::ranges::sort(queue.passengers, {}, &PassengerConfig::color);
+    };
+    cell(0, 1).isTunnel = true;
+    moveInto(cell(0, 1), {{1, 3}, {2, 3}, {3, 3}, {9, 9}});
+    cell(9, 2).isGlassTunnel = true;
+    cell(9, 2).glassTunnelLength = 2;
+    moveInto(cell(9, 2), {{9, 1}, {9, 0}});
+    cell(1, 3).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3};
+    cell(4, 4).ConveyorObstacleData = {.Cells = {{4, 4}, {5, 4}, {5, 5}, {4, 5}}, .ExitCells = {{4, 4}}};
+    cell(7, 8).LockedAreaData = {.Color = ColorEnum::Green,
+                                 .Count = 3,
+                                 .Direction = RotationEnum::Up,
+                                 .HorizontalLength = 2,
+                                 .VerticalLength = 2};
+    cell(9, 9).isMovingObstacle = true;
+    return level;
+}
+
 }  // namespace
 
-Session::Session(int level, bool render, bool crowded, bool special)
+Session::Session(int level, bool render, BoardKind board)
     : folder_(std::filesystem::temp_directory_path() / fmt::format("all-aboard-bench-{}", getpid())) {
     std::filesystem::create_directories(folder_);
     Options options{.render = render};
@@ -63,7 +91,12 @@ Session::Session(int level, bool render, bool crowded, bool special)
     options.remote = LoadTextTable(Assets::Path("config/remote.json"));
     options.preferences["LEVEL"] = level;
     // Level N up to 7 is file N.
-    if (crowded) std::ofstream(folder_ / fmt::format("{}.json", level)) << WriteLevelFile(CrowdedLevel(special));
+    if (board != BoardKind::AsShipped) {
+        const LevelConfig crowded = board == BoardKind::CrowdedWithObstacles
+                                        ? CrowdedLevelWithObstacles()
+                                        : CrowdedLevel(board == BoardKind::CrowdedWithSpecialPassengers);
+        std::ofstream(folder_ / fmt::format("{}.json", level)) << WriteLevelFile(crowded);
+    }
     Boot(options);
 }
 

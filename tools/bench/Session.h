@@ -8,9 +8,18 @@ namespace game::bench {
 /// The real game with the players' remote values, on a data folder of its own.
 class Session : public Driver {
 public:
-    /// With `crowded`, that level is a full 10 × 10 board of plain passengers, or with `special` of every special kind
-    /// that a level file can name.
-    Session(int level, bool render, bool crowded = false, bool special = false);
+    /// What stands on the level's board.
+    enum class BoardKind {
+        AsShipped,
+        /// A full 10 × 10 board of plain passengers.
+        Crowded,
+        /// The same with one of every obstacle among them.
+        CrowdedWithObstacles,
+        /// The same with every special kind of passenger that a level file can name.
+        CrowdedWithSpecialPassengers,
+    };
+
+    Session(int level, bool render, BoardKind board = BoardKind::AsShipped);
     ~Session() override;
 
     /// From the home screen to a board that takes taps.

@@ -17,7 +17,8 @@ constexpr double kSecondsToLeaveACell = 1.5;
 constexpr double kSecondsAfterBoot = 2;
 const Vec2 kScreen{540, 960};
 /// Parts of the names of buttons that close a screen or go on with play.
-constexpr std::string_view kOnwardWords[] = {"Close", "Play", "Continue", "Retry", "Claim", "Back", "Ok", "Life"};
+constexpr std::string_view kOnwardWords[] = {"Close", "Play", "Continue", "Retry", "Claim",
+                                             "Back",  "Ok",   "Life",     "Home"};
 constexpr int kOnwardWeight = 6;
 
 /// Kept across a kill exactly as the last frame stored them.

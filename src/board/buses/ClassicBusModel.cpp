@@ -2,9 +2,12 @@
 
 #include "art/Models.h"
 #include "board/buses/RollingWheels.h"
+#include "board/buses/VehiclePaint.h"
 
 namespace game {
 namespace {
+
+using namespace paint;
 
 constexpr int kFewestSeats = 2;
 constexpr float kSeatPitch = 1.15f;
@@ -19,11 +22,6 @@ constexpr float kDoorWidth = 0.44f;
 /// Passengers turn from the road towards the viewer.
 constexpr float kSeatYaw = -12;
 
-constexpr Color kGlass = Color::Hex(0x2B4380);
-constexpr Color kGlint = Color::Hex(0x8FD4FF);
-constexpr Color kTyre = Color::Hex(0x272B45);
-constexpr Color kChrome = Color::Hex(0xE6EAF5);
-constexpr Color kCushion = Color::Hex(0xFFF3D8);
 constexpr Color kDeck = Color::Hex(0xCDBB9C);
 
 struct Dimensions {

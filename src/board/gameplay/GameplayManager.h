@@ -62,12 +62,13 @@ public:
                                bool isPickBooster = false);
     static bool CanPassengerEnterBus(const std::vector<Ref<Bus>>& buses, const Ref<Passenger>& passenger,
                                      bool isPickBooster = false);
-    /// Frees a board that no tap could finish: runs the four checks below, in order.
-    void CheckGameStuck();
-    void CheckGameStuckBecauseOfCurtains();
-    void CheckGameStuckBecauseOfFrozenPassengers();
-    void CheckGameStuckBecauseOfConveyor();
-    void CheckGameStuckBecauseOfIvyPassengers();
+    /// Frees a board that no tap could finish: runs the four checks below, in order. `walkers` counts those off the
+    /// grid but not yet on the bench: the one just sent or arrived, and nobody after an undo or a pick.
+    void CheckGameStuck(int walkers = 1);
+    void CheckGameStuckBecauseOfCurtains(int walkers = 1);
+    void CheckGameStuckBecauseOfFrozenPassengers(int walkers = 1);
+    void CheckGameStuckBecauseOfConveyor(int walkers = 1);
+    void CheckGameStuckBecauseOfIvyPassengers(int walkers = 1);
     /// The same ivy check after ivy has spread between moves, when nobody is on the way out.
     void CheckGameStuckAfterSpread();
 
@@ -126,7 +127,7 @@ private:
     void Later(float seconds, Action step);
 
     bool AreFreePlacesSpokenFor(const Ref<Passenger>& passenger) const;
-    int CountOffGrid() const;
+    int CountOffGrid(int walkers) const;
 
     bool CanAnyoneWaitingEnter(const std::vector<Ref<Bus>>& buses) const;
     bool CanQueuedBusRescue() const;

@@ -98,36 +98,35 @@ bool GameplayManager::CanPassengerEnterBus(const std::vector<Ref<Bus>>& buses, c
     return bool(FindBusFor(buses, passenger, isPickBooster));
 }
 
-int GameplayManager::CountOffGrid() const {
-    // The one more is the passenger that was just sent, or has just reached the exit.
-    return slotsManager->TotalPassengersWaiting() + 1;
+int GameplayManager::CountOffGrid(int walkers) const {
+    return slotsManager->TotalPassengersWaiting() + walkers;
 }
 
-void GameplayManager::CheckGameStuck() {
-    CheckGameStuckBecauseOfCurtains();
-    CheckGameStuckBecauseOfFrozenPassengers();
-    CheckGameStuckBecauseOfConveyor();
-    CheckGameStuckBecauseOfIvyPassengers();
+void GameplayManager::CheckGameStuck(int walkers) {
+    CheckGameStuckBecauseOfCurtains(walkers);
+    CheckGameStuckBecauseOfFrozenPassengers(walkers);
+    CheckGameStuckBecauseOfConveyor(walkers);
+    CheckGameStuckBecauseOfIvyPassengers(walkers);
 }
 
-void GameplayManager::CheckGameStuckBecauseOfCurtains() {
+void GameplayManager::CheckGameStuckBecauseOfCurtains(int walkers) {
     const int busesOnBench = (slotsManager->TotalSlots() + kSeatsPerBus - 1) / kSeatsPerBus;
     if (busesManager->RemainingBuses() > busesOnBench) return;
-    if (level->CheckIfOnlyClosedCloaksRemain(CountOffGrid())) level->ForceOpenCurtains();
+    if (level->CheckIfOnlyClosedCloaksRemain(CountOffGrid(walkers))) level->ForceOpenCurtains();
 }
 
-void GameplayManager::CheckGameStuckBecauseOfFrozenPassengers() {
-    if (!level->CheckIfOnlyFrozenCharactersRemained(CountOffGrid())) return;
+void GameplayManager::CheckGameStuckBecauseOfFrozenPassengers(int walkers) {
+    if (!level->CheckIfOnlyFrozenCharactersRemained(CountOffGrid(walkers))) return;
     level->UnfreezeAllPassengers();
     level->CheckIfCharactersCanMove();
 }
 
-void GameplayManager::CheckGameStuckBecauseOfConveyor() {
-    if (level->CheckIfOnlyConveyorCharactersRemained(CountOffGrid())) level->RotatePassengerToExit();
+void GameplayManager::CheckGameStuckBecauseOfConveyor(int walkers) {
+    if (level->CheckIfOnlyConveyorCharactersRemained(CountOffGrid(walkers))) level->RotatePassengerToExit();
 }
 
-void GameplayManager::CheckGameStuckBecauseOfIvyPassengers() {
-    if (!level->CheckIfOnlyEntangledCharactersRemained(CountOffGrid())) return;
+void GameplayManager::CheckGameStuckBecauseOfIvyPassengers(int walkers) {
+    if (!level->CheckIfOnlyEntangledCharactersRemained(CountOffGrid(walkers))) return;
     level->UnTangledAllPassengers();
     level->CheckIfCharactersCanMove();
 }

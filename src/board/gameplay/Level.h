@@ -20,6 +20,7 @@ struct PassengerConfig;
 enum class BridgeObstacleColor;
 enum class ChainObstacleColor;
 enum class ColorEnum;
+enum class PassengerType : int;
 enum class RotationEnum;
 
 /// The board of one stage. It builds itself from a level file and is then the meeting point of its slots,
@@ -47,6 +48,8 @@ public:
     void InitStageConfig(const Services& services);
     void RenderLevel(const LevelConfig& levelConfig, int levelIndex, bool adjustCameraWithAnimation,
                      int currentIndexLevel, float animDuration);
+    /// The kind that a record's passenger is made as. Those queued in tunnels never come out with keys.
+    static PassengerType KindOf(const PassengerConfig& config, bool isQueued = false);
     /// Makes the passenger of a record and stands it on the slot; the caller lists and configures it.
     Ref<Passenger> CreateCharacter(const Ref<Slot>& slot, const PassengerConfig& passengerConfig);
     void AdjustCamera();

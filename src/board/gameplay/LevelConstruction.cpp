@@ -55,7 +55,9 @@ int SecretPassengerRowCount(const LevelConfig& config) {
     return int(std::nearbyint(std::clamp(secret->SecretPercentage, 0.f, 100.f) * 0.01f * float(config.gridY)));
 }
 
-PassengerType KindOf(const PassengerConfig& config) {
+}  // namespace
+
+PassengerType Level::KindOf(const PassengerConfig& config, bool isQueued) {
     if (config.isReserved) return PassengerType::Reserved;
     if (config.isSecret) return PassengerType::Secret;
     if (config.HasBomb()) return PassengerType::Bomb;
@@ -66,11 +68,13 @@ PassengerType KindOf(const PassengerConfig& config) {
     if (config.isVip) return PassengerType::VIP;
     if (config.isFrozen) return PassengerType::Frozen;
     if (config.HasConnections()) return PassengerType::Holding;
-    if (config.HasKey()) return PassengerType::Key;
-    if (config.HasWoodKey()) return PassengerType::WoodKey;
+    if (!isQueued && config.HasKey()) return PassengerType::Key;
+    if (!isQueued && config.HasWoodKey()) return PassengerType::WoodKey;
     if (config.HasSpreading()) return PassengerType::Spreading;
     return PassengerType::Normal;
 }
+
+namespace {
 
 /// The obstacle that a cell is, as opposed to those that stand on it.
 std::optional<ObstacleKind> CellKindOf(const CellConfig& cell) {

@@ -117,8 +117,12 @@ bool Level::CheckIfOnlyFrozenCharactersRemained(int charactersInWaitingSlots) co
 bool Level::CheckIfOnlyConveyorCharactersRemained(int charactersInWaitingSlots) const {
     int inside = 0;
     for (const auto& conveyor : Obstacles<ConveyorObstacle>()) inside += conveyor->GetCharactersInsideCount();
-    const auto held = std::ranges::count_if(characters_, [](const Ref<Passenger>& passenger) {
-        return passenger->IsFrozen() || passenger->IsCurtained() || passenger->IsEntangled();
+    // Those held on the belt are among the inside ones already.
+    const auto conveyors = Obstacles<ConveyorObstacle>();
+    const auto held = std::ranges::count_if(characters_, [&](const Ref<Passenger>& passenger) {
+        const bool isOnBelt =
+            std::ranges::any_of(conveyors, [&](const auto& belt) { return belt->IsOnBelt(passenger); });
+        return !isOnBelt && (passenger->IsFrozen() || passenger->IsCurtained() || passenger->IsEntangled());
     });
     return inside > 0 && inside == CountOnGrid(charactersInWaitingSlots) - held;
 }

@@ -17,6 +17,13 @@ enum class SoundType {
     IceCrack,
     IvyBreak,
     IvySpread,
+    // The board's obstacles.
+    TunnelPop,
+    PinPull,
+    BlockSlide,
+    BeltTurn,
+    LockCount,
+    GatesOpen,
 };
 
 /// Plays one-shot sound effects and keeps the mute switch.

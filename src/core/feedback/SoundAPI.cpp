@@ -28,6 +28,12 @@ constexpr SoundEffect kSoundEffects[] = {
     {SoundType::IceCrack, sounds::IceCrack},
     {SoundType::IvyBreak, sounds::IvyBreak},
     {SoundType::IvySpread, sounds::IvySpread},
+    {SoundType::TunnelPop, sounds::TunnelPop},
+    {SoundType::PinPull, sounds::PinPull},
+    {SoundType::BlockSlide, sounds::BlockSlide},
+    {SoundType::BeltTurn, sounds::BeltTurn},
+    {SoundType::LockCount, sounds::LockCount},
+    {SoundType::GatesOpen, sounds::GatesOpen},
 };
 
 }  // namespace

@@ -2,18 +2,61 @@
 
 #include "Prelude.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/level/LevelEnums.h"
 
 namespace game {
 
-/// A block that slides across the grid as its way comes free.
-/// TODO(moving_obstacle): it has no rules and no model yet.
+/// A one-cell block that, shortly after every move, slides along its heading as far as the cells ahead are free. It
+/// vanishes for good when it slides off the board or into a tunnel, a glass tunnel or a conveyor's belt. The latest
+/// slide is taken back with the move that caused it.
 class MovingObstacle : public Obstacle {
 public:
     static constexpr ObstacleKind kKind = ObstacleKind::Moving;
     MovingObstacle() : Obstacle(kKind) {}
 
-    /// How long its slide back takes, for the passenger whose move is being undone; 0 when it stays.
-    float GetUndoExtraDuration(const Ref<Passenger>& /*passenger*/) { return 0; }
+    void InitConfig(Ref<Level> level) override;
+    void RemoveBlockedSlots() override;
+    void OnPassengerPicked(Ref<Passenger> passenger) override { OnCharacterMoved(passenger, nullptr); }
+    /// Slides back, when its latest slide followed this passenger's move.
+    void UndoPassenger(Ref<Passenger> passenger, Ref<Slot> slot) override;
+    void OnCharacterMoved(Ref<Passenger> passenger, Ref<Slot> slot);
+    /// How long its slide back takes, for the passenger whose move is being undone; 0 when it stays. Asking resets it.
+    float GetUndoExtraDuration(const Ref<Passenger>& passenger);
+
+    bool IsRemoved() const { return removed_; }
+    Vec2Int CurrentPosition() const { return currentPosition_; }
+
+    /// Holds the block, which is drawn back by a cell at each step and slides into place.
+    Ref<Object> modelParent;
+    /// Plays at the start of each step.
+    std::function<void()> feelStep;
+
+private:
+    /// One slide, and the passenger whose move caused it.
+    struct PassengerPathReference {
+        Ref<Passenger> passenger;
+        /// The cell it started from, then those it passed, ending where it stopped.
+        std::vector<Ref<Slot>> path;
+    };
+
+    void RequestSlide(Ref<Passenger> passenger);
+    std::vector<Ref<Slot>> FindNextSlot();
+    /// Whether the block stops in front of the cell, or `removed_` says that it ends there.
+    bool Blocks(Vec2Int cell);
+    void Face(RotationEnum heading);
+    void Refresh();
+    Routine SlideWhenFree(std::vector<Ref<Slot>> slots, Action onFinish);
+    Routine MoveAlongSlots(std::vector<Ref<Slot>> slots, Action onFinish);
+
+    Ref<Level> level_;
+    RotationEnum direction_ = RotationEnum::Up;
+    Vec2Int currentPosition_{0};
+    std::vector<PassengerPathReference> lastPaths_;
+    Ref<Slot> currentBlockedSlot_;
+    float undoDuration_ = 0;
+    bool removed_ = false;
+    bool moveRoutineCancelled_ = false;
+    bool moveRoutineStarted_ = false;
 };
 
 Ref<MovingObstacle> BuildMovingObstacle(const Target& parent);

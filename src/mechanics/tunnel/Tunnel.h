@@ -2,20 +2,53 @@
 
 #include "Prelude.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/level/PassengerConfig.h"
 
 namespace game {
 
-/// Lets a queue of passengers out, one at a time, onto the cell in front of it.
-/// TODO(tunnel): it has no rules and no model yet.
+class PassengerFactory;
+
+/// A one-cell hut that holds a queue of passengers and lets them out, one at a time, onto the free cell in front of
+/// it. Its own cell is never a slot. An undo of the move that freed the front cell takes the newcomer back in.
 class Tunnel : public Obstacle {
 public:
     static constexpr ObstacleKind kKind = ObstacleKind::Tunnel;
     Tunnel() : Obstacle(kKind) {}
 
-    /// The passenger let out, if the front slot was free.
-    Ref<Passenger> AddCharacterToSlot(float /*moveCharacterDuration*/) { return {}; }
+    /// Faces its cell's orientation and takes the queue from its record.
+    void InitConfig(Ref<Level> level) override;
+    /// The passenger let out, if the front slot was free and somebody was queued.
+    Ref<Passenger> AddCharacterToSlot(float moveCharacterDuration);
+    /// Takes the passenger on the front slot back in, at the head of the queue.
+    void RemoveCharacterFromSlot();
+    /// Drops the first queued record of that colour; false when there is none.
+    bool RemoveCharacterOfColor(ColorEnum colorToRemove);
+
+    int PassengersLeft() const { return int(passengersConfig_.size()); }
+    /// Where its passengers come out; empty when no slot lies in front of it.
+    Ref<Slot> FrontSlot() const { return slotToPlaceCharacters_; }
+
+    Ref<Object> model;
+    Ref<WorldLabel> textCharactersLeft;
+    /// Plays as a passenger comes out.
+    std::function<void()> feelRelease;
+
+private:
+    void ShowCount();
+
+    Ref<PassengerFactory> passengerFactory_;
+    Ref<Slot> slotToPlaceCharacters_;
+    std::deque<PassengerConfig> passengersConfig_;
+    /// Most recent first, for undo.
+    std::deque<PassengerConfig> passengersConfigRemoved_;
 };
 
 Ref<Tunnel> BuildTunnel(const Target& parent);
+
+/// Walks a passenger that a tunnel holds onto the slot that it already stands on in the board's eyes, under the
+/// tunnel's object. With `grows` it has just been made and grows from nothing; with `straightens` it looks ahead again
+/// once it is there. A tap may send it off before it arrives, and then its own walk takes over.
+void WalkOutOfTunnel(const Ref<Passenger>& passenger, const Ref<Object>& tunnel, const Ref<Slot>& slot, float seconds,
+                     bool grows, bool straightens);
 
 }  // namespace game

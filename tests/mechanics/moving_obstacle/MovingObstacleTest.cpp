@@ -1,0 +1,126 @@
+#include "board/gameplay/Level.h"
+#include "board/passengers/Passenger.h"
+#include "board/slots/Slot.h"
+#include "mechanics/ObstacleLevels.h"
+#include "mechanics/moving_obstacle/MovingObstacle.h"
+#include "play/BoardTest.h"
+
+namespace game {
+namespace {
+
+class MovingObstacleTest : public BoardTest {
+protected:
+    Ref<MovingObstacle> Block() const { return Gameplay()->level->Obstacles<MovingObstacle>().at(0); }
+    /// Its cell in the level file's terms.
+    Vec2Int Cell() const { return Block()->CurrentPosition() - Vec2Int(0, 1); }
+};
+
+TEST_F(MovingObstacleTest, ItSlidesUpToWhoeverStandsInItsWayAndOffTheBoardAfterThem) {
+    Play(levels::MovingObstacle());
+    EXPECT_EQ(Cell(), Vec2Int(1, 3));
+    EXPECT_FALSE(Gameplay()->level->GetSlotByGridIndex({1, 4})) << "its cell is nobody's way";
+
+    Send({{0, 0}});
+    EXPECT_EQ(Cell(), Vec2Int(1, 1));
+    EXPECT_TRUE(Gameplay()->level->GetSlotByGridIndex({1, 4}));
+    EXPECT_FALSE(Gameplay()->level->GetSlotByGridIndex({1, 2}));
+
+    Send({{1, 0}});
+    EXPECT_TRUE(Block()->IsRemoved()) << "the exit row lies beyond the front row";
+    EXPECT_EQ(Cell(), Vec2Int(1, 0));
+    EXPECT_TRUE(Gameplay()->level->GetSlotByGridIndex({1, 1})) << "a block that is gone blocks nothing";
+    EXPECT_EQ(State(), "won");
+}
+
+TEST_F(MovingObstacleTest, AnUndoSlidesItBackOnlyForThePassengerWhoseMoveItFollowed) {
+    Play(levels::MovingObstacle());
+    const Ref<Passenger> first = PassengerAt(0, 0);
+    const Ref<Passenger> second = PassengerAt(1, 0);
+    Send({{0, 0}});
+
+    Block()->UndoPassenger(second, nullptr);
+    EXPECT_EQ(Block()->GetUndoExtraDuration(second), 0);
+    Block()->UndoPassenger(first, nullptr);
+    EXPECT_FLOAT_EQ(Block()->GetUndoExtraDuration(first), 0.8f) << "the passenger walks back as long as it slides";
+    EXPECT_EQ(Block()->GetUndoExtraDuration(first), 0) << "asked once";
+    Settle();
+    EXPECT_EQ(Cell(), Vec2Int(1, 3));
+    EXPECT_TRUE(Gameplay()->level->GetSlotByGridIndex({1, 2}));
+    EXPECT_FALSE(Gameplay()->level->GetSlotByGridIndex({1, 4}));
+}
+
+TEST_F(MovingObstacleTest, ASecondMoveDuringASlideTakesOverAndIsUndoneOnItsOwn) {
+    TestLevel level({"RR", ".R", "..", "..", "..", ".."}, "R3");
+    level.CellAt(1, 5).isMovingObstacle = true;
+    Play(level);
+    const Ref<Passenger> first = PassengerAt(0, 0);
+    const Ref<Passenger> second = PassengerAt(1, 1);
+    TapCell(0, 0);
+    Step(8);
+    TapCell(1, 1);
+    Settle();
+    EXPECT_EQ(Cell(), Vec2Int(1, 1)) << "on to the red at the front";
+
+    Block()->UndoPassenger(second, nullptr);
+    Settle();
+    EXPECT_EQ(Cell(), Vec2Int(1, 2)) << "back to where the first slide stopped";
+    Block()->UndoPassenger(first, nullptr);
+    Settle();
+    EXPECT_EQ(Cell(), Vec2Int(1, 5));
+}
+
+TEST_F(MovingObstacleTest, ABlockWhoseFirstCellAheadIsOffTheBoardStaysForGood) {
+    TestLevel level({"R.", "R."}, "R");
+    level.CellAt(1, 0).isMovingObstacle = true;
+    Play(level);
+    Send({{0, 0}, {0, 1}});
+    EXPECT_TRUE(Block()->IsRemoved());
+    EXPECT_EQ(Cell(), Vec2Int(1, 0));
+    EXPECT_FALSE(Gameplay()->level->GetSlotByGridIndex({1, 1})) << "it keeps its cell";
+}
+
+TEST_F(MovingObstacleTest, ObstaclesAheadStopItOrEndItsSlide) {
+    struct Case {
+        std::string what;
+        std::function<void(TestLevel&)> put;
+        bool removes;
+    };
+    const Case cases[] = {
+        {"a disabled cell", [](TestLevel& level) { level.CellAt(1, 1).SetDisabled(true); }, true},
+        {"a tunnel", [](TestLevel& level) { level.CellAt(1, 1).isTunnel = true; }, true},
+        {"a conveyor's belt",
+         [](TestLevel& level) {
+             level.CellAt(1, 1).ConveyorObstacleData = {.Cells = {{1, 1}, {2, 1}, {2, 0}, {1, 0}},
+                                                        .ExitCells = {{2, 0}}};
+         },
+         true},
+        {"a closed locked area",
+         [](TestLevel& level) {
+             level.CellAt(1, 1).LockedAreaData = {
+                 .Color = ColorEnum::Blue, .Count = 5, .HorizontalLength = 1, .VerticalLength = 1};
+         },
+         false},
+        {"a pin that nobody holds",
+         [](TestLevel& level) { level.CellAt(2, 1).PinObstacleData = {.Direction = RotationEnum::Left, .Length = 3}; },
+         false},
+    };
+    for (const Case& test : cases) {
+        TestLevel level({"R..", "...", "...", "..."}, "R");
+        level.CellAt(1, 3).isMovingObstacle = true;
+        test.put(level);
+        if (IsBooted()) {
+            Provide({level});
+            Restart();
+            StartLevel();
+            Settle();
+        } else {
+            Play(level);
+        }
+        Send({{0, 0}});
+        EXPECT_EQ(Cell(), Vec2Int(1, 2)) << test.what;
+        EXPECT_EQ(Block()->IsRemoved(), test.removes) << test.what;
+    }
+}
+
+}  // namespace
+}  // namespace game
