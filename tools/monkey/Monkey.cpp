@@ -40,7 +40,9 @@ int IntOf(const Json& value, int fallback) {
 std::string ScreenSummary() {
     std::string summary;
     for (const ui::SeenText& seen : ui::VisibleTexts()) summary += fmt::format("\"{}\" ", seen.text);
-    return summary.empty() ? "an empty screen" : summary;
+    summary += "with the buttons";
+    for (const ui::SeenButton& seen : ui::ReachableButtons()) summary += " " + seen.name;
+    return summary;
 }
 
 }  // namespace

@@ -1,0 +1,130 @@
+#include "devtools/levels/ZorpExtensions.h"
+
+#include <gtest/gtest.h>
+
+#include "board/level/LevelFile.h"
+#include "play/TestLevel.h"
+#include "support/CapturedLog.h"
+
+namespace game {
+namespace {
+
+/// The level's cells as letters, row 0 first.
+std::vector<std::string> Letters(const LevelConfig& level) {
+    std::vector<std::string> rows;
+    for (const CellArrayConfig& row : level.cellMatrix) {
+        std::string letters;
+        for (const CellConfig& cell : row.cellArray) {
+            letters += cell.IsCellDisabled()  ? '#'
+                       : cell.HasPassengers() ? LetterOfColor(cell.passengers[0].color)
+                                              : '.';
+        }
+        rows.push_back(letters);
+    }
+    return rows;
+}
+
+TEST(ZorpExtensionsTest, ResizingTakesAndAddsOnBothSides) {
+    TestLevel level({"GOLPRB", "GOLPRB", "GOLPRB", "GOLPRB", "GOLPRB", "GOLPRB", "KKKKKK", "YYYYYY"}, "G");
+    level.CellAt(0, 1).SetDisabled(true);
+    ZorpExtensions::ResizeGrid(level, 9, 5);
+    EXPECT_EQ(Letters(level),
+              (std::vector<std::string>{".#OLPRB..", ".GOLPRB..", ".GOLPRB..", ".GOLPRB..", ".GOLPRB.."}));
+    EXPECT_EQ(std::pair(level.gridX, level.gridY), std::pair(9, 5));
+
+    ZorpExtensions::Expand(level, RotationEnum::Up, 2);
+    EXPECT_EQ(Letters(level).at(2), ".#OLPRB..");
+    ZorpExtensions::Shrink(level, RotationEnum::Left, 1);
+    EXPECT_EQ(Letters(level).at(2), "#OLPRB..");
+    EXPECT_EQ(level.gridX, 8);
+}
+
+TEST(ZorpExtensionsTest, ImpossibleChangesAreRefused) {
+    const CapturedLog log;
+    TestLevel level({"GO", "LP"}, "G");
+    const std::vector<std::string> before = Letters(level);
+    ZorpExtensions::ResizeGrid(level, -1, 2);
+    ZorpExtensions::Shrink(level, RotationEnum::Down, 3);
+    ZorpExtensions::Shrink(level, RotationEnum::Left, -1);
+    ZorpExtensions::Expand(level, RotationEnum::None, 1);
+    EXPECT_EQ(Letters(level), before);
+    EXPECT_EQ(std::pair(level.gridX, level.gridY), std::pair(2, 2));
+    EXPECT_EQ(log.Count("Invalid Grid Size: -1x2"), 1);
+    EXPECT_EQ(log.Count("Invalid Matrix Shrinking Parameters"), 2);
+    EXPECT_EQ(log.Count("Invalid Matrix Expansion Parameters: Direction: None, Amount: 1"), 1);
+}
+
+TEST(ZorpExtensionsTest, MirroringAndTurningCarryEveryDirection) {
+    TestLevel level({"GO.", "LP#"}, "G");
+    CellConfig& tunnel = level.CellAt(0, 0);
+    tunnel.isTunnel = true;
+    tunnel.cellOrientation = RotationEnum::Left;
+    level.PassengerAt(0, 1).connectionDirections = {RotationEnum::Right};
+    level.PassengerAt(1, 1).connectionDirections = {RotationEnum::Left};
+    level.CellAt(2, 0).PinObstacleData = {RotationEnum::Up, 3};
+
+    LevelConfig mirrored = level;
+    ZorpExtensions::FlipHorizontal(mirrored);
+    EXPECT_EQ(Letters(mirrored), (std::vector<std::string>{".OG", "#PL"}));
+    EXPECT_EQ(mirrored.GetCellConfig(2, 0)->cellOrientation, RotationEnum::Right);
+    EXPECT_EQ(mirrored.GetCellConfig(2, 1)->passengers[0].connectionDirections, std::vector{RotationEnum::Left});
+    EXPECT_EQ(mirrored.GetCellConfig(1, 1)->passengers[0].connectionDirections, std::vector{RotationEnum::Right});
+
+    LevelConfig turned = level;
+    ZorpExtensions::FlipClocwise(turned);
+    // The left column, read from the bottom up, is the new first row.
+    EXPECT_EQ(Letters(turned), (std::vector<std::string>{"LG", "PO", "#."}));
+    EXPECT_EQ(turned.GetCellConfig(1, 0)->cellOrientation, RotationEnum::Up);
+    EXPECT_EQ(turned.GetCellConfig(0, 0)->passengers[0].connectionDirections, std::vector{RotationEnum::Down});
+    EXPECT_EQ(turned.GetCellConfig(0, 1)->passengers[0].connectionDirections, std::vector{RotationEnum::Up});
+    EXPECT_EQ(turned.GetCellConfig(1, 2)->PinObstacleData.Direction, RotationEnum::Right);
+
+    for (int turn = 0; turn < 3; ++turn) ZorpExtensions::FlipClocwise(turned);
+    EXPECT_EQ(WriteLevelFile(turned), WriteLevelFile(level)) << "four turns make the board again";
+}
+
+TEST(ZorpExtensionsTest, ColoursShiftWithTheirLockedAreas) {
+    TestLevel level({"Y.", "GW"}, "Y W");
+    level.CellAt(1, 0).LockedAreaData = {.Color = ColorEnum::Yellow, .Count = 1, .HorizontalLength = 1};
+    ZorpExtensions::ShiftColors(level);
+    EXPECT_EQ(Letters(level), (std::vector<std::string>{"W.", "OG"}));
+    EXPECT_EQ(level.busConfigs[0].color, ColorEnum::White);
+    EXPECT_EQ(level.CellAt(1, 0).LockedAreaData.Color, ColorEnum::White);
+    ZorpExtensions::ShiftColors(level);
+    EXPECT_EQ(level.busConfigs[0].color, ColorEnum::Green);
+}
+
+TEST(ZorpExtensionsTest, CellsTurnAndAreLabelled) {
+    CellConfig cell{.cellOrientation = RotationEnum::Left_Up};
+    ZorpExtensions::Rotate(cell);
+    EXPECT_EQ(cell.cellOrientation, RotationEnum::Up);
+
+    cell.cellOrientation = RotationEnum::Down;
+    cell.passengers = {{.color = ColorEnum::Red, .isSecret = true, .isReserved = true}};
+    EXPECT_EQ(ZorpExtensions::GetGUIContentText(&cell), "[↓]\n(?)(R)");
+    cell.cellOrientation = RotationEnum::Left;
+    cell.isTunnel = true;
+    cell.passengers.resize(4);
+    EXPECT_EQ(ZorpExtensions::GetGUIContentText(&cell), "[←]\n[4]");
+    EXPECT_EQ(ZorpExtensions::GetGUIContentText(static_cast<const CellConfig*>(nullptr)), "");
+
+    const BusConfig bus{.passengerCapacity = 3, .reservedCount = 1};
+    EXPECT_EQ(ZorpExtensions::GetGUIContentText(&bus), "[3][R:1]");
+    EXPECT_EQ(ZorpExtensions::GetGUIContentText(static_cast<const BusConfig*>(nullptr)), "");
+}
+
+TEST(ZorpExtensionsTest, EnumerationsCycleInUnsignedOrder) {
+    EXPECT_EQ(ZorpExtensions::GetNextEnum(RotationEnum::Left_Up), RotationEnum::None);
+    EXPECT_EQ(ZorpExtensions::GetNextEnum(RotationEnum::None), RotationEnum::Up);
+    RotationEnum rotation = RotationEnum::Up;
+    ZorpExtensions::CycleToNextEnum(rotation);
+    EXPECT_EQ(rotation, RotationEnum::Right);
+    const std::array ignored{ColorEnum::None, ColorEnum::Green};
+    EXPECT_EQ(ZorpExtensions::GetNextEnum<ColorEnum>(ColorEnum::White, ignored), ColorEnum::Orange);
+    EXPECT_EQ(ZorpExtensions::GetRotationClockwise(RotationEnum::Up_Right), RotationEnum::None);
+    EXPECT_EQ(ZorpExtensions::GetRotationClockwiseBridge(RotationEnum::Right), RotationEnum::Left);
+    EXPECT_EQ(ZorpExtensions::ToArrowChar(RotationEnum(12)), "X");
+}
+
+}  // namespace
+}  // namespace game

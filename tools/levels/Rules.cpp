@@ -1,0 +1,455 @@
+#include "Rules.h"
+
+#include "devtools/levels/ZorpExtensions.h"
+
+namespace levels {
+namespace {
+
+constexpr std::array kSteps{Vec2Int{0, -1}, Vec2Int{1, 0}, Vec2Int{0, 1}, Vec2Int{-1, 0}};
+constexpr uint64_t kRunSeedBase = 7919;
+/// Two neighbours must leave before a chained passenger can.
+constexpr int kChains = 2;
+constexpr int kIceLevels = 4;
+
+}  // namespace
+
+std::vector<Vec2Int> LockedCells(const LockedAreaData& area, Vec2Int anchor) {
+    const Vec2Int along = GridStep(area.Direction);
+    const Vec2Int across = GridStep(ZorpExtensions::GetRotationClockwise(area.Direction));
+    std::vector<Vec2Int> cells;
+    for (int h = 0; h < area.HorizontalLength; ++h) {
+        for (int v = 0; v < area.VerticalLength; ++v) cells.push_back(anchor + across * h + along * v);
+    }
+    return cells;
+}
+
+Game::Game(const LevelConfig& level, int benchPlaces)
+    : width_(level.gridX), height_(level.gridY), stop_(level.busConfigs, benchPlaces) {
+    const size_t cells = size_t(width_ * height_);
+    // Glass tunnels let their passengers out after the tunnels do.
+    std::vector<Tunnel> glassTunnels;
+    cells_.assign(cells, {});
+    walls_.assign(cells, false);
+    sinks_.assign(cells, false);
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const CellConfig& cell = *level.GetCellConfig(x, y);
+            // Nobody stands on a tunnel and no path crosses it.
+            walls_[Index({x, y})] = cell.IsCellDisabled() || cell.IsTunnel() || cell.IsStanchion();
+            sinks_[Index({x, y})] = cell.IsCellDisabled() || cell.IsTunnel() || cell.IsGlassTunnel();
+            if (cell.IsStanchion()) continue;
+            if (cell.isMovingObstacle) {
+                sliders_.push_back({{x, y}, GridStep(cell.MovingObstacleData.Direction)});
+                walls_[Index({x, y})] = true;
+                continue;
+            }
+            if (cell.IsGlassTunnel() && !cell.IsCellDisabled() && !cell.IsTunnel()) {
+                glassTunnels.push_back({.cell = {x, y}, .queue = cell.passengers});
+                remaining_ += cell.PassengerCount();
+            } else if (cell.IsTunnel()) {
+                tunnels_.push_back({.cell = {x, y}, .queue = cell.passengers});
+                remaining_ += cell.PassengerCount();
+            } else if (const PassengerConfig* top = cell.TopPassengerInfo()) {
+                Stand({x, y}, *top, {{x, y}, 0});
+                ++remaining_;
+            }
+        }
+    }
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const CellConfig& cell = *level.GetCellConfig(x, y);
+            if (cell.IsLockedArea()) {
+                const LockedAreaData& data = cell.LockedAreaData;
+                Area area{.color = int(data.Color), .count = data.Count};
+                for (const Vec2Int at : LockedCells(data, {x, y})) {
+                    if (!IsOpen(at)) continue;
+                    area.cells.push_back(at);
+                    walls_[Index(at)] = true;
+                }
+                area.open = area.count <= 0;
+                if (area.open) {
+                    for (const Vec2Int at : area.cells) walls_[Index(at)] = false;
+                }
+                areas_.push_back(std::move(area));
+            }
+            if (!cell.IsPinObstacle() && !cell.IsChainObstacle()) continue;
+            const bool isChain = cell.IsChainObstacle();
+            const RotationEnum direction = isChain ? cell.ChainObstacleData.Direction : cell.PinObstacleData.Direction;
+            const int length = isChain ? cell.ChainObstacleData.Length : cell.PinObstacleData.Length;
+            const Vec2Int step = GridStep(direction);
+            Pin pin{.lock = isChain ? cell.ChainObstacleData.Color : ChainObstacleColor::None,
+                    .holder = isChain ? Vec2Int{-1, -1} : Vec2Int{x, y} - step};
+            for (int k = 0; k < length; ++k) {
+                const Vec2Int at = Vec2Int{x, y} + step * k;
+                if (!IsOpen(at)) continue;
+                pin.cells.push_back(at);
+                walls_[Index(at)] = true;
+            }
+            pins_.push_back(std::move(pin));
+        }
+    }
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const CellConfig& cell = *level.GetCellConfig(x, y);
+            if (!cell.IsStanchion()) continue;
+            for (int index = 0; index < cell.PassengerCount(); ++index) {
+                const PassengerConfig& holder = cell.passengers[size_t(index)];
+                const Vec2Int step = GridStep(holder.stanchionData.stanchionDirection);
+                const int length = holder.stanchionData.stanchionLength;
+                Pin tape{.holder = Vec2Int{x, y} + step * length};
+                for (int k = 1; k < length; ++k) {
+                    const Vec2Int at = Vec2Int{x, y} + step * k;
+                    if (!IsOpen(at)) continue;
+                    tape.cells.push_back(at);
+                    walls_[Index(at)] = true;
+                }
+                ++remaining_;
+                if (IsOpen(tape.holder) && At(tape.holder).color < 0) Stand(tape.holder, holder, {{x, y}, index});
+                pins_.push_back(std::move(tape));
+            }
+        }
+    }
+    for (Tunnel& tunnel : tunnels_) {
+        const RotationEnum facing = level.GetCellConfig(tunnel.cell.x, tunnel.cell.y)->cellOrientation;
+        const Vec2Int front = tunnel.cell + GridStep(facing);
+        if (front != tunnel.cell && IsOpen(front)) tunnel.front = front;
+    }
+    // A glass tunnel's run ends in its exit, the one cell of it that anyone may cross; only the passenger there can
+    // go, and the others follow in the order of the queue.
+    for (Tunnel& tube : glassTunnels) {
+        const CellConfig& anchor = *level.GetCellConfig(tube.cell.x, tube.cell.y);
+        const Vec2Int step = GridStep(anchor.cellOrientation);
+        const Vec2Int exit = tube.cell + step * anchor.glassTunnelLength;
+        for (int k = 0; k < anchor.glassTunnelLength; ++k) {
+            walls_[Index(tube.cell + step * k)] = true;
+            sinks_[Index(tube.cell + step * k)] = true;
+        }
+        if (step != Vec2Int{0, 0} && IsOpen(exit)) tube.front = exit;
+        tunnels_.push_back(std::move(tube));
+    }
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            Standing& standing = At({x, y});
+            for (const RotationEnum hand : standing.hands) {
+                const Vec2Int partner = Vec2Int{x, y} + GridStep(hand);
+                const bool isSide = hand == RotationEnum::Left || hand == RotationEnum::Right;
+                if (isSide && IsOpen(partner) && At(partner).color >= 0) standing.partners.push_back(partner);
+            }
+            // The right hand is followed first.
+            std::ranges::sort(standing.partners, std::greater<>(), [](Vec2Int at) { return at.x; });
+        }
+    }
+    Release();
+    Reach();
+    Arm();
+    if (remaining_ == 0) state_ = State::Won;
+}
+
+bool Game::IsOpen(Vec2Int at) const {
+    return at.x >= 0 && at.y >= 0 && at.x < width_ && at.y < height_ && !walls_[Index(at)];
+}
+
+void Game::Stand(Vec2Int at, const PassengerConfig& passenger, Source source) {
+    At(at) = {.color = int(passenger.color),
+              .reserved = passenger.isReserved,
+              .chains = passenger.isChained ? kChains : 0,
+              .curtain = curtainsOpen_ ? CurtainState::None : passenger.curtainState,
+              .bomb = passenger.bombTimer,
+              .ice = passenger.isFrozen ? kIceLevels : 0,
+              .wasFrozen = passenger.isFrozen,
+              .key = passenger.keyData.Color,
+              .hands = passenger.connectionDirections,
+              .source = source};
+}
+
+void Game::Slide() {
+    for (Slider& slider : sliders_) {
+        if (slider.done || slider.step == Vec2Int{0, 0}) continue;
+        std::optional<Vec2Int> last;
+        bool leaves = false;
+        for (Vec2Int next = slider.at + slider.step;; next += slider.step) {
+            const bool onGrid = next.x >= 0 && next.y >= 0 && next.x < width_ && next.y < height_;
+            // Off the board, into a wall or a tunnel, it slides as far as it can and is gone.
+            if (!onGrid || sinks_[Index(next)]) {
+                leaves = true;
+                break;
+            }
+            const bool isQueueFront = std::ranges::any_of(tunnels_, [&](const Tunnel& tunnel) {
+                return tunnel.front == next && tunnel.next < tunnel.queue.size();
+            });
+            if (walls_[Index(next)] || At(next).color >= 0 || isQueueFront) break;
+            last = next;
+        }
+        if (!last) {
+            // Against the edge from the start it stays where it is for good.
+            slider.done = leaves;
+            continue;
+        }
+        walls_[Index(slider.at)] = false;
+        slider.at = *last;
+        if (leaves) {
+            slider.done = true;
+        } else {
+            walls_[Index(slider.at)] = true;
+        }
+    }
+}
+
+void Game::Release() {
+    for (Tunnel& tunnel : tunnels_) {
+        if (!tunnel.front || At(*tunnel.front).color >= 0 || tunnel.next >= tunnel.queue.size()) continue;
+        Stand(*tunnel.front, tunnel.queue[tunnel.next], {tunnel.cell, int(tunnel.next)});
+        ++tunnel.next;
+    }
+}
+
+void Game::Reach() {
+    reached_.assign(cells_.size(), false);
+    std::vector<Vec2Int> open;
+    for (int x = 0; x < width_; ++x) {
+        if (IsOpen({x, 0}) && At({x, 0}).color < 0) {
+            reached_[Index({x, 0})] = true;
+            open.push_back({x, 0});
+        }
+    }
+    while (!open.empty()) {
+        const Vec2Int at = open.back();
+        open.pop_back();
+        for (const Vec2Int step : kSteps) {
+            const Vec2Int next = at + step;
+            if (!IsOpen(next) || reached_[Index(next)] || At(next).color >= 0) continue;
+            reached_[Index(next)] = true;
+            open.push_back(next);
+        }
+    }
+}
+
+bool Game::HasWayOut(Vec2Int at) const {
+    if (At(at).color < 0 || !IsOpen(at)) return false;
+    bool hasWay = at.y == 0;
+    for (const Vec2Int step : kSteps) hasWay = hasWay || (IsOpen(at + step) && reached_[Index(at + step)]);
+    return hasWay;
+}
+
+bool Game::CanGo(const Standing& standing) const {
+    return standing.chains == 0 && standing.curtain != CurtainState::Closed && standing.ice == 0;
+}
+
+std::vector<Vec2Int> Game::OpenCells() const {
+    std::vector<Vec2Int> cells;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (HasWayOut({x, y})) cells.push_back({x, y});
+        }
+    }
+    return cells;
+}
+
+std::vector<Vec2Int> Game::Group(Vec2Int at) const {
+    std::vector<Vec2Int> group{at};
+    for (size_t next = 0; next < group.size(); ++next) {
+        for (const Vec2Int partner : At(group[next]).partners) {
+            if (At(partner).color >= 0 && std::ranges::find(group, partner) == group.end()) group.push_back(partner);
+        }
+    }
+    return group;
+}
+
+bool Game::GoesByItself(Vec2Int at) const {
+    return HasWayOut(at) && CanGo(At(at));
+}
+
+std::vector<Vec2Int> Game::FreeCells() const {
+    std::vector<Vec2Int> cells;
+    if (state_ != State::Playing) return cells;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            if (At({x, y}).color < 0 || !IsOpen({x, y})) continue;
+            // One of a group who can go takes the others along.
+            const std::vector<Vec2Int> group = Group({x, y});
+            if (std::ranges::any_of(group, [&](Vec2Int member) { return GoesByItself(member); }))
+                cells.push_back({x, y});
+        }
+    }
+    return cells;
+}
+
+bool Game::Tap(Vec2Int at) {
+    if (state_ != State::Playing || !IsOpen(at) || At(at).color < 0) return false;
+    const std::vector<Vec2Int> group = Group(at);
+    if (std::ranges::none_of(group, [&](Vec2Int member) { return GoesByItself(member); })) return false;
+    const std::vector<Vec2Int> hadWayOut = OpenCells();
+    std::vector<Standing> leaving;
+    for (size_t i = 0; i < group.size(); ++i) leaving.push_back(Leave(group[i], i > 0, hadWayOut));
+    Release();
+    Slide();
+    Reach();
+    for (const Standing& member : leaving) {
+        if (state_ == State::Playing && !stop_.Arrive(member.color, member.reserved)) state_ = State::Lost;
+    }
+    if (state_ == State::Playing) Rescue();
+    Arm();
+    if (state_ == State::Playing && remaining_ == 0 && stop_.BenchCount() == 0) state_ = State::Won;
+    if (state_ == State::Playing && remaining_ > 0 && FreeCells().empty()) state_ = State::Stuck;
+    return true;
+}
+
+Game::Standing Game::Leave(Vec2Int at, bool isPulled, const std::vector<Vec2Int>& hadWayOut) {
+    const Standing leaving = At(at);
+    At(at) = {};
+    --remaining_;
+    for (const Vec2Int step : kSteps) {
+        if (IsOpen(at + step) && At(at + step).chains > 0) --At(at + step).chains;
+    }
+    for (Area& area : areas_) {
+        if (area.open || (area.color >= 0 && area.color != leaving.color) || --area.count > 0) continue;
+        area.open = true;
+        for (const Vec2Int cell : area.cells) walls_[Index(cell)] = false;
+    }
+    // A key opens the first chain of its colour, as the board finds it.
+    const auto chain = std::ranges::find_if(
+        pins_, [&](const Pin& pin) { return leaving.key != ChainObstacleColor::None && pin.lock == leaving.key; });
+    const ptrdiff_t unlocked = chain - pins_.begin();
+    for (ptrdiff_t i = 0; i < std::ssize(pins_); ++i) {
+        Pin& pin = pins_[size_t(i)];
+        const bool isReleased = pin.lock == ChainObstacleColor::None && pin.holder == at;
+        if (pin.removed || (!isReleased && i != unlocked)) continue;
+        pin.removed = true;
+        for (const Vec2Int cell : pin.cells) walls_[Index(cell)] = false;
+    }
+    // Moves made in the same instant count once on a bomb.
+    Tick(hadWayOut, !isPulled);
+    return leaving;
+}
+
+void Game::Tick(const std::vector<Vec2Int>& hadWayOut, bool countsBombs) {
+    for (Standing& standing : cells_) {
+        if (standing.color < 0) continue;
+        if (standing.curtain == CurtainState::Closed) {
+            standing.curtain = CurtainState::Open;
+        } else if (standing.curtain == CurtainState::Open) {
+            standing.curtain = CurtainState::Closed;
+        }
+        // A bomb counts only the moves made while it was armed, and not its own.
+        if (countsBombs && standing.bomb > 0 && standing.armed && --standing.bomb == 0) state_ = State::Lost;
+    }
+    for (const Vec2Int at : hadWayOut) {
+        if (At(at).ice > 0) --At(at).ice;
+    }
+}
+
+void Game::Rescue() {
+    int standing = 0, closed = 0, frozenKind = 0;
+    for (const Standing& cell : cells_) {
+        if (cell.color < 0) continue;
+        ++standing;
+        closed += cell.curtain == CurtainState::Closed;
+        frozenKind += cell.wasFrozen;
+    }
+    const int waiting = int(stop_.BenchCount());
+    const int busesLeft = int(stop_.Buses().size() - std::min(stop_.Buses().size(), stop_.BusIndex()));
+    const int fewBuses = (stop_.Places() + 2) / 3;
+    const bool onlyCloaksLeft = closed > 0 && closed >= standing - 1 && busesLeft <= fewBuses;
+    const bool lastIsCloaked = standing + waiting == 1 && closed == 1;
+    if (onlyCloaksLeft || lastIsCloaked) {
+        curtainsOpen_ = true;
+        for (Standing& cell : cells_) cell.curtain = CurtainState::None;
+    }
+    if (frozenKind > 0 && frozenKind == standing - 1) {
+        for (Standing& cell : cells_) cell.ice = 0;
+    }
+}
+
+void Game::Arm() {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            Standing& cell = At({x, y});
+            if (cell.bomb > 0) cell.armed = HasWayOut({x, y}) && CanGo(cell);
+        }
+    }
+}
+
+ColorEnum Stop::BusColor(int ahead) const {
+    const size_t index = bus_ + size_t(ahead);
+    return index < buses_.size() ? buses_[index].color : ColorEnum::None;
+}
+
+Stop::Stop(std::vector<BusConfig> buses, int benchPlaces) : buses_(std::move(buses)), places_(benchPlaces) {
+    if (!buses_.empty()) reservedLeft_ = buses_.front().reservedCount;
+}
+
+bool Stop::CanEnter(int color, bool reserved) const {
+    if (bus_ >= buses_.size() || int(buses_[bus_].color) != color) return false;
+    const int free = buses_[bus_].passengerCapacity - taken_;
+    return reserved ? reservedLeft_ > 0 && free > 0 : free > reservedLeft_;
+}
+
+void Stop::Sit(bool reserved, int id) {
+    boardings_.emplace_back(bus_, id);
+    if (reserved) --reservedLeft_;
+    if (++taken_ == buses_[bus_].passengerCapacity) Depart();
+}
+
+bool Stop::Arrive(int color, bool reserved, int id) {
+    if (CanEnter(color, reserved)) {
+        Sit(reserved, id);
+        return true;
+    }
+    bench_.push_back({color, reserved, id});
+    peak_ = std::max(peak_, int(bench_.size()));
+    return int(bench_.size()) < places_;
+}
+
+void Stop::Depart() {
+    ++bus_;
+    taken_ = 0;
+    if (bus_ >= buses_.size()) return;
+    reservedLeft_ = buses_[bus_].reservedCount;
+    // The waiting passengers board in the order of their places, each as the seats allow.
+    for (size_t i = 0; i < bench_.size(); ++i) {
+        const Waiting waiting = bench_[i];
+        if (!CanEnter(waiting.color, waiting.reserved)) continue;
+        bench_.erase(bench_.begin() + ptrdiff_t(i));
+        const size_t bus = bus_;
+        Sit(waiting.reserved, waiting.id);
+        if (bus_ != bus) return;
+        --i;
+    }
+}
+
+Vec2Int SimplePlayer::Choose(const Game& game, Random& random) {
+    const std::vector<Vec2Int> free = game.FreeCells();
+    for (int ahead = 0; ahead < 2; ++ahead) {
+        std::vector<Vec2Int> wanted;
+        for (const Vec2Int at : free) {
+            if (game.ColorAt(at) == game.BusColor(ahead)) wanted.push_back(at);
+        }
+        if (!wanted.empty()) return random.Pick(wanted);
+    }
+    return random.Pick(free);
+}
+
+Game::State SimplePlayer::Play(const LevelConfig& level, int benchPlaces, uint64_t seed, std::vector<Vec2Int>* taps) {
+    Game game(level, benchPlaces);
+    Random random(seed);
+    while (game.Current() == Game::State::Playing) {
+        const Vec2Int at = Choose(game, random);
+        game.Tap(at);
+        if (taps) taps->push_back(at);
+    }
+    return game.Current();
+}
+
+Rating Rate(const LevelConfig& level, int benchPlaces, int runs) {
+    Rating rating;
+    int wins = 0;
+    for (int run = 0; run < runs; ++run) {
+        const Game::State end = SimplePlayer::Play(level, benchPlaces, kRunSeedBase + uint64_t(run));
+        wins += end == Game::State::Won;
+        rating.stuck = rating.stuck || end == Game::State::Stuck;
+    }
+    rating.winRate = double(wins) / runs;
+    return rating;
+}
+
+}  // namespace levels

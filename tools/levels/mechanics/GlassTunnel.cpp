@@ -1,0 +1,78 @@
+#include "mechanics/Modules.h"
+
+namespace levels::modules {
+namespace {
+
+constexpr int kTries = 30;
+constexpr std::array kDirections{RotationEnum::Up, RotationEnum::Left, RotationEnum::Right};
+
+RotationEnum Mirrored(RotationEnum facing) {
+    return facing == RotationEnum::Left    ? RotationEnum::Right
+           : facing == RotationEnum::Right ? RotationEnum::Left
+                                           : facing;
+}
+
+bool IsFreeCell(const Draft& draft, Vec2Int at) {
+    const CellConfig* cell = draft.level.GetCellConfig(at.x, at.y);
+    return cell && !cell->IsCellDisabled() && !cell->IsTunnel() && cell->HasPassengers() && !draft.IsTaken(at);
+}
+
+/// Glass tubes over two or three cells, whose queue comes out at the end of the run, mirrored in pairs.
+class GlassTunnelModule : public Module {
+public:
+    using Module::Module;
+    bool IsPlayed() const override { return false; }
+    bool Mark(Draft&, Random&) const override { return true; }
+
+    bool Shape(Draft& draft, Random& random) const override {
+        const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);
+        int placed = 0;
+        for (int attempt = 0; attempt < kTries && placed < wanted; ++attempt) {
+            const Vec2Int anchor{random.Range(0, draft.level.gridX), random.Range(1, draft.level.gridY)};
+            const RotationEnum facing = random.Chance(0.6f) ? RotationEnum::Up : random.Pick(kDirections);
+            const int length = random.Range(2, 4);
+            // The run's cells give up their passengers; the queue makes up for them, a multiple of three apart.
+            const int queue = length + 1 + 3 * random.Range(0, 2);
+            std::vector<std::pair<Vec2Int, RotationEnum>> tubes{{anchor, facing}};
+            const Vec2Int mirror{draft.level.gridX - 1 - anchor.x, anchor.y};
+            if (mirror != anchor) tubes.emplace_back(mirror, Mirrored(facing));
+            if (TryPlace(draft, tubes, length, queue)) ++placed;
+        }
+        return placed > 0;
+    }
+
+private:
+    static bool TryPlace(Draft& draft, const std::vector<std::pair<Vec2Int, RotationEnum>>& tubes, int length,
+                         int queue) {
+        Draft trial = draft;
+        for (const auto& [anchor, facing] : tubes) {
+            const Vec2Int step = GridStep(facing);
+            for (int k = 0; k <= length; ++k) {
+                if (!IsFreeCell(trial, anchor + step * k)) return false;
+            }
+            for (int k = 0; k <= length; ++k) {
+                CellConfig& cell = *trial.level.GetCellConfig(anchor.x + step.x * k, anchor.y + step.y * k);
+                cell.passengers.clear();
+                // The exit stays an ordinary cell, which anyone may cross.
+                cell.isGlassTunnelElement = k > 0 && k < length;
+                trial.Take(anchor + step * k);
+            }
+            CellConfig& cell = *trial.level.GetCellConfig(anchor.x, anchor.y);
+            cell.isGlassTunnel = true;
+            cell.glassTunnelLength = length;
+            cell.cellOrientation = facing;
+            cell.passengers.assign(size_t(queue), {.color = ColorEnum::Green});
+        }
+        if (!AllReachTheExits(trial)) return false;
+        draft = std::move(trial);
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Mechanic> MakeGlassTunnel(std::string_view name, int unlockLevel) {
+    return std::make_unique<GlassTunnelModule>(name, unlockLevel);
+}
+
+}  // namespace levels::modules

@@ -1,0 +1,130 @@
+#include "mechanics/Modules.h"
+
+#include "Layouts.h"
+
+namespace levels::modules {
+namespace {
+
+/// A mechanic whose placement is still to be written: it is scheduled, so that plans leave room for it, but never
+/// placed. TODO(mechanics): a module of its own once the game plays it.
+class Scheduled : public Module {
+public:
+    using Module::Module;
+    bool IsPlayed() const override { return false; }
+    bool IsWritten() const override { return false; }
+    bool Shape(Draft&, Random&) const override { return false; }
+    bool Mark(Draft&, Random&) const override { return false; }
+};
+
+using Factory = std::unique_ptr<Mechanic> (*)(std::string_view, int);
+
+std::unique_ptr<Mechanic> MakeScheduled(std::string_view name, int unlockLevel) {
+    return std::make_unique<Scheduled>(name, unlockLevel);
+}
+
+struct Entry {
+    std::string_view name;
+    int unlockLevel;
+    Factory make;
+};
+
+}  // namespace
+
+bool IsClosedAtStart(const CellConfig& cell) {
+    return cell.IsCellDisabled() || cell.IsTunnel() || cell.IsGlassTunnel() || cell.isGlassTunnelElement ||
+           cell.IsStanchion() || cell.isStanchionElement || cell.isMovingObstacle || cell.IsLockedArea() ||
+           cell.isLockedAreaElement || cell.IsPinObstacle() || cell.isPinSegment || cell.IsChainObstacle() ||
+           cell.isChainObstacleElement;
+}
+
+bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed) {
+    // Both at the start, around the obstacles, and in the outline itself, which is what the board is once they
+    // have gone.
+    Mask open(size_t(draft.level.gridY), std::vector<bool>(size_t(draft.level.gridX)));
+    Mask outline = open;
+    for (int y = 0; y < draft.level.gridY; ++y) {
+        for (int x = 0; x < draft.level.gridX; ++x) {
+            const CellConfig& cell = *draft.level.GetCellConfig(x, y);
+            const bool isClosed = std::ranges::find(closed, Vec2Int{x, y}) != closed.end();
+            open[y][x] = !isClosed && !IsClosedAtStart(cell);
+            outline[y][x] = !cell.IsCellDisabled();
+        }
+    }
+    return ReachesExits(open) && ReachesExits(outline);
+}
+
+std::vector<size_t> FirstWayOut(const Draft& draft) {
+    Game game(draft.level, draft.bench);
+    std::vector<std::pair<Source, size_t>> first;
+    for (size_t tap = 0; tap < draft.order.size(); ++tap) {
+        for (const Vec2Int at : game.OpenCells()) {
+            const Source source = game.SourceAt(at);
+            if (std::ranges::find(first, source, &std::pair<Source, size_t>::first) == first.end()) {
+                first.emplace_back(source, tap);
+            }
+        }
+        game.Tap(draft.order[tap]);
+    }
+    std::vector<size_t> taps;
+    for (size_t tap = 0; tap < draft.order.size(); ++tap) {
+        const auto found = std::ranges::find(first, draft.sources[tap], &std::pair<Source, size_t>::first);
+        taps.push_back(found == first.end() ? tap : found->second);
+    }
+    return taps;
+}
+
+bool StillWins(const Draft& draft) {
+    Game game(draft.level, draft.bench);
+    for (const Vec2Int at : draft.order) {
+        if (!game.Tap(at)) return false;
+    }
+    return game.Current() == Game::State::Won;
+}
+
+int MarkWhileWinning(Draft& draft, std::vector<size_t> taps, size_t most,
+                     const std::function<void(PassengerConfig&, size_t tap)>& mark) {
+    int marked = 0;
+    for (const size_t tap : taps) {
+        if (size_t(marked) >= most) break;
+        const Vec2Int at = draft.order.at(tap);
+        if (!draft.StandsFromTheStart(tap) || draft.IsTaken(at)) continue;
+        PassengerConfig& passenger = draft.level.GetCellConfig(at.x, at.y)->passengers.at(0);
+        const PassengerConfig before = passenger;
+        mark(passenger, tap);
+        if (!StillWins(draft)) {
+            passenger = before;
+            continue;
+        }
+        draft.Take(at);
+        ++marked;
+    }
+    return marked;
+}
+
+std::vector<std::unique_ptr<Mechanic>> MakeAll() {
+    // The levels where the unlock bar promises each mechanic.
+    constexpr std::array<Entry, 17> kSchedule{{
+        {"Tunnels", 5, MakeTunnel},
+        {"Secret Passenger", 10, MakeSecret},
+        {"Reserved Passenger", 25, MakeReserved},
+        {"Rope Passenger", 45, MakeChained},
+        {"Cloak Passenger", 70, MakeCurtain},
+        {"Bomb Passenger", 100, MakeBomb},
+        {"Ice Passenger", 130, MakeIce},
+        {"Holding Passenger", 160, MakeHolding},
+        {"Stanchion", 190, MakeStanchion},
+        {"Chain", 220, MakeChain},
+        {"Glass Tunnel", 250, MakeGlassTunnel},
+        {"Bridge", 280, MakeScheduled},
+        {"Locked Area", 310, MakeLockedArea},
+        {"Slinky", 340, MakeMovingObstacle},
+        {"Conveyor", 370, MakeScheduled},
+        {"Pin", 400, MakePin},
+        {"Ivy", 430, MakeScheduled},
+    }};
+    std::vector<std::unique_ptr<Mechanic>> all;
+    for (const Entry& entry : kSchedule) all.push_back(entry.make(entry.name, entry.unlockLevel));
+    return all;
+}
+
+}  // namespace levels::modules

@@ -1,0 +1,56 @@
+#pragma once
+// One module for each mechanic. A module says how to place its mechanic; the schedule says when it is first taught.
+// A mechanic stays off until the game plays it.
+
+#include "Mechanics.h"
+
+namespace levels::modules {
+
+/// What every module shares: its name on the unlock bar and the level of its lesson.
+class Module : public Mechanic {
+public:
+    Module(std::string_view name, int unlockLevel) : name_(name), unlockLevel_(unlockLevel) {}
+    std::string_view Name() const override { return name_; }
+    int UnlockLevel() const override { return unlockLevel_; }
+
+protected:
+    /// A lesson is a small board, which gets a few of the mechanic's passengers rather than a share.
+    static bool IsLesson(const Draft& draft) { return draft.level.gridX * draft.level.gridY <= 36; }
+
+private:
+    std::string_view name_;
+    int unlockLevel_;
+};
+
+/// Whether nobody may walk on the cell when the level starts: a wall, or a cell that an obstacle closes.
+bool IsClosedAtStart(const CellConfig& cell);
+/// Whether every cell that is open at the start, and not among `closed`, has a way to the exits.
+bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed = {});
+
+/// For each tap of the designed order, the tap at whose start its passenger first had a way out.
+std::vector<size_t> FirstWayOut(const Draft& draft);
+/// Whether the designed order wins in the model.
+bool StillWins(const Draft& draft);
+/// Marks passengers of those taps, one by one, keeping each mark only while the designed order still wins, until
+/// `most` are marked. Taps of passengers who come out of tunnels, or whose cell is taken, are passed over.
+int MarkWhileWinning(Draft& draft, std::vector<size_t> taps, size_t most,
+                     const std::function<void(PassengerConfig&, size_t tap)>& mark);
+
+std::vector<std::unique_ptr<Mechanic>> MakeAll();
+
+std::unique_ptr<Mechanic> MakeTunnel(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeSecret(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeReserved(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeChained(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeCurtain(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeBomb(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeIce(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeHolding(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeStanchion(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeGlassTunnel(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeChain(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeMovingObstacle(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeLockedArea(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakePin(std::string_view name, int unlockLevel);
+
+}  // namespace levels::modules

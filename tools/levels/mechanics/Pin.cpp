@@ -1,0 +1,28 @@
+#include "mechanics/Rods.h"
+
+namespace levels::modules {
+namespace {
+
+/// Rods laid over empty cells, each held by the passenger at its head, mirrored in pairs like the outline.
+class PinModule : public Module {
+public:
+    using Module::Module;
+    bool IsPlayed() const override { return false; }
+    bool Mark(Draft&, Random&) const override { return true; }
+
+    bool Shape(Draft& draft, Random& random) const override {
+        const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);
+        return LayRods(
+                   draft, random, wanted, true,
+                   [](CellConfig& cell, const Rod& rod, size_t) { cell.PinObstacleData = {rod.direction, kRodLength}; },
+                   [](CellConfig& cell) { cell.isPinSegment = true; }) > 0;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Mechanic> MakePin(std::string_view name, int unlockLevel) {
+    return std::make_unique<PinModule>(name, unlockLevel);
+}
+
+}  // namespace levels::modules

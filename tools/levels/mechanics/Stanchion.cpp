@@ -1,0 +1,75 @@
+#include "mechanics/Modules.h"
+
+namespace levels::modules {
+namespace {
+
+/// The post, the tape's two cells and the holder's cell give up three passengers for one.
+constexpr int kLength = 3;
+constexpr int kTries = 30;
+constexpr std::array kDirections{RotationEnum::Up, RotationEnum::Right, RotationEnum::Down, RotationEnum::Left};
+
+RotationEnum Mirrored(RotationEnum direction) {
+    return direction == RotationEnum::Left    ? RotationEnum::Right
+           : direction == RotationEnum::Right ? RotationEnum::Left
+                                              : direction;
+}
+
+bool IsFreeCell(const Draft& draft, Vec2Int at) {
+    const CellConfig* cell = draft.level.GetCellConfig(at.x, at.y);
+    return cell && !cell->IsCellDisabled() && !cell->IsTunnel() && cell->HasPassengers() && !draft.IsTaken(at);
+}
+
+/// Posts whose tape bars two cells until the passenger holding its end has left, mirrored in pairs.
+class StanchionModule : public Module {
+public:
+    using Module::Module;
+    bool IsPlayed() const override { return false; }
+    bool Mark(Draft&, Random&) const override { return true; }
+
+    bool Shape(Draft& draft, Random& random) const override {
+        const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);
+        int placed = 0;
+        for (int attempt = 0; attempt < kTries && placed < wanted; ++attempt) {
+            const Vec2Int post{random.Range(0, draft.level.gridX), random.Range(0, draft.level.gridY)};
+            const RotationEnum direction = random.Pick(kDirections);
+            std::vector<std::pair<Vec2Int, RotationEnum>> posts{{post, direction}};
+            const Vec2Int mirror{draft.level.gridX - 1 - post.x, post.y};
+            if (mirror != post) posts.emplace_back(mirror, Mirrored(direction));
+            if (TryPlace(draft, posts)) ++placed;
+        }
+        return placed > 0;
+    }
+
+private:
+    static bool TryPlace(Draft& draft, const std::vector<std::pair<Vec2Int, RotationEnum>>& posts) {
+        Draft trial = draft;
+        for (const auto& [post, direction] : posts) {
+            const Vec2Int step = GridStep(direction);
+            for (int k = 0; k <= kLength; ++k) {
+                if (!IsFreeCell(trial, post + step * k)) return false;
+            }
+            CellConfig& postCell = *trial.level.GetCellConfig(post.x, post.y);
+            postCell.isStanchion = true;
+            postCell.passengers = {{.color = ColorEnum::Green,
+                                    .stanchionData = {.stanchionDirection = direction, .stanchionLength = kLength}}};
+            for (int k = 1; k <= kLength; ++k) {
+                CellConfig& cell = *trial.level.GetCellConfig(post.x + step.x * k, post.y + step.y * k);
+                cell.passengers.clear();
+                cell.isStanchionElement = k < kLength;
+                trial.Take(post + step * k);
+            }
+            trial.Take(post);
+        }
+        if (!AllReachTheExits(trial)) return false;
+        draft = std::move(trial);
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Mechanic> MakeStanchion(std::string_view name, int unlockLevel) {
+    return std::make_unique<StanchionModule>(name, unlockLevel);
+}
+
+}  // namespace levels::modules
