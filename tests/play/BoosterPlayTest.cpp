@@ -190,6 +190,17 @@ const BoosterCase kBoosterCases[] = {
      "R1/2 B0/2",
      {{0, 0}, {2, 1}, {3, 1}},
      [](TestLevel& level) { level.CellAt(1, 0).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3}; }},
+    // The undone move winds the bomb back, so it survives the next move too.
+    {"UndoWindsABombBack",
+     {"RGGR"},
+     "R2 G2",
+     {{1, 0}},
+     "Undo",
+     "RGGR",
+     ".....",
+     "R0/2 G0/2",
+     {{3, 0}, {0, 0}, {1, 0}, {2, 0}},
+     [](TestLevel& level) { level.PassengerAt(0, 0).bombTimer = 2; }},
     // A red leaving counts the door down; the undo counts it up again, so the door stays shut until three have gone.
     {"UndoOfAPassengerThatCountedADoorDown",
      {"RRR", "GGG"},
