@@ -8,6 +8,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
+#include "core/wallet/IWalletAPI.h"
 #include "mechanics/bomb/PassengerBomb.h"
 #include "play/BoardTest.h"
 
@@ -276,23 +277,29 @@ TEST_F(BoardPlayTest, QuittingCountsAsAFailure) {
 }
 
 TEST_F(BoardPlayTest, ABombIsUndoneOnlyWhenThatIsPaidFor) {
-    Config(R"({"starting_coin": 100})");
+    Config(R"({"starting_coin": 50})");
     TestLevel level({"RRR"}, "R");
     level.PassengerAt(0, 0).bombTimer = 1;
     Play(level);
-    const Ref<PassengerBomb> bomb = PassengerAt(0, 0)->As<PassengerBomb>();
     const auto revivals = Count(Hub().OnRevive);
     TapCell(1, 0);
     Gameplay()->HandleTimeIsUp();
     Settle();
     EXPECT_EQ(EventsNamed("level_failed").size(), 1u) << "only the first loss counts";
 
-    // TODO(warnings): pay in the popup.
-    EXPECT_FALSE(Gameplay()->HandleUndoRequest(101, bomb, false));
+    // Too few coins open the shop and leave the popup up for another try.
+    WaitForText("Boom!");
+    TapButton("UndoButton");
+    Wait(0.5);
     EXPECT_EQ(State(), "lost");
-    EXPECT_TRUE(Gameplay()->HandleUndoRequest(100, bomb, false));
+    TapButton("CloseButton");
+    Wait(0.5);
+    Service<IWalletAPI>()->Earn(Currency::Coins, 40, WalletUpdateReason::cheat);
+    TapButton("UndoButton");
+    Settle();
     EXPECT_EQ(State(), "playing");
     EXPECT_EQ(*revivals, 1);
+    EXPECT_EQ(Get("KX_MONEY"), 0);
 }
 
 TEST_F(PlayTest, TheLevelNumberChoosesTheFile) {

@@ -110,6 +110,8 @@ struct BoosterCase {
     const char* bench;
     const char* busesAfter;
     std::vector<Vec2Int> toWin;
+    /// Puts a mechanic on the level.
+    std::function<void(TestLevel&)> setUp = {};
 };
 
 const BoosterCase kBoosterCases[] = {
@@ -151,6 +153,71 @@ const BoosterCase kBoosterCases[] = {
      "G.......",
      "R0/2 G0/2",
      {{2, 0}, {3, 0}, {1, 0}}},
+    // The tunnel has put its next passenger out on the freed cell; it takes that one back in first.
+    {"UndoOfATunnelsPassenger",
+     {".G", ".G"},
+     "R2 G",
+     {{0, 0}},
+     "Undo",
+     "GG .g",
+     ".....",
+     "R0/2 G0/3",
+     {{0, 0}, {0, 0}, {0, 0}, {1, 0}, {1, 1}},
+     [](TestLevel& level) { level.Queue(0, 1, "GRR").isTunnel = true; }},
+    // The line in the tube steps back down to make room at the mouth again.
+    {"UndoOfAGlassTunnelsPassenger",
+     {"..", "..", ".."},
+     "R2 G2 B2",
+     {{0, 0}},
+     "Undo",
+     "G. r. r.",
+     ".....",
+     "R0/2 G0/2 B0/2",
+     {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}},
+     [](TestLevel& level) {
+         CellConfig& anchor = level.Queue(0, 2, "GRRGBB");
+         anchor.isGlassTunnel = true;
+         anchor.glassTunnelLength = 2;
+     }},
+    // The red boxed in behind the pin is lifted out; the pin stays until its holder leaves.
+    {"PickFromBehindAPin",
+     {"B...", "#RRB"},
+     "R2 B2",
+     {},
+     "PickPassenger",
+     "B... ..rb",
+     ".....",
+     "R1/2 B0/2",
+     {{0, 0}, {2, 1}, {3, 1}},
+     [](TestLevel& level) { level.CellAt(1, 0).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3}; }},
+    // The undone move winds the bomb back, so it survives the next move too.
+    {"UndoWindsABombBack",
+     {"RGGR"},
+     "R2 G2",
+     {{1, 0}},
+     "Undo",
+     "RGGR",
+     ".....",
+     "R0/2 G0/2",
+     {{3, 0}, {0, 0}, {1, 0}, {2, 0}},
+     [](TestLevel& level) { level.PassengerAt(0, 0).bombTimer = 2; }},
+    // A red leaving counts the door down; the undo counts it up again, so the door stays shut until three have gone.
+    {"UndoOfAPassengerThatCountedADoorDown",
+     {"RRR", "GGG"},
+     "G R",
+     {{0, 0}},
+     "Undo",
+     "RRR ggg",
+     ".....",
+     "G0/3 R0/3",
+     {{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}},
+     [](TestLevel& level) {
+         level.CellAt(0, 1).LockedAreaData = {.Color = ColorEnum::Red,
+                                              .Count = 3,
+                                              .Direction = RotationEnum::Up,
+                                              .HorizontalLength = 3,
+                                              .VerticalLength = 1};
+     }},
 };
 
 class BoosterCaseTest : public BoosterPlayTest, public testing::WithParamInterface<BoosterCase> {};
@@ -158,7 +225,9 @@ class BoosterCaseTest : public BoosterPlayTest, public testing::WithParamInterfa
 TEST_P(BoosterCaseTest, LeavesTheBoardAsPromisedAndWinnable) {
     const BoosterCase& test = GetParam();
     levelNumber = 16;
-    Play({test.rows, test.buses});
+    TestLevel level(test.rows, test.buses);
+    if (test.setUp) test.setUp(level);
+    Play(level);
     ClaimIntroduction();
     Send(test.before);
     Use(test.booster);

@@ -309,6 +309,38 @@ TEST_F(LivesTest, TheBombPopupLetsGoOfTheShopOnceItIsClosed) {
     EXPECT_EQ(Get("Lives"), 4);
 }
 
+TEST_F(LivesTest, EveryWayOfGivingUpStartsTheWinsSinceTheLastGiveUpAgain) {
+    struct Case {
+        const char* name;
+        std::function<void()> giveUp;
+    };
+    const Case cases[] = {
+        {"out of space",
+         [this] {
+             SendGreens(0, 5);
+             WaitForText("Out of space!");
+             TapButton("GiveUpButton");
+         }},
+        {"bomb",
+         [this] {
+             SendGreens(0, 1);
+             WaitForText("Boom!");
+             TapButton("GiveUpButton");
+         }},
+        {"leaving", [this] { Leave(); }},
+    };
+    for (const Case& test : cases) {
+        if (IsBooted()) ShutDown();
+        options.preferences["consecutive_win_count_giveup"] = 3;
+        TestLevel level = kCrowded;
+        level.PassengerAt(8, 0).bombTimer = 1;
+        Play(std::string_view(test.name) == "bomb" ? level : kCrowded);
+        test.giveUp();
+        Settle();
+        EXPECT_EQ(Get("consecutive_win_count_giveup"), 0) << test.name;
+    }
+}
+
 TEST_F(LivesTest, OldSavesAreToppedUpOnceAndKeepAtMostThreeDaysOfUnlimitedLives) {
     struct Case {
         std::string unlimitedEnd;

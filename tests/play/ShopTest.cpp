@@ -6,6 +6,9 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
+#include "flow/completion/LevelCompletedPopupViewV2.h"
+#include "flow/completion/LevelCompletionMediator.h"
+#include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "play/BoardTest.h"
 #include "services/ads/IAdsAPI.h"
@@ -24,10 +27,11 @@ constexpr const char* kSheet = "Test purchase";
 /// The home screen at level 12, whose every level is won with two taps.
 class ShopTest : public BoardTest {
 protected:
-    void OpenHome(int coins) {
-        levelNumber = 12;
+    void OpenHome(int coins, int level = 12) {
+        // A few more levels of the same kind, for the wins that follow.
+        levelNumber = level + 4;
         Provide({TestLevel({"RR"}, "R2")});
-        options.preferences["LEVEL"] = 12;
+        options.preferences["LEVEL"] = level;
         options.preferences["KX_MONEY"] = coins;
         Boot();
         WaitForSteps();
@@ -243,10 +247,27 @@ TEST_F(CompactShopTest, ClosingTheCompactCoinShopGivesTheBoardBackItsTaps) {
 
 TEST_F(ShopTest, NoAdsBoughtAfterTheFirstInterstitialEndsThemAndTheBannerForGood) {
     Config(R"({"INTER_INTERVAL": 0})");
-    OpenHome(40);
-    const auto ads = Service<IAdsAPI>();
-    ASSERT_FALSE(ads->TryShowingInterstitialAds(34, InterstitialRequestSource::level_success));
-    ASSERT_TRUE(ads->TryShowingInterstitialAds(35, InterstitialRequestSource::level_success));
+    // A player who has been asked for a rating already, so that no platform dialog covers the wins.
+    options.preferences["IS_RATE_US_SHOWN"] = 1;
+    OpenHome(40, 34);
+    const auto win = [this] {
+        StartLevel();
+        Send({{0, 0}, {1, 0}});
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("Continue"); }));
+    };
+    // Home once its steps after the win are through, when Play starts the next level.
+    int homes = 1;
+    const auto home = [this, &homes] {
+        ++homes;
+        return WaitUntil([&] { return Logged("launchpad steps completed") >= homes; });
+    };
+    win();
+    TapButton("Continue");
+    ASSERT_TRUE(home());
+    EXPECT_FALSE(Sees("Interstitial ad")) << "none before level 35";
+
+    win();
+    TapButton("Continue");
     WaitForText("Interstitial ad");
     TapButton("CloseButton");
 
@@ -275,6 +296,7 @@ TEST_F(ShopTest, NoAdsBoughtAfterTheFirstInterstitialEndsThemAndTheBannerForGood
     WaitForText("Rewarded video");
     Wait(6);
     EXPECT_EQ(result, "paid");
+    EXPECT_EQ(Logged("Time to show interstitials!"), 1) << "only the one after level 35";
 }
 
 }  // namespace

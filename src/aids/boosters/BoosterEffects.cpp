@@ -92,8 +92,8 @@ void BoostersManager::UndoPassengerToWaitingSlot(const BoosterUndoManager::Recor
     passenger->KillTweens();
     record.slotWaitingDestination->characterInTop = nullptr;
     // A tunnel puts its next passenger on its exit as soon as that is free, and must take it back first.
-    if (slotInitial->slotTunnel) slotInitial->slotTunnel->UndoPassenger(passenger, slotInitial);
-    if (slotInitial->slotGlassTunnel) slotInitial->slotGlassTunnel->UndoPassenger(passenger, slotInitial);
+    if (slotInitial->slotTunnel) slotInitial->slotTunnel->RemoveCharacterFromSlot();
+    if (slotInitial->slotGlassTunnel) slotInitial->slotGlassTunnel->RemoveCharacterFromSlot();
     level->UndoConveyorObstacle(passenger, slotInitial);
     const Ref<Slot> conveyorSlot = level->GetConveyorSlot(passenger);
     const Ref<Slot> target = conveyorSlot ? conveyorSlot : slotInitial;

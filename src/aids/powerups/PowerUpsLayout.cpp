@@ -157,7 +157,8 @@ Ref<PowerUpFailPopup> BuildPowerUpRetryForm(ui::Node parent, float width) {
     const ui::Node form = parent.Child("PowerUpRetry").Size(width, 0).Column(18).Hidden();
     const auto retry = form.Add<PowerUpFailPopup>();
     kit::Caption(form, "Take a power-up along", 44, 760);
-    const ui::Node holder = form.Child("Cards").Size(780, kCardSize.y * 0.75f);
+    // Room below the cards for the tag that hangs under each.
+    const ui::Node holder = form.Child("Cards").Size(780, kCardSize.y * 0.75f + 30);
     retry->selectionManager = BuildSelection(holder);
     retry->playButton = kit::Button(form, "Try again", kit::Green).Named("PowerUpRetryPlayButton");
     return retry;

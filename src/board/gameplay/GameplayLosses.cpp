@@ -263,6 +263,7 @@ void GameplayManager::OfferRetryAfterBomb() {
     } else {
         end(false);
     }
+    Service<LifeController>()->OnGiveUpCompleted.Raise();
     RecordGiveUp();
 }
 
@@ -309,6 +310,7 @@ void GameplayManager::Quit(int livesBefore) {
                              ToString(progression->GetLevelDifficulty(progression->CurrentLevel())),
                              progression->LevelPassengerMovedCount(), progression->GetCurrentLevelTotalFailedCount(), 0,
                              progression->CurrentLevelID(), levelTimer_, progression->LevelSolvedPercentage());
+    Service<LifeController>()->OnGiveUpCompleted.Raise();
     RecordGiveUp();
     OnExitGameplayRequested.Raise();
 }

@@ -1,5 +1,6 @@
 #include "flow/completion/LevelCompletionMediator.h"
 
+#include "aids/lives/LifeController.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
 #include "board/progression/LevelCompletionConfigs.h"
@@ -59,7 +60,8 @@ void LevelCompletionMediator::OnCreate() {
     view->levelCompletedConfigs = *RemoteValues::levelCompletedConfigs();
     defaultConfettiPositionX_ = confettis->SceneObject()->LocalPosition().x;
     // The wins since the last give-up start again from nothing.
-    Hub().OnLevelFailedGiveUp.Add(this, [] { PlayerPrefsManager::SetLevelConsecutiveWinCountGiveUp(0); });
+    Service<LifeController>()->OnGiveUpCompleted.Add(this,
+                                                     [] { PlayerPrefsManager::SetLevelConsecutiveWinCountGiveUp(0); });
 }
 
 int LevelCompletionMediator::BaseReward() const {

@@ -1,5 +1,6 @@
 #include "shop/screen/IAPShopMediator.h"
 
+#include "aids/lives/LifeController.h"
 #include "art/Theme.h"
 #include "board/gameplay/GameplayManager.h"
 #include "core/config/RemoteValues.h"
@@ -142,7 +143,8 @@ void IAPShopMediator::OpenPage(int tab) {
 void IAPShopMediator::HidePopup() {
     isShopOpened_ = false;
     const auto huds = Service<IHUDSelectorAPI>();
-    huds->HideHUD({HUDElement::Coins, HUDElement::Lives});
+    // The out-of-lives popup under the shop keeps its counters.
+    if (!Service<LifeController>()->IsGetMoreLifesOpened()) huds->HideHUD({HUDElement::Coins, HUDElement::Lives});
     if (inLevel_) {
         huds->ShowHUD({HUDElement::GameplaySettings, HUDElement::ExitGameplay});
     } else if (!isLevelWin_) {
