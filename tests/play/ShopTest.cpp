@@ -297,6 +297,17 @@ TEST_F(ShopTest, NoAdsBoughtAfterTheFirstInterstitialEndsThemAndTheBannerForGood
     Wait(6);
     EXPECT_EQ(result, "paid");
     EXPECT_EQ(Logged("Time to show interstitials!"), 1) << "only the one after level 35";
+
+    // The next win's tripled reward is paid through a video all the same.
+    homes = Logged("launchpad steps completed");
+    const int coins = Get("KX_MONEY").AsInt();
+    win();
+    TapButton("x3");
+    WaitForText("Rewarded video");
+    Wait(6);
+    ASSERT_TRUE(home());
+    EXPECT_GT(Get("KX_MONEY").AsInt(), coins);
+    EXPECT_EQ(Logged("Time to show interstitials!"), 1);
 }
 
 }  // namespace
