@@ -27,8 +27,17 @@ std::vector<Json> RunDriver(const std::string& command) {
     return answers;
 }
 
-size_t StandingCount(const Json& board) {
-    return board["cells"].IsArray() ? board["cells"].AsArray().size() : 0;
+/// Passengers who have neither boarded nor taken a waiting place. Counting those who stand on the board would miss a
+/// tap whose place a tunnel fills again at once.
+int UnsentCount(const Json& board) {
+    int unsent = 0;
+    if (board["buses"].IsArray()) {
+        for (const Json& bus : board["buses"].AsArray()) unsent += bus["seats"].AsInt() - bus["taken"].AsInt();
+    }
+    if (board["bench"].IsArray()) {
+        for (const Json& place : board["bench"].AsArray()) unsent -= place.IsNull() ? 0 : 1;
+    }
+    return unsent;
 }
 
 /// What is wrong with one replay; empty when it won as it should.
@@ -72,18 +81,18 @@ std::string ReplayOne(const LevelPlan& plan, const Solution& solution, const Pro
     const Json& first = answers[2];
     if (first["id"].AsInt() != plan.id)
         return fmt::format("level {} opened the file {}", plan.level, first["id"].AsInt());
-    size_t standing = StandingCount(first);
+    int unsent = UnsentCount(first);
     for (size_t tap = 0; tap < solution.taps.size(); ++tap) {
         const Json& board = answers[5 + 3 * tap];
         const std::string& state = board["state"].AsString();
-        const size_t now = StandingCount(board);
+        const int now = UnsentCount(board);
         const Vec2Int at = solution.taps[tap];
-        if (now >= standing && state == "playing") {
+        if (now >= unsent && state == "playing") {
             return fmt::format("tap {} at ({}, {}) sent nobody", tap + 1, at.x, at.y);
         }
         if (state == "lost") return fmt::format("lost after tap {} at ({}, {})", tap + 1, at.x, at.y);
         if (state == "won" && tap + 1 < solution.taps.size()) return fmt::format("won early, after tap {}", tap + 1);
-        standing = now;
+        unsent = now;
     }
     const std::string& end = answers.back()["state"].AsString();
     return end == "won" ? "" : fmt::format("the level ended {}", end);

@@ -15,6 +15,8 @@ shots=()
 for number in "${levels[@]}"; do
     progress=(--set "LEVEL=$number")
     if ((number > 800)); then progress=(--set LEVEL=801 --set "ENDGAME_LEVEL=$((number - 801))"); fi
+    # A player this far has answered the boosters' introductions, which would otherwise cover the board.
+    for booster in 0 1 2 3; do progress+=(--set "TUTORIAL_BOOSTER_$booster=1"); done
     printf 'start\nsettle\nshot %s\n' "$work/$number.png" |
         build/drive --data "$work/data-$number" "${progress[@]}" --size 540x960 >/dev/null 2>&1
     shots+=(-label "level $number" "$work/$number.png")

@@ -15,7 +15,7 @@ constexpr int kMostSpare = 2;
 class Bomb : public Module {
 public:
     using Module::Module;
-    bool IsPlayed() const override { return false; }
+    bool IsPlayed() const override { return true; }
     bool Shape(Draft&, Random&) const override { return true; }
 
     bool Mark(Draft& draft, Random& random) const override {

@@ -13,7 +13,7 @@ constexpr float kEarlyShare = 0.5f;
 class ChainModule : public Module {
 public:
     using Module::Module;
-    bool IsPlayed() const override { return false; }
+    bool IsPlayed() const override { return true; }
 
     bool Shape(Draft& draft, Random& random) const override {
         // One pair, or one chain on the middle column, so that every chain has a colour of its own.

@@ -12,7 +12,7 @@ constexpr int kChains = 2;
 class Chained : public Module {
 public:
     using Module::Module;
-    bool IsPlayed() const override { return false; }
+    bool IsPlayed() const override { return true; }
     bool Shape(Draft&, Random&) const override { return true; }
 
     bool Mark(Draft& draft, Random& random) const override {

@@ -10,7 +10,7 @@ constexpr float kShare = 0.15f;
 class Curtain : public Module {
 public:
     using Module::Module;
-    bool IsPlayed() const override { return false; }
+    bool IsPlayed() const override { return true; }
     bool Shape(Draft&, Random&) const override { return true; }
 
     bool Mark(Draft& draft, Random& random) const override {

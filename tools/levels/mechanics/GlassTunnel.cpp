@@ -21,7 +21,7 @@ bool IsFreeCell(const Draft& draft, Vec2Int at) {
 class GlassTunnelModule : public Module {
 public:
     using Module::Module;
-    bool IsPlayed() const override { return false; }
+    bool IsPlayed() const override { return true; }
     bool Mark(Draft&, Random&) const override { return true; }
 
     bool Shape(Draft& draft, Random& random) const override {

@@ -21,7 +21,7 @@ bool HoldsAny(const Draft& draft, bool (*holds)(const CellConfig&)) {
 class Holding : public Module {
 public:
     using Module::Module;
-    bool IsPlayed() const override { return false; }
+    bool IsPlayed() const override { return true; }
     bool Shape(Draft&, Random&) const override { return true; }
     bool Combines(const Mechanic& other) const override {
         return other.Name() != "Cloak Passenger" && other.Name() != "Slinky";

@@ -14,7 +14,7 @@ constexpr size_t kFreeAtTheEnd = 4;
 class Ice : public Module {
 public:
     using Module::Module;
-    bool IsPlayed() const override { return false; }
+    bool IsPlayed() const override { return true; }
     bool Shape(Draft&, Random&) const override { return true; }
 
     bool Mark(Draft& draft, Random& random) const override {

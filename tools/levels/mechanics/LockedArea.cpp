@@ -11,7 +11,7 @@ constexpr int kTries = 20;
 class LockedAreaModule : public Module {
 public:
     using Module::Module;
-    bool IsPlayed() const override { return false; }
+    bool IsPlayed() const override { return true; }
 
     bool Shape(Draft& draft, Random& random) const override {
         const int width = draft.level.gridX;

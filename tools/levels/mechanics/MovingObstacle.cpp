@@ -53,7 +53,7 @@ bool FitToBuses(Draft& draft) {
 class MovingObstacleModule : public Module {
 public:
     using Module::Module;
-    bool IsPlayed() const override { return false; }
+    bool IsPlayed() const override { return true; }
     bool Mark(Draft&, Random&) const override { return true; }
 
     bool Shape(Draft& draft, Random& random) const override {

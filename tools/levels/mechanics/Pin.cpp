@@ -7,8 +7,11 @@ namespace {
 class PinModule : public Module {
 public:
     using Module::Module;
-    bool IsPlayed() const override { return false; }
+    bool IsPlayed() const override { return true; }
     bool Mark(Draft&, Random&) const override { return true; }
+    // In the game a sliding block was seen to wait until a pin that lay off its way was pulled, which the model does
+    // not foresee; until that is settled, the two are not mixed.
+    bool Combines(const Mechanic& other) const override { return other.Name() != "Slinky"; }
 
     bool Shape(Draft& draft, Random& random) const override {
         const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);

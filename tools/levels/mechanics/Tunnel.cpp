@@ -23,7 +23,7 @@ RotationEnum Mirrored(RotationEnum facing) {
 class Tunnel : public Module {
 public:
     using Module::Module;
-    bool IsPlayed() const override { return false; }
+    bool IsPlayed() const override { return true; }
     bool Mark(Draft&, Random&) const override { return true; }
 
     bool Shape(Draft& draft, Random& random) const override {
