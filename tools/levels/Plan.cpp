@@ -63,7 +63,9 @@ void SizeFor(LevelPlan& plan, Random& random) {
 void ChooseMechanics(LevelPlan& plan, Random& random) {
     std::vector<const Mechanic*> unlocked;
     for (const auto& mechanic : AllMechanics()) {
-        if (mechanic->UnlockLevel() == plan.level) {
+        // Until a mechanic's module is written its lesson is an ordinary level, so that the order never reaches a
+        // level without a file.
+        if (mechanic->UnlockLevel() == plan.level && mechanic->IsWritten()) {
             plan.mechanics = {mechanic.get()};
             plan.isLesson = true;
             return;
