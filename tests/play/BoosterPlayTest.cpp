@@ -212,6 +212,31 @@ const BoosterCase kBoosterCases[] = {
      "G0/2 R0/4",
      {{3, 0}, {1, 0}, {2, 0}, {3, 1}, {0, 0}, {0, 1}},
      [](TestLevel& level) { level.PassengerAt(0, 0).isFrozen = true; }},
+    // The curtain that the move shut opens again with its undo.
+    {"UndoFlipsTheCurtainBack",
+     {"GRRG"},
+     "G2 R2",
+     {{1, 0}},
+     "Undo",
+     "GRRG",
+     ".....",
+     "G0/2 R0/2",
+     {{0, 0}, {3, 0}, {1, 0}, {2, 0}},
+     [](TestLevel& level) { level.PassengerAt(2, 0).curtainState = CurtainState::Open; }},
+    // A move taken back while a block slides leaves the board as it was and the level winnable.
+    {"UndoSlidesTheBlockBack",
+     {"GRG", "R..", "..."},
+     "G2 R2",
+     {{1, 0}},
+     "Undo",
+     "GRG r.. ...",
+     ".....",
+     "G0/2 R0/2",
+     {{0, 0}, {2, 0}, {1, 0}, {0, 1}},
+     [](TestLevel& level) {
+         level.CellAt(2, 2).isMovingObstacle = true;
+         level.CellAt(2, 2).MovingObstacleData.Direction = RotationEnum::Up;
+     }},
     // The undone move winds the bomb back, so it survives the next move too.
     {"UndoWindsABombBack",
      {"RGGR"},
