@@ -52,7 +52,14 @@ void NavbarMediator::Subscribe() {
     GamePlayActions& hub = Hub();
     hub.OnLaunchPadVisible.Add(this, [this](bool isVisible) {
         onLaunchpad_ = isVisible;
-        if (isVisible) allLaunchpadStepsCompleted_ = false;
+        if (isVisible) {
+            allLaunchpadStepsCompleted_ = false;
+        } else if (currentScreen_ != Home) {
+            // A page opened while Play was fading out, as the coin counter can open the shop, goes with the home
+            // screen: over the level there would be no bar to leave it by.
+            CloseAllWindows(false);
+            RenderRequestedScreen(Home);
+        }
     });
     hub.OnAllLaunchpadStepsCompleted.Add(this, [this] { allLaunchpadStepsCompleted_ = true; });
     hub.OnOpenShop.Add(this, [this](bool closeAllWindows) { OnNavbarButtonClicked(Shop, closeAllWindows, false); });
