@@ -6,17 +6,6 @@ namespace {
 constexpr int kTries = 30;
 constexpr std::array kDirections{RotationEnum::Up, RotationEnum::Left, RotationEnum::Right};
 
-RotationEnum Mirrored(RotationEnum facing) {
-    return facing == RotationEnum::Left    ? RotationEnum::Right
-           : facing == RotationEnum::Right ? RotationEnum::Left
-                                           : facing;
-}
-
-bool IsFreeCell(const Draft& draft, Vec2Int at) {
-    const CellConfig* cell = draft.level.GetCellConfig(at.x, at.y);
-    return cell && !cell->IsCellDisabled() && !cell->IsTunnel() && cell->HasPassengers() && !draft.IsTaken(at);
-}
-
 /// Glass tubes over two or three cells, whose queue comes out at the end of the run, mirrored in pairs.
 class GlassTunnelModule : public Module {
 public:

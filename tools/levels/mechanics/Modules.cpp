@@ -5,8 +5,9 @@
 namespace levels::modules {
 namespace {
 
-/// A mechanic whose placement is still to be written: it is scheduled, so that plans leave room for it, but never
-/// placed. TODO(mechanics): a module of its own once the game plays it.
+/// A mechanic that the game plays but whose placement is still to be written: it is scheduled, so that plans leave
+/// room for it, but never placed. TODO(level modules): the bridge, the conveyor and ivy each need a module of their
+/// own.
 class Scheduled : public Module {
 public:
     using Module::Module;
@@ -29,6 +30,17 @@ struct Entry {
 };
 
 }  // namespace
+
+RotationEnum Mirrored(RotationEnum facing) {
+    return facing == RotationEnum::Left    ? RotationEnum::Right
+           : facing == RotationEnum::Right ? RotationEnum::Left
+                                           : facing;
+}
+
+bool IsFreeCell(const Draft& draft, Vec2Int at) {
+    const CellConfig* cell = draft.level.GetCellConfig(at.x, at.y);
+    return cell && !cell->IsCellDisabled() && !cell->IsTunnel() && cell->HasPassengers() && !draft.IsTaken(at);
+}
 
 bool IsClosedAtStart(const CellConfig& cell) {
     return cell.IsCellDisabled() || cell.IsTunnel() || cell.IsGlassTunnel() || cell.isGlassTunnelElement ||

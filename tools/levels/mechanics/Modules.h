@@ -24,6 +24,10 @@ private:
 
 /// Whether nobody may walk on the cell when the level starts: a wall, or a cell that an obstacle closes.
 bool IsClosedAtStart(const CellConfig& cell);
+/// The facing seen in the board's left-to-right mirror, which placements use to lay their pieces in pairs.
+RotationEnum Mirrored(RotationEnum facing);
+/// Whether the cell holds passengers on an open floor that no placement has taken yet.
+bool IsFreeCell(const Draft& draft, Vec2Int at);
 /// Whether every cell that is open at the start, and not among `closed`, has a way to the exits.
 bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed = {});
 

@@ -6,12 +6,6 @@ namespace {
 constexpr int kTries = 30;
 constexpr std::array kSides{RotationEnum::Left, RotationEnum::Right, RotationEnum::Down};
 
-RotationEnum Mirrored(RotationEnum direction) {
-    return direction == RotationEnum::Left    ? RotationEnum::Right
-           : direction == RotationEnum::Right ? RotationEnum::Left
-                                              : direction;
-}
-
 bool IsPlainCell(const Draft& draft, Vec2Int at) {
     const CellConfig* cell = draft.level.GetCellConfig(at.x, at.y);
     return cell && !cell->IsCellDisabled() && !IsClosedAtStart(*cell) && cell->PassengerCount() == 1 &&

@@ -6,17 +6,6 @@ namespace {
 constexpr int kTries = 30;
 constexpr std::array kDirections{RotationEnum::Up, RotationEnum::Right, RotationEnum::Down, RotationEnum::Left};
 
-RotationEnum Mirrored(RotationEnum direction) {
-    return direction == RotationEnum::Left    ? RotationEnum::Right
-           : direction == RotationEnum::Right ? RotationEnum::Left
-                                              : direction;
-}
-
-bool IsFreeCell(const Draft& draft, Vec2Int at) {
-    const CellConfig* cell = draft.level.GetCellConfig(at.x, at.y);
-    return cell && !cell->IsCellDisabled() && !cell->IsTunnel() && cell->HasPassengers() && !draft.IsTaken(at);
-}
-
 }  // namespace
 
 bool PlaceRods(Draft& draft, const std::vector<Rod>& rods, bool holder,

@@ -8,17 +8,6 @@ constexpr int kLength = 3;
 constexpr int kTries = 30;
 constexpr std::array kDirections{RotationEnum::Up, RotationEnum::Right, RotationEnum::Down, RotationEnum::Left};
 
-RotationEnum Mirrored(RotationEnum direction) {
-    return direction == RotationEnum::Left    ? RotationEnum::Right
-           : direction == RotationEnum::Right ? RotationEnum::Left
-                                              : direction;
-}
-
-bool IsFreeCell(const Draft& draft, Vec2Int at) {
-    const CellConfig* cell = draft.level.GetCellConfig(at.x, at.y);
-    return cell && !cell->IsCellDisabled() && !cell->IsTunnel() && cell->HasPassengers() && !draft.IsTaken(at);
-}
-
 /// Posts whose tape bars two cells until the passenger holding its end has left, mirrored in pairs.
 class StanchionModule : public Module {
 public:

@@ -13,12 +13,6 @@ struct Placement {
     RotationEnum facing;
 };
 
-RotationEnum Mirrored(RotationEnum facing) {
-    return facing == RotationEnum::Left    ? RotationEnum::Right
-           : facing == RotationEnum::Right ? RotationEnum::Left
-                                           : facing;
-}
-
 /// Tunnels that let their passengers out onto a cell next to them, mirrored in pairs like the outline.
 class Tunnel : public Module {
 public:
