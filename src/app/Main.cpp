@@ -4,6 +4,7 @@
 #include "board/gameplay/GameplayManager.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/progression/ProgressionConfigs.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
@@ -19,7 +20,6 @@
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/launchpad/LevelTryAmountMarker.h"
 #include "flow/theming/DifficultyIndicator.h"
-#include "services/analytics/ITrackAPI.h"
 #include "shop/vip/VIPMediator.h"
 #include "social/shark_chase/SharkChaseManager.h"
 

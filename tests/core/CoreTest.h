@@ -2,8 +2,8 @@
 
 #include "core/CoreInstall.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/SdkLayout.h"
 #include "play/PlayTest.h"
-#include "services/sdk/SdkLayout.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/wallet/CoinCollectUI.h"
 #include "core/wallet/IWalletAPI.h"
-#include "core/wallet/MoneyHUDMediator.h"
+#include "flow/wallet/CoinCollectUI.h"
+#include "flow/wallet/MoneyHUDMediator.h"
 #include "play/PlayTest.h"
 
 namespace game {

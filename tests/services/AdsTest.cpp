@@ -1,5 +1,7 @@
 #include "board/gameplay/GameplayManager.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/sdk/LtvManager.h"
+#include "core/sdk/TamsikAdUnitIds.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "services/ServicesTest.h"
 #include "services/ads/IAdsAPI.h"
@@ -8,8 +10,6 @@
 #include "services/ads/banner/BannerLayout.h"
 #include "services/ads/no_ads/NoAdsManager.h"
 #include "services/ads/placeholder/PlaceholderAds.h"
-#include "services/sdk/LtvManager.h"
-#include "services/sdk/TamsikAdUnitIds.h"
 #include "shop/catalogue/IAPManager.h"
 
 namespace game {

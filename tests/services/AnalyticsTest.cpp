@@ -2,6 +2,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "play/BoardTest.h"
 #include "services/ServicesTest.h"
+#include "services/ads/AdSources.h"
 #include "services/analytics/TrackAPI.h"
 #include "services/playtime/ILevelTimeTrackingControl.h"
 #include "services/recorder/LevelPlayRecord.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/Attribution.h"
 #include "play/PlayTest.h"
-#include "services/sdk/Attribution.h"
 
 namespace game {
 

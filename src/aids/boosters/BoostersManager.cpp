@@ -3,13 +3,13 @@
 #include "board/gameplay/GameplayManager.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/slots/SlotsManager.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/task_event/TaskProgress.h"
-#include "services/analytics/ITrackAPI.h"
 #include "shop/compact/ShopCompactPopupMediator.h"
 
 namespace game {

@@ -11,10 +11,12 @@
 #include "board/level/LevelEnums.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/progression/LevelBasedGameplayAPI.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/Orvanthe.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
@@ -28,9 +30,7 @@
 #include "events/task_event/TaskProgress.h"
 #include "platform/Device.h"
 #include "services/ads/IAdsAPI.h"
-#include "services/analytics/ITrackAPI.h"
 #include "services/playtime/ILevelTimeTrackingControl.h"
-#include "services/sdk/Orvanthe.h"
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/shark_chase/SharkChaseManager.h"
 
@@ -88,6 +88,7 @@ void LifeController::OnCreate() {
     config_ = LifeSystemConfig::FromRemote();
     levelFailedCostByFailConfig_ = RemoteValues::LevelFailedCostByFailConfig();
     timer->OnTimerReach.Add(this, &LifeController::HandleTimerReached);
+    Hub().OnLivesEarned.Add(this, &LifeController::SendFullHealthNotification);
 }
 
 void LifeController::OnEnable() {

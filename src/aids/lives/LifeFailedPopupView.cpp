@@ -1,12 +1,12 @@
 #include "aids/lives/LifeFailedPopupView.h"
 
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "services/analytics/ITrackAPI.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "aids/lives/LifeSystemConfig.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/OrvantheCore.h"
+#include "core/sdk/RemoteConfig.h"
 #include "core/time/InternalClock.h"
 #include "platform/Device.h"
-#include "services/sdk/OrvantheCore.h"
-#include "services/sdk/RemoteConfig.h"
 
 namespace game {
 namespace {

@@ -14,11 +14,11 @@
 #include "board/passengers/PassengerEffects.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/slots/Slot.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/time/TimeStamper.h"
 #include "events/consecutive_win/ConsecutiveWinConfig.h"
-#include "services/analytics/ITrackAPI.h"
 
 namespace game {
 namespace {

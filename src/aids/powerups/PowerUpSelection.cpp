@@ -4,8 +4,8 @@
 #include "board/gameplay/GameplayManager.h"
 #include "board/level/LevelConfig.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/wallet/IWalletAPI.h"
-#include "services/analytics/ITrackAPI.h"
 #include "shop/compact/ShopCompactPopupMediator.h"
 
 namespace game {

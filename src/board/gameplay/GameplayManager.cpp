@@ -12,6 +12,7 @@
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/progression/ProgressionConfigs.h"
 #include "board/slots/SlotsManager.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
@@ -20,7 +21,6 @@
 #include "events/consecutive_win/ConsecutiveWinConfig.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "flow/launchpad/LevelTryAmountMarker.h"
-#include "services/analytics/ITrackAPI.h"
 
 namespace game {
 namespace {

@@ -1,5 +1,7 @@
 #include "board/level/LevelEnums.h"
 
+#include "core/util/GameExtensions.h"
+
 namespace game {
 namespace {
 
@@ -43,6 +45,14 @@ Vec2Int GridStep(RotationEnum direction) {
     static constexpr std::array<Vec2Int, 8> kSteps{
         {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}}};
     return size_t(direction) < kSteps.size() ? kSteps[size_t(direction)] : Vec2Int(0);
+}
+
+// Beside the enumeration, so that the helpers below every feature need not know it.
+RotationEnum GameExtensions::GetRelativeRotation(RotationEnum cellOrientation, RotationEnum rotation) {
+    if (cellOrientation == RotationEnum::Up) return rotation;
+    const auto isStraight = [](RotationEnum r) { return r >= RotationEnum::Up && r <= RotationEnum::Left; };
+    if (!isStraight(cellOrientation) || !isStraight(rotation)) return RotationEnum::None;
+    return RotationEnum((int(cellOrientation) + int(rotation)) % 4);
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 #include "board/passengers/Passenger.h"
 #include "board/slots/Slot.h"
-#include "services/sdk/OrvantheLog.h"
+#include "core/sdk/OrvantheLog.h"
 
 namespace game {
 namespace {

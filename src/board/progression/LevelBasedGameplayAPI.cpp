@@ -3,6 +3,7 @@
 #include "board/gameplay/GameplayManager.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
@@ -12,7 +13,6 @@
 #include "events/task_event/TaskEventTaskType.h"
 #include "flow/completion/LevelCompletionMediator.h"
 #include "flow/transition/IScreenTransitionAPI.h"
-#include "services/analytics/ITrackAPI.h"
 #include "social/profile/ProfileStatType.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "core/config/LocalConfigAPI.h"
 
-#include "services/sdk/RemoteConfig.h"
+#include "core/sdk/RemoteConfig.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "core/config/RemoteConfigAPI.h"
 
 #include "core/registry/ServiceLocator.h"
-#include "services/sdk/RemoteConfig.h"
+#include "core/sdk/RemoteConfig.h"
 
 namespace game {
 

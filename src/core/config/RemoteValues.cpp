@@ -1,7 +1,7 @@
 #include "core/config/RemoteValues.h"
 
+#include "core/sdk/RemoteConfig.h"
 #include "core/util/Text.h"
-#include "services/sdk/RemoteConfig.h"
 
 namespace game {
 

@@ -51,6 +51,7 @@ struct GamePlayActions {
     Event<BoosterType, int /*count*/, std::string /*source*/> OnAddBoosters;
     Event<int /*seconds*/, bool /*updateUI*/> OnLivesUnlimited;
     Event<> OnUpdateLivesUI;
+    Event<> OnLivesEarned;
     Event<int /*secondsLeft*/> OnLevelTimerChanged;
     Event<bool /*isPaused*/> OnTimerPaused;
     Event<> OnTimerLevelAnimationStarted;

@@ -1,8 +1,8 @@
 #include "core/splash/SplashLayout.h"
 
 #include "art/Kit.h"
+#include "core/sdk/SdkLayout.h"
 #include "core/splash/SplashScreenController.h"
-#include "services/sdk/SdkLayout.h"
 
 namespace game {
 namespace {

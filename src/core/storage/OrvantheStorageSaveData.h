@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/sdk/Orvanthe.h"
 #include "platform/preferences/Preferences.h"
-#include "services/sdk/Orvanthe.h"
 
 namespace game {
 

@@ -3,11 +3,11 @@
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/RealSeconds.h"
+#include "core/sdk/OrvantheCore.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/util/GameExtensions.h"
 #include "core/util/Text.h"
 #include "platform/Device.h"
-#include "services/sdk/OrvantheCore.h"
 
 namespace game {
 namespace {

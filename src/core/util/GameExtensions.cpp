@@ -2,7 +2,6 @@
 
 #include <fmt/ranges.h>
 
-#include "board/level/LevelEnums.h"
 #include "core/config/RemoteEventConfig.h"
 #include "core/time/TamsikTime.h"
 
@@ -134,13 +133,6 @@ float GameExtensions::Remap(float value, float from1, float to1, float from2, fl
 
 std::string GameExtensions::GetSaveString(const std::vector<int>& levels) {
     return fmt::format("{}", fmt::join(levels, ","));
-}
-
-RotationEnum GameExtensions::GetRelativeRotation(RotationEnum cellOrientation, RotationEnum rotation) {
-    if (cellOrientation == RotationEnum::Up) return rotation;
-    const auto isStraight = [](RotationEnum r) { return r >= RotationEnum::Up && r <= RotationEnum::Left; };
-    if (!isStraight(cellOrientation) || !isStraight(rotation)) return RotationEnum::None;
-    return RotationEnum((int(cellOrientation) + int(rotation)) % 4);
 }
 
 float GameExtensions::GetAnimationLength(Ref<Animator> animator, const std::string& animationName) {

@@ -1,20 +1,18 @@
 #include "core/wallet/WalletAPI.h"
 
-#include "aids/lives/LifeController.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/StoredValue.h"
-#include "events/task_event/TaskEventManager.h"
-#include "services/analytics/ITrackAPI.h"
 
 namespace game {
 namespace {
 
+// The weekly tasks count coins earned and spent; their manager ignores progress while no task event runs.
 void ReportTaskProgress(const std::string& taskID, int amount) {
-    const auto tasks = Service<TaskEventManager>();
-    if (tasks->IsActive() && !tasks->IsEventCompleted()) Hub().OnTaskEventTaskProgress.Raise(taskID, amount);
+    Hub().OnTaskEventTaskProgress.Raise(taskID, amount);
 }
 
 }  // namespace
@@ -38,7 +36,7 @@ void WalletAPI::Earn(Currency currency, int amount, WalletUpdateReason reason, b
     const int to = int(std::min<int64_t>(int64_t(from) + amount, accounts_.at(currency).cap));
     SetBalance(currency, to);
 
-    if (currency == Currency::Lives) Service<LifeController>()->SendFullHealthNotification();
+    if (currency == Currency::Lives) Hub().OnLivesEarned.Raise();
     if (currency == Currency::Coins) ReportTaskProgress("EarnCoin", amount);
     if (updateUI) OnWalletUpdated.Raise({currency, from, to, reason});
 }

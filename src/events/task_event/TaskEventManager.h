@@ -6,7 +6,8 @@
 namespace game {
 
 /// The weekly list of tasks.
-/// TODO(task event): always switched off.
+/// TODO(task event): always switched off. Once built, it takes `OnTaskEventTaskProgress` only while it runs and
+/// its tasks are not all done: the wallet reports every coin earned and spent.
 class TaskEventManager : public SkippedLaunchpadStep {
 public:
     bool IsActive() const { return false; }

@@ -1,6 +1,7 @@
 #include "flow/coin_chest/CoinChestMediator.h"
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -10,7 +11,6 @@
 #include "flow/coin_chest/CoinChestConfig.h"
 #include "flow/coin_chest/CoinChestOpenPanel.h"
 #include "flow/launchpad/LaunchpadMediator.h"
-#include "services/analytics/ITrackAPI.h"
 
 namespace game {
 

@@ -3,10 +3,10 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/wallet/MoneyHUDMediator.h"
 #include "flow/coin_chest/CoinChestConfig.h"
 #include "flow/coin_chest/CoinChestMediator.h"
 #include "flow/rewards/FlyRewardsManager.h"
+#include "flow/wallet/MoneyHUDMediator.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "core/hub/GamePlayActions.h"
 #include "core/run/Run.h"
-#include "core/wallet/CoinCollectUI.h"
 #include "flow/completion/UnlockProgressBarController.h"
+#include "flow/wallet/CoinCollectUI.h"
 
 namespace game {
 

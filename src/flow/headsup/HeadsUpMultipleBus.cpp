@@ -1,15 +1,15 @@
 #include "flow/headsup/HeadsUpMultipleBus.h"
 
 #include "aids/boosters/BoostersManager.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
-#include "core/wallet/MoneyHUDMediator.h"
 #include "flow/headsup/MultipleBusHeadsUpConfig.h"
 #include "flow/rewards/FlyRewardsManager.h"
-#include "services/analytics/ITrackAPI.h"
+#include "flow/wallet/MoneyHUDMediator.h"
 
 namespace game {
 

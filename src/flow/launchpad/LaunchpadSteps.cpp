@@ -1,3 +1,4 @@
+#include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/log/TamsikLogger.h"
 #include "core/registry/ServiceLocator.h"
@@ -11,7 +12,6 @@
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/launchpad/PlayButton.h"
 #include "flow/navbar/NavbarMediator.h"
-#include "services/analytics/ITrackAPI.h"
 #include "shop/offers/IAPOfferManager.h"
 #include "shop/offers/LadderOfferManager.h"
 #include "social/endgame/EndGameLeaderboardController.h"

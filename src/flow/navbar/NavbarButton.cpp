@@ -1,8 +1,8 @@
 #include "flow/navbar/NavbarButton.h"
 
+#include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "services/analytics/ITrackAPI.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "flow/prompts/RateUsDialog.h"
 
+#include "core/sdk/InfoSheet.h"
 #include "platform/Device.h"
-#include "services/sdk/InfoSheet.h"
 
 namespace game {
 

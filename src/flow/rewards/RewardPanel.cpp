@@ -2,9 +2,9 @@
 
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/wallet/MoneyHUDMediator.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "flow/rewards/RewardUI.h"
+#include "flow/wallet/MoneyHUDMediator.h"
 #include "social/profile/ProfileEditPanelController.h"
 
 namespace game {

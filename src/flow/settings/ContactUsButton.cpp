@@ -1,9 +1,9 @@
 #include "flow/settings/ContactUsButton.h"
 
 #include "core/config/RemoteValues.h"
+#include "core/sdk/Orvanthe.h"
 #include "platform/Device.h"
 #include "platform/desktop/SystemInfo.h"
-#include "services/sdk/Orvanthe.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "services/sdk/Orvanthe.h"
+#include "core/sdk/Orvanthe.h"
 
 namespace game {
 

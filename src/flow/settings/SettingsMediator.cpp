@@ -1,5 +1,6 @@
 #include "flow/settings/SettingsMediator.h"
 
+#include "core/analytics/ITrackAPI.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -7,7 +8,6 @@
 #include "engine/audio/Audio.h"
 #include "flow/settings/SettingsView.h"
 #include "platform/Device.h"
-#include "services/analytics/ITrackAPI.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "flow/warnings/ExitGameWarningView.h"
 
+#include "core/analytics/ITrackAPI.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "services/analytics/ITrackAPI.h"
 
 namespace game {
 

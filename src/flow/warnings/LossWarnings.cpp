@@ -1,6 +1,7 @@
 #include "flow/warnings/LossWarnings.h"
 
 #include "board/gameplay/GameplayManager.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
@@ -9,7 +10,6 @@
 #include "events/win_streak/WinStreakManager.h"
 #include "events/wonder_wheel/WonderWheelConfig.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
-#include "services/analytics/ITrackAPI.h"
 #include "social/shark_chase/SharkChaseManager.h"
 
 namespace game {

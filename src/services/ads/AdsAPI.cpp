@@ -1,13 +1,13 @@
 #include "services/ads/AdsAPI.h"
 
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/IConfigAPI.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/OrvantheCore.h"
+#include "core/sdk/TamsikAdUnitIds.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TimeStamper.h"
 #include "platform/Device.h"
-#include "services/analytics/ITrackAPI.h"
-#include "services/sdk/OrvantheCore.h"
-#include "services/sdk/TamsikAdUnitIds.h"
 
 namespace game {
 namespace {

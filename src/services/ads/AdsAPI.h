@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/sdk/TKAdvertisementManager.h"
 #include "services/ads/AdsConfig.h"
 #include "services/ads/IAdsAPI.h"
-#include "services/sdk/TKAdvertisementManager.h"
 
 namespace game {
 

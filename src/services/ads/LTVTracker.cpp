@@ -2,10 +2,10 @@
 
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
+#include "core/sdk/Attribution.h"
+#include "core/sdk/LtvManager.h"
+#include "core/sdk/OrvantheCore.h"
 #include "platform/Device.h"
-#include "services/sdk/Attribution.h"
-#include "services/sdk/LtvManager.h"
-#include "services/sdk/OrvantheCore.h"
 
 namespace game {
 namespace {

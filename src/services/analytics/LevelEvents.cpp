@@ -5,12 +5,12 @@
 #include "board/gameplay/GameplayManager.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/progression/LevelBasedGameplayAPI.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/Orvanthe.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
-#include "services/analytics/ITrackAPI.h"
 #include "services/analytics/TrackedValues.h"
-#include "services/sdk/Orvanthe.h"
 #include "social/endgame/EndGameLeaderboardController.h"
 
 namespace game {

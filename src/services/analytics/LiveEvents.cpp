@@ -1,10 +1,10 @@
 // What the live events report. The back end knows these names as they are, misspellings included.
 
+#include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
-#include "services/analytics/ITrackAPI.h"
 
 namespace game {
 namespace {

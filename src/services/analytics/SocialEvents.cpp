@@ -1,9 +1,9 @@
 // What the tournaments, the leaderboards and the shark chase report.
 
+#include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
-#include "services/analytics/ITrackAPI.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/log/TamsikLogger.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/Orvanthe.h"
 #include "core/util/Text.h"
 #include "services/analytics/TrackedValues.h"
-#include "services/sdk/Orvanthe.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "services/analytics/ITrackAPI.h"
+#include "core/analytics/ITrackAPI.h"
 
 namespace game {
 

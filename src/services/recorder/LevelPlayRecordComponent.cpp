@@ -5,10 +5,10 @@
 #include "board/slots/Slot.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/Orvanthe.h"
+#include "core/sdk/RemoteConfig.h"
+#include "core/sdk/Utils.h"
 #include "mechanics/bomb/PassengerBomb.h"
-#include "services/sdk/Orvanthe.h"
-#include "services/sdk/RemoteConfig.h"
-#include "services/sdk/Utils.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "shop/catalogue/IAPManager.h"
 
 #include "aids/boosters/BoosterType.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -10,7 +11,6 @@
 #include "core/wallet/IWalletAPI.h"
 #include "platform/store/IStore.h"
 #include "services/ads/AdsConfig.h"
-#include "services/analytics/ITrackAPI.h"
 #include "shop/screen/IAPShopMediator.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "shop/screen/ProductView.h"
 
+#include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
-#include "services/analytics/ITrackAPI.h"
 
 namespace game {
 

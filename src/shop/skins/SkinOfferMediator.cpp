@@ -1,11 +1,11 @@
 #include "shop/skins/SkinOfferMediator.h"
 
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/IConfigAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/wallet/IWalletAPI.h"
-#include "services/analytics/ITrackAPI.h"
 #include "shop/skins/BusSkinManager.h"
 #include "shop/skins/SkinOfferView.h"
 

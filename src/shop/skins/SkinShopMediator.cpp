@@ -1,10 +1,10 @@
 #include "shop/skins/SkinShopMediator.h"
 
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
-#include "services/analytics/ITrackAPI.h"
 #include "shop/skins/BusSkinManager.h"
 #include "shop/skins/SkinProductView.h"
 #include "shop/skins/SkinShopConfig.h"

@@ -2,6 +2,7 @@
 
 #include "board/gameplay/GameplayManager.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/IConfigAPI.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
@@ -10,7 +11,6 @@
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
 #include "services/ads/IAdsAPI.h"
-#include "services/analytics/ITrackAPI.h"
 #include "shop/vip/VIPOfferView.h"
 
 namespace game {

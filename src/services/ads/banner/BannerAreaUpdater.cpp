@@ -1,9 +1,9 @@
 #include "services/ads/banner/BannerAreaUpdater.h"
 
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/TamsikAdUnitIds.h"
 #include "services/ads/IAdsAPI.h"
 #include "services/ads/no_ads/NoAdsState.h"
-#include "services/sdk/TamsikAdUnitIds.h"
 #include "shop/catalogue/IAPManager.h"
 
 namespace game {

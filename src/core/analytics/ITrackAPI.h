@@ -1,0 +1,268 @@
+#pragma once
+
+#include "Prelude.h"
+#include "core/sdk/Params.h"
+
+namespace game {
+
+enum class BoosterType;
+enum class RewardedVideoSource;
+enum class BusSkin;
+enum class LevelFailReason;
+
+/// The whole analytics vocabulary of the game. Each operation makes exactly one call of the publisher's SDK, through
+/// the few primitives at the bottom; the names and parameters are in the `...Events.cpp` files.
+class ITrackAPI {
+public:
+    using Text = std::string_view;
+
+    virtual ~ITrackAPI() = default;
+
+    // Battle pass
+    void TrackBattlePassActivated(Text startDate, Text endDate, int tier, int battlePassNo, int totalSteps);
+    void TrackBattlePassTierUnlocked(int unlockedTier);
+    void TrackBattlePassRewardClaimed(Text rewardType, int claimedTier);
+    void TrackBattlePassBankCompleted();
+    void TrackBattlePassGoldenTicketActivated(Text startDate, Text endDate, int totalSteps, Text source);
+    void TrackBattlePassDeactivated();
+    void TrackBattlePassBankClaimed(int amount);
+
+    // Dynamic quest
+    void TrackDynamicQuestIntroductionShown(Text color, Text startDate, Text finishDate);
+    void TrackDynamicQuestPlayButtonTapped();
+    void TrackDynamicQuestMenuOpened(Text color);
+    void TrackDynamicQuestTierCompleted(Text color, Text rewardType, int tierIndex, int level, int rewardAmount);
+    void TrackDynamicQuestFinished(Text color, Text startDate, Text finishDate, double completionRatio);
+    void TrackDynamicQuestCompleted(Text color, Text completionDate, int level, int remainingDay);
+    void TrackDynamicQuestStarted(Text color, int level);
+
+    // End-game tournament
+    void TrackEndGameLeaderboardEnterButtonTapped(int tournamentCount);
+    void TrackEndGameLeaderboardOpened(int tournamentCount);
+    void TrackEndGameLeaderboardClosed(int tournamentCount);
+    void TrackEndGameLeaderboardResultOpened(int rank, int tournamentCount);
+    void TrackEndGameLeaderboardClaimTapped(int rank, int rewardAmount, int tournamentCount);
+    void TrackEndGameLeaderboardContinueTapped(int rank, int tournamentCount);
+    void TrackEndGameLeaderboardTournamentStarted(Text id, Text startDate, Text endDate, Text remainingTime,
+                                                  int tournamentCount);
+    void TrackEndGameLeaderboardTournamentFinished(int id, Text startDate, Text endDate, Text remainingTime,
+                                                   int levelPlayedCount, int tournamentCount);
+    void TrackEndGameLeaderboardTrophyEarned(int amount, int totalTrophyAmount, int tournamentCount);
+    void TrackEndGameLeaderboardForceUpdateClicked(int tournamentCount);
+    void TrackEndGameLeaderboardInfoTapped(int tournamentCount);
+
+    // Timed offers and ladder offers
+    void IAPOfferShown(Text productId, bool forced);
+    void IAPOfferClaimed(Text productId, bool forced);
+    void IAPOfferClosed(Text productId, bool forced);
+    void LadderOfferShown(Text offerType, bool forced);
+    void LadderOfferTierClaimed(Text offerType, Text productId, int step, bool forced);
+    void LadderOfferAllTiersClaimed(Text offerType);
+    void LadderOfferTapped();
+    void LadderOfferClosed(bool forced);
+
+    // Leaderboards and profile
+    void TrackLeaderboardOpened(Text source);
+    void TrackEditPanelOpenedFromLeaderBoard();
+    void TrackEditPanelOpenedFromMainMenu();
+    void TrackMonthlyLeaderboardOpened(int monthlyId, Text source);
+    void TrackMonthlyLeaderboardClosed(int monthlyId);
+    void TrackMonthlyLeaderboardScoreEarned(int amount, int totalScoreAmount, int monthlyId, int place);
+    void TrackMonthlyLeaderboardStarted(Text tournamentId, Text startDate, Text finishDate, Text remainingTime,
+                                        int level, int monthlyId);
+    void TrackMonthlyLeaderboardFinished(Text tournamentId, Text startDate, Text finishDate, int level, int levelPlayed,
+                                         int monthlyId, int place);
+    void TrackWeeklyLeaderboardOpened(Text source, Text firstWeeklyStartDate);
+    void TrackWeeklyLeaderboardClosed(Text firstWeeklyStartDate);
+    void TrackWeeklyLeaderboardResultOpened(int place, Text firstWeeklyStartDate);
+    void TrackWeeklyLeaderboardRewardClaimed(int place, Text rewardType, Text rewardAmount, Text firstWeeklyStartDate);
+    void TrackWeeklyLeaderboardContinueClicked(int place, Text firstWeeklyStartDate);
+    void TrackWeeklyLeaderboardTournamentStarted(Text id, Text startDate, Text endDate, Text remainingTime, int level,
+                                                 Text firstWeeklyStartDate);
+    void TrackWeeklyLeaderboardTournamentFinished(Text id, Text startDate, Text endDate, int level, int levelPlayed,
+                                                  Text firstWeeklyStartDate, int place);
+    void TrackWeeklyLeaderboardScoreEarned(int amount, int totalScoreAmount, Text firstWeeklyStartDate);
+    void TrackWeeklyLeaderboardInfoTapped();
+
+    // Lucky slot
+    void TrackLuckySlotPopupShown();
+    void TrackLuckySlotPopupClosed();
+    void TrackLuckySlotOpened();
+    void TrackLuckySlotRWButtonTapped(int slot, int rwAmount);
+    void TrackLuckySlotRWRewardClaimed(Text rewardType, int amount);
+    void TrackLuckySlotCollectibleClaimed(int slot, int amount);
+    void TrackLuckySlotBarRewardClaimed(Text rewardType, int amount);
+    void TrackLuckySlotClosed();
+    void TrackLuckySlotStarted(Text startDate);
+    void TrackLuckySlotFinished(Text finishDate, int collectibleAmount, int step, double completionRatio);
+    void TrackLuckySlotInfoTapped();
+    void TrackLuckySlotTiersCompleted();
+    void TrackLuckySlotBarCompleted();
+    void TrackLuckySlotRWFailed();
+    void TrackLuckySlotRWWatched(int remainingRW);
+
+    // Shark chase
+    void TrackSharkChaseIntroductionShown();
+    void TrackSharkChasePlayButtonTapped(Text source);
+    void TrackSharkChaseStep(int step);
+    void TrackSharkChaseAreYouSureClaimed();
+    void TrackSharkChaseGiveUpClaimed();
+    void TrackSharkChaseChestClaimed(int reward);
+    void TrackSharkChaseFailed(int currentStep);
+    void TrackSharkChaseOpened();
+
+    // Weekly task event
+    void TaskEventStarted(Text startDate, Text finishDate, int questID, int taskListID);
+    void TaskEventFinished(Text startDate, Text finishDate, int questID, int taskListID, double completionRatio);
+    void TaskEventCompleted(Text completionDate, int questID, int remainingDay, int taskListID);
+    void TaskEventQuestCompleted(Text questType, int questID, int questIndex, int amount, int taskListID);
+    void TaskEventQuestClaimed(Text questType, int questID, int questIndex, int amount, int taskListID);
+    void TaskEventRewardClaimed(Text rewardType, int questID, int checkpointStep, int amount, int taskListID);
+    void TaskEventOpened(int questID, int taskListID);
+    void TaskEventClosed(int questID, int taskListID);
+    void TaskEventInfoOpened(int questID, int taskListID);
+    void TaskEventInfoClosed(int questID, int taskListID);
+    void TaskEventButtonTapped(int questID, int taskListID);
+
+    // Ads
+    void TrackRewardedVideoImpression(RewardedVideoSource source);
+    void TrackRewardedVideoCompleted(RewardedVideoSource source);
+    void TrackRewardedVideoClicked(RewardedVideoSource source);
+    void TrackInterstitialAds();
+    void TrackAdIsNotReady(Text adType, Text source);
+
+    // Economy
+    void TrackBombUndoClicked(int price, int balance);
+    void TrackBombUndoPurchased(int price, int balance);
+    void TrackBombUndoCannotAfford(int price, int balance);
+    void TrackBombGiveUp(int balance);
+    void TrackBoosterPurchased(BoosterType type, int count);
+    void TrackBoosterCannotAfford(BoosterType type, int count, int price, int balance);
+    void TrackBooster(Text boosterId, Text payment);
+    void TrackDoubleBusCompensationClaimed(int amount);
+    void TrackCoinRestored(int from, int to);
+    void TrackCoinClaimed(int from, int to);
+    void TrackShopOpenedFromCoinButton(Text source);
+    void TrackDailyRewardCollected(int week, int day);
+
+    // Levels
+    void TrackBaseLevelStarted(int level, Text levelId);
+    void TrackLevelCompleted(int elapsedTime);
+    void TrackLevelFailed(LevelFailReason reason, int elapsedTime);
+    void TrackLevelRestart(int lives);
+    void TrackUserInventory(bool isLevelStart);
+    void TrackOpenedFirstTime(int level);
+    void TrackMainMenuLanded();
+    void TrackLevelCompletedFirstTry(Text firstTry);
+    void TrackLevelCompletedConsecutiveWinCount(int count);
+    void SetLevel(int level);
+
+    // Level fail and lives
+    void TrackOutOfLivesRefillCannotAfford(int price, int balance);
+    void TrackOutOfLivesRefillPurchased(int price, int balance);
+    void TrackOutOfLivesRefillClicked(int price, int balance);
+    void TrackOutOfLivesWatchAdsClicked(int price, int balance);
+    void TrackFailGiveUp(Text levelType, Text livesRemaining, Text difficulty, int moveCount, int failCount,
+                         int revisionNumber, int levelId, double remainingTime, double solvedPercentage);
+    void TrackFailKeepPlayingClicked(int lives, int balance, LevelFailReason reason);
+    void TrackExtraTimePurchased(Text levelType, LevelFailReason reason, Text isEndGame, Text tournamentCount,
+                                 int offerStage, int failCount, int revisionNumber, double solvedPercentage,
+                                 int levelSeenCount);
+    void TrackFailKeepPlayingCannotAfford(int lives, int balance, LevelFailReason reason);
+
+    // No-ads
+    void TrackNoAdsUITapped();
+    void TrackNoAdsAutomaticallyOffered();
+    void TrackNoAdsAccepted();
+    void TrackNoAdsRejected();
+
+    // Power-ups
+    void TrackPowerUpTutorialShown(int powerUpId);
+    void TrackPowerUpTutorialCompleted(int powerUpId);
+    void TrackPowerUpUnlimitedActivation(int powerUpId);
+    void TrackPowerUpUnlimitedDeactivation(int powerUpId);
+    void TrackPowerUpUsed(int powerUpId, int useCount, int remainingAmount, bool isUnlimited);
+    void TrackPowerUpShopOpened(int powerUpId, int remainingAmount);
+    void TrackPowerUpPurchased(int powerUpId, int purchasedAmount);
+    void TrackPowerUpCannotAfford(int powerUpId, int purchasedAmount, int price, int balance);
+
+    // Settings, shop and skins
+    void TrackColorBlindActivated(Text isActive);
+    void TrackShopOpened();
+    void TrackSkinsOpened();
+    void ProductTapped(Text productId, Text source);
+    void TrackSaleButtonTapped();
+    void TrackSkinPurchased(BusSkin skin, Text source);
+    void TrackSkinEquipped(BusSkin skin, Text source);
+    void TrackCoinChange(Text source, int from, int to);
+    void TrackBoosterChange(BoosterType boosterType, Text source, int from, int to);
+
+    // VIP offer
+    void TrackVIPOfferAccepted();
+    void TrackVIPOfferRejected();
+    void TrackVIPOfferShown();
+
+    // Win streak, world edition
+    void TrackWinStreakOpened(int currentWinStreak);
+    void TrackWinStreakStarted();
+    void TrackWinStreakFailed(int currentWinStreak);
+    void TrackWinStreakChestClaimed(int chestIndex);
+    void TrackWinStreakCompleted();
+    void TrackWinStreakEnded();
+    void TrackWinStreakLoseKeepPlayingSecondPopup(int currentWinStreak);
+    void TrackWinStreakBombLoseKeepPlayingSecondPopup(int currentWinStreak);
+    void TrackWinStreakLoseGiveUpSecondPopup();
+    void TrackWinStreakRestartHUDLeave(int currentWinStreak);
+    void TrackWinStreakRestartHUDKeepPlaying(int currentWinStreak);
+
+    // Win streak, live edition
+    void TrackWinStreakNewEventStart();
+    void TrackWinStreakNewOpened(Text source);
+    void TrackWinStreakNewStarted();
+    void TrackWinStreakNewShown();
+    void TrackWinStreakNewChestClaimed(int index);
+    void TrackWinStreakNewFailed(int failedIndex);
+    void TrackWinStreakNewGiveup();
+    void TrackWinStreakNewAreYouSureClaimed();
+
+    // Wonder wheel
+    void TrackWonderWheelButtonTapped();
+    void TrackWonderWheelClosed();
+    void TrackWonderWheelSpinTapped(int betMultiplier);
+    void TrackWonderWheelAutoSpinActivated(int betMultiplier);
+    void TrackWonderWheelAutoSpinDeactivated(int betMultiplier, int autoSpinCount);
+    void TrackWonderWheelSpinPointClaimed(int amount);
+    void TrackWonderWheelTokenClaimed(Text source, int amount, int consecutiveWinMultiplier);
+    void TrackWonderWheelRewardClaimed(Text rewardID, int amount, int tierIndex);
+    void TrackWonderWheelFinished(Text finishDate, int tokenCount, int currentTierIndex, int consecutiveWinMultiplier);
+    void TrackWonderWheelStarted(Text startDate);
+    void TrackWonderWheelPopupShown();
+    void TrackWonderWheelPopupContinuePressed();
+    void TrackWonderWheelPopupClosed();
+    void TrackWonderWheelTutorialShown();
+    void TrackWonderWheelInfoPressed();
+
+protected:
+    /// A loosely typed parameter. Only the first three kinds are sent; the others reach the log alone.
+    using Value = std::variant<int, double, Text, bool, float, int64_t, std::monostate>;
+    using Fields = std::initializer_list<std::pair<Text, Value>>;
+
+    /// Sends a named event and writes it to the device log.
+    void Track(Text name, Fields fields) { Track(name, level_, fields); }
+    virtual void Track(Text name, int level, Fields fields) = 0;
+    /// Sends no parameter bag and writes no log line.
+    virtual void Track(Text name) = 0;
+    virtual void TrackTransaction(Text type, Text source, int amount, int finalAmount) = 0;
+
+    /// Stamped on events and transactions: the level being played, or on the home screen the next one.
+    int level_ = 0;
+    /// The id of the level file being played.
+    std::string currentBaseLevelId_;
+
+private:
+    /// Stamped with the progression's level, as offers open while `level_` may still be the level just won.
+    void TrackOffer(Text name, bool forced, Fields fields);
+    void TrackRewardedVideo(RewardedVideoSource source, Text step);
+};
+
+}  // namespace game
