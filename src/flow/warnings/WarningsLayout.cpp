@@ -4,6 +4,7 @@
 #include "core/widgets/SimpleButtonView.h"
 #include "events/consecutive_win/ConsecutiveWinLostPopup.h"
 #include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
+#include "events/win_streak/WinStreakLosePopup.h"
 #include "flow/warnings/BombLoseView.h"
 #include "flow/warnings/ExitGameWarningView.h"
 #include "flow/warnings/LossWarnings.h"
@@ -86,6 +87,7 @@ void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultCo
     }
     warnings.consecutiveWinLostPopup = warnings.blocks[LossWarnings::ConsecutiveWin]->Add<ConsecutiveWinLostPopup>();
     warnings.dynamicQuestLevelFail = warnings.blocks[LossWarnings::DynamicQuest]->Add<DynamicQuestLevelFailPopup>();
+    warnings.winStreakLosePopup = warnings.blocks[LossWarnings::WinStreak]->Add<WinStreakLosePopup>();
 }
 
 GiveUpButtonParts BuildGiveUpButton(ui::Node footer, std::string text) {
