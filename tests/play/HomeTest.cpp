@@ -10,6 +10,7 @@
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/prompts/CoinsClaimedView.h"
 #include "play/BoardTest.h"
+#include "shop/screen/IAPShopMediator.h"
 
 namespace game {
 
@@ -134,6 +135,25 @@ TEST_F(HomeTest, TheShopOpenedByTheCoinsWhileTheHomeStepsRunLeadsBackHome) {
     EXPECT_FALSE(Service<NavbarMediator>()->OnMainScreen());
     TapButton("HomeTab");
     TapPlay();
+}
+
+TEST_F(HomeTest, TheShopOpenedFromTheCoinsBehindThePowerUpChoiceGoesWithTheHomeScreen) {
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2,
+        "powerUps": [{"powerUpId": 0, "isEnabled": true, "unlockLevel": 2}]}})");
+    options.preferences["POWERUP_TUTORIAL_0"] = 1;
+    OpenHome(5);
+    TapButton("PlayButton");
+    // The coins stay within reach over the choice of power-ups, and the shop opens behind it.
+    TapButton("MoneyHUD");
+    ASSERT_TRUE(Service<IAPShopMediator>()->IsShopOpened());
+    TapButton("PowerUpPlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && !Home()->IsActive(); }));
+
+    EXPECT_FALSE(Service<IAPShopMediator>()->IsShopOpened());
+    EXPECT_EQ(Service<NavbarMediator>()->CurrentScreen(), NavbarButtonType::Home);
+    Settle();
+    Send({{0, 0}});
+    EXPECT_EQ(Buses(), "R1/2");
 }
 
 TEST_F(HomeTest, ANewPlayerWhoPlaysOnBeforeTheBusSetsOffFindsItAtTheRightLevel) {

@@ -43,6 +43,7 @@ public:
     /// Also closes the out-of-lives popup.
     void IncreaseHealth(int amount, bool visualize);
     void IncreaseHealthWithoutTimer(int amount);
+    void PlayDecreaseAnimation() const { Play(feelDecrease); }
     void UpdateLifeUI(bool hardReset);
     void ResetUnlimitedLives();
 

@@ -1,5 +1,7 @@
 #include "aids/lives/LifeFailedPopupView.h"
 
+#include "aids/boosters/BoostersManager.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
@@ -7,6 +9,8 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
+#include "flow/rewards/RewardData.h"
+#include "shop/offers/EndGameOfferManager.h"
 
 namespace game {
 
@@ -32,6 +36,8 @@ void LifeFailedPopupView::Render(int cost, Action onContinuePlaying, Action onGi
     const bool unlimited = Service<IWalletAPI>()->IsUnlimited(Currency::Lives);
     giveUpLoseLifeIcon->SetActive(!unlimited);
     giveUpUnlimitedLifeIcon->SetActive(unlimited);
+    Service<EndGameOfferManager>()->ShowOffers(SceneObject(), cost, false);
+    HideOffersOfLockedBoosters();
     Hub().OnLevelFailedPopupShown.Raise();
     warnings.Reset();
 }
@@ -41,6 +47,20 @@ void LifeFailedPopupView::OnClickGiveUpButton(Action onGiveUp) {
     Service<IHapticAPI>()->PlaySoft();
     Call(onGiveUp);
     warnings.FinishGiveUp();
+}
+
+// A player is offered no booster that the levels have not introduced yet, nor a bundle while one of them is locked.
+void LifeFailedPopupView::HideOffersOfLockedBoosters() {
+    const auto config = BoostersManager::Config();
+    const int level = Service<ILevelBasedGameplayAPI>()->CurrentLevel();
+    const auto locked = [&](BoosterType type) { return level < config->Of(type).levelUnlock; };
+    const Ref<EndGameOfferManager> offers = Service<EndGameOfferManager>();
+    if (locked(BoosterType::Undo)) offers->HideOffersWith({RewardUIType::UndoBooster});
+    if (locked(BoosterType::AddSlots)) offers->HideOffersWith({RewardUIType::AddSlotBooster});
+    if (locked(BoosterType::PickPassenger)) offers->HideOffersWith({RewardUIType::PickPassengerBooster});
+    if (locked(BoosterType::Undo) || locked(BoosterType::AddSlots) || locked(BoosterType::PickPassenger)) {
+        offers->HideOffersWith({RewardUIType::BoosterBundle, RewardUIType::BoosterBundle4});
+    }
 }
 
 void LifeFailedPopupView::FillExtraTiles() const {

@@ -28,6 +28,7 @@ public:
 
 private:
     void FillExtraTiles() const;
+    void HideOffersOfLockedBoosters();
 };
 
 /// The same after the countdown ran out, saying how many seconds carrying on buys.

@@ -2,8 +2,11 @@
 
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
 #include "core/widgets/SimpleButtonView.h"
 #include "services/ads/AdsConfig.h"
+#include "shop/offers/EGOConfig.h"
+#include "shop/offers/EndGameOfferManager.h"
 
 namespace game {
 
@@ -21,6 +24,9 @@ void LifeGetMorePopupView::Render(int refillCost, Action onButtonCoinsTapped, Ac
     Hub().OnOpenShop.AddOnce(this, &LifeGetMorePopupView::Hide);
     buttonCoins->RenderWithText(fmt::format("REFILL {} <sprite=coin>", refillCost), std::move(onButtonCoinsTapped));
     buttonAd->Render(std::move(onButtonAdTapped));
+    if (RemoteValues::EGOOfferConfig()->IsOutOfLivesActive) {
+        Service<EndGameOfferManager>()->ShowOffers(SceneObject(), refillCost, true);
+    }
 }
 
 void LifeGetMorePopupView::Hide() {

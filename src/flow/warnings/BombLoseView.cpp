@@ -6,6 +6,8 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
+#include "events/win_streak/WinStreakLosePopup.h"
+#include "shop/offers/EndGameOfferManager.h"
 
 namespace game {
 
@@ -16,6 +18,7 @@ void BombLoseView::OnCreate() {
 void BombLoseView::Render(const std::string& buttonTitleString, int cost, Action onUndo, Action onGiveUp) {
     Hub().OnShopClosed.AddOnce(this, &BombLoseView::OnShopClosed);
     warnings.Reset();
+    if (warnings.winStreakLosePopup) warnings.winStreakLosePopup->Initialize();
 
     const auto giveUp = [this, onGiveUp] { OnClickGiveUpButton(onGiveUp); };
     buttonGiveUp->onClick.Clear();
@@ -26,6 +29,7 @@ void BombLoseView::Render(const std::string& buttonTitleString, int cost, Action
     giveUpUnlimitedLifeIcon->SetActive(unlimited);
     giveUpLoseLifeIcon->SetActive(!unlimited);
     SetActive(true);
+    Service<EndGameOfferManager>()->ShowOffers(SceneObject(), cost, false);
     Hub().OnLevelFailedPopupShown.Raise();
 
     // A tap disables the button, and an undo that could not be paid for leaves the popup up for another try.

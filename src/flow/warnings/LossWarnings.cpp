@@ -7,6 +7,7 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/consecutive_win/ConsecutiveWinLostPopup.h"
 #include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
+#include "events/win_streak/WinStreakLosePopup.h"
 #include "events/win_streak/WinStreakManager.h"
 #include "events/wonder_wheel/WonderWheelConfig.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
@@ -33,7 +34,10 @@ bool LossWarnings::ShowNext() {
         if (kind == DynamicQuest && dynamicQuestLevelFail) {
             dynamicQuestLevelFail->Initialize(Service<GameplayManager>()->GetInLevelDynamicQuestCollectable());
         }
-        if (kind == WinStreak) sentWinStreakGiveUpEvent_ = true;
+        if (kind == WinStreak) {
+            if (winStreakLosePopup) winStreakLosePopup->Initialize();
+            sentWinStreakGiveUpEvent_ = true;
+        }
         if (titleText) titleText->SetText(std::string(kWarningTitle));
         ShowOnly(kind);
         shown_[kind] = true;

@@ -6,6 +6,7 @@ namespace game {
 
 class ConsecutiveWinLostPopup;
 class DynamicQuestLevelFailPopup;
+class WinStreakLosePopup;
 
 /// The warnings of a loss popup about event progress that giving up would lose. Each tap of a give-up button shows
 /// the next one that is due, once per showing; the tap after the last one gives up.
@@ -29,6 +30,7 @@ public:
     std::array<Ref<Object>, kKinds> blocks;
     Ref<ConsecutiveWinLostPopup> consecutiveWinLostPopup;
     Ref<DynamicQuestLevelFailPopup> dynamicQuestLevelFail;
+    Ref<WinStreakLosePopup> winStreakLosePopup;
 
 private:
     bool IsDue(Kind kind) const;

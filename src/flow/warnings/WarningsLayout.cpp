@@ -4,9 +4,11 @@
 #include "core/widgets/SimpleButtonView.h"
 #include "events/consecutive_win/ConsecutiveWinLostPopup.h"
 #include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
+#include "events/win_streak/WinStreakLosePopup.h"
 #include "flow/warnings/BombLoseView.h"
 #include "flow/warnings/ExitGameWarningView.h"
 #include "flow/warnings/LossWarnings.h"
+#include "flow/warnings/SimpleOfferView.h"
 
 namespace game {
 namespace {
@@ -75,6 +77,18 @@ void BuildExitWarning(ui::Node canvas) {
     view->closeButton = popup.closeButton;
 }
 
+void BuildKeepPlayingOffer(ui::Node canvas) {
+    const auto popup = kit::Popup(canvas, "LevelFailedPopup", "LEVEL FAILED", {.swatch = kit::Red, .closable = false});
+    const auto view = popup.root.Add<LevelFailedPopupView>();
+    view->title = popup.title;
+    kit::Icon(popup.body, "heart_broken", kPictureSize);
+    view->offerLabel = kit::Caption(popup.body, "KEEP PLAYING", 60, 700);
+    view->acceptOfferCoins = kit::Button(popup.footer, "", kit::Green, kMainButtonSize).Named("AcceptOfferButton");
+    view->coinCostLabel = view->acceptOfferCoins->label;
+    view->close = kit::BareButton(popup.footer, "RejectOfferButton", {kMainButtonSize.x, 110});
+    view->closeLabel = kit::Label(view->close->face, "TAP TO CONTINUE", 48, kMainButtonSize.x);
+}
+
 }  // namespace
 
 void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultContent, LossWarnings& warnings) {
@@ -86,6 +100,7 @@ void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultCo
     }
     warnings.consecutiveWinLostPopup = warnings.blocks[LossWarnings::ConsecutiveWin]->Add<ConsecutiveWinLostPopup>();
     warnings.dynamicQuestLevelFail = warnings.blocks[LossWarnings::DynamicQuest]->Add<DynamicQuestLevelFailPopup>();
+    warnings.winStreakLosePopup = warnings.blocks[LossWarnings::WinStreak]->Add<WinStreakLosePopup>();
 }
 
 GiveUpButtonParts BuildGiveUpButton(ui::Node footer, std::string text) {
@@ -100,6 +115,7 @@ void InstallWarnings() {
     const ui::Node canvas = kit::Canvas("Warnings", kit::kPopupLayer);
     BuildBombLose(canvas);
     BuildExitWarning(canvas);
+    BuildKeepPlayingOffer(canvas);
 }
 
 }  // namespace game
