@@ -79,6 +79,21 @@ TEST_F(BoosterPlayTest, ALevelStartIntroducesOnlyTheFirstBoosterNeverUsed) {
     EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::AddSlots), 1);
 }
 
+TEST_F(BoosterPlayTest, ASingleExtraTileIsSaidAndDrawnAsOne) {
+    Config(R"({"single_use_booster_extratile_count": 1})");
+    levelNumber = 12;
+    options.preferences["TUTORIAL_BOOSTER_0"] = 1;
+    Play({{"GGRR"}, "R2 G2"});
+    EXPECT_TRUE(Sees("EXTRA TILE BOOSTER"));
+    EXPECT_TRUE(Sees("Tap EXTRA TILE to add 1 more waiting tile"));
+    const Ref<BoosterButtonView> button = Service<BoostersManager>()->buttons.at(size_t(BoosterType::AddSlots));
+    EXPECT_EQ(button->image->sprite, "powerup_slot");
+
+    ClaimIntroduction();
+    Use("AddSlots");
+    EXPECT_EQ(Bench(), "......");
+}
+
 TEST_F(BoosterPlayTest, UndoWalksTheLastWaitingPassengerBackAndSpendsOne) {
     levelNumber = 5;
     Play({{"GBRR", "GB.."}, "R2 G2 B2"});
