@@ -1,6 +1,13 @@
 #include "aids/boosters/BoostersManager.h"
 #include "board/buses/BusesManager.h"
+#include "board/gameplay/Level.h"
+#include "board/passengers/Passenger.h"
+#include "board/slots/Slot.h"
 #include "core/hub/GamePlayActions.h"
+#include "mechanics/moving_obstacle/MovingObstacle.h"
+#include "mechanics/spreading/PassengerSpreadingIvy.h"
+#include "mechanics/stanchion/PassengerStanchion.h"
+#include "mechanics/stanchion/Stanchion.h"
 #include "play/BoardTest.h"
 
 namespace game {
@@ -72,6 +79,21 @@ TEST_F(BoosterPlayTest, ALevelStartIntroducesOnlyTheFirstBoosterNeverUsed) {
     EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::AddSlots), 1);
 }
 
+TEST_F(BoosterPlayTest, ASingleExtraTileIsSaidAndDrawnAsOne) {
+    Config(R"({"single_use_booster_extratile_count": 1})");
+    levelNumber = 12;
+    options.preferences["TUTORIAL_BOOSTER_0"] = 1;
+    Play({{"GGRR"}, "R2 G2"});
+    EXPECT_TRUE(Sees("EXTRA TILE BOOSTER"));
+    EXPECT_TRUE(Sees("Tap EXTRA TILE to add 1 more waiting tile"));
+    const Ref<BoosterButtonView> button = Service<BoostersManager>()->buttons.at(size_t(BoosterType::AddSlots));
+    EXPECT_EQ(button->image->sprite, "powerup_slot");
+
+    ClaimIntroduction();
+    Use("AddSlots");
+    EXPECT_EQ(Bench(), "......");
+}
+
 TEST_F(BoosterPlayTest, UndoWalksTheLastWaitingPassengerBackAndSpendsOne) {
     levelNumber = 5;
     Play({{"GBRR", "GB.."}, "R2 G2 B2"});
@@ -112,7 +134,46 @@ struct BoosterCase {
     std::vector<Vec2Int> toWin;
     /// Puts a mechanic on the level.
     std::function<void(TestLevel&)> setUp = {};
+    /// Reads what the board's letters cannot show of the mechanic, before the booster and after it.
+    std::function<std::string(const GameplayManager&)> probe = {};
+    const char* probedBefore = "";
+    const char* probedAfter = "";
 };
+
+/// Where the first sliding block stands, in the level file's cells.
+std::string BlockCell(const GameplayManager& gameplay) {
+    const Vec2Int cell = gameplay.level->Obstacles<MovingObstacle>().at(0)->CurrentPosition() - Vec2Int(0, 1);
+    return fmt::format("{},{}", cell.x, cell.y);
+}
+
+/// Whether the first tape's holder still holds it, and whether the cells under it can be walked.
+std::string FirstTape(const GameplayManager& gameplay) {
+    const Ref<Slot> holderSlot = gameplay.level->Obstacles<Stanchion>().at(0)->SlotsToPlaceCharacters().at(0);
+    const Ref<Passenger> holder = holderSlot->characterInTop;
+    const std::string_view hand = !holder ? "gone" : holder->As<PassengerStanchion>()->IsHolding() ? "holds" : "let go";
+    const auto& walkable = gameplay.level->Slots();
+    const bool open = std::ranges::all_of(holderSlot->slotStanchionData->slots, [&](const Ref<Slot>& slot) {
+        return std::ranges::count(walkable, slot) == 1;
+    });
+    return fmt::format("{}, {}", hand, open ? "open" : "closed");
+}
+
+/// The ivy left on each passenger of the level's first column, front first; '-' for one that wears none.
+std::string IvyOfFirstColumn(const GameplayManager& gameplay) {
+    std::vector<std::string> timers;
+    for (int y = 1; const Ref<Slot> slot = gameplay.level->GetSlotByGridIndex({0, y}); ++y) {
+        const Ref<Passenger>& passenger = slot->characterInTop;
+        const auto ivy = passenger ? passenger->As<PassengerSpreadingIvy>() : nullptr;
+        timers.push_back(ivy ? std::to_string(ivy->IvyTimer()) : "-");
+    }
+    return fmt::to_string(fmt::join(timers, " "));
+}
+
+/// Two hand-holders side by side on the row, each holding the other.
+void HoldHands(TestLevel& level, int x, int y) {
+    level.PassengerAt(x, y).connectionDirections = {RotationEnum::Right};
+    level.PassengerAt(x + 1, y).connectionDirections = {RotationEnum::Left};
+}
 
 const BoosterCase kBoosterCases[] = {
     {"UndoOfAPlainPassenger",
@@ -223,7 +284,7 @@ const BoosterCase kBoosterCases[] = {
      "G0/2 R0/2",
      {{0, 0}, {3, 0}, {1, 0}, {2, 0}},
      [](TestLevel& level) { level.PassengerAt(2, 0).curtainState = CurtainState::Open; }},
-    // A move taken back while a block slides leaves the board as it was and the level winnable.
+    // The block slid up to the green with the move; the undo slides it back to the cell it started from.
     {"UndoSlidesTheBlockBack",
      {"GRG", "R..", "..."},
      "G2 R2",
@@ -236,7 +297,115 @@ const BoosterCase kBoosterCases[] = {
      [](TestLevel& level) {
          level.CellAt(2, 2).isMovingObstacle = true;
          level.CellAt(2, 2).MovingObstacleData.Direction = RotationEnum::Up;
+     },
+     BlockCell,
+     "2,1",
+     "2,2"},
+    // The holder walled in by its own tape is preferred to the free blue and lifted out, and the tape's cell lets the
+    // greens out.
+    {"PickLetsGoOfAStanchionsTape",
+     {"#.B", "...", ".GG"},
+     "B2 G2",
+     {},
+     "PickPassenger",
+     "..B ... .GG",
+     ".....",
+     "B1/2 G0/2",
+     {{2, 0}, {1, 2}, {2, 2}},
+     [](TestLevel& level) {
+         CellConfig& post = level.Queue(0, 1, "B");
+         post.isStanchion = true;
+         post.passengers[0].stanchionData = {.stanchionDirection = RotationEnum::Right, .stanchionLength = 2};
+     },
+     FirstTape,
+     "holds, closed",
+     "gone, open"},
+    // A holder walked back to its cell does not take the tape up again: the green under it stays free.
+    {"UndoLeavesAStanchionsTapeLetGo",
+     {"R..", "GGB"},
+     "G2 B2",
+     {{2, 0}},
+     "Undo",
+     "..B gGb",
+     ".....",
+     "G0/2 B0/2",
+     {{1, 1}, {0, 1}, {2, 0}, {2, 1}},
+     [](TestLevel& level) {
+         CellConfig& post = level.Queue(0, 0, "B");
+         post.isStanchion = true;
+         post.passengers[0].stanchionData = {.stanchionDirection = RotationEnum::Right, .stanchionLength = 2};
+     },
+     FirstTape,
+     "gone, open",
+     "let go, open"},
+    // The ring turned a green onto the exit as the red left it; the undo turns it back and the red returns there.
+    {"UndoTurnsTheConveyorBack",
+     {"RGC", "GRC"},
+     "G2 R2 C2",
+     {{0, 0}},
+     "Undo",
+     "RgC grc",
+     ".....",
+     "G0/2 R0/2 C0/2",
+     {{0, 0}, {0, 0}, {0, 0}, {0, 0}, {2, 0}, {2, 1}},
+     [](TestLevel& level) {
+         level.CellAt(0, 0).ConveyorObstacleData = {.Cells = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, .ExitCells = {{0, 0}}};
      }},
+    // The pair went together; the undo brings back the last of them only, and no longer as one of a moving group,
+    // so the red behind it is shut in again.
+    {"UndoBringsBackOneOfAHandHoldingPair",
+     {"GG", "RR"},
+     "R2 G2",
+     {{0, 0}},
+     "Undo",
+     ".G Rr",
+     "G....",
+     "R0/2 G0/2",
+     {{0, 1}, {1, 1}, {1, 0}},
+     [](TestLevel& level) { HoldHands(level, 0, 0); }},
+    // The pick takes one of the pair and leaves the other where it stands, instead of pulling it along.
+    {"PickTakesOneOfAHandHoldingPair",
+     {"R.", "GG", "R."},
+     "G2 R2",
+     {},
+     "PickPassenger",
+     "R. .G r.",
+     ".....",
+     "G1/2 R0/2",
+     {{1, 1}, {0, 0}, {0, 2}},
+     [](TestLevel& level) { HoldHands(level, 0, 1); }},
+    // The yellow's move freed the red at the front from its ivy; the undo entangles it again, and the red behind,
+    // which has had no way out, keeps all of its ivy.
+    {"UndoEntanglesAgainTheOneItsMoveFreed",
+     {"RGGBY", "R#.BY"},
+     "G2 B2 R2 Y2",
+     {{1, 0}, {2, 0}, {3, 0}, {4, 0}},
+     "Undo",
+     "r...Y r..By",
+     ".....",
+     "B1/2 R0/2 Y0/2",
+     {{4, 0}, {3, 1}, {0, 0}, {4, 1}, {0, 1}},
+     [](TestLevel& level) { level.PassengerAt(0, 0).spreadingTimer = 1; },
+     IvyOfFirstColumn,
+     "0 3",
+     "1 3"},
+    // The pick tears the ivy off the one it lifts; the other keeps its own.
+    {"PickTearsTheIvyOff",
+     {"RGGB", "R#.B"},
+     "G2 R2 B2",
+     {{1, 0}, {2, 0}},
+     "PickPassenger",
+     "...B r..B",
+     ".....",
+     "R1/2 B0/2",
+     {{3, 0}, {3, 1}, {0, 1}},
+     [](TestLevel& level) { level.PassengerAt(0, 0).spreadingTimer = 1; },
+     [](const GameplayManager& gameplay) {
+         const auto picked = gameplay.lastBusCharacter->As<PassengerSpreadingIvy>();
+         return fmt::format("{} | {}", IvyOfFirstColumn(gameplay), picked ? std::to_string(picked->IvyTimer()) : "-");
+     },
+     "2 3 | -",
+     "- 3 | 0"},
     // The undone move winds the bomb back, so it survives the next move too.
     {"UndoWindsABombBack",
      {"RGGR"},
@@ -277,7 +446,9 @@ TEST_P(BoosterCaseTest, LeavesTheBoardAsPromisedAndWinnable) {
     Play(level);
     ClaimIntroduction();
     Send(test.before);
+    if (test.probe) EXPECT_EQ(test.probe(*Gameplay()), test.probedBefore) << "before the booster";
     Use(test.booster);
+    if (test.probe) EXPECT_EQ(test.probe(*Gameplay()), test.probedAfter) << "after the booster";
     EXPECT_EQ(Grid(), test.grid);
     EXPECT_EQ(Bench(), test.bench);
     EXPECT_EQ(Buses(), test.busesAfter);

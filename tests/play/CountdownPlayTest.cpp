@@ -80,16 +80,27 @@ TEST_F(CountdownPlayTest, WhetherALevelIsTimed) {
     }
 }
 
-TEST_F(CountdownPlayTest, SettingsPauseItAndAfterLeavingNothingTicks) {
-    Config(kEveryLevelTimed);
-    Play(Timed(90));
-    Send({{0, 0}});
-    Wait(2.1);
-    TapButton("GameplaySettingsButton");
-    Wait(3.5);
-    TapButton("CloseButton");
-    Wait(2);
-    EXPECT_NEAR(Countdown()->RemainingDuration(), 86, 1);
+TEST_F(CountdownPlayTest, PanelsOverTheBoardPauseItAndAfterLeavingNothingTicks) {
+    struct Case {
+        const char* panel;
+        const char* opener;
+    };
+    // An undo with none in stock offers to sell some instead.
+    const Case cases[] = {{"settings", "GameplaySettingsButton"}, {"quick shop", "UndoBoosterButton"}};
+    options.preferences["COUNTER_UNDO_BOOSTER"] = 0;
+    levelNumber = 5;
+    for (const Case& test : cases) {
+        if (IsBooted()) ShutDown();
+        Config(kEveryLevelTimed);
+        Play(Timed(90));
+        Send({{0, 0}});
+        Wait(2.1);
+        TapButton(test.opener);
+        Wait(3.5);
+        TapButton("CloseButton");
+        Wait(2);
+        EXPECT_NEAR(Countdown()->RemainingDuration(), 86, 1) << test.panel;
+    }
 
     // After leaving, the home screen's settings are opened and closed again.
     Leave();

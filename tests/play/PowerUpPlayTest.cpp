@@ -6,6 +6,8 @@
 #include "board/input/PlayerInputDetector.h"
 #include "board/passengers/Passenger.h"
 #include "core/registry/ServiceLocator.h"
+#include "mechanics/glass_tunnel/GlassTunnel.h"
+#include "mechanics/tunnel/Tunnel.h"
 #include "play/BoardTest.h"
 
 namespace game {
@@ -21,10 +23,18 @@ protected:
         Settle();
     }
 
-    /// For each colour, the passengers still to be seated less the seats still to be taken; zero when winnable.
+    /// For each colour, the passengers still to be seated, queued ones included, less the seats still to be taken;
+    /// zero when winnable.
     std::map<ColorEnum, int> Imbalance() const {
         std::map<ColorEnum, int> imbalance;
-        for (const Ref<Passenger>& passenger : Gameplay()->level->Characters()) ++imbalance[passenger->ColorType()];
+        const Ref<Level> level = Gameplay()->level;
+        for (const Ref<Passenger>& passenger : level->Characters()) ++imbalance[passenger->ColorType()];
+        for (const Ref<Tunnel>& tunnel : level->Obstacles<Tunnel>()) {
+            for (const PassengerConfig& queued : tunnel->QueuedPassengers()) ++imbalance[queued.color];
+        }
+        for (const Ref<GlassTunnel>& tube : level->Obstacles<GlassTunnel>()) {
+            for (const PassengerConfig& queued : tube->QueuedPassengers()) ++imbalance[queued.color];
+        }
         for (const Ref<Bus>& bus : Gameplay()->busesManager->BusesToCome())
             imbalance[bus->ColorType()] -= bus->EmptySeats();
         std::erase_if(imbalance, [](const auto& entry) { return entry.second == 0; });
@@ -48,6 +58,22 @@ TestLevel FourColours() {
 TestLevel WithReservedSeats() {
     TestLevel level({"RRGGBB", "YYRGBY"}, "R G B Yr1");
     level.PassengerAt(5, 1).isReserved = true;
+    return level;
+}
+
+/// The blues' bus can only be filled with the one that waits in the tunnel, behind the blue it has put out.
+TestLevel WithATunnel() {
+    TestLevel level({"RRGGB.", "RG...."}, "R G B");
+    level.Queue(5, 1, "BB").isTunnel = true;
+    return level;
+}
+
+/// Two blue buses, whose passengers but one are in a glass tunnel; the one inside the tube cannot be taken out.
+TestLevel WithAGlassTunnel() {
+    TestLevel level({"RRGGB.", "RG....", "......"}, "R G B B");
+    CellConfig& anchor = level.Queue(5, 2, "BBBBB");
+    anchor.isGlassTunnel = true;
+    anchor.glassTunnelLength = 1;
     return level;
 }
 
@@ -79,6 +105,8 @@ const PowerUpCase kPowerUpCases[] = {
     {"NothingChosen", {}, WithAFrozenPassenger, 4, 5, 0, 1},
     {"ColourRemovalTakesABusWithItsLoad", {powerups::kRemoveColor}, FourColours, 3, 5, 0, 0},
     {"ColourRemovalCountsReservedSeats", {powerups::kRemoveColor}, WithReservedSeats, 3, 5, 0, 0},
+    {"ColourRemovalReachesIntoATunnel", {powerups::kRemoveColor}, WithATunnel, 2, 5, 0, 0},
+    {"ColourRemovalReachesIntoAGlassTunnel", {powerups::kRemoveColor}, WithAGlassTunnel, 3, 5, 0, 0},
     {"MechanicRemovalWithNoneToRemove", {powerups::kRemoveMechanic}, FourColours, 4, 5, 0, 0},
     {"MechanicRemovalFreesTheFrozen", {powerups::kRemoveMechanic}, WithAFrozenPassenger, 4, 5, 0, 0},
     {"ExtraTileAddsAPlace", {powerups::kExtraSlot}, FourColours, 4, 6, 0, 0},

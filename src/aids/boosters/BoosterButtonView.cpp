@@ -44,4 +44,13 @@ void BoosterButtonView::PlayFXTapped() {
     Call(fxTapped);
 }
 
+void BoosterButtonView::ChangeImage(std::string sprite) {
+    image->sprite = std::move(sprite);
+}
+
+void BoosterButtonView::ChangeImageRect(Vec2 anchoredPosition, Vec2 size) {
+    image->SceneObject()->SetAnchoredPosition(anchoredPosition);
+    image->SceneObject()->rect->sizeDelta = size;
+}
+
 }  // namespace game

@@ -28,6 +28,8 @@ public:
     void ButtonTapped();
     void BumpScale();
     void PlayFXTapped();
+    void ChangeImage(std::string sprite);
+    void ChangeImageRect(Vec2 anchoredPosition, Vec2 size);
 
     /// Told whether the booster could not act.
     Event<bool> OnButtonTapped;

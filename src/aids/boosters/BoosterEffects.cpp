@@ -16,7 +16,6 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "mechanics/glass_tunnel/GlassTunnel.h"
-#include "mechanics/stanchion/Stanchion.h"
 #include "mechanics/tunnel/Tunnel.h"
 
 namespace game {
@@ -200,7 +199,6 @@ void BoostersManager::SendCharacterToBusWithPickBooster(const Ref<Bus>& bus, con
     });
     level->CheckObstaclesPickPassenger(passenger);
     level->CheckForAdjacentChainedPassengers(slot, passenger);
-    if (slot->slotStanchionData) slot->slotStanchionData->slotStanchion->OnPassengerPicked(passenger);
     level->RemoveCharacter(passenger);
     level->CheckIfTunnelsAreFree(kReleaseSeconds);
     level->CheckIfGlassTunnelsAreFree(kReleaseSeconds);

@@ -45,6 +45,11 @@ void BoosterTutorialPopup::ShowTutorial() {
     claimButtonCounter->SetText("x1");
     if (boosterType == BoosterType::AddSlots) {
         if (RemoteValues::SingleUseBoosterExtratileCount() == 1) {
+            if (icon && !singleTileIcon.empty()) {
+                icon->sprite = singleTileIcon;
+                icon->SceneObject()->SetAnchoredPosition(singleTileIconPosition);
+                icon->SceneObject()->rect->sizeDelta = singleTileIconSize;
+            }
             title->SetText("EXTRA TILE BOOSTER");
             description->SetText("Tap EXTRA TILE to add 1 more waiting tile");
         } else {

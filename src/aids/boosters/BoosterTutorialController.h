@@ -23,6 +23,11 @@ public:
     Ref<ui::Text> claimButtonCounter;
     Ref<ui::Text> title;
     Ref<ui::Text> description;
+    Ref<ui::Image> icon;
+    /// The extra-tiles picture, and where it sits, when each use opens a single tile.
+    std::string singleTileIcon;
+    Vec2 singleTileIconPosition{0};
+    Vec2 singleTileIconSize{0};
 
 private:
     void OnCreate() override;

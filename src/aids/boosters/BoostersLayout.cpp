@@ -12,6 +12,8 @@ constexpr float kButtonSize = 200;
 constexpr float kBarHeight = 250;
 constexpr float kBarLift = 150;
 constexpr float kBadgeSize = 84;
+/// The extra-tiles picture when each use opens a single tile.
+constexpr std::string_view kSingleTileIcon = "powerup_slot";
 
 struct BoosterLook {
     std::string_view name;
@@ -63,10 +65,14 @@ Ref<BoosterTutorialPopup> BuildTutorialPopup(ui::Node canvas, BoosterType type, 
         kit::Popup(canvas, fmt::format("{}BoosterTutorial", look.name), std::string(look.title), {.closable = false});
     popup.title->style.size = 60;
     const ui::Node picture = kit::Box(popup.body, "Picture", kit::Chunky(kit::Blue, 60, 16)).Size(300, 300);
-    kit::Icon(picture, std::string(look.icon), 210).At(0, 10);
+    const auto icon = kit::Icon(picture, std::string(look.icon), 210).At(0, 10);
     kit::Sunburst(picture, 520, kit::kGold.WithAlpha(0.35f)).At(0, 0);
     const auto view = popup.root.Add<BoosterTutorialPopup>();
     view->boosterType = type;
+    view->icon = icon;
+    view->singleTileIcon = std::string(kSingleTileIcon);
+    view->singleTileIconPosition = {0, 6};
+    view->singleTileIconSize = Vec2(180);
     view->title = popup.title;
     view->description = kit::Paragraph(popup.body, std::string(look.description), 50, 700);
     view->claimButton = kit::Button(popup.footer, "Claim", kit::Green).Named("ClaimBoosterButton");
@@ -97,6 +103,9 @@ void InstallBoosters() {
         manager->buttons[i] = BuildButton(bar, kLooks[i]);
     }
     manager->doubleBusHolder = manager->buttons[size_t(BoosterType::DoubleBus)]->SceneObject();
+    manager->addSlot1Icon = std::string(kSingleTileIcon);
+    manager->addSlot1IconPosition = {0, 4};
+    manager->addSlot1IconSize = Vec2(124);
 
     const ui::Node popups = kit::Canvas("BoosterTutorials", kit::kPopupLayer);
     const auto controller = popups.Add<BoosterTutorialController>();

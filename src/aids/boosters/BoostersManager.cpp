@@ -4,6 +4,7 @@
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/slots/SlotsManager.h"
 #include "core/analytics/ITrackAPI.h"
+#include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -79,6 +80,11 @@ void BoostersManager::Start() {
     for (size_t i = 0; i < kBoosterCount; ++i) {
         timesTapped_[i] = Storage()->GetInt(std::string(kKeys[i].timesTapped), 0);
         counters_[i] = Storage()->GetInt(std::string(kKeys[i].counter), 1);
+    }
+    if (RemoteValues::SingleUseBoosterExtratileCount() == 1 && !addSlot1Icon.empty()) {
+        const Ref<BoosterButtonView>& addSlots = buttons[IndexOf(BoosterType::AddSlots)];
+        addSlots->ChangeImage(addSlot1Icon);
+        addSlots->ChangeImageRect(addSlot1IconPosition, addSlot1IconSize);
     }
     if (background) {
         background->rect->sizeDelta.x = DoubleBusBoosterIsEnabled() ? wideWidth : narrowWidth;

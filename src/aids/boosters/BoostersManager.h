@@ -49,6 +49,10 @@ public:
     /// The bar's width with three buttons and with four.
     float narrowWidth = 854;
     float wideWidth = 980;
+    /// The extra-tiles button's picture, and where it sits, when each use opens a single tile.
+    std::string addSlot1Icon;
+    Vec2 addSlot1IconPosition{0};
+    Vec2 addSlot1IconSize{0};
 
 private:
     void OnCreate() override;

@@ -10,8 +10,8 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kClockSize{180, 116};
-constexpr Vec2 kFillSize{130, 14};
+constexpr Vec2 kClockSize{220, 130};
+constexpr Vec2 kFillSize{170, 14};
 
 }  // namespace
 
@@ -27,8 +27,8 @@ void InstallCountdown() {
     const auto view = clock.Add<LevelTimerView>();
     ServiceLocator::Add<LevelTimerView>(view);
     view->bg = clock;
-    kit::Icon(clock, "clock", 52).Anchor(ui::kMiddleLeft).At(34, 12);
-    view->label = kit::Label(clock, "00:00", 44, 112).At(26, 12);
+    kit::Icon(clock, "clock", 60).Anchor(ui::kMiddleLeft).At(38, 14);
+    view->label = kit::Label(clock, "00:00", 58, 140).At(34, 14);
 
     const auto track = kit::Box(clock, "Track", kit::Flat(kit::kNavy.WithAlpha(0.6f), kFillSize.y / 2))
                            .Size(kFillSize.x + 8, kFillSize.y + 8)

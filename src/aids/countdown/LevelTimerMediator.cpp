@@ -11,6 +11,7 @@
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "flow/settings/SettingsMediator.h"
+#include "shop/compact/ShopCompactPopupMediator.h"
 #include "shop/vip/VIPMediator.h"
 
 namespace game {
@@ -67,6 +68,8 @@ void LevelTimerMediator::Start() {
         SetInput(true);
     });
     Service<SettingsMediator>()->OnSettingsVisibilityChanged.Add(this, [this](bool visible) { Pause(visible); });
+    Service<ShopCompactPopupMediator>()->OnCompactShopVisibilityChanged.Add(this,
+                                                                            [this](bool visible) { Pause(visible); });
     const Ref<VIPMediator> vip = Service<VIPMediator>();
     vip->OnVIPOfferStarted.Add(this, [this] {
         if (!hasCountdown_) return;

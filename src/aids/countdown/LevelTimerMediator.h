@@ -31,9 +31,9 @@ public:
     /// Seconds brought by a time carrier, added to a countdown that exists.
     void ApplyExtraTimePowerUp(int extraTime);
 
-    /// A paused countdown skips its ticks.
+    /// A paused countdown skips its ticks. Every change is told, so that the fill holds still with it.
     bool IsPaused() const { return isPaused_; }
-    void SetIsPaused(bool paused) { isPaused_ = paused; }
+    void SetIsPaused(bool paused) { Pause(paused); }
     bool IsArmed() const { return isHUD_; }
     int RemainingDuration() const { return remainingDuration_; }
 

@@ -19,6 +19,8 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/time/TimeStamper.h"
 #include "events/consecutive_win/ConsecutiveWinConfig.h"
+#include "mechanics/glass_tunnel/GlassTunnel.h"
+#include "mechanics/tunnel/Tunnel.h"
 
 namespace game {
 namespace {
@@ -162,12 +164,43 @@ Routine PowerUpMediator::RemoveMechanic(std::vector<Ref<Passenger>> passengers, 
 }
 
 // Colour removal: one bus that has not arrived yet leaves the level, and with it exactly the passengers who would
-// have filled it, so that every colour still has as many passengers as seats.
+// have filled it, so that every colour still has as many passengers as seats. They are taken from the grid first,
+// and what the grid lacks from the queues of the tunnels and then of the glass tunnels.
+
+namespace {
+
+/// The queues of one level's tunnels and glass tunnels, in that order, as far as colour removal needs them.
+struct TunnelQueue {
+    std::function<const std::deque<PassengerConfig>&()> queued;
+    std::function<bool(ColorEnum)> removeOfColor;
+
+    /// Those of the colour that it can give up, or none when it holds a reserved one of the colour: its removal
+    /// takes the first of the colour, and a reserved passenger must stay for its reserved seat.
+    int PlainOfColor(ColorEnum color) const {
+        int plain = 0;
+        for (const PassengerConfig& record : queued()) {
+            if (record.color != color) continue;
+            if (record.isReserved) return 0;
+            ++plain;
+        }
+        return plain;
+    }
+};
+
+}  // namespace
 
 void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, std::vector<Ref<Slot>> slots,
-                                              std::vector<Ref<Tunnel>> /*tunnels*/,
-                                              std::vector<Ref<GlassTunnel>> /*glassTunnels*/, Action onFinish) {
-    // The whole load is taken from the grid, where it can be counted; the tunnels' queues are left as they are.
+                                              std::vector<Ref<Tunnel>> tunnels,
+                                              std::vector<Ref<GlassTunnel>> glassTunnels, Action onFinish) {
+    std::vector<TunnelQueue> queues;
+    for (const Ref<Tunnel>& tunnel : tunnels) {
+        queues.push_back({[tunnel]() -> const std::deque<PassengerConfig>& { return tunnel->QueuedPassengers(); },
+                          [tunnel](ColorEnum color) { return tunnel->RemoveCharacterOfColor(color); }});
+    }
+    for (const Ref<GlassTunnel>& tube : glassTunnels) {
+        queues.push_back({[tube]() -> const std::deque<PassengerConfig>& { return tube->QueuedPassengers(); },
+                          [tube](ColorEnum color) { return tube->RemoveCharacterOfColor(color); }});
+    }
     const auto ofColor = [&slots](ColorEnum color, bool reserved) {
         std::vector<Ref<Slot>> found;
         for (const Ref<Slot>& slot : slots) {
@@ -179,9 +212,15 @@ void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, st
         }
         return found;
     };
-    const auto canRemove = [&ofColor](const Bus& bus) {
+    const auto queuedOfColor = [&queues](ColorEnum color) {
+        int count = 0;
+        for (const TunnelQueue& queue : queues) count += queue.PlainOfColor(color);
+        return count;
+    };
+    const auto canRemove = [&](const Bus& bus) {
         const int reservedSeats = bus.ReservedSlots();
-        return int(ofColor(bus.ColorType(), false).size()) >= bus.PassengerCapacity() - reservedSeats &&
+        const int plain = int(ofColor(bus.ColorType(), false).size()) + queuedOfColor(bus.ColorType());
+        return plain >= bus.PassengerCapacity() - reservedSeats &&
                int(ofColor(bus.ColorType(), true).size()) >= reservedSeats;
     };
 
@@ -191,11 +230,19 @@ void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, st
     const ColorEnum color = removed->ColorType();
     std::vector<Ref<Slot>> plain = ofColor(color, false);
     std::vector<Ref<Slot>> reserved = ofColor(color, true);
+    const int plainSeats = removed->PassengerCapacity() - removed->ReservedSlots();
+    const int fromGrid = std::min(plainSeats, int(plain.size()));
     std::vector<Ref<Slot>> matching;
-    for (int i = 0; i < removed->PassengerCapacity() - removed->ReservedSlots(); ++i) {
-        matching.push_back(TakeRandom(plain));
-    }
+    for (int i = 0; i < fromGrid; ++i) matching.push_back(TakeRandom(plain));
     for (int i = 0; i < removed->ReservedSlots(); ++i) matching.push_back(TakeRandom(reserved));
+
+    // Each queue gives up what it can, one at a time, until the load is complete.
+    int fromQueues = plainSeats - fromGrid;
+    for (const TunnelQueue& queue : queues) {
+        for (int left = queue.PlainOfColor(color); left > 0 && fromQueues > 0; --left) {
+            if (queue.removeOfColor(color)) --fromQueues;
+        }
+    }
     Pending(StartRoutine(RemoveColor(std::move(matching), std::move(onFinish))));
 }
 

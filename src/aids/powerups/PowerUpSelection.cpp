@@ -17,6 +17,8 @@ constexpr int kFewCards = 3;
 constexpr float kHandPulse = 1.2f;
 constexpr float kHandPulseSeconds = 0.5f;
 constexpr int kTutorialGift = 2;
+constexpr float kPopupPunch = 0.1f;
+constexpr float kPopupPunchSeconds = 0.2f;
 
 struct SelectionEvents {
     Event<int> onPowerUpSelected;
@@ -197,12 +199,16 @@ void PowerUpPopupManager::OnCreate() {
 void PowerUpPopupManager::ShowPopup(Action onPlayTapped, Action onCancel) {
     onPlayTapped_ = std::move(onPlayTapped);
     onCancel_ = std::move(onCancel);
+    Tween::KillAll(this);
+    SceneObject()->SetLocalScale(1);
     SetActive(true);
+    Tween::PunchScale(this, Vec3(kPopupPunch), kPopupPunchSeconds, 1);
     title->SetText(fmt::format("LEVEL {}", CurrentLevel()));
     const auto level = ChoiceLevelRecord();
     ShowObstacles(level ? level->obstacles : std::vector<ObstacleType>{});
     selectionManager->InitializePowerUps();
     playButton->SetInteractable(true);
+    cancelButton->SetInteractable(true);
 }
 
 void PowerUpPopupManager::ShowObstacles(const std::vector<ObstacleType>& types) {
@@ -219,8 +225,13 @@ void PowerUpPopupManager::ShowObstacles(const std::vector<ObstacleType>& types) 
 }
 
 void PowerUpPopupManager::HidePopup() {
-    SetActive(false);
     selectionManager->DeselectAll();
+    // Shrinking away, it takes no second tap.
+    playButton->SetInteractable(false);
+    cancelButton->SetInteractable(false);
+    Tween::KillAll(this);
+    SceneObject()->SetLocalScale(1);
+    Tween::PunchScale(this, Vec3(-kPopupPunch), kPopupPunchSeconds, 1).OnComplete([this] { SetActive(false); });
 }
 
 void PowerUpFailPopup::OnCreate() {

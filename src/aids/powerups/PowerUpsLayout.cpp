@@ -115,7 +115,7 @@ Ref<PowerUpPopupManager> BuildPopup(ui::Node canvas, PowerUpMediator& mediator) 
     tutorial->playButton = manager->playButton;
     const ui::Node handHolder = layer.Child("HandHolder").Floating().Hidden();
     tutorial->tutorialHandHolder = handHolder;
-    tutorial->tutorialHand = kit::Icon(handHolder, "finger", 150).At(20, -190)->SceneObject();
+    tutorial->tutorialHand = kit::Icon(handHolder, "finger", 150).At(100, -110)->SceneObject();
     tutorial->hint = kit::Label(popup.footer, "Tap the card to choose it!", 50, 760).Hidden()->SceneObject();
     mediator.tutorial = tutorial;
     return manager;

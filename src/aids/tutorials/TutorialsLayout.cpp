@@ -30,23 +30,23 @@ constexpr std::array<MechanicCard, 16> kMechanicCards{{
     {"Reserved Passenger", "Reserved passenger", "mechanic_reserved",
      "Reserved passengers sit only in the reserved seats of their bus."},
     {"Rope Passenger", "Tied passenger", "mechanic_chained",
-     "A tied passenger is set free when a neighbour walks away."},
+     "A tied passenger is set free once two of its neighbours have walked away."},
     {"Cloak Passenger", "Curtain", "mechanic_curtain",
      "A curtain opens and closes with every move: send its passenger while it is open."},
     {"Bomb Passenger", "Bomb passenger", "mechanic_bomb", "Send a bomb passenger away before its count reaches zero!"},
     {"Ice Passenger", "Frozen passenger", "mechanic_ice",
      "A frozen passenger thaws after a few moves, once it has an open way out."},
     {"Holding Passenger", "Holding hands", "mechanic_holding",
-     "Passengers who hold hands walk together and need the seats together."},
+     "Passengers who hold hands walk off together: send one and its partners follow."},
     {"Chain", "Chain", "mechanic_chain", "A chain opens when the passenger with its key leaves the board."},
     {"Glass Tunnel", "Glass tunnel", "mechanic_glass_tunnel",
      "Passengers in a glass tunnel step out in the order you see them."},
-    {"Pin", "Pin", "mechanic_pin", "A pin holds the way shut until the passengers it pins have left."},
+    {"Pin", "Pin", "mechanic_pin", "A pin shuts the cells it lies over until the passenger holding it leaves."},
     {"Bridge", "Bridge", "mechanic_bridge", "A bridge is laid when the passenger carrying its plank leaves."},
     {"Locked Area", "Locked area", "mechanic_locked_area",
      "A locked area opens once enough passengers have left the board."},
     {"Slinky", "Moving block", "mechanic_moving_obstacle",
-     "A moving block slides along its track as passengers leave."},
+     "After every move a moving block slides ahead as far as the way is free."},
     {"Conveyor", "Conveyor", "mechanic_conveyor",
      "The conveyor turns one step with every move, carrying its passengers round."},
     {"Ivy", "Ivy", "mechanic_ivy", "Ivy spreads to its neighbours unless its passenger is sent away in time."},
@@ -75,9 +75,10 @@ void BuildTutorialPanel() {
     panel->tutorialObjectsParent = canvas.Child("Lifted").Stretch().Floating();
     panel->arrow = kit::Icon(canvas, "arrow_down", 140).Named("TutorialArrow").Floating()->SceneObject();
     panel->hand = kit::Icon(canvas, "finger", 160).Named("TutorialHand").Floating()->SceneObject();
-    const ui::Node text = kit::Box(canvas, "TutorialText", kit::Chunky(kit::Indigo, 40, 8)).Size(600, 200).Floating();
+    const ui::Node text = kit::Box(canvas, "TutorialText", kit::Chunky(kit::Cream, 40, 8)).Size(600, 200).Floating();
     panel->panel = text;
-    panel->panelText = kit::Label(text, "", 46, 540);
+    // Wrapped within the panel, whatever width a step gives it.
+    panel->panelText = kit::Paragraph(text, "", 44, 0).Stretch({30, 16});
 }
 
 }  // namespace

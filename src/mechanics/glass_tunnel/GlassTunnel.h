@@ -25,6 +25,8 @@ public:
     void RemoveCharacterFromSlot();
     /// Drops the first queued record of that colour; false when there is none.
     bool RemoveCharacterOfColor(ColorEnum colorToRemove);
+    /// Those still to come out, the next first; none of them stands on the board yet.
+    const std::deque<PassengerConfig>& QueuedPassengers() const { return passengersConfig_; }
 
     /// Those queued and those inside, leaving out the one at the mouth.
     int GetPassengerCountInTunnel() const;

@@ -23,6 +23,8 @@ public:
     void RemoveCharacterFromSlot();
     /// Drops the first queued record of that colour; false when there is none.
     bool RemoveCharacterOfColor(ColorEnum colorToRemove);
+    /// Those still to come out, the next first; none of them stands on the board yet.
+    const std::deque<PassengerConfig>& QueuedPassengers() const { return passengersConfig_; }
 
     int PassengersLeft() const { return int(passengersConfig_.size()); }
     /// Where its passengers come out; empty when no slot lies in front of it.
