@@ -42,10 +42,13 @@ protected:
 /// A bundle that sells only a limited number of times, and says how many are left.
 class StarterBundleItem : public BundleItem {
 public:
+    void SetItem(ProductView& card, const ProductViewModel& model) override;
     bool CanBuyItem() const override;
 
 private:
     std::string TagText(const std::string& tag) const override;
+    /// The count of those left changes while the shop is open.
+    void HandlePurchase(const std::string& productId, bool restored);
 };
 
 /// Removes ads, and says so.
