@@ -100,6 +100,15 @@ TEST_F(ShopTest, NothingThatWouldGrantNothingReachesTheStore) {
     EXPECT_THAT(failures, ElementsAre("vantor_hearts_02", "vantor_not_in_the_catalogue"));
 }
 
+TEST_F(ShopTest, ABundleCardShowsEveryContentOfItsPack) {
+    Config(R"({"SHOP_CONFIG_V3": {"Products": [{"ProductId": "vantor_bundle_01", "ShowInShop": true, "NoAds": true,
+        "Coins": 500, "Tickets": 8, "Slots": 9, "Undo": 4, "PickPassenger": 6, "DoubleBus": 7, "MultiplyRewards": 45}]}})");
+    OpenHome(40);
+    TapButton("ShopTab");
+    WaitForText("500");
+    for (const char* content : {"No Ads", "x8", "x9", "x4", "x6", "x7", "45m"}) EXPECT_TRUE(Sees(content)) << content;
+}
+
 TEST_F(ShopTest, TheStarterBundleCountsPurchasesMadeWhileTheShopIsClosed) {
     Config(R"({"starter_bundle_max_buy_count": 2, "SHOP_CONFIG_V3": {"Products": [
         {"ProductId": "vantor_starterbundle", "ShowInShop": true, "Coins": 100, "Undo": 2, "Tag": "Starter"},

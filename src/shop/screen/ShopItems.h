@@ -33,10 +33,15 @@ public:
     Ref<Object> tagObject;
     Ref<ui::Text> tagDescription;
     std::vector<RewardWidget> rewards;
+    /// The widest that the row of rewards may be: a longer one is drawn smaller. Unlimited when zero.
+    float mostRewardsWidth = 0;
 
 protected:
     /// The badge's text for a tag that is not empty.
     virtual std::string TagText(const std::string& tag) const { return tag; }
+
+private:
+    void FitRewards(size_t shown);
 };
 
 /// A bundle that sells only a limited number of times, and says how many are left.
