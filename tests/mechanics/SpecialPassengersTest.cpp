@@ -5,6 +5,8 @@
 #include "board/passengers/PassengerVisuals.h"
 #include "board/slots/Slot.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "flow/completion/LevelCompletedPopupView.h"
 #include "mechanics/chained/PassengerChained.h"
 #include "mechanics/curtain/PassengerCurtain.h"
 #include "mechanics/frozen/PassengerFrozen.h"
@@ -12,6 +14,7 @@
 #include "mechanics/secret/PassengerSecret.h"
 #include "mechanics/vip/PassengerVIP.h"
 #include "play/BoardTest.h"
+#include "shop/vip/VIPMediator.h"
 
 namespace game {
 namespace {
@@ -224,7 +227,9 @@ TEST_F(SpecialPassengersTest, TheBusThatTakesTheVipAwayAnnouncesIt) {
     Send({{2, 0}});
     EXPECT_EQ(announced, 1);
     // The offer for the VIP's fare holds the board until it is answered.
-    TapButton("VIPClaimButton");
+    TapButton("BaseRewardButton");
+    // Once the fare's coins have flown and the offer has gone.
+    ASSERT_TRUE(WaitUntil([&] { return !Service<VIPMediator>()->offerView->SceneObject()->IsActiveSelf(); }));
     Send({{3, 0}});
     EXPECT_EQ(State(), "won");
 }

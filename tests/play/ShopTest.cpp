@@ -6,6 +6,8 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
+#include "flow/completion/CircularBonusManager.h"
+#include "flow/completion/LevelCompletedPopupView.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 #include "flow/completion/LevelCompletionMediator.h"
 #include "flow/launchpad/LaunchpadMediator.h"
@@ -14,8 +16,10 @@
 #include "services/ads/IAdsAPI.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/compact/ShopCompactPopupMediator.h"
+#include "shop/screen/IAPShopMediator.h"
 #include "shop/skins/BusSkinManager.h"
 #include "shop/skins/SkinOfferConfig.h"
+#include "shop/vip/VIPMediator.h"
 
 namespace game {
 namespace {
@@ -96,6 +100,15 @@ TEST_F(ShopTest, NothingThatWouldGrantNothingReachesTheStore) {
     EXPECT_THAT(failures, ElementsAre("vantor_hearts_02", "vantor_not_in_the_catalogue"));
 }
 
+TEST_F(ShopTest, ABundleCardShowsEveryContentOfItsPack) {
+    Config(R"({"SHOP_CONFIG_V3": {"Products": [{"ProductId": "vantor_bundle_01", "ShowInShop": true, "NoAds": true,
+        "Coins": 500, "Tickets": 8, "Slots": 9, "Undo": 4, "PickPassenger": 6, "DoubleBus": 7, "MultiplyRewards": 45}]}})");
+    OpenHome(40);
+    TapButton("ShopTab");
+    WaitForText("500");
+    for (const char* content : {"No Ads", "x8", "x9", "x4", "x6", "x7", "45m"}) EXPECT_TRUE(Sees(content)) << content;
+}
+
 TEST_F(ShopTest, TheStarterBundleCountsPurchasesMadeWhileTheShopIsClosed) {
     Config(R"({"starter_bundle_max_buy_count": 2, "SHOP_CONFIG_V3": {"Products": [
         {"ProductId": "vantor_starterbundle", "ShowInShop": true, "Coins": 100, "Undo": 2, "Tag": "Starter"},
@@ -106,6 +119,8 @@ TEST_F(ShopTest, TheStarterBundleCountsPurchasesMadeWhileTheShopIsClosed) {
     TapButton("vantor_starterbundle");
     TapButton("StoreBuyButton");
     ASSERT_TRUE(WaitUntil([] { return Coins() == 140; }));
+    // The open shop counts the purchase down at once.
+    WaitForText("AVAILABLE 1/2", 1);
     TapButton("HomeTab");
 
     Shop()->BuyProduct("vantor_starterbundle", "shop");
@@ -320,9 +335,13 @@ namespace {
 /// colours, so that it is the one that can be the VIP.
 class VIPOfferTest : public ShopTest {
 protected:
-    void PlayListedLevel(bool coinDoubling) {
+    /// With a doubling period stored until tomorrow, and the doubling feature switched on or off.
+    void PlayListedLevel(std::optional<bool> coinDoubling = {}) {
         Config(R"({"VIP_CONFIG_3.4": {"IsEnabled": true, "LevelIds": [9001]}})");
-        if (coinDoubling) options.preferences["multiply_rewards_end_date"] = "12/27/2026 12:00:00";
+        if (coinDoubling) {
+            Config(fmt::format(R"({{"multiply_rewards_config": {{"IsActive": {}}}}})", *coinDoubling));
+            options.preferences["multiply_rewards_end_date"] = "12/27/2026 12:00:00";
+        }
         TestLevel level({"GG.", "G..", "RB."}, "G R B");
         level.ID = 9001;
         levelNumber = 12;
@@ -333,21 +352,37 @@ protected:
         StartLevel();
     }
 
-    void ClaimRegular(int reward) {
+    static Ref<LevelCompletedPopupView> Popup() { return Service<VIPMediator>()->offerView; }
+    static std::string BaseButtonText() {
+        std::string text;
+        for (const Ref<ui::Text>& each : Popup()->BaseRewardButtonV1->SceneObject()->FindAll<ui::Text>())
+            text += each->GetText();
+        return text;
+    }
+
+    /// Seats the VIP passenger, whose bus then leaves.
+    void DeliverVIP() {
         EXPECT_TRUE(PassengerAt(0, 1)->IsTypeOf(PassengerType::VIP));
         Send({{0, 0}, {1, 0}, {0, 1}});
-        WaitForText(fmt::format("Claim {}", reward));
-        EXPECT_TRUE(Sees(std::to_string(reward)));
+        ASSERT_TRUE(WaitUntil([] { return Popup()->SceneObject()->IsActiveSelf(); }));
         EXPECT_TRUE(Gameplay()->IsGameplayPaused());
-        TapButton(fmt::format("Claim {}", reward));
-        EXPECT_EQ(Coins(), reward);
+    }
+
+    void ClaimRegular(int reward) {
+        DeliverVIP();
+        // It comes up during the level, which it must not end for the shop.
+        EXPECT_TRUE(Service<IAPShopMediator>()->InLevel());
+        // A doubled reward is not doubled again on its way to the button.
+        TapButton("BaseRewardButton");
+        EXPECT_EQ(BaseButtonText(), fmt::format("{} <sprite=coin>", reward));
+        ASSERT_TRUE(WaitUntil([&] { return Coins() == reward; }));
         EXPECT_FALSE(Gameplay()->IsGameplayPaused());
         EXPECT_EQ(Get("VIP_LAST_LEVEL_GET"), 12);
     }
 };
 
 TEST_F(VIPOfferTest, TheRegularClaimPaysWhatItsLabelSays) {
-    PlayListedLevel(false);
+    PlayListedLevel();
     ClaimRegular(25);
 }
 
@@ -356,12 +391,23 @@ TEST_F(VIPOfferTest, CoinDoublingDoublesTheClaimOnce) {
     ClaimRegular(50);
 }
 
-TEST_F(VIPOfferTest, ATicketTriplesTheClaimAndNoVIPComesBackOnTheSameLevel) {
-    options.preferences["TICKETS"] = 1;
+TEST_F(VIPOfferTest, APeriodLeftOverFromADoublingSwitchedOffDoublesNothing) {
     PlayListedLevel(false);
-    Send({{0, 0}, {1, 0}, {0, 1}});
-    TapButton("VIPMultiplyButton");
-    EXPECT_EQ(Coins(), 75);
+    ClaimRegular(25);
+}
+
+TEST_F(VIPOfferTest, ATicketPaysWhatTheArrowPointsAtAndNoVIPComesBackOnTheSameLevel) {
+    options.preferences["TICKETS"] = 1;
+    PlayListedLevel();
+    DeliverVIP();
+    Wait(0.7);
+    TapButton("SpinMultiplierButton");
+    const Ref<CircularBonusSlot> lit = Popup()->multipleHolderWithCircular.circularBonusManager->SlotActive();
+    ASSERT_TRUE(lit);
+    const float multiplier = lit->MultiplierValue();
+    EXPECT_THAT(multiplier, testing::AnyOf(1.5f, 2.0f, 2.5f, 3.0f));
+    ASSERT_TRUE(WaitUntil([] { return Coins() > 0; }));
+    EXPECT_EQ(Coins(), MultipliedReward(multiplier, 25));
     EXPECT_EQ(Get("TICKETS"), 0);
     EXPECT_THAT(EventsNamed("vip_offer_accepted"), testing::SizeIs(1));
 

@@ -122,6 +122,8 @@ void LevelCompletedPopupView::Render(const LevelCompletedPopupViewModel& viewMod
     }
     RenderDifficulty(viewModel.Difficulty);
     Show({});
+    // The VIP offer shows a reward that is doubled already, and comes up in the middle of a level.
+    if (vipOfferPopupView) return;
     if (Service<MultiplyRewardsManager>()->IsMultiplyCoinActive()) StartRoutine(MultiplyRewardRoutine(viewModel));
     Hub().OnLevelWinPopupShown.Raise();
 }

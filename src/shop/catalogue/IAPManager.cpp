@@ -11,6 +11,8 @@
 #include "core/wallet/IWalletAPI.h"
 #include "platform/store/IStore.h"
 #include "services/ads/AdsConfig.h"
+#include "shop/catalogue/IAPSegmentManager.h"
+#include "shop/offers/IAPOfferManager.h"
 #include "shop/screen/IAPShopMediator.h"
 
 namespace game {
@@ -70,7 +72,10 @@ void IAPManager::Start() {
     std::vector<std::string> ids;
     for (const ProductConfig& product : Products()) ids.push_back(product.ProductId);
     store->Initialize(std::move(ids));
+    // The segment first: the shop and the offers choose their products by it.
+    Service<IAPSegmentManager>()->Initialize();
     Service<IAPShopMediator>()->Initialize(*gateway_);
+    Service<IAPOfferManager>()->Initialize();
 }
 
 const ProductConfig* IAPManager::GetProductConfig(const std::string& productId) const {

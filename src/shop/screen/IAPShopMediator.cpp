@@ -10,6 +10,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/wallet/IWalletAPI.h"
+#include "flow/rewards/RewardData.h"
 #include "services/ads/no_ads/NoAdsManager.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/screen/IAPShopView.h"
@@ -26,15 +27,14 @@ constexpr int kCoinsTab = 0;
 constexpr int kSkinsTab = 1;
 /// The coin packs, whose cards pop up one after the other as the shop opens.
 constexpr size_t kAnimatedGroup = 1;
-constexpr float kEntranceScale = 0.6f;
-constexpr float kEntranceSeconds = 0.35f;
+constexpr size_t kMostEnteringCards = 5;
+constexpr float kEntranceRise = 220;
+constexpr float kEntranceSeconds = 0.5f;
 constexpr float kEntranceGapSeconds = 0.05f;
 
 /// The largest amount of each pile, smallest first; the last pile stands for every larger amount.
 constexpr std::array kCoinPiles{std::pair{600, "coins_1"},   std::pair{3000, "coins_2"},  std::pair{6000, "coins_3"},
                                 std::pair{15000, "coins_4"}, std::pair{30000, "coins_5"}, std::pair{60000, "coins_6"}};
-/// The largest reward amount of each pile.
-constexpr std::array kRewardRanges{50, 80, 120, 300, 500, 1000};
 
 void UpdateTopBarSoon() {
     Run::AfterFrame([] { Hub().UpdateTopBarByMainMenu.Raise(false); }, kTopBarDelayFrames);
@@ -91,6 +91,7 @@ std::vector<std::string> IAPShopMediator::Prices() const {
 
 void IAPShopMediator::RenderView() {
     if (!isInitialized_) return;
+    Log::Info("[SHOP] RenderView");
     view->Render(Service<IAPManager>()->Products(), Prices(), inLevel_ || isLevelFinish_);
 }
 
@@ -111,12 +112,15 @@ void IAPShopMediator::ShowPopup() {
 
 void IAPShopMediator::PlayEntrance(const std::vector<Ref<ProductView>>& cards) {
     float delay = 0;
+    size_t entering = 0;
+    // The card's face rises, not the card, which its row keeps in place.
     for (const Ref<ProductView>& card : cards) {
         if (!card->SceneObject()->IsActiveSelf()) continue;
-        const Ref<Object> slot = card->SceneObject();
-        Tween::KillAll(slot);
-        slot->SetLocalScale(kEntranceScale);
-        Tween::Scale(slot, 1, kEntranceSeconds).Ease(Ease::OutBack).Delay(delay);
+        if (entering++ == kMostEnteringCards) break;
+        const Ref<Object> face = card->button->face;
+        Tween::KillAll(face);
+        face->SetAnchoredPosition({0, -kEntranceRise});
+        Tween::LocalMoveY(face, 0, kEntranceSeconds).Ease(Ease::OutBack).Delay(delay);
         delay += kEntranceGapSeconds;
     }
 }
@@ -183,10 +187,7 @@ std::string IAPShopMediator::GetCoinSpriteForShop(int amount) {
 }
 
 std::string IAPShopMediator::GetCoinSpriteForRewards(int amount) {
-    for (size_t i = 0; i < kRewardRanges.size(); ++i) {
-        if (amount <= kRewardRanges[i]) return kCoinPiles.at(i).second;
-    }
-    return kCoinPiles.back().second;
+    return CoinSpriteForRewards(amount);
 }
 
 }  // namespace game

@@ -34,6 +34,7 @@ public:
 
     /// A coin pile that grows with the amount.
     static std::string GetCoinSpriteForShop(int amount);
+    /// By the remote table of reward amounts.
     static std::string GetCoinSpriteForRewards(int amount);
 
     bool IsShopOpened() const { return isShopOpened_; }

@@ -4,6 +4,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "services/ads/AdsConfig.h"
+#include "shop/catalogue/IAPManager.h"
 #include "shop/screen/IAPShopMediator.h"
 
 namespace game {
@@ -69,6 +70,26 @@ void BundleItem::SetItem(ProductView&, const ProductViewModel& model) {
         rewards[i].icon->sprite = shown[i].icon;
         rewards[i].amount->SetText(shown[i].amount);
     }
+    FitRewards(std::min(shown.size(), rewards.size()));
+}
+
+void BundleItem::FitRewards(size_t shown) {
+    if (mostRewardsWidth <= 0 || shown == 0) return;
+    const Ref<Object> row = rewards.front().root->Parent();
+    const float gap = row->Find<ui::Layout>()->spacing;
+    const float width = float(shown) * rewards.front().root->rect->sizeDelta.x + float(shown - 1) * gap;
+    row->SetLocalScale(std::min(1.0f, mostRewardsWidth / width));
+}
+
+void StarterBundleItem::SetItem(ProductView& card, const ProductViewModel& model) {
+    BundleItem::SetItem(card, model);
+    Service<IAPManager>()->OnPurchaseProductSuccess.AddOnce(this, &StarterBundleItem::HandlePurchase);
+}
+
+void StarterBundleItem::HandlePurchase(const std::string& productId, bool) {
+    if (productId != IAPShopMediator::STARTER_BUNDLE_PRODUCT_ID || !Service<IAPManager>()->GetProductConfig(productId))
+        return;
+    if (tagDescription && tagObject && tagObject->IsActiveSelf()) tagDescription->SetText(TagText({}));
 }
 
 bool StarterBundleItem::CanBuyItem() const {

@@ -33,19 +33,27 @@ public:
     Ref<Object> tagObject;
     Ref<ui::Text> tagDescription;
     std::vector<RewardWidget> rewards;
+    /// The widest that the row of rewards may be: a longer one is drawn smaller. Unlimited when zero.
+    float mostRewardsWidth = 0;
 
 protected:
     /// The badge's text for a tag that is not empty.
     virtual std::string TagText(const std::string& tag) const { return tag; }
+
+private:
+    void FitRewards(size_t shown);
 };
 
 /// A bundle that sells only a limited number of times, and says how many are left.
 class StarterBundleItem : public BundleItem {
 public:
+    void SetItem(ProductView& card, const ProductViewModel& model) override;
     bool CanBuyItem() const override;
 
 private:
     std::string TagText(const std::string& tag) const override;
+    /// The count of those left changes while the shop is open.
+    void HandlePurchase(const std::string& productId, bool restored);
 };
 
 /// Removes ads, and says so.

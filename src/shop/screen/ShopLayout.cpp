@@ -23,7 +23,9 @@ constexpr int kCardsPerRow = 3;
 constexpr Vec2 kCoinCard{320, 420};
 constexpr Vec2 kSmallCoinCard{250, 330};
 constexpr Vec2 kWideCard{960, 300};
-constexpr int kRewardsPerBundle = 4;
+/// Room for every kind of content that a pack can hold.
+constexpr int kRewardsPerBundle = 9;
+constexpr float kMostBundleRewardsWidth = 600;
 
 Ref<ProductView> Slot(ui::Widget<ui::Button> button, std::string productId) {
     const auto card = button.Add<ProductView>();
@@ -82,6 +84,7 @@ Ref<ProductView> WideCard(ui::Node parent, const std::string& productId, const k
     if constexpr (std::is_base_of_v<BundleItem, Item>) {
         item->rewards = RewardRow(button->face, kRewardsPerBundle, 110);
         item->rewards.front().root->Parent()->SetAnchoredPosition({-150, -30});
+        item->mostRewardsWidth = kMostBundleRewardsWidth;
         const auto tag = kit::Box(button->face, "Tag", kit::Chunky(kit::Red, 30, 6)).Size(330, 70);
         tag.Anchor(ui::kTopRight).At(-175, -10);
         item->tagObject = ui::Node(tag);

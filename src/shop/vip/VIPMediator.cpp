@@ -7,18 +7,14 @@
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
-#include "core/storage/PlayerPrefsManager.h"
-#include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
+#include "flow/completion/CircularBonusManager.h"
+#include "flow/completion/LevelCompletedPopupView.h"
+#include "flow/multiply_rewards/MultiplyRewardsManager.h"
 #include "services/ads/IAdsAPI.h"
-#include "shop/vip/VIPOfferView.h"
 
 namespace game {
 namespace {
-
-bool IsCoinDoublingActive() {
-    return PlayerPrefsManager::GetMultiplyRewardsEndDate() > TamsikTime::Instance()->NowTime(false);
-}
 
 int CurrentLevel() {
     return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
@@ -79,35 +75,53 @@ std::shared_ptr<LevelConfig> VIPMediator::ApplyVIP(const std::shared_ptr<LevelCo
 void VIPMediator::HandleVIPPassengerLeft() {
     Service<ITrackAPI>()->TrackVIPOfferShown();
     const VIPConfig& config = Config();
-    baseReward_ = config.CoinReward * (IsCoinDoublingActive() ? 2 : 1);
-    const VIPOfferModel model{.baseReward = baseReward_,
-                              .multiplier = kMultiplier,
-                              .delayDecline = config.DelayDecline,
-                              .isMultiplierEnabled = Service<IAdsAPI>()->IsRewardedVideoAvailable()};
+    baseReward_ = config.CoinReward * (Service<MultiplyRewardsManager>()->IsMultiplyCoinActive() ? 2 : 1);
+    const LevelCompletedPopupViewModel model{
+        .BaseReward = baseReward_,
+        .IsSpinningRewardMultiplierEnabled = Service<IAdsAPI>()->IsRewardedVideoAvailable(),
+        .DelayDecline = config.DelayDecline,
+        .IsBaseGame = false};
     Service<GameplayManager>()->SetIsGameplayPaused(true);
     startBalance_ = Service<IWalletAPI>()->GetBalance(Currency::Coins);
     const auto huds = Service<IHUDSelectorAPI>();
     huds->HideGameplayHUDs();
     huds->ShowHUD(HUDElement::Coins);
     OnVIPOfferStarted.Raise();
-
-    const auto onBase = [this] {
-        Service<ITrackAPI>()->TrackVIPOfferRejected();
-        ClaimRegular(true);
-    };
-    const auto onMultiplied = [this] {
-        Service<ITrackAPI>()->TrackVIPOfferAccepted();
-        level_ = CurrentLevel();
-        if (Service<IWalletAPI>()->TrySpend(Currency::Tickets, 1, WalletUpdateReason::vip_claim_tickets, true)) {
-            return ClaimMultiplied(WalletUpdateReason::vip_claim_tickets, "vip_claim_ticket");
-        }
-        Service<IAdsAPI>()->WatchRewardedAds(
-            level_, RewardedVideoSource::vip,
-            [this] { ClaimMultiplied(WalletUpdateReason::vip_claim_rv, "vip_claim_rv"); },
-            [this] { ClaimRegular(false); });
-    };
     level_ = CurrentLevel();
-    offerView->Render(model, onBase, onMultiplied);
+    offerView->Render(
+        model, [this] { HandleBaseTapped(); }, [this](float multiplier) { HandleMultiplierTapped(multiplier); });
+}
+
+void VIPMediator::HandleBaseTapped() {
+    Service<ITrackAPI>()->TrackVIPOfferRejected();
+    offerView->CollectRegularCoins([self = Ref<VIPMediator>(this)] {
+        if (self) self->ClaimRegular(true);
+    });
+}
+
+void VIPMediator::HandleMultiplierTapped(float multiplier) {
+    Service<ITrackAPI>()->TrackVIPOfferAccepted();
+    level_ = CurrentLevel();
+    const Ref<VIPMediator> self = this;
+    const auto payMultiplied = [self, multiplier](WalletUpdateReason reason, std::string source) {
+        self->offerView->CollectExtraCoins([self, multiplier, reason, source] {
+            if (self) self->ClaimMultiplied(multiplier, reason, source);
+        });
+    };
+    if (Service<IWalletAPI>()->TrySpend(Currency::Tickets, 1, WalletUpdateReason::vip_claim_tickets, true)) {
+        return payMultiplied(WalletUpdateReason::vip_claim_tickets, "vip_claim_ticket");
+    }
+    Service<IAdsAPI>()->WatchRewardedAds(
+        level_, RewardedVideoSource::vip,
+        [self, payMultiplied] {
+            if (self) payMultiplied(WalletUpdateReason::vip_claim_rv, "vip_claim_rv");
+        },
+        [self] {
+            if (!self) return;
+            self->offerView->CollectRegularCoins([self] {
+                if (self) self->ClaimRegular(false);
+            });
+        });
 }
 
 void VIPMediator::ClaimRegular(bool storesClaim) {
@@ -129,9 +143,9 @@ void VIPMediator::ClaimRegular(bool storesClaim) {
     RestoreHud();
 }
 
-void VIPMediator::ClaimMultiplied(WalletUpdateReason reason, std::string_view source) {
+void VIPMediator::ClaimMultiplied(float multiplier, WalletUpdateReason reason, std::string_view source) {
     const auto wallet = Service<IWalletAPI>();
-    wallet->Earn(Currency::Coins, baseReward_ * kMultiplier, reason);
+    wallet->Earn(Currency::Coins, MultipliedReward(multiplier, baseReward_), reason);
     Service<ITrackAPI>()->TrackCoinChange(source, startBalance_, wallet->GetBalance(Currency::Coins));
     offerView->Hide();
     Service<GameplayManager>()->SetIsGameplayPaused(false);

@@ -6,22 +6,21 @@
 
 namespace game {
 
-class VIPOfferView;
+class LevelCompletedPopupView;
 enum class WalletUpdateReason;
 
 /// Puts a VIP passenger into listed levels, and offers a coin reward once it has left.
 class VIPMediator : public Component {
 public:
     static constexpr const char* kLastLevelKey = "VIP_LAST_LEVEL_GET";
-    /// What the multiplied claim multiplies by.
-    static constexpr int kMultiplier = 3;
 
     LevelStages ApplyVIP(const LevelStages& levelConfigs);
     std::shared_ptr<LevelConfig> ApplyVIP(const std::shared_ptr<LevelConfig>& levelConfig);
     bool HasVIP(int levelId);
     void HandleVIPPassengerLeft();
 
-    Ref<VIPOfferView> offerView;
+    /// The older popup of a win, with the swinging multiplier.
+    Ref<LevelCompletedPopupView> offerView;
     Event<> OnVIPOfferStarted;
     /// Whether the claim was multiplied.
     Event<bool> OnVIPOfferCompleted;
@@ -30,9 +29,11 @@ private:
     void OnCreate() override;
     void Start() override;
     const VIPConfig& Config();
+    void HandleBaseTapped();
+    void HandleMultiplierTapped(float multiplier);
+    /// The regular reward, after its coins have flown; a claim that an interstitial follows stores nothing.
     void ClaimRegular(bool storesClaim);
-    void ClaimMultiplied(WalletUpdateReason reason, std::string_view source);
-    void Finish(bool storesClaim, bool multiplied);
+    void ClaimMultiplied(float multiplier, WalletUpdateReason reason, std::string_view source);
     void RestoreHud();
 
     std::shared_ptr<VIPConfig> config_;

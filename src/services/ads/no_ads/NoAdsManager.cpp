@@ -72,10 +72,16 @@ void NoAdsManager::UpdateButtonVisibility() {
     mainButton->SetActive(!IsOwned());
 }
 
+void NoAdsManager::UpdateButtonVisibilitySoon() {
+    Run::AfterFrame([self = Ref<NoAdsManager>(this)] {
+        if (self) self->UpdateButtonVisibility();
+    });
+}
+
 void NoAdsManager::HandleLaunchPadVisible(bool isVisible) {
     if (!isVisible) return;
     allLaunchpadStepsCompleted_ = false;
-    Run::AfterFrame([this] { UpdateButtonVisibility(); });
+    UpdateButtonVisibilitySoon();
 }
 
 void NoAdsManager::ShowOffer() {
@@ -145,7 +151,7 @@ void NoAdsManager::SetNoAdsPurchased(bool save) {
     SwitchAdsOff();
     CloseOwnOffer();
     noAdsPopupSuccessView->Render();
-    Run::AfterFrame([this] { UpdateButtonVisibility(); });
+    UpdateButtonVisibilitySoon();
 }
 
 }  // namespace game

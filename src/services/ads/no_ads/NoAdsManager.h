@@ -32,6 +32,8 @@ private:
     void Start() override;
     Routine ApplyOwnedNoAds();
     void UpdateButtonVisibility();
+    /// One frame later, once the change has been stored.
+    void UpdateButtonVisibilitySoon();
     void HandleLaunchPadVisible(bool isVisible);
 
     void HandleInterstitialDismissed();
