@@ -137,20 +137,23 @@ TEST_F(HomeTest, TheShopOpenedByTheCoinsWhileTheHomeStepsRunLeadsBackHome) {
     TapPlay();
 }
 
-TEST_F(HomeTest, TheShopOpenedFromTheCoinsBehindThePowerUpChoiceGoesWithTheHomeScreen) {
+TEST_F(HomeTest, TheCoinsOverThePowerUpChoiceOpenTheShopInItsPlaceAndPlayGoesOnFromHome) {
     Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2,
         "powerUps": [{"powerUpId": 0, "isEnabled": true, "unlockLevel": 2}]}})");
     options.preferences["POWERUP_TUTORIAL_0"] = 1;
     OpenHome(5);
     TapButton("PlayButton");
-    // The coins stay within reach over the choice of power-ups, and the shop opens behind it.
+    // The coins stay within reach over the choice of power-ups; the shop they open takes its place.
     TapButton("MoneyHUD");
     ASSERT_TRUE(Service<IAPShopMediator>()->IsShopOpened());
+    ASSERT_TRUE(WaitUntil([&] { return !CanTap("PowerUpPlayButton"); }));
+    EXPECT_EQ(Service<NavbarMediator>()->CurrentScreen(), NavbarButtonType::Shop);
+
+    TapButton("HomeTab");
+    TapButton("PlayButton");
     TapButton("PowerUpPlayButton");
     ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && !Home()->IsActive(); }));
-
     EXPECT_FALSE(Service<IAPShopMediator>()->IsShopOpened());
-    EXPECT_EQ(Service<NavbarMediator>()->CurrentScreen(), NavbarButtonType::Home);
     Settle();
     Send({{0, 0}});
     EXPECT_EQ(Buses(), "R1/2");

@@ -5,6 +5,7 @@
 #include "board/level/LevelConfig.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
+#include "core/hub/GamePlayActions.h"
 #include "core/wallet/IWalletAPI.h"
 #include "shop/compact/ShopCompactPopupMediator.h"
 
@@ -189,11 +190,13 @@ void PowerUpPopupManager::OnCreate() {
         selectionManager->ApplyPowerUps();
         HidePopup();
     });
-    cancelButton->onClick.Add(this, [this] {
-        const Action onCancel = std::exchange(onCancel_, {});
-        Call(onCancel);
-        HidePopup();
-    });
+    cancelButton->onClick.Add(this, &PowerUpPopupManager::Cancel);
+}
+
+void PowerUpPopupManager::Cancel() {
+    const Action onCancel = std::exchange(onCancel_, {});
+    Call(onCancel);
+    HidePopup();
 }
 
 void PowerUpPopupManager::ShowPopup(Action onPlayTapped, Action onCancel) {
@@ -209,6 +212,8 @@ void PowerUpPopupManager::ShowPopup(Action onPlayTapped, Action onCancel) {
     selectionManager->InitializePowerUps();
     playButton->SetInteractable(true);
     cancelButton->SetInteractable(true);
+    // The coin counter stays within reach over the choice; the shop it opens takes the choice's place.
+    Hub().OnOpenShop.AddOnce(this, &PowerUpPopupManager::Cancel);
 }
 
 void PowerUpPopupManager::ShowObstacles(const std::vector<ObstacleType>& types) {
@@ -225,6 +230,7 @@ void PowerUpPopupManager::ShowObstacles(const std::vector<ObstacleType>& types) 
 }
 
 void PowerUpPopupManager::HidePopup() {
+    Hub().OnOpenShop.Remove(this, &PowerUpPopupManager::Cancel);
     selectionManager->DeselectAll();
     // Shrinking away, it takes no second tap.
     playButton->SetInteractable(false);

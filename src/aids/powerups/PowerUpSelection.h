@@ -75,6 +75,7 @@ public:
 private:
     void OnCreate() override;
     void ShowObstacles(const std::vector<ObstacleType>& types);
+    void Cancel();
 
     Action onPlayTapped_;
     Action onCancel_;
