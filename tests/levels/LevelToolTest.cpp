@@ -444,22 +444,23 @@ TEST_P(MechanicAgreesWithTheGameTest, OnEveryRunOfTheSimplePlayer) {
     const auto [name, seed] = GetParam();
     const Mechanic* mechanic = FindMechanic(name);
     ASSERT_TRUE(mechanic);
-    const int number = mechanic->UnlockLevel() + 3;
-    LevelPlan plan{.id = 1500, .level = number, .bench = BenchAt(number), .band = {0.3, 0.8, 0.55}};
-    plan.minWidth = plan.maxWidth = 6;
-    plan.minHeight = plan.maxHeight = 7;
-    plan.colors = 5;
-    plan.mechanics = {mechanic};
-    plan.seed = 7 + seed;
-    const std::optional<MadeLevel> made = MakeLevel(plan);
-    ASSERT_TRUE(made);
-    ASSERT_EQ(MechanicsIn(made->level), std::vector<std::string>{std::string(name)});
+    // A board designed with the mechanic alone, as the maker designs one before rating it.
+    Random random(7 + seed);
+    Draft draft{.bench = BenchAt(mechanic->UnlockLevel())};
+    const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
+    bool isDesigned = false;
+    for (int attempt = 0; attempt < 20 && !isDesigned; ++attempt) {
+        isDesigned = Designed(draft, knobs, random, {mechanic}) && mechanic->Mark(draft, random) &&
+                     MechanicsIn(draft.level) == std::vector<std::string>{std::string(name)};
+    }
+    ASSERT_TRUE(isDesigned);
+    const LevelConfig& board = draft.level;
 
     std::vector<Vec2Int> taps;
-    const Game::State end = SimplePlayer::Play(made->level, plan.bench, seed, &taps);
-    levelNumber = plan.level;
+    const Game::State end = SimplePlayer::Play(board, draft.bench, seed, &taps);
+    levelNumber = mechanic->UnlockLevel();
     TestLevel level({"R"}, "R");
-    static_cast<LevelConfig&>(level) = made->level;
+    static_cast<LevelConfig&>(level) = board;
     Play(level);
     Send(taps);
     EXPECT_EQ(State(), end == Game::State::Won ? "won" : "lost") << Grid() << " | " << Bench();
