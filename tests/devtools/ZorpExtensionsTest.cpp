@@ -83,6 +83,31 @@ TEST(ZorpExtensionsTest, MirroringAndTurningCarryEveryDirection) {
     EXPECT_EQ(WriteLevelFile(turned), WriteLevelFile(level)) << "four turns make the board again";
 }
 
+TEST(ZorpExtensionsTest, MirroringMovesTheAnchorsOfWideAreasAndBridgesToTheirFarCorner) {
+    // A locked area two cells wide over the front row, and a bridge two cells wide with its river on the right.
+    TestLevel level({"GG.", "...", "GGG", "GGG"}, "G G");
+    level.CellAt(0, 0).LockedAreaData = {
+        .Color = ColorEnum::Green, .Count = 1, .HorizontalLength = 2, .VerticalLength = 1};
+    level.CellAt(1, 0).isLockedAreaElement = true;
+    level.CellAt(0, 1).BridgeObstacleData = {
+        .Color = BridgeObstacleColor::Default, .HorizontalLength = 2, .VerticalLength = 1, .RiverRightLength = 1};
+    level.CellAt(1, 1).isBridgeObstacleElement = true;
+    level.CellAt(2, 1).isRiverObstacle = true;
+
+    ZorpExtensions::FlipHorizontal(level);
+    const CellConfig& area = level.CellAt(1, 0);
+    EXPECT_TRUE(area.IsLockedArea() && !area.isLockedAreaElement) << "the anchor is the left one of the two";
+    EXPECT_TRUE(level.CellAt(2, 0).isLockedAreaElement && !level.CellAt(2, 0).IsLockedArea());
+    const CellConfig& bridge = level.CellAt(1, 1);
+    ASSERT_TRUE(bridge.IsBridgeObstacle() && !bridge.isBridgeObstacleElement);
+    EXPECT_EQ(bridge.BridgeObstacleData.RiverLeftLength, 1);
+    EXPECT_EQ(bridge.BridgeObstacleData.RiverRightLength, 0);
+    EXPECT_TRUE(level.CellAt(2, 1).isBridgeObstacleElement && level.CellAt(0, 1).isRiverObstacle);
+    ZorpExtensions::FlipHorizontal(level);
+    EXPECT_TRUE(level.CellAt(0, 0).IsLockedArea() && level.CellAt(0, 1).IsBridgeObstacle()) << "and back";
+    EXPECT_EQ(level.CellAt(0, 1).BridgeObstacleData.RiverRightLength, 1);
+}
+
 TEST(ZorpExtensionsTest, ColoursShiftWithTheirLockedAreas) {
     TestLevel level({"Y.", "GW"}, "Y W");
     level.CellAt(1, 0).LockedAreaData = {.Color = ColorEnum::Yellow, .Count = 1, .HorizontalLength = 1};

@@ -4,6 +4,7 @@
 #include "Colouring.h"
 #include "Layouts.h"
 #include "Maker.h"
+#include "Plan.h"
 #include "Rules.h"
 #include "devtools/levels/LevelMetaData.h"
 #include "play/BoardTest.h"
@@ -227,6 +228,70 @@ TEST(LevelToolTest, ATunnelLetsItsQueueOutOntoTheCellInFront) {
     EXPECT_FALSE(game.Tap({0, 1})) << "nobody stands on a tunnel";
 }
 
+TEST(LevelToolTest, ABridgeOpensWithItsPlanksButNeverItsRiver) {
+    TestLevel level({"RRR", "...", "RRR"}, "R R");
+    level.CellAt(1, 1).BridgeObstacleData = {.Color = BridgeObstacleColor::Dark,
+                                             .HorizontalLength = 1,
+                                             .VerticalLength = 1,
+                                             .RiverLeftLength = 1,
+                                             .RiverRightLength = 1};
+    EXPECT_EQ(RiverCells(level.CellAt(1, 1).BridgeObstacleData, {1, 1}), (std::vector<Vec2Int>{{0, 1}, {2, 1}}));
+    level.PassengerAt(0, 0).BridgeWoodData.Color = BridgeObstacleColor::Dark;
+    level.PassengerAt(2, 0).BridgeWoodData.Color = BridgeObstacleColor::Dark;
+    Game game(level, 5);
+    ASSERT_TRUE(game.Tap({0, 0}));
+    ASSERT_TRUE(game.Tap({1, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{2, 0}})) << "one plank of two";
+    ASSERT_TRUE(game.Tap({2, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{1, 2}})) << "over the bridge, not the river";
+}
+
+TEST(LevelToolTest, AConveyorTurnsWithEveryTapAndToAnExitWhenOnlyItCouldMove) {
+    // A ring of four whose exit is its front left cell, and cyans beside it to tap.
+    TestLevel level({"RGC", "BYC", "..C"}, "C R B Y G");
+    level.CellAt(0, 0).ConveyorObstacleData = {.Cells = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, .ExitCells = {{0, 0}}};
+    Game game(level, 5);
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 0}, {2, 0}})) << "the belt bars the way";
+    for (const Vec2Int at : {Vec2Int{2, 0}, Vec2Int{2, 1}, Vec2Int{2, 2}}) ASSERT_TRUE(game.Tap(at));
+    const auto colors = [&] {
+        std::string text;
+        for (const Vec2Int at : {Vec2Int{0, 0}, Vec2Int{1, 0}, Vec2Int{1, 1}, Vec2Int{0, 1}})
+            text += LetterOfColor(game.ColorAt(at));
+        return text;
+    };
+    EXPECT_EQ(colors(), "GYBR") << "three cells on";
+    EXPECT_EQ(game.SourceAt({0, 0}), (Source{{1, 0}, 0}));
+    ASSERT_TRUE(game.Tap({0, 0})) << "the green leaves; only the belt is left, and its nearest comes to the exit";
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 0}}));
+    EXPECT_EQ(game.ColorAt({0, 0}), ColorEnum::Red);
+}
+
+TEST(LevelToolTest, IvySpreadsOverItsColourAndCracksWithEachTapWhileItHasAWayOut) {
+    TestLevel level({"RGGGGG", "RRGBBB"}, "G G R B");
+    level.PassengerAt(0, 0).spreadingTimer = 1;
+    Game game(level, 5);
+    ASSERT_TRUE(game.Tap({1, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{2, 0}, {3, 0}, {4, 0}, {5, 0}})) << "the reds are entangled";
+    for (const Vec2Int at : {Vec2Int{2, 0}, Vec2Int{3, 0}}) ASSERT_TRUE(game.Tap(at));
+    EXPECT_EQ(std::ranges::count(game.FreeCells(), Vec2Int{0, 0}), 0) << "cracked twice of three";
+    ASSERT_TRUE(game.Tap({4, 0}));
+    const std::vector<Vec2Int> free = game.FreeCells();
+    EXPECT_EQ(std::ranges::count(free, Vec2Int{0, 0}), 1);
+    EXPECT_EQ(std::ranges::count(free, Vec2Int{1, 1}), 1);
+    EXPECT_EQ(std::ranges::count(free, Vec2Int{0, 1}), 0) << "boxed in, so never cracked";
+}
+
+TEST(LevelToolTest, IvyFallsAwayWhenNothingElseIsLeft) {
+    TestLevel level({"RGGG", "RRRR", "R..."}, "G R R");
+    level.PassengerAt(0, 0).spreadingTimer = 2;
+    Game game(level, 5);
+    ASSERT_TRUE(game.Tap({1, 0}));
+    ASSERT_TRUE(game.Tap({2, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{3, 0}})) << "every red is entangled, the spreader too";
+    ASSERT_TRUE(game.Tap({3, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 0}, {1, 1}, {2, 1}, {3, 1}}));
+}
+
 TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
     Random random(21);
     const Mechanic& tunnel = *FindMechanic("Tunnels");
@@ -370,6 +435,40 @@ TEST_P(ModelAgreesWithTheGameTest, OnEveryRunOfTheSimplePlayer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Run, ModelAgreesWithTheGameTest, testing::Range(uint64_t(0), uint64_t(8)));
+
+/// The model must also end runs on boards with the mechanics whose turns and spreads it foresees.
+class MechanicAgreesWithTheGameTest : public BoardTest,
+                                      public testing::WithParamInterface<std::tuple<std::string_view, uint64_t>> {};
+
+TEST_P(MechanicAgreesWithTheGameTest, OnEveryRunOfTheSimplePlayer) {
+    const auto [name, seed] = GetParam();
+    const Mechanic* mechanic = FindMechanic(name);
+    ASSERT_TRUE(mechanic);
+    // A board designed with the mechanic alone, as the maker designs one before rating it.
+    Random random(7 + seed);
+    Draft draft{.bench = BenchAt(mechanic->UnlockLevel())};
+    const Knobs knobs{.delay = 0.5, .peak = 3, .far = 0.5, .spread = 0.5};
+    bool isDesigned = false;
+    for (int attempt = 0; attempt < 20 && !isDesigned; ++attempt) {
+        isDesigned = Designed(draft, knobs, random, {mechanic}) && mechanic->Mark(draft, random) &&
+                     MechanicsIn(draft.level) == std::vector<std::string>{std::string(name)};
+    }
+    ASSERT_TRUE(isDesigned);
+    const LevelConfig& board = draft.level;
+
+    std::vector<Vec2Int> taps;
+    const Game::State end = SimplePlayer::Play(board, draft.bench, seed, &taps);
+    levelNumber = mechanic->UnlockLevel();
+    TestLevel level({"R"}, "R");
+    static_cast<LevelConfig&>(level) = board;
+    Play(level);
+    Send(taps);
+    EXPECT_EQ(State(), end == Game::State::Won ? "won" : "lost") << Grid() << " | " << Bench();
+}
+
+INSTANTIATE_TEST_SUITE_P(Run, MechanicAgreesWithTheGameTest,
+                         testing::Combine(testing::Values("Bridge", "Conveyor", "Ivy"),
+                                          testing::Range(uint64_t(0), uint64_t(4))));
 
 }  // namespace
 }  // namespace levels

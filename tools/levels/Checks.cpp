@@ -36,7 +36,7 @@ Mask OpenCells(const LevelConfig& level) {
 /// The faults of the placement rules: one obstacle to a cell, one mark to a passenger, a chain and a bridge of each
 /// colour at most with exactly their keys and planks, and tunnels holding no keys, planks or held hands.
 void CheckPlacement(const LevelConfig& level, const std::function<void(std::string)>& fault) {
-    std::map<int, int> chains, keys, bridges, planks;
+    std::map<int, int> chains, keys, bridges, needed, planks;
     for (int y = 0; y < level.gridY; ++y) {
         for (int x = 0; x < level.gridX; ++x) {
             const CellConfig& cell = *level.GetCellConfig(x, y);
@@ -50,7 +50,11 @@ void CheckPlacement(const LevelConfig& level, const std::function<void(std::stri
                 fault(fmt::format("the locked area of cell ({}, {}) has no colour", x, y));
             }
             if (cell.IsChainObstacle()) ++chains[int(cell.ChainObstacleData.Color)];
-            if (cell.IsBridgeObstacle()) ++bridges[int(cell.BridgeObstacleData.Color)];
+            // A bridge needs two planks for each of its rows.
+            if (cell.IsBridgeObstacle()) {
+                ++bridges[int(cell.BridgeObstacleData.Color)];
+                needed[int(cell.BridgeObstacleData.Color)] += 2 * cell.BridgeObstacleData.VerticalLength;
+            }
             for (const PassengerConfig& passenger : cell.passengers) {
                 const int marks = passenger.isSecret + passenger.isReserved + passenger.isVip + passenger.isChained +
                                   passenger.isFrozen + passenger.HasCurtain() + passenger.HasBomb() +
@@ -71,7 +75,7 @@ void CheckPlacement(const LevelConfig& level, const std::function<void(std::stri
     };
     if (!oneEach(chains) || !oneEach(bridges)) fault("two chains or two bridges share a colour");
     if (chains != keys) fault("the keys do not match the chains");
-    if (bridges != planks) fault("the planks do not match the bridges");
+    if (needed != planks) fault("the planks do not match the bridges");
 }
 
 }  // namespace

@@ -95,7 +95,9 @@ void Make(const Paths& paths, uint64_t seed, int threads, const std::vector<int>
         }
         if (!made[i]) {
             ++failed;
-            fmt::print(stderr, "{} (level {}): no layout fits\n", plan.id, plan.level);
+            std::vector<std::string_view> names;
+            for (const Mechanic* mechanic : plan.mechanics) names.push_back(mechanic->Name());
+            fmt::print(stderr, "{} (level {}): no layout fits {}\n", plan.id, plan.level, fmt::join(names, ", "));
             continue;
         }
         inBand += plan.band.Holds(made[i]->rating.winRate);

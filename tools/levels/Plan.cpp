@@ -13,6 +13,8 @@ constexpr int kTimedFrom = 50;
 constexpr int kTimedEvery = 20;
 /// A level this far past a mechanic's lesson still meets it often.
 constexpr int kFreshLevels = 10;
+/// Past this level boards use fewer colours.
+constexpr int kCalmFrom = 500;
 
 uint64_t Mix(uint64_t seed, uint64_t value) {
     uint64_t z = seed + 0x9e3779b97f4a7c15ull * (value + 1);
@@ -48,6 +50,12 @@ void SizeFor(LevelPlan& plan, Random& random) {
         ++colors;
         plan.minWidth = std::min(plan.maxWidth, plan.minWidth + 1);
         plan.minHeight = std::min(plan.maxHeight, plan.minHeight + 1);
+    }
+    if (level > kCalmFrom) {
+        // Late boards keep to a palette in which their mechanics can still be read; the hard ones take a few more.
+        colors = IsVeryHard(level) ? 8 + random.Range(0, 2)
+                 : IsHard(level)   ? 7 + random.Range(0, 2)
+                                   : 5 + random.Range(0, 3);
     }
     plan.colors = std::clamp(colors, 2, level < 10 ? 3 : 10);
     if (plan.isLesson) {

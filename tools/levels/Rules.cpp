@@ -10,8 +10,53 @@ constexpr uint64_t kRunSeedBase = 7919;
 /// Two neighbours must leave before a chained passenger can.
 constexpr int kChains = 2;
 constexpr int kIceLevels = 4;
+constexpr int kIvyLevels = 3;
+
+/// A bridge's crossing direction, the direction across it and the side where the river's left part lies.
+struct BridgeAxes {
+    RotationEnum along;
+    RotationEnum across;
+    RotationEnum left;
+};
+
+BridgeAxes AxesOf(BridgeRotationEnum direction) {
+    using enum RotationEnum;
+    switch (direction) {
+        case BridgeRotationEnum::Right: return {Right, Down, Up};
+        case BridgeRotationEnum::Left: return {Left, Up, Down};
+        case BridgeRotationEnum::Down: return {Down, Left, Right};
+        default: return {Up, Right, Left};
+    }
+}
 
 }  // namespace
+
+std::vector<Vec2Int> BridgeCells(const BridgeObstacleData& bridge, Vec2Int anchor) {
+    const BridgeAxes axes = AxesOf(bridge.Direction);
+    std::vector<Vec2Int> cells;
+    for (int h = 0; h < bridge.HorizontalLength; ++h) {
+        for (int v = 0; v < bridge.VerticalLength; ++v) {
+            cells.push_back(anchor + GridStep(axes.across) * h + GridStep(axes.along) * v);
+        }
+    }
+    return cells;
+}
+
+std::vector<Vec2Int> RiverCells(const BridgeObstacleData& bridge, Vec2Int anchor) {
+    const BridgeAxes axes = AxesOf(bridge.Direction);
+    std::vector<Vec2Int> cells;
+    for (int s = 1; s <= bridge.RiverLeftLength; ++s) {
+        for (int v = 0; v < bridge.VerticalLength; ++v) {
+            cells.push_back(anchor + GridStep(axes.left) * s + GridStep(axes.along) * v);
+        }
+    }
+    for (int i = 0; i < bridge.RiverRightLength; ++i) {
+        for (int v = 0; v < bridge.VerticalLength; ++v) {
+            cells.push_back(anchor + GridStep(axes.across) * (bridge.HorizontalLength + i) + GridStep(axes.along) * v);
+        }
+    }
+    return cells;
+}
 
 std::vector<Vec2Int> LockedCells(const LockedAreaData& area, Vec2Int anchor) {
     const Vec2Int along = GridStep(area.Direction);
@@ -72,6 +117,30 @@ Game::Game(const LevelConfig& level, int benchPlaces)
                 }
                 areas_.push_back(std::move(area));
             }
+            if (cell.IsBridgeObstacle()) {
+                const BridgeObstacleData& data = cell.BridgeObstacleData;
+                Bridge bridge{.wood = data.Color, .needed = 2 * data.VerticalLength};
+                for (const Vec2Int at : BridgeCells(data, {x, y})) {
+                    if (!IsOpen(at)) continue;
+                    bridge.cells.push_back(at);
+                    walls_[Index(at)] = true;
+                }
+                for (const Vec2Int at : RiverCells(data, {x, y})) {
+                    if (IsOpen(at)) walls_[Index(at)] = true;
+                }
+                bridges_.push_back(std::move(bridge));
+            }
+            if (cell.IsConveyorObstacle()) {
+                const ConveyorObstacleData& data = cell.ConveyorObstacleData;
+                Ring ring;
+                for (const Vec2Int at : data.Cells) {
+                    ring.cells.push_back(at);
+                    ring.isExit.push_back(std::ranges::find(data.ExitCells, at) != data.ExitCells.end());
+                    // Nobody's way crosses the belt between the exits.
+                    if (!ring.isExit.back()) walls_[Index(at)] = true;
+                }
+                rings_.push_back(std::move(ring));
+            }
             if (!cell.IsPinObstacle() && !cell.IsChainObstacle()) continue;
             const bool isChain = cell.IsChainObstacle();
             const RotationEnum direction = isChain ? cell.ChainObstacleData.Direction : cell.PinObstacleData.Direction;
@@ -104,7 +173,10 @@ Game::Game(const LevelConfig& level, int benchPlaces)
                     walls_[Index(at)] = true;
                 }
                 ++remaining_;
-                if (IsOpen(tape.holder) && At(tape.holder).color < 0) Stand(tape.holder, holder, {{x, y}, index});
+                if (IsOpen(tape.holder) && At(tape.holder).color < 0) {
+                    Stand(tape.holder, holder, {{x, y}, index});
+                    At(tape.holder).isPlain = false;
+                }
                 pins_.push_back(std::move(tape));
             }
         }
@@ -158,6 +230,11 @@ void Game::Stand(Vec2Int at, const PassengerConfig& passenger, Source source) {
               .ice = passenger.isFrozen ? kIceLevels : 0,
               .wasFrozen = passenger.isFrozen,
               .key = passenger.keyData.Color,
+              .plank = passenger.BridgeWoodData.Color,
+              .spreading = passenger.spreadingTimer,
+              .isSpreader = passenger.HasSpreading(),
+              .isPlain = !passenger.HasUniqueAttributes() && !passenger.HasConnections(),
+              .isChainedKind = passenger.isChained,
               .hands = passenger.connectionDirections,
               .source = source};
 }
@@ -232,7 +309,7 @@ bool Game::HasWayOut(Vec2Int at) const {
 }
 
 bool Game::CanGo(const Standing& standing) const {
-    return standing.chains == 0 && standing.curtain != CurtainState::Closed && standing.ice == 0;
+    return standing.chains == 0 && standing.curtain != CurtainState::Closed && standing.ice == 0 && standing.ivy == 0;
 }
 
 std::vector<Vec2Int> Game::OpenCells() const {
@@ -281,6 +358,15 @@ bool Game::Tap(Vec2Int at) {
     const std::vector<Vec2Int> hadWayOut = OpenCells();
     std::vector<Standing> leaving;
     for (size_t i = 0; i < group.size(); ++i) leaving.push_back(Leave(group[i], i > 0, hadWayOut));
+    // When only ivy is left on the board it all falls away; else each tap cracks the ivy of those who had a way out.
+    const auto entangled = std::ranges::count_if(cells_, [](const Standing& cell) { return cell.ivy > 0; });
+    const auto onBoard = std::ranges::count_if(cells_, [](const Standing& cell) { return cell.color >= 0; });
+    for (Standing& cell : cells_) {
+        if (entangled > 0 && entangled == onBoard) cell.ivy = 0;
+    }
+    for (const Vec2Int was : hadWayOut) {
+        if (At(was).ivy > 0) --At(was).ivy;
+    }
     Release();
     Slide();
     Reach();
@@ -288,6 +374,7 @@ bool Game::Tap(Vec2Int at) {
         if (state_ == State::Playing && !stop_.Arrive(member.color, member.reserved)) state_ = State::Lost;
     }
     if (state_ == State::Playing) Rescue();
+    for (const int color : std::exchange(spreads_, {})) Spread(color);
     Arm();
     if (state_ == State::Playing && remaining_ == 0 && stop_.BenchCount() == 0) state_ = State::Won;
     if (state_ == State::Playing && remaining_ > 0 && FreeCells().empty()) state_ = State::Stuck;
@@ -317,9 +404,93 @@ Game::Standing Game::Leave(Vec2Int at, bool isPulled, const std::vector<Vec2Int>
         pin.removed = true;
         for (const Vec2Int cell : pin.cells) walls_[Index(cell)] = false;
     }
+    if (leaving.plank != BridgeObstacleColor::None) LayPlank(leaving.plank);
+    // The belts turn on the tapped move, before its ice cracks; a partner pulled along turns nothing.
+    if (!isPulled) TurnRings();
     // Moves made in the same instant count once on a bomb.
     Tick(hadWayOut, !isPulled);
     return leaving;
+}
+
+void Game::LayPlank(BridgeObstacleColor wood) {
+    // Every plank goes to the first bridge of its wood, as the board finds it.
+    const auto bridge = std::ranges::find(bridges_, wood, &Bridge::wood);
+    if (bridge == bridges_.end() || ++bridge->laid != bridge->needed) return;
+    for (const Vec2Int at : bridge->cells) walls_[Index(at)] = false;
+}
+
+bool Game::IsOnRing(Vec2Int at) const {
+    return std::ranges::any_of(rings_,
+                               [&](const Ring& ring) { return std::ranges::find(ring.cells, at) != ring.cells.end(); });
+}
+
+bool Game::OnlyRingsCanMove() const {
+    int inside = 0;
+    for (const Ring& ring : rings_) {
+        for (size_t i = 0; i < ring.cells.size(); ++i) inside += !ring.isExit[i] && At(ring.cells[i]).color >= 0;
+    }
+    int others = 0;
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const Standing& cell = At({x, y});
+            if (cell.color < 0) continue;
+            const bool isHeld = cell.ice > 0 || cell.curtain == CurtainState::Closed || cell.ivy > 0;
+            const bool isInside = std::ranges::any_of(rings_, [&](const Ring& ring) {
+                const auto found = std::ranges::find(ring.cells, Vec2Int{x, y});
+                return found != ring.cells.end() && !ring.isExit[size_t(found - ring.cells.begin())];
+            });
+            others += !isInside && !isHeld;
+        }
+    }
+    return inside > 0 && others == 0;
+}
+
+void Game::TurnRing(Ring& ring) {
+    std::vector<Standing> before;
+    for (const Vec2Int at : ring.cells) before.push_back(At(at));
+    for (size_t i = 0; i < ring.cells.size(); ++i) At(ring.cells[(i + 1) % ring.cells.size()]) = before[i];
+}
+
+void Game::TurnRings() {
+    for (Ring& ring : rings_) {
+        if (!OnlyRingsCanMove()) TurnRing(ring);
+    }
+    if (!OnlyRingsCanMove()) return;
+    for (Ring& ring : rings_) {
+        const size_t n = ring.cells.size();
+        std::optional<size_t> nearest;
+        for (size_t i = 0; i < n; ++i) {
+            if (At(ring.cells[i]).color < 0) continue;
+            for (size_t steps = 1; steps <= n; ++steps) {
+                if (!ring.isExit[(i + steps) % n]) continue;
+                nearest = std::min(nearest.value_or(steps), steps);
+                break;
+            }
+        }
+        for (size_t step = 0; step < nearest.value_or(0); ++step) TurnRing(ring);
+    }
+}
+
+void Game::Spread(int color) {
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            Standing& cell = At({x, y});
+            if (cell.color != color || cell.isIvy) continue;
+            const bool isTaken = cell.isPlain || cell.isSpreader || (cell.wasFrozen && cell.ice == 0) ||
+                                 (cell.isChainedKind && cell.chains == 0 && HasWayOut({x, y}));
+            // Not inside a closed locked area, nor on a conveyor.
+            if (!isTaken || !IsOpen({x, y}) || IsOnRing({x, y})) continue;
+            cell.isIvy = true;
+            cell.ivy = kIvyLevels;
+            cell.spreading = 0;
+            cell.isSpreader = cell.isPlain = cell.isChainedKind = cell.wasFrozen = false;
+        }
+    }
+    const auto entangled = std::ranges::count_if(cells_, [](const Standing& cell) { return cell.ivy > 0; });
+    const auto onBoard = std::ranges::count_if(cells_, [](const Standing& cell) { return cell.color >= 0; });
+    if (entangled == onBoard) {
+        for (Standing& cell : cells_) cell.ivy = 0;
+    }
 }
 
 void Game::Tick(const std::vector<Vec2Int>& hadWayOut, bool countsBombs) {
@@ -332,6 +503,9 @@ void Game::Tick(const std::vector<Vec2Int>& hadWayOut, bool countsBombs) {
         }
         // A bomb counts only the moves made while it was armed, and not its own.
         if (countsBombs && standing.bomb > 0 && standing.armed && --standing.bomb == 0) state_ = State::Lost;
+        if (countsBombs && standing.spreading > 0 && standing.armed && --standing.spreading == 0) {
+            spreads_.push_back(standing.color);
+        }
     }
     for (const Vec2Int at : hadWayOut) {
         if (At(at).ice > 0) --At(at).ice;
@@ -364,7 +538,7 @@ void Game::Arm() {
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             Standing& cell = At({x, y});
-            if (cell.bomb > 0) cell.armed = HasWayOut({x, y}) && CanGo(cell);
+            if (cell.bomb > 0 || cell.spreading > 0) cell.armed = HasWayOut({x, y}) && CanGo(cell);
         }
     }
 }

@@ -61,8 +61,12 @@ struct Source {
 /// area's direction.
 std::vector<Vec2Int> LockedCells(const LockedAreaData& area, Vec2Int anchor);
 
+/// The cells that a bridge anchored there covers, and those of the river beside it, which nobody ever crosses.
+std::vector<Vec2Int> BridgeCells(const BridgeObstacleData& bridge, Vec2Int anchor);
+std::vector<Vec2Int> RiverCells(const BridgeObstacleData& bridge, Vec2Int anchor);
+
 /// One run of a level: who stands where, the tunnels' queues, the bus at the stop and the bench. Passengers may be
-/// chained, cloaked, bombs or frozen, each by the rules of its kind.
+/// chained, cloaked, bombs, frozen, plank carriers or spreading ivy, each by the rules of its kind.
 class Game {
 public:
     enum class State { Playing, Won, Lost, Stuck };
@@ -98,6 +102,18 @@ private:
         bool wasFrozen = false;
         /// The colour of the chain that its key opens.
         ChainObstacleColor key = ChainObstacleColor::None;
+        /// The wood of the bridge that its plank is laid on.
+        BridgeObstacleColor plank = BridgeObstacleColor::None;
+        /// Moves left before it spreads ivy over its colour, counted like a bomb's.
+        int spreading = 0;
+        bool isSpreader = false;
+        /// Levels of ivy left, cracked by each tap while it has a way out.
+        int ivy = 0;
+        bool isIvy = false;
+        /// Whether a spread takes it: plain passengers and spreaders always, thawed ones, and chained ones once
+        /// they can go.
+        bool isPlain = false;
+        bool isChainedKind = false;
         /// The hands it holds, left and right, as the board links them when the level starts.
         std::vector<RotationEnum> hands;
         std::vector<Vec2Int> partners;
@@ -130,6 +146,20 @@ private:
         bool open = false;
     };
 
+    /// A bridge that opens once enough planks of its wood are laid.
+    struct Bridge {
+        BridgeObstacleColor wood = BridgeObstacleColor::None;
+        int needed = 0;
+        int laid = 0;
+        std::vector<Vec2Int> cells;
+    };
+
+    /// A loop of cells that turns one cell forward with every tap; only those on its exits may leave it.
+    struct Ring {
+        std::vector<Vec2Int> cells;
+        std::vector<bool> isExit;
+    };
+
     /// A block that slides along its heading after every move, as far as the cells ahead are free.
     struct Slider {
         Vec2Int at;
@@ -154,6 +184,15 @@ private:
     void Rescue();
     void Arm();
     void Slide();
+    /// Whether only passengers inside the rings could ever move, which makes the board turn them to an exit.
+    bool OnlyRingsCanMove() const;
+    void TurnRing(Ring& ring);
+    /// Turns the rings after a tap: one cell, and then, when only their passengers could move, on to the nearest exit.
+    void TurnRings();
+    bool IsOnRing(Vec2Int at) const;
+    /// Entangles the passengers of that colour whom ivy may take.
+    void Spread(int color);
+    void LayPlank(BridgeObstacleColor wood);
     /// Who leaves with a tap: the passenger and, hand in hand, those it holds, the right one first.
     std::vector<Vec2Int> Group(Vec2Int at) const;
     bool GoesByItself(Vec2Int at) const;
@@ -169,6 +208,9 @@ private:
     std::vector<Pin> pins_;
     std::vector<Area> areas_;
     std::vector<Slider> sliders_;
+    std::vector<Bridge> bridges_;
+    std::vector<Ring> rings_;
+    std::vector<int> spreads_;
     /// What a sliding block vanishes into: the walls, the tunnels and the inside of glass tunnels.
     std::vector<bool> sinks_;
     Stop stop_;

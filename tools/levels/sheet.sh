@@ -8,9 +8,14 @@ output=${1:-docs/pictures/levels.png}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Two dozen of the files that exist, evenly spread over the levels where they first appear.
-mapfile -t levels < <(build/levels list | awk '{ print $1 }' | awk -v n=24 '{ all[NR] = $0 }
-    END { for (i = 0; i < n; ++i) print all[1 + int(i * (NR - 1) / (n - 1))] }')
+# Two dozen of the files that exist: the lessons of the bridge, the conveyor and ivy, and the others evenly spread
+# over the levels where they first appear.
+lessons=(280 370 430)
+mapfile -t levels < <({
+    build/levels list | awk '{ print $1 }' | awk -v n=$((24 - ${#lessons[@]})) '{ all[NR] = $0 }
+        END { for (i = 0; i < n; ++i) print all[1 + int(i * (NR - 1) / (n - 1))] }'
+    printf '%s\n' "${lessons[@]}"
+} | sort -n | uniq)
 shots=()
 for number in "${levels[@]}"; do
     progress=(--set "LEVEL=$number")

@@ -62,6 +62,66 @@ BridgeRotationEnum MirroredBridge(BridgeRotationEnum direction) {
     }
 }
 
+/// The side to which a bridge's rows run from its anchor.
+RotationEnum BridgeAcross(BridgeRotationEnum direction) {
+    switch (direction) {
+        case BridgeRotationEnum::Right: return RotationEnum::Down;
+        case BridgeRotationEnum::Left: return RotationEnum::Up;
+        case BridgeRotationEnum::Down: return RotationEnum::Left;
+        default: return RotationEnum::Right;
+    }
+}
+
+/// A locked area or a bridge spreads from its anchor to one side; in the mirror image that side is the other one, so
+/// the anchor moves to the far corner, and a bridge's river parts change sides.
+void MoveWideAnchors(LevelConfig& config) {
+    struct Move {
+        Vec2Int from, to;
+        CellConfig data;
+    };
+    std::vector<Move> moves;
+    for (int y = 0; y < config.gridY; ++y) {
+        for (int x = 0; x < config.gridX; ++x) {
+            const CellConfig& cell = *config.GetCellConfig(x, y);
+            const int area = cell.IsLockedArea() ? cell.LockedAreaData.HorizontalLength - 1 : 0;
+            const int bridge = cell.IsBridgeObstacle() ? cell.BridgeObstacleData.HorizontalLength - 1 : 0;
+            if (area > 0) {
+                const Vec2Int across = GridStep(ZorpExtensions::GetRotationClockwise(cell.LockedAreaData.Direction));
+                moves.push_back({{x, y}, Vec2Int{x, y} - across * area, cell});
+            }
+            if (cell.IsBridgeObstacle()) {
+                Move move{
+                    {x, y}, Vec2Int{x, y} - GridStep(BridgeAcross(cell.BridgeObstacleData.Direction)) * bridge, cell};
+                std::swap(move.data.BridgeObstacleData.RiverLeftLength, move.data.BridgeObstacleData.RiverRightLength);
+                moves.push_back(std::move(move));
+            }
+        }
+    }
+    // The anchor and the element that it moves onto change places.
+    for (const Move& move : moves) {
+        if (move.to == move.from || !config.GetCellConfig(move.to.x, move.to.y)) continue;
+        CellConfig& from = *config.GetCellConfig(move.from.x, move.from.y);
+        if (move.data.IsLockedArea()) {
+            from.LockedAreaData = {};
+            from.isLockedAreaElement = true;
+        } else {
+            from.BridgeObstacleData = {};
+            from.isBridgeObstacleElement = true;
+        }
+    }
+    for (const Move& move : moves) {
+        CellConfig* to = config.GetCellConfig(move.to.x, move.to.y);
+        if (!to) continue;
+        if (move.data.IsLockedArea()) {
+            to->LockedAreaData = move.data.LockedAreaData;
+            to->isLockedAreaElement = false;
+        } else {
+            to->BridgeObstacleData = move.data.BridgeObstacleData;
+            to->isBridgeObstacleElement = false;
+        }
+    }
+}
+
 /// Applies one change of direction to everything in a cell that points somewhere.
 template <class Turn, class TurnBridge, class Move>
 void TurnCell(CellConfig& cell, Turn turn, TurnBridge turnBridge, Move move) {
@@ -198,6 +258,7 @@ void ZorpExtensions::FlipHorizontal(LevelConfig& config) {
             TurnCell(cell, Mirrored, MirroredBridge, [&](Vec2Int at) { return Vec2Int{width - 1 - at.x, at.y}; });
         }
     }
+    MoveWideAnchors(config);
 }
 
 void ZorpExtensions::FlipClocwise(LevelConfig& config) {

@@ -5,23 +5,7 @@
 namespace levels::modules {
 namespace {
 
-/// A mechanic that the game plays but whose placement is still to be written: it is scheduled, so that plans leave
-/// room for it, but never placed. TODO(level modules): the bridge, the conveyor and ivy each need a module of their
-/// own.
-class Scheduled : public Module {
-public:
-    using Module::Module;
-    bool IsPlayed() const override { return false; }
-    bool IsWritten() const override { return false; }
-    bool Shape(Draft&, Random&) const override { return false; }
-    bool Mark(Draft&, Random&) const override { return false; }
-};
-
 using Factory = std::unique_ptr<Mechanic> (*)(std::string_view, int);
-
-std::unique_ptr<Mechanic> MakeScheduled(std::string_view name, int unlockLevel) {
-    return std::make_unique<Scheduled>(name, unlockLevel);
-}
 
 struct Entry {
     std::string_view name;
@@ -46,7 +30,7 @@ bool IsClosedAtStart(const CellConfig& cell) {
     return cell.IsCellDisabled() || cell.IsTunnel() || cell.IsGlassTunnel() || cell.isGlassTunnelElement ||
            cell.IsStanchion() || cell.isStanchionElement || cell.isMovingObstacle || cell.IsLockedArea() ||
            cell.isLockedAreaElement || cell.IsPinObstacle() || cell.isPinSegment || cell.IsChainObstacle() ||
-           cell.isChainObstacleElement;
+           cell.isChainObstacleElement || cell.isRiverObstacle || cell.isConveyorObstacleElement;
 }
 
 bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed) {
@@ -59,7 +43,8 @@ bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed) {
             const CellConfig& cell = *draft.level.GetCellConfig(x, y);
             const bool isClosed = std::ranges::find(closed, Vec2Int{x, y}) != closed.end();
             open[y][x] = !isClosed && !IsClosedAtStart(cell);
-            outline[y][x] = !cell.IsCellDisabled();
+            // A river and a conveyor's belt stay for good; a bridge opens once its planks have left.
+            outline[y][x] = !cell.IsCellDisabled() && !cell.isRiverObstacle && !cell.isConveyorObstacleElement;
         }
     }
     return ReachesExits(open) && ReachesExits(outline);
@@ -127,12 +112,12 @@ std::vector<std::unique_ptr<Mechanic>> MakeAll() {
         {"Stanchion", 190, MakeStanchion},
         {"Chain", 220, MakeChain},
         {"Glass Tunnel", 250, MakeGlassTunnel},
-        {"Bridge", 280, MakeScheduled},
+        {"Bridge", 280, MakeBridge},
         {"Locked Area", 310, MakeLockedArea},
         {"Slinky", 340, MakeMovingObstacle},
-        {"Conveyor", 370, MakeScheduled},
+        {"Conveyor", 370, MakeConveyor},
         {"Pin", 400, MakePin},
-        {"Ivy", 430, MakeScheduled},
+        {"Ivy", 430, MakeIvy},
     }};
     std::vector<std::unique_ptr<Mechanic>> all;
     for (const Entry& entry : kSchedule) all.push_back(entry.make(entry.name, entry.unlockLevel));

@@ -22,7 +22,8 @@ private:
     int unlockLevel_;
 };
 
-/// Whether nobody may walk on the cell when the level starts: a wall, or a cell that an obstacle closes.
+/// Whether nobody may walk on the cell when the level starts: a wall, or a cell that an obstacle closes. A bridge's
+/// cells count as open, since the passengers with its planks stand in front of it.
 bool IsClosedAtStart(const CellConfig& cell);
 /// The facing seen in the board's left-to-right mirror, which placements use to lay their pieces in pairs.
 RotationEnum Mirrored(RotationEnum facing);
@@ -56,5 +57,8 @@ std::unique_ptr<Mechanic> MakeChain(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeMovingObstacle(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakeLockedArea(std::string_view name, int unlockLevel);
 std::unique_ptr<Mechanic> MakePin(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeBridge(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeConveyor(std::string_view name, int unlockLevel);
+std::unique_ptr<Mechanic> MakeIvy(std::string_view name, int unlockLevel);
 
 }  // namespace levels::modules

@@ -69,10 +69,20 @@ public:
     }
 
 private:
+    /// In the game two blocks side by side were seen to stay where they were when the cell in front of them was
+    /// cleared, which the model does not foresee; so no block touches another.
+    static bool BesideABlock(const Draft& draft, Vec2Int at) {
+        return std::ranges::any_of(std::array{Vec2Int{0, -1}, Vec2Int{1, 0}, Vec2Int{0, 1}, Vec2Int{-1, 0}},
+                                   [&](Vec2Int step) {
+                                       const CellConfig* cell = draft.level.GetCellConfig(at.x + step.x, at.y + step.y);
+                                       return cell && cell->isMovingObstacle;
+                                   });
+    }
+
     static bool TryPlace(Draft& draft, const std::vector<std::pair<Vec2Int, RotationEnum>>& blocks) {
         Draft trial = draft;
         for (const auto& [at, direction] : blocks) {
-            if (!IsPlainCell(trial, at)) return false;
+            if (!IsPlainCell(trial, at) || BesideABlock(trial, at)) return false;
             CellConfig& cell = *trial.level.GetCellConfig(at.x, at.y);
             cell.passengers.clear();
             cell.isMovingObstacle = true;
