@@ -69,14 +69,21 @@ void Make(const Paths& paths, uint64_t seed, int threads, const std::vector<int>
     }
 
     std::vector<std::optional<MadeLevel>> made(chosen.size());
-    // A plan that finds no layout tries again with other draws.
+    // A plan that finds no layout, or none inside its band, tries again with other draws; failing that, it keeps the
+    // first level it made.
     constexpr uint64_t kRetries = 8;
     RunParallel(
         int(chosen.size()), threads,
         [&](int i) {
+            const LevelPlan& plan = *chosen[size_t(i)];
             std::optional<MadeLevel>& level = made[size_t(i)];
-            for (uint64_t salt = 0; !level && salt < kRetries; ++salt)
-                level = MakeLevel(*chosen[size_t(i)], salt * 101);
+            for (uint64_t salt = 0; salt < kRetries; ++salt) {
+                std::optional<MadeLevel> candidate = MakeLevel(plan, salt * 101);
+                if (!candidate) continue;
+                const bool holds = plan.band.Holds(candidate->rating.winRate);
+                if (!level || holds) level = std::move(candidate);
+                if (holds) break;
+            }
         },
         [&](int done) { Progress("made", done, int(chosen.size())); });
 
@@ -170,6 +177,11 @@ int Check(const Paths& paths, const std::vector<fs::path>& files, bool complete,
     for (const FileReport& report : reports) {
         rated += report.rating.has_value();
         inBand += report.inBand;
+        // Not a fault while most levels hold their band, but worth a look.
+        if (report.rating && !report.inBand) {
+            fmt::print("{} (level {}): the simple player wins {:.0f} %, outside its band\n", report.id, report.level,
+                       report.rating->winRate * 100);
+        }
     }
     fmt::print("{} files, {} rated, {} inside their band, {} faults\n", reports.size(), rated, inBand, faults);
     if (!plot.empty()) WriteText(plot, DifficultyPlot(reports));
