@@ -13,6 +13,14 @@ protected:
     Ref<MovingObstacle> Block() const { return Gameplay()->level->Obstacles<MovingObstacle>().at(0); }
     /// Its cell in the level file's terms.
     Vec2Int Cell() const { return Block()->CurrentPosition() - Vec2Int(0, 1); }
+    /// Plays one case of a table, on a fresh start after the first.
+    void PlayCase(const TestLevel& level) {
+        if (!IsBooted()) return Play(level);
+        Provide({level});
+        Restart();
+        StartLevel();
+        Settle();
+    }
 };
 
 TEST_F(MovingObstacleTest, ItSlidesUpToWhoeverStandsInItsWayAndOffTheBoardAfterThem) {
@@ -108,14 +116,7 @@ TEST_F(MovingObstacleTest, ObstaclesAheadStopItOrEndItsSlide) {
         TestLevel level({"R..", "...", "...", "..."}, "R");
         level.CellAt(1, 3).isMovingObstacle = true;
         test.put(level);
-        if (IsBooted()) {
-            Provide({level});
-            Restart();
-            StartLevel();
-            Settle();
-        } else {
-            Play(level);
-        }
+        PlayCase(level);
         Send({{0, 0}});
         EXPECT_EQ(Cell(), Vec2Int(1, 2)) << test.what;
         EXPECT_EQ(Block()->IsRemoved(), test.removes) << test.what;
@@ -141,14 +142,7 @@ TEST_F(MovingObstacleTest, APinPulledByAMoveLetsItSlideOnThatSameMove) {
         TestLevel level(test.rows, "B G R");
         level.CellAt(1, 1).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3};
         level.CellAt(test.block.x, test.block.y).isMovingObstacle = true;
-        if (IsBooted()) {
-            Provide({level});
-            Restart();
-            StartLevel();
-            Settle();
-        } else {
-            Play(level);
-        }
+        PlayCase(level);
         Send({test.tap});
         EXPECT_EQ(Cell(), test.stops) << test.what;
         EXPECT_EQ(Block()->IsRemoved(), test.removes) << test.what;
