@@ -51,15 +51,19 @@ void GameplayManager::MovePassengerOnSlot(Ref<Slot> slot, PassengerMoveReason re
     }
     if (reason == PassengerMoveReason::tap && AreFreePlacesSpokenFor(passenger)) return;
 
+    // Ice and ivy crack for those who had a way out when the move began, though a pin pulled by it, or curtains
+    // forced open, show the ways that it opens before they crack.
+    Level::PassengerList hadWayOut = level->CharactersInLevel();
+    std::erase_if(hadWayOut, [](const Ref<Passenger>& other) { return !other->hasOpenPath; });
+
     charactersManager->MoveCharacter(slot, path, [this] { OnCharMoved.Raise(); });
     level->CheckForAdjacentChainedPassengers(slot, passenger);
     Hub().OnTickMovePassenger.Raise(false, reason);
     CheckGameStuck();
     level->CheckIfTunnelsAreFree(kTunnelWalkSeconds);
     level->CheckIfGlassTunnelsAreFree(kTunnelWalkSeconds);
-    // Before the refresh, so that the move which frees a passenger does not also crack its ice or ivy.
-    level->CrackActiveFrozenPassengers();
-    level->CrackActiveEntangledPassengers();
+    level->CrackActiveFrozenPassengers(hadWayOut);
+    level->CrackActiveEntangledPassengers(hadWayOut);
     level->CheckIfCharactersCanMove();
     level->CheckIfCharacterKeyPassenger(passenger);
     level->CheckIfCharacterWoodKeyPassenger(passenger);

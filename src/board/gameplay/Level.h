@@ -116,8 +116,9 @@ public:
     void CheckForAdjacentChainedPassengers(const Ref<Slot>& slot, const Ref<Passenger>& character);
     void CheckIfTunnelsAreFree(float moveCharacterDuration);
     void CheckIfGlassTunnelsAreFree(float moveCharacterDuration);
-    void CrackActiveFrozenPassengers();
-    void CrackActiveEntangledPassengers();
+    /// Each frozen passenger, or one caught in ivy, of those that had a way out loses a level.
+    void CrackActiveFrozenPassengers(const PassengerList& hadOpenPath);
+    void CrackActiveEntangledPassengers(const PassengerList& hadOpenPath);
     void CheckIfCharacterKeyPassenger(const Ref<Passenger>& passenger);
     void CheckIfCharacterWoodKeyPassenger(const Ref<Passenger>& passenger);
 

@@ -76,15 +76,13 @@ void Level::CheckIfGlassTunnelsAreFree(float moveCharacterDuration) {
     }
 }
 
-void Level::CrackActiveFrozenPassengers() {
-    for (const Ref<Passenger>& passenger : OfKind(charactersInLevel_, PassengerType::Frozen)) {
-        if (passenger->hasOpenPath) passenger->ReduceIceTimer();
-    }
+void Level::CrackActiveFrozenPassengers(const PassengerList& hadOpenPath) {
+    for (const Ref<Passenger>& passenger : OfKind(hadOpenPath, PassengerType::Frozen)) passenger->ReduceIceTimer();
 }
 
-void Level::CrackActiveEntangledPassengers() {
-    for (const Ref<Passenger>& passenger : OfKind(charactersInLevel_, PassengerType::SpreadingIvy)) {
-        if (passenger->hasOpenPath) passenger->ReduceIvyTimer();
+void Level::CrackActiveEntangledPassengers(const PassengerList& hadOpenPath) {
+    for (const Ref<Passenger>& passenger : OfKind(hadOpenPath, PassengerType::SpreadingIvy)) {
+        passenger->ReduceIvyTimer();
     }
 }
 

@@ -76,10 +76,11 @@ void MovingObstacle::RequestSlide(Ref<Passenger> passenger) {
         if (!Contains(currentPath, slot)) record.path.push_back(slot);
     }
     lastPaths_.push_back(std::move(record));
-    currentBlockedSlot_ = found.back();
+    // A block that slides off the board comes to rest nowhere, and so holds no cell for the others.
+    currentBlockedSlot_ = removed_ ? nullptr : found.back();
     if (moveRoutineStarted_) moveRoutineCancelled_ = true;
     Pending(StartRoutine(SlideWhenFree(found, {})));
-    if (!removed_) level_->RemoveSlotInSlotList(currentBlockedSlot_);
+    if (currentBlockedSlot_) level_->RemoveSlotInSlotList(currentBlockedSlot_);
     Refresh();
     Service<ISoundAPI>()->PlaySFX(SoundType::BlockSlide);
 }
@@ -91,7 +92,7 @@ std::vector<Ref<Slot>> MovingObstacle::FindNextSlot() {
     for (int step = 0; step < config.gridX * config.gridY; ++step) {
         cell = Level::GetNextSlotByDirection(cell, direction_, 1);
         if (Blocks(cell)) break;
-        found.push_back(level_->GetSlotByGridIndex(cell));
+        found.push_back(FreeSlotAt(cell));
     }
     return found;
 }
@@ -124,8 +125,31 @@ bool MovingObstacle::Blocks(Vec2Int cell) {
     for (const auto& conveyor : level_->Obstacles<ConveyorObstacle>()) {
         if (conveyor->IsInsideCell(cell)) return removed_ = true;
     }
-    const Ref<Slot> slot = level_->GetSlotByGridIndex(cell);
+    const Ref<Slot> slot = FreeSlotAt(cell);
     return !slot || slot->characterInTop;
+}
+
+Ref<Slot> MovingObstacle::FreeSlotAt(Vec2Int cell) const {
+    // Blocks that slide in the same move stop where the others come to rest, not where they happen to be.
+    const Ref<Slot> slot = level_->GetSlotByGridIndex(cell);
+    return slot ? slot : SlotOnlyPassedThrough(cell);
+}
+
+Ref<Slot> MovingObstacle::SlotOnlyPassedThrough(Vec2Int cell) const {
+    for (const Ref<MovingObstacle>& other : level_->Obstacles<MovingObstacle>()) {
+        const Ref<Slot>& passing = other->passingSlot_;
+        if (other.Get() != this && passing && passing->GridIndex() == cell && !IsHeldByABlock(passing)) return passing;
+    }
+    return {};
+}
+
+bool MovingObstacle::IsHeldByABlock(const Ref<Slot>& slot) const {
+    return std::ranges::any_of(level_->Obstacles<MovingObstacle>(),
+                               [&](const Ref<MovingObstacle>& block) { return block->currentBlockedSlot_ == slot; });
+}
+
+void MovingObstacle::GiveBack(const Ref<Slot>& slot) {
+    if (!IsHeldByABlock(slot)) level_->AddSlotInSlotList(slot);
 }
 
 void MovingObstacle::Face(RotationEnum heading) {
@@ -154,21 +178,24 @@ Routine MovingObstacle::MoveAlongSlots(std::vector<Ref<Slot>> slots, Action onFi
         Pending(Tween::LocalMove(modelParent, Vec3(0), stepSeconds)).Ease(Ease::Linear);
         if (feelStep) feelStep();
         currentPosition_ = slot->GridIndex();
+        passingSlot_ = slot;
         level_->RemoveSlotInSlotList(slot);
         Refresh();
         co_await Seconds(stepSeconds);
         if (i + 1 < slots.size()) {
-            level_->AddSlotInSlotList(slot);
+            GiveBack(slot);
             Refresh();
         }
         if (moveRoutineCancelled_) {
             moveRoutineCancelled_ = moveRoutineStarted_ = false;
+            passingSlot_ = nullptr;
             co_return;
         }
     }
+    passingSlot_ = nullptr;
     if (removed_ && !slots.empty()) {
         Pending(Tween::Scale(modelParent, 0.f, kVanishSeconds)).Ease(Ease::InBack);
-        level_->AddSlotInSlotList(slots.back());
+        GiveBack(slots.back());
         Refresh();
     }
     Call(onFinish);

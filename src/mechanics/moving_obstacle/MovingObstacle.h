@@ -43,6 +43,14 @@ private:
     std::vector<Ref<Slot>> FindNextSlot();
     /// Whether the block stops in front of the cell, or `removed_` says that it ends there.
     bool Blocks(Vec2Int cell);
+    /// The slot at that cell, when it is in play or another block is only sliding over it.
+    Ref<Slot> FreeSlotAt(Vec2Int cell) const;
+    /// The slot at that cell which another block is sliding over without stopping there, or empty.
+    Ref<Slot> SlotOnlyPassedThrough(Vec2Int cell) const;
+    /// Whether some block rests on the slot, or is on its way to rest there.
+    bool IsHeldByABlock(const Ref<Slot>& slot) const;
+    /// Puts a slot that the block has passed back into play, unless another block has stopped on it meanwhile.
+    void GiveBack(const Ref<Slot>& slot);
     void Face(RotationEnum heading);
     void Refresh();
     Routine SlideWhenFree(std::vector<Ref<Slot>> slots, Action onFinish);
@@ -53,6 +61,8 @@ private:
     Vec2Int currentPosition_{0};
     std::vector<PassengerPathReference> lastPaths_;
     Ref<Slot> currentBlockedSlot_;
+    /// The cell that a running slide has reached.
+    Ref<Slot> passingSlot_;
     float undoDuration_ = 0;
     bool removed_ = false;
     bool moveRoutineCancelled_ = false;

@@ -13,6 +13,14 @@ protected:
     Ref<MovingObstacle> Block() const { return Gameplay()->level->Obstacles<MovingObstacle>().at(0); }
     /// Its cell in the level file's terms.
     Vec2Int Cell() const { return Block()->CurrentPosition() - Vec2Int(0, 1); }
+    /// Plays one case of a table, on a fresh start after the first.
+    void PlayCase(const TestLevel& level) {
+        if (!IsBooted()) return Play(level);
+        Provide({level});
+        Restart();
+        StartLevel();
+        Settle();
+    }
 };
 
 TEST_F(MovingObstacleTest, ItSlidesUpToWhoeverStandsInItsWayAndOffTheBoardAfterThem) {
@@ -108,18 +116,62 @@ TEST_F(MovingObstacleTest, ObstaclesAheadStopItOrEndItsSlide) {
         TestLevel level({"R..", "...", "...", "..."}, "R");
         level.CellAt(1, 3).isMovingObstacle = true;
         test.put(level);
-        if (IsBooted()) {
-            Provide({level});
-            Restart();
-            StartLevel();
-            Settle();
-        } else {
-            Play(level);
-        }
+        PlayCase(level);
         Send({{0, 0}});
         EXPECT_EQ(Cell(), Vec2Int(1, 2)) << test.what;
         EXPECT_EQ(Block()->IsRemoved(), test.removes) << test.what;
     }
+}
+
+TEST_F(MovingObstacleTest, APinPulledByAMoveLetsItSlideOnThatSameMove) {
+    struct Case {
+        std::string what;
+        std::vector<std::string> rows;
+        Vec2Int block;
+        Vec2Int tap;
+        Vec2Int stops;
+        bool removes;
+    };
+    // The blue at (0, 1) holds a pin over (1, 1), (2, 1) and (3, 1).
+    const Case cases[] = {
+        {"its way pinned", {"..R..", "B....", ".....", "....."}, {2, 3}, {0, 1}, {2, 1}, false},
+        {"its holder in its way", {".....", "B....", ".....", "....."}, {0, 3}, {0, 1}, {0, 0}, true},
+        {"a pin off its way", {".....", "B...G", ".....", "....."}, {4, 3}, {4, 1}, {4, 0}, true},
+    };
+    for (const Case& test : cases) {
+        TestLevel level(test.rows, "B G R");
+        level.CellAt(1, 1).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3};
+        level.CellAt(test.block.x, test.block.y).isMovingObstacle = true;
+        PlayCase(level);
+        Send({test.tap});
+        EXPECT_EQ(Cell(), test.stops) << test.what;
+        EXPECT_EQ(Block()->IsRemoved(), test.removes) << test.what;
+    }
+}
+
+TEST_F(MovingObstacleTest, BlocksThatSlideTogetherStopWhereTheOthersComeToRest) {
+    // Two blocks one behind the other at the back of the left column, both heading for the exits, and a third that
+    // slides off the board through the cell in which a fourth comes to rest.
+    TestLevel level({"R...Y", "..G..", ".....", ".....", ".....", "G...."}, "Y G R");
+    level.CellAt(0, 3).isMovingObstacle = true;
+    level.CellAt(0, 4).isMovingObstacle = true;
+    level.CellAt(3, 3).isMovingObstacle = true;
+    level.CellAt(4, 1).isMovingObstacle = true;
+    level.CellAt(4, 1).MovingObstacleData.Direction = RotationEnum::Left;
+    Play(level);
+    const auto blocks = Gameplay()->level->Obstacles<MovingObstacle>();
+    const auto cellOf = [](const Ref<MovingObstacle>& block) { return block->CurrentPosition() - Vec2Int(0, 1); };
+
+    Send({{4, 0}});
+    EXPECT_EQ(cellOf(blocks.at(0)), Vec2Int(0, 1)) << "in front of the red";
+    EXPECT_EQ(cellOf(blocks.at(1)), Vec2Int(0, 2)) << "right behind the first, in the same move";
+    EXPECT_TRUE(blocks.at(2)->IsRemoved()) << "off the board past the fourth's way";
+    EXPECT_EQ(cellOf(blocks.at(3)), Vec2Int(3, 1)) << "in front of the green";
+    for (const Vec2Int cell : {Vec2Int(0, 1), Vec2Int(0, 2), Vec2Int(3, 1)}) {
+        EXPECT_FALSE(Gameplay()->level->GetSlotByGridIndex(cell + Vec2Int(0, 1)))
+            << "a block at rest closes its cell " << cell.x << "," << cell.y;
+    }
+    EXPECT_TRUE(Gameplay()->level->GetSlotByGridIndex({3, 4})) << "the cell that the third block left";
 }
 
 }  // namespace

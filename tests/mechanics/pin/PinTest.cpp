@@ -1,6 +1,8 @@
 #include "board/gameplay/Level.h"
+#include "board/passengers/Passenger.h"
 #include "board/slots/Slot.h"
 #include "mechanics/ObstacleLevels.h"
+#include "mechanics/frozen/PassengerFrozen.h"
 #include "mechanics/pin/PinObstacle.h"
 #include "play/BoardTest.h"
 
@@ -53,6 +55,21 @@ TEST_F(PinTest, AGlassTunnelHoldsItUntilItsLastPassengerLeaves) {
     EXPECT_EQ(Grid(), ".... .... ..B.");
     Send({{2, 2}});
     EXPECT_EQ(State(), "won");
+}
+
+TEST_F(PinTest, IceThatThePinBoxedInCracksFromTheMoveAfterItsPull) {
+    // The frozen red's only way out lies under the pin, which the blue at its head holds.
+    TestLevel level({"B...Y", "G#R##"}, "B G R Y");
+    level.CellAt(1, 0).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3};
+    level.PassengerAt(2, 1).isFrozen = true;
+    Play(level);
+    const auto ice = PassengerAt(2, 1)->As<PassengerFrozen>();
+    ASSERT_TRUE(ice);
+
+    Send({{0, 0}});
+    EXPECT_EQ(ice->IceTimer(), 4) << "it had no way out when the move began";
+    Send({{0, 1}});
+    EXPECT_EQ(ice->IceTimer(), 3);
 }
 
 }  // namespace
