@@ -15,7 +15,7 @@ Ref<VIPMediator> BuildVIPOffer() {
     const ui::Node picture = popup.body.Child("Picture").Size(420, 320);
     kit::Sunburst(picture, 460);
     kit::Breathe(kit::Icon(picture, "mechanic_vip", 260));
-    kit::Paragraph(popup.body, "Thanks for the ride! Here is a tip:", 46, 720);
+    kit::Paragraph(popup.body, "Thanks for the ride!\nHere is a tip:", 46, 720);
     view->reward = kit::Label(popup.body, "", 96, 700);
     view->multiplyButton = kit::Button(popup.footer, "", kit::Purple).Named("VIPMultiplyButton");
     view->baseButton = kit::Button(popup.footer, "", kit::Green).Named("VIPClaimButton");
