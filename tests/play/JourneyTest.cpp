@@ -188,13 +188,6 @@ private:
         return level.IsNull() ? 1 : level.AsInt();
     }
 
-    static std::string Screen() {
-        std::string texts, buttons;
-        for (const ui::SeenText& seen : ui::VisibleTexts()) texts += fmt::format(" \"{}\"", seen.text);
-        for (const ui::SeenButton& seen : ui::ReachableButtons()) buttons += " " + seen.name;
-        return fmt::format("\n  texts:{}\n  buttons:{}", texts, buttons);
-    }
-
     std::map<int, levels::Solution> solutions_;
     Attempt attempt_;
     int lastHome_ = 0;
