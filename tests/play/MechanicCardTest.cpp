@@ -49,5 +49,16 @@ TEST_F(MechanicCardTest, ItClosesOnItsControlAndStaysUpForAnImmediateRetry) {
     EXPECT_TRUE(CanTap("MechanicOkButton"));
 }
 
+TEST_F(MechanicCardTest, ASkinOfferOnTheSameLevelWaitsBehindTheCard) {
+    Unlock(R"({"keyName": "Ivy", "unlockLevelID": 9001})");
+    Config(fmt::format(R"({{"SKIN_OFFER": {{"Start": {}, "Every": 5, "OfferOrder": [1]}}}})", levelNumber));
+    Play({{"GGRR"}, "R2 G2"});
+    EXPECT_TRUE(Sees("New look!"));
+    EXPECT_FALSE(CanTap("BuySkinButton"));
+    TapButton("MechanicOkButton");
+    Wait(1.1);
+    EXPECT_TRUE(CanTap("BuySkinButton"));
+}
+
 }  // namespace
 }  // namespace game

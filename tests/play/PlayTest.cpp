@@ -15,11 +15,15 @@ std::optional<Rect> FindButton(std::string_view nameOrText) {
     return topmost;
 }
 
-[[noreturn]] void GiveUpOn(std::string_view wanted) {
+std::string ScreenText() {
     std::string texts, buttons;
     for (const ui::SeenText& seen : ui::VisibleTexts()) texts += fmt::format(" \"{}\"", seen.text);
     for (const ui::SeenButton& seen : ui::ReachableButtons()) buttons += " " + seen.name;
-    throw std::runtime_error(fmt::format("waited in vain for {}\n  texts:{}\n  buttons:{}", wanted, texts, buttons));
+    return fmt::format("\n  texts:{}\n  buttons:{}", texts, buttons);
+}
+
+[[noreturn]] void GiveUpOn(std::string_view wanted) {
+    throw std::runtime_error(fmt::format("waited in vain for {}{}", wanted, ScreenText()));
 }
 
 void Overlay(TextTable& table, TextTable additions) {
@@ -75,6 +79,10 @@ void PlayTest::ClaimIntroducedBooster() {
     if (!CanTap("ClaimBoosterButton")) return;
     TapButton("ClaimBoosterButton");
     Settle();
+}
+
+std::string PlayTest::Screen() {
+    return ScreenText();
 }
 
 bool PlayTest::CanTap(std::string_view nameOrText) const {

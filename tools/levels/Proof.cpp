@@ -27,19 +27,6 @@ std::vector<Json> RunDriver(const std::string& command) {
     return answers;
 }
 
-/// Passengers who have neither boarded nor taken a waiting place. Counting those who stand on the board would miss a
-/// tap whose place a tunnel fills again at once.
-int UnsentCount(const Json& board) {
-    int unsent = 0;
-    if (board["buses"].IsArray()) {
-        for (const Json& bus : board["buses"].AsArray()) unsent += bus["seats"].AsInt() - bus["taken"].AsInt();
-    }
-    if (board["bench"].IsArray()) {
-        for (const Json& place : board["bench"].AsArray()) unsent -= place.IsNull() ? 0 : 1;
-    }
-    return unsent;
-}
-
 /// What is wrong with one replay; empty when it won as it should.
 constexpr int kBoosters = 4;
 
@@ -99,6 +86,17 @@ std::string ReplayOne(const LevelPlan& plan, const Solution& solution, const Pro
 }
 
 }  // namespace
+
+int UnsentCount(const Json& board) {
+    int unsent = 0;
+    if (board["buses"].IsArray()) {
+        for (const Json& bus : board["buses"].AsArray()) unsent += bus["seats"].AsInt() - bus["taken"].AsInt();
+    }
+    if (board["bench"].IsArray()) {
+        for (const Json& place : board["bench"].AsArray()) unsent -= place.IsNull() ? 0 : 1;
+    }
+    return unsent;
+}
 
 std::vector<std::string> Prove(const std::vector<std::pair<const LevelPlan*, const Solution*>>& cases,
                                const ProofOptions& options, const std::function<void(int)>& progress) {

@@ -85,7 +85,8 @@ void BuildTutorialPanel() {
 
 void InstallTutorials() {
     BuildTutorialPanel();
-    const ui::Node cards = kit::Canvas("MechanicTutorials", kit::kPopupLayer);
+    // A level's lesson comes before whatever else its start offers.
+    const ui::Node cards = kit::Canvas("MechanicTutorials", kit::kPopupLayer + 1);
     const auto mechanics = cards.Add<MechanicTutorialController>();
     for (const MechanicCard& card : kMechanicCards)
         mechanics->views[std::string(card.key)] = BuildMechanicCard(cards, card);

@@ -95,7 +95,8 @@ Ref<UnlockProgressBarPopupView> BuildUnlockPopup(ui::Node canvas) {
     const ui::Node root = canvas.Child("UnlockPopup").Stretch().Hidden();
     const auto popup = root.Add<UnlockProgressBarPopupView>();
     popup->canvasGroup = root.Add<ui::Group>();
-    kit::Scrim(root);
+    // Deep enough that the completion popup beneath does not read through the announcement.
+    kit::Scrim(root, kit::kScrim.WithAlpha(0.94f));
     const auto tap = kit::BareButton(root, "UnlockTapArea", {0, 0}).Stretch();
     popup->tapArea = tap;
 
