@@ -173,6 +173,20 @@ TEST_F(HomeTest, ANewPlayerWhoPlaysOnBeforeTheBusSetsOffFindsItAtTheRightLevel) 
     EXPECT_EQ(Road(), "1* 2+! 3");
 }
 
+TEST_F(HomeTest, PlayLooksFadedWhileTheStepsAfterAWinWouldNotHearItAndWholeOnceTheyWould) {
+    OpenHome(2);
+    TapPlay();
+    Win();
+    const auto face = [] { return Home()->playButton->SceneObject()->FindOrAdd<ui::Group>()->Alpha(); };
+    Wait(0.5);
+    EXPECT_LT(face(), 0.6f);
+
+    WaitForSteps();
+    Wait(0.5);
+    EXPECT_EQ(face(), 1.f);
+    TapPlay();
+}
+
 TEST_F(HomeTest, TheRoadFollowsADragAndSpringsBackButNotOneThatBeginsOnAButton) {
     OpenHome(5);
     ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); }));

@@ -89,6 +89,7 @@ void LaunchpadMediator::RenderLaunchpad(int level, bool isFirstView, bool isLeve
 
     if (isLevelWin) {
         isLaunchpadStepsFinished_ = false;
+        playButton->ShowReady(false);
         // The steps start when the bus has reached the next level.
         if (firstTimeShown_) return;
     } else {

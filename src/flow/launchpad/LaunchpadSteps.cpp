@@ -86,11 +86,13 @@ Routine LaunchpadMediator::WaitForLaunchpadSteps() {
 void LaunchpadMediator::SetPlayButtonSafeEnable() {
     enablePlayButtonRun_.Abort();
     isLaunchpadStepsFinished_ = false;
+    playButton->ShowReady(false);
     enablePlayButtonRun_ = Run::After(kPlayFallbackSeconds, [this] { EnablePlayButton(); });
 }
 
 void LaunchpadMediator::EnablePlayButton() {
     isLaunchpadStepsFinished_ = true;
+    playButton->ShowReady(true);
     RenderPlayButton();
     playButton->EnableButton();
 }

@@ -15,6 +15,8 @@ namespace {
 constexpr Vec3 kRestSize{1.083333f, 1, 1};
 constexpr float kPressMultiplier = 0.865f;
 constexpr float kBounceStepSeconds = 0.1f;
+constexpr float kWaitingAlpha = 0.55f;
+constexpr float kReadyFadeSeconds = 0.2f;
 
 }  // namespace
 
@@ -24,6 +26,12 @@ void PlayButton::OnCreate() {
         const auto levels = Service<ILevelBasedGameplayAPI>();
         RenderThemeDifficulty(levels->GetLevelDifficulty(levels->CurrentLevel()));
     });
+}
+
+void PlayButton::ShowReady(bool ready) {
+    const Ref<ui::Group> group = SceneObject()->FindOrAdd<ui::Group>();
+    Tween::KillAll(group);
+    Tween::Fade(group, ready ? 1.f : kWaitingAlpha, kReadyFadeSeconds);
 }
 
 void PlayButton::SetLevelDifficultyViews() {

@@ -12,6 +12,8 @@ public:
     void SetLevelDifficultyViews();
     void RenderThemeDifficulty(LevelDifficulty difficulty);
     void ControlShadow(bool shown) { playButtonShadow->SetActive(shown); }
+    /// Faded while the home screen's steps run and a tap would go unheard, full again once it is heard.
+    void ShowReady(bool ready);
 
     Ref<Object> levelText;
     Ref<ui::Text> difficultyText;
