@@ -109,6 +109,19 @@ void Session::EnterLevel() {
     Wait(2);
     StartLevel();
     Settle();
+    Dismiss();
+}
+
+void Session::Dismiss() {
+    constexpr std::array kClosers{"MechanicOkButton", "ClaimBoosterButton", "CloseButton"};
+    for (int popups = 0; popups < 4; ++popups) {
+        const std::vector<ui::SeenButton> buttons = ui::ReachableButtons();
+        const auto closer = std::ranges::find_if(
+            buttons, [&](const ui::SeenButton& button) { return std::ranges::count(kClosers, button.name) > 0; });
+        if (closer == buttons.end()) return;
+        Tap(closer->rect.Center());
+        Wait(0.5);
+    }
 }
 
 std::optional<Vec2Int> Session::NextTap() const {
