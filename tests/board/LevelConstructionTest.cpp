@@ -58,5 +58,20 @@ TEST_F(LevelConstructionTest, AReplayShiftsTheColoursOfItsOwnCopy) {
     EXPECT_EQ(Service<ILevelBasedGameplayAPI>()->CurrentLevelConfig()->busConfigs.at(0).color, ColorEnum::Yellow);
 }
 
+TEST_F(LevelConstructionTest, ASmallBoardAfterABigOneKeepsNoMoreThanItDidFirst) {
+    const TestLevel small({"RRR"}, "R");
+    const TestLevel big(std::vector<std::string>(8, "RRRGGG"), "R R R R R R R R G G G G G G G G");
+    Play(small);
+    const int objects = Stats().objects;
+
+    // What the big board's passengers, buses, cells and walls leave in the pools would otherwise stay for the run.
+    for (const TestLevel* level : {&big, &small}) {
+        Gameplay()->StartLevel({std::make_shared<LevelConfig>(*level)}, levelNumber);
+        Settle();
+    }
+    EXPECT_EQ(Grid(), "RRR");
+    EXPECT_EQ(Stats().objects, objects);
+}
+
 }  // namespace
 }  // namespace game
