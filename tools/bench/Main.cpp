@@ -254,25 +254,27 @@ void MeasurePeak(const View& level) {
         120, " MB", fmt::format(" ({:.0f} and {:.0f} MB)", game, bare));
 }
 
-/// Plays levels 1 to `count` of the order in one game: each is built, drawn, and played for three taps, and every
-/// tenth the player goes home and comes back through Play.
-void MeasureManyLevels() {
-    constexpr int kEarly = 50, kLate = 500;
+/// Plays levels 1 to 500 of the order in one game: each is built, played for three taps, and every tenth the player
+/// goes home and comes back through Play. After 50, 250 and 500 the same level is built and settled, so that the
+/// figures compare like with like. `draw` draws each level's first frame and the looks; without it the figures are
+/// the game's alone, free of what the software GL driver keeps.
+void MeasureManyLevels(bool draw) {
+    constexpr std::array kLooks{50, 250, 500};
     constexpr int kReferenceLevel = 12;
-    const Samples numbers = Isolated([] {
+    constexpr int kFigures = 6;
+    const Samples numbers = Isolated([&] {
         Session session(kHomeLevel, false);
         OpenHome(session);
         Samples numbers;
-        // What stands after the same level is built and settled, so that the two counts compare like with like.
         const auto look = [&] {
             StartLevel(kReferenceLevel);
             session.Settle();
-            session.Render();
+            if (draw) session.Render();
             const Driver::Statistics stats = session.Stats();
             numbers.insert(numbers.end(), {double(stats.objects), double(stats.tweens), double(stats.routines),
                                            ResidentMegabytes(), HeapMegabytes(), double(stats.errors)});
         };
-        for (int level = 1; level <= kLate; ++level) {
+        for (int level = 1; level <= kLooks.back(); ++level) {
             if (level % 10 == 0) {
                 Service<ILevelBasedGameplayStorageAPI>()->SetLevel(level);
                 Service<Main>()->ShowLaunchpad(false, false);
@@ -282,25 +284,35 @@ void MeasureManyLevels() {
                 StartLevel(level);
             }
             session.Step();
-            session.Render();
+            if (draw) session.Render();
             session.TimeFrames(60);
             // The driver keeps the analytics events for its caller, which the game itself does not.
             session.Events();
-            if (level == kEarly || level == kLate) look();
+            if (std::ranges::count(kLooks, level)) look();
         }
         return numbers;
     });
-    const auto row = [&](std::string_view what, int index, std::string_view unit) {
-        const double early = numbers.at(index), late = numbers.at(6 + index);
-        Row(fmt::format("{} after {} levels against after {}", what, kLate, kEarly), (late / early - 1) * 100, 5, " %",
-            fmt::format(" ({:.{}f} and {:.{}f}{})", late, unit.empty() ? 0 : 1, early, unit.empty() ? 0 : 1, unit));
+    const std::string_view how = draw ? "drawn" : "not drawn";
+    // Against after 250 as well: what has grown by then and stays is what the levels between 50 and 250 brought in
+    // for good, such as the effects of mechanics met there; what goes on growing is a leak.
+    const auto row = [&](std::string_view what, int figure, std::string_view unit, bool againstMiddle = false) {
+        const int earlier = againstMiddle ? 1 : 0;
+        const double before = numbers.at(earlier * kFigures + figure), late = numbers.at(2 * kFigures + figure);
+        const int digits = unit.empty() ? 0 : 1;
+        Row(fmt::format("{}, levels {}: after 500 against after {}", what, how, kLooks.at(earlier)),
+            (late / before - 1) * 100, 5, " %",
+            fmt::format(" ({:.{}f} and {:.{}f}{})", late, digits, before, digits, unit));
     };
-    row("Live scene objects", 0, "");
-    row("Live tweens", 1, "");
-    row("Live routines", 2, "");
-    row("Resident memory", 3, " MB");
-    row("Heap in use", 4, " MB");
-    Say(fmt::format("Steps ended by an error over the {} levels: {}.", kLate, numbers.at(11)));
+    if (draw) {
+        row("Live scene objects", 0, "");
+        row("Live tweens", 1, "");
+        row("Live routines", 2, "");
+    }
+    for (const bool againstMiddle : {false, true}) {
+        row("Resident memory", 3, " MB", againstMiddle);
+        row("Heap in use", 4, " MB", againstMiddle);
+    }
+    Say(fmt::format("Steps ended by an error over the 500 levels, {}: {}.", how, numbers.back()));
 }
 
 }  // namespace
@@ -353,5 +365,8 @@ int main(int argc, char** argv) {
     }
     if (wants("start")) MeasureStart();
     if (wants("memory")) MeasurePeak(shipped);
-    if (wants("many")) MeasureManyLevels();
+    if (wants("many")) {
+        MeasureManyLevels(true);
+        MeasureManyLevels(false);
+    }
 }
