@@ -77,7 +77,7 @@ std::vector<Surveyed> Survey() {
         session.Settle();
         Samples numbers;
         const auto look = [&](int level, const Action& build) {
-            const double time = Milliseconds(build);
+            const double time = ProcessorMilliseconds(build);
             session.Wait(1);
             session.Dismiss();
             session.Render();
@@ -137,7 +137,8 @@ void ReportSurvey(const std::vector<Surveyed>& levels, const Surveyed& heaviest)
     Samples builds;
     for (const Surveyed& level : levels) builds.push_back(level.buildMilliseconds);
     const auto slowest = std::ranges::max_element(levels, {}, &Surveyed::buildMilliseconds);
-    Row("Every level file, built one after another in one game: 99th percentile", Percentile(builds, 0.99), 16, " ms",
+    Row("Every level file, built one after another in one game: 99th percentile of processor time",
+        Percentile(builds, 0.99), 16, " ms",
         fmt::format(" (median {:.2f} ms, slowest {:.2f} ms)", Median(builds), slowest->buildMilliseconds));
 }
 
@@ -151,7 +152,7 @@ void MeasureView(const View& view) {
     const Samples logic = Isolated([&] {
         Session session(view.level, false, view.board);
         view.open(session);
-        return session.TimeFrames(kLogicFrames);
+        return session.TimeFrames(kLogicFrames, &ProcessorMilliseconds);
     });
 
     // Answers a round's frame times, then the most draw calls and triangles so far, then the last frame's triangles.
@@ -190,7 +191,7 @@ void MeasureView(const View& view) {
         bareTimes.insert(bareTimes.end(), bareRound.begin(), bareRound.end());
     }
 
-    Row(view.name + ": logic a frame, 99th percentile", Percentile(logic, 0.99), 1, " ms");
+    Row(view.name + ": logic a frame, 99th percentile of processor time", Percentile(logic, 0.99), 1, " ms");
     Row(view.name + ": draw calls", heaviest[0], 60);
     Row(view.name + ": triangles", heaviest[1], 60000);
     Row(view.name + ": whole frame against a bare loop", Median(ratios), 2, "×",
@@ -225,12 +226,17 @@ void MeasureStart() {
 }
 
 void MeasureBuilding(const View& view) {
-    const Samples times = Isolated([&] {
-        Session session(view.level, false, view.board);
-        session.Wait(2);
-        return Samples{Milliseconds([] { Service<Main>()->StartBaseLevel(); })};
-    });
-    Row(view.name + ": building it, with empty pools", times[0], 16, " ms");
+    constexpr int kRuns = 5;
+    Samples times;
+    for (int run = 0; run < kRuns; ++run) {
+        times.push_back(Isolated([&] {
+            Session session(view.level, false, view.board);
+            session.Wait(2);
+            return Samples{ProcessorMilliseconds([] { Service<Main>()->StartBaseLevel(); })};
+        })[0]);
+    }
+    Row(view.name + ": building it, with empty pools, median processor time of 5 games", Median(times), 16, " ms",
+        fmt::format(" (slowest {:.2f} ms)", std::ranges::max(times)));
 }
 
 // Memory.
@@ -269,7 +275,8 @@ void MeasureManyLevels(bool draw) {
         const auto look = [&] {
             StartLevel(kReferenceLevel);
             session.Settle();
-            if (draw) session.Render();
+            // A few frames, so that the buffers of what died with the last board have been let go of.
+            for (int frame = 0; frame < 3 && draw; ++frame) session.Render();
             const Driver::Statistics stats = session.Stats();
             numbers.insert(numbers.end(), {double(stats.objects), double(stats.tweens), double(stats.routines),
                                            ResidentMegabytes(), HeapMegabytes(), double(stats.errors)});

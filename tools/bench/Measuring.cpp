@@ -6,6 +6,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <ctime>
 
 #include "engine/assets/Assets.h"
 
@@ -59,6 +60,17 @@ double Milliseconds(const Action& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double ProcessorMilliseconds(const Action& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+    };
+    const double start = now();
+    work();
+    return now() - start;
 }
 
 double Percentile(Samples samples, double share) {

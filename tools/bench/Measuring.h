@@ -7,7 +7,12 @@ namespace game::bench {
 
 using Samples = std::vector<double>;
 
+/// Wall-clock time.
 double Milliseconds(const Action& work);
+/// The time that this thread spent on the processor, which leaves out the waits of a busy machine: the measure for
+/// work that is done on one thread.
+double ProcessorMilliseconds(const Action& work);
+using Clock = double (*)(const Action& work);
 /// The value that this share of the samples does not exceed.
 double Percentile(Samples samples, double share);
 double Median(Samples samples);

@@ -137,12 +137,12 @@ std::optional<Vec2Int> Session::NextTap() const {
     return std::nullopt;
 }
 
-Samples Session::TimeFrames(int count) {
+Samples Session::TimeFrames(int count, Clock clock) {
     Samples times;
     for (int frame = 0; frame < count; ++frame) {
         const std::optional<Vec2Int> cell = frame % kFramesPerTap == 0 ? NextTap() : std::nullopt;
         // A tap is two frames; counting them as one errs on the safe side.
-        times.push_back(Milliseconds([&] { cell ? TapCell(cell->x, cell->y) : Step(); }));
+        times.push_back(clock([&] { cell ? TapCell(cell->x, cell->y) : Step(); }));
         const FrameStats drawn = Stats().lastDrawn;
         heaviest_ = {std::max(heaviest_.drawCalls, drawn.drawCalls), std::max(heaviest_.triangles, drawn.triangles)};
     }

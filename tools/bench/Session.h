@@ -28,7 +28,7 @@ public:
     /// offer. Left open, each would stay under the next, and the frame would not be the board's alone.
     void Dismiss();
     /// Runs frames, tapping a passenger who can board every third of a second, and times each frame.
-    Samples TimeFrames(int count);
+    Samples TimeFrames(int count, Clock clock = &Milliseconds);
     /// The most that one of those frames drew.
     FrameStats Heaviest() const { return heaviest_; }
 
