@@ -58,5 +58,24 @@ TEST_F(LevelConstructionTest, AReplayShiftsTheColoursOfItsOwnCopy) {
     EXPECT_EQ(Service<ILevelBasedGameplayAPI>()->CurrentLevelConfig()->busConfigs.at(0).color, ColorEnum::Yellow);
 }
 
+TEST_F(LevelConstructionTest, ASmallBoardAfterABigOneKeepsNoMoreThanItDidFirst) {
+    const TestLevel small({"RRR"}, "R");
+    const TestLevel big(std::vector<std::string>(8, "RRRGGG"), "R R R R R R R R G G G G G G G G");
+    const auto start = [&](const TestLevel& level) {
+        Gameplay()->StartLevel({std::make_shared<LevelConfig>(level)}, levelNumber);
+        Settle();
+    };
+    Play(small);
+    // Once more, so that whatever the first start of all makes is there before the count.
+    start(small);
+    const int objects = Stats().objects;
+
+    // What the big board's passengers, buses, cells and walls leave in the pools would otherwise stay for the run.
+    start(big);
+    start(small);
+    EXPECT_EQ(Grid(), "RRR");
+    EXPECT_EQ(Stats().objects, objects);
+}
+
 }  // namespace
 }  // namespace game

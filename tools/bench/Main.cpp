@@ -1,21 +1,38 @@
-// Measures the game against its budgets and prints a table. Use the release build on an idle machine.
+// Measures the game against its budgets and prints a table. Use the release build, on an idle machine if there is one:
+// the frame and start-up rows compare the game with a bare program measured in turn with it, which makes them fairly
+// steady on a busy machine too.
+
+#include <csignal>
 
 #include "app/Main.h"
 
 #include "bench/BareLoop.h"
 #include "bench/Session.h"
+#include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/Level.h"
+#include "board/level/LevelConfig.h"
+#include "board/progression/BuiltInOrders.h"
+#include "board/progression/ILevelBasedGameplayStorageAPI.h"
+#include "board/progression/LevelLoader.h"
 #include "core/registry/ServiceLocator.h"
+#include "engine/assets/Assets.h"
 
 namespace game::bench {
 namespace {
 
 constexpr int kCrowdedLevel = 3;
+/// A player who has seen the home screen's steps and the shop's tab.
+constexpr int kHomeLevel = 12;
 
 void Row(std::string_view what, double value, double budget, std::string_view unit = "", std::string_view note = "") {
     const int digits = value == std::floor(value) ? 0 : 2;
     fmt::print("| {} | {:.{}f}{}{} | {}{} | {} |\n", what, value, digits, unit, note, budget, unit,
                value <= budget ? "yes" : "**no**");
     std::fflush(stdout);
+}
+
+void Say(std::string_view line) {
+    fmt::print(stderr, "{}\n", line);
 }
 
 struct View {
@@ -25,81 +42,338 @@ struct View {
     std::function<void(Session&)> open;
 };
 
+void OpenHome(Session& session) {
+    session.Wait(4);
+}
+
+void OpenShop(Session& session) {
+    OpenHome(session);
+    session.TapName("ShopTab");
+    session.Wait(2);
+}
+
+void StartLevel(int level) {
+    Service<ILevelBasedGameplayStorageAPI>()->SetLevel(level);
+    Service<Main>()->StartBaseLevel();
+}
+
+// The heaviest shipped level.
+
+struct Surveyed {
+    int level = 0;
+    int id = 0;
+    FrameStats first;
+    double buildMilliseconds = 0;
+};
+
+/// Builds every level file in turn in one game and draws the board a second later, once its entrance is over: the
+/// levels of the main order as their players meet them, then the files that only later orders hold, as the last
+/// level of the main order.
+std::vector<Surveyed> Survey() {
+    const Samples numbers = Isolated([] {
+        Session session(kHomeLevel, false);
+        OpenHome(session);
+        session.StartLevel();
+        session.Settle();
+        Samples numbers;
+        const auto look = [&](int level, const Action& build) {
+            const double time = ProcessorMilliseconds(build);
+            session.Wait(1);
+            session.Dismiss();
+            session.Render();
+            // A level that could not be built leaves the last one on the board, and counts as no file.
+            const Ref<GameplayManager> gameplay = Service<GameplayManager>();
+            const bool isBuilt = gameplay->level && gameplay->LevelIndex() == level;
+            const FrameStats drawn = session.Stats().lastDrawn;
+            numbers.insert(numbers.end(),
+                           {double(level), double(isBuilt ? gameplay->level->CurrentLevelConfig().ID : 0),
+                            double(drawn.drawCalls), double(drawn.triangles), time});
+        };
+        const int mainLevels = int(orders::Main().size());
+        std::set<int> left;
+        for (const auto& entry : std::filesystem::directory_iterator(Assets::Path("Levels"))) {
+            if (entry.path().extension() == ".json") left.insert(std::stoi(entry.path().stem().string()));
+        }
+        for (int level = 1; level <= mainLevels; ++level) {
+            look(level, [level] { StartLevel(level); });
+            left.erase(int(numbers[numbers.size() - 4]));
+        }
+        for (const int id : left) {
+            look(mainLevels, [id, mainLevels] {
+                Service<GameplayManager>()->StartLevel({LevelLoader::LoadLevelWithID(id)}, mainLevels);
+            });
+        }
+        return numbers;
+    });
+    std::vector<Surveyed> levels;
+    for (size_t i = 0; i + 5 <= numbers.size(); i += 5) {
+        levels.push_back(
+            {int(numbers[i]), int(numbers[i + 1]), {int(numbers[i + 2]), int(numbers[i + 3])}, numbers[i + 4]});
+    }
+    return levels;
+}
+
+/// The level whose first frame draws the most triangles, the draw calls deciding between equals.
+Surveyed Heaviest(const std::vector<Surveyed>& levels) {
+    const auto weight = [](const Surveyed& level) { return std::pair(level.first.triangles, level.first.drawCalls); };
+    return *std::ranges::max_element(levels, {}, weight);
+}
+
+void ReportSurvey(const std::vector<Surveyed>& levels, const Surveyed& heaviest) {
+    std::set<int> ids;
+    for (const Surveyed& level : levels) ids.insert(level.id);
+    ids.erase(0);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::Path("Levels"))) {
+        files += entry.path().extension() == ".json";
+    }
+    if (int(ids.size()) != files) Say(fmt::format("Only {} of the {} level files could be built.", ids.size(), files));
+    const auto most = std::ranges::max_element(levels, {}, [](const Surveyed& l) { return l.first.drawCalls; });
+    const std::string every = fmt::format("Every level file ({}), its board", ids.size());
+    Row(every + ": most triangles", heaviest.first.triangles, 60000, "",
+        fmt::format(" (level {}, file {})", heaviest.level, heaviest.id));
+    Row(every + ": most draw calls", most->first.drawCalls, 60, "",
+        fmt::format(" (level {}, file {})", most->level, most->id));
+    Samples builds;
+    for (const Surveyed& level : levels) builds.push_back(level.buildMilliseconds);
+    const auto slowest = std::ranges::max_element(levels, {}, &Surveyed::buildMilliseconds);
+    Row("Every level file, built one after another in one game: 99th percentile of processor time",
+        Percentile(builds, 0.99), 16, " ms",
+        fmt::format(" (median {:.2f} ms, slowest {:.2f} ms)", Median(builds), slowest->buildMilliseconds));
+}
+
+// Frames.
+
 void MeasureView(const View& view) {
     constexpr int kLogicFrames = 2400;
-    constexpr int kDrawnFrames = 240;
+    constexpr int kWarmFrames = 20;
+    constexpr int kRounds = 9;
+    constexpr int kRoundFrames = 30;
     const Samples logic = Isolated([&] {
         Session session(view.level, false, view.board);
         view.open(session);
-        return session.TimeFrames(kLogicFrames);
+        return session.TimeFrames(kLogicFrames, &ProcessorMilliseconds);
     });
-    const Samples drawn = Isolated([&] {
-        Session session(view.level, true, view.board);
-        view.open(session);
-        const double time = Percentile(session.TimeFrames(kDrawnFrames), 0.5);
-        return Samples{time, double(session.Heaviest().drawCalls), double(session.Heaviest().triangles),
-                       double(session.Stats().lastDrawn.triangles)};
-    });
-    const double bare = Percentile(Isolated([&] {
-                                       BareLoop loop;
-                                       Samples times;
-                                       for (int i = 0; i < kDrawnFrames; ++i)
-                                           times.push_back(Milliseconds([&] { loop.Draw(int(drawn[3])); }));
-                                       return times;
-                                   }),
-                                   0.5);
 
-    Row(view.name + ": logic a frame, 99th percentile", Percentile(logic, 0.99), 1, " ms");
-    Row(view.name + ": draw calls", drawn[1], 60);
-    Row(view.name + ": triangles", drawn[2], 60000);
-    Row(view.name + ": whole frame against a bare loop", drawn[0] / bare, 2, "×",
-        fmt::format(" ({:.1f} and {:.1f} ms)", drawn[0], bare));
+    // Answers a round's frame times, then the most draw calls and triangles so far, then the last frame's triangles.
+    Worker game([&] {
+        auto session = std::make_shared<Session>(view.level, true, view.board);
+        view.open(*session);
+        session->TimeFrames(kWarmFrames);
+        return [session](const Samples&) {
+            Samples answer = session->TimeFrames(kRoundFrames);
+            answer.insert(answer.end(), {double(session->Heaviest().drawCalls), double(session->Heaviest().triangles),
+                                         double(session->Stats().lastDrawn.triangles)});
+            return answer;
+        };
+    });
+    // Draws as many triangles as it is asked to.
+    Worker bare([] {
+        auto loop = std::make_shared<BareLoop>();
+        return [loop](const Samples& request) {
+            Samples times;
+            for (int i = 0; i < kRoundFrames; ++i) times.push_back(Milliseconds([&] { loop->Draw(int(request[0])); }));
+            return times;
+        };
+    });
+
+    Samples ratios, gameTimes, bareTimes, heaviest;
+    for (int round = 0; round < kRounds; ++round) {
+        // The game's last frame says how many triangles the bare loop draws, before or after it by turns.
+        Samples gameRound, bareRound;
+        if (round % 2 == 1) bareRound = bare.Run({heaviest.at(2)});
+        gameRound = game.Run();
+        heaviest.assign(gameRound.end() - 3, gameRound.end());
+        gameRound.resize(gameRound.size() - 3);
+        if (round % 2 == 0) bareRound = bare.Run({heaviest[2]});
+        ratios.push_back(Median(gameRound) / Median(bareRound));
+        gameTimes.insert(gameTimes.end(), gameRound.begin(), gameRound.end());
+        bareTimes.insert(bareTimes.end(), bareRound.begin(), bareRound.end());
+    }
+
+    Row(view.name + ": logic a frame, 99th percentile of processor time", Percentile(logic, 0.99), 1, " ms");
+    Row(view.name + ": draw calls", heaviest[0], 60);
+    Row(view.name + ": triangles", heaviest[1], 60000);
+    Row(view.name + ": whole frame against a bare loop", Median(ratios), 2, "×",
+        fmt::format(" ({:.1f} and {:.1f} ms; rounds {:.2f} to {:.2f}×)", Median(gameTimes), Median(bareTimes),
+                    std::ranges::min(ratios), std::ranges::max(ratios)));
 }
 
+// Starting and building.
+
 void MeasureStart() {
-    constexpr int kRuns = 7;
+    constexpr int kRuns = 9;
     Samples game, bare;
     for (int run = 0; run < kRuns; ++run) {
+        // The board of a new player's first level is on the screen; it takes taps after its entrance, half a second
+        // of the game's own clock, which is waiting rather than work and is left out.
         game.push_back(Isolated([] {
             std::optional<Session> session;
-            return Samples{Milliseconds([&] { session.emplace(1, true).Step(); })};
+            return Samples{Milliseconds([&] {
+                session.emplace(1, true);
+                session->WaitUntil([] { return Service<GameplayManager>()->level != nullptr; });
+                session->Step();
+            })};
         })[0]);
         bare.push_back(Isolated([] {
             std::optional<BareLoop> loop;
             return Samples{Milliseconds([&] { loop.emplace().Clear(); })};
         })[0]);
     }
-    const double time = Percentile(game, 0.5), yardstick = Percentile(bare, 0.5);
-    Row("Start to the first frame of level 1, against a bare start", time / yardstick, 4, "×",
+    const double time = Median(game), yardstick = Median(bare);
+    Row("Start to the first frame of level 1's board, against a bare start", time / yardstick, 4, "×",
         fmt::format(" ({:.0f} and {:.0f} ms)", time, yardstick));
 }
 
 void MeasureBuilding(const View& view) {
-    const Samples times = Isolated([&] {
-        Session session(view.level, false, view.board);
-        session.Wait(2);
-        return Samples{Milliseconds([] { Service<Main>()->StartBaseLevel(); })};
+    constexpr int kRuns = 5;
+    Samples times;
+    for (int run = 0; run < kRuns; ++run) {
+        times.push_back(Isolated([&] {
+            Session session(view.level, false, view.board);
+            session.Wait(2);
+            return Samples{ProcessorMilliseconds([] { Service<Main>()->StartBaseLevel(); })};
+        })[0]);
+    }
+    Row(view.name + ": building it, with empty pools, median processor time of 5 games", Median(times), 16, " ms",
+        fmt::format(" (slowest {:.2f} ms)", std::ranges::max(times)));
+}
+
+// Memory.
+
+void MeasurePeak(const View& level) {
+    // The home screen, the shop and the level's board, each in a game of its own within one process.
+    const double game = Isolated([&] {
+        for (const View& view : {View{"", kHomeLevel, Session::BoardKind::AsShipped, &OpenShop}, level}) {
+            Session session(view.level, true, view.board);
+            view.open(session);
+            session.TimeFrames(60);
+        }
+        return Samples{PeakMegabytes()};
+    })[0];
+    const double bare = Isolated([] {
+        BareLoop loop;
+        for (int i = 0; i < 60; ++i) loop.Draw(50000);
+        return Samples{PeakMegabytes()};
+    })[0];
+    Row("Resident peak above a bare window's, through the home screen, the shop and the heaviest level", game - bare,
+        120, " MB", fmt::format(" ({:.0f} and {:.0f} MB)", game, bare));
+}
+
+/// Plays levels 1 to 500 of the order in one game: each is built, played for three taps, and every tenth the player
+/// goes home and comes back through Play. After 50, 250 and 500 the same level is built and settled, so that the
+/// figures compare like with like. `draw` draws each level's first frame and the looks; without it the figures are
+/// the game's alone, free of what the software GL driver keeps.
+void MeasureManyLevels(bool draw) {
+    constexpr std::array kLooks{50, 250, 500};
+    constexpr int kReferenceLevel = 12;
+    constexpr int kFigures = 6;
+    const Samples numbers = Isolated([&] {
+        Session session(kHomeLevel, false);
+        OpenHome(session);
+        Samples numbers;
+        const auto look = [&] {
+            StartLevel(kReferenceLevel);
+            session.Settle();
+            // A few frames, so that the buffers of what died with the last board have been let go of.
+            for (int frame = 0; frame < 3 && draw; ++frame) session.Render();
+            const Driver::Statistics stats = session.Stats();
+            numbers.insert(numbers.end(), {double(stats.objects), double(stats.tweens), double(stats.routines),
+                                           ResidentMegabytes(), HeapMegabytes(), double(stats.errors)});
+        };
+        for (int level = 1; level <= kLooks.back(); ++level) {
+            if (level % 10 == 0) {
+                Service<ILevelBasedGameplayStorageAPI>()->SetLevel(level);
+                Service<Main>()->ShowLaunchpad(false, false);
+                session.Wait(2);
+                session.StartLevel();
+            } else {
+                StartLevel(level);
+            }
+            session.Step();
+            if (draw) session.Render();
+            session.TimeFrames(60);
+            // The driver keeps the analytics events for its caller, which the game itself does not.
+            session.Events();
+            if (std::ranges::count(kLooks, level)) look();
+        }
+        return numbers;
     });
-    Row(view.name + ": building it, with empty pools", times[0], 16, " ms");
+    const std::string_view how = draw ? "drawn" : "not drawn";
+    // Against after 250 as well: what has grown by then and stays is what the levels between 50 and 250 brought in
+    // for good, such as the effects of mechanics met there; what goes on growing is a leak.
+    const auto row = [&](std::string_view what, int figure, std::string_view unit, bool againstMiddle = false) {
+        const int earlier = againstMiddle ? 1 : 0;
+        const double before = numbers.at(earlier * kFigures + figure), late = numbers.at(2 * kFigures + figure);
+        const int digits = unit.empty() ? 0 : 1;
+        Row(fmt::format("{}, levels {}: after 500 against after {}", what, how, kLooks.at(earlier)),
+            (late / before - 1) * 100, 5, " %",
+            fmt::format(" ({:.{}f} and {:.{}f}{})", late, digits, before, digits, unit));
+    };
+    if (draw) {
+        row("Live scene objects", 0, "");
+        row("Live tweens", 1, "");
+        row("Live routines", 2, "");
+    }
+    for (const bool againstMiddle : {false, true}) {
+        row("Resident memory", 3, " MB", againstMiddle);
+        row("Heap in use", 4, " MB", againstMiddle);
+    }
+    Say(fmt::format("Steps ended by an error over the 500 levels, {}: {}.", how, numbers.back()));
 }
 
 }  // namespace
 }  // namespace game::bench
 
-int main() {
+/// With no arguments, measures everything. Arguments name the parts to measure: `levels` (which finds the heaviest
+/// shipped level), `frames`, `building`, `start`, `memory`, `many`; `--heaviest N` names that level instead of finding
+/// it.
+int main(int argc, char** argv) {
     using namespace game::bench;
     game::Log::SetSink([](game::Log::Level, std::string_view) {});
+    // A worker that dies leaves a closed pipe, which is reported as a failed measurement.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::set<std::string_view> parts;
+    std::optional<int> named;
+    for (int i = 1; i < argc; ++i) {
+        if (argv[i] == std::string_view("--heaviest") && i + 1 < argc) {
+            named = std::stoi(argv[++i]);
+        } else {
+            parts.insert(argv[i]);
+        }
+    }
+    const auto wants = [&](std::string_view part) { return parts.empty() || parts.contains(part); };
+
+    fmt::print("| What | Measured | Budget | Met |\n|---|---|---|---|\n");
+    int heaviest = named.value_or(0);
+    if (!named || wants("levels")) {
+        const std::vector<Surveyed> levels = Survey();
+        if (!named) heaviest = Heaviest(levels).level;
+        ReportSurvey(levels, Heaviest(levels));
+    }
+
+    const View shipped{fmt::format("Heaviest shipped level ({})", heaviest), heaviest, Session::BoardKind::AsShipped,
+                       &Session::EnterLevel};
     const View crowded{"Full 10 × 10 board", kCrowdedLevel, Session::BoardKind::Crowded, &Session::EnterLevel};
     const View obstacles{"Full 10 × 10 board with every obstacle", kCrowdedLevel,
                          Session::BoardKind::CrowdedWithObstacles, &Session::EnterLevel};
-
-    fmt::print("| What | Measured | Budget | Met |\n|---|---|---|---|\n");
-    MeasureView(crowded);
-    MeasureBuilding(crowded);
-    MeasureView(obstacles);
-    MeasureBuilding(obstacles);
-    MeasureView({"Full board of special passengers", kCrowdedLevel, Session::BoardKind::CrowdedWithSpecialPassengers,
-                 &Session::EnterLevel});
-    MeasureView({"Home map", 12, Session::BoardKind::AsShipped, [](Session& session) { session.Wait(4); }});
-    MeasureStart();
+    const View special{"Full board of special passengers", kCrowdedLevel,
+                       Session::BoardKind::CrowdedWithSpecialPassengers, &Session::EnterLevel};
+    if (wants("frames")) {
+        for (const View& view :
+             {shipped, View{"Home map", kHomeLevel, Session::BoardKind::AsShipped, &OpenHome},
+              View{"Shop", kHomeLevel, Session::BoardKind::AsShipped, &OpenShop}, crowded, obstacles, special}) {
+            MeasureView(view);
+        }
+    }
+    if (wants("building")) {
+        for (const View& view : {shipped, crowded, obstacles, special}) MeasureBuilding(view);
+    }
+    if (wants("start")) MeasureStart();
+    if (wants("memory")) MeasurePeak(shipped);
+    if (wants("many")) {
+        MeasureManyLevels(true);
+        MeasureManyLevels(false);
+    }
 }

@@ -109,6 +109,19 @@ void Session::EnterLevel() {
     Wait(2);
     StartLevel();
     Settle();
+    Dismiss();
+}
+
+void Session::Dismiss() {
+    constexpr std::array kClosers{"MechanicOkButton", "ClaimBoosterButton", "CloseButton"};
+    for (int popups = 0; popups < 4; ++popups) {
+        const std::vector<ui::SeenButton> buttons = ui::ReachableButtons();
+        const auto closer = std::ranges::find_if(
+            buttons, [&](const ui::SeenButton& button) { return std::ranges::count(kClosers, button.name) > 0; });
+        if (closer == buttons.end()) return;
+        Tap(closer->rect.Center());
+        Wait(0.5);
+    }
 }
 
 std::optional<Vec2Int> Session::NextTap() const {
@@ -124,12 +137,12 @@ std::optional<Vec2Int> Session::NextTap() const {
     return std::nullopt;
 }
 
-Samples Session::TimeFrames(int count) {
+Samples Session::TimeFrames(int count, Clock clock) {
     Samples times;
     for (int frame = 0; frame < count; ++frame) {
         const std::optional<Vec2Int> cell = frame % kFramesPerTap == 0 ? NextTap() : std::nullopt;
         // A tap is two frames; counting them as one errs on the safe side.
-        times.push_back(Milliseconds([&] { cell ? TapCell(cell->x, cell->y) : Step(); }));
+        times.push_back(clock([&] { cell ? TapCell(cell->x, cell->y) : Step(); }));
         const FrameStats drawn = Stats().lastDrawn;
         heaviest_ = {std::max(heaviest_.drawCalls, drawn.drawCalls), std::max(heaviest_.triangles, drawn.triangles)};
     }

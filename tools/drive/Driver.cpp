@@ -106,9 +106,13 @@ Json::Array Driver::Events() {
 }
 
 void Driver::Shot(const std::filesystem::path& file) {
+    Render();
+    display_->SavePng(file);
+}
+
+void Driver::Render() {
     OpenDisplay();
     Draw();
-    display_->SavePng(file);
 }
 
 Driver::Statistics Driver::Stats() const {

@@ -54,6 +54,8 @@ public:
     Json::Array Events();
     /// Draws the frame to a PNG file.
     void Shot(const std::filesystem::path& file);
+    /// Draws the frame as `render` would, for a game that draws only some of its frames.
+    void Render();
     Statistics Stats() const;
 
     // The board: see BoardCommands.cpp.

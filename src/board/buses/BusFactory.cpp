@@ -24,6 +24,14 @@ Ref<Bus> PoolingBuses::GetBusFromPool(BusSkin skin, int capacity) {
     return bus;
 }
 
+void PoolingBuses::ReleaseIdle() {
+    for (const auto& [skin, idle] : std::exchange(busesPool_, {})) {
+        for (const Ref<Bus>& bus : idle) {
+            if (bus) bus->SceneObject()->Destroy();
+        }
+    }
+}
+
 Ref<Bus> BusFactory::GetBus(ColorEnum colorType, int passengerCapacity) {
     const BusSkin skin = BusSkinManager::CurrentSkin();
     const int seats = passengerCapacity == 2 || passengerCapacity == 4 ? passengerCapacity : 3;

@@ -14,6 +14,8 @@ public:
     void AddBusToPool(Ref<Bus> bus);
     /// Empty when none of that skin and size is idle.
     Ref<Bus> GetBusFromPool(BusSkin skin, int capacity);
+    /// Destroys the idle buses, of every skin.
+    void ReleaseIdle();
 
 private:
     void OnCreate() override;

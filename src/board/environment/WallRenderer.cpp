@@ -28,6 +28,14 @@ Ref<WallView> PoolingWalls::GetWallFromPool(WallType type, bool isTallWall) {
     return wall;
 }
 
+void PoolingWalls::ReleaseIdle() {
+    for (const auto& [kind, idle] : std::exchange(wallsPool_, {})) {
+        for (const Ref<WallView>& wall : idle) {
+            if (wall) wall->SceneObject()->Destroy();
+        }
+    }
+}
+
 void WallRenderer::OnCreate() {
     ServiceLocator::Add<WallRenderer>(this);
 }

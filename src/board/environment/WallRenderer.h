@@ -14,6 +14,8 @@ public:
     void AddWallToPool(WallType type, Ref<WallView> wall, bool isTallWall);
     /// Empty when none is idle.
     Ref<WallView> GetWallFromPool(WallType type, bool isTallWall);
+    /// Destroys the idle pieces.
+    void ReleaseIdle();
 
 private:
     std::map<std::pair<WallType, bool>, std::deque<Ref<WallView>>> wallsPool_;
@@ -25,6 +27,8 @@ public:
     /// The walls of the stage before are hidden after `animDuration`.
     void Render(const LevelConfig& levelConfig, float distanceBetweenSlots, int currentIndexLevel, float animDuration);
     void ReturnWallsToPool();
+    /// Destroys the pieces that no stage of the level uses.
+    void ReleaseIdleWalls() { poolingWalls_.ReleaseIdle(); }
     /// Hides the walls of the stage before that one; they reach the pool with all the others.
     void ReturnWallsToPoolById(int id);
     /// The piece on that cell of the latest stage's level file, or empty.

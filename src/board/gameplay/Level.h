@@ -39,6 +39,8 @@ public:
     };
 
     static constexpr float kDistanceBetweenSlots = 1.3f;
+    /// The pool of `SimpleObjectPool` that the cells come from.
+    static constexpr std::string_view kSlotPool = "Slot";
     /// How far each stage of a level lies to the right of the one before.
     static constexpr float kDistanceBetweenStages = 30;
 

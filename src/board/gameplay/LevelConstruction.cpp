@@ -169,7 +169,8 @@ void Level::CreateCell(Vec2Int cell, bool isSecretRow) {
 }
 
 Ref<Slot> Level::CreateSlot(Vec2Int cell) {
-    const Ref<Slot> slot = Service<SimpleObjectPool>()->GetObject<Slot>(PoolTemplate{"Slot", BuildSlot});
+    const Ref<Slot> slot =
+        Service<SimpleObjectPool>()->GetObject<Slot>(PoolTemplate{std::string(kSlotPool), BuildSlot});
     slot->SetActive(true);
     slot->SceneObject()->SetParent(slotsParent, false);
     slot->ResetSlot();

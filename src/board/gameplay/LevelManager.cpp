@@ -1,5 +1,6 @@
 #include "board/gameplay/LevelManager.h"
 
+#include "board/buses/BusFactory.h"
 #include "board/buses/BusesManager.h"
 #include "board/environment/WallRenderer.h"
 #include "board/gameplay/Level.h"
@@ -8,6 +9,7 @@
 #include "board/slots/SlotsManager.h"
 #include "board/stage/StageLayout.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
 
 namespace game {
@@ -39,6 +41,7 @@ Ref<Level> LevelManager::LoadLevel(std::vector<std::shared_ptr<LevelConfig>> lev
     const Ref<Level> stage = AddStage();
     stage->InitConfig(StageServices());
     stage->RenderLevel(*levelConfigs_.at(0), levelIndex, false, 0, 0);
+    ReleaseIdlePieces();
     currentConfigIndex_ = 1;
     return stage;
 }
@@ -65,6 +68,13 @@ void LevelManager::UnloadLevels() {
     }
     levelsLoaded_.clear();
     currentConfigIndex_ = 0;
+}
+
+void LevelManager::ReleaseIdlePieces() {
+    Service<PassengerFactory>()->poolingPassengers->ReleaseIdle();
+    Service<BusesManager>()->busFactory->poolingBuses->ReleaseIdle();
+    Service<WallRenderer>()->ReleaseIdleWalls();
+    Service<SimpleObjectPool>()->ReleaseIdle(Level::kSlotPool);
 }
 
 Ref<Level> LevelManager::AddStage() {

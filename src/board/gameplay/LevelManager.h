@@ -25,6 +25,9 @@ private:
     void OnCreate() override;
     void Start() override;
     Ref<Level> AddStage();
+    /// Frees the pieces that the pools keep beyond what the board just built took. Kept, they would hold for the
+    /// rest of the run whatever the biggest board met so far needed, and the buses of every skin worn so far.
+    static void ReleaseIdlePieces();
 
     std::vector<Ref<Level>> levelsLoaded_;
     std::vector<std::shared_ptr<LevelConfig>> levelConfigs_;

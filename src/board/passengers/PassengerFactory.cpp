@@ -38,6 +38,12 @@ Ref<Passenger> PoolingPassengers::GetCharacterFromPool() {
     return character;
 }
 
+void PoolingPassengers::ReleaseIdle() {
+    for (const Ref<Passenger>& character : std::exchange(charactersPool_, {})) {
+        if (character) character->SceneObject()->Destroy();
+    }
+}
+
 void PassengerFactory::OnCreate() {
     ServiceLocator::Add<PassengerFactory>(this);
 }

@@ -14,6 +14,8 @@ public:
     void AddCharacterToPool(Ref<Passenger> character);
     /// Empty when none is left.
     Ref<Passenger> GetCharacterFromPool();
+    /// Destroys the parked passengers.
+    void ReleaseIdle();
 
 private:
     void OnCreate() override;

@@ -84,6 +84,7 @@ private:
     game::LevelLoader levelLoader_;
     /// The level that `levelLoader_` last loaded.
     std::optional<int> loaderLevel_;
+    /// The stages of the few levels around the current one that were asked for last.
     std::map<int, LevelStages> cachedConfigs_;
     std::shared_ptr<LevelBasedGameplayConfig> config_;
     std::shared_ptr<LevelBasedGameplayConfigNew> configNew_;

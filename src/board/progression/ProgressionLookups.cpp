@@ -122,8 +122,19 @@ LevelStages LevelBasedGameplayAPI::GetBaseLevelConfig(int level) {
 }
 
 LevelStages LevelBasedGameplayAPI::CachedStages(int level, game::LevelLoader& loader) {
+    // The current level and the ones that the screens look ahead to; a run of many levels would otherwise keep them
+    // all.
+    constexpr size_t kCachedLevels = 4;
     try {
-        if (!cachedConfigs_.contains(level)) cachedConfigs_.emplace(level, LoadStages(level, loader));
+        if (!cachedConfigs_.contains(level)) {
+            if (cachedConfigs_.size() >= kCachedLevels) {
+                const int current = CurrentLevel();
+                cachedConfigs_.erase(std::ranges::max_element(cachedConfigs_, {}, [current](const auto& entry) {
+                    return std::abs(int64_t(entry.first) - current);
+                }));
+            }
+            cachedConfigs_.emplace(level, LoadStages(level, loader));
+        }
         return cachedConfigs_.at(level);
     } catch (const LevelFileError& error) {
         Log::Error("Level {} cannot be played. {}", level, error.what());

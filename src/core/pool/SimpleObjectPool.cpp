@@ -57,6 +57,17 @@ void SimpleObjectPool::ReturnObject(const Target& clone) {
     object->EndWork();
 }
 
+void SimpleObjectPool::ReleaseIdle(std::string_view name) {
+    for (Pool& pool : allPools_) {
+        if (pool.source.name != name) continue;
+        for (const Ref<Object>& clone : std::exchange(pool.idle, {})) {
+            if (!clone) continue;
+            poolOfClone_.erase(clone.GetLife());
+            clone->Destroy();
+        }
+    }
+}
+
 Ref<Object> SimpleObjectPool::MakeClone(Pool& pool) {
     return Instantiate([&]() -> Ref<Object> {
         const Ref<Object> clone = pool.source.build(SceneObject());

@@ -34,6 +34,8 @@ public:
 
     /// Hides the clone and ends its tweens, delays and routines. Strangers and idle clones are ignored.
     void ReturnObject(const Target& clone);
+    /// Destroys the idle clones of that template; the pool builds new ones when it is asked for more.
+    void ReleaseIdle(std::string_view name);
 
 protected:
     void OnCreate() override;

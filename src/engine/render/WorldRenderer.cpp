@@ -81,8 +81,15 @@ void WorldRenderer::UseSurface(Surface surface, const Mat4& viewProjection, Vec3
 }
 
 void WorldRenderer::BindMesh(const MeshPtr& mesh) {
-    const auto [entry, isNew] = meshes_.try_emplace(mesh.get(), Uploaded{mesh});
+    auto [entry, isNew] = meshes_.try_emplace(mesh.get(), Uploaded{mesh});
     Uploaded& uploaded = entry->second;
+    // A mesh made since the last frame may have the address of one that died in between, whose buffers are not its.
+    if (!isNew && uploaded.source.expired()) {
+        glDeleteVertexArrays(1, &uploaded.vertexArray);
+        glDeleteBuffers(2, uploaded.buffers.data());
+        uploaded = Uploaded{mesh};
+        isNew = true;
+    }
     if (isNew) glGenVertexArrays(1, &uploaded.vertexArray);
     glBindVertexArray(uploaded.vertexArray);
     if (!isNew) return;
