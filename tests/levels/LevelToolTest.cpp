@@ -7,6 +7,7 @@
 #include "Plan.h"
 #include "Rules.h"
 #include "devtools/levels/LevelMetaData.h"
+#include "mechanics/bridge/Bridge.h"
 #include "play/BoardTest.h"
 
 namespace levels {

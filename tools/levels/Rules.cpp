@@ -1,6 +1,7 @@
 #include "Rules.h"
 
 #include "devtools/levels/ZorpExtensions.h"
+#include "mechanics/bridge/Bridge.h"
 
 namespace levels {
 namespace {
@@ -12,51 +13,7 @@ constexpr int kChains = 2;
 constexpr int kIceLevels = 4;
 constexpr int kIvyLevels = 3;
 
-/// A bridge's crossing direction, the direction across it and the side where the river's left part lies.
-struct BridgeAxes {
-    RotationEnum along;
-    RotationEnum across;
-    RotationEnum left;
-};
-
-BridgeAxes AxesOf(BridgeRotationEnum direction) {
-    using enum RotationEnum;
-    switch (direction) {
-        case BridgeRotationEnum::Right: return {Right, Down, Up};
-        case BridgeRotationEnum::Left: return {Left, Up, Down};
-        case BridgeRotationEnum::Down: return {Down, Left, Right};
-        default: return {Up, Right, Left};
-    }
-}
-
 }  // namespace
-
-std::vector<Vec2Int> BridgeCells(const BridgeObstacleData& bridge, Vec2Int anchor) {
-    const BridgeAxes axes = AxesOf(bridge.Direction);
-    std::vector<Vec2Int> cells;
-    for (int h = 0; h < bridge.HorizontalLength; ++h) {
-        for (int v = 0; v < bridge.VerticalLength; ++v) {
-            cells.push_back(anchor + GridStep(axes.across) * h + GridStep(axes.along) * v);
-        }
-    }
-    return cells;
-}
-
-std::vector<Vec2Int> RiverCells(const BridgeObstacleData& bridge, Vec2Int anchor) {
-    const BridgeAxes axes = AxesOf(bridge.Direction);
-    std::vector<Vec2Int> cells;
-    for (int s = 1; s <= bridge.RiverLeftLength; ++s) {
-        for (int v = 0; v < bridge.VerticalLength; ++v) {
-            cells.push_back(anchor + GridStep(axes.left) * s + GridStep(axes.along) * v);
-        }
-    }
-    for (int i = 0; i < bridge.RiverRightLength; ++i) {
-        for (int v = 0; v < bridge.VerticalLength; ++v) {
-            cells.push_back(anchor + GridStep(axes.across) * (bridge.HorizontalLength + i) + GridStep(axes.along) * v);
-        }
-    }
-    return cells;
-}
 
 std::vector<Vec2Int> LockedCells(const LockedAreaData& area, Vec2Int anchor) {
     const Vec2Int along = GridStep(area.Direction);

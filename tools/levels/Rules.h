@@ -61,10 +61,6 @@ struct Source {
 /// area's direction.
 std::vector<Vec2Int> LockedCells(const LockedAreaData& area, Vec2Int anchor);
 
-/// The cells that a bridge anchored there covers, and those of the river beside it, which nobody ever crosses.
-std::vector<Vec2Int> BridgeCells(const BridgeObstacleData& bridge, Vec2Int anchor);
-std::vector<Vec2Int> RiverCells(const BridgeObstacleData& bridge, Vec2Int anchor);
-
 /// One run of a level: who stands where, the tunnels' queues, the bus at the stop and the bench. Passengers may be
 /// chained, cloaked, bombs, frozen, plank carriers or spreading ivy, each by the rules of its kind.
 class Game {

@@ -35,30 +35,39 @@ Vec2Int Moved(Vec2Int cell, RotationEnum direction, int count) {
 
 }  // namespace
 
+std::vector<Vec2Int> BridgeCells(const BridgeObstacleData& bridge, Vec2Int anchor) {
+    const BridgeAxes axes = AxesOf(bridge.Direction);
+    std::vector<Vec2Int> cells;
+    for (int h = 0; h < bridge.HorizontalLength; ++h) {
+        for (int v = 0; v < bridge.VerticalLength; ++v)
+            cells.push_back(Moved(Moved(anchor, axes.across, h), axes.along, v));
+    }
+    return cells;
+}
+
+std::vector<Vec2Int> RiverCells(const BridgeObstacleData& bridge, Vec2Int anchor) {
+    const BridgeAxes axes = AxesOf(bridge.Direction);
+    std::vector<Vec2Int> cells;
+    for (int s = 1; s <= bridge.RiverLeftLength; ++s) {
+        for (int v = 0; v < bridge.VerticalLength; ++v)
+            cells.push_back(Moved(Moved(anchor, axes.left, s), axes.along, v));
+    }
+    for (int i = 0; i < bridge.RiverRightLength; ++i) {
+        for (int v = 0; v < bridge.VerticalLength; ++v) {
+            cells.push_back(Moved(Moved(anchor, axes.across, bridge.HorizontalLength + i), axes.along, v));
+        }
+    }
+    return cells;
+}
+
 void Bridge::InitConfig(Ref<Level> level) {
     level_ = level;
     const BridgeObstacleData& data = Data();
     totalCount_ = 2 * data.VerticalLength;
     count_ = 0;
 
-    const BridgeAxes axes = AxesOf(data.Direction);
-    std::vector<Vec2Int> bridgeCells;
-    for (int h = 0; h < data.HorizontalLength; ++h) {
-        for (int v = 0; v < data.VerticalLength; ++v) {
-            bridgeCells.push_back(Moved(Moved(GridIndex(), axes.across, h), axes.along, v));
-        }
-    }
-    std::vector<Vec2Int> riverCells;
-    for (int s = 1; s <= data.RiverLeftLength; ++s) {
-        for (int v = 0; v < data.VerticalLength; ++v) {
-            riverCells.push_back(Moved(Moved(GridIndex(), axes.left, s), axes.along, v));
-        }
-    }
-    for (int i = 0; i < data.RiverRightLength; ++i) {
-        for (int v = 0; v < data.VerticalLength; ++v) {
-            riverCells.push_back(Moved(Moved(GridIndex(), axes.across, data.HorizontalLength + i), axes.along, v));
-        }
-    }
+    const std::vector<Vec2Int> bridgeCells = BridgeCells(data, GridIndex());
+    const std::vector<Vec2Int> riverCells = RiverCells(data, GridIndex());
 
     const auto slotsOf = [&](const std::vector<Vec2Int>& cells) {
         std::vector<Ref<Slot>> slots;

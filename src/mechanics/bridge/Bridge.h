@@ -59,4 +59,8 @@ const MeshPtr& PlankMesh();
 
 Ref<Bridge> BuildBridge(const Target& parent);
 
+/// The cells that a bridge anchored there covers, and those of the river beside it, which nobody ever crosses.
+std::vector<Vec2Int> BridgeCells(const BridgeObstacleData& bridge, Vec2Int anchor);
+std::vector<Vec2Int> RiverCells(const BridgeObstacleData& bridge, Vec2Int anchor);
+
 }  // namespace game

@@ -1,3 +1,4 @@
+#include "mechanics/bridge/Bridge.h"
 #include "mechanics/Modules.h"
 
 namespace levels::modules {
