@@ -42,6 +42,13 @@ void BoardTest::Provide(const std::vector<TestLevel>& stages) {
     }
 }
 
+void BoardTest::BootAt(int level) {
+    levelNumber = level + 2;
+    Provide({TestLevel({"RR"}, "R2")});
+    options.preferences["LEVEL"] = level;
+    Boot();
+}
+
 void BoardTest::Send(const std::vector<Vec2Int>& cells) {
     for (const Vec2Int cell : cells) {
         TapCell(cell.x, cell.y);

@@ -19,6 +19,8 @@ protected:
     void PlayStages(const std::vector<TestLevel>& stages);
     /// Makes these the stages of `levelNumber` for the next boot.
     void Provide(const std::vector<TestLevel>& stages);
+    /// Boots at that level of the home road, where this level and the next two are each won with two taps.
+    void BootAt(int level);
 
     /// Taps each cell in turn and lets the board come to rest after each.
     void Send(const std::vector<Vec2Int>& cells);

@@ -20,14 +20,6 @@ using testing::ElementsAre;
 
 class CompletionTest : public BoardTest {
 protected:
-    /// Every level is won with two taps.
-    void BootAt(int level) {
-        levelNumber = level + 2;
-        Provide({TestLevel({"RR"}, "R2")});
-        options.preferences["LEVEL"] = level;
-        Boot();
-    }
-
     void WinAt(int level) {
         BootAt(level);
         if (level > 1) {

@@ -20,14 +20,6 @@ constexpr const char* kGoldenHint = "GoldenLevelTooltipShown";
 
 class HomeTest : public BoardTest {
 protected:
-    /// Every level is won with two taps.
-    void BootAt(int level) {
-        levelNumber = level + 2;
-        Provide({TestLevel({"RR"}, "R2")});
-        options.preferences["LEVEL"] = level;
-        Boot();
-    }
-
     void OpenHome(int level) {
         BootAt(level);
         WaitForSteps();

@@ -79,9 +79,7 @@ private:
         }
         trial.level.GetCellConfig(anchor.x, anchor.y)->BridgeObstacleData = data;
         if (!KeepBusesFull(trial, removed) || !CarryPlanks(trial, front, 2 * rows, random)) return false;
-        if (!AllReachTheExits(trial)) return false;
-        draft = std::move(trial);
-        return true;
+        return KeepIfAllReachTheExits(draft, trial);
     }
 
     /// The river took `removed` passengers; corners cut at the back, in mirrored pairs or on the middle column, keep

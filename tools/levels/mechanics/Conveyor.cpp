@@ -71,9 +71,7 @@ private:
             trial.level.GetCellConfig(ring[0].x, ring[0].y)->ConveyorObstacleData = {.Cells = ring,
                                                                                      .ExitCells = exitCells};
         }
-        if (!AllReachTheExits(trial)) return false;
-        draft = std::move(trial);
-        return true;
+        return KeepIfAllReachTheExits(draft, trial);
     }
 };
 

@@ -52,9 +52,7 @@ private:
             cell.cellOrientation = facing;
             cell.passengers.assign(size_t(queue), {.color = ColorEnum::Green});
         }
-        if (!AllReachTheExits(trial)) return false;
-        draft = std::move(trial);
-        return true;
+        return KeepIfAllReachTheExits(draft, trial);
     }
 };
 

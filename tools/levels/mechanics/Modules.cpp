@@ -50,6 +50,12 @@ bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed) {
     return ReachesExits(open) && ReachesExits(outline);
 }
 
+bool KeepIfAllReachTheExits(Draft& draft, Draft& trial) {
+    if (!AllReachTheExits(trial)) return false;
+    draft = std::move(trial);
+    return true;
+}
+
 std::vector<size_t> FirstWayOut(const Draft& draft) {
     Game game(draft.level, draft.bench);
     std::vector<std::pair<Source, size_t>> first;

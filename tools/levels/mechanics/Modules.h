@@ -31,6 +31,8 @@ RotationEnum Mirrored(RotationEnum facing);
 bool IsFreeCell(const Draft& draft, Vec2Int at);
 /// Whether every cell that is open at the start, and not among `closed`, has a way to the exits.
 bool AllReachTheExits(const Draft& draft, const std::vector<Vec2Int>& closed = {});
+/// Keeps a placement tried on a copy of the draft when every open cell still reaches the exits; says whether it did.
+bool KeepIfAllReachTheExits(Draft& draft, Draft& trial);
 
 /// For each tap of the designed order, the tap at whose start its passenger first had a way out.
 std::vector<size_t> FirstWayOut(const Draft& draft);

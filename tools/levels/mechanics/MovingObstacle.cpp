@@ -89,9 +89,7 @@ private:
             cell.MovingObstacleData.Direction = direction;
             trial.Take(at);
         }
-        if (!FitToBuses(trial) || !AllReachTheExits(trial)) return false;
-        draft = std::move(trial);
-        return true;
+        return FitToBuses(trial) && KeepIfAllReachTheExits(draft, trial);
     }
 };
 

@@ -30,9 +30,7 @@ bool PlaceRods(Draft& draft, const std::vector<Rod>& rods, bool holder,
         }
         if (holder) trial.Take(rod.anchor - step);
     }
-    if (!AllReachTheExits(trial)) return false;
-    draft = std::move(trial);
-    return true;
+    return KeepIfAllReachTheExits(draft, trial);
 }
 
 int LayRods(Draft& draft, Random& random, int wanted, bool holder,

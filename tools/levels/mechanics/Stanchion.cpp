@@ -49,9 +49,7 @@ private:
             }
             trial.Take(post);
         }
-        if (!AllReachTheExits(trial)) return false;
-        draft = std::move(trial);
-        return true;
+        return KeepIfAllReachTheExits(draft, trial);
     }
 };
 

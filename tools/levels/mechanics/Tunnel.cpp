@@ -53,9 +53,7 @@ private:
             trial.Take(placement.cell);
             trial.Take(front);
         }
-        if (!AllReachTheExits(trial)) return false;
-        draft = std::move(trial);
-        return true;
+        return KeepIfAllReachTheExits(draft, trial);
     }
 };
 
