@@ -5,8 +5,9 @@
 namespace game::art {
 
 /// Builds one mesh from rounded primitives. A mesh never changes, so keep it in a `static const MeshPtr` and let
-/// every copy share it. Software rendering is bound by triangles and each mesh costs a draw call: merge what never
-/// moves, and keep `segments` and `steps` low.
+/// every copy share it; a model that only some boards show, such as a mechanic's, in an `art::KeptModel`. Software
+/// rendering is bound by triangles and each mesh costs a draw call: merge what never moves, and keep `segments` and
+/// `steps` low.
 ///
 ///     MeshBuilder().Tinted().Capsule({0, 0.3f, 0}, {0, 0.9f, 0}, 0.3f).Paint(kWhite).Sphere(eye, 0.08f, 6).Build();
 class MeshBuilder {

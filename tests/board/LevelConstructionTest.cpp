@@ -77,5 +77,33 @@ TEST_F(LevelConstructionTest, ASmallBoardAfterABigOneKeepsNoMoreThanItDidFirst) 
     EXPECT_EQ(Stats().objects, objects);
 }
 
+TEST_F(LevelConstructionTest, AMechanicsModelsAreLetGoOfOnceNoBoardShowsThemAndBuiltAgainWhenOneDoes) {
+    TestLevel frozen({"RRR"}, "R");
+    frozen.PassengerAt(1, 0).isFrozen = true;
+    const TestLevel plain({"RRR"}, "R");
+    const auto iceMesh = []() -> std::weak_ptr<const Mesh> {
+        const Ref<Object> ice = FindNamed(Scene::Current().Root(), "Ice");
+        return ice ? ice->Find<MeshRenderer>()->mesh : nullptr;
+    };
+    const auto start = [&](const TestLevel& level) {
+        Gameplay()->StartLevel({std::make_shared<LevelConfig>(level)}, levelNumber);
+        Settle();
+    };
+    Play(frozen);
+    const std::weak_ptr<const Mesh> first = iceMesh();
+    ASSERT_FALSE(first.expired());
+
+    // The next board still shows ice, so it shares the same model.
+    start(frozen);
+    EXPECT_EQ(iceMesh().lock(), first.lock());
+    // The last board is torn down after the next is built, so its models go when the board after that is.
+    start(plain);
+    start(plain);
+    EXPECT_TRUE(first.expired());
+
+    start(frozen);
+    EXPECT_FALSE(iceMesh().expired());
+}
+
 }  // namespace
 }  // namespace game

@@ -33,6 +33,14 @@ void Overlay(TextTable& table, TextTable additions) {
 
 }  // namespace
 
+Ref<Object> FindNamed(const Object& node, std::string_view name) {
+    for (const Ref<Object>& child : node.Children()) {
+        if (child->Name() == name) return child;
+        if (const Ref<Object> found = FindNamed(*child, name)) return found;
+    }
+    return {};
+}
+
 PlayTest::PlayTest() {
     options.dataFolder = folder / "data";
     options.levelsFolder = folder / "levels";

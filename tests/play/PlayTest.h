@@ -9,6 +9,9 @@
 
 namespace game {
 
+/// The first object of that name below `node`, depth first.
+Ref<Object> FindNamed(const Object& node, std::string_view name);
+
 /// The whole real game on a data folder of its own, with every operation of the driver.
 /// The test fails when an exception ends a step that it did not expect.
 ///

@@ -5,14 +5,6 @@
 namespace game {
 namespace {
 
-Ref<Object> FindNamed(const Object& node, std::string_view name) {
-    for (const Ref<Object>& child : node.Children()) {
-        if (child->Name() == name) return child;
-        if (const Ref<Object> found = FindNamed(*child, name)) return found;
-    }
-    return {};
-}
-
 class StepTutorialTest : public PlayTest {
 protected:
     void SetUp() override {

@@ -260,10 +260,10 @@ void MeasurePeak(const View& level) {
         120, " MB", fmt::format(" ({:.0f} and {:.0f} MB)", game, bare));
 }
 
-/// Plays levels 1 to 500 of the order in one game: each is built, played for three taps, and every tenth the player
-/// goes home and comes back through Play. After 50, 250 and 500 the same level is built and settled, so that the
-/// figures compare like with like. `draw` draws each level's first frame and the looks; without it the figures are
-/// the game's alone, free of what the software GL driver keeps.
+/// Plays levels 1 to 500 of the order in one game: each is built, played for three taps, what opened over it is closed,
+/// and every tenth the player goes home and comes back through Play. After 50, 250 and 500 the same level is built and
+/// settled, so that the figures compare like with like. `draw` draws each level's first frame and the looks; without it
+/// the figures are the game's alone, free of what the software GL driver keeps.
 void MeasureManyLevels(bool draw) {
     constexpr std::array kLooks{50, 250, 500};
     constexpr int kReferenceLevel = 12;
@@ -293,6 +293,8 @@ void MeasureManyLevels(bool draw) {
             session.Step();
             if (draw) session.Render();
             session.TimeFrames(60);
+            // As a player would, who cannot play on under a mechanic's card or an offer.
+            session.Dismiss();
             // The driver keeps the analytics events for its caller, which the game itself does not.
             session.Events();
             if (std::ranges::count(kLooks, level)) look();
@@ -307,7 +309,7 @@ void MeasureManyLevels(bool draw) {
         const double before = numbers.at(earlier * kFigures + figure), late = numbers.at(2 * kFigures + figure);
         const int digits = unit.empty() ? 0 : 1;
         Row(fmt::format("{}, levels {}: after 500 against after {}", what, how, kLooks.at(earlier)),
-            (late / before - 1) * 100, 5, " %",
+            late == before ? 0 : (late / before - 1) * 100, 5, " %",
             fmt::format(" ({:.{}f} and {:.{}f}{})", late, digits, before, digits, unit));
     };
     if (draw) {

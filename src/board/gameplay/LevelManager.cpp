@@ -1,5 +1,6 @@
 #include "board/gameplay/LevelManager.h"
 
+#include "art/KeptModels.h"
 #include "board/buses/BusFactory.h"
 #include "board/buses/BusesManager.h"
 #include "board/environment/WallRenderer.h"
@@ -11,6 +12,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
+#include "platform/desktop/Memory.h"
 
 namespace game {
 namespace {
@@ -75,6 +77,8 @@ void LevelManager::ReleaseIdlePieces() {
     Service<BusesManager>()->busFactory->poolingBuses->ReleaseIdle();
     Service<WallRenderer>()->ReleaseIdleWalls();
     Service<SimpleObjectPool>()->ReleaseIdle(Level::kSlotPool);
+    art::ReleaseUnusedModels();
+    ReturnFreeMemory();
 }
 
 Ref<Level> LevelManager::AddStage() {

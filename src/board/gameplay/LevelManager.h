@@ -26,7 +26,8 @@ private:
     void Start() override;
     Ref<Level> AddStage();
     /// Frees the pieces that the pools keep beyond what the board just built took. Kept, they would hold for the
-    /// rest of the run whatever the biggest board met so far needed, and the buses of every skin worn so far.
+    /// rest of the run whatever the biggest board met so far needed, and the buses of every skin worn so far; and lets
+    /// go of the models of mechanics that no piece shows any more.
     static void ReleaseIdlePieces();
 
     std::vector<Ref<Level>> levelsLoaded_;

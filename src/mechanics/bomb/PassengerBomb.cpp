@@ -1,5 +1,6 @@
 #include "mechanics/bomb/PassengerBomb.h"
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/passengers/Passenger.h"
@@ -27,17 +28,19 @@ const PoolTemplate kBlast{"BombBlast", [](Ref<Object> parent) {
                           }};
 
 const MeshPtr& BombMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .Paint(kShell)
-                                    .Sphere(Vec3(0), 0.34f, 10)
-                                    .Paint(Color::Hex(0x4A5070))
-                                    .Cylinder({0, 0.28f, 0}, {0, 0.4f, 0}, 0.1f, 8)
-                                    .Paint(Color::Hex(0xC9A66B))
-                                    .Tube({{0, 0.4f, 0}, {0.06f, 0.5f, 0}, {0.14f, 0.54f, 0}}, 0.03f, 4)
-                                    .Paint(Color::Hex(0xFFC93C))
-                                    .Sphere({0.16f, 0.56f, 0}, 0.07f, 5)
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .Paint(kShell)
+            .Sphere(Vec3(0), 0.34f, 10)
+            .Paint(Color::Hex(0x4A5070))
+            .Cylinder({0, 0.28f, 0}, {0, 0.4f, 0}, 0.1f, 8)
+            .Paint(Color::Hex(0xC9A66B))
+            .Tube({{0, 0.4f, 0}, {0.06f, 0.5f, 0}, {0.14f, 0.54f, 0}}, 0.03f, 4)
+            .Paint(Color::Hex(0xFFC93C))
+            .Sphere({0.16f, 0.56f, 0}, 0.07f, 5)
+            .Build();
+    });
+    return mesh.Get();
 }
 
 }  // namespace

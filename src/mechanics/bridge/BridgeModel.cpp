@@ -1,3 +1,4 @@
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "board/gameplay/Level.h"
 #include "board/stage/StagePlan.h"
@@ -21,36 +22,41 @@ constexpr Color kRope = Color::Hex(0xE9D6A8);
 
 /// A unit square, moved and stretched over the river's rectangle.
 const MeshPtr& SquareMesh() {
-    static const MeshPtr mesh = art::MeshBuilder().Plate(Vec3(0), Vec2(1)).Build();
-    return mesh;
+    static art::KeptModel mesh([] { return art::MeshBuilder().Plate(Vec3(0), Vec2(1)).Build(); });
+    return mesh.Get();
 }
 
 /// A unit block standing on its origin; the pit's walls are made of it.
 const MeshPtr& BlockMesh() {
-    static const MeshPtr mesh = art::MeshBuilder().Box({0, 0.5f, 0}, Vec3(1)).Build();
-    return mesh;
+    static art::KeptModel mesh([] { return art::MeshBuilder().Box({0, 0.5f, 0}, Vec3(1)).Build(); });
+    return mesh.Get();
 }
 
 const MeshPtr& PostMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .Cylinder({0, -0.2f, 0}, {0, 0.62f, 0}, 0.09f, 8)
-                                    .Paint(kRope)
-                                    .Sphere({0, 0.64f, 0}, 0.1f, 6)
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .Cylinder({0, -0.2f, 0}, {0, 0.62f, 0}, 0.09f, 8)
+            .Paint(kRope)
+            .Sphere({0, 0.64f, 0}, 0.1f, 6)
+            .Build();
+    });
+    return mesh.Get();
 }
 
 const MeshPtr& RopeMesh() {
-    static const MeshPtr mesh = art::MeshBuilder().Cylinder({0, 0, -0.5f}, {0, 0, 0.5f}, 0.035f, 5).Build();
-    return mesh;
+    static art::KeptModel mesh(
+        [] { return art::MeshBuilder().Cylinder({0, 0, -0.5f}, {0, 0, 0.5f}, 0.035f, 5).Build(); });
+    return mesh.Get();
 }
 
 const MeshPtr& SignMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .Cylinder({0, 0, 0}, {0, 0.5f, 0}, 0.05f, 6)
-                                    .RoundedBox({0, 0.62f, 0}, {0.6f, 0.42f, 0.08f}, 0.06f, 1)
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .Cylinder({0, 0, 0}, {0, 0.5f, 0}, 0.05f, 6)
+            .RoundedBox({0, 0.62f, 0}, {0.6f, 0.42f, 0.08f}, 0.06f, 1)
+            .Build();
+    });
+    return mesh.Get();
 }
 
 Ref<Object> Place(const Ref<Object>& parent, const std::string& name, const MeshPtr& mesh, const Material& material,
@@ -69,12 +75,14 @@ Color WoodColor(BridgeObstacleColor color) {
 }
 
 const MeshPtr& PlankMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .RoundedBox(Vec3(0), {1, 0.1f, 0.5f}, 0.04f, 1)
-                                    .Tinted(Color::Hex(0xB0B0B0))
-                                    .Box({0, 0.051f, 0.1f}, {0.9f, 0.002f, 0.03f})
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .RoundedBox(Vec3(0), {1, 0.1f, 0.5f}, 0.04f, 1)
+            .Tinted(Color::Hex(0xB0B0B0))
+            .Box({0, 0.051f, 0.1f}, {0.9f, 0.002f, 0.03f})
+            .Build();
+    });
+    return mesh.Get();
 }
 
 Ref<Bridge> BuildBridge(const Target& parent) {

@@ -1,3 +1,4 @@
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "board/gameplay/Level.h"
 #include "mechanics/chain/ChainObstacle.h"
@@ -12,33 +13,38 @@ constexpr Vec3 kPadlockLift{0, 0.75f, 0};
 
 const MeshPtr& LinkMesh() {
     // Upright, so that neighbours read as interlocking when they turn by a quarter in turn.
-    static const MeshPtr mesh =
-        art::MeshBuilder().Place(Vec3(0), {90, 0, 0}, {1, 1, 1.5f}).Torus(Vec3(0), 0.2f, 0.08f, 10, 4).Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder().Place(Vec3(0), {90, 0, 0}, {1, 1, 1.5f}).Torus(Vec3(0), 0.2f, 0.08f, 10, 4).Build();
+    });
+    return mesh.Get();
 }
 
 const MeshPtr& PadlockBodyMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .RoundedBox(Vec3(0), {0.72f, 0.58f, 0.26f}, 0.1f, 1)
-                                    .Paint(Color::Hex(0x23283F))
-                                    .Disc({0, 0.02f, -0.135f}, 0.07f, 8)
-                                    .Box({0, -0.08f, -0.134f}, {0.04f, 0.14f, 0.01f})
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .RoundedBox(Vec3(0), {0.72f, 0.58f, 0.26f}, 0.1f, 1)
+            .Paint(Color::Hex(0x23283F))
+            .Disc({0, 0.02f, -0.135f}, 0.07f, 8)
+            .Box({0, -0.08f, -0.134f}, {0.04f, 0.14f, 0.01f})
+            .Build();
+    });
+    return mesh.Get();
 }
 
 const MeshPtr& ShackleMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .Paint(kSteel)
-                                    .Tube({{-0.19f, 0, 0},
-                                           {-0.19f, 0.18f, 0},
-                                           {-0.1f, 0.32f, 0},
-                                           {0.1f, 0.32f, 0},
-                                           {0.19f, 0.18f, 0},
-                                           {0.19f, 0, 0}},
-                                          0.06f, 6)
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .Paint(kSteel)
+            .Tube({{-0.19f, 0, 0},
+                   {-0.19f, 0.18f, 0},
+                   {-0.1f, 0.32f, 0},
+                   {0.1f, 0.32f, 0},
+                   {0.19f, 0.18f, 0},
+                   {0.19f, 0, 0}},
+                  0.06f, 6)
+            .Build();
+    });
+    return mesh.Get();
 }
 
 }  // namespace
@@ -53,15 +59,17 @@ Color ChainColor(ChainObstacleColor color) {
 }
 
 const MeshPtr& KeyMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .Place(Vec3(0), {90, 0, 0})
-                                    .Torus({0, 0, -0.2f}, 0.12f, 0.05f, 10, 4)
-                                    .Place()
-                                    .Cylinder({0, 0.08f, 0}, {0, -0.3f, 0}, 0.04f, 6)
-                                    .Box({0.07f, -0.24f, 0}, {0.1f, 0.05f, 0.05f})
-                                    .Box({0.06f, -0.14f, 0}, {0.08f, 0.05f, 0.05f})
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .Place(Vec3(0), {90, 0, 0})
+            .Torus({0, 0, -0.2f}, 0.12f, 0.05f, 10, 4)
+            .Place()
+            .Cylinder({0, 0.08f, 0}, {0, -0.3f, 0}, 0.04f, 6)
+            .Box({0.07f, -0.24f, 0}, {0.1f, 0.05f, 0.05f})
+            .Box({0.06f, -0.14f, 0}, {0.08f, 0.05f, 0.05f})
+            .Build();
+    });
+    return mesh.Get();
 }
 
 Ref<ChainObstacle> BuildChainObstacle(const Target& parent) {

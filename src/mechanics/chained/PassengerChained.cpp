@@ -1,5 +1,6 @@
 #include "mechanics/chained/PassengerChained.h"
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/passengers/Passenger.h"
@@ -18,11 +19,13 @@ constexpr std::array kChainHeights{0.64f, 0.34f};
 
 /// Arms pressed to the body by the chains, and dozing like every passenger that cannot go.
 MeshPtr BoundFigureMesh() {
-    static const MeshPtr mesh = figure::Build({.leftHand = {-0.34f, 0.3f, -0.1f},
-                                               .rightHand = {0.34f, 0.3f, -0.1f},
-                                               .eyes = Eyes::Shut,
-                                               .slump = figure::kDozingSlump});
-    return mesh;
+    static art::KeptModel mesh([] {
+        return figure::Build({.leftHand = {-0.34f, 0.3f, -0.1f},
+                              .rightHand = {0.34f, 0.3f, -0.1f},
+                              .eyes = Eyes::Shut,
+                              .slump = figure::kDozingSlump});
+    });
+    return mesh.Get();
 }
 
 /// A ring of links round the figure, lying flat and standing on edge in turn, with a padlock on the one that holds out
@@ -49,10 +52,10 @@ MeshPtr ChainMesh(bool withLock) {
 
 void PassengerChained::EnterGame(Ref<Passenger> passenger) {
     PassengerKind::EnterGame(passenger);
-    static const std::array<MeshPtr, kChains> meshes{ChainMesh(true), ChainMesh(false)};
+    static art::KeptModels<int> meshes([](int chain) { return ChainMesh(chain == 0); });
     for (int i = 0; i < kChains; ++i) {
-        chains_.at(size_t(i)) = art::Piece(Accessories(), "Chain", meshes.at(size_t(i)),
-                                           {.color = kWhite, .gloss = 0.6f}, {0, kChainHeights.at(size_t(i)), 0})
+        chains_.at(size_t(i)) = art::Piece(Accessories(), "Chain", meshes.Get(i), {.color = kWhite, .gloss = 0.6f},
+                                           {0, kChainHeights.at(size_t(i)), 0})
                                     ->SceneObject();
     }
 }

@@ -1,6 +1,7 @@
 // A dark belt with chevrons that point the way it runs, rails along its open sides, and green pads with gates where
 // its passengers may step off.
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "mechanics/Headings.h"
 #include "mechanics/conveyor/ConveyorObstacle.h"
@@ -18,53 +19,58 @@ constexpr Color kGate = Color::Hex(0xE8343F);
 constexpr Material kBeltMaterial{.color = kBelt, .gloss = 0.05f};
 
 MeshPtr PlateMesh() {
-    static const MeshPtr mesh =
-        art::MeshBuilder().Tinted().Plate({0, -0.02f, 0}, Vec2(kCell - 0.04f), 0.12f, 2).Build();
-    return mesh;
+    static art::KeptModel mesh(
+        [] { return art::MeshBuilder().Tinted().Plate({0, -0.02f, 0}, Vec2(kCell - 0.04f), 0.12f, 2).Build(); });
+    return mesh.Get();
 }
 
 /// Points along +z, the way the belt runs.
 MeshPtr ChevronMesh() {
-    static const MeshPtr mesh =
-        art::MeshBuilder()
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
             .Paint(kChevron)
             .Prism({{0, 0.32f}, {0.36f, -0.04f}, {0.2f, -0.04f}, {0, 0.15f}, {-0.2f, -0.04f}, {-0.36f, -0.04f}}, 0.0f,
                    0.03f)
             .Build();
-    return mesh;
+    });
+    return mesh.Get();
 }
 
 /// Along the cell's +z side.
 MeshPtr RailMesh() {
-    static const MeshPtr mesh =
-        art::MeshBuilder()
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
             .Paint(kRail)
             .Capsule({-kHalf + 0.1f, 0.12f, kHalf - 0.06f}, {kHalf - 0.1f, 0.12f, kHalf - 0.06f}, 0.06f, 5)
             .Build();
-    return mesh;
+    });
+    return mesh.Get();
 }
 
 MeshPtr ExitPadMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .Paint(kExitPad)
-                                    .Plate({0, 0.0f, 0}, Vec2(kCell - 0.04f), 0.12f, 2)
-                                    .Paint(kBelt)
-                                    .Plate({0, 0.01f, 0}, Vec2(kCell - 0.3f), 0.1f, 2)
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .Paint(kExitPad)
+            .Plate({0, 0.0f, 0}, Vec2(kCell - 0.04f), 0.12f, 2)
+            .Paint(kBelt)
+            .Plate({0, 0.01f, 0}, Vec2(kCell - 0.3f), 0.1f, 2)
+            .Build();
+    });
+    return mesh.Get();
 }
 
 /// A bar across the cell's +z side, on two posts.
 MeshPtr GateMesh() {
-    static const MeshPtr mesh =
-        art::MeshBuilder()
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
             .Paint(kGate)
             .Capsule({-kHalf + 0.12f, 0.45f, kHalf - 0.05f}, {kHalf - 0.12f, 0.45f, kHalf - 0.05f}, 0.06f, 5)
             .Paint(kWhite)
             .Cylinder({-kHalf + 0.1f, 0, kHalf - 0.05f}, {-kHalf + 0.1f, 0.5f, kHalf - 0.05f}, 0.06f, 6)
             .Cylinder({kHalf - 0.1f, 0, kHalf - 0.05f}, {kHalf - 0.1f, 0.5f, kHalf - 0.05f}, 0.06f, 6)
             .Build();
-    return mesh;
+    });
+    return mesh.Get();
 }
 
 /// Turns a piece drawn along +z to the side of a cell. On the grid, `Up` is +z.

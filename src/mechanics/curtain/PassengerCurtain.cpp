@@ -1,5 +1,6 @@
 #include "mechanics/curtain/PassengerCurtain.h"
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/passengers/Passenger.h"
@@ -23,7 +24,7 @@ constexpr float kOpenWidth = 0.3f;
 
 /// A pleated panel hanging from its top edge, its origin at the middle of that edge.
 MeshPtr DrapeMesh() {
-    static const MeshPtr mesh = [] {
+    static art::KeptModel mesh([] {
         constexpr int kPleats = 4;
         std::vector<Vec2> outline;
         for (int i = 0; i <= kPleats * 2; ++i) {
@@ -33,18 +34,20 @@ MeshPtr DrapeMesh() {
             outline.push_back({kDrapeWidth * (float(i) / (kPleats * 2) - 0.5f), (i % 2) * 0.07f + 0.05f});
         }
         return art::MeshBuilder().Prism(outline, -kDrapeHeight, 0).Build();
-    }();
-    return mesh;
+    });
+    return mesh.Get();
 }
 
 /// The rail and the posts that hold the drapes, which stay put.
 MeshPtr RailMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .Cylinder({-0.8f, kRailHeight, kFront}, {0.8f, kRailHeight, kFront}, 0.04f, 5)
-                                    .Sphere({-0.82f, kRailHeight, kFront}, 0.07f, 5)
-                                    .Sphere({0.82f, kRailHeight, kFront}, 0.07f, 5)
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .Cylinder({-0.8f, kRailHeight, kFront}, {0.8f, kRailHeight, kFront}, 0.04f, 5)
+            .Sphere({-0.82f, kRailHeight, kFront}, 0.07f, 5)
+            .Sphere({0.82f, kRailHeight, kFront}, 0.07f, 5)
+            .Build();
+    });
+    return mesh.Get();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mechanics/frozen/PassengerFrozen.h"
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/passengers/Passenger.h"
@@ -36,9 +37,8 @@ MeshPtr IceMesh(int layers) {
 }
 
 const MeshPtr& IceMeshFor(int layers) {
-    static const std::array<MeshPtr, PassengerFrozen::kMaxFreezeLevel> meshes{IceMesh(1), IceMesh(2), IceMesh(3),
-                                                                              IceMesh(4)};
-    return meshes.at(size_t(std::clamp(layers, 1, PassengerFrozen::kMaxFreezeLevel) - 1));
+    static art::KeptModels<int> byLayers(IceMesh);
+    return byLayers.Get(std::clamp(layers, 1, PassengerFrozen::kMaxFreezeLevel));
 }
 
 }  // namespace

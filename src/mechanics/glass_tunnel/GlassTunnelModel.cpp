@@ -1,6 +1,7 @@
 // A glass tube laid along its run: the passengers in line show through it, a gold rim marks the mouth, and the number
 // over the closed end says how many are still to come out.
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "mechanics/glass_tunnel/GlassTunnel.h"
 
@@ -20,19 +21,15 @@ Vec3 OnAxis(float z) {
 
 /// From the back of the anchor cell to the front of the mouth's, along -z.
 MeshPtr TubeMesh(int cells) {
-    static std::map<int, MeshPtr> byLength;
-    MeshPtr& mesh = byLength[cells];
-    if (!mesh) {
+    static art::KeptModels<int> byLength([](int cells) {
         const float mouthZ = -(float(cells) - 0.5f) * kCell;
-        mesh = art::MeshBuilder().Cylinder(OnAxis(kCell / 2), OnAxis(mouthZ), kRadius, 12).Build();
-    }
-    return mesh;
+        return art::MeshBuilder().Cylinder(OnAxis(kCell / 2), OnAxis(mouthZ), kRadius, 12).Build();
+    });
+    return byLength.Get(cells);
 }
 
 MeshPtr RimsMesh(int cells) {
-    static std::map<int, MeshPtr> byLength;
-    MeshPtr& mesh = byLength[cells];
-    if (!mesh) {
+    static art::KeptModels<int> byLength([](int cells) {
         const float mouthZ = -(float(cells) - 0.5f) * kCell;
         art::MeshBuilder builder;
         builder.Place(OnAxis(kCell / 2), {90, 0, 0}).Paint(kFrame).Torus(Vec3(0), kRadius, 0.07f, 12, 5);
@@ -48,9 +45,9 @@ MeshPtr RimsMesh(int cells) {
                 .Torus(Vec3(0), kRadius, 0.03f, 12, 3);
         }
         builder.Place(OnAxis(mouthZ), {90, 0, 0}).Paint(kMouth).Torus(Vec3(0), kRadius + 0.02f, 0.1f, 12, 5);
-        mesh = builder.Build();
-    }
-    return mesh;
+        return builder.Build();
+    });
+    return byLength.Get(cells);
 }
 
 }  // namespace

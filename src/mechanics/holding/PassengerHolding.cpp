@@ -1,5 +1,6 @@
 #include "mechanics/holding/PassengerHolding.h"
 
+#include "art/KeptModels.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/Level.h"
 #include "board/level/LevelConfig.h"
@@ -160,15 +161,11 @@ bool PassengerHolding::IsPartnerFree(RotationEnum side) const {
 
 MeshPtr PassengerHolding::HandsMesh(bool left, bool right, bool isAvailable) const {
     // Each pair of hands costs its own draw call, so all holders share these.
-    static const auto meshes = [] {
-        std::array<MeshPtr, 8> built;
-        for (int i = 0; i < 8; ++i) built.at(size_t(i)) = BuildHands(i & 1, i & 2, i & 4);
-        return built;
-    }();
+    static art::KeptModels<int> meshes([](int i) { return BuildHands(i & 1, i & 2, i & 4); });
     if (!left && !right)
         return PassengerKind::MeshFor(isAvailable ? PassengerMeshState::Idle_Available
                                                   : PassengerMeshState::Idle_Not_Available);
-    return meshes.at(size_t(int(left) | int(right) << 1 | int(isAvailable) << 2));
+    return meshes.Get(int(left) | int(right) << 1 | int(isAvailable) << 2);
 }
 
 }  // namespace game

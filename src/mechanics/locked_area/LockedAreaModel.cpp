@@ -1,6 +1,7 @@
 // Two doors in the area's colour over a pit, with a padlock and the count of passengers still wanted. The doors fold
 // towards their outer edges when it opens.
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "art/Theme.h"
 #include "board/stage/StagePlan.h"
@@ -17,18 +18,19 @@ constexpr Color kPit = Color::Hex(0x1A1F4A);
 constexpr Color kFrame = Color::Hex(0xFFF6E0);
 
 MeshPtr UnitBox() {
-    static const MeshPtr mesh = art::MeshBuilder().Tinted().Box(Vec3(0), Vec3(1)).Build();
-    return mesh;
+    static art::KeptModel mesh([] { return art::MeshBuilder().Tinted().Box(Vec3(0), Vec3(1)).Build(); });
+    return mesh.Get();
 }
 
 MeshPtr DoorMesh() {
-    static const MeshPtr mesh = art::MeshBuilder().Tinted().RoundedBox(Vec3(0), Vec3(1), 0.08f, 1).Build();
-    return mesh;
+    static art::KeptModel mesh(
+        [] { return art::MeshBuilder().Tinted().RoundedBox(Vec3(0), Vec3(1), 0.08f, 1).Build(); });
+    return mesh.Get();
 }
 
 MeshPtr HoleMesh() {
-    static const MeshPtr mesh = art::MeshBuilder().Plate(Vec3(0), Vec2(1)).Build();
-    return mesh;
+    static art::KeptModel mesh([] { return art::MeshBuilder().Plate(Vec3(0), Vec2(1)).Build(); });
+    return mesh.Get();
 }
 
 Ref<Object> Scaled(const Ref<MeshRenderer>& piece, Vec3 at, Vec3 scale) {

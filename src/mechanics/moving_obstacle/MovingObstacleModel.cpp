@@ -1,5 +1,6 @@
 // A sled-mounted crate with arrows on its lid: it shows the way that it will slide after every move.
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "mechanics/moving_obstacle/MovingObstacle.h"
 
@@ -14,7 +15,7 @@ constexpr float kBumpSeconds = 0.15f;
 
 /// Looks towards +z, the way it slides.
 MeshPtr CrateMesh() {
-    static const MeshPtr mesh = [] {
+    static art::KeptModel mesh([] {
         art::MeshBuilder builder;
         for (const float x : {-0.38f, 0.38f})
             builder.Paint(kRunner).Capsule({x, 0.06f, -0.45f}, {x, 0.06f, 0.42f}, 0.06f, 6);
@@ -26,8 +27,8 @@ MeshPtr CrateMesh() {
                                         0.9f, 0.93f);
         }
         return builder.Build();
-    }();
-    return mesh;
+    });
+    return mesh.Get();
 }
 
 }  // namespace

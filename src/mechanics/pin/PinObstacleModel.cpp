@@ -1,5 +1,6 @@
 // A brass pin lying over its cells, its round head on the holder's side, so that a player sees who keeps it in.
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "mechanics/pin/PinObstacle.h"
 
@@ -13,9 +14,7 @@ constexpr Color kTip = Color::Hex(0xC98A12);
 
 /// The head sits at the edge towards the holder (+z); the rod runs over `cells` cells along -z.
 MeshPtr PinMesh(int cells) {
-    static std::map<int, MeshPtr> byLength;
-    MeshPtr& mesh = byLength[cells];
-    if (!mesh) {
+    static art::KeptModels<int> byLength([](int cells) {
         const float far = -(float(cells) - 0.5f) * kCell;
         art::MeshBuilder builder;
         builder.Paint(kHead).Sphere({0, 0, kCell * 0.5f - 0.05f}, 0.3f, 8);
@@ -24,9 +23,9 @@ MeshPtr PinMesh(int cells) {
             builder.Paint(kTip).Torus({0, 0, -float(cell) * kCell}, 0.15f, 0.05f, 8, 4);
         }
         builder.Paint(kTip).Cone({0, 0, far + 0.35f}, {0, 0, far + 0.05f}, 0.13f, 0.01f, 8);
-        mesh = builder.Build();
-    }
-    return mesh;
+        return builder.Build();
+    });
+    return byLength.Get(cells);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "mechanics/secret/PassengerSecret.h"
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "board/passengers/Passenger.h"
 #include "board/passengers/PassengerEffects.h"
@@ -15,13 +16,13 @@ constexpr Color kMarkColor = Color::Hex(0xFFE45C);
 constexpr Vec3 kMarkCenter = figure::kHead + Vec3(0, 0.78f, 0);
 
 MeshPtr HiddenFigureMesh() {
-    static const MeshPtr mesh = figure::Build({.eyes = Eyes::None, .slump = figure::kDozingSlump});
-    return mesh;
+    static art::KeptModel mesh([] { return figure::Build({.eyes = Eyes::None, .slump = figure::kDozingSlump}); });
+    return mesh.Get();
 }
 
 /// A hook over a dot, floating above the head.
 MeshPtr QuestionMarkMesh() {
-    static const MeshPtr mesh = [] {
+    static art::KeptModel mesh([] {
         std::vector<Vec3> hook;
         for (int i = 0; i <= 7; ++i) {
             const float angle = kPi * (1.1f - 1.45f * float(i) / 7);
@@ -29,8 +30,8 @@ MeshPtr QuestionMarkMesh() {
         }
         hook.push_back(kMarkCenter + Vec3(0, -0.12f, 0));
         return art::MeshBuilder().Tube(hook, 0.065f, 5).Sphere(kMarkCenter + Vec3(0, -0.3f, 0), 0.075f, 6).Build();
-    }();
-    return mesh;
+    });
+    return mesh.Get();
 }
 
 const PoolTemplate kReveal{"SecretReveal", [](Ref<Object> parent) {

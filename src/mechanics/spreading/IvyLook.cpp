@@ -1,5 +1,6 @@
 #include "mechanics/spreading/IvyLook.h"
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 
 namespace game::ivy {
@@ -15,25 +16,22 @@ const PoolTemplate kLeafBurst{"LeafBurst", [](Ref<Object> parent) {
                               }};
 
 MeshPtr RingMesh(int level) {
-    static const std::array<MeshPtr, 3> meshes = [] {
-        std::array<MeshPtr, 3> built;
+    static art::KeptModels<int> meshes([](int i) {
         // The figure narrows towards its feet and its neck.
         constexpr std::array kHeights{0.3f, 0.62f, 0.92f};
         constexpr std::array kRadii{0.4f, 0.5f, 0.44f};
         constexpr int kLeaves = 6;
-        for (size_t i = 0; i < built.size(); ++i) {
-            art::MeshBuilder builder;
-            builder.Tinted(Color::Hex(0x6E8F4A)).Torus({0, kHeights[i], 0}, kRadii[i], 0.05f, 10, 3).Tinted();
-            for (int leaf = 0; leaf < kLeaves; ++leaf) {
-                const float angle = (float(leaf) + 0.5f * float(i)) * 2 * kPi / kLeaves;
-                const Vec3 at{std::sin(angle) * kRadii[i], kHeights[i] + 0.05f, std::cos(angle) * kRadii[i]};
-                builder.Ellipsoid(at, {0.13f, 0.06f, 0.11f}, 4);
-            }
-            built[i] = builder.Build();
+        const size_t ring = size_t(i);
+        art::MeshBuilder builder;
+        builder.Tinted(Color::Hex(0x6E8F4A)).Torus({0, kHeights.at(ring), 0}, kRadii.at(ring), 0.05f, 10, 3).Tinted();
+        for (int leaf = 0; leaf < kLeaves; ++leaf) {
+            const float angle = (float(leaf) + 0.5f * float(i)) * 2 * kPi / kLeaves;
+            const Vec3 at{std::sin(angle) * kRadii[ring], kHeights[ring] + 0.05f, std::cos(angle) * kRadii[ring]};
+            builder.Ellipsoid(at, {0.13f, 0.06f, 0.11f}, 4);
         }
-        return built;
-    }();
-    return meshes.at(size_t(level));
+        return builder.Build();
+    });
+    return meshes.Get(level);
 }
 
 }  // namespace game::ivy

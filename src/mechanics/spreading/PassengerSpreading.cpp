@@ -1,5 +1,6 @@
 #include "mechanics/spreading/PassengerSpreading.h"
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/Level.h"
@@ -17,17 +18,19 @@ namespace {
 constexpr float kSpreadSeconds = 0.3f;
 
 const MeshPtr& SeedMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .Paint(Color::Hex(0x8A5A2B))
-                                    .Cone({0, -0.3f, 0}, {0, 0, 0}, 0.2f, 0.3f, 10)
-                                    .Paint(Color::Hex(0x5E3A1A))
-                                    .Cylinder({0, -0.02f, 0}, {0, 0.04f, 0}, 0.32f, 10)
-                                    .Paint(ivy::kLeaf)
-                                    .Ellipsoid({-0.14f, 0.14f, 0}, {0.16f, 0.08f, 0.1f}, 6)
-                                    .Ellipsoid({0.14f, 0.16f, 0}, {0.16f, 0.08f, 0.1f}, 6)
-                                    .Ellipsoid({0, 0.26f, 0.02f}, {0.08f, 0.14f, 0.08f}, 6)
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .Paint(Color::Hex(0x8A5A2B))
+            .Cone({0, -0.3f, 0}, {0, 0, 0}, 0.2f, 0.3f, 10)
+            .Paint(Color::Hex(0x5E3A1A))
+            .Cylinder({0, -0.02f, 0}, {0, 0.04f, 0}, 0.32f, 10)
+            .Paint(ivy::kLeaf)
+            .Ellipsoid({-0.14f, 0.14f, 0}, {0.16f, 0.08f, 0.1f}, 6)
+            .Ellipsoid({0.14f, 0.16f, 0}, {0.16f, 0.08f, 0.1f}, 6)
+            .Ellipsoid({0, 0.26f, 0.02f}, {0.08f, 0.14f, 0.08f}, 6)
+            .Build();
+    });
+    return mesh.Get();
 }
 
 bool IsEligibleKind(const Passenger& passenger) {

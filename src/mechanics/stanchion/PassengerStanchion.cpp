@@ -1,5 +1,6 @@
 #include "mechanics/stanchion/PassengerStanchion.h"
 
+#include "art/KeptModels.h"
 #include "board/passengers/Passenger.h"
 #include "board/passengers/PassengerModel.h"
 
@@ -16,9 +17,9 @@ FigurePose Holding(bool leftHand, bool awake) {
 }
 
 const MeshPtr& HoldingMesh(bool leftHand, bool awake) {
-    static const std::array meshes{figure::Build(Holding(false, false)), figure::Build(Holding(false, true)),
-                                   figure::Build(Holding(true, false)), figure::Build(Holding(true, true))};
-    return meshes.at(size_t(leftHand) * 2 + size_t(awake));
+    static art::KeptModels<std::pair<bool, bool>> meshes(
+        [](const std::pair<bool, bool>& pose) { return figure::Build(Holding(pose.first, pose.second)); });
+    return meshes.Get({leftHand, awake});
 }
 
 }  // namespace

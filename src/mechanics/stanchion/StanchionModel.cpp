@@ -1,3 +1,4 @@
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "board/gameplay/PendingWork.h"
 #include "mechanics/stanchion/Stanchion.h"
@@ -10,22 +11,24 @@ constexpr float kReleaseSeconds = 0.3f;
 constexpr int kStripes = 8;
 
 const MeshPtr& PostMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .Paint(Color::Hex(0x3A3F5C))
-                                    .Cylinder({0, 0, 0}, {0, 0.08f, 0}, 0.34f, 12)
-                                    .Paint(Color::Hex(0xC9CFDE))
-                                    .Cylinder({0, 0.08f, 0}, {0, 0.7f, 0}, 0.08f, 8)
-                                    .Paint(Color::Hex(0xE8343F))
-                                    .Cylinder({0, 0.52f, 0}, {0, 0.66f, 0}, 0.13f, 8)
-                                    .Paint(Color::Hex(0xFFD43B))
-                                    .Sphere({0, 0.74f, 0}, 0.1f, 6)
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .Paint(Color::Hex(0x3A3F5C))
+            .Cylinder({0, 0, 0}, {0, 0.08f, 0}, 0.34f, 12)
+            .Paint(Color::Hex(0xC9CFDE))
+            .Cylinder({0, 0.08f, 0}, {0, 0.7f, 0}, 0.08f, 8)
+            .Paint(Color::Hex(0xE8343F))
+            .Cylinder({0, 0.52f, 0}, {0, 0.66f, 0}, 0.13f, 8)
+            .Paint(Color::Hex(0xFFD43B))
+            .Sphere({0, 0.74f, 0}, 0.1f, 6)
+            .Build();
+    });
+    return mesh.Get();
 }
 
 /// Red and white stripes over one unit along z.
 const MeshPtr& BandMesh() {
-    static const MeshPtr mesh = [] {
+    static art::KeptModel mesh([] {
         art::MeshBuilder builder;
         for (int stripe = 0; stripe < kStripes; ++stripe) {
             builder.Paint(stripe % 2 == 0 ? Color::Hex(0xE8343F) : kWhite);
@@ -33,8 +36,8 @@ const MeshPtr& BandMesh() {
             builder.Box({0, 0, z}, {0.05f, 0.22f, 1.f / kStripes});
         }
         return builder.Build();
-    }();
-    return mesh;
+    });
+    return mesh.Get();
 }
 
 }  // namespace

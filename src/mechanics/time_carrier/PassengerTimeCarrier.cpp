@@ -1,5 +1,6 @@
 #include "mechanics/time_carrier/PassengerTimeCarrier.h"
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/passengers/PassengerModel.h"
@@ -16,19 +17,21 @@ constexpr float kBobSeconds = 0.7f;
 
 /// An hourglass in a gold frame.
 const MeshPtr& HourglassMesh() {
-    static const MeshPtr mesh = art::MeshBuilder()
-                                    .Paint(kit::kGold)
-                                    .Cylinder({0, -0.3f, 0}, {0, -0.24f, 0}, 0.26f, 10)
-                                    .Cylinder({0, 0.24f, 0}, {0, 0.3f, 0}, 0.26f, 10)
-                                    .Cylinder({-0.2f, -0.24f, 0}, {-0.2f, 0.24f, 0}, 0.03f, 4)
-                                    .Cylinder({0.2f, -0.24f, 0}, {0.2f, 0.24f, 0}, 0.03f, 4)
-                                    .Paint(Color::Hex(0xCFF3FF))
-                                    .Cone({0, -0.24f, 0}, {0, 0, 0}, 0.17f, 0.03f, 8)
-                                    .Cone({0, 0, 0}, {0, 0.24f, 0}, 0.03f, 0.17f, 8)
-                                    .Paint(Color::Hex(0xF2B640))
-                                    .Cone({0, -0.24f, 0}, {0, -0.1f, 0}, 0.14f, 0.05f, 8)
-                                    .Build();
-    return mesh;
+    static art::KeptModel mesh([] {
+        return art::MeshBuilder()
+            .Paint(kit::kGold)
+            .Cylinder({0, -0.3f, 0}, {0, -0.24f, 0}, 0.26f, 10)
+            .Cylinder({0, 0.24f, 0}, {0, 0.3f, 0}, 0.26f, 10)
+            .Cylinder({-0.2f, -0.24f, 0}, {-0.2f, 0.24f, 0}, 0.03f, 4)
+            .Cylinder({0.2f, -0.24f, 0}, {0.2f, 0.24f, 0}, 0.03f, 4)
+            .Paint(Color::Hex(0xCFF3FF))
+            .Cone({0, -0.24f, 0}, {0, 0, 0}, 0.17f, 0.03f, 8)
+            .Cone({0, 0, 0}, {0, 0.24f, 0}, 0.03f, 0.17f, 8)
+            .Paint(Color::Hex(0xF2B640))
+            .Cone({0, -0.24f, 0}, {0, -0.1f, 0}, 0.14f, 0.05f, 8)
+            .Build();
+    });
+    return mesh.Get();
 }
 
 }  // namespace

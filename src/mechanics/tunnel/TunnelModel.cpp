@@ -1,6 +1,7 @@
 // A stone hut with an arched doorway: the doorway shows where the queue comes out, and the number on the roof how
 // many are still inside.
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "mechanics/tunnel/Tunnel.h"
 
@@ -15,7 +16,7 @@ constexpr Material kMatte{.gloss = 0.1f};
 
 /// The doorway looks towards -z; the model is turned to the tunnel's heading.
 MeshPtr HutMesh() {
-    static const MeshPtr mesh = [] {
+    static art::KeptModel mesh([] {
         art::MeshBuilder builder;
         builder.Paint(kStone).RoundedBox({0, 0.45f, 0.05f}, {1.15f, 0.9f, 1.1f}, 0.16f, 1);
         builder.Paint(kRoof).RoundedBox({0, 0.98f, 0.05f}, {1.25f, 0.22f, 1.2f}, 0.1f, 1);
@@ -27,8 +28,8 @@ MeshPtr HutMesh() {
             {{0, -0.5f}, {0.3f, -0.15f}, {0.16f, -0.15f}, {0, -0.33f}, {-0.16f, -0.15f}, {-0.3f, -0.15f}}, 1.09f,
             1.12f);
         return builder.Build();
-    }();
-    return mesh;
+    });
+    return mesh.Get();
 }
 
 }  // namespace

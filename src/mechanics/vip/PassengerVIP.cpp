@@ -1,5 +1,6 @@
 #include "mechanics/vip/PassengerVIP.h"
 
+#include "art/KeptModels.h"
 #include "art/Models.h"
 #include "board/passengers/PassengerModel.h"
 #include "core/pool/SimpleObjectPool.h"
@@ -13,7 +14,7 @@ constexpr Color kLens = Color::Hex(0x15172B);
 
 /// A crown on the head and dark glasses over the eyes, in one piece that follows the head.
 MeshPtr FinesseMesh() {
-    static const MeshPtr mesh = [] {
+    static art::KeptModel mesh([] {
         constexpr Vec3 head = figure::kHead;
         art::MeshBuilder builder;
         builder.Paint(kGold).Cone(head + Vec3(0, 0.3f, 0), head + Vec3(0, 0.46f, 0), 0.25f, 0.28f, 8);
@@ -30,8 +31,8 @@ MeshPtr FinesseMesh() {
         figure::OnFace(builder, head, 0, 4);
         builder.Box({0, 0.05f, 0}, {0.2f, 0.03f, 0.05f});
         return builder.Build();
-    }();
-    return mesh;
+    });
+    return mesh.Get();
 }
 
 const PoolTemplate kSparkle{"VipSparkle", [](Ref<Object> parent) {
