@@ -133,6 +133,40 @@ TEST_P(PowerUpCaseTest, LeavesAsManySeatsAsPassengersForEveryColour) {
 INSTANTIATE_TEST_SUITE_P(PowerUp, PowerUpCaseTest, testing::ValuesIn(kPowerUpCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PowerUpPlayTest, MechanicRemovalOfACarrierSendsItsKeyOrPlankSoThatTheWayBehindStillOpens) {
+    // Each carrier is the board's only special passenger, so the removal takes its kind; the passengers behind the
+    // chain or across the river can leave only once the key or the plank has arrived.
+    TestLevel chained({"O...", "#GGG"}, "G O");
+    chained.CellAt(1, 0).ChainObstacleData = {
+        .Color = ChainObstacleColor::Pink, .Direction = RotationEnum::Right, .Length = 3};
+    chained.PassengerAt(0, 0).keyData.Color = ChainObstacleColor::Pink;
+    TestLevel bridged({"...OO", "...OO", "#G###"}, "O4 G1");
+    bridged.CellAt(1, 1).BridgeObstacleData = {.Color = BridgeObstacleColor::Dark,
+                                               .Direction = BridgeRotationEnum::Up,
+                                               .HorizontalLength = 1,
+                                               .VerticalLength = 2,
+                                               .RiverLeftLength = 1,
+                                               .RiverRightLength = 1};
+    for (const auto [x, y] : {std::pair{3, 0}, {4, 0}, {3, 1}, {4, 1}}) {
+        bridged.PassengerAt(x, y).BridgeWoodData.Color = BridgeObstacleColor::Dark;
+    }
+
+    struct Case {
+        std::string_view name;
+        TestLevel level;
+        std::vector<Vec2Int> taps;
+    };
+    for (const Case& test : {Case{"key", chained, {{0, 0}, {1, 1}, {2, 1}, {3, 1}}},
+                             Case{"plank", bridged, {{3, 0}, {4, 0}, {3, 1}, {4, 1}, {1, 2}}}}) {
+        SCOPED_TRACE(test.name);
+        if (IsBooted()) ShutDown();
+        PlayWith({powerups::kRemoveMechanic}, test.level);
+        EXPECT_EQ(CountKind("Key") + CountKind("WoodKey"), 0);
+        Send(test.taps);
+        EXPECT_EQ(State(), "won");
+    }
+}
+
 TEST_F(PowerUpPlayTest, ThePopupSpendsTheChoiceAndTheRetryFormOffersItAgain) {
     Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2, "powerUps": [
         {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2, "price": 300, "amountInShop": 2},

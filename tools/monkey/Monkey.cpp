@@ -16,10 +16,13 @@ constexpr double kSecondsToLeaveACell = 1.5;
 /// Start-up may settle an interrupted level, which is the one place where a life may go.
 constexpr double kSecondsAfterBoot = 2;
 const Vec2 kScreen{540, 960};
-/// Parts of the names of buttons that close a screen or go on with play.
-constexpr std::string_view kOnwardWords[] = {"Close", "Play", "Continue", "Retry", "Claim",
-                                             "Back",  "Ok",   "Life",     "Home"};
-constexpr int kOnwardWeight = 6;
+/// Parts of the names of buttons that go on with play, and of those that close a screen. On the way back to a board
+/// the first weigh most: a popup that offers Play beside its close button would otherwise be closed as often as not,
+/// and a walk through the shop's and the skins' pages can then use up every step before a board is reached.
+constexpr std::string_view kGoOnWords[] = {"Play", "Continue", "Retry", "Claim", "Ok", "Life"};
+constexpr std::string_view kClosingWords[] = {"Close", "Back", "Home"};
+constexpr int kGoOnWeight = 12;
+constexpr int kClosingWeight = 4;
 
 /// Kept across a kill exactly as the last frame stored them.
 constexpr std::string_view kKeptKeys[] = {
@@ -139,12 +142,15 @@ std::optional<Vec2Int> Monkey::SomeFreeCell(const Json& board) {
 void Monkey::TapSomeButton(bool homeward) {
     const std::vector<ui::SeenButton> buttons = ui::ReachableButtons();
     if (buttons.empty()) return driver_.Step();
-    // On the way back to the board, the buttons that close or go on are the likelier taps.
+    // On the way back to the board, the buttons that go on, and then those that close, are the likelier taps.
     std::vector<int> weights;
+    const auto named = [](const ui::SeenButton& button, std::span<const std::string_view> words) {
+        return std::ranges::any_of(words,
+                                   [&](std::string_view word) { return button.name.find(word) != std::string::npos; });
+    };
     for (const ui::SeenButton& button : buttons) {
-        const bool onward = std::ranges::any_of(
-            kOnwardWords, [&](std::string_view word) { return button.name.find(word) != std::string::npos; });
-        weights.push_back(homeward && onward ? kOnwardWeight : 1);
+        const int weight = named(button, kGoOnWords) ? kGoOnWeight : named(button, kClosingWords) ? kClosingWeight : 1;
+        weights.push_back(homeward ? weight : 1);
     }
     int roll = Below(std::accumulate(weights.begin(), weights.end(), 0));
     size_t chosen = 0;

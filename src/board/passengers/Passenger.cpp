@@ -91,6 +91,10 @@ void Passenger::ChangePassengerType(PassengerType type) {
 }
 
 void Passenger::ChangeToDefaultPassenger() {
+    // A key or a plank goes to its chain or bridge first, as under the pick booster: a plain passenger carries none,
+    // and without it the chain or the bridge could never open, leaving the passengers behind it stuck for good.
+    UnlockChain();
+    UnlockWoodKey();
     characterAnimations->Hop();
     Pending(Tween::After(this, kRemoveMechanicSeconds, [this, effect = ReleaseEffectOf(type_)] {
         ChangePassengerType(PassengerType::Normal);
