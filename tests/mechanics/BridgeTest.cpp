@@ -12,21 +12,6 @@ bool IsWalkable(const Ref<Level>& level, const Ref<Slot>& slot) {
     return std::ranges::find(level->Slots(), slot) != level->Slots().end();
 }
 
-/// A bridge two rows long between a river cell on either side; the green passenger behind it can only cross it.
-TestLevel RiverLevel() {
-    TestLevel level({"...OO", "...OO", "#G###"}, "O4 G1");
-    level.CellAt(1, 1).BridgeObstacleData = {.Color = BridgeObstacleColor::Dark,
-                                             .Direction = BridgeRotationEnum::Up,
-                                             .HorizontalLength = 1,
-                                             .VerticalLength = 2,
-                                             .RiverLeftLength = 1,
-                                             .RiverRightLength = 1};
-    for (const auto [x, y] : {std::pair{3, 0}, {4, 0}, {3, 1}, {4, 1}}) {
-        level.PassengerAt(x, y).BridgeWoodData.Color = BridgeObstacleColor::Dark;
-    }
-    return level;
-}
-
 TEST_F(BridgeTest, TheFourthPlankOpensABridgeOfTwoRowsButNeverItsRiver) {
     Play(RiverLevel());
     const Ref<Level> level = Gameplay()->level;

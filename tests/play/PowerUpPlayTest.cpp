@@ -140,24 +140,13 @@ TEST_F(PowerUpPlayTest, MechanicRemovalOfACarrierSendsItsKeyOrPlankSoThatTheWayB
     chained.CellAt(1, 0).ChainObstacleData = {
         .Color = ChainObstacleColor::Pink, .Direction = RotationEnum::Right, .Length = 3};
     chained.PassengerAt(0, 0).keyData.Color = ChainObstacleColor::Pink;
-    TestLevel bridged({"...OO", "...OO", "#G###"}, "O4 G1");
-    bridged.CellAt(1, 1).BridgeObstacleData = {.Color = BridgeObstacleColor::Dark,
-                                               .Direction = BridgeRotationEnum::Up,
-                                               .HorizontalLength = 1,
-                                               .VerticalLength = 2,
-                                               .RiverLeftLength = 1,
-                                               .RiverRightLength = 1};
-    for (const auto [x, y] : {std::pair{3, 0}, {4, 0}, {3, 1}, {4, 1}}) {
-        bridged.PassengerAt(x, y).BridgeWoodData.Color = BridgeObstacleColor::Dark;
-    }
-
     struct Case {
         std::string_view name;
         TestLevel level;
         std::vector<Vec2Int> taps;
     };
     for (const Case& test : {Case{"key", chained, {{0, 0}, {1, 1}, {2, 1}, {3, 1}}},
-                             Case{"plank", bridged, {{3, 0}, {4, 0}, {3, 1}, {4, 1}, {1, 2}}}}) {
+                             Case{"plank", RiverLevel(), {{3, 0}, {4, 0}, {3, 1}, {4, 1}, {1, 2}}}}) {
         SCOPED_TRACE(test.name);
         if (IsBooted()) ShutDown();
         PlayWith({powerups::kRemoveMechanic}, test.level);

@@ -51,4 +51,18 @@ CellConfig& TestLevel::Queue(int x, int y, std::string_view colors) {
     return cell;
 }
 
+TestLevel RiverLevel() {
+    TestLevel level({"...OO", "...OO", "#G###"}, "O4 G1");
+    level.CellAt(1, 1).BridgeObstacleData = {.Color = BridgeObstacleColor::Dark,
+                                             .Direction = BridgeRotationEnum::Up,
+                                             .HorizontalLength = 1,
+                                             .VerticalLength = 2,
+                                             .RiverLeftLength = 1,
+                                             .RiverRightLength = 1};
+    for (const auto [x, y] : {std::pair{3, 0}, {4, 0}, {3, 1}, {4, 1}}) {
+        level.PassengerAt(x, y).BridgeWoodData.Color = BridgeObstacleColor::Dark;
+    }
+    return level;
+}
+
 }  // namespace game

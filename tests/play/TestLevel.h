@@ -28,4 +28,8 @@ struct TestLevel : LevelConfig {
 ColorEnum ColorOfLetter(char letter);
 char LetterOfColor(ColorEnum color);
 
+/// A bridge two rows long between a river cell on either side, its four planks carried by the orange passengers; the
+/// green passenger behind it can only cross it.
+TestLevel RiverLevel();
+
 }  // namespace game
