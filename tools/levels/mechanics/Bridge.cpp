@@ -11,11 +11,9 @@ constexpr int kLeastRowsInFront = 1;
 
 /// A river across the board with a bridge in its middle, which opens once the passengers in front of it have brought
 /// two planks for each of its rows. Those behind it wait until then.
-class BridgeModule : public Module {
+class BridgeModule : public ObstacleModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Mark(Draft&, Random&) const override { return true; }
+    using ObstacleModule::ObstacleModule;
     // A sliding block meeting a river is not a case the levels need.
     bool Combines(const Mechanic& other) const override { return other.Name() != "Slinky"; }
 

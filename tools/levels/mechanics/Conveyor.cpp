@@ -7,11 +7,9 @@ constexpr int kTries = 30;
 
 /// Belts two cells wide, whose front cells are their exits, mirrored in pairs. Every tap turns them one cell on, so
 /// that those on the belt come round to an exit where they may leave.
-class ConveyorModule : public Module {
+class ConveyorModule : public ObstacleModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Mark(Draft&, Random&) const override { return true; }
+    using ObstacleModule::ObstacleModule;
     // Those that react to every move on their own, hold their partners or move over the board themselves are kept
     // off the belt's levels: each would have to agree with its turns frame by frame.
     bool Combines(const Mechanic& other) const override {

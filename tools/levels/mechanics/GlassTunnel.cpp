@@ -7,11 +7,9 @@ constexpr int kTries = 30;
 constexpr std::array kDirections{RotationEnum::Up, RotationEnum::Left, RotationEnum::Right};
 
 /// Glass tubes over two or three cells, whose queue comes out at the end of the run, mirrored in pairs.
-class GlassTunnelModule : public Module {
+class GlassTunnelModule : public ObstacleModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Mark(Draft&, Random&) const override { return true; }
+    using ObstacleModule::ObstacleModule;
 
     bool Shape(Draft& draft, Random& random) const override {
         const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);

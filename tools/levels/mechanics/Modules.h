@@ -22,6 +22,14 @@ private:
     int unlockLevel_;
 };
 
+/// An obstacle, which the game plays: it is laid while the board is shaped, and marks no passenger afterwards.
+class ObstacleModule : public Module {
+public:
+    using Module::Module;
+    bool IsPlayed() const override { return true; }
+    bool Mark(Draft&, Random&) const override { return true; }
+};
+
 /// Whether nobody may walk on the cell when the level starts: a wall, or a cell that an obstacle closes. A bridge's
 /// cells count as open, since the passengers with its planks stand in front of it.
 bool IsClosedAtStart(const CellConfig& cell);

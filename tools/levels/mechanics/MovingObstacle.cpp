@@ -44,11 +44,9 @@ bool FitToBuses(Draft& draft) {
 }
 
 /// Blocks that slide along their heading after every move, mirrored in pairs or on the middle column.
-class MovingObstacleModule : public Module {
+class MovingObstacleModule : public ObstacleModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Mark(Draft&, Random&) const override { return true; }
+    using ObstacleModule::ObstacleModule;
 
     bool Shape(Draft& draft, Random& random) const override {
         const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);

@@ -4,11 +4,9 @@ namespace levels::modules {
 namespace {
 
 /// Rods laid over empty cells, each held by the passenger at its head, mirrored in pairs like the outline.
-class PinModule : public Module {
+class PinModule : public ObstacleModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Mark(Draft&, Random&) const override { return true; }
+    using ObstacleModule::ObstacleModule;
     // In the game a sliding block was seen to wait until a pin that lay off its way was pulled, which the model does
     // not foresee; until that is settled, the two are not mixed.
     bool Combines(const Mechanic& other) const override { return other.Name() != "Slinky"; }

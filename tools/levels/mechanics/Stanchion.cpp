@@ -9,11 +9,9 @@ constexpr int kTries = 30;
 constexpr std::array kDirections{RotationEnum::Up, RotationEnum::Right, RotationEnum::Down, RotationEnum::Left};
 
 /// Posts whose tape bars two cells until the passenger holding its end has left, mirrored in pairs.
-class StanchionModule : public Module {
+class StanchionModule : public ObstacleModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Mark(Draft&, Random&) const override { return true; }
+    using ObstacleModule::ObstacleModule;
 
     bool Shape(Draft& draft, Random& random) const override {
         const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);

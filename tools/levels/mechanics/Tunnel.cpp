@@ -14,11 +14,9 @@ struct Placement {
 };
 
 /// Tunnels that let their passengers out onto a cell next to them, mirrored in pairs like the outline.
-class Tunnel : public Module {
+class Tunnel : public ObstacleModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Mark(Draft&, Random&) const override { return true; }
+    using ObstacleModule::ObstacleModule;
 
     bool Shape(Draft& draft, Random& random) const override {
         const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);
