@@ -373,18 +373,22 @@ void InstallBattlePass(Ref<BattlePassWrapper> wrapper) {
 }
 
 Ref<BattlePassShopItem> BuildBattlePassShopCard(ui::Node parent) {
-    const auto button = kit::BareButton(parent, "PremiumPassCard", {980, 300});
+    const ui::Node holder = parent.Child("PremiumPass").Column();
+    const auto button = kit::BareButton(holder, "PremiumPassCard", {980, 300});
     const ui::Node face = button->face;
     kit::Box(face, "Plate", kit::Chunky(kPremiumGold, 44, 14)).Size(980, 300);
-    const auto card = button.Add<BattlePassShopItem>();
+    const auto card = holder.Add<BattlePassShopItem>();
+    card->card = button->SceneObject();
     card->button = button;
     card->skin = button.Add<ChangeSkinController>();
+    Seasonal(*card->skin, [&face](const SeasonLook& look) {
+        return kit::Label(face, look.title, 60, 460).At(-20, 70)->SceneObject();
+    });
     kit::Icon(face, "crown", 170).At(-350, 10);
-    kit::Label(face, "Premium Pass", 66, 460).At(-20, 70);
     const ui::Node lives = face.Child("Lives").Size(400, 80).At(-20, -40);
-    kit::Icon(lives, "heart", 70).At(-150, 0);
-    card->maxLivesText = kit::Label(lives, "", 48, 90).At(-150, 4);
-    kit::Caption(lives, "max lives", 40, 250).At(40, 0);
+    kit::Icon(lives, "heart", 92).At(-150, 0);
+    card->maxLivesText = kit::Label(lives, "", 50, 90).At(-150, 4);
+    kit::Caption(lives, "lives at most", 42, 280).At(40, 0);
     const ui::Node price = kit::Box(face, "Price", kit::Chunky(kit::Green, 40, 10)).Size(240, 110).At(330, -10);
     card->priceText = kit::Label(price, "", 50, 210);
     return card;

@@ -97,11 +97,8 @@ void BattlePassMainButton::OnTimeFinished() {
 
 void BattlePassShopItem::Initialize() {
     const auto config = RemoteValues::BattlePassRemoteConfig();
-    if (!config->IsActive || BattlePassPrefManager::GetPremiumActive()) {
-        SceneObject()->SetActive(false);
-        return;
-    }
-    SceneObject()->SetActive(Service<BattlePassWrapper>()->IsActive());
+    Refresh();
+    if (!card->IsActiveSelf()) return;
     if (!listening_) {
         listening_ = true;
         button->onClick.Add(this, [] { Service<BattlePassWrapper>()->OpenIAPPanel("shop"); });
@@ -121,7 +118,7 @@ void BattlePassShopItem::Initialize() {
 void BattlePassShopItem::Refresh() {
     const bool shown = RemoteValues::BattlePassRemoteConfig()->IsActive && !BattlePassPrefManager::GetPremiumActive() &&
                        Service<BattlePassWrapper>()->IsActive();
-    SceneObject()->SetActive(shown);
+    card->SetActive(shown);
 }
 
 }  // namespace game

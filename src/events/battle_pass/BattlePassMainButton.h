@@ -40,18 +40,21 @@ private:
     bool initialized_ = false;
 };
 
-/// The premium pass's card in the shop.
+/// The premium pass's card in the shop. It stands on a holder that the shop always shows, and shows its card while
+/// the pass is on sale.
 class BattlePassShopItem : public Component {
 public:
     /// On every showing of the shop.
     void Initialize();
 
+    Ref<Object> card;
     Ref<ui::Button> button;
     Ref<ui::Text> priceText;
     Ref<ui::Text> maxLivesText;
     Ref<ChangeSkinController> skin;
 
 private:
+    void OnEnable() override { Initialize(); }
     void Refresh();
 
     bool listening_ = false;
