@@ -10,8 +10,8 @@ namespace {
 
 constexpr float kDescriptionHeightUnlocked = 300;
 constexpr float kDescriptionHeightLocked = 445;
-constexpr float kChestXUnlocked = 10;
-constexpr float kChestXLocked = -55;
+constexpr float kChestXUnlocked = -330;
+constexpr float kChestXLocked = -300;
 
 }  // namespace
 

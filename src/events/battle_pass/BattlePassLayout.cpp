@@ -135,7 +135,7 @@ Ref<BattlePassRowView> BuildRow(ui::Node content, int tier) {
     view->staticPremiumNumber = kit::Label(lives, "", 64, 120).At(0, 26);
     kit::Caption(lives, "Max lives", 40, 300).At(0, -90);
     view->staticPremiumItem = lives;
-    view->bonusBankHolder = row.Child("BonusBankHolder").At(0, -kRowHeight - 40);
+    view->bonusBankHolder = row.Child("BonusBankHolder").At(0, -kRowHeight / 2 - 250);
     return view;
 }
 
@@ -144,9 +144,9 @@ Ref<BattlePassBonusBank> BuildBonusBank(ui::Node parent) {
     const auto bank = card.Add<BattlePassBonusBank>();
     bank->background = card->Find<ui::Box>();
     kit::Label(card, "BONUS BANK", 64, 700).Anchor(ui::kTop).At(0, -54);
-    bank->chestImage = kit::Icon(card, "piggy", 200).At(-55, 20)->SceneObject();
-    bank->lockImage = kit::Icon(card, "lock", 90).At(-330, 100)->SceneObject();
-    bank->description = kit::Paragraph(card, "", 38, 520).Size(520, 445).At(200, 10);
+    bank->chestImage = kit::Icon(card, "piggy", 200).At(-330, 20)->SceneObject();
+    bank->lockImage = kit::Icon(card, "lock", 90).At(-260, 90)->SceneObject();
+    bank->description = kit::Paragraph(card, "", 38, 560).Size(560, 445).At(140, 10);
     bank->bar = kit::ProgressBar(card, {700, 60}, kit::Orange).At(0, -150);
     bank->currentValue = bank->bar->label;
     return bank;
@@ -177,7 +177,8 @@ void BuildHeader(ui::Node safe, BattlePassPanel& panel, ChangeSkinController& sk
     panel.progressBar = kit::ProgressBar(progress, {430, 80}, kit::Green).At(-110, 0);
     CollectableIcon(panel.progressBar, skin, 90).Anchor(ui::kMiddleLeft).At(-10, 0);
     panel.progressBarButton = kit::BareButton(progress, "PassProgress", {430, 80}).At(-110, 0);
-    const ui::Node badge = kit::Box(progress, "BankBadge", kit::Chunky(kPremiumGold, 30, 6)).Size(150, 70).At(150, 0);
+    // Where the next tier's number stands until the last tier is unlocked.
+    const ui::Node badge = kit::Box(progress, "BankBadge", kit::Chunky(kPremiumGold, 30, 6)).Size(150, 80).At(-420, 0);
     kit::Icon(badge, "coin", 50).Anchor(ui::kMiddleLeft).At(34, 0);
     panel.bankBadgeAmount = kit::Label(badge, "", 40, 90).At(22, 0);
     panel.bankBadge = badge;
@@ -349,6 +350,12 @@ Ref<BattlePassMainButton> BuildMainButton(Ref<BattlePassWrapper> wrapper) {
     view->badge = badge.root;
     view->badgeCount = badge.label;
     view->badge->SetActive(false);
+
+    const ui::Node flying = face.Child("CollectTicket").At(0, 40).Hidden();
+    kit::Icon(flying, "ticket", 90);
+    const auto collect = flying.Add<BattlePassCollectAnimatedButton>();
+    collect->path = {face.Child("PathStart").At(260, -420), face.Child("PathMiddle").At(200, -120)};
+    wrapper->battlePassCollectAnimatedButtons.push_back(flying);
 
     const ui::Node plus = face.Child("Plus").At(0, 190).Hidden();
     view->plusText = kit::Label(plus, "+1", 80, 200, kit::Purple.edge);

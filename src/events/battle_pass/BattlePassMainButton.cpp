@@ -95,6 +95,30 @@ void BattlePassMainButton::OnTimeFinished() {
     wrapper_->EventOver();
 }
 
+void BattlePassCollectAnimatedButton::OnEnable() {
+    constexpr float kFlightDelay = 1;
+    constexpr float kFlightSeconds = 2;
+    constexpr float kGrowSeconds = 0.3f;
+    const Ref<Object> icon = SceneObject();
+    if (!endPosition_) endPosition_ = icon->LocalPosition();
+    if (path.empty()) return icon->SetActive(false);
+    std::vector<Vec3> points;
+    for (const Ref<Object>& point : path) points.push_back(point->Position());
+    icon->SetLocalPosition(*endPosition_);
+    points.push_back(icon->Position());
+    icon->SetLocalPosition(path.front()->LocalPosition());
+    icon->SetLocalScale(Vec3(0));
+    const Vec3 rest = *endPosition_;
+    Tween::Scale(icon, 1.f, kGrowSeconds);
+    Tween::Path(icon, std::move(points), kFlightSeconds, true)
+        .Delay(kFlightDelay)
+        .Ease(Ease::InOutBack)
+        .OnComplete([icon, rest] {
+            icon->SetLocalPosition(rest);
+            icon->SetActive(false);
+        });
+}
+
 void BattlePassShopItem::Initialize() {
     const auto config = RemoteValues::BattlePassRemoteConfig();
     Refresh();

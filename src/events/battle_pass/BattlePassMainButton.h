@@ -40,6 +40,18 @@ private:
     bool initialized_ = false;
 };
 
+/// A ticket that flies along its path into its place whenever pass points are added, then hides.
+class BattlePassCollectAnimatedButton : public Component {
+public:
+    /// Where the flight passes, the first where it starts; it ends where the icon rests.
+    std::vector<Ref<Object>> path;
+
+private:
+    void OnEnable() override;
+
+    std::optional<Vec3> endPosition_;
+};
+
 /// The premium pass's card in the shop. It stands on a holder that the shop always shows, and shows its card while
 /// the pass is on sale.
 class BattlePassShopItem : public Component {

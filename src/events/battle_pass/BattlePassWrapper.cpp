@@ -82,12 +82,15 @@ void BattlePassWrapper::OweClosedSeason() {
     // One line for each kind, in the order in which kinds first appear; frames stay apart, as each is its own.
     std::vector<RewardWrapperData> owed;
     const auto add = [&owed](const BattlePassRewardConfig& line) {
+        // Kept under the kind's own name, so that "Lives" and "UnlimitedLives" are one line and the panel shows it.
+        const auto type = ReadChestContent(line.ID);
+        const std::string id = type ? std::string(NameOf(*type)) : line.ID;
         const auto same = std::ranges::find_if(
-            owed, [&line](const RewardWrapperData& wrapper) { return wrapper.Rewards.front().ID == line.ID; });
-        if (same != owed.end() && line.ID != "ProfileFrame") {
+            owed, [&id](const RewardWrapperData& wrapper) { return wrapper.Rewards.front().ID == id; });
+        if (same != owed.end() && type != RewardUIType::ProfileFrame) {
             same->Rewards.front().Amount += line.Amount;
         } else {
-            owed.push_back({"None", {{line.ID, line.Amount}}});
+            owed.push_back({"None", {{id, line.Amount}}});
         }
     };
     for (int tier = 0; tier <= std::min(reached, config->TierCount() - 1); ++tier) {
