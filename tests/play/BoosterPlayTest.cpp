@@ -471,6 +471,32 @@ TEST_F(BoosterPlayTest, AnotherBoosterWaitsHalfASecondAfterAnUndo) {
     EXPECT_EQ(Grid(), "GGRR");
 }
 
+TEST_F(BoosterPlayTest, ABoosterTappedWhileAFullBenchIsDecidedSpendsNothingAndDoesNothing) {
+    struct Case {
+        const char* booster;
+        BoosterType type;
+    };
+    const Case cases[] = {{"Undo", BoosterType::Undo},
+                          {"AddSlots", BoosterType::AddSlots},
+                          {"PickPassenger", BoosterType::PickPassenger}};
+    for (const auto& [booster, type] : cases) {
+        if (IsBooted()) ShutDown();
+        levelNumber = 16;
+        // The greens fill the bench while the red bus waits for the red passenger at the end of the row.
+        Play({{"GGGGGGGR"}, "R G3"});
+        ClaimIntroduction();
+        Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+        TapCell(4, 0);
+        ASSERT_TRUE(WaitUntil([&] { return Gameplay()->LevelFinished(); })) << booster;
+        TapButton(fmt::format("{}BoosterButton", booster));
+        Settle();
+        EXPECT_EQ(State(), "lost") << booster;
+        EXPECT_EQ(Bench(), "GGGGG") << booster;
+        EXPECT_EQ(Grid(), ".....GGR") << booster;
+        EXPECT_EQ(Service<BoostersManager>()->Count(type), 1) << booster;
+    }
+}
+
 TEST_F(BoosterPlayTest, ARemoteListThatIsTooShortKeepsTheBuiltInRest) {
     struct Case {
         const char* config;

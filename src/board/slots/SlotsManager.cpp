@@ -89,7 +89,7 @@ bool SlotsManager::HasPassenger(ColorEnum color) const {
 
 void SlotsManager::CheckSlots() {
     const Ref<GameplayManager> gameplay = Service<GameplayManager>();
-    if (gameplay->LevelFinished()) return;
+    if (!gameplay->LetsMovesEnd()) return;
 
     bool isPowerUpSpent = false;
     for (const Ref<SlotWaiting>& place : slots_) {
@@ -112,7 +112,7 @@ void SlotsManager::CheckSlots() {
 
 void SlotsManager::OfferPlacesToThoseAtTheExit() {
     const Ref<GameplayManager> gameplay = Service<GameplayManager>();
-    if (!gameplay->LevelFinished()) gameplay->charactersManager->RetryCharactersWaitingAtExit();
+    if (gameplay->LetsMovesEnd()) gameplay->charactersManager->RetryCharactersWaitingAtExit();
 }
 
 bool SlotsManager::CanActivateExtraSlots() const {
