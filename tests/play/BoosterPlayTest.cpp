@@ -363,6 +363,17 @@ const BoosterCase kBoosterCases[] = {
      "R0/2 G0/2",
      {{0, 1}, {1, 1}, {1, 0}},
      [](TestLevel& level) { HoldHands(level, 0, 0); }},
+    // So too a plain neighbour that a holder took along.
+    {"UndoBringsBackAPlainPartnerOfAHolder",
+     {"GG", "RR"},
+     "R2 G2",
+     {{0, 0}},
+     "Undo",
+     ".G Rr",
+     "G....",
+     "R0/2 G0/2",
+     {{0, 1}, {1, 1}, {1, 0}},
+     [](TestLevel& level) { level.PassengerAt(0, 0).connectionDirections = {RotationEnum::Right}; }},
     // The pick takes one of the pair and leaves the other where it stands, instead of pulling it along.
     {"PickTakesOneOfAHandHoldingPair",
      {"R.", "GG", "R."},

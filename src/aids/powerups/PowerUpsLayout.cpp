@@ -113,6 +113,7 @@ Ref<PowerUpPopupManager> BuildPopup(ui::Node canvas, PowerUpMediator& mediator) 
     const auto tutorial = layer.Add<PowerUpTutorial>();
     tutorial->selectionManager = manager->selectionManager;
     tutorial->playButton = manager->playButton;
+    manager->tutorial = tutorial;
     const ui::Node handHolder = layer.Child("HandHolder").Floating().Hidden();
     tutorial->tutorialHandHolder = handHolder;
     tutorial->tutorialHand = kit::Icon(handHolder, "finger", 150).At(100, -110)->SceneObject();

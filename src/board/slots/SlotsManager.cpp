@@ -106,6 +106,8 @@ void SlotsManager::CheckSlots() {
     if (isPowerUpSpent) {
         std::erase(slots_, slotPowerUp);
         MoveTopSlotsDefaultPosition();
+        // As when a single-use place breaks: the places left may all be taken.
+        if (AreAllSlotFull()) gameplay->HandleAllSlotsAreFull(true);
     }
     OfferPlacesToThoseAtTheExit();
 }
