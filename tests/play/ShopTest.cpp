@@ -100,6 +100,31 @@ TEST_F(ShopTest, NothingThatWouldGrantNothingReachesTheStore) {
     EXPECT_THAT(failures, ElementsAre("vantor_hearts_02", "vantor_not_in_the_catalogue"));
 }
 
+TEST_F(ShopTest, NoAdsOnceBoughtIsNeverOfferedAgain) {
+    OpenHome(40);
+    TapButton("ShopTab");
+    EXPECT_TRUE(CanTap("vantor_bundle_01"));
+    TapButton("no_ads_new");
+    TapButton("StoreBuyButton");
+    TapButton("ContinueButton");
+    EXPECT_EQ(Get("NoAds"), 1);
+    for (const bool restarted : {false, true}) {
+        if (restarted) {
+            Restart();
+            WaitForSteps();
+        } else {
+            // The bar takes no second tap within a moment of the first.
+            TapButton("HomeTab");
+            Wait(1);
+        }
+        TapButton("ShopTab");
+        Wait(1);
+        EXPECT_TRUE(CanTap("vantor_coinpack_550")) << restarted;
+        EXPECT_FALSE(CanTap("no_ads_new")) << restarted;
+        EXPECT_FALSE(CanTap("vantor_bundle_01")) << restarted;
+    }
+}
+
 TEST_F(ShopTest, ABundleCardShowsEveryContentOfItsPack) {
     Config(R"({"SHOP_CONFIG_V3": {"Products": [{"ProductId": "vantor_bundle_01", "ShowInShop": true, "NoAds": true,
         "Coins": 500, "Tickets": 8, "Slots": 9, "Undo": 4, "PickPassenger": 6, "DoubleBus": 7, "MultiplyRewards": 45}]}})");
