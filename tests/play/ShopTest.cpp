@@ -274,6 +274,29 @@ TEST_F(CompactShopTest, AnUndoBoughtWithTheWaitingRowFullIsUsedAtOnce) {
     EXPECT_EQ(State(), "won") << Grid() << " | " << Bench() << " | " << Buses();
 }
 
+// A level started again from the loss, not from the home screen, is a level all the same for the shop over it.
+TEST_F(CompactShopTest, AfterTryingAgainTheShopOpenedForABoosterGivesTheLevelBackWhenClosed) {
+    levelNumber = 12;
+    Provide({TestLevel({"GGGGGRR"}, "R2 G G2")});
+    options.preferences["KX_MONEY"] = 100;
+    Boot();
+    WaitForSteps();
+    StartLevel();
+    Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    TapButton("GiveUpButton");
+    TapButton("RetryButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+    Settle();
+
+    TapButton("UndoBoosterButton");
+    TapButton("BuyUndoButton");
+    TapButton("CloseButton");
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("GameplaySettingsButton"));
+    Send({{5, 0}, {6, 0}, {0, 0}});
+    EXPECT_EQ(Grid(), ".GGGG..");
+}
+
 TEST_F(CompactShopTest, ClosingTheCompactCoinShopGivesTheBoardBackItsTaps) {
     OpenHome(40);
     StartLevel();
