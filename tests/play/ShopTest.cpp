@@ -488,6 +488,21 @@ TEST_F(SkinOfferTest, BuyingTheOfferedSkinWearsItAtOnce) {
     EXPECT_FALSE(CanTap("BuySkinButton"));
 }
 
+// One popup at a time: the offer comes once the booster that the level introduces has been claimed.
+TEST_F(SkinOfferTest, TheOfferWaitsForTheBoosterIntroduction) {
+    introduceBoosters = true;
+    OpenLevel12(700);
+    EXPECT_TRUE(CanTap("ClaimBoosterButton"));
+    EXPECT_FALSE(Sees("Plane"));
+    EXPECT_EQ(Get("SKIN_OFFER_INDEX"), nullptr);
+    TapButton("ClaimBoosterButton");
+    WaitForText("Plane");
+    EXPECT_FALSE(CanTap("ClaimBoosterButton"));
+    TapButton("BuySkinButton");
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_EQ(Get("SKIN_OFFER_INDEX"), 1);
+}
+
 TEST_F(SkinOfferTest, TooFewCoinsCloseTheOfferAndOpenTheShop) {
     OpenLevel12(100);
     TapButton("BuySkinButton");
