@@ -132,14 +132,13 @@ Routine GameplayManager::WaitForTimeUp() {
     const auto isBusy = [this] {
         return charactersManager->NumberOfMovingCharacters() > 0 || busesManager->IsMoving();
     };
-    // A popup that holds the board, such as the shop's, puts the loss off until it has closed, but never cancels it.
-    const auto isHeld = [this] { return levelFinished_ && state_ == State::Playing; };
-    while ((isBusy() && !level->IsAllCharactersInBus() && !levelFinished_) || isHeld())
-        co_await Seconds(kTimeUpPollSeconds);
+    while (isBusy() && !level->IsAllCharactersInBus() && !levelFinished_) co_await Seconds(kTimeUpPollSeconds);
     if (busesManager->RemainingBuses() > 0) HandleTimeIsUp();
 }
 
 void GameplayManager::HandleTimeIsUp() {
+    // A popup that holds the board, such as the shop's, puts the loss off until it has closed, but never cancels it.
+    isTimeUpOwed_ = levelFinished_ && state_ == State::Playing;
     if (!EnterLoss()) return;
     charactersManager->SetAreCharactersPaused(true);
     ShowContinueHud();

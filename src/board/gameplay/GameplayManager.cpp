@@ -67,7 +67,7 @@ void GameplayManager::StartLevel(std::vector<std::shared_ptr<LevelConfig>> confi
     timeUpWait_.Stop();
     ResetLevel();
     state_ = State::Playing;
-    isWinCheckOwed_ = false;
+    isWinCheckOwed_ = isTimeUpOwed_ = false;
     level = levelManager->LoadLevel(configs, levelIndex);
 
     Later(kGroundChangeSeconds,
@@ -167,6 +167,8 @@ void GameplayManager::ResumeGameplayInputs() {
     levelFinished_ = false;
     slotsManager->CheckSlots();
     if (isWinCheckOwed_) CheckWin();
+    // The last moves made before the popup may still win the level.
+    if (std::exchange(isTimeUpOwed_, false)) timeUpWait_ = Pending(StartRoutine(WaitForTimeUp()));
 }
 
 void GameplayManager::ResetLevel() {

@@ -147,6 +147,8 @@ private:
     bool isGameplayPaused_ = false;
     /// A win check came while the gate was shut, and is owed when it opens.
     bool isWinCheckOwed_ = false;
+    /// The countdown ran out while the gate was shut with the level still played.
+    bool isTimeUpOwed_ = false;
     int levelIndex_ = 0;
     int levelTimer_ = 0;
     RoutineHandle timeUpWait_;
