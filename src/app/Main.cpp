@@ -135,8 +135,9 @@ void Main::HandleFailedLevel(bool skipLaunchpad) {
 }
 
 void Main::HandleAllCharactersMovedIntoBus() {
-    Levels()->CompleteCurrentBaseLevel([this] { HandleCompletionClosed(); });
+    // In one frame: what the level's end pays, on the hub while the level is still the one won, then the win itself.
     Hub().OnLevelFinished.Raise(true);
+    Levels()->CompleteCurrentBaseLevel([this] { HandleCompletionClosed(); });
 }
 
 void Main::HandleCompletionClosed() {

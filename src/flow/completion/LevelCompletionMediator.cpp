@@ -125,7 +125,6 @@ void LevelCompletionMediator::StoreWin(Win& run) {
     if (Service<MultiplyRewardsManager>()->IsMultiplyCoinActive()) run.reward *= 2;
     // The base claim pays this whichever way the popup is left; the coin chest pays for the levels instead.
     if (!RemoteValues::CoinChestConfig()->IsActive) Grant(run, run.reward, WalletUpdateReason::level_completed_regular);
-    Hub().OnLevelWinStored.Raise(level);
 }
 
 void LevelCompletionMediator::ShowPopup(std::shared_ptr<Win> run) {
