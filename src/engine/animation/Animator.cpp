@@ -61,6 +61,26 @@ void Animator::Play(const std::string& name, float from) {
     Pose();
 }
 
+float Animator::Length(const std::string& name) const {
+    const auto found = clips_.find(name);
+    if (found == clips_.end()) {
+        throw std::out_of_range(fmt::format("\"{}\" has no clip \"{}\"", SceneObject()->Name(), name));
+    }
+    return found->second.length_;
+}
+
+float Animator::Remaining() const {
+    if (!playing_) return 0;
+    if (clip_->loops_ || speed <= 0) return std::numeric_limits<float>::infinity();
+    return (clip_->length_ - time_) / speed;
+}
+
+Wait Animator::End() const {
+    const Ref<Animator> self = const_cast<Animator*>(this);
+    const int play = plays_;
+    return Until([self, play] { return !self || !self->playing_ || self->plays_ != play; });
+}
+
 void Animator::SetTrigger(const std::string& trigger) {
     const auto found = triggers_.find(trigger);
     Play(found == triggers_.end() ? trigger : found->second);
@@ -89,11 +109,13 @@ void Animator::Update() {
     if (!ended) return;
     if (clip.loops_) {
         time_ = 0;
-    } else if (!clip.next_.empty()) {
-        Play(clip.next_);
-    } else {
-        playing_ = false;
+        return;
     }
+    // The clip is over before anyone hears of it, so that a listener may start another.
+    playing_ = false;
+    const std::string name = name_;
+    onClipEnded.Raise(name);
+    if (play == plays_ && !clip.next_.empty()) Play(clip.next_);
 }
 
 void Animator::Pose() const {
