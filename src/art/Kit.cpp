@@ -210,6 +210,23 @@ void SetChestLook(const ChestParts& chest, const std::string& look) {
     chest.lid->sprite = look + "_lid";
 }
 
+FramedAvatarParts FramedAvatar(ui::Node parent, float size) {
+    FramedAvatarParts parts{.holder = parent.Child("Frame").Size(size, size)};
+    parts.avatar = Icon(parts.holder, "avatar", size).Named("Avatar");
+    parts.frame = Icon(parts.holder, "frame", size).Named("StillFrame");
+    const ui::Node animated = parts.holder.Child("AnimatedFrame").Size(size, size).Hidden();
+    const auto glow = Icon(animated, "glow", size * 1.5f, kGold.WithAlpha(0));
+    parts.animatedFrame = Icon(animated, "frame", size);
+    const Ref<Object> picture = parts.animatedFrame->SceneObject();
+    parts.animator = animated.Add<Animator>();
+    parts.animator->AddClip("animation", 1.2f)
+        .UniformScale(picture, {{0, 1}, {0.25f, 1.12f}, {0.55f, 0.96f}, {0.8f, 1.03f}, {1.2f, 1}})
+        .Rotation(picture, {{0, Vec3(0)}, {0.3f, {0, 0, -6}}, {0.6f, {0, 0, 5}}, {0.9f, {0, 0, -2}}, {1.2f, Vec3(0)}})
+        .Rotation(glow, {{0, Vec3(0)}, {1.2f, {0, 0, -90}, Ease::Linear}})
+        .Alpha(glow, {{0, 0}, {0.3f, 0.85f}, {0.9f, 0.5f}, {1.2f, 0}});
+    return parts;
+}
+
 ui::Widget<ui::ModelView> ModelView(ui::Node parent, Vec2 size) {
     const auto view = parent.Child("ModelView").Size(size.x, size.y).Add<ui::ModelView>();
     view->stage = Object::Create("Stage", view);

@@ -87,6 +87,19 @@ ChestParts Chest(ui::Node parent, const std::string& look, float size);
 /// Shows another look on the same chest.
 void SetChestLook(const ChestParts& chest, const std::string& look);
 
+struct FramedAvatarParts {
+    /// Square, of the frame's size.
+    ui::Node holder;
+    Ref<ui::Image> avatar;
+    /// A still frame.
+    Ref<ui::Image> frame;
+    /// An animated frame, hidden at first, with its clip "animation" that ends where it starts.
+    Ref<ui::Image> animatedFrame;
+    Ref<Animator> animator;
+};
+/// An avatar in a frame.
+FramedAvatarParts FramedAvatar(ui::Node parent, float size);
+
 /// A picture of the models that are built under its `stage`.
 ui::Widget<ui::ModelView> ModelView(ui::Node parent, Vec2 size);
 

@@ -132,7 +132,7 @@ TEST_F(IAPManagerTest, WhereAPurchaseBeganIsShownOnTheSheetAndReportedWithTheSal
     Shop()->BuyProduct("vantor_coinpack_550", "session_start");
     // A second purchase while the first is asked about is refused, and does not relabel the first.
     Shop()->BuyProduct("vantor_coinpack_2750", "ego");
-    WaitForText("Bought from: session_start");
+    WaitForText("From: session_start");
     Buy("vantor_coinpack_550");
     const Json::Array sales = EventsNamed("iap_item_purchased");
     ASSERT_EQ(sales.size(), 1u);

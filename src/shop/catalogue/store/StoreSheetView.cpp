@@ -15,7 +15,7 @@ void StoreSheetView::Ask(const std::string& title, const std::string& priceText,
     onAnswer_ = std::move(onAnswer);
     product->SetText(title);
     price->SetText(priceText);
-    source->SetText(fmt::format("Bought from: {}", sourceText));
+    source->SetText(fmt::format("From: {}", sourceText));
     Tween::KillAll(group);
     group->SetAlpha(1);
     group->interactable = true;
