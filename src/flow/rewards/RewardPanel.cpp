@@ -458,6 +458,7 @@ Routine RewardPanel::ChestOpening(RewardWrapperData wrapper, Opening opening, Ac
         entry->Animator->Stop();
     }
 
+    if (!opening.intermediate && opening.fly) Tween::Fade(canvasGroup_, 0, kPageFadeSeconds).Ease(Ease::InSine);
     co_await Seconds(kAfterContentsSeconds);
     if (!opening.intermediate && !opening.fly) Tween::Fade(canvasGroup_, 0, kPageFadeSeconds).Ease(Ease::InSine);
 
