@@ -140,6 +140,15 @@ TEST_F(TweenTest, AClipEndsOnceAtItsLengthAndARoutineCanWaitForIt) {
     EXPECT_THAT(ended, testing::IsEmpty());
     EXPECT_EQ(animator->Remaining(), 0);
 
+    ended.clear();
+    animator->Play("Rest", 0, true);
+    Wait(1);
+    EXPECT_TRUE(animator->IsPlaying()) << "a clip told to loop loops";
+    animator->Play("Rest");
+    Wait(1);
+    EXPECT_FALSE(animator->IsPlaying()) << "and the next play of it does not";
+    EXPECT_THAT(ended, ElementsAre("Rest"));
+
     animator->Play("Open", 0.5f);
     animator->speed = 0.5f;
     EXPECT_FLOAT_EQ(animator->Remaining(), 0.5f);

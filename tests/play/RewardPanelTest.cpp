@@ -229,6 +229,17 @@ TEST_F(RewardPanelTest, AChestCellOpensAndOnlyAVisibleOneLetsItsContentsRise) {
         }
         cell->OnChestOpened.RemoveAll(Host());
     }
+
+    // A chest can idle in a loop of its clip, or play it once.
+    cell->SetActive(true);
+    for (const bool loop : {true, false}) {
+        cell->SetSkeletonAnim("animation", loop, true);
+        Wait(2);
+        EXPECT_EQ(cell->chestAnimator->IsPlaying(), loop) << loop;
+    }
+    cell->SetSkeletonTransform({0, 20}, {1.3f, 1.3f});
+    EXPECT_EQ(cell->chestImage->AnchoredPosition(), Vec2(0, 20));
+    EXPECT_EQ(cell->chestImage->LocalScale(), Vec3(1.3f, 1.3f, 1));
 }
 
 }  // namespace

@@ -54,6 +54,7 @@ void Animator::Play(const std::string& name, float from) {
         throw std::out_of_range(fmt::format("\"{}\" has no clip \"{}\"", SceneObject()->Name(), name));
     }
     clip_ = &found->second;
+    loops_ = clip_->loops_;
     name_ = name;
     time_ = from * clip_->length_;
     playing_ = true;
@@ -71,7 +72,7 @@ float Animator::Length(const std::string& name) const {
 
 float Animator::Remaining() const {
     if (!playing_) return 0;
-    if (clip_->loops_ || speed <= 0) return std::numeric_limits<float>::infinity();
+    if (loops_ || speed <= 0) return std::numeric_limits<float>::infinity();
     return (clip_->length_ - time_) / speed;
 }
 
@@ -79,6 +80,11 @@ Wait Animator::End() const {
     const Ref<Animator> self = const_cast<Animator*>(this);
     const int play = plays_;
     return Until([self, play] { return !self || !self->playing_ || self->plays_ != play; });
+}
+
+void Animator::Play(const std::string& name, float from, bool loop) {
+    Play(name, from);
+    loops_ = loop;
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
@@ -107,7 +113,7 @@ void Animator::Update() {
         if (play != plays_ || !playing_) return;
     }
     if (!ended) return;
-    if (clip.loops_) {
+    if (loops_) {
         time_ = 0;
         return;
     }

@@ -55,6 +55,8 @@ public:
 
     /// Poses the objects at once. `from` is a share of the clip's length.
     void Play(const std::string& name, float from = 0);
+    /// The same, looping or not whatever the clip says.
+    void Play(const std::string& name, float from, bool loop);
     void SetTrigger(const std::string& trigger);
     /// Leaves the objects as they stand.
     void Stop() { playing_ = false; }
@@ -89,6 +91,7 @@ private:
     std::string name_;
     float time_ = 0;
     bool playing_ = false;
+    bool loops_ = false;
     int plays_ = 0;
 };
 

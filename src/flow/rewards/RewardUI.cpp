@@ -171,6 +171,15 @@ void RewardUI::ChangeChestSkeleton(RewardUIChestType chestType, std::string look
     chestLooks[chestType] = std::move(look);
 }
 
+void RewardUI::SetSkeletonTransform(Vec2 position, Vec2 scale) {
+    chestImage->SetAnchoredPosition(position);
+    chestImage->SetLocalScale(Vec3(scale, 1));
+}
+
+void RewardUI::SetSkeletonAnim(const std::string& animName, bool isLoop, bool trackTimeRandom) {
+    chestAnimator->Play(animName, trackTimeRandom ? Random::Looks().Range(0.0f, 1.0f) : 0, isLoop);
+}
+
 void RewardUI::SetAlpha(float value, float seconds, Ease ease) {
     Initialize();
     if (seconds <= 0) return group_->SetAlpha(value);

@@ -27,6 +27,10 @@ public:
     void SetCopy(const RewardUI& other);
     void ChangeRewardSprite(RewardUIType rewardUIType, std::string sprite);
     void ChangeChestSkeleton(RewardUIChestType chestType, std::string look);
+    /// Where the chest stands in the cell, and how large.
+    void SetSkeletonTransform(Vec2 position, Vec2 scale);
+    /// Plays a clip of the chest from its start, or from a random point of it so that chests side by side differ.
+    void SetSkeletonAnim(const std::string& animName, bool isLoop, bool trackTimeRandom);
 
     void SetAlpha(float value) { SetAlpha(value, 0); }
     void SetAlpha(float value, float seconds, Ease ease = Ease::OutQuad);
