@@ -44,8 +44,6 @@ constexpr int kRewardCellPool = 6;
 /// The panel's title types at a third of the usual pace, so that it is read as it comes.
 constexpr float kTitleLettersPerSecond = 30 * 0.3f;
 
-Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name);
-
 PoolTemplate ChestContentTemplate() {
     return {"RewardUI", [](Ref<Object> parent) -> Target { return BuildRewardCell(parent, "ChestContent"); }};
 }
@@ -57,6 +55,8 @@ Vec2 ChestCellPlace(int index, int count) {
     const float column = float(index % kChestRow) - float(inRow - 1) / 2;
     return {column * kChestCellSpacing.x, kChestCellsY - kChestY - float(row) * kChestCellSpacing.y};
 }
+
+}  // namespace
 
 Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name) {
     const ui::Node node = parent.Child(std::move(name)).Size(kCellSize, kCellSize);
@@ -90,6 +90,8 @@ Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name) {
     cell->chestRewardRightPos = node.Child("Right").At(70, 60);
     return cell;
 }
+
+namespace {
 
 Ref<RewardPanel> BuildRewardPanel(ui::Node canvas) {
     const ui::Node root = canvas.Child("RewardPanel").Stretch().Hidden();

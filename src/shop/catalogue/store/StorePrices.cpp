@@ -57,7 +57,7 @@ std::span<const StorePrice> StorePrices() {
         StorePrice{"vantor_easteroffer", "Easter Offer", 4.99},
         StorePrice{"vantor_surfersoffer", "Surfers Offer", 4.99},
         StorePrice{"vantor_goldenhouroffer", "Golden Hour Offer", 4.99},
-        StorePrice{kPremiumPassProductId, "Premium Battle Pass", 4.99},
+        StorePrice{kPremiumPassProductId, "Premium Pass", 4.99},
     };
     return kPrices;
 }

@@ -1,0 +1,64 @@
+#include "events/lifecycle/EventRewardGrant.h"
+
+#include "aids/boosters/BoosterType.h"
+#include "core/analytics/ITrackAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kSecondsPerMinute = 60;
+
+std::optional<BoosterType> BoosterOf(RewardUIType type) {
+    switch (type) {
+        case RewardUIType::UndoBooster: return BoosterType::Undo;
+        case RewardUIType::AddSlotBooster: return BoosterType::AddSlots;
+        case RewardUIType::PickPassengerBooster: return BoosterType::PickPassenger;
+        case RewardUIType::DoubleBusBooster: return BoosterType::DoubleBus;
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void GrantReward(const RewardData& reward, const GrantPlace& place) {
+    const std::optional<RewardUIType> type = ReadChestContent(reward.ID);
+    if (!type) {
+        Log::Warning("A reward of the unknown kind \"{}\" grants nothing", reward.ID);
+        return;
+    }
+    if (const auto booster = BoosterOf(*type)) {
+        Hub().OnAddBoosters.Raise(*booster, reward.Amount, place.boosterSource);
+        return;
+    }
+    switch (*type) {
+        case RewardUIType::Coin: {
+            const auto wallet = Service<IWalletAPI>();
+            const int before = wallet->GetBalance(Currency::Coins);
+            wallet->Earn(Currency::Coins, reward.Amount, place.reason, place.displayAtOnce);
+            Service<ITrackAPI>()->TrackCoinChange(place.coinSource, before, wallet->GetBalance(Currency::Coins));
+            break;
+        }
+        case RewardUIType::UnlimitedLives:
+            Hub().OnLivesUnlimited.Raise(reward.Amount * kSecondsPerMinute, place.displayAtOnce);
+            break;
+        case RewardUIType::MultiplyRewards:
+            Hub().OnAddMultiplyRewardsTime.Raise(reward.Amount);
+            if (place.refreshPlayButton) Hub().OnUpdateMultiplyRewardPlayButtonUI.Raise();
+            break;
+        case RewardUIType::ProfileFrame: Hub().OnUnlockNewProfileFrame.Raise(reward.Amount); break;
+        default: break;  // Bundles are shown, never granted.
+    }
+}
+
+void GrantRewards(const std::vector<RewardData>& rewards, const GrantPlace& place) {
+    for (const RewardData& reward : rewards) GrantReward(reward, place);
+}
+
+void GrantRewards(const std::vector<RewardWrapperData>& wrappers, const GrantPlace& place) {
+    for (const RewardWrapperData& wrapper : wrappers) GrantRewards(wrapper.Rewards, place);
+}
+
+}  // namespace game
