@@ -212,10 +212,12 @@ void SetChestLook(const ChestParts& chest, const std::string& look) {
 
 FramedAvatarParts FramedAvatar(ui::Node parent, float size) {
     FramedAvatarParts parts{.holder = parent.Child("Frame").Size(size, size)};
+    // The glow of an animated frame shines from behind the avatar.
+    const auto glow = Icon(parts.holder, "glow", size * 1.5f, kGold.WithAlpha(0)).Named("Glow").Hidden();
+    parts.glow = glow;
     parts.avatar = Icon(parts.holder, "avatar", size).Named("Avatar");
     parts.frame = Icon(parts.holder, "frame", size).Named("StillFrame");
     const ui::Node animated = parts.holder.Child("AnimatedFrame").Size(size, size).Hidden();
-    const auto glow = Icon(animated, "glow", size * 1.5f, kGold.WithAlpha(0));
     parts.animatedFrame = Icon(animated, "frame", size);
     const Ref<Object> picture = parts.animatedFrame->SceneObject();
     parts.animator = animated.Add<Animator>();

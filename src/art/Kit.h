@@ -93,8 +93,9 @@ struct FramedAvatarParts {
     Ref<ui::Image> avatar;
     /// A still frame.
     Ref<ui::Image> frame;
-    /// An animated frame, hidden at first, with its clip "animation" that ends where it starts.
+    /// An animated frame, hidden at first, with its clip "animation" that ends where it starts, and its glow.
     Ref<ui::Image> animatedFrame;
+    Ref<ui::Image> glow;
     Ref<Animator> animator;
 };
 /// An avatar in a frame.

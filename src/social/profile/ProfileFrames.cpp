@@ -73,6 +73,7 @@ void ShowProfileFrame(const kit::FramedAvatarParts& parts, const ProfileFramePro
     const bool animated = frame.IsAnimated();
     parts.frame->SetActive(!animated);
     parts.animatedFrame->SceneObject()->Parent()->SetActive(animated);
+    parts.glow->SetActive(animated);
     parts.animator->Stop();
     if (animated) {
         parts.animatedFrame->sprite = frame.Skeleton;
