@@ -500,7 +500,7 @@ void Monkey::KillAndReboot() {
         Found(Invariant::KeptAcrossKills,
               fmt::format("kill {} took the level back from {} to {}", report_.kills, level, now));
     }
-    if (win && win->shown > 0 && !win->spent && !win->reported) {
+    if (win && win->shown > 0 && !win->spent) {
         if (const int coins = IntOf(driver_.Get(kCoinsKey), 0); coins < win->coinsBefore + win->shown) {
             Found(Invariant::RewardStored,
                   fmt::format("kill {} came while level {} showed {} coins won; the next start holds {} of {} + {}",
