@@ -103,10 +103,14 @@ double Driver::Settle() {
     const double start = Time::Now();
     // A game that has not run a frame yet may be about to open its first level.
     if (Time::Frame() == 0) Step();
-    if (!WaitUntil([] { return Service<GameplayManager>()->IsQuiet(); }, kSettleLimitSeconds)) {
+    if (!WaitUntil([this] { return IsQuiet(); }, kSettleLimitSeconds)) {
         throw std::runtime_error(fmt::format("the board is still busy after {} s", kSettleLimitSeconds));
     }
     return Time::Now() - start;
+}
+
+bool Driver::IsQuiet() const {
+    return Service<GameplayManager>()->IsQuiet();
 }
 
 void Driver::TapCell(int x, int y) {
@@ -148,7 +152,7 @@ Json Driver::Board() const {
         {"cells", level ? Cells(*gameplay) : Json::Array()},
         {"bench", Bench(*gameplay->slotsManager)},
         {"buses", Buses(*gameplay->busesManager)},
-        {"quiet", gameplay->IsQuiet()},
+        {"quiet", IsQuiet()},
         {"clock", Clock()},
     };
 }

@@ -244,17 +244,20 @@ bool Monkey::TapSomePassenger(const Json& board) {
     if (!cell) return false;
 
     // Now and then a pause until the board is at rest, against which a tap's effect can be measured.
-    if (Below(kPauseOdds) == 0) driver_.WaitUntil([this] { return driver_.Board()["quiet"].AsBool(); }, kPauseSeconds);
+    if (Below(kPauseOdds) == 0) driver_.WaitUntil([this] { return driver_.IsQuiet(); }, kPauseSeconds);
     // The board must be at rest and uncovered, with the passenger still free, for the tap to be sure to send someone.
+    if (!driver_.IsQuiet() || hasDeadBoard_) {
+        driver_.TapCell(cell->x, cell->y);
+        return true;
+    }
     const Json atRest = driver_.Board();
     const auto standing = std::ranges::find_if(atRest["cells"].AsArray(), [&](const Json& seen) {
         return seen["x"].AsInt() == cell->x && seen["y"].AsInt() == cell->y;
     });
-    const bool isFair = atRest["state"].AsString() == "playing" && atRest["quiet"].AsBool() &&
-                        standing != atRest["cells"].AsArray().end() && (*standing)["free"].AsBool() &&
-                        !(*standing)["covered"].AsBool();
+    const bool isFair = atRest["state"].AsString() == "playing" && standing != atRest["cells"].AsArray().end() &&
+                        (*standing)["free"].AsBool() && !(*standing)["covered"].AsBool();
     driver_.TapCell(cell->x, cell->y);
-    if (!isFair || hasDeadBoard_) return true;
+    if (!isFair) return true;
     Checked(Invariant::BoardTakesTaps);
     const std::string layout = LayoutOf(atRest);
     const bool sent = driver_.WaitUntil(
