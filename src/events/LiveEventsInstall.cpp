@@ -9,6 +9,7 @@
 #include "events/lucky_slot/LuckySlotManager.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "events/wonder_wheel/WonderWheelLayout.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
 
 namespace game {
@@ -20,7 +21,7 @@ void InstallLiveEvents() {
     AddService<WinStreakManager>("WinStreakManager");
     AddService<ConsecutiveWinPlayMediator>("ConsecutiveWinPlayMediator");
     AddService<ConsecutiveWinCaseOpening>("ConsecutiveWinCaseOpening");
-    AddService<WonderWheelManager>("WonderWheelManager");
+    InstallWonderWheel(AddService<WonderWheelManager>("WonderWheelManager"));
     AddService<LuckySlotManager>("LuckySlotManager");
     AddService<DynamicQuestManager>("DynamicQuestManager");
     AddService<TaskEventManager>("TaskEventManager");
