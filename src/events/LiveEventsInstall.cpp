@@ -6,6 +6,7 @@
 #include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
 #include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
+#include "events/lucky_slot/LuckySlotLayout.h"
 #include "events/lucky_slot/LuckySlotManager.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/win_streak/WinStreakManager.h"
@@ -22,7 +23,7 @@ void InstallLiveEvents() {
     AddService<ConsecutiveWinPlayMediator>("ConsecutiveWinPlayMediator");
     AddService<ConsecutiveWinCaseOpening>("ConsecutiveWinCaseOpening");
     InstallWonderWheel(AddService<WonderWheelManager>("WonderWheelManager"));
-    AddService<LuckySlotManager>("LuckySlotManager");
+    InstallLuckySlot(AddService<LuckySlotManager>("LuckySlotManager"));
     AddService<DynamicQuestManager>("DynamicQuestManager");
     AddService<TaskEventManager>("TaskEventManager");
 }

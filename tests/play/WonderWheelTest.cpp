@@ -2,7 +2,6 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
-#include "flow/launchpad/LaunchpadMediator.h"
 #include "play/BoardTest.h"
 
 namespace game {
@@ -42,19 +41,6 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
     }
 
-    /// Plays the level on the home road to its end and comes back to the home screen.
-    void Win() {
-        TapButton("PlayButton");
-        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
-        Settle();
-        Send({{0, 0}, {1, 0}});
-        for (int frame = 0; frame < 1800 && !(Service<LaunchpadMediator>()->IsActive() && State() != "playing");
-             ++frame) {
-            CanTap("Continue") ? TapText("Continue") : Step();
-        }
-        WaitForSteps();
-    }
-
     void OpenWheel() {
         TapButton("WonderWheelButton");
         WaitForText("SPIN");
@@ -76,7 +62,7 @@ TEST_F(WonderWheelTest, WinsInARowEarnMoreTokensAndALossEndsTheStreak) {
     EXPECT_TRUE(Sees("10 Tokens Left"));
     TapButton("CloseButton");
 
-    for (int win = 0; win < 4; ++win) Win();
+    for (int win = 0; win < 4; ++win) WinOnHomeRoad();
     const Json::Array claims = EventsNamed("wonder_wheel_token_claimed");
     ASSERT_EQ(claims.size(), 4u);
     EXPECT_EQ(claims[3]["params"]["source"], "level");

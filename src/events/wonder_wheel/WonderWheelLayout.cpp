@@ -2,6 +2,7 @@
 
 #include "art/Kit.h"
 #include "core/time/RemainingTimeText.h"
+#include "core/widgets/SimpleButtonView.h"
 #include "events/progress_bar/EventBar.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
 #include "events/wonder_wheel/WonderWheelViews.h"
@@ -290,15 +291,15 @@ void BuildScreen(WonderWheelManager& manager) {
     manager.valueChangeParticles = kit::Sparkles(manager.multiplierButton->face, 200)->SceneObject();
     manager.valueChangeParticles->SetActive(false);
 
-    const ui::Node spinHolder = bottom.Child("Spin").Size(460, 190).At(120, -40);
-    const auto spin = spinHolder.Add<WonderWheelSpinButton>();
-    spin->face = spinHolder.Child("Face").Stretch();
-    kit::Box(ui::Node(spin->face), "Plate", kit::Chunky(kit::Green, 60, 16)).Size(460, 190);
-    spin->label = kit::Label(ui::Node(spin->face), "SPIN", 90, 400).At(0, 14);
-    spinHolder.Named("WheelSpinButton");
+    const auto spinButton = kit::Button(bottom, "SPIN", kit::Green, {460, 190}).Named("WheelSpinButton").At(120, -40);
+    const auto spin = SimpleButtonView::On(spinButton);
+    spin->AddDetector();
+    spin->tapEndedAnim = false;
     manager.spinButton = spin;
-    manager.spinLabel = spin->label;
-    manager.autoHint = kit::Caption(ui::Node(spin->face), "Hold for auto", 32, 400).At(0, -60)->SceneObject();
+    manager.spinLabel = spinButton->label;
+    manager.spinLabel->SceneObject()->SetAnchoredPosition({0, 14});
+    manager.autoHint = kit::Caption(spinButton->face, "Hold for auto", 32, 400).At(0, -60)->SceneObject();
+    const ui::Node spinHolder = spinButton;
     manager.autoSpinParticle = kit::Sparkles(spinHolder, 260)->SceneObject();
     manager.autoSpinParticle->SetActive(false);
 

@@ -6,6 +6,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
+#include "core/widgets/SimpleButtonView.h"
 #include "devtools/DeveloperGate.h"
 #include "events/task_event/TaskProgress.h"
 #include "events/wonder_wheel/WonderWheelViews.h"
@@ -210,8 +211,7 @@ void WonderWheelManager::OnRunning() {
     if (tierBar) tierBar->SceneObject()->SetActive(!config->IsNewBarActive);
 
     if (spinButton) {
-        spinButton->onClick.Add(this, &WonderWheelManager::SpinWheel);
-        spinButton->onHold.Add(this, &WonderWheelManager::AutoSpinWheel);
+        spinButton->Render([this] { SpinWheel(); }, [this] { AutoSpinWheel(); });
         spinLabelStart_ = spinLabel ? spinLabel->SceneObject()->LocalPosition() : Vec3(0);
     }
     if (multiplierButton) multiplierButton->onClick.Add(this, &WonderWheelManager::OnTokenMultiplierButtonClicked);
@@ -322,7 +322,7 @@ void WonderWheelManager::AddToken(int count) {
 }
 
 void WonderWheelManager::SetButtons(bool interactable) {
-    if (spinButton) spinButton->SetInteractable(interactable);
+    if (spinButton) spinButton->button->SetInteractable(interactable);
     if (multiplierButton) multiplierButton->SetInteractable(interactable);
 }
 
@@ -346,7 +346,7 @@ void WonderWheelManager::OnTokenMultiplierButtonClicked() {
 }
 
 void WonderWheelManager::RefuseFeedback(Ref<ui::Text> text, bool pulseCounter) {
-    if (spinButton) spinButton->SetInteractable(true);
+    if (spinButton) spinButton->EnableButton();
     PlaySoundOneShot(SoundType::WheelNotEnough);
     if (text) {
         Tween::KillId("not_enough_text");
@@ -370,13 +370,13 @@ void WonderWheelManager::SpinWheel() {
                         affordable[size_t(std::min(chosenMultiplierIndex_, int(affordable.size()) - 1))] <= Tokens();
     if (Tokens() <= 0 || !canPay) return RefuseFeedback(notEnoughText, true);
     if (IsBarCompleted()) {
-        if (spinButton) spinButton->SetInteractable(true);
+        if (spinButton) spinButton->EnableButton();
         return;
     }
     if (timeFinished_ || !IsWindowOpen()) return RefuseFeedback(finishedFeedbackText, false);
     if (autoSpin_) return DisableAutoSpin();
     if (spinning_) {
-        if (spinButton) spinButton->SetInteractable(true);
+        if (spinButton) spinButton->EnableButton();
         return;
     }
     SetButtons(false);
@@ -619,7 +619,7 @@ void WonderWheelManager::ShowTierBar() {
 }
 
 void WonderWheelManager::EnableAfterSpin() {
-    if (spinButton) spinButton->SetInteractable(true);
+    if (spinButton) spinButton->EnableButton();
     if (multiplierButton && !autoSpin_) multiplierButton->SetInteractable(true);
 }
 
@@ -642,7 +642,7 @@ void WonderWheelManager::AutoSpinWheel() {
     }
     if (autoSpinParticle) autoSpinParticle->SetActive(true);
     SetButtons(false);
-    if (spinButton) spinButton->SetInteractable(true);
+    if (spinButton) spinButton->EnableButton();
     autoSpinRoutine_.Stop();
     autoSpinRoutine_ = StartRoutine(AutoSpinRoutine());
     Service<ITrackAPI>()->TrackWonderWheelAutoSpinActivated(currentMultiplier_);
@@ -661,7 +661,7 @@ Routine WonderWheelManager::AutoSpinRoutine() {
         const WonderWheelSpin spin = DecideSpin();
         Service<ITrackAPI>()->TrackWonderWheelSpinTapped(spin.multiplier);
         co_await SpinRoutine(spin);
-        if (spinButton) spinButton->SetInteractable(true);
+        if (spinButton) spinButton->EnableButton();
         ++autoSpinCount_;
     }
     Service<ITrackAPI>()->TrackWonderWheelAutoSpinDeactivated(currentMultiplier_, autoSpinCount_);

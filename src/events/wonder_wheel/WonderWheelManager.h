@@ -16,7 +16,7 @@ class RewardUIBar;
 class WonderWheelMainButton;
 class WonderWheelRewardTier;
 class WonderWheelStartPanel;
-class WonderWheelSpinButton;
+class SimpleButtonView;
 
 /// One part of the wheel as it is drawn: its label and the angles at which the wheel may stop to show it.
 struct WheelPartData {
@@ -101,7 +101,8 @@ public:
     Ref<Object> eventBarHolder;
     Ref<RemainingTimeText> countdown;
     Ref<Object> finishedText;
-    Ref<WonderWheelSpinButton> spinButton;
+    /// A tap spins once; a hold starts the automatic spins.
+    Ref<SimpleButtonView> spinButton;
     Ref<ui::Text> spinLabel;
     Ref<Object> autoHint;
     Ref<ui::Button> multiplierButton;

@@ -26,33 +26,6 @@ std::string ThousandsText(int value) {
     return value < 0 ? "-" + digits : digits;
 }
 
-void WonderWheelSpinButton::OnPointerDown() {
-    ui::Button::OnPointerDown();
-    held_ = false;
-    hold_.Kill();
-    hold_ = Tween::After(this, holdSeconds, [this] {
-        held_ = true;
-        onHold.Raise();
-    });
-}
-
-void WonderWheelSpinButton::OnPointerUp() {
-    ui::Button::OnPointerUp();
-    hold_.Kill();
-}
-
-void WonderWheelSpinButton::OnPointerExit() {
-    ui::Button::OnPointerExit();
-    hold_.Kill();
-}
-
-void WonderWheelSpinButton::OnPointerClick() {
-    hold_.Kill();
-    // A hold has already started the automatic spins; its release is no tap.
-    if (std::exchange(held_, false)) return;
-    ui::Button::OnPointerClick();
-}
-
 void WonderWheelMainButton::SubscribeEvents() {
     if (std::exchange(subscribed_, true)) return;
     Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] { allStepsCompleted_ = true; });

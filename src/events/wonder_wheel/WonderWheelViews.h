@@ -14,22 +14,6 @@ class RemainingTimeText;
 class RewardUI;
 class WonderWheelManager;
 
-/// The spin button: a tap spins once, a hold starts the automatic spins.
-class WonderWheelSpinButton : public ui::Button {
-public:
-    void OnPointerDown() override;
-    void OnPointerUp() override;
-    void OnPointerExit() override;
-    void OnPointerClick() override;
-
-    Event<> onHold;
-    float holdSeconds = 0.6f;
-
-private:
-    Tween hold_;
-    bool held_ = false;
-};
-
 /// The wheel's button on the home screen: the countdown, the share of the way to the next reward, and after a won
 /// level the "+N" of the tokens that the win has already stored, with the streak's next step.
 class WonderWheelMainButton : public Component {
