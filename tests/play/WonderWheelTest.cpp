@@ -226,5 +226,51 @@ TEST_F(WonderWheelTest, ANewEditionStartsWithTheStartTokensAndTheButtonOpensTheW
     OpenWheel();
 }
 
+TEST_F(WonderWheelTest, ADeveloperMeetsTheWheelThroughItsStartPanelOrItsTutorialOnceAnEdition) {
+    Config(R"({"ENABLE_DEV_TOOLS": true})");
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        Config(fmt::format(R"({{"tutorial_system_active": {}}})", tutorial));
+        options.preferences.erase("wonder_wheel_end_date");
+        options.preferences["KX_MONEY"] = 0;
+        Config(kEvenWheel);
+        BootAt(5);
+        if (!tutorial) {
+            TapButton("WheelLetsGo");
+            WaitForText("10 Tokens Left");
+            TapButton("CloseButton");
+        } else {
+            TapButton("WonderWheelButton");
+            TapButton("WheelInfoButton");
+            TapButton("WheelInfoClose");
+            Wheel()->OnCloseButtonClicked();
+            EXPECT_TRUE(Wheel()->IsMainPanelOpen()) << "the walk goes on";
+            TapButton("WheelSpinButton");
+            WaitForText("+15");
+            WaitForText("Collect more points to get rewards");
+            TapButton("TutorialBackground");
+            WaitForText(
+                "Beat consecutive levels on your first try to collect more Wonder Tokens. If you fail, "
+                "Multiplier will reset!");
+            TapButton("TutorialBackground");
+            WaitForText("Multiply your Wonder Tokens to get more points.");
+            TapButton("WheelMultiplierButton");
+            ASSERT_TRUE(WaitUntil([] { return !Wheel()->IsTutorialRunning(); }));
+            EXPECT_EQ(Get("wonder_wheel_tutorial_shown_"), 1);
+            EXPECT_EQ(Get("KX_MONEY"), 100) << "the walk's spin pays as any other";
+            TapButton("CloseButton");
+            TapButton("ClaimButton");
+        }
+        WaitForSteps();
+        EXPECT_EQ(Get("wonder_wheel_shown_introduction_"), 1);
+        EXPECT_EQ(EventsNamed("wonder_wheel_started").size(), 1u);
+        Restart();
+        WaitForSteps();
+        EXPECT_TRUE(EventsNamed("wonder_wheel_started").empty()) << "once an edition";
+        ShutDown();
+        options.dataFolder = folder / fmt::format("data{}", tutorial);
+    }
+}
+
 }  // namespace
 }  // namespace game

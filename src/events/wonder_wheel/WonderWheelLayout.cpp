@@ -51,6 +51,7 @@ void PerLook(WonderWheelManager& manager, Build build) {
 
 void BuildWheel(ui::Node parent, WonderWheelManager& manager) {
     const ui::Node stand = parent.Child("WheelStand").Size(kWheelSize, kWheelSize + 60).At(0, -30);
+    manager.wheelStand = stand;
     kit::Icon(stand, "glow", kWheelSize + 200, kWhite.WithAlpha(0.35f));
     const ui::Node wheel = stand.Child("Wheel").Size(kWheelSize, kWheelSize);
     manager.wheel = wheel;
@@ -269,6 +270,7 @@ void BuildScreen(WonderWheelManager& manager) {
 
     const ui::Node steps = safe.Child("TokenEarn").Size(900, 110).Dock(ui::kTop).At(0, -kit::kHudHeight - 345);
     const ui::Node row = steps.Child("Row").Size(900, 110).Row(16);
+    manager.tokenEarnRow = steps;
     for (int i = 0; i < kTokenEarnSteps; ++i) {
         const ui::Node step = row.Child(fmt::format("Step{}", i)).Size(150, 100);
         kit::Box(step, "Back", kit::Chunky(kit::Indigo, 34, 6)).Size(150, 100);
@@ -308,6 +310,7 @@ void BuildScreen(WonderWheelManager& manager) {
         kit::Label(bottom, "The wheel has ended", 54, 800, kit::Red.edge).At(0, -25).Hidden();
     // Last, so that a checkpoint's info opens over the rest of the screen.
     const ui::Node bars = safe.Child("Bars").Size(1000, 220).Dock(ui::kTop).At(0, -kit::kHudHeight - 110);
+    manager.bars = bars;
     manager.tierBar = BuildTierBar(bars);
     manager.eventBar = BuildEventBar(bars, manager);
     manager.eventBar->tapCatcher = catcher;

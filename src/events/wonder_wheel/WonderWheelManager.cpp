@@ -1,5 +1,6 @@
 #include "events/wonder_wheel/WonderWheelManager.h"
 
+#include "aids/tutorials/TutorialPanel.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
@@ -343,6 +344,7 @@ void WonderWheelManager::OnTokenMultiplierButtonClicked() {
     }
     lastMultiplierIndex_ = chosenMultiplierIndex_;
     ShowPartValues();
+    if (tutorial_) tutorialMultiplierPressed_ = true;
 }
 
 void WonderWheelManager::RefuseFeedback(Ref<ui::Text> text, bool pulseCounter) {
@@ -365,6 +367,7 @@ void WonderWheelManager::RefuseFeedback(Ref<ui::Text> text, bool pulseCounter) {
 }
 
 void WonderWheelManager::SpinWheel() {
+    if (tutorial_ && tutorialSpinStarted_) return;
     const std::vector<int> affordable = AffordableMultipliers();
     const bool canPay = !affordable.empty() &&
                         affordable[size_t(std::min(chosenMultiplierIndex_, int(affordable.size()) - 1))] <= Tokens();
@@ -476,6 +479,7 @@ void WonderWheelManager::GiveReward(RewardUIType type, int amount) {
 
 Routine WonderWheelManager::SpinRoutine(WonderWheelSpin spin) {
     spinning_ = true;
+    if (tutorial_) tutorialSpinStarted_ = true;
     const bool eventBarActive = Config()->IsNewBarActive && eventBar;
     if (eventBarActive) eventBar->CloseAllCheckPointInfoPanels();
     if (bigWinParticles) bigWinParticles->SetActive(false);
@@ -577,6 +581,8 @@ Routine WonderWheelManager::SpinRoutine(WonderWheelSpin spin) {
     if (chosenMultiplierIndex_ != lastMultiplierIndex_ && valueChangeParticles) valueChangeParticles->SetActive(true);
     lastMultiplierIndex_ = chosenMultiplierIndex_;
     spinning_ = false;
+    // The walk goes on once the spin has shown all it paid, so that its multiplier step finds the choice open.
+    if (tutorial_) tutorialSpinCompleted_ = true;
     EnableAfterSpin();
 }
 
@@ -624,6 +630,7 @@ void WonderWheelManager::EnableAfterSpin() {
 }
 
 void WonderWheelManager::AutoSpinWheel() {
+    if (tutorial_) return;
     if (timeFinished_ || !IsWindowOpen()) {
         SetButtons(true);
         return RefuseFeedback(finishedFeedbackText, false);
@@ -703,6 +710,7 @@ void WonderWheelManager::ShowMainPanel() {
 }
 
 void WonderWheelManager::OnCloseButtonClicked() {
+    if (tutorial_) return;
     if (spinning_ && !autoSpin_) return;
     if (autoSpin_) return DisableAutoSpin();
     HidePanel();
@@ -771,11 +779,15 @@ Routine WonderWheelManager::RunStep() {
     if (!PlayerPrefsManager::GetWonderWheelShownIntroduction() && SessionStartPopups::ShowDeveloperIntroduction() &&
         startPanel) {
         Service<ITrackAPI>()->TrackWonderWheelStarted(StartDate().ToString(kAnalyticsDate));
-        startPanel->ShowPanel();
-        PlayerPrefsManager::SetWonderWheelShownIntroduction(true);
-        PlayerPrefsManager::SetWonderWheelTutorialShown(true);
-        co_await Until([this] { return !startPanel->IsShown(); });
-        co_await Until([this] { return !mainPanelOpen_; });
+        if (PlayerPrefsManager::GetWonderWheelTutorialShown() || !RemoteValues::TutorialSystemActive()) {
+            startPanel->ShowPanel();
+            PlayerPrefsManager::SetWonderWheelShownIntroduction(true);
+            co_await Until([this] { return !startPanel->IsShown(); });
+            co_await Until([this] { return !mainPanelOpen_; });
+        } else {
+            StartTutorial();
+            co_await Until([this] { return !tutorial_ && !mainPanelOpen_; });
+        }
     }
     if (rewardPending_) co_await Until([this] { return !rewardPending_; });
     if (!mainButton) co_return;
@@ -786,6 +798,94 @@ Routine WonderWheelManager::RunStep() {
         StartRoutine(mainButton->LevelFailAnim());
         co_await Seconds(kAfterStepSeconds);
     }
+}
+
+void WonderWheelManager::StartTutorial() {
+    if (tutorialSkipped_) return EndTutorial();
+    Service<ITrackAPI>()->TrackWonderWheelTutorialShown();
+    tutorial_ = true;
+    tutorialSpinStarted_ = tutorialSpinCompleted_ = tutorialMultiplierPressed_ = false;
+    SetButtons(false);
+    if (mainButton) mainButton->SetTutorial(true);
+
+    const Ref<Object> button = mainButton ? mainButton->SceneObject() : nullptr;
+    const Ref<Object> spin = spinButton ? spinButton->SceneObject() : nullptr;
+    const Ref<Object> multiplier = multiplierButton ? multiplierButton->SceneObject() : nullptr;
+    const Ref<Object> info = infoPanel ? infoPanel->SceneObject() : nullptr;
+    const std::vector<Ref<Object>> wheelParts = {wheelStand, spin, tokenCounterHolder};
+    // With the tier bar, a tap on it opens the tier list, which the walk then shows until it is closed.
+    std::shared_ptr<ConditionalTutorial> tierListBranch;
+    if (!Config()->IsNewBarActive && tierListPopup) {
+        const Ref<Object> popup = tierListPopup;
+        tierListBranch = std::make_shared<ConditionalTutorial>();
+        tierListBranch->Condition = [popup] { return popup->IsActive(); };
+        tierListBranch->Tutorial.TutorialStepDatas = {
+            {.TutorialObjects = {popup}, .NextStepCondition = [popup] { return !popup->IsActive(); }}};
+    }
+    Tutorial walk;
+    walk.TutorialStepDatas = {
+        {.TutorialObjects = {button},
+         .NextStepCondition = [this] { return mainPanelOpen_; },
+         .ArrowTarget = button,
+         .ArrowOffset = {210, -20},
+         .ArrowRotation = -90},
+        {.TutorialObjects = {infoButton->SceneObject()},
+         .NextStepCondition = [info] { return info->IsActive(); },
+         .Delay = 0.5f,
+         .ArrowTarget = infoButton->SceneObject(),
+         .ArrowOffset = {0, -170},
+         .ArrowRotation = 180},
+        {.NextStepCondition = [info] { return !info->IsActive(); },
+         .OnStepComplete = [this] { spinButton->EnableButton(); }},
+        {.TutorialObjects = wheelParts,
+         .NextStepCondition = [this] { return tutorialSpinStarted_; },
+         .HandTarget = spin,
+         .HandOffset = {170, -60},
+         .PanelTarget = wheelStand,
+         .PanelOffset = {0, 520},
+         .PanelText = "Use your tokens <sprite=wheel_token> to spin the wheel!"},
+        {.TutorialObjects = wheelParts, .NextStepCondition = [this] { return tutorialSpinCompleted_; }},
+        {.TutorialObjects = {bars},
+         .ConditionalTutorial = tierListBranch,
+         .OnStepComplete =
+             [this] {
+                 if (eventBar && Config()->IsNewBarActive) eventBar->CloseAllCheckPointInfoPanels();
+             },
+         .ArrowTarget = bars,
+         .ArrowOffset = {0, -170},
+         .ArrowRotation = 180,
+         .PanelTarget = bars,
+         .PanelOffset = {0, -420},
+         .PanelText = "Collect more points to get rewards"},
+        {.TutorialObjects = {tokenEarnRow},
+         .OnStepComplete = [this] { multiplierButton->SetInteractable(true); },
+         .ArrowTarget = tokenEarnRow,
+         .ArrowOffset = {0, -140},
+         .ArrowRotation = 180,
+         .PanelTarget = tokenEarnRow,
+         .PanelOffset = {0, -420},
+         .PanelText = "Beat consecutive levels on your first try to collect more Wonder Tokens. If you fail, "
+                      "Multiplier will reset!",
+         .PanelWidth = 670},
+        {.TutorialObjects = {wheelStand, multiplier},
+         .NextStepCondition = [this] { return tutorialMultiplierPressed_; },
+         .ArrowTarget = multiplier,
+         .ArrowOffset = {0, 190},
+         .PanelTarget = wheelStand,
+         .PanelOffset = {0, 520},
+         .PanelText = "Multiply your Wonder Tokens to get more points."},
+    };
+    walk.OnTutorialComplete = [this] { EndTutorial(); };
+    Service<TutorialPanel>()->ShowUITutorial(std::move(walk));
+}
+
+void WonderWheelManager::EndTutorial() {
+    tutorial_ = false;
+    tutorialSpinStarted_ = tutorialSpinCompleted_ = tutorialMultiplierPressed_ = false;
+    SetButtons(true);
+    PlayerPrefsManager::SetWonderWheelTutorialShown(true);
+    PlayerPrefsManager::SetWonderWheelShownIntroduction(true);
+    if (mainButton) mainButton->SetTutorial(false);
 }
 
 Routine WonderWheelManager::WasLevelOnGoing() {

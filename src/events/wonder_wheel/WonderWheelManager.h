@@ -81,6 +81,11 @@ public:
     void OnTierInfoButtonClicked(const Ref<WonderWheelRewardTier>& tier);
     void OnInfoButtonClicked();
     void GiveReward(RewardUIType type, int amount);
+    /// The eight-step walk through the wheel, from its home button to the multiplier.
+    void StartTutorial();
+    /// For the developers' options: the tutorial ends at its next start.
+    void SkipTutorial() { tutorialSkipped_ = true; }
+    bool IsTutorialRunning() const { return tutorial_; }
     void PlayHaptic(HapticPreset preset) const;
     void PlaySoundOneShot(SoundType sound) const;
     Routine WasLevelOnGoing() override;
@@ -113,8 +118,11 @@ public:
     Ref<Object> tokenCounterHolder;
     std::vector<Ref<ui::Text>> tokenEarnLabels;
     std::vector<Ref<Object>> tokenEarnBackgrounds;
+    Ref<Object> wheelStand;
     Ref<Object> wheel;
     std::vector<WheelPartData> parts;
+    Ref<Object> tokenEarnRow;
+    Ref<Object> bars;
     Ref<Object> arm;
     Ref<Object> blur;
     Ref<Object> pins;
@@ -168,6 +176,7 @@ private:
     Routine AutoSpinRoutine();
     Routine TierBarPayout(WonderWheelSpin spin);
     void ApplyLook();
+    void EndTutorial();
 
     int chosenMultiplierIndex_ = 0;
     int currentMultiplier_ = 1;
@@ -185,6 +194,11 @@ private:
     bool mainPanelOpen_ = false;
     bool timeFinished_ = false;
     float wheelAngle_ = 0;
+    bool tutorial_ = false;
+    bool tutorialSkipped_ = false;
+    bool tutorialSpinStarted_ = false;
+    bool tutorialSpinCompleted_ = false;
+    bool tutorialMultiplierPressed_ = false;
     Vec3 claimedValueStart_{0};
     Vec3 spinLabelStart_{0};
 };
