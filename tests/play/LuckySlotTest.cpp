@@ -167,5 +167,20 @@ TEST_F(LuckySlotTest, EveryTwelveHoursTheMachinesReturnToTheirStartAndTheBarKeep
     }
 }
 
+TEST_F(LuckySlotTest, UnknownRewardNamesAreSkippedAndTheRestStillBuildsAndPays) {
+    Config(R"({"lucky_slot_config": {"TierDatas": [{"WatchRewardedCount": 1, "EarnBarPoint": 5,
+        "RewardDatas": [{"RewardID": "Gems", "Amount": 9, "Probability": 1}],
+        "ShowcaseRewardDatas": [{"ID": "Stars", "Amount": 1}]}],
+        "BarData": {"CheckPointDatas": [{"Value": 5, "RewardData": {"ChestType": "Tier1",
+            "Rewards": [{"ID": "Rubies", "Amount": 3}, {"ID": "Coin", "Amount": 40}]}}]}}})");
+    options.preferences["lucky_slot_bar_max_value_"] = 5;
+    OpenPanel(5);
+    Watch(1);
+    ASSERT_TRUE(WaitUntil([&] { return Get("lucky_slot_current_tier_") == 1; }));
+    EXPECT_EQ(Get("KX_MONEY"), 40) << "only the chest's coins name a reward";
+    EXPECT_EQ(Get("lucky_slot_current_checkpoint_tier_"), 0);
+    EXPECT_EQ(EventsNamed("lucky_slot_bar_completed").size(), 1u);
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
+#include "events/wonder_wheel/WonderWheelViews.h"
 #include "play/BoardTest.h"
 
 namespace game {
@@ -269,6 +270,37 @@ TEST_F(WonderWheelTest, ADeveloperMeetsTheWheelThroughItsStartPanelOrItsTutorial
         EXPECT_TRUE(EventsNamed("wonder_wheel_started").empty()) << "once an edition";
         ShutDown();
         options.dataFolder = folder / fmt::format("data{}", tutorial);
+    }
+}
+
+TEST_F(WonderWheelTest, TheSeasonsSwitchesDressTheWheelAndItsFailPopupBlockValentinesDayFirst) {
+    struct Case {
+        const char* switches;
+        const char* face;
+    };
+    const Case cases[] = {
+        {R"({})", "wheel_face"},
+        {R"({"wonder_wheel_4th_of_july_active": true})", "wheel_face_july"},
+        {R"({"wonder_wheel_4th_of_july_active": true, "wonder_wheel_valentines_day_active": true})",
+         "wheel_face_valentine"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.switches);
+        Config(test.switches);
+        OpenHome(5);
+        const Ref<Object> block = FindNamed(Scene::Current().Root(), "WonderWheelWarning");
+        ASSERT_TRUE(block);
+        EXPECT_EQ(block->Find<WonderWheelFailPopupView>()->background->sprite, test.face);
+        OpenWheel();
+        const auto shown = [&](const std::string& face) {
+            for (const Ref<ui::Image>& image : Wheel()->wheel->FindAll<ui::Image>()) {
+                if (image->sprite == face && image->SceneObject()->IsActive()) return true;
+            }
+            return false;
+        };
+        EXPECT_TRUE(shown(test.face));
+        ShutDown();
+        options.dataFolder = folder / test.face;
     }
 }
 
