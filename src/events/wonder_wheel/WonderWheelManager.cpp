@@ -775,6 +775,8 @@ void WonderWheelManager::PlaySoundOneShot(SoundType sound) const {
 }
 
 Routine WonderWheelManager::RunStep() {
+    // The rewards of a spin that completed the bar are still being shown.
+    if (rewardPending_) co_await Until([this] { return !rewardPending_; });
     if (IsBarCompleted()) co_return;
     if (!PlayerPrefsManager::GetWonderWheelShownIntroduction() && SessionStartPopups::ShowDeveloperIntroduction() &&
         startPanel) {
