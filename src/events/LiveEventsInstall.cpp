@@ -8,7 +8,7 @@
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "events/lucky_slot/LuckySlotManager.h"
 #include "events/task_event/TaskEventManager.h"
-#include "events/win_streak/WinStreakManager.h"
+#include "events/win_streak/WinStreakLayout.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
 
 namespace game {
@@ -16,7 +16,7 @@ namespace game {
 void InstallLiveEvents() {
     AddService<BattlePassWrapper>("BattlePassWrapper");
     AddService<BattlePassPanelController>("BattlePassPanelController");
-    AddService<WinStreakManager>("WinStreakManager");
+    InstallWinStreak();
     AddService<ConsecutiveWinPlayMediator>("ConsecutiveWinPlayMediator");
     AddService<ConsecutiveWinCaseOpening>("ConsecutiveWinCaseOpening");
     AddService<WonderWheelManager>("WonderWheelManager");

@@ -41,6 +41,20 @@ ui::Node Picture(ui::Node parent, std::string name, std::string icon, std::strin
     return block;
 }
 
+/// The tier now, and the checkpoint that a give-up falls back to.
+Ref<WinStreakLosePopup> BuildWinStreakWarning(ui::Node block) {
+    const auto view = block.Add<WinStreakLosePopup>();
+    const ui::Node tiers = block.Child("Tiers").Size(0, 130).Row(30);
+    const auto plate = [&](std::string name, const kit::Swatch& swatch) {
+        const ui::Node box = kit::Box(tiers, name, kit::Chunky(swatch, 36, 8)).Size(150, 110);
+        return kit::Label(box, "", 64, 130).Named(name + "Label");
+    };
+    view->currentTier = plate("CurrentTier", kit::Orange);
+    kit::Icon(tiers, "arrow_right", 90, kit::kNavy);
+    view->checkpointTier = plate("CheckpointTier", kit::Grey);
+    return view;
+}
+
 void BuildBombLose(ui::Node canvas) {
     const auto popup = kit::Popup(canvas, "BombLosePopup", "Boom!", {.swatch = kit::Red});
     const auto view = popup.root.Add<BombLoseView>();
@@ -100,7 +114,7 @@ void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultCo
     }
     warnings.consecutiveWinLostPopup = warnings.blocks[LossWarnings::ConsecutiveWin]->Add<ConsecutiveWinLostPopup>();
     warnings.dynamicQuestLevelFail = warnings.blocks[LossWarnings::DynamicQuest]->Add<DynamicQuestLevelFailPopup>();
-    warnings.winStreakLosePopup = warnings.blocks[LossWarnings::WinStreak]->Add<WinStreakLosePopup>();
+    warnings.winStreakLosePopup = BuildWinStreakWarning(warnings.blocks[LossWarnings::WinStreak]);
 }
 
 GiveUpButtonParts BuildGiveUpButton(ui::Node footer, std::string text) {
