@@ -3,8 +3,7 @@
 #include "core/registry/AddService.h"
 #include "events/battle_pass/BattlePassPanelController.h"
 #include "events/battle_pass/BattlePassWrapper.h"
-#include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
-#include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
+#include "events/consecutive_win/ConsecutiveWinLayout.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "events/lucky_slot/LuckySlotManager.h"
 #include "events/task_event/TaskEventManager.h"
@@ -17,8 +16,7 @@ void InstallLiveEvents() {
     AddService<BattlePassWrapper>("BattlePassWrapper");
     AddService<BattlePassPanelController>("BattlePassPanelController");
     InstallWinStreak();
-    AddService<ConsecutiveWinPlayMediator>("ConsecutiveWinPlayMediator");
-    AddService<ConsecutiveWinCaseOpening>("ConsecutiveWinCaseOpening");
+    InstallConsecutiveWin();
     AddService<WonderWheelManager>("WonderWheelManager");
     AddService<LuckySlotManager>("LuckySlotManager");
     AddService<DynamicQuestManager>("DynamicQuestManager");

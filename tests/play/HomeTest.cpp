@@ -25,9 +25,13 @@ protected:
         WaitForSteps();
     }
 
+    /// Goes through the first look at an event that opens by itself, as a player does.
     void WaitForSteps() {
         const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; }));
+        ASSERT_TRUE(WaitUntil([&] {
+            if (CanTap("TapToContinue")) TapButton("TapToContinue");
+            return Logged("launchpad steps completed") > before;
+        }));
     }
 
     void TapPlay() {

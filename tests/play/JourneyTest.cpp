@@ -14,7 +14,8 @@ constexpr int kLastLevel = 60;
 /// popup asks for first, then what moves on, and a popup's close button only when nothing else does.
 constexpr std::array kWaysOn{
     "UnlockTapArea",     "MechanicOkButton", "ClaimBoosterButton", "BaseRewardButton", "PowerUpRetryPlayButton",
-    "PowerUpPlayButton", "Continue",         "GiveUpButton",       "RetryButton",      "PlayButton",
+    "PowerUpPlayButton", "ConsecutiveWinInfoPlayButton", "ConsecutiveWinPlayButton", "TapToContinue", "Continue",
+    "GiveUpButton",       "RetryButton",      "PlayButton",
     "CloseButton",
 };
 

@@ -63,8 +63,8 @@ Ref<WinStreakTier> BuildRow(ui::Node content) {
     tier->chestButton = chestButton;
     tier->chestImage = kit::Icon(chestButton->face, "chest_1", 170);
     tier->chestOpenEffect = kit::Sparkles(chestButton->face, 260);
-    tier->rewardsText = kit::Caption(card, "", 46, 250).At(20, 0);
-    tier->claimButton = kit::Button(card, "Claim", kit::Green, {200, 110}).At(205, 0).Named("ClaimTier");
+    tier->rewardsText = kit::Caption(card, "", 44, 230).At(-5, 0);
+    tier->claimButton = kit::Button(card, "Claim", kit::Green, {180, 110}).At(215, 0).Named("ClaimTier");
     tier->notReached =
         kit::Box(card, "NotReached", kit::Flat(kit::kNavy.WithAlpha(0.35f), 36)).Stretch()->SceneObject();
 
@@ -189,6 +189,7 @@ void BuildMainButton(const Ref<WinStreakManager>& manager) {
     view->countdown = kit::Label(face, "", 34, 180).Anchor(ui::kBottom).At(0, 24).Add<RemainingTimeText>();
     view->finishedLabel = kit::Label(face, "Over", 36, 180).Anchor(ui::kBottom).At(0, 24)->SceneObject();
     const kit::BadgeParts badge = kit::Badge(face, "0");
+    badge.root.Anchor(ui::kTopRight).At(-20, -20);
     view->badge = badge.root;
     view->badgeLabel = badge.label;
     view->plusTarget = tierPlate;

@@ -330,14 +330,19 @@ void WinStreakManager::PlacePlatform(int tier) {
     platform->SetAnchoredPosition({platform->AnchoredPosition().x, TierHeight(tier)});
 }
 
+float WinStreakManager::FocusOffset(int tier) const {
+    // The row stands that far below the middle of the view, with the rows it climbs to above it.
+    const float offset = -TierHeight(tier) - scrollView->SceneObject()->Size().y / 2 - kFocusOffset;
+    return std::clamp(offset, 0.0f, scrollView->MaxOffset());
+}
+
 void WinStreakManager::FocusOn(int tier) {
-    scrollView->SetOffset(-TierHeight(tier) - scrollView->SceneObject()->Size().y + kFocusOffset + rowHeight);
+    scrollView->SetOffset(FocusOffset(tier));
 }
 
 void WinStreakManager::FocusOn(int tier, float seconds, Ease ease) {
     const float from = scrollView->Offset();
-    const float to = std::clamp(-TierHeight(tier) - scrollView->SceneObject()->Size().y + kFocusOffset + rowHeight,
-                                0.0f, scrollView->MaxOffset());
+    const float to = FocusOffset(tier);
     const Ref<ui::ScrollView> view = scrollView;
     Tween::Value(scrollView, from, to, seconds, [view](float offset) { view->SetOffset(offset); }).Ease(ease);
 }

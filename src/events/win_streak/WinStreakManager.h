@@ -91,6 +91,7 @@ private:
     // The rocket and the list.
     float TierHeight(int tier) const;
     void PlacePlatform(int tier);
+    float FocusOffset(int tier) const;
     void FocusOn(int tier);
     void FocusOn(int tier, float seconds, Ease ease);
     void SetIndicator(int tier);

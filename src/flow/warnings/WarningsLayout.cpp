@@ -2,7 +2,7 @@
 
 #include "art/Kit.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "events/consecutive_win/ConsecutiveWinLostPopup.h"
+#include "events/consecutive_win/ConsecutiveWinLayout.h"
 #include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
 #include "events/win_streak/WinStreakLosePopup.h"
 #include "flow/warnings/BombLoseView.h"
@@ -25,7 +25,7 @@ struct WarningLook {
 };
 
 constexpr WarningLook kWarningLooks[] = {
-    {LossWarnings::ConsecutiveWin, "ConsecutiveWinWarning", "chest_2",
+    {LossWarnings::ConsecutiveWin, "ConsecutiveWinWarning", "",
      "Give up now and the chest of your winning run is lost!"},
     {LossWarnings::DynamicQuest, "DynamicQuestWarning", "pie",
      "The quest items you collected in this level will be lost!"},
@@ -36,7 +36,7 @@ constexpr WarningLook kWarningLooks[] = {
 
 ui::Node Picture(ui::Node parent, std::string name, std::string icon, std::string text) {
     const ui::Node block = parent.Child(std::move(name)).Size(700, 0).Column(18);
-    kit::Icon(block, std::move(icon), kPictureSize);
+    if (!icon.empty()) kit::Icon(block, std::move(icon), kPictureSize);
     kit::Paragraph(block, std::move(text), 50, 700);
     return block;
 }
@@ -112,7 +112,7 @@ void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultCo
         warnings.blocks[look.kind] =
             Picture(body, std::string(look.name), std::string(look.icon), std::string(look.text)).Hidden();
     }
-    warnings.consecutiveWinLostPopup = warnings.blocks[LossWarnings::ConsecutiveWin]->Add<ConsecutiveWinLostPopup>();
+    warnings.consecutiveWinLostPopup = BuildConsecutiveWinLostBlock(warnings.blocks[LossWarnings::ConsecutiveWin]);
     warnings.dynamicQuestLevelFail = warnings.blocks[LossWarnings::DynamicQuest]->Add<DynamicQuestLevelFailPopup>();
     warnings.winStreakLosePopup = BuildWinStreakWarning(warnings.blocks[LossWarnings::WinStreak]);
 }
