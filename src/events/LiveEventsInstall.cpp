@@ -9,6 +9,7 @@
 #include "events/task_event/TaskEventManager.h"
 #include "events/win_streak/WinStreakLayout.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
+#include "events/world_streak/WinStreakWorldLayout.h"
 
 namespace game {
 
@@ -16,6 +17,7 @@ void InstallLiveEvents() {
     AddService<BattlePassWrapper>("BattlePassWrapper");
     AddService<BattlePassPanelController>("BattlePassPanelController");
     InstallWinStreak();
+    InstallWorldStreak();
     InstallConsecutiveWin();
     AddService<WonderWheelManager>("WonderWheelManager");
     AddService<LuckySlotManager>("LuckySlotManager");
