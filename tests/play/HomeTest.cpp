@@ -25,11 +25,12 @@ protected:
         WaitForSteps();
     }
 
-    /// Goes through the first look at an event that opens by itself, as a player does.
+    /// Goes through the first look at the events that open by themselves, as a player does.
     void WaitForSteps() {
         const int before = Logged("launchpad steps completed");
         ASSERT_TRUE(WaitUntil([&] {
             if (CanTap("TapToContinue")) TapButton("TapToContinue");
+            if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
             return Logged("launchpad steps completed") > before;
         }));
     }

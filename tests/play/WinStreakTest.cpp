@@ -39,6 +39,7 @@ protected:
             if (CanTap("TapToContinue")) TapButton("TapToContinue");
             if (CanTap("ClaimButton")) TapButton("ClaimButton");
             if (CanTap("UnlockTapArea")) TapButton("UnlockTapArea");
+            if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
             return StepsCompleted() > steps;
         }));
     }
@@ -139,6 +140,14 @@ TEST_F(WinStreakTest, WinsClimbTheRocketALossFallsToTheCheckpointAndItsChestPays
     EXPECT_EQ(Stored("KX_MONEY"), coins + 100);
     OpenScreen();
     EXPECT_THAT(Claimable(), IsEmpty());
+}
+
+TEST_F(WinStreakTest, TheFirstLookWaitsForTheWeeklyWorldThatOpenedFirst) {
+    Config(R"({"WIN_STREAK_3.8": {"enabled": true}})");
+    options.preferences["LEVEL"] = 6;
+    BootHome();
+    EXPECT_EQ(Stored("win_streak_v2_first_time_forcelanded"), 1);
+    EXPECT_THAT(EventsNamed("winstreak_shown_v2"), testing::SizeIs(1));
 }
 
 struct Handover {

@@ -133,7 +133,7 @@ void PowerUpMediator::EndUnlimited(int id) {
 PowerUpExtraTimeConfig PowerUpMediator::ExtraTimeConfig() const {
     // Without the choice before a level, the power-ups come from wins in a row and so do their settings. Neither
     // built-in record has the block; its own defaults then stand.
-    const std::optional<PowerUpExtraTimeConfig>& settings =
+    const std::optional<PowerUpExtraTimeConfig> settings =
         config_->isEnabled ? config_->powerUpExtraTimeConfig
                            : RemoteValues::ConsecutiveWinConfig()->powerUpExtraTimeConfig;
     return settings.value_or(PowerUpExtraTimeConfig());

@@ -24,7 +24,7 @@ void ConsecutiveWinCaseOpening::PlayAnim(int count) {
 
 Routine ConsecutiveWinCaseOpening::Open(int count, Action onComplete) {
     count = std::clamp(count, 1, ConsecutiveWinConstants::MaxConsecutiveWinCount);
-    const std::vector<int>& order = RemoteValues::ConsecutiveWinConfig()->PowerUpOrder;
+    const std::vector<int> order = RemoteValues::ConsecutiveWinConfig()->PowerUpOrder;
     co_await Seconds(0.2f);
 
     panel->SetActive(true);

@@ -45,7 +45,7 @@ void ConsecutiveWinPlayMediator::SetConsecutiveTutorialShowed(bool shown) {
 }
 
 void ConsecutiveWinPlayMediator::ApplyEarnedPowerUps(int count) {
-    const std::vector<int>& order = RemoteValues::ConsecutiveWinConfig()->PowerUpOrder;
+    const std::vector<int> order = RemoteValues::ConsecutiveWinConfig()->PowerUpOrder;
     const auto earned = std::min(size_t(std::max(count, 0)), order.size());
     Service<IPowerUpMediator>()->ApplyPowerUpsFree({order.begin(), order.begin() + std::ptrdiff_t(earned)});
 }
@@ -99,7 +99,7 @@ void ConsecutiveWinPlayPopup::OnCloseButtonClicked() {
 void ConsecutiveWinPlayInfoPopup::Initialize(Ref<ConsecutiveWinPlayMediator> mediator, Action onPlayTapped) {
     mediator_ = std::move(mediator);
     onPlayTapped_ = std::move(onPlayTapped);
-    const std::vector<int>& order = RemoteValues::ConsecutiveWinConfig()->PowerUpOrder;
+    const std::vector<int> order = RemoteValues::ConsecutiveWinConfig()->PowerUpOrder;
     for (const RewardReferences& group : rewardGroups) {
         for (size_t j = 0; j < group.icons.size(); ++j) {
             group.icons[j]->sprite = PowerUpIcon(j < order.size() ? order[j] : 0);

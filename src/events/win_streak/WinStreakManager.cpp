@@ -214,6 +214,8 @@ Routine WinStreakManager::RunStep() {
         co_return;
     }
 
+    // Another section, such as the world of the streak's weekly edition, may hold the screen first.
+    co_await Until([] { return Service<NavbarMediator>()->OnMainScreen(); });
     forcelanded_ = true;
     isClosed_ = false;
     Service<NavbarMediator>()->HandleWinStreakMainButton();

@@ -110,6 +110,7 @@ void WinStreakController::ShowWorldAtStart() {
 
 void WinStreakController::DisableEvent() {
     isEnabledEvent_ = false;
+    UpdateUIElementsForCurrentStreak();
     mainController->HideMainButton();
     winController->SetWinStreakEnabled(false);
 }
@@ -117,7 +118,10 @@ void WinStreakController::DisableEvent() {
 void WinStreakController::UpdateUIElementsForCurrentStreak() {
     mainController->SetStreakNumber(currentWinStreak_);
     for (const auto& view : {loseReachNumberView, loseReachNumberView2ndPopup}) {
-        if (view) view->SetNumberReach(currentWinStreak_);
+        if (!view) continue;
+        view->SetNumberReach(currentWinStreak_);
+        // The failure popups show the streak only while there is one at stake.
+        view->SetActive(IsEnabledAndInTime() && currentWinStreak_ > 0);
     }
 }
 
@@ -209,6 +213,7 @@ void WinStreakController::CompleteWinStreak() {
     isWinStreakCompleted_ = true;
     mainController->HideMainButton();
     winController->SetWinStreakEnabled(false);
+    UpdateUIElementsForCurrentStreak();
 }
 
 void WinStreakController::BumpWinStreakWithCheats() {
@@ -256,6 +261,7 @@ void WinStreakController::OutOfTime() {
     Log::Info("OUT OF TIME!");
     isEnabledEvent_ = false;
     mainController->HideMainButton();
+    UpdateUIElementsForCurrentStreak();
 }
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "art/Models.h"
 #include "art/Scenery.h"
 #include "board/buses/BusModel.h"
-#include "core/hud/HUDMember.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "events/world_streak/WinStreakController.h"
@@ -269,7 +268,6 @@ void BuildPanels(const Ref<WinStreakController>& controller) {
 void BuildEntryButton(const Ref<WinStreakController>& controller) {
     const Ref<Object> column = Scene::Current().Root().FindChild("RightButtons");
     const auto button = kit::BareButton(ui::Node(column), "WorldStreakButton", {180, 230});
-    button.Add<HUDMember>(HUDElement::WinStreak);
     const ui::Node face = button->face;
     kit::Box(face, "Plate", kit::Chunky(kit::Teal, 40, 10)).Size(170, 170).At(0, 25);
     kit::Icon(face, "crown", 130).At(0, 30);
