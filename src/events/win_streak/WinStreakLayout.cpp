@@ -6,6 +6,7 @@
 #include "events/win_streak/WinStreakMainButton.h"
 #include "events/win_streak/WinStreakManager.h"
 #include "events/win_streak/WinStreakTier.h"
+#include "flow/launchpad/SideColumnMember.h"
 
 namespace game {
 namespace {
@@ -176,8 +177,8 @@ void BuildScreen(const Ref<WinStreakManager>& manager) {
 }
 
 void BuildMainButton(const Ref<WinStreakManager>& manager) {
-    const Ref<Object> column = Scene::Current().Root().FindChild("LeftButtons");
-    const auto button = kit::BareButton(ui::Node(column), "WinStreakButton", {180, 230});
+    const auto button = kit::BareButton(kit::Canvas("WinStreakHome", kit::kHomeLayer), "WinStreakButton", {180, 230});
+    button.Add<SideColumnMember>()->left = true;
     const ui::Node face = button->face;
     kit::Box(face, "Plate", kit::Chunky(kit::Indigo, 40, 10)).Size(170, 170).At(0, 25);
     kit::Icon(face, "rocket", 150).At(0, 30);

@@ -89,7 +89,10 @@ std::vector<RewardWrapperData> WinStreakManager::GatherUnclaimed() {
     return rewards;
 }
 
-Routine WinStreakManager::PresentOwed(std::vector<RewardWrapperData> rewards) {
+Routine WinStreakManager::SettleClosedEdition() {
+    std::vector<RewardWrapperData> rewards = OwedRewards();
+    if (rewards.empty()) co_return;
+    PayOwed();
     const Ref<RewardPanel> panel = Service<RewardPanel>();
     panel->ShowWinStreakTitle();
     panel->SetTitleSize(0.6f);

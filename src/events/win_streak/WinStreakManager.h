@@ -78,7 +78,7 @@ protected:
     Routine RunStep() override;
     void OnLevelEnd(bool isWin) override;
     const GrantPlace& ClosedEditionGrant() const override { return grants::kWinStreakClosed; }
-    Routine PresentOwed(std::vector<RewardWrapperData> rewards) override;
+    Routine SettleClosedEdition() override;
 
 private:
     /// The chests reached and never opened, from the highest down, each reward on its own; they count as opened.

@@ -10,6 +10,7 @@
 #include "events/world_streak/WinStreakController.h"
 #include "events/world_streak/WinStreakViews.h"
 #include "events/world_streak/WinStreakWorld.h"
+#include "flow/launchpad/SideColumnMember.h"
 
 namespace game {
 namespace {
@@ -266,8 +267,9 @@ void BuildPanels(const Ref<WinStreakController>& controller) {
 }
 
 void BuildEntryButton(const Ref<WinStreakController>& controller) {
-    const Ref<Object> column = Scene::Current().Root().FindChild("RightButtons");
-    const auto button = kit::BareButton(ui::Node(column), "WorldStreakButton", {180, 230});
+    const auto button =
+        kit::BareButton(kit::Canvas("WorldStreakHome", kit::kHomeLayer), "WorldStreakButton", {180, 230});
+    button.Add<SideColumnMember>()->left = true;
     const ui::Node face = button->face;
     kit::Box(face, "Plate", kit::Chunky(kit::Teal, 40, 10)).Size(170, 170).At(0, 25);
     kit::Icon(face, "crown", 130).At(0, 30);

@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// The premium battle pass. The pass grants what it holds once the purchase has succeeded.
+inline constexpr std::string_view kPremiumPassProductId = "vantor_battlepass_premium";
+
 /// What one purchase of a product grants. The field names are those of the remote catalogue.
 struct ProductConfig {
     /// Whether a purchase would grant anything at all.
@@ -28,8 +31,10 @@ struct ProductConfig {
     int MultiplyRewards = 0;
     std::string BundleName;
     std::string Tag;
+    /// The season's premium pass, which the battle pass grants when it hears of the purchase.
+    bool PremiumPass = false;
     JSON_FIELDS(ProductId, OriginalPrice, ShowInShop, NoAds, Coins, Tickets, UnlimitedTickets, UnlimitedLives, Slots,
-                Undo, PickPassenger, DoubleBus, MultiplyRewards, BundleName, Tag)
+                Undo, PickPassenger, DoubleBus, MultiplyRewards, BundleName, Tag, PremiumPass)
 };
 
 struct ShopConfig {

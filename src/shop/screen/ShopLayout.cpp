@@ -1,6 +1,7 @@
 #include "shop/screen/ShopLayout.h"
 
 #include "art/Kit.h"
+#include "events/battle_pass/BattlePassLayout.h"
 #include "flow/navbar/NavbarLayout.h"
 #include "shop/catalogue/store/LocalStore.h"
 #include "shop/catalogue/store/StoreSheetView.h"
@@ -126,6 +127,7 @@ void BuildCoinsTab(ui::Node tab, IAPShopMediator& mediator) {
     const auto view = tab.Add<IAPShopView>();
     mediator.view = view;
 
+    BuildBattlePassShopCard(content);
     const ui::Node bundles = Group(content, "Bundles", "Special offers");
     const auto starter = WideCard<StarterBundleItem>(bundles, IAPShopMediator::STARTER_BUNDLE_PRODUCT_ID, kit::Orange);
     const auto bundle = WideCard<BundleItem>(bundles, "vantor_bundle_01", kit::Purple);
@@ -166,6 +168,7 @@ Ref<LocalStore> BuildLocalStore() {
     sheet->group = popup.group;
     sheet->product = kit::Caption(popup.body, "", 56, 760);
     sheet->price = kit::Label(popup.body, "", 96, 760);
+    sheet->source = kit::Caption(popup.body, "", 40, 740).Named("StoreSource");
     kit::Paragraph(popup.body, "This store is a stand-in: no money moves, whichever you choose.", 42, 740);
     const ui::Node row = popup.footer.Child("Answers").Row(30);
     sheet->cancelButton = kit::Button(row, "Cancel", kit::Red, {370, 150}).Named("StoreCancelButton");
