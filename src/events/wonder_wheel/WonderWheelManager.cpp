@@ -892,7 +892,7 @@ void WonderWheelManager::EndTutorial() {
 
 Routine WonderWheelManager::WasLevelOnGoing() {
     PlayerPrefsManager::SetCurrentWonderWheelConsecutiveWin(0);
-    co_await NextFrame();
+    co_return;
 }
 
 }  // namespace game
