@@ -5,6 +5,7 @@
 #include "events/battle_pass/BattlePassWrapper.h"
 #include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
 #include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
+#include "events/dynamic_quest/DynamicQuestLayout.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "events/lucky_slot/LuckySlotManager.h"
 #include "events/task_event/TaskEventManager.h"
@@ -22,7 +23,7 @@ void InstallLiveEvents() {
     AddService<ConsecutiveWinCaseOpening>("ConsecutiveWinCaseOpening");
     AddService<WonderWheelManager>("WonderWheelManager");
     AddService<LuckySlotManager>("LuckySlotManager");
-    AddService<DynamicQuestManager>("DynamicQuestManager");
+    InstallDynamicQuest(AddService<DynamicQuestManager>("DynamicQuestManager"));
     AddService<TaskEventManager>("TaskEventManager");
 }
 
