@@ -34,7 +34,8 @@ std::optional<RemoteEventConfig> DynamicQuestManager::PickEntry() const {
     // Before the server time is known no window can be told; the first active quest keeps the event waiting for it.
     const bool timeKnown = TamsikTime::Instance()->IsResultComplete();
     std::optional<RemoteEventConfig> first;
-    for (const RemoteEventConfig& entry : RemoteValues::EventsConfig()->Events) {
+    const auto calendar = RemoteValues::EventsConfig();
+    for (const RemoteEventConfig& entry : calendar->Events) {
         if (entry.EventType.find("DynamicQuest") == std::string::npos) continue;
         if (!timeKnown) {
             if (entry.IsActive) return entry;
@@ -71,7 +72,8 @@ void DynamicQuestManager::StoreEndDate(DateTime endDate) {
 void DynamicQuestManager::StartNewEdition(DateTime oldEnd) {
     if (!hasQuest_) return;
     const std::string lastID = Prefs::GetLastQuestID();
-    const DynamicQuestData* last = RemoteValues::DynamicQuestConfig()->Find(lastID);
+    const auto config = RemoteValues::DynamicQuestConfig();
+    const DynamicQuestData* last = config->Find(lastID);
     if (oldEnd != DateTime::MinValue() && last) {
         const int tier = Prefs::GetCurrentTier(kType);
         TrackFinished(*last, Prefs::GetDynamicQuestStartDate(kType), oldEnd, tier);
