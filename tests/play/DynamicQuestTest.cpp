@@ -178,5 +178,66 @@ TEST_F(DynamicQuestTest, AKillDuringThePresentationHasPaidItAlreadyAndTheNextSta
     }
 }
 
+TEST_F(DynamicQuestTest, StoredStatesLeftByAnEarlierRunNeverHoldUpTheHomeScreen) {
+    Config(R"({"dynamic_quest_config_v2": {"DynamicQuests": [
+        {"ID": "Red", "QuestType": "CollectStickman_Red",
+         "TierDatas": [{"UnlockAmount": 5, "Reward": {"ChestType": "None", "Rewards": [{"ID": "Coin", "Amount": 10}]}},
+                       {"UnlockAmount": 5, "Reward": {"ChestType": "Tier1", "Rewards": [{"ID": "Gems", "Amount": 1}]}}]},
+        {"ID": "Blue", "QuestType": "CollectStickman_Blue",
+         "TierDatas": [{"UnlockAmount": 4, "Reward": {"ChestType": "None", "Rewards": [{"ID": "Coin", "Amount": 10}]}}]},
+        {"ID": "Mauve", "QuestType": "CollectStickman_Mauve", "TierDatas": []}]}})");
+    constexpr const char* kThisEnd = "12/31/2026 23:59:59";
+    constexpr const char* kLastEnd = "11/30/2026 23:59:59";
+    const struct {
+        const char* name;
+        const char* calendarQuest;
+        int tier;
+        const char* end;
+        const char* lastQuest;
+        bool shownFinished;
+        const char* barText;
+        const char* title;
+    } cases[] = {
+        // Closed during the last presentation: the ladder shows as done once.
+        {"done", "Red", 2, kThisEnd, "Red", false, "Completed!", "RED QUEST"},
+        {"done and shown", "Red", 2, kThisEnd, "Red", true, nullptr, nullptr},
+        // The previous edition ended unseen with a tier past the end of its ladder.
+        {"past the end", "Red", 9, kLastEnd, "Blue", false, "Completed!", "BLUE QUEST"},
+        {"quest gone", "Red", 1, kLastEnd, "Gone", false, "0/5", "RED QUEST"},
+        // Seen to its end: the new edition opens on its own ladder.
+        {"seen", "Red", 1, kLastEnd, "Blue", true, "0/5", "RED QUEST"},
+        {"unknown colour", "Mauve", 0, kThisEnd, "Mauve", false, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Config(fmt::format(R"({{"events_config_v3": {{"Events": [{{"EventType": "DynamicQuest_{}", "IsActive": true,
+            "TimeType": "Monthly", "StartHour": 0, "EndHour": 23, "StartLevel": 1}}]}}}})",
+                           c.calendarQuest));
+        options.preferences["dynamic_quest_get_old_red_data"] = 1;
+        options.preferences["current_dynamic_quest_tier_CollectStickman"] = c.tier;
+        options.preferences["dynamic_quest_end_dateCollectStickman"] = std::string(c.end);
+        options.preferences["dynamic_quest_last_quest_id_"] = std::string(c.lastQuest);
+        options.preferences["dynamic_quest_shown_finished_CollectStickman"] = c.shownFinished ? 1 : 0;
+        OpenHome(4);
+        if (!c.barText) {
+            EXPECT_FALSE(Sees("0/5"));
+            EXPECT_FALSE(CanTap("DynamicQuestBarButton"));
+        } else {
+            WaitForText(c.barText);
+            TapButton("DynamicQuestBarButton");
+            WaitForText(c.title);
+            TapButton("DynamicQuestClose");
+            // Shown once: the next start shows the running edition, or nothing of a finished ladder.
+            Restart();
+            WaitForSteps();
+            EXPECT_FALSE(Service<DynamicQuestManager>()->IsFinishedAndNotShownFinished());
+            EXPECT_FALSE(Sees("Completed!"));
+        }
+        ShutDown();
+        options.dataFolder = folder / fmt::format("data-{}", c.name);
+        NoBoosterIntroductions();
+    }
+}
+
 }  // namespace
 }  // namespace game

@@ -40,7 +40,7 @@ void DynamicQuestBar::UpdateData() {
     if (const DynamicQuestUIData* look = manager_->Look()) questIcon->sprite = look->BarIcon;
     const int tier = manager_->ShownTier();
     const bool finishedDisplay = manager_->IsFinishedAndNotShownFinished();
-    if (tier >= quest.TierCount() && !finishedDisplay) {
+    if (tier >= quest.TierCount()) {
         fill->SetFill(1);
         countText->SetText("");
         completedText->SetActive(true);
@@ -49,10 +49,9 @@ void DynamicQuestBar::UpdateData() {
         countdownHolder->SetActive(false);
         return;
     }
-    // The finished display of a ladder that was done shows its last tier, full.
     const DynamicQuestTierConfig* step = quest.Tier(tier);
     const int target = step->UnlockAmount;
-    const int current = tier >= quest.TierCount() ? target : std::clamp(manager_->ShownCollectable(), 0, target);
+    const int current = std::clamp(manager_->ShownCollectable(), 0, target);
     ShowProgress(current, target, step->Reward);
     completedText->SetActive(false);
     timeFinishedText->SetActive(finishedDisplay);

@@ -97,7 +97,7 @@ void DynamicQuestMainPanel::UpdateData() {
     const DynamicQuestData& quest = manager_->ShownQuest();
     const int tier = manager_->ShownTier();
     const bool finishedDisplay = manager_->IsFinishedAndNotShownFinished();
-    if (tier >= quest.TierCount() && !finishedDisplay) {
+    if (tier >= quest.TierCount()) {
         fill->SetFill(1);
         countText->SetText("");
         reward->SceneObject()->SetActive(false);
@@ -109,7 +109,7 @@ void DynamicQuestMainPanel::UpdateData() {
     }
     const DynamicQuestTierConfig* step = quest.Tier(tier);
     const int target = step->UnlockAmount;
-    const int current = tier >= quest.TierCount() ? target : manager_->ShownCollectable();
+    const int current = manager_->ShownCollectable();
     countText->SetText(fmt::format("{}/{}", current, target));
     fill->SetFill(target > 0 ? float(current) / float(target) : 1);
     reward->SceneObject()->SetActive(true);

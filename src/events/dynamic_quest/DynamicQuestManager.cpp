@@ -247,11 +247,14 @@ void DynamicQuestManager::OnLaunchPadVisible(bool isVisible) {
         return;
     }
     if (!isVisible) inLevel_ = 0;
-    if (finishedView_ && hasActiveQuest_) {
-        // The first level of the new edition: from now on bar and panel show the running quest.
+    if (finishedView_) {
+        // The finished display is for the home screen only; from the first level on, bar and ladder show the running
+        // quest, if any.
         finishedView_.reset();
-        bar->UpdateData();
-        mainPanel->UpdateAll(true);
+        if (hasActiveQuest_) {
+            bar->UpdateData();
+            mainPanel->UpdateAll(true);
+        }
     }
     blockerObject->SetActive(false);
     ShowBar(false);
