@@ -56,26 +56,27 @@ Ref<RewardUI> SmallCell(ui::Node parent, std::string name, float scale) {
 }
 
 Ref<DynamicQuestBar> BuildBar() {
+    // Under the counters, across the top of the home screen; the side columns move down while it shows.
     const ui::Node safe = kit::SafeArea(kit::Canvas("DynamicQuestHome", kit::kHomeLayer + 5));
     const ui::Node root =
-        safe.Child("DynamicQuestBar").Size(450, 150).Anchor(ui::kTopLeft).At(250, -kit::kHudHeight / 2 - 10);
+        safe.Child("DynamicQuestBar").Size(760, 170).Anchor(ui::kTop).At(0, -kit::kHudHeight - 70);
     const auto bar = root.Add<DynamicQuestBar>();
-    bar->button = kit::BareButton(root, "DynamicQuestBarButton", {450, 150});
+    bar->button = kit::BareButton(root, "DynamicQuestBarButton", {760, 170});
     const ui::Node face = bar->button->face;
-    kit::Box(face, "Plate", kit::Chunky(kit::Indigo, 40, 10)).Size(450, 130);
-    bar->questIcon = kit::Icon(face, "quest_passenger_red", 130).At(-185, 8);
-    bar->fill = kit::ProgressBar(face, {250, 56}, kit::Green).At(-5, 18);
+    kit::Box(face, "Plate", kit::Chunky(kit::Indigo, 44, 12)).Size(760, 150);
+    bar->questIcon = kit::Icon(face, "quest_passenger_red", 150).At(-300, 10);
+    bar->fill = kit::ProgressBar(face, {420, 64}, kit::Green).At(-10, 24);
     bar->countText = bar->fill->label;
-    bar->reward = SmallCell(face, "BarReward", 0.42f);
-    bar->reward->SceneObject()->SetAnchoredPosition({170, 10});
+    bar->reward = SmallCell(face, "BarReward", 0.5f);
+    bar->reward->SceneObject()->SetAnchoredPosition({290, 12});
 
     const ui::Node clock =
-        kit::Box(face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.6f), 20)).Size(250, 40).At(-5, -38);
-    kit::Icon(clock, "clock", 34).Anchor(ui::kMiddleLeft).At(24, 0);
-    bar->countdown = kit::Label(clock, "", 28, 190).At(14, 0).Add<RemainingTimeText>();
+        kit::Box(face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.6f), 22)).Size(320, 46).At(-10, -40);
+    kit::Icon(clock, "clock", 38).Anchor(ui::kMiddleLeft).At(28, 0);
+    bar->countdown = kit::Label(clock, "", 32, 240).At(16, 0).Add<RemainingTimeText>();
     bar->countdownHolder = clock;
-    bar->completedText = kit::Label(face, "Completed!", 36, 250).At(-5, -38).Hidden()->SceneObject();
-    bar->timeFinishedText = kit::Label(face, "Time is up!", 36, 250).At(-5, -38).Hidden()->SceneObject();
+    bar->completedText = kit::Label(face, "Completed!", 40, 320).At(-10, -40).Hidden()->SceneObject();
+    bar->timeFinishedText = kit::Label(face, "Time is up!", 40, 320).At(-10, -40).Hidden()->SceneObject();
     root->SetActive(false);
     return bar;
 }

@@ -76,7 +76,7 @@ void DynamicQuestMainPanel::UpdateAll(bool force) {
     for (auto row = tiers_.rbegin(); row != tiers_.rend(); ++row) (*row)->SceneObject()->Destroy();
     tiers_.clear();
     for (int index = 0; index < quest.TierCount(); ++index) {
-        const Ref<DynamicQuestTier> row = buildRow(index);
+        const Ref<DynamicQuestTier> row = Instantiate(buildRow, index);
         row->Initialize(manager_, this, quest.TierDatas[size_t(index)], index, quest.TierCount());
         tiers_.push_back(row);
     }
