@@ -15,7 +15,7 @@
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
-#include "events/task_event/TaskEventManager.h"
+#include "events/task_event/TaskProgress.h"
 #include "flow/coin_chest/CoinChestConfig.h"
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
@@ -43,15 +43,6 @@ int RoundReward(float amount) {
 /// From `min` up to, but not including, `max`; `min` when they meet.
 int Draw(int min, int max) {
     return min >= max ? min : Random::Game().Range(min, max);
-}
-
-bool IsTaskEventRunning() {
-    const auto tasks = Service<TaskEventManager>();
-    return tasks->IsActive() && !tasks->IsEventCompleted();
-}
-
-void ProgressTask(std::string task) {
-    if (IsTaskEventRunning()) Hub().OnTaskEventTaskProgress.Raise(std::move(task), 1);
 }
 
 }  // namespace
@@ -124,8 +115,7 @@ void LevelCompletionMediator::ShowPopup(std::shared_ptr<Win> run) {
     Service<ITrackAPI>()->TrackLevelCompleted(playTime->CurrentLevelTime());
     SendFirstTryEvent();
     Service<IHUDSelectorAPI>()->ShowHUD(HUDElement::Coins);
-    ProgressTask("WinLevel");
-    ProgressTask("WinLevel_" + ToString(levels->GetLevelDifficulty(run->finishedLevel)));
+    ReportTask(TaskEventTaskType::WinLevel, ToString(levels->GetLevelDifficulty(run->finishedLevel)));
     CountWin();
     levels->IncreaseLevelSeenCount();
 
@@ -149,9 +139,9 @@ void LevelCompletionMediator::SendFirstTryEvent() {
         PlayerPrefsManager::SetLevelConsecutiveCount();
         PlayerPrefsManager::SetLevelFirstTryWin(levels->CurrentLevel());
     }
-    if (sinceGiveUp >= 2) ProgressTask("CompleteLevelsConsecutive");
+    if (sinceGiveUp >= 2) ReportTask(TaskEventTaskType::CompleteLevelsConsecutive);
     if (PlayerPrefsManager::GetLevelTryCount(levels->CurrentLevel() - 1) == 0) {
-        ProgressTask("WinLevelFirstTry");
+        ReportTask(TaskEventTaskType::WinLevelFirstTry);
         Hub().OnUpdateProfileStat.Raise(ProfileStatType::FirstTryWin, 1);
     }
     track->TrackLevelCompletedConsecutiveWinCount(PlayerPrefsManager::GetLevelConsecutiveCount());
