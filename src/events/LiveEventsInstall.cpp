@@ -8,6 +8,7 @@
 #include "events/dynamic_quest/DynamicQuestLayout.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "events/lucky_slot/LuckySlotManager.h"
+#include "events/task_event/TaskEventLayout.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/win_streak/WinStreakManager.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
@@ -24,7 +25,7 @@ void InstallLiveEvents() {
     AddService<WonderWheelManager>("WonderWheelManager");
     AddService<LuckySlotManager>("LuckySlotManager");
     InstallDynamicQuest(AddService<DynamicQuestManager>("DynamicQuestManager"));
-    AddService<TaskEventManager>("TaskEventManager");
+    InstallTaskEvent(AddService<TaskEventManager>("TaskEventManager"));
 }
 
 }  // namespace game

@@ -187,7 +187,7 @@ Ref<DynamicQuestRewardPanel> BuildRewardPanel() {
     panel->passengerImage = kit::Icon(icon, "quest_passenger_red", 320);
     panel->flag = kit::Icon(icon, "flag", 300).Hidden()->SceneObject();
     panel->pie = kit::Icon(icon, "pie", 300).Hidden()->SceneObject();
-    panel->collectIcon = icon;
+    panel->collectIcon = icon.Hidden();
     panel->countText = kit::Label(root, "", 130, 500).At(0, -180);
     const ui::Node badge = kit::Box(root, "Doubled", kit::Chunky(kit::Orange, 50, 8)).Size(180, 110).At(260, -180);
     kit::Label(badge, "x2", 70, 150);

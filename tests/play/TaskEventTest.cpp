@@ -1,0 +1,135 @@
+#include "aids/boosters/BoostersManager.h"
+#include "board/level/LevelFile.h"
+#include "core/registry/ServiceLocator.h"
+#include "events/task_event/TaskEventManager.h"
+#include "events/task_event/TaskEventViews.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "play/BoardTest.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kCalendar = R"({"events_config_v3": {"Events": [{"EventType": "TaskEvent", "IsActive": true,
+    "TimeType": "Monthly", "StartHour": 0, "EndHour": 23, "StartLevel": 1}]}})";
+/// The end of this month's edition, as it is stored.
+constexpr const char* kThisEnd = "12/31/2026 23:59:59";
+constexpr int kThreePurple = 9201;
+constexpr int kFourPurple = 9202;
+
+class TaskEventTest : public BoardTest {
+protected:
+    TaskEventTest() {
+        Config(kCalendar);
+        // Level 2 seats three purple passengers, every later level four.
+        WriteLevel(kThreePurple, WriteLevelFile(TestLevel({"PPP"}, "P")));
+        WriteLevel(kFourPurple, WriteLevelFile(TestLevel({"PPPP"}, "P4")));
+        Config(fmt::format(R"({{"PROGRESSION_3.8": {{"BaseProgressionConfig": {{"Order": "{0},{0},{1},{1},{1},{1}",
+                                    "LoopFrom": 1}}}},
+                                "NEW_LEVEL_PROGRESSION": {{"BaseProgressionConfigNew": {{"IsActive": false}}}},
+                                "STAGE_LEVEL_PROGRESSION": {{"BaseStageProgressionConfig": {{"IsActive": false}}}},
+                                "ENDGAME_LEVEL_PROGRESSION": {{"BaseProgressionConfigEndGame": {{"IsActive": false}}}}}})",
+                           kThreePurple, kFourPurple));
+        NoBoosterIntroductions();
+    }
+
+    void NoBoosterIntroductions() {
+        for (int booster = 0; booster < 4; ++booster) {
+            options.preferences[fmt::format("TUTORIAL_BOOSTER_{}", booster)] = 1;
+        }
+    }
+
+    void WaitForSteps() {
+        const int before = Logged("launchpad steps completed");
+        ASSERT_TRUE(WaitUntil([&] {
+            if (CanTap("TaskEventClose")) TapName("TaskEventClose");
+            if (CanTap("ClaimButton")) TapName("ClaimButton");
+            return Logged("launchpad steps completed") > before;
+        })) << Screen();
+    }
+
+    void Win(int passengers) {
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
+        Settle();
+        for (int i = 0; i < passengers; ++i) Send({{i, 0}});
+        for (int frame = 0; frame < 1800 && !(Home()->IsActive() && State() != "playing"); ++frame) {
+            CanTap("Continue") ? TapText("Continue") : Step();
+        }
+        WaitForSteps();
+    }
+
+    static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
+    static int Undo() { return Service<BoostersManager>()->Count(BoosterType::Undo); }
+    int Total() const { return Get("task_event_total_collectible_").AsInt(); }
+};
+
+TEST_F(TaskEventTest, TheFirstWeekOpensByItselfAndWonLevelsCountTheirPurpleSeatsForAClaim) {
+    options.preferences["LEVEL"] = 2;
+    Boot();
+    WaitForText("WEEKLY TASKS");
+    const Json::Array started = EventsNamed("tasktreats_started");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0]["params"]["quest_id"], 0);
+    EXPECT_EQ(started[0]["params"]["tasklist_id"], 0);
+    EXPECT_TRUE(Sees("Seat 5 Purple Passengers."));
+    EXPECT_TRUE(Sees("0/5"));
+    TapButton("TaskEventClose");
+    WaitForSteps();
+
+    Win(3);
+    EXPECT_FALSE(Sees("WEEKLY TASKS")) << "it opened by itself once in this run";
+    Win(4);
+    const Ref<TaskEventMainButton> button = Service<TaskEventManager>()->mainButton;
+    EXPECT_TRUE(button->badge->IsActive());
+    EXPECT_EQ(button->badgeLabel->GetText(), "1");
+    const Json::Array completed = EventsNamed("tasktreats_quest_completed");
+    ASSERT_EQ(completed.size(), 1u);
+    EXPECT_EQ(completed[0]["params"]["quest_type"], "SeatPassenger_Purple");
+    EXPECT_EQ(completed[0]["params"]["tier"], 0);
+    EXPECT_EQ(completed[0]["params"]["amount"], 5);
+
+    TapButton("TaskEventButton");
+    WaitForText("7/5");
+    TapButton("TaskClaim0");
+    EXPECT_EQ(Total(), 3);
+    EXPECT_EQ(Get("task_event_task_is_claimed_SeatPassenger_Purple"), 1);
+    EXPECT_FALSE(CanTap("TaskClaim0"));
+}
+
+TEST_F(TaskEventTest, CheckpointsArePaidLowestFirstWithTheClaimAndAKillDuringTheirPresentationPaysNothingAgain) {
+    for (const int frames : {0, 15, 60, 200}) {
+        SCOPED_TRACE(frames);
+        options.preferences["LEVEL"] = 3;
+        options.preferences["KX_MONEY"] = 0;
+        options.preferences["task_event_end_date"] = std::string(kThisEnd);
+        options.preferences["task_event_total_collectible_"] = 17;
+        options.preferences["task_event_task_current_progress_SeatPassenger_Purple"] = 5;
+        Boot();
+        WaitForText("WEEKLY TASKS");
+        const int undo = Undo();
+        TapButton("TaskClaim0");
+        ASSERT_EQ(Total(), 20);
+        // The second checkpoint is tapped first: the first is paid with it.
+        TapButton("TaskCheckpointClaim1");
+        EXPECT_EQ(Get("task_event_bar_last_claim_checkpoint_index_"), 1);
+        EXPECT_EQ(Get("KX_MONEY"), 1500);
+        EXPECT_EQ(Undo(), undo + 6);
+        EXPECT_FALSE(CanTap("TaskCheckpointClaim0"));
+
+        TapButton("TaskEventClose");
+        WaitForText("Tap to claim");
+        for (int frame = 0; frame < frames; ++frame) Step();
+        Kill();
+        Restart();
+        WaitForSteps();
+        EXPECT_EQ(Get("task_event_bar_last_claim_checkpoint_index_"), 1);
+        EXPECT_EQ(Get("KX_MONEY"), 1500);
+        EXPECT_EQ(Undo(), undo + 6);
+        ShutDown();
+        options.dataFolder = folder / fmt::format("data{}", frames);
+        NoBoosterIntroductions();
+    }
+}
+
+}  // namespace
+}  // namespace game
