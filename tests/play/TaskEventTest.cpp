@@ -1,6 +1,8 @@
 #include "aids/boosters/BoostersManager.h"
 #include "board/level/LevelFile.h"
+#include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/wallet/IWalletAPI.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/task_event/TaskEventViews.h"
 #include "flow/launchpad/LaunchpadMediator.h"
@@ -127,6 +129,71 @@ TEST_F(TaskEventTest, CheckpointsArePaidLowestFirstWithTheClaimAndAKillDuringThe
         EXPECT_EQ(Undo(), undo + 6);
         ShutDown();
         options.dataFolder = folder / fmt::format("data{}", frames);
+        NoBoosterIntroductions();
+    }
+}
+
+TEST_F(TaskEventTest, ShortenedListsWrapTheStoredWeekAndNoListsLeaveTheEventIdle) {
+    const struct {
+        const char* tasks;
+        int storedList;
+        const char* seen;
+    } cases[] = {
+        {"", 5, "Spend 1200 Coins."},
+        {R"(, "task_event_config": {"Tasks": [{"TaskDatas": [{"ID": "EarnCoin_50", "TaskCollectibleReward": 10},
+             {"ID": "Dance_3", "TaskCollectibleReward": 10}]}]})",
+         4, "Earn 50 Coins."},
+        {R"(, "task_event_config": {"Tasks": []})", 2, nullptr},
+    };
+    for (const auto& [tasks, storedList, seen] : cases) {
+        SCOPED_TRACE(storedList);
+        Config(fmt::format(R"({{"events_config_v3": {{"Events": [{{"EventType": "TaskEvent", "IsActive": true,
+            "TimeType": "Monthly", "StartHour": 0, "EndHour": 23, "StartLevel": 1}}]}}{}}})",
+                           tasks));
+        options.preferences["LEVEL"] = 3;
+        options.preferences["task_event_end_date"] = std::string(kThisEnd);
+        options.preferences["task_event_current_tasklist_index"] = storedList;
+        Boot();
+        WaitForSteps();
+        const Ref<TaskEventManager> event = Service<TaskEventManager>();
+        EXPECT_EQ(event->IsActive(), seen != nullptr);
+        EXPECT_EQ(CanTap("TaskEventButton"), seen != nullptr);
+        if (seen) {
+            TapButton("TaskEventButton");
+            WaitForText(seen);
+            EXPECT_FALSE(Sees("Dance")) << "a task of no known kind is left out";
+        }
+        ShutDown();
+        options.dataFolder = folder / fmt::format("data{}", storedList);
+        NoBoosterIntroductions();
+    }
+}
+
+TEST_F(TaskEventTest, TaskProgressIsRaisedOnlyWhileTheEventRunsCoinsIncluded) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        if (!running) Config(R"({"events_config_v3": {"Events": []}})");
+        if (running) Config(kCalendar);
+        options.preferences["LEVEL"] = 2;
+        options.preferences["task_event_end_date"] = std::string(kThisEnd);
+        Boot();
+        WaitForSteps();
+        std::vector<std::string> raised;
+        Hub().OnTaskEventTaskProgress.Add(Host(), [&raised](const std::string& task, int amount) {
+            raised.push_back(fmt::format("{} {}", task, amount));
+        });
+        Service<IWalletAPI>()->Earn(Currency::Coins, 250, WalletUpdateReason::undefined, false);
+        Win(3);
+        if (!running) {
+            EXPECT_TRUE(raised.empty()) << fmt::format("{}", fmt::join(raised, ", "));
+        } else {
+            for (const char* expected : {"EarnCoin 250", "SeatPassenger 1", "SeatPassenger_Purple 1", "BusFilled 1",
+                                         "BusFilled_Purple 1", "WinLevel 1", "WinLevel_Easy 1"}) {
+                EXPECT_NE(std::ranges::find(raised, expected), raised.end()) << expected;
+            }
+        }
+        ShutDown();
+        options.dataFolder = folder / fmt::format("data{}", running);
         NoBoosterIntroductions();
     }
 }
