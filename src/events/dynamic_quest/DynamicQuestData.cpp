@@ -115,9 +115,8 @@ std::vector<RewardWrapperData> GroupQuestRewards(const std::vector<RewardWrapper
         if (bundle.Rewards.empty()) continue;
         const std::optional<RewardData> first = known(bundle.Rewards[0]);
         if (!first) continue;
-        const auto same = std::ranges::find_if(grouped, [&](const RewardWrapperData& g) {
-            return g.Rewards[0].ID == first->ID;
-        });
+        const auto same =
+            std::ranges::find_if(grouped, [&](const RewardWrapperData& g) { return g.Rewards[0].ID == first->ID; });
         if (same == grouped.end()) {
             grouped.push_back({"None", {*first}});
         } else {

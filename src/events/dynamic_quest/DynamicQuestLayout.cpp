@@ -58,8 +58,7 @@ Ref<RewardUI> SmallCell(ui::Node parent, std::string name, float scale) {
 Ref<DynamicQuestBar> BuildBar() {
     // Under the counters, across the top of the home screen; the side columns move down while it shows.
     const ui::Node safe = kit::SafeArea(kit::Canvas("DynamicQuestHome", kit::kHomeLayer + 5));
-    const ui::Node root =
-        safe.Child("DynamicQuestBar").Size(760, 170).Anchor(ui::kTop).At(0, -kit::kHudHeight - 70);
+    const ui::Node root = safe.Child("DynamicQuestBar").Size(760, 170).Anchor(ui::kTop).At(0, -kit::kHudHeight - 70);
     const auto bar = root.Add<DynamicQuestBar>();
     bar->button = kit::BareButton(root, "DynamicQuestBarButton", {760, 170});
     const ui::Node face = bar->button->face;
@@ -167,8 +166,8 @@ Ref<DynamicQuestMainPanel> BuildMainPanel() {
     kit::Icon(how, "quest_passenger_red", 200).At(-250, 0);
     kit::Icon(how, "arrow_right", 110).At(-40, 0);
     kit::Icon(how, "bus", 200).At(180, 0);
-    panel->infoDescription = kit::Paragraph(column, "Seat the quest's passengers on the bus and win amazing rewards.",
-                                            48, 800);
+    panel->infoDescription =
+        kit::Paragraph(column, "Seat the quest's passengers on the bus and win amazing rewards.", 48, 800);
     kit::Paragraph(column, "Every step of the ladder pays a reward. Passengers count only in levels that you win.", 40,
                    800);
     panel->playButton = kit::Button(column, "PLAY", kit::Green).Named("DynamicQuestPlay");
@@ -202,10 +201,10 @@ void InstallDynamicQuest(Ref<DynamicQuestManager> manager) {
     manager->bar = BuildBar();
     manager->mainPanel = BuildMainPanel();
     manager->rewardPanel = BuildRewardPanel();
-    manager->blockerObject =
-        kit::Scrim(kit::Canvas("DynamicQuestBlocker", kit::kRewardLayer - 6), kClear).Named("DynamicQuestBlocker")
-            .Hidden()
-            ->SceneObject();
+    manager->blockerObject = kit::Scrim(kit::Canvas("DynamicQuestBlocker", kit::kRewardLayer - 6), kClear)
+                                 .Named("DynamicQuestBlocker")
+                                 .Hidden()
+                                 ->SceneObject();
 }
 
 }  // namespace game

@@ -152,8 +152,8 @@ void DynamicQuestMainPanel::ShowInfoPanel() {
 void DynamicQuestMainPanel::ShowIntroduction() {
     ShowInfoPanel();
     playLabel->SetText("Let's Go!");
-    infoDescription->SetText(
-        fmt::format("Seat {} passengers on the bus and win amazing rewards.", manager_->CurrentQuestData().ColorWords()));
+    infoDescription->SetText(fmt::format("Seat {} passengers on the bus and win amazing rewards.",
+                                         manager_->CurrentQuestData().ColorWords()));
     Pop();
 }
 

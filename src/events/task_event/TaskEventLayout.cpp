@@ -119,12 +119,18 @@ void BuildPanel(Ref<TaskEventManager> manager) {
     kit::Scrim(root);
     const ui::Node safe = kit::SafeArea(root);
     const ui::Node page = safe.Child("Page").Stretch({30, 110, 30, 130});
-    kit::Box(page, "Sky", {.top = Color::Hex(0x4FE0D2), .bottom = Color::Hex(0x125C8A), .radius = 60, .edge = kit::kNavy,
-                           .outline = 8, .lip = 14})
+    kit::Box(page, "Sky",
+             {.top = Color::Hex(0x4FE0D2),
+              .bottom = Color::Hex(0x125C8A),
+              .radius = 60,
+              .edge = kit::kNavy,
+              .outline = 8,
+              .lip = 14})
         .Stretch();
     kit::Label(page, "WEEKLY TASKS", 84, 700).Anchor(ui::kTop).At(0, -80);
     manager->closeButton = kit::CloseButton(page).Named("TaskEventClose").Anchor(ui::kTopRight).At(-60, -60);
-    manager->infoButton = kit::IconButton(page, "TaskEventInfo", "info", kit::Blue, 96).Anchor(ui::kTopLeft).At(70, -70);
+    manager->infoButton =
+        kit::IconButton(page, "TaskEventInfo", "info", kit::Blue, 96).Anchor(ui::kTopLeft).At(70, -70);
     const ui::Node clock =
         kit::Box(page, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.55f), 36)).Size(360, 70).Anchor(ui::kTop).At(0, -170);
     kit::Icon(clock, "clock", 50).Anchor(ui::kMiddleLeft).At(40, 0);

@@ -98,8 +98,7 @@ void TaskEventManager::CloseOldEdition(DateTime oldEnd) {
     }
     if (!owed.empty()) Owe(std::move(owed));
     Service<ITrackAPI>()->TaskEventFinished(Stored::GetTaskEventStartDate().ToString(kDay), oldEnd.ToString(kDay),
-                                            EventID(), ListIndex(),
-                                            tasks > 0 ? double(complete) / double(tasks) : 0);
+                                            EventID(), ListIndex(), tasks > 0 ? double(complete) / double(tasks) : 0);
     Stored::SetTaskEventLastEventFinished(false);
     Stored::ResetTaskEventPrefs({});
 
@@ -228,9 +227,8 @@ void TaskEventManager::OnEventOver() {
 }
 
 void TaskEventManager::Update() {
-    const bool timed = std::ranges::any_of(rows_, [](const Ref<TaskEventTaskView>& row) {
-        return row->Task()->type == TaskEventTaskType::PlayMinute;
-    });
+    const bool timed = std::ranges::any_of(
+        rows_, [](const Ref<TaskEventTaskView>& row) { return row->Task()->type == TaskEventTaskType::PlayMinute; });
     if (!timed) return;
     playTimer_ += Time::Delta();
     if (playTimer_ < kTimerCheckInterval) return;
@@ -290,7 +288,8 @@ void TaskEventManager::ClaimTask(const Ref<TaskEventTaskView>&) {
 }
 
 void TaskEventManager::TaskCompleted() {
-    const bool allDone = std::ranges::all_of(rows_, [](const Ref<TaskEventTaskView>& row) { return row->IsCompleted(); });
+    const bool allDone =
+        std::ranges::all_of(rows_, [](const Ref<TaskEventTaskView>& row) { return row->IsCompleted(); });
     if (allDone) {
         const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);
         Service<ITrackAPI>()->TaskEventCompleted(now.ToString(kDay), EventID(),
