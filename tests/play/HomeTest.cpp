@@ -27,7 +27,11 @@ protected:
 
     void WaitForSteps() {
         const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; }));
+        ASSERT_TRUE(WaitUntil([&] {
+            // The weekly tasks of the shipped calendar open by themselves.
+            if (CanTap("TaskEventClose")) TapName("TaskEventClose");
+            return Logged("launchpad steps completed") > before;
+        }));
     }
 
     void TapPlay() {

@@ -14,8 +14,8 @@ constexpr int kLastLevel = 60;
 /// popup asks for first, then what moves on, and a popup's close button only when nothing else does.
 constexpr std::array kWaysOn{
     "UnlockTapArea",     "MechanicOkButton", "ClaimBoosterButton", "BaseRewardButton", "PowerUpRetryPlayButton",
-    "PowerUpPlayButton", "Continue",         "GiveUpButton",       "RetryButton",      "PlayButton",
-    "CloseButton",
+    "PowerUpPlayButton", "Continue",         "GiveUpButton",       "RetryButton",      "ClaimButton",
+    "TaskEventClose",    "PlayButton",       "CloseButton",
 };
 
 /// A player who knows each level's winning taps and otherwise does what the screen asks.

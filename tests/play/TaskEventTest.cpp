@@ -1,4 +1,5 @@
 #include "aids/boosters/BoostersManager.h"
+#include "aids/tutorials/TutorialPanel.h"
 #include "board/level/LevelFile.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -96,6 +97,39 @@ TEST_F(TaskEventTest, TheFirstWeekOpensByItselfAndWonLevelsCountTheirPurpleSeats
     EXPECT_EQ(Total(), 3);
     EXPECT_EQ(Get("task_event_task_is_claimed_SeatPassenger_Purple"), 1);
     EXPECT_FALSE(CanTap("TaskClaim0"));
+}
+
+TEST_F(TaskEventTest, TheFirstTimeAWalkthroughLeadsFromTheButtonOverTasksAndBarToTheInfoAndCannotBeClosedEarly) {
+    Config(R"({"tutorial_system_active": true})");
+    options.preferences["LEVEL"] = 3;
+    Boot();
+    ASSERT_TRUE(WaitUntil([&] { return Service<TaskEventManager>()->IsTutorialRunning(); }));
+    EXPECT_FALSE(Sees("WEEKLY TASKS"));
+    const auto says = [](std::string_view text) {
+        return Service<TutorialPanel>()->panelText->GetText().find(text) != std::string::npos;
+    };
+    TapButton("TaskEventButton");
+    WaitForText("WEEKLY TASKS");
+    ASSERT_TRUE(WaitUntil([&] { return says("Complete the missions to collect fuel!"); }));
+    EXPECT_FALSE(CanTap("TaskEventClose")) << "nothing closes the panel during the walkthrough";
+    // On the overlay, clear of the tasks and the bar that stand above it.
+    const auto tapOverlay = [this] { Tap({270, 950}); };
+    tapOverlay();
+    ASSERT_TRUE(WaitUntil([&] { return says("to get amazing rewards!"); }));
+    EXPECT_TRUE(EventsNamed("tasktreats_started").empty());
+    tapOverlay();
+    WaitForText("How it works");
+    TapButton("TaskEventInfoClose");
+    ASSERT_TRUE(WaitUntil([&] { return !Service<TaskEventManager>()->IsTutorialRunning(); }));
+    EXPECT_EQ(Get("task_event_tutorial_completed"), 1);
+    EXPECT_EQ(EventsNamed("tasktreats_started").size(), 1u);
+    TapButton("TaskEventClose");
+    WaitForSteps();
+    EXPECT_FALSE(Sees("WEEKLY TASKS"));
+
+    Restart();
+    WaitForSteps();
+    EXPECT_FALSE(Service<TaskEventManager>()->IsTutorialRunning()) << "once";
 }
 
 TEST_F(TaskEventTest, CheckpointsArePaidLowestFirstWithTheClaimAndAKillDuringTheirPresentationPaysNothingAgain) {

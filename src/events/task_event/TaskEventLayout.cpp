@@ -143,8 +143,10 @@ void BuildPanel(Ref<TaskEventManager> manager) {
     bar->eventIcon = kit::Icon(barArea, "fuel", 120).Anchor(ui::kMiddleLeft).At(10, -70)->SceneObject();
     bar->buildCheckpoint = [track](int index, float at) { return BuildCheckpoint(track, index, at); };
     manager->bar = bar;
+    manager->barArea = barArea;
 
     const ui::Node list = page.Child("Tasks").Stretch({20, 600, 20, 30});
+    manager->taskArea = list;
     const auto scroll = kit::ScrollList(list, 14, {20, 10, 20, 20});
     const ui::Node content(scroll->content);
     manager->buildRow = [content](int index) { return BuildRow(content, index); };

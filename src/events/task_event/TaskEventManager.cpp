@@ -1,5 +1,6 @@
 #include "events/task_event/TaskEventManager.h"
 
+#include "aids/tutorials/TutorialPanel.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
@@ -122,8 +123,11 @@ void TaskEventManager::OnRunning() {
     countdown->SetEndTime("task_event_remaining_", EndDate(), [this] { EventOver(); });
     bar->Initialize(this);
     mainButton->Initialize(this);
-    closeButton->onClick.Add(this, &TaskEventManager::HidePanel);
+    closeButton->onClick.Add(this, [this] {
+        if (!tutorialRunning_) HidePanel();
+    });
     infoButton->onClick.Add(this, [this] {
+        if (tutorialRunning_) return;
         infoPanel->SetActive(true);
         Service<ITrackAPI>()->TaskEventInfoOpened(EventID(), ListIndex());
     });
@@ -202,6 +206,14 @@ std::string TaskEventManager::GetTaskIcon(const TaskEventTaskData& data) const {
 Routine TaskEventManager::RunStep() {
     co_await Until([this] { return !presenting_; });
     if (IsEventCompleted() || !SessionStartPopups::ShowUnlessSuppressed()) co_return;
+    if (!Stored::GetTaskEventTutorialCompleted() && RemoteValues::TutorialSystemActive()) {
+        firstTimeForceLandCheck_ = false;
+        canCheckProgress_ = true;
+        forceLanded_ = true;
+        StartTutorial();
+        co_await Until([this] { return !tutorialRunning_ && !IsPanelOpen() && !presenting_; });
+        co_return;
+    }
     if (forceLanded_ || !(isNewEdition_ || Config()->SessionStartForceLand)) co_return;
     firstTimeForceLandCheck_ = false;
     forceLanded_ = true;
@@ -243,12 +255,45 @@ bool TaskEventManager::IsPanelOpen() const {
     return panel && panel->IsActive();
 }
 
+void TaskEventManager::SendStarted() {
+    if (startedSent_) return;
+    startedSent_ = true;
+    Service<ITrackAPI>()->TaskEventStarted(StartDate().ToString(kDay), EndDate().ToString(kDay), EventID(),
+                                           ListIndex());
+}
+
+void TaskEventManager::StartTutorial() {
+    tutorialRunning_ = true;
+    const Ref<TaskEventManager> self = this;
+    Tutorial tutorial;
+    tutorial.TutorialStepDatas = {
+        {.TutorialObjects = {mainButton->SceneObject()},
+         .NextStepCondition = [self] { return self->IsPanelOpen(); },
+         .ArrowTarget = mainButton->SceneObject(),
+         .ArrowOffset = {210, 0},
+         .ArrowRotation = 90},
+        {.TutorialObjects = {taskArea},
+         .Delay = 0.75f,
+         .PanelTarget = taskArea,
+         .PanelOffset = {0, 200},
+         .PanelText = "Complete the missions to collect fuel! <sprite=fuel>"},
+        {.TutorialObjects = {barArea},
+         .OnStepComplete = [self] { self->infoPanel->SetActive(true); },
+         .PanelTarget = barArea,
+         .PanelOffset = {0, -250},
+         .PanelText = "Collect fuels <sprite=fuel> to get amazing rewards!"},
+        {.NextStepCondition = [self] { return !self->infoPanel->IsActive(); }},
+    };
+    tutorial.OnTutorialComplete = [self] {
+        self->tutorialRunning_ = false;
+        Stored::SetTaskEventTutorialCompleted(true);
+        self->SendStarted();
+    };
+    Service<TutorialPanel>()->ShowUITutorial(std::move(tutorial));
+}
+
 void TaskEventManager::ShowPanel(bool) {
-    if (!Stored::GetTaskEventLastEventFinished() && isNewEdition_ && !startedSent_) {
-        startedSent_ = true;
-        Service<ITrackAPI>()->TaskEventStarted(StartDate().ToString(kDay), EndDate().ToString(kDay), EventID(),
-                                               ListIndex());
-    }
+    if (!Stored::GetTaskEventLastEventFinished() && isNewEdition_ && !tutorialRunning_) SendStarted();
     panel->SetActive(true);
     Tween::KillAll(panel);
     panel->SetLocalScale(1.f);

@@ -45,6 +45,8 @@ public:
     void ShowPanel(bool fromButton);
     void HidePanel();
     bool IsPanelOpen() const;
+    /// The first-time walkthrough of the button, the tasks, the bar and the info popup runs.
+    bool IsTutorialRunning() const { return tutorialRunning_; }
 
     Ref<TaskEventBar> bar;
     Ref<TaskEventMainButton> mainButton;
@@ -56,6 +58,9 @@ public:
     Ref<RemainingTimeText> countdown;
     /// Builds the row of the task at that place in the list.
     std::function<Ref<TaskEventTaskView>(int index)> buildRow;
+    /// What the walkthrough shows in turn.
+    Ref<Object> taskArea;
+    Ref<Object> barArea;
     std::vector<TaskEventTaskProperties> taskProperties;
 
 protected:
@@ -79,6 +84,8 @@ private:
     void BuildRows();
     void Refresh();
     Routine PresentClaimed();
+    void StartTutorial();
+    void SendStarted();
 
     /// The remote record, held for the run: the lists and the bar do not change until the next start.
     std::shared_ptr<TaskEventConfig> config_;
@@ -90,6 +97,7 @@ private:
     bool canCheckProgress_ = true;
     bool startedSent_ = false;
     bool presenting_ = false;
+    bool tutorialRunning_ = false;
     float playTimer_ = 0;
 };
 

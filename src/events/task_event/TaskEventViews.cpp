@@ -124,7 +124,7 @@ void TaskEventBar::UpdateUI() {
 void TaskEventMainButton::Initialize(Ref<TaskEventManager> manager) {
     manager_ = std::move(manager);
     button->onClick.Add(this, [this] {
-        if (!manager_->LaunchpadStepsCompleted()) return;
+        if (!manager_->LaunchpadStepsCompleted() && !manager_->IsTutorialRunning()) return;
         Service<ITrackAPI>()->TaskEventButtonTapped(manager_->EventID(), manager_->ListIndex());
         manager_->ShowPanel(true);
         Service<IHapticAPI>()->PlaySoft();
