@@ -275,7 +275,7 @@ void TaskEventManager::StartTutorial() {
         {.TutorialObjects = {taskArea},
          .Delay = 0.75f,
          .PanelTarget = taskArea,
-         .PanelOffset = {0, 200},
+         .PanelOffset = {0, 560},
          .PanelText = "Complete the missions to collect fuel! <sprite=fuel>"},
         {.TutorialObjects = {barArea},
          .OnStepComplete = [self] { self->infoPanel->SetActive(true); },
