@@ -167,6 +167,35 @@ TEST_F(TaskEventTest, CheckpointsArePaidLowestFirstWithTheClaimAndAKillDuringThe
     }
 }
 
+TEST_F(TaskEventTest, AWeekThatEndedPaysWhatItsDoneTasksReachOnceAndTheNewWeekTakesItsOwnList) {
+    options.preferences["LEVEL"] = 3;
+    options.preferences["KX_MONEY"] = 0;
+    options.preferences["task_event_end_date"] = std::string("11/30/2026 23:59:59");
+    options.preferences["task_event_total_collectible_"] = 8;
+    // Done and never claimed: its 3 points take the total past the first checkpoint.
+    options.preferences["task_event_task_current_progress_SeatPassenger_Purple"] = 5;
+    Boot();
+    WaitForSteps();
+    EXPECT_EQ(Get("KX_MONEY"), 300);
+    const Json::Array finished = EventsNamed("tasktreats_finished");
+    ASSERT_EQ(finished.size(), 1u);
+    EXPECT_EQ(finished[0]["params"]["quest_id"], 0);
+    // 26 December 2026 is in the 98th week after the reference Monday.
+    EXPECT_EQ(Get("task_event_event_id"), 99);
+    EXPECT_EQ(Get("task_event_current_tasklist_index"), 2);
+    EXPECT_EQ(Get("task_event_total_collectible_"), 0);
+    EXPECT_EQ(Get("task_event_task_current_progress_SeatPassenger_Purple"), 0);
+    EXPECT_EQ(Get("task_event_end_date"), kThisEnd);
+
+    Kill();
+    Restart();
+    WaitForSteps();
+    EXPECT_EQ(Get("KX_MONEY"), 300);
+    EXPECT_TRUE(EventsNamed("tasktreats_finished").empty());
+    TapButton("TaskEventButton");
+    WaitForText("Spend 1200 Coins.");
+}
+
 TEST_F(TaskEventTest, ShortenedListsWrapTheStoredWeekAndNoListsLeaveTheEventIdle) {
     const struct {
         const char* tasks;
