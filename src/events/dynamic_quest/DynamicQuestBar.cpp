@@ -23,6 +23,7 @@ void ShowQuestReward(RewardUI& cell, const RewardWrapperData& reward) {
 void DynamicQuestBar::Initialize(Ref<DynamicQuestManager> manager) {
     manager_ = std::move(manager);
     reward->Initialize();
+    rewardScale_ = reward->SceneObject()->LocalScale().x;
     button->onClick.Add(this, &DynamicQuestBar::OnClicked);
     if (const DynamicQuestUIData* look = manager_->Look()) questIcon->sprite = look->BarIcon;
     // A seasonal quest collects its own thing, not a passenger.
@@ -96,10 +97,11 @@ void DynamicQuestBar::DoIconAnim() {
 void DynamicQuestBar::DoRewardAnim() {
     const Ref<Object> cell = reward->SceneObject();
     Tween::KillAll(cell);
+    const float scale = rewardScale_;
     Tween::Sequence(cell)
-        .Append(Tween::Scale(cell, 0.75f, 0.1f))
-        .Append(Tween::Scale(cell, 1.2f, 0.1f))
-        .Append(Tween::Scale(cell, 1.f, 0.1f));
+        .Append(Tween::Scale(cell, 0.75f * scale, 0.1f))
+        .Append(Tween::Scale(cell, 1.2f * scale, 0.1f))
+        .Append(Tween::Scale(cell, scale, 0.1f));
 }
 
 void DynamicQuestBar::OnClicked() {

@@ -41,6 +41,8 @@ private:
     void OnClicked();
 
     Ref<DynamicQuestManager> manager_;
+    /// The reward cell's own size on the bar, which its bump returns to.
+    float rewardScale_ = 1;
 };
 
 }  // namespace game
