@@ -178,6 +178,33 @@ TEST_F(DynamicQuestTest, AKillDuringThePresentationHasPaidItAlreadyAndTheNextSta
     }
 }
 
+TEST_F(DynamicQuestTest, TimeThatRunsOutDuringALevelStopsTheCountAndEndsTheQuestOnTheNextHomeScreen) {
+    Config(R"({"events_config_v3": {"Events": [{"EventType": "DynamicQuest_Red", "IsActive": true, "TimeType": "Date",
+        "StartDate": "01/12/2026 00:00:00", "EndDate": "26/12/2026 12:01:00", "StartLevel": 1}]}})");
+    OpenHome(3);
+    WaitForText("0/5");
+    const Ref<DynamicQuestManager> quest = Service<DynamicQuestManager>();
+    Start(2);
+    EXPECT_EQ(quest->InLevelQuestCollectable(), 2);
+    Wait(70);
+    EXPECT_FALSE(quest->IsQuestActive());
+    for (int i = 2; i < 9; ++i) Send({{i % 3, i / 3}});
+    EXPECT_EQ(quest->InLevelQuestCollectable(), 0) << "nothing counts after the end";
+    for (int frame = 0; frame < 1800 && !(Home()->IsActive() && State() != "playing"); ++frame) {
+        CanTap("Continue") ? TapText("Continue") : Step();
+    }
+    WaitForSteps();
+    WaitForText("Time is up!");
+    EXPECT_FALSE(Sees("+2"));
+    EXPECT_TRUE(quest->IsCompleted());
+    EXPECT_EQ(Get("dynamic_quest_shown_finished_CollectStickman"), 1);
+
+    TapButton("PlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+    EXPECT_FALSE(CanTap("DynamicQuestBarButton"));
+    EXPECT_FALSE(Sees("Time is up!"));
+}
+
 TEST_F(DynamicQuestTest, StoredStatesLeftByAnEarlierRunNeverHoldUpTheHomeScreen) {
     Config(R"({"dynamic_quest_config_v2": {"DynamicQuests": [
         {"ID": "Red", "QuestType": "CollectStickman_Red",
