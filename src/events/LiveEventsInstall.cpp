@@ -7,10 +7,12 @@
 #include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
 #include "events/dynamic_quest/DynamicQuestLayout.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
+#include "events/lucky_slot/LuckySlotLayout.h"
 #include "events/lucky_slot/LuckySlotManager.h"
 #include "events/task_event/TaskEventLayout.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "events/wonder_wheel/WonderWheelLayout.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
 
 namespace game {
@@ -22,8 +24,8 @@ void InstallLiveEvents() {
     AddService<WinStreakManager>("WinStreakManager");
     AddService<ConsecutiveWinPlayMediator>("ConsecutiveWinPlayMediator");
     AddService<ConsecutiveWinCaseOpening>("ConsecutiveWinCaseOpening");
-    AddService<WonderWheelManager>("WonderWheelManager");
-    AddService<LuckySlotManager>("LuckySlotManager");
+    InstallWonderWheel(AddService<WonderWheelManager>("WonderWheelManager"));
+    InstallLuckySlot(AddService<LuckySlotManager>("LuckySlotManager"));
     InstallDynamicQuest(AddService<DynamicQuestManager>("DynamicQuestManager"));
     InstallTaskEvent(AddService<TaskEventManager>("TaskEventManager"));
 }

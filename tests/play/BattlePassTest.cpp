@@ -148,6 +148,17 @@ TEST_F(BattlePassTest, AWinBooksTheTicketsOfItsOwnDifficulty) {
     EXPECT_EQ(Stored().BattlePassPointCount, 3);
 }
 
+TEST_F(BattlePassTest, AWatchedVideoSkipsTheNextTierAndSpendsNoTickets) {
+    OpenHome(5);
+    OpenPass();
+    TapButton("SkipTierButton");
+    TapButton("SkipTierYes");
+    ASSERT_TRUE(WaitUntil([&] { return Stored().LastUnlockedTier == 1; })) << Screen();
+    EXPECT_EQ(Stored().BattlePassPointCount, 0);
+    TapButton("FreeClaim1");
+    EXPECT_EQ(Stored().FreeTiersClaimedStatus, "1");
+}
+
 TEST_F(BattlePassTest, ThePremiumPassRaisesTheLivesCapInTheFrameItIsBoughtWhateverIsOpen) {
     OpenHome(5);
     OpenPass();

@@ -389,7 +389,11 @@ TEST_F(HomeTest, TheHomeScreenStaysWithinItsDrawingBudget) {
     ShippedConfig();
     options.size = {540, 1260};
     options.preferences["GoldenLevels"] = std::string("26,27,");
-    OpenHome(28);
+    BootAt(28);
+    // The lucky slot opens by itself at the first showing of the home screen.
+    WaitForText("LUCKY SLOT");
+    TapButton("CloseButton");
+    WaitForSteps();
     Wait(2);
     Shot(folder / "home.png");
     EXPECT_LE(Stats().lastDrawn.drawCalls, 60);

@@ -28,9 +28,6 @@ TEST(Monkey, APlayerAndRandomKillsBreakNoInvariant) {
         options.kills = 8;
         options.startLevels = {1, 5, 12};
         options.dataFolder = folder / std::to_string(seed);
-        // Today a win's coins and gold are stored only when its popup closes, and the shop offers the removal of ads
-        // again after it has been bought, so these two would fail every run.
-        options.unchecked = {Invariant::RewardStored, Invariant::NotSoldTwice};
         const Monkey::Report report = Monkey(options).Run();
         EXPECT_THAT(WhatOf(report.faults), testing::IsEmpty()) << "seed " << seed;
         EXPECT_EQ(report.kills, 8);

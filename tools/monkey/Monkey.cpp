@@ -356,11 +356,27 @@ void Monkey::CheckClock(const Seen& now) {
     clockAtZeroSince_ = std::numeric_limits<double>::infinity();
 }
 
+namespace {
+
+/// The attempts at a level, from its stored "level,attempts|level,attempts" list.
+int TryAmount(const Json& stored, int level) {
+    if (!stored.IsString()) return 0;
+    for (const std::string& entry : Split(stored.AsString(), '|')) {
+        const std::vector<std::string> parts = Split(entry, ',');
+        if (parts.size() == 2 && ParseInt(parts[0]) == level) return ParseInt(parts[1]).value_or(0);
+    }
+    return 0;
+}
+
+}  // namespace
+
 void Monkey::CheckReward(const Seen& before, const Seen& now) {
     for (const Json& event : driver_.Events()) {
         const Json& params = event["params"];
         if (event["name"].AsString() != "first_try_win" || params["first_try"].AsString() != "true") continue;
         const int level = params["level"].AsInt();
+        // A level turns gold on its first attempt, by the game's own count; a start cut short by a kill is one too.
+        if (TryAmount(driver_.Get("LevelTryAmounts"), level) != 1) continue;
         Checked(Invariant::RewardStored);
         const Json golden = driver_.Get("GoldenLevels");
         const std::string list = "," + (golden.IsNull() ? std::string() : golden.AsString());

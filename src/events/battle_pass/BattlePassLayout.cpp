@@ -315,7 +315,7 @@ Ref<BattlePassFinishedPanel> BuildFinished(ui::Node canvas, Ref<BattlePassWrappe
     const ui::Node bank = root.Child("BonusBankPayout").Stretch().Hidden();
     finished->bonusBankPanel = bank;
     finished->bonusBankGroup = bank.Add<ui::Group>();
-    finished->bonusBankTitle = kit::Label(bank, "", 90, 980).At(0, 560);
+    finished->bonusBankTitle = kit::TypedLabel(bank, 90, 980).At(0, 560)->SceneObject()->Find<ui::Text>();
     kit::Sunburst(bank.Child("Rays").At(0, 80), 760);
     finished->bonusBankChest = BuildRewardCell(bank, "BankChest");
     finished->bonusBankChest->SceneObject()->SetLocalScale(2.f);
