@@ -56,7 +56,7 @@ std::vector<TaskEventTaskList> TaskEventConfig::DefaultTasks() {
     };
 }
 
-TaskEventBarConfig TaskEventConfig::DefaultBar() {
+EventBarConfig TaskEventConfig::DefaultBar() {
     return {{
         {10, {"Tier1", {{"Coin", 300}, {"UndoBooster", 3}}}},
         {20, {"Tier2", {{"Coin", 1200}, {"UndoBooster", 3}, {"PickPassengerBooster", 3}}}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventTaskType.h"
 #include "flow/rewards/RewardData.h"
 
@@ -18,27 +19,15 @@ struct TaskEventTaskList {
     JSON_FIELDS(TaskDatas)
 };
 
-/// A checkpoint of the points bar: the points it needs and what it pays.
-struct TaskEventCheckpointData {
-    int Value = 0;
-    RewardWrapperData RewardData;
-    JSON_FIELDS(Value, RewardData)
-};
-
-struct TaskEventBarConfig {
-    std::vector<TaskEventCheckpointData> CheckPointDatas;
-    JSON_FIELDS(CheckPointDatas)
-};
-
 /// The weekly lists, one of which is the week's, and the bar that their points fill.
 struct TaskEventConfig {
     std::vector<TaskEventTaskList> Tasks = DefaultTasks();
-    TaskEventBarConfig BarConfig = DefaultBar();
+    EventBarConfig BarConfig = DefaultBar();
     bool SessionStartForceLand = true;
     JSON_FIELDS(Tasks, BarConfig, SessionStartForceLand)
 
     static std::vector<TaskEventTaskList> DefaultTasks();
-    static TaskEventBarConfig DefaultBar();
+    static EventBarConfig DefaultBar();
 };
 
 /// What a task ID says, and the keys that it listens and is stored under.

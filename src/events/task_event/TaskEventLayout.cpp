@@ -2,6 +2,7 @@
 
 #include "art/Kit.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/task_event/TaskEventViews.h"
 #include "flow/launchpad/SideColumnMember.h"
@@ -94,24 +95,23 @@ Ref<TaskEventTaskView> BuildRow(ui::Node content, int index) {
     return view;
 }
 
-TaskEventCheckpointView BuildCheckpoint(ui::Node track, int index, float at) {
-    TaskEventCheckpointView view;
-    const ui::Node point = track.Child(fmt::format("Checkpoint{}", index))
-                               .Size(150, 260)
-                               .Anchor(ui::kMiddleLeft)
-                               .At(at * kBarWidth - 40, 60);
-    view.root = point;
-    view.reward = BuildRewardCell(point, "Reward");
-    view.reward->SceneObject()->SetLocalScale(0.45f);
-    view.reward->SceneObject()->SetAnchoredPosition({0, 50});
-    const ui::Node plate = kit::Box(point, "Value", kit::Chunky(kFuel, 26, 6)).Size(96, 60).At(0, -60);
-    view.value = kit::Label(plate, "", 40, 80);
-    view.claimButton = kit::Button(point, "Claim", kit::Green, {150, 76})
-                           .Named(fmt::format("TaskCheckpointClaim{}", index))
-                           .At(0, 140)
-                           .Hidden();
-    view.claimed = kit::Icon(point, "check", 80).At(40, 20).Hidden()->SceneObject();
-    return view;
+Ref<EventBarCheckpoint> BuildCheckpoint(ui::Node parent) {
+    const ui::Node point = parent.Child("Checkpoint").Size(150, 150);
+    const auto checkpoint = point.Add<EventBarCheckpoint>();
+    checkpoint->reward = BuildRewardCell(point, "Reward");
+    checkpoint->reward->SceneObject()->SetLocalScale(0.45f);
+    checkpoint->reward->SceneObject()->SetAnchoredPosition({0, 110});
+    checkpoint->reward->Initialize();
+    const ui::Node plate = kit::Box(point, "Value", kit::Chunky(kFuel, 26, 6)).Size(96, 60);
+    checkpoint->background = plate;
+    checkpoint->claimedBackground =
+        kit::Box(point, "Reached", kit::Chunky(kit::Green, 26, 6)).Size(96, 60).Hidden()->SceneObject();
+    checkpoint->pointText = kit::Label(point, "", 40, 80);
+    checkpoint->claimButton = kit::Button(point, "Claim", kit::Green, {150, 76}).At(0, -80).Hidden();
+    checkpoint->completedIcon = kit::Icon(point, "check", 80).At(40, 60).Hidden()->SceneObject();
+    checkpoint->claimParticle = kit::Sparkles(point, 140)->SceneObject();
+    checkpoint->claimParticle->SetActive(false);
+    return checkpoint;
 }
 
 void BuildPanel(Ref<TaskEventManager> manager) {
@@ -137,11 +137,17 @@ void BuildPanel(Ref<TaskEventManager> manager) {
     manager->countdown = kit::Label(clock, "", 40, 260).At(24, 0).Add<RemainingTimeText>();
 
     const ui::Node barArea = page.Child("BarArea").Size(kBarWidth + 120, 360).Anchor(ui::kTop).At(0, -400);
-    const auto bar = barArea.Add<TaskEventBar>();
-    const ui::Node track = barArea.Child("Track").Size(kBarWidth, 56).At(40, -70);
-    bar->fill = kit::ProgressBar(track, {kBarWidth, 56}, kit::Orange);
-    bar->eventIcon = kit::Icon(barArea, "fuel", 120).Anchor(ui::kMiddleLeft).At(10, -70)->SceneObject();
-    bar->buildCheckpoint = [track](int index, float at) { return BuildCheckpoint(track, index, at); };
+    const auto bar = barArea.Add<EventBar>();
+    const ui::Node track =
+        kit::Box(barArea, "Track", kit::Flat(kit::kNavy, 28)).Size(kBarWidth, 56).Dock(ui::kMiddleLeft).At(100, -40);
+    bar->track = track;
+    bar->fill = kit::Box(track, "Fill", {.top = kit::Orange.top, .bottom = kit::Orange.bottom, .radius = 28})
+                    .Dock(ui::kMiddleLeft)
+                    .Size(0, 56)
+                    ->SceneObject();
+    bar->checkpointParent = track.Child("Checkpoints").Size(kBarWidth, 56);
+    bar->eventIcon = kit::Icon(barArea, "fuel", 120).Anchor(ui::kMiddleLeft).At(40, -40)->SceneObject();
+    bar->buildCheckpoint = BuildCheckpoint;
     manager->bar = bar;
     manager->barArea = barArea;
 

@@ -10,6 +10,7 @@
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
+#include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventViews.h"
 #include "events/task_event/TaskProgress.h"
 #include "flow/rewards/RewardPanel.h"
@@ -92,7 +93,7 @@ void TaskEventManager::CloseOldEdition(DateTime oldEnd) {
             if (!Stored::GetTaskEventIsTaskClaimed(task->taskKey)) total += data.TaskCollectibleReward;
         }
     }
-    const std::vector<TaskEventCheckpointData>& points = config->BarConfig.CheckPointDatas;
+    const std::vector<EventBarCheckpointData>& points = config->BarConfig.CheckPointDatas;
     std::vector<RewardWrapperData> owed;
     for (int i = Stored::GetTaskEventLastClaimedCheckpointIndex() + 1; i < int(points.size()); ++i) {
         if (points[size_t(i)].Value <= total) owed.push_back(points[size_t(i)].RewardData);
@@ -121,7 +122,14 @@ void TaskEventManager::OnRunning() {
     BuildRows();
     countdown->Initialize(Entry()->UseLocalTime);
     countdown->SetEndTime("task_event_remaining_", EndDate(), [this] { EventOver(); });
-    bar->Initialize(this);
+    bar->Initialize(
+        Config()->BarConfig, Stored::GetTaskEventTotalCollectibleCount(),
+        Stored::GetTaskEventLastClaimedCheckpointIndex(),
+        [this](Ref<EventBarCheckpoint> checkpoint, const RewardWrapperData&) { ClaimCheckpoint(checkpoint->Index()); },
+        false, false);
+    for (const Ref<EventBarCheckpoint>& checkpoint : bar->Checkpoints()) {
+        checkpoint->claimButton->SceneObject()->SetName(fmt::format("TaskCheckpointClaim{}", checkpoint->Index()));
+    }
     mainButton->Initialize(this);
     closeButton->onClick.Add(this, [this] {
         if (!tutorialRunning_) HidePanel();
@@ -177,7 +185,7 @@ std::vector<Ref<TaskEventTaskView>> TaskEventManager::UnclaimedTasks() const {
 
 int TaskEventManager::ClaimableCheckpointCount() const {
     const auto config = Config();
-    const std::vector<TaskEventCheckpointData>& points = config->BarConfig.CheckPointDatas;
+    const std::vector<EventBarCheckpointData>& points = config->BarConfig.CheckPointDatas;
     const int total = Stored::GetTaskEventTotalCollectibleCount();
     int count = 0;
     for (int i = Stored::GetTaskEventLastClaimedCheckpointIndex() + 1; i < int(points.size()); ++i) {
@@ -323,12 +331,22 @@ Routine TaskEventManager::PresentClaimed() {
 
 void TaskEventManager::Refresh() {
     for (const Ref<TaskEventTaskView>& row : rows_) row->UpdateUI();
-    bar->UpdateUI();
+    RefreshBar();
     mainButton->CalculateUnclaimedTasks();
 }
 
+void TaskEventManager::RefreshBar() {
+    const int total = Stored::GetTaskEventTotalCollectibleCount();
+    const int claimed = Stored::GetTaskEventLastClaimedCheckpointIndex();
+    for (const Ref<EventBarCheckpoint>& checkpoint : bar->Checkpoints()) {
+        checkpoint->SetClaimed(checkpoint->Index() <= claimed, false);
+        checkpoint->SetFilled(total >= checkpoint->Data().Value);
+    }
+    bar->SetFillPercentage(total, claimed);
+}
+
 void TaskEventManager::ClaimTask(const Ref<TaskEventTaskView>&) {
-    bar->UpdateUI();
+    RefreshBar();
     mainButton->CalculateUnclaimedTasks();
 }
 
@@ -344,11 +362,11 @@ void TaskEventManager::TaskCompleted() {
 }
 
 void TaskEventManager::ClaimCheckpoint(int index) {
-    const std::vector<TaskEventCheckpointData> points = Config()->BarConfig.CheckPointDatas;
+    const std::vector<EventBarCheckpointData> points = Config()->BarConfig.CheckPointDatas;
     const int total = Stored::GetTaskEventTotalCollectibleCount();
     // Every reached checkpoint below the one tapped is claimed first, so that the stored index covers them all.
     for (int i = Stored::GetTaskEventLastClaimedCheckpointIndex() + 1; i <= index && i < int(points.size()); ++i) {
-        const TaskEventCheckpointData& point = points[size_t(i)];
+        const EventBarCheckpointData& point = points[size_t(i)];
         if (point.Value > total) break;
         for (const RewardData& reward : point.RewardData.Rewards) {
             Service<ITrackAPI>()->TaskEventRewardClaimed(reward.ID, EventID(), i, reward.Amount, ListIndex());
@@ -359,7 +377,7 @@ void TaskEventManager::ClaimCheckpoint(int index) {
         }
         claimedRewards_.push_back(point.RewardData);
     }
-    bar->UpdateUI();
+    RefreshBar();
     mainButton->CalculateUnclaimedTasks();
 }
 

@@ -7,7 +7,7 @@
 namespace game {
 
 class RemainingTimeText;
-class TaskEventBar;
+class EventBar;
 class TaskEventMainButton;
 class TaskEventTaskView;
 
@@ -48,7 +48,7 @@ public:
     /// The first-time walkthrough of the button, the tasks, the bar and the info popup runs.
     bool IsTutorialRunning() const { return tutorialRunning_; }
 
-    Ref<TaskEventBar> bar;
+    Ref<EventBar> bar;
     Ref<TaskEventMainButton> mainButton;
     Ref<Object> panel;
     Ref<Object> infoPanel;
@@ -83,6 +83,8 @@ private:
     void CloseOldEdition(DateTime oldEnd);
     void BuildRows();
     void Refresh();
+    /// The bar after a claim: the stored total, and the stored claims, each reached checkpoint after them claimable.
+    void RefreshBar();
     Routine PresentClaimed();
     void StartTutorial();
     void SendStarted();

@@ -90,37 +90,6 @@ void TaskEventTaskView::Claim() {
     manager_->ClaimTask(this);
 }
 
-void TaskEventBar::Initialize(Ref<TaskEventManager> manager) {
-    manager_ = std::move(manager);
-    const auto config = manager_->Config();
-    const std::vector<TaskEventCheckpointData>& points = config->BarConfig.CheckPointDatas;
-    const int largest = points.empty() ? 1 : std::max(1, points.back().Value);
-    for (int i = 0; i < int(points.size()); ++i) {
-        TaskEventCheckpointView view = Instantiate(buildCheckpoint, i, float(points[size_t(i)].Value) / float(largest));
-        view.value->SetText(fmt::to_string(points[size_t(i)].Value));
-        view.reward->Initialize();
-        view.reward->SetData(points[size_t(i)].RewardData);
-        view.claimButton->onClick.Add(this, [this, i] { manager_->ClaimCheckpoint(i); });
-        checkpoints_.push_back(view);
-    }
-    UpdateUI();
-}
-
-void TaskEventBar::UpdateUI() {
-    const auto config = manager_->Config();
-    const std::vector<TaskEventCheckpointData>& points = config->BarConfig.CheckPointDatas;
-    const int total = PlayerPrefsManager::GetTaskEventTotalCollectibleCount();
-    const int claimed = PlayerPrefsManager::GetTaskEventLastClaimedCheckpointIndex();
-    const int largest = points.empty() ? 1 : std::max(1, points.back().Value);
-    fill->SetFill(std::clamp(float(total) / float(largest), 0.f, 1.f));
-    fill->label->SetText(fmt::to_string(total));
-    for (int i = 0; i < int(checkpoints_.size()) && i < int(points.size()); ++i) {
-        const bool isClaimed = i <= claimed;
-        checkpoints_[size_t(i)].claimButton->SceneObject()->SetActive(!isClaimed && total >= points[size_t(i)].Value);
-        checkpoints_[size_t(i)].claimed->SetActive(isClaimed);
-    }
-}
-
 void TaskEventMainButton::Initialize(Ref<TaskEventManager> manager) {
     manager_ = std::move(manager);
     button->onClick.Add(this, [this] {

@@ -50,32 +50,6 @@ private:
     bool claimed_ = false;
 };
 
-/// One checkpoint of the points bar.
-struct TaskEventCheckpointView {
-    Ref<Object> root;
-    Ref<RewardUI> reward;
-    Ref<ui::Text> value;
-    Ref<ui::Button> claimButton;
-    Ref<Object> claimed;
-};
-
-/// The points bar with its checkpoints, which the player claims one by one.
-class TaskEventBar : public Component {
-public:
-    void Initialize(Ref<TaskEventManager> manager);
-    /// Shows the stored total and the claimed checkpoints.
-    void UpdateUI();
-
-    Ref<kit::Bar> fill;
-    Ref<Object> eventIcon;
-    /// Builds the checkpoint at that place, at that share of the bar.
-    std::function<TaskEventCheckpointView(int index, float at)> buildCheckpoint;
-
-private:
-    Ref<TaskEventManager> manager_;
-    std::vector<TaskEventCheckpointView> checkpoints_;
-};
-
 /// The event's button on the home screen: its countdown, and a badge with the tasks to claim, or "!" for a
 /// checkpoint to claim.
 class TaskEventMainButton : public Component {
