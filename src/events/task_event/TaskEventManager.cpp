@@ -11,6 +11,7 @@
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
 #include "events/progress_bar/EventBar.h"
+#include "events/wonder_wheel/WonderWheelConfig.h"
 #include "events/task_event/TaskEventViews.h"
 #include "events/task_event/TaskProgress.h"
 #include "flow/rewards/RewardPanel.h"
@@ -102,7 +103,8 @@ void TaskEventManager::CloseOldEdition(DateTime oldEnd) {
     Service<ITrackAPI>()->TaskEventFinished(Stored::GetTaskEventStartDate().ToString(kDay), oldEnd.ToString(kDay),
                                             EventID(), ListIndex(), tasks > 0 ? double(complete) / double(tasks) : 0);
     Stored::SetTaskEventLastEventFinished(false);
-    Stored::ResetTaskEventPrefs({});
+    // The wheel's spin tasks are stored under each multiplier that its configuration has.
+    Stored::ResetTaskEventPrefs(RemoteValues::WonderWheelConfig()->SpinTokenMultipliers);
 
     // The next edition's list is the week's.
     const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);
