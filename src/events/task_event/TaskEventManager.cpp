@@ -11,9 +11,9 @@
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
 #include "events/progress_bar/EventBar.h"
-#include "events/wonder_wheel/WonderWheelConfig.h"
 #include "events/task_event/TaskEventViews.h"
 #include "events/task_event/TaskProgress.h"
+#include "events/wonder_wheel/WonderWheelConfig.h"
 #include "flow/rewards/RewardPanel.h"
 
 namespace game {
