@@ -4,9 +4,11 @@
 #include "events/battle_pass/BattlePassLayout.h"
 #include "events/battle_pass/BattlePassWrapper.h"
 #include "events/consecutive_win/ConsecutiveWinLayout.h"
+#include "events/dynamic_quest/DynamicQuestLayout.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "events/lucky_slot/LuckySlotLayout.h"
 #include "events/lucky_slot/LuckySlotManager.h"
+#include "events/task_event/TaskEventLayout.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/win_streak/WinStreakLayout.h"
 #include "events/wonder_wheel/WonderWheelLayout.h"
@@ -24,8 +26,8 @@ void InstallLiveEvents() {
     InstallConsecutiveWin();
     InstallWonderWheel(AddService<WonderWheelManager>("WonderWheelManager"));
     InstallLuckySlot(AddService<LuckySlotManager>("LuckySlotManager"));
-    AddService<DynamicQuestManager>("DynamicQuestManager");
-    AddService<TaskEventManager>("TaskEventManager");
+    InstallDynamicQuest(AddService<DynamicQuestManager>("DynamicQuestManager"));
+    InstallTaskEvent(AddService<TaskEventManager>("TaskEventManager"));
 }
 
 }  // namespace game

@@ -33,6 +33,7 @@ protected:
             if (CanTap("TapToContinue")) TapButton("TapToContinue");
             if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
             if (Sees("LUCKY SLOT") && CanTap("CloseButton")) TapButton("CloseButton");
+            if (CanTap("TaskEventClose")) TapName("TaskEventClose");
             return Logged("launchpad steps completed") > before;
         }));
     }

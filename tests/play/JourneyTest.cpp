@@ -25,6 +25,8 @@ constexpr std::array kWaysOn{
     "WinStreakPrizeScreen",
     "WorldCloseButton",
     "Continue",
+    "ClaimButton",
+    "TaskEventClose",
     "GiveUpButton",
     "RetryButton",
     "PlayButton",

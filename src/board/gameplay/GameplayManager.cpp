@@ -215,11 +215,11 @@ bool GameplayManager::IsConsecutiveWinActive() const {
 }
 
 bool GameplayManager::IsDynamicQuestActive() const {
-    return Service<DynamicQuestManager>()->isDynamicQuestRemoteActive;
+    return Service<DynamicQuestManager>()->IsRemoteActive();
 }
 
 int GameplayManager::GetInLevelDynamicQuestCollectable() const {
-    return Service<DynamicQuestManager>()->inLevelDynamicQuestCollectable;
+    return Service<DynamicQuestManager>()->InLevelQuestCollectable();
 }
 
 }  // namespace game

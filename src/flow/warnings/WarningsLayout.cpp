@@ -28,7 +28,7 @@ struct WarningLook {
 constexpr WarningLook kWarningLooks[] = {
     {LossWarnings::ConsecutiveWin, "ConsecutiveWinWarning", "",
      "Give up now and the chest of your winning run is lost!"},
-    {LossWarnings::DynamicQuest, "DynamicQuestWarning", "pie",
+    {LossWarnings::DynamicQuest, "DynamicQuestWarning", "quest_passenger_red",
      "The quest items you collected in this level will be lost!"},
     {LossWarnings::WinStreak, "WinStreakWarning", "flame", "Give up now and your win streak ends!"},
     {LossWarnings::SharkChase, "SharkChaseWarning", "trophy", "Give up now and you fall behind in the race!"},
@@ -115,6 +115,9 @@ void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultCo
     }
     warnings.consecutiveWinLostPopup = BuildConsecutiveWinLostBlock(warnings.blocks[LossWarnings::ConsecutiveWin]);
     warnings.dynamicQuestLevelFail = warnings.blocks[LossWarnings::DynamicQuest]->Add<DynamicQuestLevelFailPopup>();
+    warnings.dynamicQuestLevelFail->icon = warnings.blocks[LossWarnings::DynamicQuest]->Child(0)->Find<ui::Image>();
+    warnings.dynamicQuestLevelFail->amount =
+        kit::Label(ui::Node(warnings.dynamicQuestLevelFail->icon), "", 96, 260).At(150, -90);
     warnings.winStreakLosePopup = BuildWinStreakWarning(warnings.blocks[LossWarnings::WinStreak]);
     DressWonderWheelWarning(warnings.blocks[LossWarnings::WonderWheel]);
 }
