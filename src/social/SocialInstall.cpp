@@ -4,6 +4,7 @@
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/profile/ProfileEditPanelController.h"
+#include "social/shark_chase/SharkChaseLayout.h"
 #include "social/shark_chase/SharkChaseManager.h"
 #include "social/teams/TeamsLayout.h"
 
@@ -13,7 +14,7 @@ void InstallSocial() {
     AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
     ServiceLocator::Add<ILeaderboardMediator>(AddService<LeaderboardMediator>("LeaderboardMediator"));
     InstallTeams();
-    AddService<SharkChaseManager>("SharkChaseManager");
+    InstallSharkChase(AddService<SharkChaseManager>("SharkChaseManager"));
     AddService<ProfileEditPanelController>("ProfileEditPanelController");
 }
 

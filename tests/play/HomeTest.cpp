@@ -385,7 +385,11 @@ TEST_F(HomeTest, TheHomeScreenStaysWithinItsDrawingBudget) {
     ShippedConfig();
     options.size = {540, 1260};
     options.preferences["GoldenLevels"] = std::string("26,27,");
-    OpenHome(28);
+    BootAt(28);
+    // The players' calendar opens the shark chase's introduction on the first visit.
+    WaitForText("Shark Alert!");
+    TapButton("CloseButton");
+    WaitForSteps();
     Wait(2);
     Shot(folder / "home.png");
     EXPECT_LE(Stats().lastDrawn.drawCalls, 60);
