@@ -4,6 +4,8 @@
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/profile/ProfileEditPanelController.h"
+#include "social/profile/ProfileTabLayout.h"
+#include "social/profile/ProfileTabManager.h"
 #include "social/shark_chase/SharkChaseLayout.h"
 #include "social/shark_chase/SharkChaseManager.h"
 #include "social/teams/TeamsLayout.h"
@@ -16,6 +18,7 @@ void InstallSocial() {
     InstallTeams();
     InstallSharkChase(AddService<SharkChaseManager>("SharkChaseManager"));
     AddService<ProfileEditPanelController>("ProfileEditPanelController");
+    InstallProfileTab(AddService<ProfileTabManager>("ProfileTabManager"));
 }
 
 }  // namespace game

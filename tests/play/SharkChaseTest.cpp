@@ -154,6 +154,7 @@ TEST_F(SharkChaseTest, TheIntroductionStartsAChaseOfFiftyAndTenWinsShareThePrize
     TapButton("SharkChaseClaim");
     WaitForSteps();
     EXPECT_FALSE(CanTap("SharkChaseButton")) << "a won chase waits for the next edition";
+    EXPECT_EQ(Get("shark_chase_win_stat"), 1) << "the profile counts the won chase";
 
     const int coins = Get("KX_MONEY").AsInt();
     Kill();
@@ -161,6 +162,7 @@ TEST_F(SharkChaseTest, TheIntroductionStartsAChaseOfFiftyAndTenWinsShareThePrize
     WaitForSteps();
     EXPECT_EQ(Get("KX_MONEY").AsInt(), coins);
     EXPECT_TRUE(SharkCoins(Events()).empty());
+    EXPECT_EQ(Get("shark_chase_win_stat"), 1);
 }
 
 TEST_F(SharkChaseTest, AChaseKilledOnItsWayToTheGoalIsPaidOnceWhenTheGameComesBack) {

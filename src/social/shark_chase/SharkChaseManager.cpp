@@ -13,7 +13,9 @@
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
+#include "events/task_event/TaskEventManager.h"
 #include "social/profile/ProfileFrames.h"
+#include "social/profile/ProfileStatType.h"
 #include "social/shark_chase/SharkChaseRacePanel.h"
 
 namespace game {
@@ -325,6 +327,9 @@ void SharkChaseManager::WinSharkChase(int winnerAmount) {
     Service<ITrackAPI>()->TrackSharkChaseChestClaimed(share);
     GrantReward({"Coin", share}, grants::kSharkChase);
     UpdateSharkChaseData(Closed(record));
+    const auto tasks = Service<TaskEventManager>();
+    if (tasks->IsActive() && !tasks->IsEventCompleted()) Hub().OnTaskEventTaskProgress.Raise("WinSharkChase", 1);
+    Hub().OnUpdateProfileStat.Raise(ProfileStatType::SharkChaseWon, 1);
     if (views.winPanel) StartRoutine(WinPanelRoutine(winnerAmount));
 }
 

@@ -3,7 +3,6 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/RemainingTimeText.h"
-#include "events/task_event/TaskEventManager.h"
 #include "social/profile/ProfileFrames.h"
 #include "social/shark_chase/SharkChaseManager.h"
 
@@ -223,9 +222,6 @@ void SharkChaseRacePanel::Step(bool won) {
         if (won && atGoal) {
             OpenInput();
             manager_->WinSharkChase(survivors);
-            const auto tasks = Service<TaskEventManager>();
-            if (tasks->IsActive() && !tasks->IsEventCompleted())
-                Hub().OnTaskEventTaskProgress.Raise("WinSharkChase", 1);
             return;
         }
         OpenInput();
