@@ -25,9 +25,17 @@ protected:
         WaitForSteps();
     }
 
+    /// Goes through the first look at the events that open by themselves, as a player does.
     void WaitForSteps() {
         const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; }));
+        ASSERT_TRUE(WaitUntil([&] {
+            // The screens that the shipped events open by themselves.
+            if (CanTap("TapToContinue")) TapButton("TapToContinue");
+            if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
+            if (Sees("LUCKY SLOT") && CanTap("CloseButton")) TapButton("CloseButton");
+            if (Sees("Shark Alert!") && CanTap("CloseButton")) TapButton("CloseButton");
+            return Logged("launchpad steps completed") > before;
+        }));
     }
 
     void TapPlay() {
@@ -386,9 +394,6 @@ TEST_F(HomeTest, TheHomeScreenStaysWithinItsDrawingBudget) {
     options.size = {540, 1260};
     options.preferences["GoldenLevels"] = std::string("26,27,");
     BootAt(28);
-    // The players' calendar opens the shark chase's introduction on the first visit.
-    WaitForText("Shark Alert!");
-    TapButton("CloseButton");
     WaitForSteps();
     Wait(2);
     Shot(folder / "home.png");
