@@ -249,5 +249,34 @@ TEST_F(SharkChaseTest, ALevelLeftAfterTwoWinsFailsTheChaseAndTheButtonOffersTheN
     EXPECT_FALSE(Stored().IsFailed) << "the cooldown's end clears the failed chase";
 }
 
+TEST_F(SharkChaseTest, ALevelGivenUpOnAFullBenchPlaysTheFallInGameAndStartsTheCooldown) {
+    options.preferences["current_sharkchase_event_config"] = ToJson(SharkChaseRecord{.IsActive = true,
+                                                                                     .TotalPlayerCount = 50,
+                                                                                     .RemainingPlayerCount = 30,
+                                                                                     .Level = 2,
+                                                                                     .PlatformCount = 10,
+                                                                                     .endDate = kEditionEnd.Ticks(),
+                                                                                     .IsShownIntroduction = true});
+    // The greens fill the bench while the red bus waits for its passenger.
+    Play(TestLevel({"GGGGGGGGR"}, "R G3"));
+    for (int x = 0; x < 5; ++x) TapCell(x, 0);
+    Settle();
+    WaitForText("Out of space!");
+    Events();
+    TapButton("GiveUpButton");
+    WaitForText("Give up now and you fall behind in the race!");
+    TapButton("GiveUpButton");
+    WaitForText("Caught by the shark!");
+    ASSERT_TRUE(WaitUntil([&] { return !Stored().IsActive; })) << Screen();
+    const Json::Array failed = Named(Events(), "sharkchase_failed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0]["params"]["step"], 2);
+    EXPECT_TRUE(Stored().IsFailed);
+    EXPECT_TRUE(Stored().ShownFinished);
+    EXPECT_FALSE(Get("shark_chase_fail_try_date").IsNull());
+    TapButton("CloseButton");
+    WaitForText("Level failed");
+}
+
 }  // namespace
 }  // namespace game
