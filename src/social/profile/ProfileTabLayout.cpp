@@ -1,16 +1,18 @@
 #include "social/profile/ProfileTabLayout.h"
 
 #include "art/Kit.h"
+#include "flow/launchpad/SideColumnMember.h"
 #include "social/profile/ProfileTabManager.h"
 
 namespace game {
 
 void InstallProfileTab(Ref<ProfileTabManager> manager) {
-    const ui::Node home = kit::SafeArea(kit::Canvas("ProfileHome", kit::kHomeLayer));
-    const auto button = kit::BareButton(home, "ProfileButton", {120, 120}).Anchor(ui::kTopRight).At(-80, -190);
-    kit::Box(button->face, "Plate", kit::Chunky(kit::Cream, 60, 8)).Size(110, 110);
-    manager->profileButtonAvatar = kit::Icon(button->face, "avatar", 88);
-    manager->profileButton = button->SceneObject();
+    const ui::Node holder = kit::Canvas("ProfileHome", kit::kHomeLayer).Child("ProfileButton").Size(180, 180);
+    holder.Add<SideColumnMember>();
+    const auto button = kit::BareButton(holder, "ProfileButton", {180, 180});
+    kit::Box(button->face, "Plate", kit::Chunky(kit::Cream, 80, 10)).Size(160, 160);
+    manager->profileButtonAvatar = kit::Icon(button->face, "avatar", 130);
+    manager->profileButton = holder;
     manager->profileButtonTap = button;
     manager->profileButton->SetActive(false);
 
