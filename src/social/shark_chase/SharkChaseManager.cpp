@@ -283,7 +283,8 @@ Routine SharkChaseManager::SearchRoutine() {
     views.searchingCounter->SetText(fmt::format("0/{}", total));
     for (const Ref<Object>& child : views.searchingCrowd->Children()) child->Destroy();
     const auto& avatars = ProfileAvatars();
-    const int shown = 12;
+    // The player and one opponent for each place around a platform.
+    const int shown = views.race ? int(views.race->PlayerPositions.size()) + 1 : 1;
     for (int i = 0; i < shown; ++i) {
         const bool me = i == 0;
         const std::string sprite = me ? CurrentProfileImage() : Random::Looks().Pick(avatars);
