@@ -4,6 +4,9 @@
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/profile/ProfileEditPanelController.h"
+#include "social/profile/ProfileTabLayout.h"
+#include "social/profile/ProfileTabManager.h"
+#include "social/shark_chase/SharkChaseLayout.h"
 #include "social/shark_chase/SharkChaseManager.h"
 #include "social/teams/TeamsLayout.h"
 
@@ -13,8 +16,9 @@ void InstallSocial() {
     AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
     ServiceLocator::Add<ILeaderboardMediator>(AddService<LeaderboardMediator>("LeaderboardMediator"));
     InstallTeams();
-    AddService<SharkChaseManager>("SharkChaseManager");
+    InstallSharkChase(AddService<SharkChaseManager>("SharkChaseManager"));
     AddService<ProfileEditPanelController>("ProfileEditPanelController");
+    InstallProfileTab(AddService<ProfileTabManager>("ProfileTabManager"));
 }
 
 }  // namespace game

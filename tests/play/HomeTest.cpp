@@ -34,6 +34,7 @@ protected:
             if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
             if (Sees("LUCKY SLOT") && CanTap("CloseButton")) TapButton("CloseButton");
             if (CanTap("TaskEventClose")) TapName("TaskEventClose");
+            if (Sees("Shark Alert!") && CanTap("CloseButton")) TapButton("CloseButton");
             return Logged("launchpad steps completed") > before;
         }));
     }

@@ -472,7 +472,7 @@ void LifeController::OnFailLoseLiveTapped() {
     Service<IAdsAPI>()->TryShowingInterstitialAds(progression->CurrentLevel(), InterstitialRequestSource::level_fail);
 
     const Ref<SharkChaseManager> chase = Service<SharkChaseManager>();
-    if (chase->IsSharkChaseActive() && chase->currentSharkChaseEventConfig.IsActive) {
+    if (chase->IsSharkChaseActive() && chase->currentSharkChaseEventConfig().IsActive) {
         chase->TryRenderSharkChase([self = Ref<LifeController>(this)] { self->CompleteGiveUp(); });
     } else {
         CompleteGiveUp();

@@ -256,7 +256,7 @@ void GameplayManager::GiveUpBomb() {
                                                   InterstitialRequestSource::level_fail);
 
     const Ref<SharkChaseManager> race = Service<SharkChaseManager>();
-    if (race->IsSharkChaseActive() && race->currentSharkChaseEventConfig.IsActive) {
+    if (race->IsSharkChaseActive() && race->currentSharkChaseEventConfig().IsActive) {
         race->TryRenderSharkChase([this] { OfferRetryAfterBomb(); });
     } else {
         OfferRetryAfterBomb();

@@ -237,7 +237,7 @@ void LevelCompletionMediator::CloseAfterDelay(std::shared_ptr<Win> run) {
         Service<MoneyHUDMediator>()->EnableInput();
         if (popup) popup->Hide();
         const auto sharkChase = Service<SharkChaseManager>();
-        if (sharkChase->IsSharkChaseActive() && sharkChase->currentSharkChaseEventConfig.IsActive) {
+        if (sharkChase->IsSharkChaseActive() && sharkChase->currentSharkChaseEventConfig().IsActive) {
             sharkChase->TryRenderSharkChase(run->onCompleted);
         } else {
             Call(run->onCompleted);

@@ -74,7 +74,7 @@ bool LossWarnings::IsDue(Kind kind) const {
         }
         case SharkChase: {
             const Ref<SharkChaseManager> chase = Service<SharkChaseManager>();
-            return chase->IsSharkChaseActive() && chase->currentSharkChaseEventConfig.IsActive;
+            return chase->IsSharkChaseActive() && chase->currentSharkChaseEventConfig().IsActive;
         }
         case WonderWheel: {
             const Ref<WonderWheelManager> wheel = Service<WonderWheelManager>();

@@ -191,8 +191,8 @@ void ITrackAPI::TrackSharkChasePlayButtonTapped(Text source) {
     Track("sharkchase_playbutton_tapped", {{"source", source}});
 }
 
-void ITrackAPI::TrackSharkChaseStep(int /*step*/) {
-    Track("sharkchase_step", {});
+void ITrackAPI::TrackSharkChaseStep(int step) {
+    Track("sharkchase_step", {{"step", step}});
 }
 
 void ITrackAPI::TrackSharkChaseAreYouSureClaimed() {

@@ -2,23 +2,156 @@
 
 #include "Prelude.h"
 #include "board/progression/ILevelOnGoingCheck.h"
-#include "flow/launchpad/SkippedLaunchpadStep.h"
+#include "events/lifecycle/LiveEvent.h"
+#include "platform/json/Records.h"
 
 namespace game {
 
+class RemainingTimeText;
+class SharkChaseRacePanel;
+
+/// The chase's rules, as the remote values give them.
 struct SharkChaseEventConfig {
-    bool IsActive = false;
+    /// Levels to win in a row, one platform each.
+    int PlatformCount = 10;
+    /// The crowd at the start, the player included.
+    int PlayerCount = 50;
+    /// The share of the crowd that survives a step, in percent: from the lowest up to, not including, the highest.
+    int MinWinRate = 80;
+    int MaxWinRate = 90;
+    /// Coins shared by all who reach the goal.
+    int RewardAmount = 5000;
+    /// Minutes between a shown failure and the next try.
+    int FailNextTryCooldown = 30;
+    JSON_FIELDS(PlatformCount, PlayerCount, MinWinRate, MaxWinRate, RewardAmount, FailNextTryCooldown)
 };
 
-/// The race against other players, one step for each won level.
-/// TODO(shark chase): always switched off.
-class SharkChaseManager : public SkippedLaunchpadStep, public ILevelOnGoingCheck {
-public:
-    bool IsSharkChaseActive() const { return false; }
-    void TryRenderSharkChase(Action onComplete) { Call(onComplete); }
-    Routine WasLevelOnGoing() override { co_return; }
+/// The player's chase, as it is stored: replaced whole on every change and read afresh on every use.
+struct SharkChaseRecord {
+    bool IsActive = false;
+    int TotalPlayerCount = 0;
+    /// The opponents still standing; the crowd shown is one more, the player.
+    int RemainingPlayerCount = 0;
+    /// The platform the player stands on: 0 at the start, `PlatformCount` at the goal.
+    int Level = 0;
+    int PlatformCount = 0;
+    bool isFinished = false;
+    /// The end of the edition the chase belongs to, in ticks.
+    int64_t endDate = DateTime::MinValue().Ticks();
+    bool IsShownIntroduction = false;
+    bool ShownFinished = false;
+    bool IsFailed = false;
+    JSON_FIELDS(IsActive, TotalPlayerCount, RemainingPlayerCount, Level, PlatformCount, isFinished, endDate,
+                IsShownIntroduction, ShownFinished, IsFailed)
 
-    SharkChaseEventConfig currentSharkChaseEventConfig;
+    bool AtGoal() const { return IsActive && !isFinished && PlatformCount > 0 && Level >= PlatformCount; }
+    bool FailedUnshown() const { return IsActive && isFinished && IsFailed && !ShownFinished; }
+};
+
+/// The views around the race, as the layout builds them.
+struct SharkChaseViews {
+    Ref<Object> mainButton;
+    Ref<ui::Button> mainButtonTap;
+    Ref<RemainingTimeText> mainButtonCountdown;
+    Ref<RemainingTimeText> mainButtonNextTry;
+    Ref<Object> mainButtonFinished;
+
+    Ref<Object> mainPopup;
+    Ref<ui::Button> mainPopupPlay;
+    Ref<ui::Button> mainPopupClose;
+    Ref<ui::Text> mainPopupDescription;
+    Ref<ui::Text> mainPopupPrize;
+    Ref<RemainingTimeText> mainPopupCountdown;
+
+    Ref<Object> nextTryPopup;
+    Ref<ui::Button> nextTryClose;
+    Ref<ui::Text> nextTryPrize;
+    Ref<RemainingTimeText> nextTryCountdown;
+
+    Ref<Object> searchingPanel;
+    Ref<ui::Text> searchingCounter;
+    Ref<ui::Text> searchingPrize;
+    Ref<ui::Button> searchingContinue;
+    ui::Node searchingCrowd;
+
+    Ref<Object> failPanel;
+    Ref<ui::Button> failClose;
+
+    Ref<Object> winPanel;
+    Ref<ui::Text> winTotalPrize;
+    Ref<ui::Text> winShare;
+    Ref<ui::Text> winDescription;
+    Ref<ui::Button> winClaim;
+    ui::Node winCrowd;
+
+    Ref<SharkChaseRacePanel> race;
+};
+
+/// The race against a crowd of simulated players across a row of platforms with a shark behind them: each won level
+/// moves the player one platform on while a share of the crowd falls into the water; a lost or abandoned level ends
+/// the chase, and a new try waits out a cooldown. Reaching the goal shares the prize among the survivors, paid in the
+/// frame that decides it.
+class SharkChaseManager : public LiveEvent, public ILevelOnGoingCheck {
+public:
+    SharkChaseManager();
+
+    /// A chase of this edition can be played: the event is active and the stored chase is not over.
+    bool IsSharkChaseActive() const;
+    SharkChaseRecord currentSharkChaseEventConfig() const;
+    void UpdateSharkChaseData(const SharkChaseRecord& record);
+    const SharkChaseEventConfig& Config() const { return config_; }
+    /// The last finished level was won while a chase ran; the race panel then plays a step rather than the failure.
+    bool isCompletedLevel = false;
+
+    /// Opens the race panel after a level; `onComplete` runs when it closes.
+    void TryRenderSharkChase(Action onComplete);
+    void ShowPanel(bool init, bool inGame);
+    void HidePanel();
+    void StartSharkChaseEvent();
+    /// Pays the player's share of the prize and closes the chase as won, in this frame; the win panel only shows it.
+    void WinSharkChase(int winnerAmount);
+    void FailSharkChase();
+    void ShowFailPanel();
+    void OnMainButtonClicked();
+    void OnSharkChaseTimeFinished();
+    void OnNextTryCooldownFinished();
+    void ShowMainPopup(bool forced);
+    void CloseMainPopup();
+
+    Routine WasLevelOnGoing() override;
+
+    SharkChaseViews views;
+
+protected:
+    void OnCreate() override;
+    DateTime StoredEndDate() const override;
+    void StoreEndDate(DateTime endDate) override;
+    void StartNewEdition(DateTime oldEnd) override;
+    void OnRunning() override;
+    Routine RunStep() override;
+    void OnLevelEnd(bool isWin) override;
+    void OnEventOver() override;
+    const GrantPlace& ClosedEditionGrant() const override { return grants::kSharkChase; }
+
+private:
+    /// A running chase, not yet over, whose stored window has not closed.
+    bool ChaseCanRun(bool ignoreFinished) const;
+    void RefreshMainButton();
+    void ShowSearchingPanel();
+    Routine SearchRoutine();
+    Routine WinPanelRoutine(int winnerAmount);
+    void OnExitGameplayRequested();
+    void StartCooldown();
+    static SharkChaseRecord ResetRecord() { return {}; }
+
+    SharkChaseEventConfig config_;
+    Action onComplete_;
+    bool showIntroduction_ = false;
+    bool isOnTryCooldown_ = false;
+    bool mainPopupPanelClosed_ = true;
+    bool mainPopupForced_ = false;
+    bool isTimeFinished_ = false;
+    bool subscribed_ = false;
 };
 
 }  // namespace game

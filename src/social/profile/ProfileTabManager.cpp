@@ -1,0 +1,140 @@
+#include "social/profile/ProfileTabManager.h"
+
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/config/RemoteValues.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/sdk/OrvantheCore.h"
+#include "core/storage/IStorageAPI.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/util/GameExtensions.h"
+#include "social/profile/ProfileFrames.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> kNames{"BestWinStreak",    "PassengerSeated", "FirstTryWin",
+                                                 "WinRate",          "SharkChaseWon",   "WeeklyLeagueWon",
+                                                 "EndGameLeagueWon", "WonderWheelSpin"};
+constexpr std::array<std::string_view, 8> kKeys{
+    "best_win_streak_stat", "passenger_seated_stat",  "first_try_win_stat",       "win_rate_stat",
+    "shark_chase_win_stat", "weekly_league_won_stat", "end_game_league_won_stat", "wonder_wheel_spin_stat"};
+
+std::optional<size_t> IndexOf(ProfileStatType type) {
+    const auto index = size_t(type);
+    return index < kKeys.size() ? std::optional(index) : std::nullopt;
+}
+
+Ref<IStorageAPI> Storage() {
+    return Service<IStorageAPI>();
+}
+
+}  // namespace
+
+std::string_view NameOf(ProfileStatType type) {
+    const auto index = IndexOf(type);
+    return index ? kNames[*index] : std::string_view();
+}
+
+std::optional<ProfileStatType> ReadProfileStatType(std::string_view name) {
+    const auto found = std::ranges::find(kNames, name);
+    if (found == kNames.end()) return std::nullopt;
+    return ProfileStatType(found - kNames.begin());
+}
+
+const std::vector<ProfileTabStatProperties>& ProfileTabStatRows() {
+    static const std::vector<ProfileTabStatProperties> kRows{
+        {ProfileStatType::BestWinStreak, "flame", "Best win streak"},
+        {ProfileStatType::PassengerSeated, "passenger", "Passengers seated"},
+        {ProfileStatType::FirstTryWin, "star", "First try wins"},
+        {ProfileStatType::WinRate, "pie", "Win rate"},
+        {ProfileStatType::SharkChaseWon, "shark", "Shark chases won"},
+        {ProfileStatType::WeeklyLeagueWon, "trophy", "Weekly leagues won"},
+        {ProfileStatType::EndGameLeagueWon, "crown", "Tournaments won"},
+        {ProfileStatType::WonderWheelSpin, "symbol_star", "Wheel spins"},
+    };
+    return kRows;
+}
+
+std::shared_ptr<ProfileTabConfig> RemoteValues::ProfileTabConfig() {
+    return DeserializeJson<game::ProfileTabConfig>("profile_tab_config");
+}
+
+void ProfileTabManager::OnCreate() {
+    config_ = *RemoteValues::ProfileTabConfig();
+    Hub().OnUpdateProfileStat.Add(this, &ProfileTabManager::OnUpdateProfileStat);
+    Hub().OnLevelFinished.Add(this, [this](bool isWin) {
+        if (!isWin) return;
+        const std::string key(kKeys[size_t(ProfileStatType::PassengerSeated)]);
+        Storage()->SetInt(key, Storage()->GetInt(key) + std::exchange(seatedInLevel_, 0));
+    });
+    Hub().OnLevelFailedGiveUp.Add(this, [this] { seatedInLevel_ = 0; });
+    Hub().OnLaunchPadVisible.Add(this, [this](bool visible) {
+        if (visible) seatedInLevel_ = 0;
+        if (levelText) levelText->SetText(std::to_string(Service<ILevelBasedGameplayAPI>()->CurrentLevel()));
+    });
+}
+
+void ProfileTabManager::Start() {
+    if (profileButton) profileButton->SetActive(config_.IsActive);
+    if (!config_.IsActive || !panel) return;
+    profileButtonTap->onClick.Add(this, &ProfileTabManager::ShowPanel);
+    closeButton->onClick.Add(this, &ProfileTabManager::HidePanel);
+    Hub().OnProfileImageChanged.Add(this, [this] { Refresh(); });
+    if (const auto core = OrvantheCore::Instance()) installText->SetText(core->installTimeForCv.ToString("MM/yyyy"));
+    for (const std::string& name : config_.ActiveStats) {
+        const auto type = ReadProfileStatType(name);
+        if (!type) continue;
+        const auto& layout = ProfileTabStatRows();
+        const auto row = std::ranges::find(layout, *type, &ProfileTabStatProperties::Type);
+        if (row == layout.end()) continue;
+        rows_.push_back({*type, buildRow(*row)});
+    }
+    Refresh();
+}
+
+void ProfileTabManager::Refresh() {
+    if (!panel) return;
+    nameText->SetText(PlayerPrefsManager::GetProfileData().name);
+    levelText->SetText(std::to_string(Service<ILevelBasedGameplayAPI>()->CurrentLevel()));
+    avatar->sprite = CurrentProfileImage();
+    profileButtonAvatar->sprite = CurrentProfileImage();
+    for (const Row& row : rows_) row.value->SetText(GameExtensions::FormatNumber(GetValueFromType(row.type)));
+}
+
+void ProfileTabManager::ShowPanel() {
+    Refresh();
+    panel->SetActive(true);
+}
+
+void ProfileTabManager::HidePanel() {
+    panel->SetActive(false);
+}
+
+void ProfileTabManager::OnUpdateProfileStat(ProfileStatType type, float value) {
+    SetValueFromType(type, value);
+    if (panel && panel->IsActive()) Refresh();
+}
+
+void ProfileTabManager::SetValueFromType(ProfileStatType type, float value) {
+    const auto index = IndexOf(type);
+    if (!index) return;
+    const std::string key(kKeys[*index]);
+    const int whole = int(value);
+    switch (type) {
+        case ProfileStatType::BestWinStreak: return Storage()->SetInt(key, whole);
+        case ProfileStatType::PassengerSeated: seatedInLevel_ += whole; return;
+        case ProfileStatType::WinRate: return Storage()->SetFloat(key, value);
+        default: return Storage()->SetInt(key, Storage()->GetInt(key) + whole);
+    }
+}
+
+float ProfileTabManager::GetValueFromType(ProfileStatType type) const {
+    const auto index = IndexOf(type);
+    if (!index) return 0;
+    const std::string key(kKeys[*index]);
+    return type == ProfileStatType::WinRate ? Storage()->GetFloat(key) : float(Storage()->GetInt(key));
+}
+
+}  // namespace game

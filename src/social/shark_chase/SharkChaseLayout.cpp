@@ -1,0 +1,170 @@
+#include "social/shark_chase/SharkChaseLayout.h"
+
+#include "art/Kit.h"
+#include "core/time/RemainingTimeText.h"
+#include "flow/launchpad/SideColumnMember.h"
+#include "social/shark_chase/SharkChaseManager.h"
+#include "social/shark_chase/SharkChaseRacePanel.h"
+
+namespace game {
+namespace {
+
+constexpr Color kSeaTop = Color::Hex(0x3FC6F0);
+constexpr Color kSeaBottom = Color::Hex(0x0B4F86);
+
+/// Where the opponents stand around a platform's point, the player in front.
+const std::vector<Vec2> kPlayerPositions{{-120, 10}, {120, 10}, {-60, 40}, {60, 40}, {-150, 50}, {150, 50}, {0, 60},
+                                         {-90, 70},  {90, 70},  {-30, 80}, {30, 80}, {-130, 90}, {130, 90}, {0, 100}};
+
+void BuildMainButton(SharkChaseViews& views) {
+    const ui::Node holder = kit::Canvas("SharkChaseHome", kit::kHomeLayer).Child("SharkChaseButton").Size(180, 230);
+    holder.Add<SideColumnMember>()->left = true;
+    const auto button = kit::BareButton(holder, "SharkChaseButton", {180, 230});
+    const ui::Node face = button->face;
+    kit::Box(face, "Plate", kit::Chunky(kit::Teal, 40, 10)).Size(160, 160).At(0, 30);
+    kit::Icon(face, "shark", 130).At(0, 36);
+    const ui::Node clock = kit::Box(face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.7f), 22)).Size(170, 44).At(0, -80);
+    views.mainButtonCountdown = kit::Label(clock, "", 32, 160).Add<RemainingTimeText>();
+    views.mainButtonNextTry = kit::Label(clock.Child("NextTry"), "", 32, 160).Add<RemainingTimeText>();
+    views.mainButtonFinished = kit::Label(clock, "Finished", 32, 160)->SceneObject();
+    views.mainButtonFinished->SetActive(false);
+    views.mainButton = holder;
+    views.mainButtonTap = button;
+    holder->SetActive(false);
+}
+
+void BuildMainPopup(ui::Node canvas, SharkChaseViews& views) {
+    const auto popup = kit::Popup(canvas, "SharkChasePopup", "Shark Chase", {.swatch = kit::Teal});
+    const ui::Node emblem = popup.body.Child("Emblem").Size(420, 300);
+    kit::Sunburst(emblem, 440);
+    kit::Breathe(kit::Icon(emblem, "shark", 260));
+    kit::Label(popup.body, "Shark Alert!", 64, 700, kit::Teal.edge);
+    views.mainPopupDescription = kit::Paragraph(popup.body, "", 46, 720);
+    const ui::Node prize =
+        kit::Box(popup.body, "GrandPrize", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(560, 110);
+    kit::Caption(prize, "Grand prize", 40, 240).At(-140, 0);
+    views.mainPopupPrize = kit::Label(prize, "", 50, 260).At(130, 0);
+    views.mainPopupCountdown = kit::Caption(popup.body, "", 44, 500).Add<RemainingTimeText>();
+    views.mainPopupPlay = kit::Button(popup.footer, "Play", kit::Green).Named("SharkChasePlay");
+    views.mainPopupClose = popup.closeButton;
+    views.mainPopup = popup.root;
+}
+
+void BuildNextTryPopup(ui::Node canvas, SharkChaseViews& views) {
+    const auto popup = kit::Popup(canvas, "SharkChaseNextTry", "Try again soon", {.swatch = kit::Teal});
+    kit::Icon(popup.body, "hourglass", 200);
+    kit::Paragraph(popup.body, "The shark caught you! A new chase starts in:", 46, 720);
+    views.nextTryCountdown = kit::Label(popup.body, "", 60, 500).Add<RemainingTimeText>();
+    const ui::Node prize =
+        kit::Box(popup.body, "GrandPrize", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(560, 110);
+    kit::Caption(prize, "Grand prize", 40, 240).At(-140, 0);
+    views.nextTryPrize = kit::Label(prize, "", 50, 260).At(130, 0);
+    views.nextTryClose = popup.closeButton;
+    views.nextTryPopup = popup.root;
+}
+
+void BuildSearching(ui::Node canvas, SharkChaseViews& views) {
+    const ui::Node root = canvas.Child("SharkChaseSearching").Stretch().Hidden();
+    kit::Box(root, "Sea", {.top = kSeaTop, .bottom = kSeaBottom}).Stretch(-4);
+    root.Child("Blocker").Stretch().Add<ui::HitArea>();
+    const ui::Node safe = kit::SafeArea(root);
+    kit::Label(safe, "Searching for players...", 70, 900).Anchor(ui::kTop).At(0, -kit::kHudHeight - 80);
+    const ui::Node counter = kit::Box(safe, "Counter", kit::Chunky(kit::Cream, 40, 10)).Size(420, 130).At(0, 420);
+    kit::Icon(counter, "team", 90).Anchor(ui::kMiddleLeft).At(70, 0);
+    views.searchingCounter = kit::Label(counter, "0/50", 64, 260, kit::Teal.edge).At(40, 0);
+    views.searchingCrowd = safe.Child("Crowd").Size(900, 560).At(0, 20).Grid(20);
+    const ui::Node prize = kit::Box(safe, "GrandPrize", kit::Chunky(kit::Orange, 40, 10)).Size(560, 120).At(0, -380);
+    kit::Caption(prize, "Grand prize", 40, 240).At(-140, 0);
+    views.searchingPrize = kit::Label(prize, "", 50, 260).At(130, 0);
+    views.searchingContinue =
+        kit::Button(safe, "Tap to continue", kit::Green).Named("SharkChaseSearchContinue").At(0, -600);
+    views.searchingPanel = root;
+}
+
+void BuildRace(ui::Node canvas, SharkChaseViews& views) {
+    const ui::Node root = canvas.Child("SharkChaseRace").Stretch().Hidden();
+    const auto race = root.Add<SharkChaseRacePanel>();
+    race->panel = root;
+    race->PlayerPositions = kPlayerPositions;
+    kit::Box(root, "Sea", {.top = kSeaTop, .bottom = kSeaBottom}).Stretch(-4);
+    root.Child("Blocker").Stretch().Add<ui::HitArea>();
+    // The water: the platforms and the crowd move as one, centred on the player's platform.
+    const ui::Node water = root.Child("Water").Stretch();
+    race->track = water.Child("Track").Size(0, 0).At(0, -300);
+    for (const auto& [x, y, seconds] :
+         std::vector<std::tuple<float, float, float>>{{-300, -520, 4.f}, {300, 380, 5.f}}) {
+        const ui::Node shark = water.Child("PatrolShark").At(x, y);
+        kit::Icon(shark, "shark", 150, kWhite.WithAlpha(0.55f));
+        race->patrollingSharks.push_back({shark, -x, seconds});
+    }
+    const ui::Node attack = root.Child("SharkAttack").Size(260, 200).Hidden();
+    kit::Icon(attack, "shark", 240);
+    race->sharkAttack = attack;
+
+    const ui::Node safe = kit::SafeArea(root);
+    const ui::Node top = kit::Box(safe, "TopPanel", kit::Chunky(kit::Teal, 40, 12))
+                             .Size(1000, 300)
+                             .Anchor(ui::kTop)
+                             .At(0, -kit::kHudHeight - 120);
+    kit::Label(top, "SHARK CHASE", 70, 600).At(0, 90);
+    race->closeButton = kit::CloseButton(top).Anchor(ui::kTopRight).At(-50, -40);
+    const ui::Node info = top.Child("Info").Size(1000, 200).At(0, -40);
+    race->infoPanel = info;
+    const ui::Node crowd =
+        kit::Box(info, "Crowd", kit::Flat(kit::kNavy.WithAlpha(0.45f), 30)).Size(300, 90).At(-320, 20);
+    kit::Icon(crowd, "team", 64).Anchor(ui::kMiddleLeft).At(44, 0);
+    race->playerInfoText = kit::Label(crowd, "", 46, 190).At(30, 0);
+    const ui::Node level = kit::Box(info, "Level", kit::Flat(kit::kNavy.WithAlpha(0.45f), 30)).Size(260, 90).At(0, 20);
+    kit::Icon(level, "flag", 60).Anchor(ui::kMiddleLeft).At(40, 0);
+    race->levelInfoText = kit::Label(level, "", 46, 160).At(26, 0);
+    const ui::Node reward = kit::Box(info, "Reward", kit::Chunky(kit::Orange, 30, 8)).Size(300, 90).At(320, 20);
+    race->rewardText = kit::Label(reward, "", 44, 270);
+    const ui::Node clock =
+        kit::Box(info, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.45f), 30)).Size(300, 60).At(320, -60);
+    race->remainingTime = kit::Label(clock, "", 34, 270).Add<RemainingTimeText>();
+    race->descriptionText = kit::Caption(info, "", 36, 560).At(-160, -60);
+    race->tapToContinue = kit::BareButton(safe, "SharkChaseContinue", {1080, 260}).Anchor(ui::kBottom).At(0, 200);
+    kit::Label(race->tapToContinue->face, "Tap to continue", 64, 800);
+    race->tapToContinue->SceneObject()->SetActive(false);
+    views.race = race;
+}
+
+void BuildFail(ui::Node canvas, SharkChaseViews& views) {
+    const auto popup = kit::Popup(canvas, "SharkChaseFail", "Caught by the shark!", {.swatch = kit::Red});
+    kit::Icon(popup.body, "shark", 220);
+    kit::Paragraph(popup.body, "You lost a level and fell into the water.", 46, 700);
+    views.failClose = popup.closeButton;
+    views.failPanel = popup.root;
+}
+
+void BuildWin(ui::Node canvas, SharkChaseViews& views) {
+    const auto popup = kit::Popup(canvas, "SharkChaseWin", "You escaped!", {.swatch = kit::Orange, .closable = false});
+    const ui::Node total =
+        kit::Box(popup.body, "TotalPrize", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(560, 100);
+    kit::Caption(total, "Total prize", 40, 240).At(-140, 0);
+    views.winTotalPrize = kit::Label(total, "", 46, 260).At(130, 0);
+    views.winCrowd = popup.body.Child("Winners").Size(760, 240).Grid(10);
+    views.winDescription = kit::Paragraph(popup.body, "", 42, 720);
+    const ui::Node share = popup.body.Child("Share").Size(500, 180);
+    kit::Sunburst(share, 320);
+    views.winShare = kit::Label(share, "", 80, 460);
+    views.winClaim = kit::Button(popup.footer, "Claim", kit::Green).Named("SharkChaseClaim");
+    views.winPanel = popup.root;
+}
+
+}  // namespace
+
+void InstallSharkChase(Ref<SharkChaseManager> manager) {
+    SharkChaseViews& views = manager->views;
+    BuildMainButton(views);
+    const ui::Node panels = kit::Canvas("SharkChasePanels", kit::kPopupLayer - 10);
+    BuildSearching(panels, views);
+    BuildRace(panels, views);
+    const ui::Node popups = kit::Canvas("SharkChasePopups", kit::kPopupLayer);
+    BuildMainPopup(popups, views);
+    BuildNextTryPopup(popups, views);
+    BuildFail(popups, views);
+    BuildWin(popups, views);
+}
+
+}  // namespace game

@@ -1,0 +1,471 @@
+#include "social/shark_chase/SharkChaseManager.h"
+
+#include "art/Kit.h"
+#include "board/gameplay/GameplayManager.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/analytics/ITrackAPI.h"
+#include "core/config/RemoteValues.h"
+#include "core/feedback/IHapticAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/storage/StoredValue.h"
+#include "core/time/RemainingTimeText.h"
+#include "core/time/TamsikTime.h"
+#include "devtools/DeveloperGate.h"
+#include "events/task_event/TaskEventManager.h"
+#include "social/profile/ProfileFrames.h"
+#include "social/profile/ProfileStatType.h"
+#include "social/shark_chase/SharkChaseRacePanel.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kRecordKey = "current_sharkchase_event_config";
+constexpr float kHideSeconds = 0.25f;
+constexpr float kSearchSeconds = 3;
+constexpr float kPopSeconds = 0.15f;
+
+int CurrentLevel() {
+    return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
+}
+
+/// The record of a chase that has ended: no one is running and nothing is counted.
+SharkChaseRecord Closed(SharkChaseRecord record) {
+    record.IsActive = false;
+    record.TotalPlayerCount = 0;
+    record.RemainingPlayerCount = 0;
+    record.Level = 0;
+    record.PlatformCount = 0;
+    record.isFinished = true;
+    return record;
+}
+
+void Pop(const Ref<Object>& popup) {
+    popup->SetActive(true);
+    popup->SetLocalScale(1.f);
+    Tween::Sequence(popup)
+        .Append(Tween::Scale(popup, 1.03f, kPopSeconds / 2))
+        .Append(Tween::Scale(popup, 1.f, kPopSeconds / 2));
+}
+
+std::string Coins(int amount) {
+    return fmt::format("{} <sprite=coin>", amount);
+}
+
+}  // namespace
+
+std::shared_ptr<SharkChaseEventConfig> RemoteValues::SharkChaseEventConfig() {
+    return DeserializeJson<game::SharkChaseEventConfig>("shark_chase_event_config_v2");
+}
+
+SharkChaseManager::SharkChaseManager() : LiveEvent(RemoteEventType::SharkChase) {}
+
+void SharkChaseManager::OnCreate() {
+    LiveEvent::OnCreate();
+    config_ = *RemoteValues::SharkChaseEventConfig();
+    // A race needs a platform, a player and a range to draw the survivors from.
+    config_.PlatformCount = std::max(config_.PlatformCount, 1);
+    config_.PlayerCount = std::max(config_.PlayerCount, 1);
+    config_.MinWinRate = std::clamp(config_.MinWinRate, 0, 100);
+    config_.MaxWinRate = std::clamp(config_.MaxWinRate, config_.MinWinRate + 1, 101);
+    config_.RewardAmount = std::max(config_.RewardAmount, 0);
+    config_.FailNextTryCooldown = std::max(config_.FailNextTryCooldown, 0);
+}
+
+SharkChaseRecord SharkChaseManager::currentSharkChaseEventConfig() const {
+    return ReadStoredRecord<SharkChaseRecord>(kRecordKey).value_or(SharkChaseRecord());
+}
+
+void SharkChaseManager::UpdateSharkChaseData(const SharkChaseRecord& record) {
+    WriteStored(kRecordKey, ToJson(record));
+}
+
+bool SharkChaseManager::IsSharkChaseActive() const {
+    return IsEventActive() && !isTimeFinished_ && !currentSharkChaseEventConfig().isFinished;
+}
+
+DateTime SharkChaseManager::StoredEndDate() const {
+    return DateTime::FromTicks(currentSharkChaseEventConfig().endDate);
+}
+
+void SharkChaseManager::StoreEndDate(DateTime endDate) {
+    SharkChaseRecord record = currentSharkChaseEventConfig();
+    record.endDate = endDate.Ticks();
+    UpdateSharkChaseData(record);
+}
+
+// A new edition drops whatever chase was left, running or not.
+void SharkChaseManager::StartNewEdition(DateTime /*oldEnd*/) {
+    UpdateSharkChaseData(ResetRecord());
+    showIntroduction_ = true;
+}
+
+void SharkChaseManager::OnRunning() {
+    if (!subscribed_) {
+        subscribed_ = true;
+        Hub().OnLaunchPadVisible.Add(this, [this](bool visible) {
+            if (visible) {
+                RefreshMainButton();
+                if (CurrentLevel() >= Entry()->StartLevel && !currentSharkChaseEventConfig().IsShownIntroduction)
+                    showIntroduction_ = true;
+                return;
+            }
+            if (views.mainButton) views.mainButton->SetActive(false);
+            // A failure that the home screen never got to show is closed without a cooldown.
+            SharkChaseRecord record = currentSharkChaseEventConfig();
+            if (!record.FailedUnshown()) return;
+            record.IsActive = false;
+            record.ShownFinished = true;
+            UpdateSharkChaseData(record);
+        });
+        Hub().OnWinStreakOpened.Add(this, [this] {
+            if (views.mainButton) views.mainButton->SetActive(false);
+        });
+        Hub().OnWinStreakClosed.Add(this, [this] { RefreshMainButton(); });
+        Service<GameplayManager>()->OnExitGameplayRequested.Add(this, &SharkChaseManager::OnExitGameplayRequested);
+    }
+
+    const bool useLocal = Entry()->UseLocalTime;
+    if (views.mainButton) {
+        views.mainButtonTap->onClick.Add(this, &SharkChaseManager::OnMainButtonClicked);
+        views.mainButtonCountdown->Initialize(useLocal);
+        views.mainButtonCountdown->SetEndTime("shark_chase_main_button", EndDate(),
+                                              [this] { OnSharkChaseTimeFinished(); });
+        views.mainButtonNextTry->Initialize(useLocal);
+    }
+    if (views.mainPopup) {
+        views.mainPopupDescription->SetText(
+            fmt::format("Beat {} levels without failing to escape from the shark!", config_.PlatformCount));
+        views.mainPopupPrize->SetText(Coins(config_.RewardAmount));
+        views.mainPopupPlay->onClick.Add(this, [this] {
+            CloseMainPopup();
+            StartSharkChaseEvent();
+        });
+        views.mainPopupClose->onClick.Add(this, &SharkChaseManager::CloseMainPopup);
+        views.mainPopupCountdown->Initialize(useLocal);
+        views.mainPopupCountdown->SetEndTime("shark_chase_main_popup", EndDate(), [this] {
+            if (views.mainPopup->IsActive()) CloseMainPopup();
+        });
+    }
+    if (views.nextTryPopup) {
+        views.nextTryPrize->SetText(Coins(config_.RewardAmount));
+        views.nextTryClose->onClick.Add(this, [this] { views.nextTryPopup->SetActive(false); });
+        views.nextTryCountdown->Initialize(useLocal);
+    }
+    if (views.searchingPanel) {
+        views.searchingPrize->SetText(Coins(config_.RewardAmount));
+        views.searchingContinue->onClick.Add(this, [this] {
+            views.searchingPanel->SetActive(false);
+            ShowPanel(true, false);
+        });
+    }
+    if (views.failPanel) {
+        views.failClose->onClick.Add(this, [this] {
+            if (views.race && views.race->IsAnimating()) return;
+            HidePanel();
+            Tween::After(this, kHideSeconds, [this] { views.failPanel->SetActive(false); });
+        });
+    }
+    if (views.winPanel) {
+        views.winClaim->onClick.Add(this, [this] {
+            views.winClaim->SceneObject()->SetActive(false);
+            Tween::After(this, kHideSeconds * 2, [this] {
+                HidePanel();
+                Tween::After(this, kHideSeconds, [this] { views.winPanel->SetActive(false); });
+            });
+        });
+    }
+    if (views.race) views.race->Initialize(this);
+
+    const SharkChaseRecord record = currentSharkChaseEventConfig();
+    const DateTime cooldown = PlayerPrefsManager::GetSharkChaseFailTryEndDate();
+    const DateTime now = TamsikTime::Instance()->NowTime(useLocal);
+    isOnTryCooldown_ = IsWindowOpen() && record.isFinished && record.IsFailed && record.ShownFinished && now < cooldown;
+    if (isOnTryCooldown_) {
+        StartCooldown();
+    } else {
+        // A cooldown that ran out while the game was closed ends now.
+        OnNextTryCooldownFinished();
+    }
+    if (CurrentLevel() >= Entry()->StartLevel && !currentSharkChaseEventConfig().IsShownIntroduction)
+        showIntroduction_ = true;
+    RefreshMainButton();
+}
+
+void SharkChaseManager::RefreshMainButton() {
+    if (!views.mainButton) return;
+    const SharkChaseRecord record = currentSharkChaseEventConfig();
+    const bool failedUnshown = record.FailedUnshown();
+    const bool visible = CurrentLevel() > 1 && IsEventActive() && !isTimeFinished_ &&
+                         (IsSharkChaseActive() || failedUnshown || isOnTryCooldown_);
+    views.mainButton->SetActive(visible);
+    const bool nextTry = isOnTryCooldown_ && !failedUnshown;
+    views.mainButtonFinished->SetActive(failedUnshown);
+    views.mainButtonCountdown->SceneObject()->SetActive(!failedUnshown && !nextTry);
+    views.mainButtonNextTry->SceneObject()->SetActive(nextTry);
+}
+
+void SharkChaseManager::StartCooldown() {
+    const DateTime end = PlayerPrefsManager::GetSharkChaseFailTryEndDate();
+    isOnTryCooldown_ = true;
+    if (views.mainButtonNextTry)
+        views.mainButtonNextTry->SetEndTime("next_try_cooldown", end, [this] { OnNextTryCooldownFinished(); });
+    if (views.nextTryCountdown)
+        views.nextTryCountdown->SetEndTime("next_try_cooldown_popup", end,
+                                           [this] { views.nextTryPopup->SetActive(false); });
+    RefreshMainButton();
+}
+
+void SharkChaseManager::TryRenderSharkChase(Action onComplete) {
+    onComplete_ = std::move(onComplete);
+    ShowPanel(false, true);
+}
+
+void SharkChaseManager::ShowPanel(bool init, bool inGame) {
+    Service<ITrackAPI>()->TrackSharkChaseOpened();
+    if (views.race) {
+        views.race->panel->SetActive(true);
+        views.race->UpdateUI(init, isCompletedLevel, inGame);
+    }
+    Hub().OnSharkChaseOpened.Raise(inGame);
+}
+
+void SharkChaseManager::HidePanel() {
+    RefreshMainButton();
+    if (views.race) {
+        const Ref<Object> panel = views.race->panel;
+        Tween::After(this, kHideSeconds, [panel] { panel->SetActive(false); });
+    }
+    if (Action done = std::exchange(onComplete_, {})) done();
+    mainPopupPanelClosed_ = true;
+}
+
+void SharkChaseManager::ShowMainPopup(bool forced) {
+    if (!views.mainPopup) return;
+    mainPopupForced_ = forced;
+    if (!forced) Service<ITrackAPI>()->TrackSharkChaseIntroductionShown();
+    Pop(views.mainPopup);
+}
+
+void SharkChaseManager::CloseMainPopup() {
+    if (views.mainPopup) views.mainPopup->SetActive(false);
+    mainPopupPanelClosed_ = true;
+}
+
+void SharkChaseManager::StartSharkChaseEvent() {
+    mainPopupPanelClosed_ = false;
+    PlayerPrefsManager::SetSharkChaseFailTryEndDate(DateTime::MinValue());
+    isOnTryCooldown_ = false;
+    SharkChaseRecord record;
+    record.IsActive = true;
+    record.TotalPlayerCount = config_.PlayerCount;
+    record.RemainingPlayerCount = config_.PlayerCount - 1;
+    record.PlatformCount = config_.PlatformCount;
+    record.endDate = EndDate().Ticks();
+    record.IsShownIntroduction = true;
+    UpdateSharkChaseData(record);
+    ShowSearchingPanel();
+    if (views.race) views.race->UpdateInfo(record.RemainingPlayerCount + 1);
+    Service<ITrackAPI>()->TrackSharkChasePlayButtonTapped(mainPopupForced_ ? "forced_pop_up" : "main_menu_button");
+}
+
+void SharkChaseManager::ShowSearchingPanel() {
+    if (!views.searchingPanel) return ShowPanel(true, false);
+    views.searchingPanel->SetActive(true);
+    views.searchingContinue->SceneObject()->SetActive(false);
+    StartRoutine(SearchRoutine());
+}
+
+Routine SharkChaseManager::SearchRoutine() {
+    const int total = config_.PlayerCount;
+    views.searchingCounter->SetText(fmt::format("0/{}", total));
+    for (const Ref<Object>& child : views.searchingCrowd->Children()) child->Destroy();
+    const auto& avatars = ProfileAvatars();
+    // The player and one opponent for each place around a platform.
+    const int shown = views.race ? int(views.race->PlayerPositions.size()) + 1 : 1;
+    for (int i = 0; i < shown; ++i) {
+        const bool me = i == 0;
+        const std::string sprite = me ? CurrentProfileImage() : Random::Looks().Pick(avatars);
+        const ui::Node bubble =
+            kit::Box(views.searchingCrowd, "Player", kit::Flat(me ? kit::kGold : kit::Blue.top, 60)).Size(120, 120);
+        kit::Icon(bubble, sprite, 96);
+        bubble->SetLocalScale(0.f);
+        Tween::Scale(bubble, 1.f, 0.2f).Ease(Ease::InSine);
+        const int count = std::min(total, (i + 1) * total / shown);
+        // The counter climbs in uneven jumps while the crowd gathers.
+        if (Random::Looks().Range(0, 5) > 1 || i == shown - 1)
+            views.searchingCounter->SetText(fmt::format("{}/{}", count, total));
+        co_await Seconds(kSearchSeconds / float(shown));
+    }
+    views.searchingCounter->SetText(fmt::format("{}/{}", total, total));
+    views.searchingContinue->SceneObject()->SetActive(true);
+}
+
+void SharkChaseManager::OnLevelEnd(bool isWin) {
+    if (!IsSharkChaseActive()) return;
+    SharkChaseRecord record = currentSharkChaseEventConfig();
+    if (isWin && record.IsActive) {
+        // At the goal already the next opening of the race completes the win; no step goes past it.
+        if (record.Level < record.PlatformCount) {
+            ++record.Level;
+            UpdateSharkChaseData(record);
+            Service<ITrackAPI>()->TrackSharkChaseStep(record.Level);
+        }
+        isCompletedLevel = true;
+    } else {
+        isCompletedLevel = false;
+    }
+}
+
+void SharkChaseManager::WinSharkChase(int winnerAmount) {
+    const SharkChaseRecord record = currentSharkChaseEventConfig();
+    // Only a running chase pays, once: the record is closed in the frame of the payment.
+    if (!record.IsActive || record.isFinished) return;
+    winnerAmount = std::max(winnerAmount, 0);
+    const int share = config_.RewardAmount / (winnerAmount + 1);
+    Service<ITrackAPI>()->TrackSharkChaseChestClaimed(share);
+    GrantReward({"Coin", share}, grants::kSharkChase);
+    UpdateSharkChaseData(Closed(record));
+    const auto tasks = Service<TaskEventManager>();
+    if (tasks->IsActive() && !tasks->IsEventCompleted()) Hub().OnTaskEventTaskProgress.Raise("WinSharkChase", 1);
+    Hub().OnUpdateProfileStat.Raise(ProfileStatType::SharkChaseWon, 1);
+    if (views.winPanel) StartRoutine(WinPanelRoutine(winnerAmount));
+}
+
+Routine SharkChaseManager::WinPanelRoutine(int winnerAmount) {
+    const int share = config_.RewardAmount / (winnerAmount + 1);
+    views.winTotalPrize->SetText(Coins(config_.RewardAmount));
+    views.winShare->SetText(Coins(share));
+    views.winDescription->SetText(fmt::format("You are sharing the reward with {} other winners!", winnerAmount));
+    views.winClaim->SceneObject()->SetActive(false);
+    for (const Ref<Object>& child : views.winCrowd->Children()) child->Destroy();
+    Pop(views.winPanel);
+    const auto& avatars = ProfileAvatars();
+    const int shown = std::min(winnerAmount + 1, 24);
+    for (int i = 0; i < shown; ++i) {
+        const bool me = i == 0;
+        const ui::Node bubble =
+            kit::Box(views.winCrowd, "Winner", kit::Flat(me ? kit::kGold : kit::Blue.top, 50)).Size(100, 100);
+        kit::Icon(bubble, me ? CurrentProfileImage() : Random::Looks().Pick(avatars), 80);
+        bubble->SetLocalScale(0.f);
+        Tween::Scale(bubble, 1.f, 0.2f).Ease(Ease::InSine);
+        co_await Seconds(0.5f / float(std::max(winnerAmount, 1)));
+    }
+    views.winClaim->SceneObject()->SetActive(true);
+}
+
+void SharkChaseManager::ShowFailPanel() {
+    if (views.failPanel) Pop(views.failPanel);
+    SharkChaseRecord record = currentSharkChaseEventConfig();
+    record.ShownFinished = true;
+    record.IsFailed = true;
+    UpdateSharkChaseData(record);
+    if (!IsWindowOpen()) return;
+    const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);
+    PlayerPrefsManager::SetSharkChaseFailTryEndDate(now.AddMinutes(config_.FailNextTryCooldown));
+    StartCooldown();
+}
+
+void SharkChaseManager::FailSharkChase() {
+    const SharkChaseRecord record = currentSharkChaseEventConfig();
+    Service<ITrackAPI>()->TrackSharkChaseFailed(record.Level);
+    UpdateSharkChaseData(Closed(record));
+    RefreshMainButton();
+}
+
+void SharkChaseManager::OnExitGameplayRequested() {
+    SharkChaseRecord record = currentSharkChaseEventConfig();
+    if (!IsSharkChaseActive() || !record.IsActive || record.AtGoal()) return;
+    record.isFinished = true;
+    record.IsFailed = true;
+    UpdateSharkChaseData(record);
+}
+
+Routine SharkChaseManager::WasLevelOnGoing() {
+    co_await Until([this] { return IsInitialized(); });
+    if (!Entry() || !Entry()->IsActive || !IsWindowOpen() || CurrentLevel() < Entry()->StartLevel) co_return;
+    const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);
+    if (now < StartDate() || now >= EndDate()) co_return;
+    SharkChaseRecord record = currentSharkChaseEventConfig();
+    // A chase that reached its goal was won, whatever came after.
+    if (!record.IsActive || record.AtGoal()) co_return;
+    record.isFinished = true;
+    record.IsFailed = true;
+    UpdateSharkChaseData(record);
+    RefreshMainButton();
+    co_await NextFrame();
+}
+
+void SharkChaseManager::OnMainButtonClicked() {
+    if (!LaunchpadStepsCompleted()) return;
+    const SharkChaseRecord record = currentSharkChaseEventConfig();
+    if (record.IsActive) {
+        if (record.FailedUnshown()) {
+            isCompletedLevel = false;
+            ShowPanel(false, true);
+        } else {
+            ShowPanel(false, false);
+        }
+    } else if (isOnTryCooldown_) {
+        if (views.nextTryPopup) Pop(views.nextTryPopup);
+    } else {
+        ShowMainPopup(false);
+    }
+    Service<IHapticAPI>()->PlaySoft();
+}
+
+void SharkChaseManager::OnSharkChaseTimeFinished() {
+    isTimeFinished_ = true;
+    const SharkChaseRecord record = currentSharkChaseEventConfig();
+    if (record.IsActive || !record.isFinished) UpdateSharkChaseData(Closed(record));
+    EventOver();
+}
+
+void SharkChaseManager::OnEventOver() {
+    RefreshMainButton();
+}
+
+void SharkChaseManager::OnNextTryCooldownFinished() {
+    isOnTryCooldown_ = false;
+    const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);
+    const SharkChaseRecord record = currentSharkChaseEventConfig();
+    if (now >= StartDate() && now < EndDate() && !record.IsActive && record.IsFailed) {
+        if (views.race) views.race->ClearExistingObjects();
+        PlayerPrefsManager::SetSharkChaseFailTryEndDate(DateTime::MinValue());
+        SharkChaseRecord reset = ResetRecord();
+        reset.endDate = record.endDate;
+        UpdateSharkChaseData(reset);
+        showIntroduction_ = true;
+    }
+    RefreshMainButton();
+}
+
+Routine SharkChaseManager::RunStep() {
+    SharkChaseRecord record = currentSharkChaseEventConfig();
+    if (record.FailedUnshown() || record.AtGoal()) {
+        // The failure of a level left unfinished, or the goal of a step cut short, is played out now.
+        mainPopupPanelClosed_ = false;
+        isCompletedLevel = false;
+        ShowPanel(false, record.FailedUnshown());
+        co_await Until([this] { return mainPopupPanelClosed_; });
+    }
+    if (!IsSharkChaseActive()) co_return;
+    record = currentSharkChaseEventConfig();
+    if (record.IsActive) {
+        showIntroduction_ = false;
+        co_return;
+    }
+    if (!SessionStartPopups::ShowUnlessSuppressed()) co_return;
+    if (showIntroduction_ && views.mainPopup) {
+        mainPopupPanelClosed_ = false;
+        ShowMainPopup(true);
+        record.IsShownIntroduction = true;
+        UpdateSharkChaseData(record);
+        showIntroduction_ = false;
+    }
+    co_await Until([this] { return mainPopupPanelClosed_; });
+}
+
+}  // namespace game

@@ -1,0 +1,270 @@
+#include "social/shark_chase/SharkChaseRacePanel.h"
+
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/time/RemainingTimeText.h"
+#include "social/profile/ProfileFrames.h"
+#include "social/shark_chase/SharkChaseManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPlatformGap = 420;
+constexpr float kPlatformSide = 190;
+constexpr float kJumpSeconds = 0.6f;
+constexpr float kJumpDelay = 0.02f;
+constexpr float kJumpHeight = 160;
+constexpr float kStepStartSeconds = 1;
+constexpr float kStepEndSeconds = kJumpSeconds + 1.9f;
+constexpr float kCountSeconds = 1;
+constexpr float kFocusSeconds = 0.6f;
+const Color kWood = Color::Hex(0xB97A45);
+const Color kSunk = Color::Hex(0x2F6F8F);
+
+}  // namespace
+
+int SharkChaseSurvivors(int rate, int remaining) {
+    return int(float(rate) / 100.f * float(remaining));
+}
+
+void SharkChaseRacePanel::Initialize(Ref<SharkChaseManager> manager) {
+    manager_ = std::move(manager);
+    const SharkChaseEventConfig& config = manager_->Config();
+    closeButton->onClick.Add(this, &SharkChaseRacePanel::HidePanel);
+    tapToContinue->onClick.Add(this, &SharkChaseRacePanel::HidePanel);
+    remainingTime->Initialize(manager_->Entry()->UseLocalTime);
+    remainingTime->SetEndTime("shark_chase_main_panel", manager_->EndDate(), [this] {
+        remainingTime->SceneObject()->SetActive(false);
+        if (!animationState_ && panel->IsActive()) HidePanel();
+    });
+    rewardText->SetText(fmt::format("{} <sprite=coin>", config.RewardAmount));
+    descriptionText->SetText(fmt::format("Beat {} levels to complete the challenge!", config.PlatformCount));
+    const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
+    if (record.IsActive) {
+        CreatePlatforms();
+        CreatePlayers(std::min(record.Level, record.PlatformCount));
+    }
+    UpdateInfo(record.RemainingPlayerCount + 1);
+}
+
+Vec2 SharkChaseRacePanel::PlatformPoint(int level) const {
+    return {level % 2 == 0 ? -kPlatformSide : kPlatformSide, float(level) * kPlatformGap};
+}
+
+void SharkChaseRacePanel::CreatePlatforms() {
+    ClearExistingObjects();
+    const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
+    const int count = std::max(record.PlatformCount, 1);
+    for (int level = 0; level <= count; ++level) {
+        const bool goal = level == count;
+        const Vec2 at = PlatformPoint(level);
+        const ui::Node holder =
+            track.Child(goal ? "GoalPlatform" : fmt::format("Platform{}", level)).Size(360, 140).At(at.x, at.y);
+        const ui::Node whole = holder.Child("Whole").Stretch();
+        kit::Box(
+            whole, "Wood",
+            kit::Chunky({goal ? kit::kGold : kWood, goal ? kit::kGold : kWood, Color::Hex(goal ? 0x9A5A06 : 0x6B3E1C)},
+                        30, 16))
+            .Size(360, 110);
+        if (goal) kit::Icon(whole, "trophy", 120).At(0, 70);
+        const ui::Node sunk = holder.Child("Sunk").Stretch().Hidden();
+        kit::Box(sunk, "Wreck", kit::Flat(kSunk.WithAlpha(0.8f), 30)).Size(300, 50).At(0, -40);
+        if (level > 0 && !goal) kit::Label(holder, std::to_string(level), 60, 120).At(0, -4);
+        const bool behind = level < record.Level;
+        whole->SetActive(!behind);
+        sunk->SetActive(behind);
+        platforms_.push_back(holder);
+    }
+}
+
+Ref<Object> SharkChaseRacePanel::MakeAvatar(ui::Node parent, bool isMe) {
+    const ui::Node avatar = parent.Child(isMe ? "Me" : "Opponent").Size(90, 90);
+    kit::Box(avatar, "Back", kit::Flat(isMe ? kit::kGold : kit::Blue.top, 45)).Size(90, 90);
+    kit::Icon(avatar, isMe ? CurrentProfileImage() : Random::Looks().Pick(ProfileAvatars()), 72);
+    avatar->SetLocalScale(isMe ? 1.5f : 1.2f);
+    return avatar;
+}
+
+void SharkChaseRacePanel::CreatePlayers(int level) {
+    for (const Ref<Object>& player : players_) player->Destroy();
+    players_.clear();
+    const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
+    const Vec2 point = PlatformPoint(level);
+    for (int i = record.RemainingPlayerCount - 1; i >= 0; --i) {
+        // Drawn from the back, so that the player stands in front of the crowd.
+        const Ref<Object> avatar = MakeAvatar(track, i == 0);
+        const Vec2 offset =
+            i == 0 || PlayerPositions.empty() ? Vec2{0, -10} : PlayerPositions[size_t(i - 1) % PlayerPositions.size()];
+        avatar->SetAnchoredPosition({point.x + offset.x, point.y + 80 + offset.y});
+        players_.insert(players_.begin(), avatar);
+    }
+}
+
+void SharkChaseRacePanel::UpdateInfo(int crowd) {
+    const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
+    playerInfoText->SetText(fmt::format("{}/{}", crowd, record.TotalPlayerCount));
+    levelInfoText->SetText(fmt::format("{}/{}", record.Level, record.PlatformCount));
+}
+
+void SharkChaseRacePanel::FocusOn(int level, bool animated) {
+    const Vec3 to{0, -PlatformPoint(level).y, 0};
+    if (animated) {
+        Tween::LocalMove(track, to, kFocusSeconds).Ease(Ease::OutQuad);
+    } else {
+        track->SetLocalPosition(to);
+    }
+}
+
+void SharkChaseRacePanel::OpenInput() {
+    animationState_ = false;
+}
+
+void SharkChaseRacePanel::CloseInput() {
+    animationState_ = true;
+}
+
+void SharkChaseRacePanel::UpdateUI(bool init, bool isCompletedLevel, bool inGame) {
+    const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
+    infoPanel->SetActive(true);
+    OpenInput();
+    sharkAttack->SetActive(false);
+    tapToContinue->SceneObject()->SetActive(false);
+    for (const Patrol& patrol : patrollingSharks) {
+        const Ref<Object> shark = patrol.shark;
+        const Vec3 home = shark->LocalPosition();
+        shark->SetLocalPosition({-patrol.toX, home.y, home.z});
+        Tween::LocalMoveX(shark, patrol.toX, patrol.seconds).Loops(4, LoopType::Yoyo).Ease(Ease::Linear);
+    }
+    if (record.AtGoal() && !(inGame && isCompletedLevel)) return CompleteGoal();
+    if (init || platforms_.empty()) {
+        CreatePlatforms();
+        CreatePlayers(isCompletedLevel ? std::max(record.Level - 1, 0) : record.Level);
+    }
+    UpdateInfo(record.RemainingPlayerCount + 1);
+    if (init) Tween::After(this, 0.5f, [this] { tapToContinue->SceneObject()->SetActive(true); });
+    if (inGame) {
+        CloseInput();
+        FocusOn(isCompletedLevel ? std::max(record.Level - 1, 0) : record.Level, false);
+        if (!isCompletedLevel) {
+            infoPanel->SetActive(false);
+            manager_->ShowFailPanel();
+        }
+        Tween::After(this, kStepStartSeconds, [this, isCompletedLevel] {
+            manager_->isCompletedLevel = false;
+            Step(isCompletedLevel);
+        });
+    } else {
+        FocusOn(std::min(record.Level, record.PlatformCount), true);
+    }
+}
+
+void SharkChaseRacePanel::CompleteGoal() {
+    const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
+    if (platforms_.empty()) CreatePlatforms();
+    FocusOn(record.PlatformCount, false);
+    manager_->WinSharkChase(record.RemainingPlayerCount);
+}
+
+void SharkChaseRacePanel::PlayNextAnim() {
+    Step(true);
+}
+
+void SharkChaseRacePanel::PlayFailAnim() {
+    Step(false);
+}
+
+void SharkChaseRacePanel::Step(bool won) {
+    SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
+    const SharkChaseEventConfig& config = manager_->Config();
+    const int rate = Random::Game().Range(config.MinWinRate, config.MaxWinRate);
+    const int before = record.RemainingPlayerCount;
+    const int survivors = SharkChaseSurvivors(rate, before);
+    record.RemainingPlayerCount = survivors;
+    manager_->UpdateSharkChaseData(record);
+
+    const int last = int(platforms_.size()) - 1;
+    const int from = std::clamp(won ? record.Level - 1 : record.Level, 0, last);
+    const int target = std::clamp(from + 1, 0, last);
+    const bool atGoal = won && record.Level >= record.PlatformCount;
+    CreatePlayers(from);
+    const Ref<ui::Text> counter = playerInfoText;
+    const int total = record.TotalPlayerCount;
+    Tween::Value<int>(counter, before, won ? survivors + 1 : survivors, kCountSeconds,
+                      [counter, total](int value) { counter->SetText(fmt::format("{}/{}", value, total)); });
+    levelInfoText->SetText(fmt::format("{}/{}", record.Level, record.PlatformCount));
+
+    const Vec2 point = PlatformPoint(target);
+    std::vector<Ref<Object>> standing;
+    for (int k = 0; k < int(players_.size()); ++k) {
+        const Ref<Object>& avatar = players_[size_t(k)];
+        const bool jumps = won ? (k == 0 || k < survivors) : (k >= 1 && k < survivors);
+        if (jumps) {
+            const Vec2 offset = avatar->AnchoredPosition() - PlatformPoint(from);
+            const Vec3 to{point.x + offset.x, point.y + offset.y, 0};
+            Tween::Jump(avatar, to, kJumpHeight, kJumpSeconds).Delay(k == 0 ? 0 : kJumpDelay * float(k));
+            standing.push_back(avatar);
+        } else {
+            const Vec3 at = avatar->LocalPosition();
+            const float drift = float(Random::Looks().Range(-100, 101));
+            Tween::LocalMove(avatar, at + Vec3{drift, -1000, 0}, 1).Delay(kJumpSeconds + 0.5f).OnComplete([avatar] {
+                avatar->Destroy();
+            });
+        }
+    }
+    players_ = std::move(standing);
+    Tween::After(this, kJumpSeconds, [this, from] { AttackAt(from); });
+    Tween::After(this, kJumpSeconds + 0.5f, [this, from] { SinkPlatform(from); });
+    Tween::After(this, kStepEndSeconds, [this, won, atGoal, survivors] {
+        FocusOn(won ? std::min(manager_->currentSharkChaseEventConfig().Level, int(platforms_.size()) - 1)
+                    : int(platforms_.size()) - 1,
+                true);
+        if (won && atGoal) {
+            OpenInput();
+            manager_->WinSharkChase(survivors);
+            return;
+        }
+        OpenInput();
+        if (!won) manager_->FailSharkChase();
+        tapToContinue->SceneObject()->SetActive(true);
+    });
+}
+
+void SharkChaseRacePanel::AttackAt(int level) {
+    const Vec2 at = PlatformPoint(level);
+    sharkAttack->SetParent(track, false);
+    sharkAttack->SetAnchoredPosition({at.x, at.y - 40});
+    sharkAttack->SetLocalScale(Vec3(level % 2 == 0 ? -1.f : 1.f, 1, 1));
+    sharkAttack->SetActive(true);
+    Tween::After(this, 1, [this] { sharkAttack->SetActive(false); });
+}
+
+void SharkChaseRacePanel::SinkPlatform(int level) {
+    if (level < 0 || level >= int(platforms_.size())) return;
+    const Ref<Object> platform = platforms_[size_t(level)];
+    platform->FindChild("Whole")->SetActive(false);
+    const Ref<Object> sunk = platform->FindChild("Sunk");
+    sunk->SetActive(true);
+    sunk->SetLocalPosition({0, 40, 0});
+    Tween::LocalMoveY(sunk, 0, 0.5f).Ease(Ease::InQuad);
+}
+
+void SharkChaseRacePanel::HidePanel() {
+    if (animationState_) return;
+    manager_->HidePanel();
+    Tween::After(this, 0.25f, [this] {
+        tapToContinue->SceneObject()->SetActive(false);
+        if (manager_->views.failPanel) manager_->views.failPanel->SetActive(false);
+    });
+}
+
+void SharkChaseRacePanel::ClearExistingObjects() {
+    for (const Ref<Object>& player : players_) player->Destroy();
+    for (const Ref<Object>& platform : platforms_) platform->Destroy();
+    players_.clear();
+    platforms_.clear();
+    sharkAttack->SetParent(panel, false);
+    sharkAttack->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,282 @@
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/time/TamsikTime.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "platform/json/Records.h"
+#include "play/BoardTest.h"
+#include "social/shark_chase/SharkChaseManager.h"
+#include "social/shark_chase/SharkChaseRacePanel.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kCalendar = R"({"events_config_v3": {"Events": [{"EventType": "SharkChase", "IsActive": true,
+    "TimeType": "Monthly", "StartHour": 0, "EndHour": 23, "StartLevel": 1}]}})";
+/// The end of the month's edition.
+const DateTime kEditionEnd{2026, 12, 31, 23, 59, 59};
+constexpr std::string_view kIntroduction = "Beat 10 levels without failing to escape from the shark!";
+
+class SharkChaseTest : public BoardTest {
+protected:
+    SharkChaseTest() {
+        Config(kCalendar);
+        options.preferences["KX_MONEY"] = 0;
+    }
+
+    void WaitForSteps() {
+        const int before = Logged("launchpad steps completed");
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
+    }
+
+    /// Opens the home screen at that level, takes the introduction and joins a chase through the searching panel.
+    void Join(int level) {
+        BootAt(level);
+        WaitForText(kIntroduction);
+        TapButton("SharkChasePlay");
+        TapButton("SharkChaseSearchContinue");
+        TapButton("SharkChaseContinue");
+        WaitForSteps();
+    }
+
+    /// Wins the level on the home road and taps on through the race's step until home.
+    void Win() {
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
+        Settle();
+        Send({{0, 0}, {1, 0}});
+        for (int frame = 0; frame < 3600 && !(Home()->IsActive() && State() != "playing"); ++frame) {
+            if (CanTap("Continue")) {
+                TapText("Continue");
+            } else if (CanTap("UnlockTapArea")) {
+                TapName("UnlockTapArea");
+            } else if (CanTap("SharkChaseContinue")) {
+                TapName("SharkChaseContinue");
+            } else if (Sees("Rate the game")) {
+                TapName("CloseButton");
+            } else {
+                Step();
+            }
+        }
+    }
+
+    static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
+    static SharkChaseRecord Stored() { return Service<SharkChaseManager>()->currentSharkChaseEventConfig(); }
+    static Json::Array Named(const Json::Array& events, std::string_view name) {
+        Json::Array named;
+        for (const Json& event : events) {
+            if (event["name"] == name) named.push_back(event);
+        }
+        return named;
+    }
+    static std::vector<int> Steps(const Json::Array& events) {
+        std::vector<int> steps;
+        for (const Json& event : Named(events, "sharkchase_step")) steps.push_back(event["params"]["step"].AsInt());
+        return steps;
+    }
+    /// The coins that the chase paid, one entry a payment.
+    static std::vector<int> SharkCoins(const Json::Array& events) {
+        std::vector<int> paid;
+        for (const Json& event : Named(events, "transaction")) {
+            if (event["params"]["source"] == "shark_chase") paid.push_back(event["params"]["amount"].AsInt());
+        }
+        return paid;
+    }
+    /// Wins the level that takes the player to the goal and waits for the win panel's claim.
+    void WinToTheGoal() {
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
+        Settle();
+        Send({{0, 0}, {1, 0}});
+        for (int frame = 0; frame < 3600 && !CanTap("SharkChaseClaim"); ++frame) {
+            if (CanTap("Continue")) TapText("Continue");
+            if (CanTap("UnlockTapArea")) TapName("UnlockTapArea");
+            Step();
+        }
+        ASSERT_TRUE(CanTap("SharkChaseClaim")) << Screen();
+    }
+};
+
+TEST_F(SharkChaseTest, SurvivorsAreTheTruncatedShareOfTheOpponents) {
+    struct Case {
+        int rate, remaining, survivors;
+    };
+    for (const Case& test : {Case{85, 49, 41}, Case{89, 10, 8}, Case{80, 1, 0}, Case{80, 0, 0}, Case{100, 7, 7}}) {
+        EXPECT_EQ(SharkChaseSurvivors(test.rate, test.remaining), test.survivors)
+            << test.rate << "% of " << test.remaining;
+    }
+}
+
+TEST_F(SharkChaseTest, TheIntroductionStartsAChaseOfFiftyAndTenWinsShareThePrizeOnce) {
+    BootAt(5);
+    WaitForText(kIntroduction);
+    EXPECT_TRUE(Sees("5000")) << Screen();
+    TapButton("SharkChasePlay");
+    WaitForText("50/50");
+    SharkChaseRecord record = Stored();
+    EXPECT_TRUE(record.IsActive);
+    EXPECT_EQ(record.TotalPlayerCount, 50);
+    EXPECT_EQ(record.RemainingPlayerCount, 49);
+    EXPECT_EQ(record.Level, 0);
+    EXPECT_EQ(record.PlatformCount, 10);
+    TapButton("SharkChaseSearchContinue");
+    WaitForText("50/50");
+    TapButton("SharkChaseContinue");
+    WaitForSteps();
+    Events();
+
+    int opponents = 49;
+    for (int win = 1; win <= 9; ++win) {
+        SCOPED_TRACE(win);
+        Win();
+        WaitForSteps();
+        record = Stored();
+        EXPECT_EQ(record.Level, win);
+        // Each step keeps 80 to 89 percent of the crowd.
+        EXPECT_GE(record.RemainingPlayerCount, SharkChaseSurvivors(80, opponents));
+        EXPECT_LE(record.RemainingPlayerCount, SharkChaseSurvivors(89, opponents));
+        opponents = record.RemainingPlayerCount;
+    }
+    WinToTheGoal();
+    const Json::Array events = Events();
+    EXPECT_THAT(Steps(events), ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9, 10));
+    EXPECT_EQ(Named(events, "sharkchase_chest_claimed").size(), 1u);
+    const std::vector<int> paid = SharkCoins(events);
+    ASSERT_THAT(paid, ElementsAre(testing::Gt(0)));
+    const int others = 5000 / paid[0] - 1;
+    EXPECT_EQ(paid[0], 5000 / (others + 1));
+    EXPECT_TRUE(Sees(fmt::format("You are sharing the reward with {} other winners!", others))) << Screen();
+    EXPECT_TRUE(Sees(std::to_string(paid[0]))) << Screen();
+    record = Stored();
+    EXPECT_FALSE(record.IsActive);
+    EXPECT_TRUE(record.isFinished);
+    TapButton("SharkChaseClaim");
+    WaitForSteps();
+    EXPECT_FALSE(CanTap("SharkChaseButton")) << "a won chase waits for the next edition";
+    EXPECT_EQ(Get("shark_chase_win_stat"), 1) << "the profile counts the won chase";
+
+    const int coins = Get("KX_MONEY").AsInt();
+    Kill();
+    Restart();
+    WaitForSteps();
+    EXPECT_EQ(Get("KX_MONEY").AsInt(), coins);
+    EXPECT_TRUE(SharkCoins(Events()).empty());
+    EXPECT_EQ(Get("shark_chase_win_stat"), 1);
+}
+
+TEST_F(SharkChaseTest, AChaseKilledOnItsWayToTheGoalIsPaidOnceWhenTheGameComesBack) {
+    for (const int frames : {0, 30, 90, 200}) {
+        SCOPED_TRACE(frames);
+        SharkChaseRecord last{.IsActive = true,
+                              .TotalPlayerCount = 50,
+                              .RemainingPlayerCount = 7,
+                              .Level = 9,
+                              .PlatformCount = 10,
+                              .endDate = kEditionEnd.Ticks(),
+                              .IsShownIntroduction = true};
+        options.preferences["current_sharkchase_event_config"] = ToJson(last);
+        options.preferences["KX_MONEY"] = 0;
+        BootAt(5);
+        WaitForSteps();
+        Events();
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
+        Settle();
+        Send({{0, 0}, {1, 0}});
+        const Ref<Object> race = Service<SharkChaseManager>()->views.race->panel;
+        for (int frame = 0; frame < 3600 && !race->IsActive(); ++frame) {
+            if (CanTap("Continue")) TapText("Continue");
+            Step();
+        }
+        ASSERT_TRUE(race->IsActive()) << Screen();
+        for (int frame = 0; frame < frames; ++frame) Step();
+        std::vector<int> paid = SharkCoins(Events());
+        Kill();
+        Restart();
+        WaitForText("You escaped!");
+        for (const int share : SharkCoins(Events())) paid.push_back(share);
+        ASSERT_EQ(paid.size(), 1u) << "paid before the kill or after it, once";
+        EXPECT_GE(paid[0], 5000 / 8);
+        EXPECT_FALSE(Stored().IsActive);
+        TapButton("SharkChaseClaim");
+        WaitForSteps();
+        Restart();
+        WaitForSteps();
+        EXPECT_TRUE(SharkCoins(Events()).empty());
+        ShutDown();
+        options.dataFolder = folder / fmt::format("data{}", frames);
+    }
+}
+
+TEST_F(SharkChaseTest, ALevelLeftAfterTwoWinsFailsTheChaseAndTheButtonOffersTheNextTryForHalfAnHour) {
+    Join(5);
+    Win();
+    WaitForSteps();
+    Win();
+    WaitForSteps();
+    ASSERT_EQ(Stored().Level, 2);
+    Events();
+    TapButton("PlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
+    Settle();
+    TapButton("GameplaySettingsButton");
+    TapButton("ExitGameButton");
+    WaitForText("You will lose a life!");
+    TapButton("LeaveButton");
+    WaitForText("Give up now and you fall behind in the race!");
+    TapButton("LeaveButton");
+    WaitForText("Caught by the shark!");
+    ASSERT_TRUE(WaitUntil([&] { return !Stored().IsActive; })) << Screen();
+    const Json::Array events = Events();
+    const Json::Array failed = Named(events, "sharkchase_failed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0]["params"]["step"], 2);
+    const DateTime now = TamsikTime::Instance()->NowTime();
+    const auto cooldown = DateTime::Parse(Get("shark_chase_fail_try_date").AsString());
+    ASSERT_TRUE(cooldown);
+    EXPECT_NEAR((*cooldown - now).TotalMinutes(), 30, 0.1);
+    EXPECT_FALSE(Stored().IsActive);
+    EXPECT_TRUE(Stored().IsFailed);
+    TapButton("CloseButton");
+    WaitForSteps();
+
+    TapButton("SharkChaseButton");
+    WaitForText("Try again soon");
+    TapButton("CloseButton");
+    Restart(TimeSpan::FromMinutes(31));
+    WaitForText(kIntroduction);
+    EXPECT_FALSE(Stored().IsFailed) << "the cooldown's end clears the failed chase";
+}
+
+TEST_F(SharkChaseTest, ALevelGivenUpOnAFullBenchPlaysTheFallInGameAndStartsTheCooldown) {
+    options.preferences["current_sharkchase_event_config"] = ToJson(SharkChaseRecord{.IsActive = true,
+                                                                                     .TotalPlayerCount = 50,
+                                                                                     .RemainingPlayerCount = 30,
+                                                                                     .Level = 2,
+                                                                                     .PlatformCount = 10,
+                                                                                     .endDate = kEditionEnd.Ticks(),
+                                                                                     .IsShownIntroduction = true});
+    // The greens fill the bench while the red bus waits for its passenger.
+    Play(TestLevel({"GGGGGGGGR"}, "R G3"));
+    for (int x = 0; x < 5; ++x) TapCell(x, 0);
+    Settle();
+    WaitForText("Out of space!");
+    Events();
+    TapButton("GiveUpButton");
+    WaitForText("Give up now and you fall behind in the race!");
+    TapButton("GiveUpButton");
+    WaitForText("Caught by the shark!");
+    ASSERT_TRUE(WaitUntil([&] { return !Stored().IsActive; })) << Screen();
+    const Json::Array failed = Named(Events(), "sharkchase_failed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0]["params"]["step"], 2);
+    EXPECT_TRUE(Stored().IsFailed);
+    EXPECT_TRUE(Stored().ShownFinished);
+    EXPECT_FALSE(Get("shark_chase_fail_try_date").IsNull());
+    TapButton("CloseButton");
+    WaitForText("Level failed");
+}
+
+}  // namespace
+}  // namespace game
