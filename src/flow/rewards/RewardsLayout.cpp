@@ -177,6 +177,10 @@ Ref<Object> PlayButtonTarget() {
 
 }  // namespace
 
+Ref<RewardUI> RewardCell(ui::Node parent, std::string name) {
+    return BuildRewardCell(parent, std::move(name));
+}
+
 void InstallRewards() {
     const ui::Node canvas = kit::Canvas("FlyingRewards", kit::kFlyingLayer + 10);
     const Ref<Object> placeholder = canvas.Child("RewardTemplate");

@@ -1,0 +1,224 @@
+#include "core/registry/ServiceLocator.h"
+#include "core/wallet/IWalletAPI.h"
+#include "play/BoardTest.h"
+#include "shop/offers/IAPOfferManager.h"
+#include "shop/offers/IAPOfferPanel.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kSheet = "Test purchase";
+
+// The greens fill the bench while the red bus waits for its passenger.
+const TestLevel kCrowded({"GGGGGGGGR"}, "R G3");
+
+/// One offer of the timed offers' record, running every day from level 2 on unless `fields` say otherwise.
+std::string Offer(std::string_view id, std::string_view product, std::string_view fields = "") {
+    return fmt::format(R"({{"ID": "{}", "ProductID": "{}", "IsActive": true, "ActiveDays": [0, 1, 2, 3, 4, 5, 6],
+        "ShowAvailability": true, "MaxBuyCount": 2, "PurchaseType": "Daily", "StartLevel": 2, "EndLevel": 9999,
+        "IapButton": true {}}})",
+                       id, product, fields);
+}
+
+/// The home screen at level 12, whose levels are won with two taps.
+class OffersTest : public BoardTest {
+protected:
+    void OpenHome(int coins, int level = 12) {
+        levelNumber = level + 4;
+        Provide({TestLevel({"RR"}, "R2")});
+        options.preferences["LEVEL"] = level;
+        options.preferences["KX_MONEY"] = coins;
+        Boot();
+    }
+    void WaitForSteps() {
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > 0; }));
+    }
+    void Buy(std::string_view button) {
+        TapButton(button);
+        WaitForText(kSheet);
+        TapButton("StoreBuyButton");
+    }
+    static int Coins() { return Service<IWalletAPI>()->GetBalance(Currency::Coins); }
+    static Ref<IAPOfferManager> Offers() { return Service<IAPOfferManager>(); }
+};
+
+TEST_F(OffersTest, TheSessionStartShowsTheFirstOffersInOrderOneAfterTheOther) {
+    // The panel table serves these ids with the weekend, champion's and summer panels.
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer", "olympic_offer", "summer_offer"],
+        "OfferDatas": [)" +
+           Offer("weekend_offer", "vantor_coinpack_550") + "," + Offer("olympic_offer", "vantor_timed_ego_offer") +
+           "," + Offer("summer_offer", "vantor_unlimitedlives_coins_01") + "]}}");
+    OpenHome(40);
+    WaitForText("Weekend Deal");
+    EXPECT_FALSE(Sees("Champion's Pack"));
+    EXPECT_EQ(EventsNamed("vantor_coinpack_550_popup_shown_forced").size(), 1u);
+    TapButton("CloseButton");
+    WaitForText("Champion's Pack");
+    // The bundle of three boosters alike shows as one cell.
+    EXPECT_TRUE(Sees("1000"));
+    TapButton("CloseButton");
+    WaitForSteps();
+    EXPECT_FALSE(Sees("Summer Bundle"));
+
+    // The sales button offers the same first two, and never again by itself this session.
+    TapButton("SalesButton");
+    WaitForText("Weekend Deal");
+    EXPECT_EQ(EventsNamed("vantor_coinpack_550_popup_shown_mainmenu").size(), 1u);
+}
+
+TEST_F(OffersTest, APurchaseCountsOnceForOffersThatShareAProductAndASoldOutOfferIsGone) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer", "olympic_offer"],
+        "ShowNextOfferOnBuy": false, "OfferDatas": [)" +
+           Offer("weekend_offer", "vantor_coinpack_550") + "," + Offer("olympic_offer", "vantor_coinpack_550") + "]}}");
+    OpenHome(40);
+    WaitForText("Available 2/2");
+    Buy("Buy_weekend_offer");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 590; }));
+    // Bought, the popup closes and the queued one is dropped.
+    Wait(1);
+    EXPECT_FALSE(Sees("Champion's Pack"));
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 1);
+    EXPECT_EQ(EventsNamed("vantor_coinpack_550_popup_claimed_forced").size(), 1u);
+    EXPECT_TRUE(Offers()->CheckOfferActive("olympic_offer"));
+    WaitForSteps();
+
+    TapButton("SalesButton");
+    WaitForText("Available 1/2");
+    Buy("Buy_weekend_offer");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 1140; }));
+    Wait(1);
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 2);
+    EXPECT_FALSE(Offers()->CheckOfferActive("weekend_offer"));
+    EXPECT_FALSE(Offers()->CheckOfferActive("olympic_offer"));
+    EXPECT_FALSE(CanTap("SalesButton"));
+
+    // Sold out for today, it stays away across a restart on the same day.
+    Restart(TimeSpan::FromHours(1));
+    WaitForSteps();
+    Wait(1);
+    EXPECT_FALSE(Sees("Weekend Deal"));
+    EXPECT_FALSE(CanTap("SalesButton"));
+}
+
+TEST_F(OffersTest, ACoinOfferThatCannotBePaidForOpensTheShopAndSellsAfterATopUp) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["olympic_offer"], "OfferDatas": [)" +
+           Offer("olympic_offer", "vantor_timed_ego_offer", R"(, "IapButton": false, "CoinAmount": 500)") + "]}}");
+    OpenHome(300);
+    WaitForText("500");
+    TapButton("Buy_olympic_offer");
+    // The coin shop opens in place of the offer.
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("vantor_coinpack_550"); }));
+    EXPECT_FALSE(Sees("Champion's Pack"));
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_timed_ego_offer"), 0);
+    Buy("vantor_coinpack_550");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 850; }));
+    Wait(1);
+    TapButton("HomeTab");
+
+    TapButton("Buy_olympic_offer");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 1350; }));
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_timed_ego_offer"), 1);
+    Wait(0.5);
+    EXPECT_FALSE(Sees("Champion's Pack"));
+}
+
+TEST_F(OffersTest, AKillJustAfterTheAnswerOfABuyOneGetOneKeepsBothPacks) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["bogo_offer"], "OfferDatas": [)" +
+           Offer("bogo_offer", "vantor_coinpack_550,vantor_timed_ego_offer") + "]}}");
+    OpenHome(40);
+    WaitForText("Free!");
+    Buy("Buy_bogo_offer");
+    ASSERT_TRUE(WaitUntil([] { return Coins() > 40; }));
+    // The paid pack and the free one are the player's in the frame of the answer.
+    EXPECT_EQ(Coins(), 40 + 550 + 1000);
+    Kill();
+    Restart();
+    // Still on sale once more, it opens again by itself.
+    WaitForText("Free!");
+    EXPECT_EQ(Coins(), 1590);
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 1);
+}
+
+TEST_F(OffersTest, LivesOfAPackReadAsHoursFromAnHourOn) {
+    const std::pair<int, const char*> cases[] = {{30, "30m"}, {60, "1h"}, {90, "1.5h"}, {100, "1.67h"}, {180, "3h"}};
+    for (const auto& [minutes, text] : cases) EXPECT_EQ(LivesHoursText(minutes), text) << minutes;
+}
+
+TEST_F(OffersTest, WithTheBuiltInRecordNoOfferShows) {
+    OpenHome(40);
+    WaitForSteps();
+    EXPECT_FALSE(CanTap("SalesButton"));
+    EXPECT_FALSE(Offers()->CheckOfferActive("vip_offer"));
+    EXPECT_TRUE(Offers()->GetOfferReachedMaxBuyCount("vip_offer"));
+    EXPECT_EQ(Offers()->GetOfferCurrentBuyCountAndMaxBuyCount("vip_offer"), std::pair(0, 0));
+}
+
+/// A level lost to a full bench, with the carousel switched on.
+class CarouselTest : public BoardTest {
+protected:
+    CarouselTest() {
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        options.preferences["KX_MONEY"] = 100;
+    }
+    void Lose() {
+        Play(kCrowded);
+        for (int x = 0; x < 5; ++x) TapCell(x, 0);
+        Settle();
+        WaitForText("Out of space!");
+    }
+    static int Coins() { return Service<IWalletAPI>()->GetBalance(Currency::Coins); }
+};
+
+TEST_F(CarouselTest, ALossShowsThePagesAndBuyingOnePaysItAndLetsTheLevelGoOn) {
+    Config(R"({"ego_config_v3": {"IsActive": true, "OfferDatas": [{"ID": "vantor_coinpack_550"},
+        {"ID": "vantor_unlimitedlives_coins_01"}]}})");
+    Lose();
+    ASSERT_TRUE(CanTap("EGOBuy_vantor_coinpack_550"));
+    TapButton("EGOBuy_vantor_coinpack_550");
+    WaitForText(kSheet);
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 650; }));
+    EXPECT_EQ(EventsNamed("iap_item_tapped").size(), 1u);
+    // The coins pay for carrying on.
+    TapButton("ContinueButton");
+    Settle();
+    EXPECT_EQ(State(), "playing");
+    EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(CarouselTest, TheCountdownPageCountsDownOnTheFirstLossAndStandsStillWhileItsPurchaseIsPending) {
+    Config(R"({"ego_config_v3": {"IsActive": true, "SpecialOfferActive": true, "SpecialOfferDuration": 10,
+        "OfferDatas": [], "SpecialOfferData": {"ID": "vantor_timed_ego_offer"}}})");
+    Lose();
+    WaitForText("10s");
+    Wait(2.05);
+    EXPECT_TRUE(Sees("8s"));
+    TapButton("EGOBuy_vantor_timed_ego_offer");
+    WaitForText(kSheet);
+    Wait(3);
+    EXPECT_TRUE(Sees("8s"));
+    // A second tap of the sheet's cancel, or another page's failure, must not set it running while pending.
+    TapButton("StoreCancelButton");
+    Wait(2.05);
+    EXPECT_TRUE(Sees("6s"));
+
+    TapButton("EGOBuy_vantor_timed_ego_offer");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 1100; }));
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("EGOBuy_vantor_timed_ego_offer"));
+}
+
+TEST_F(CarouselTest, LockedBoostersHideTheirPagesAndOnlyThoseComeBack) {
+    // At level 2 every booster is still locked: the bundle page goes, the coin page stays.
+    Config(R"({"ego_config_v3": {"IsActive": true, "OfferDatas": [{"ID": "vantor_coinpack_550"},
+        {"ID": "vantor_timed_ego_offer"}]}})");
+    Lose();
+    EXPECT_TRUE(Sees("550"));
+    Wait(6);
+    EXPECT_FALSE(CanTap("EGOBuy_vantor_timed_ego_offer"));
+}
+
+}  // namespace
+}  // namespace game
