@@ -1,4 +1,5 @@
 #include "core/registry/ServiceLocator.h"
+#include "core/storage/StoredValue.h"
 #include "core/wallet/IWalletAPI.h"
 #include "play/BoardTest.h"
 #include "shop/offers/IAPOfferManager.h"
@@ -30,8 +31,10 @@ protected:
         options.preferences["KX_MONEY"] = coins;
         Boot();
     }
+    /// Until the home screen's chain of steps has ended once more.
     void WaitForSteps() {
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > 0; }));
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > stepsSeen_; }));
+        stepsSeen_ = Logged("launchpad steps completed");
     }
     void Buy(std::string_view button) {
         TapButton(button);
@@ -40,6 +43,9 @@ protected:
     }
     static int Coins() { return Service<IWalletAPI>()->GetBalance(Currency::Coins); }
     static Ref<IAPOfferManager> Offers() { return Service<IAPOfferManager>(); }
+
+private:
+    int stepsSeen_ = 0;
 };
 
 TEST_F(OffersTest, TheSessionStartShowsTheFirstOffersInOrderOneAfterTheOther) {
@@ -218,6 +224,145 @@ TEST_F(CarouselTest, LockedBoostersHideTheirPagesAndOnlyThoseComeBack) {
     EXPECT_TRUE(Sees("550"));
     Wait(6);
     EXPECT_FALSE(CanTap("EGOBuy_vantor_timed_ego_offer"));
+}
+
+/// The calendar entry of a ladder that runs all week around the test's clock.
+std::string LadderEntry(std::string_view type, int startLevel = 2) {
+    return fmt::format(R"({{"events_config_v3": {{"Events": [{{"EventType": "{}", "IsActive": true, "TimeType": "Date",
+        "StartDate": "20/12/2026 00:00:00", "EndDate": "31/12/2026 23:59:59", "StartLevel": {}}}]}}}})",
+                       type, startLevel);
+}
+
+/// A ladder's tiers: a free one, then a paid one and a free one.
+std::string LadderTiers(std::string_view type) {
+    return fmt::format(R"({{"ladder_offer_config_v2": {{"LadderOffers": [{{"OfferType": "{}", "TierDatas": [
+        {{"Type": "Free", "ProductID": "first_free", "Coins": 100, "DoubleBus": 1}},
+        {{"Type": "IAP", "ProductID": "vantor_coinpack_550"}},
+        {{"Type": "Free", "ProductID": "second_free", "Undo": 2}}]}}]}}}})",
+                       type);
+}
+
+class LadderTest : public OffersTest {
+protected:
+    LadderTest() {
+        for (const char* counter :
+             {"COUNTER_ADD_SLOTS_BOOSTER", "COUNTER_UNDO_BOOSTER", "COUNTER_MULTIPLEBUS_BOOSTER"}) {
+            options.preferences[counter] = 0;
+        }
+    }
+    static int Tier(std::string_view type) { return Counter(fmt::format("ladder_offer_current_tier{}", type)); }
+    static int Counter(const std::string& key) { return ReadStored(key, 0); }
+};
+
+TEST_F(LadderTest, TheColumnOpensByItselfOnceAndItsFreeTierPaysAndMovesTheLadderOn) {
+    Config(LadderEntry("LadderOffer_Default"));
+    OpenHome(0, 2);
+    WaitForText("Treasure Ladder");
+    const Json::Array shown = EventsNamed("ladder_offer_shown_forced");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["params"]["id"], "ladder_offer_1");
+    EXPECT_FALSE(CanTap("LadderClaim_1"));
+
+    const int slots = Counter("COUNTER_ADD_SLOTS_BOOSTER");
+    const int undo = Counter("COUNTER_UNDO_BOOSTER");
+    TapButton("LadderClaim_0");
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(Counter("COUNTER_ADD_SLOTS_BOOSTER"), slots + 1);
+    EXPECT_EQ(Counter("COUNTER_UNDO_BOOSTER"), undo + 2);
+    EXPECT_EQ(Get("ladder_offer_current_tierLadderOffer_Default"), 1);
+    std::vector<Json> claimed;
+    std::vector<std::string> sources;
+    for (const Json& event : Events()) {
+        if (event["name"] == "ladder_offer_item_claimed_forced") claimed.push_back(event);
+        if (event["name"] == "transaction") sources.push_back(event["params"]["source"].AsString());
+    }
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_EQ(claimed[0]["params"]["item_id"], "ladder_offer_non_iap_1");
+    EXPECT_EQ(claimed[0]["params"]["step"], 0);
+    EXPECT_THAT(sources, testing::Contains("ladder_offer_ladder_offer_non_iap_1"));
+
+    // Closed once its claim has played, it waits for its button, and the next tier is the one to claim.
+    Wait(2);
+    TapButton("CloseButton");
+    WaitForSteps();
+    Restart();
+    WaitForText("Treasure Ladder");
+    TapButton("CloseButton");
+    WaitForSteps();
+    TapButton("LadderOfferButton");
+    WaitForText("Treasure Ladder");
+    EXPECT_EQ(EventsNamed("ladder_offer_shown_mainmenu").size(), 1u);
+    EXPECT_TRUE(CanTap("LadderClaim_1"));
+}
+
+struct LadderCase {
+    const char* type;
+    const char* title;
+};
+
+class LadderLayoutTest : public LadderTest, public testing::WithParamInterface<LadderCase> {};
+
+TEST_P(LadderLayoutTest, ClaimsItsTiersInTurnThroughTheStoreToo) {
+    const auto [type, title] = GetParam();
+    Config(LadderEntry(type));
+    Config(LadderTiers(type));
+    OpenHome(0, 3);
+    WaitForText(title);
+    const int doubleBus = Counter("COUNTER_MULTIPLEBUS_BOOSTER");
+    TapButton("LadderClaim_0");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Counter("COUNTER_MULTIPLEBUS_BOOSTER"), doubleBus + 1);
+    EXPECT_EQ(Tier(type), 1);
+    // The free tier after the paid one stays locked until the store has answered.
+    Wait(3);
+    TapName("LadderClaim_2");
+    EXPECT_EQ(Tier(type), 1);
+    Buy("LadderClaim_1");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 650; }));
+    EXPECT_EQ(Tier(type), 2);
+    Wait(3);
+    TapButton("LadderClaim_2");
+    EXPECT_EQ(Tier(type), 3);
+    EXPECT_EQ(EventsNamed("ladder_offer_all_items_claimed").size(), 1u);
+    Wait(3);
+    TapButton("CloseButton");
+    WaitForSteps();
+    EXPECT_FALSE(CanTap("LadderOfferButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LadderLayoutTest,
+                         testing::Values(LadderCase{"LadderOffer_Default", "Treasure Ladder"},
+                                         LadderCase{"LadderOffer_ZigZag", "Winding Road"},
+                                         LadderCase{"LadderOffer_Wheel", "Prize Wheel"}),
+                         [](const auto& info) { return std::string(info.param.type).substr(12); });
+
+TEST_F(LadderTest, AKillJustAfterAPaidTiersAnswerKeepsThePackAndTheStep) {
+    Config(LadderEntry("LadderOffer_Default"));
+    Config(LadderTiers("LadderOffer_Default"));
+    options.preferences["ladder_offer_current_tierLadderOffer_Default"] = 1;
+    options.preferences["ladder_offer_end_dateLadderOffer_Default"] = "12/31/2026 23:59:59";
+    OpenHome(40, 2);
+    WaitForText("Treasure Ladder");
+    Buy("LadderClaim_1");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 590; }));
+    EXPECT_EQ(Tier("LadderOffer_Default"), 2);
+    Kill();
+    Restart();
+    WaitForText("Treasure Ladder");
+    EXPECT_EQ(Coins(), 590);
+    EXPECT_EQ(Tier("LadderOffer_Default"), 2);
+    EXPECT_TRUE(WaitUntil([&] { return CanTap("LadderClaim_2"); }));
+}
+
+TEST_F(LadderTest, ANewWindowStartsAtTheFirstTierAndLevelOneNeverSeesTheLadder) {
+    Config(LadderEntry("LadderOffer_Default"));
+    options.preferences["ladder_offer_current_tierLadderOffer_Default"] = 6;
+    options.preferences["ladder_offer_end_dateLadderOffer_Default"] = "12/24/2026 23:59:59";
+    OpenHome(0, 1);
+    Wait(3);
+    EXPECT_FALSE(Sees("Treasure Ladder"));
+    EXPECT_FALSE(CanTap("LadderOfferButton"));
+    EXPECT_EQ(Tier("LadderOffer_Default"), 0);
 }
 
 }  // namespace
