@@ -312,7 +312,13 @@ TEST_F(HomeTest, TheHomeScreenStaysWithinItsDrawingBudget) {
     ShippedConfig();
     options.size = {540, 1260};
     options.preferences["GoldenLevels"] = std::string("26,27,");
-    OpenHome(28);
+    const int before = Logged("launchpad steps completed");
+    BootAt(28);
+    // The players' remote values open the week's offers at the session start: the home screen is what they close to.
+    ASSERT_TRUE(WaitUntil([&] {
+        if (CanTap("CloseButton")) TapName("CloseButton");
+        return Logged("launchpad steps completed") > before;
+    }));
     Wait(2);
     Shot(folder / "home.png");
     EXPECT_LE(Stats().lastDrawn.drawCalls, 60);
