@@ -49,15 +49,16 @@ Ref<View> BuildPage(Ref<Object> parent, std::string name, const kit::Swatch& swa
     view->bundleName = kit::Label(card, "", 46, 420).Anchor(ui::kTop).At(-120, -40);
     if (!icon.empty()) kit::Icon(card, std::move(icon), 80).Anchor(ui::kTopLeft).At(60, -50);
 
-    const ui::Node coins = card.Child("Coins").Size(260, 220).Anchor(ui::kMiddleLeft).At(150, -30);
+    const ui::Node coins = card.Child("Coins").Size(260, 220).Anchor(ui::kMiddleLeft).At(150, 0);
     view->uiParticle = kit::Sunburst(coins, 240, kWhite.WithAlpha(0.3f));
-    view->coinImage = kit::Icon(coins, "coins_3", 170).At(0, 20);
-    view->coinAmount = kit::Label(coins, "", 56, 240).At(0, -80);
+    view->coinImage = kit::Icon(coins, "coins_3", 150).At(0, 30);
+    // Under the picture, so that the single-coin layout hides both.
+    view->coinAmount = kit::Label(view->coinImage, "", 56, 240).At(0, -95);
 
-    view->boosterContent = card.Child("Boosters").Size(550, 160).At(70, -10).Row(4);
+    view->boosterContent = card.Child("Boosters").Size(550, 160).At(70, 25).Row(4);
     for (int i = 0; i < kBoosterWidgets; ++i) view->boosters.push_back(Widget(view->boosterContent));
     for (const Ref<RewardUI>& widget : view->boosters) widget->SetActive(false);
-    view->livesContent = card.Child("Lives").Size(160, 160).At(250, -10).Hidden();
+    view->livesContent = card.Child("Lives").Size(160, 160).At(250, 25).Hidden();
     view->lives = Widget(view->livesContent);
 
     view->singleCoinObj = card.Child("SingleCoin").Size(400, 200).At(-60, -10).Hidden();
@@ -83,8 +84,8 @@ Ref<View> BuildPage(Ref<Object> parent, std::string name, const kit::Swatch& swa
 Ref<SpecialEndGameOfferView> BuildCountdownPage(Ref<Object> parent) {
     const auto view = BuildPage<SpecialEndGameOfferView>(parent, "CountdownPage", kit::Purple, "clock");
     const ui::Node card(view->SceneObject()->FindChild("Card"));
-    view->fillImage = kit::ProgressBar(card, {420, 40}, kit::Orange).Anchor(ui::kBottomLeft).At(240, 40);
-    view->timerText = kit::Label(card, "", 40, 200).Named("CountdownTime").Anchor(ui::kBottomLeft).At(540, 40);
+    view->fillImage = kit::ProgressBar(card, {360, 34}, kit::Orange).Anchor(ui::kBottomLeft).At(210, 40);
+    view->timerText = kit::Label(card, "", 44, 160).Named("CountdownTime").Anchor(ui::kTopLeft).At(190, -50);
     return view;
 }
 
