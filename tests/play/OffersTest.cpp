@@ -4,6 +4,7 @@
 #include "play/BoardTest.h"
 #include "shop/offers/IAPOfferManager.h"
 #include "shop/offers/IAPOfferPanel.h"
+#include "shop/offers/LadderOfferManager.h"
 
 namespace game {
 namespace {
@@ -335,6 +336,52 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LadderLayoutTest,
                                          LadderCase{"LadderOffer_ZigZag", "Winding Road"},
                                          LadderCase{"LadderOffer_Wheel", "Prize Wheel"}),
                          [](const auto& info) { return std::string(info.param.type).substr(12); });
+
+struct SkinCase {
+    const char* type;
+    const char* switches;
+    const char* title;
+    /// The main button's look.
+    const char* button;
+};
+
+TEST_F(LadderTest, SeasonalSwitchesDressTheScreensAndTheButtonInTheirOrder) {
+    const SkinCase cases[] = {
+        {"LadderOffer_Default", "{}", "Treasure Ladder", "Default"},
+        {"LadderOffer_Default", R"({"christmas_default_ladder_active": true})", "Winter Ladder", "Default"},
+        {"LadderOffer_Default",
+         R"({"christmas_default_ladder_active": true, "halloween_config": {"LadderDefaultHalloweenActive": true}})",
+         "Spooky Ladder", "Default"},
+        {"LadderOffer_ZigZag", R"({"4th_of_july_zigzag_ladder_active": true})", "Stars & Stripes", "Stars & Stripes"},
+        // The treasure hunt comes first on the path; the button keeps the Fourth of July.
+        {"LadderOffer_ZigZag",
+         R"({"4th_of_july_zigzag_ladder_active": true, "ladder_offer_treasure_hunt_active": true})", "Treasure Hunt",
+         "Stars & Stripes"},
+        {"LadderOffer_Wheel", R"({"4th_of_july_zigzag_ladder_active": true})", "Prize Wheel", "Wheel"},
+    };
+    levelNumber = 7;
+    Provide({TestLevel({"RR"}, "R2")});
+    bool booted = false;
+    for (const SkinCase& skin : cases) {
+        SCOPED_TRACE(skin.switches);
+        options.remote = {};
+        Config(LadderEntry(skin.type));
+        Config(LadderTiers(skin.type));
+        Config(skin.switches);
+        options.preferences["LEVEL"] = 3;
+        std::exchange(booted, true) ? Restart() : Boot();
+        WaitForText(skin.title);
+        for (const char* title : {"Treasure Ladder", "Winding Road", "Winter Ladder", "Spooky Ladder",
+                                  "Stars & Stripes", "Treasure Hunt"}) {
+            if (std::string_view(title) != skin.title) EXPECT_FALSE(Sees(title)) << title;
+        }
+        const Ref<Object> button = Service<LadderOfferManager>()->mainButton->SceneObject();
+        for (const char* look : {"Default", "Stars & Stripes", "Wheel"}) {
+            EXPECT_EQ(FindNamed(*button, look)->IsActiveSelf(), std::string_view(look) == skin.button) << look;
+        }
+        Kill();
+    }
+}
 
 TEST_F(LadderTest, AKillJustAfterAPaidTiersAnswerKeepsThePackAndTheStep) {
     Config(LadderEntry("LadderOffer_Default"));

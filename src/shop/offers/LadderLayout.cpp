@@ -31,6 +31,32 @@ public:
     WheelLadderOfferPanel() : LadderOfferPanel(RemoteEventType::LadderOffer_Wheel, LadderLayoutKind::Wheel) {}
 };
 
+struct SeasonLook {
+    LadderOfferSkin skin;
+    const char* title;
+    const char* icon;
+    kit::Swatch swatch;
+};
+
+// Every screen but the wheel's can wear these; the default look is the screen's own.
+const SeasonLook kSeasons[] = {
+    {LadderOfferSkin::TreasureHunt, "Treasure Hunt", "chest_3", kit::Orange},
+    {LadderOfferSkin::Halloween, "Spooky Ladder", "pumpkin", kit::Purple},
+    {LadderOfferSkin::Christmas, "Winter Ladder", "snowflake", kit::Blue},
+    {LadderOfferSkin::July4th, "Stars & Stripes", "flag", kit::Red},
+};
+
+/// A season's backdrop with its title and emblem.
+Ref<Object> BuildSeason(ui::Node screen, std::string title, std::string icon, const kit::Swatch& swatch) {
+    const ui::Node season = screen.Child("Season").Stretch().Hidden();
+    kit::Box(season, "Backdrop", {swatch.bottom, kit::kNavy.Darker(0.3f)}).Stretch();
+    const ui::Node safe = kit::SafeArea(season);
+    const ui::Node header = safe.Child("Header").Anchor(ui::kTop).At(0, -kit::kHudHeight - 40).Row(16);
+    if (!icon.empty()) kit::Icon(header, std::move(icon), 100);
+    kit::Label(header, std::move(title), 80, 760);
+    return season;
+}
+
 struct ScreenLook {
     const char* name;
     const char* title;
@@ -43,13 +69,13 @@ Ref<LadderOfferTier> BuildTier(Ref<Object> parent, Vec2 size, const kit::Swatch&
     const bool upright = size.y > size.x;
     const ui::Node card = kit::Box(ui::Node(parent), "LadderTier", kit::Chunky(swatch, 40, 12)).Size(size.x, size.y);
     const auto tier = card.Add<LadderOfferTier>();
-    const ui::Node rewards = card.Child("Rewards").Column(0).At(upright ? 0 : -size.x * 0.14f, upright ? 70 : 0);
+    const ui::Node rewards = card.Child("Rewards").Column(0).At(upright ? 0 : -size.x * 0.17f, upright ? 70 : 0);
     // An upright card holds its rewards two by two.
     const ui::Node rows[] = {rewards.Child("Row").Row(0), rewards.Child("Row").Row(0)};
     for (int i = 0; i < kTierRewards; ++i) {
         const Ref<RewardUI> cell = RewardCell(rows[upright ? i / 2 : 0], "TierReward");
-        cell->SceneObject()->SetLocalScale(0.45f);
-        ui::Node(cell->SceneObject()).Size(110, 130);
+        cell->SceneObject()->SetLocalScale(0.42f);
+        ui::Node(cell->SceneObject()).Size(95, 130);
         tier->rewardUIs.push_back(cell);
     }
     const Vec2 button = upright ? Vec2(0, -size.y / 2 + 70) : Vec2(size.x / 2 - 120, 0);
@@ -64,9 +90,15 @@ template <class Panel>
 Ref<Panel> BuildScreen(ui::Node events, ui::Node canvas, const ScreenLook& look) {
     const auto panel = events.Child(look.name).Add<Panel>();
     const ui::Node screen = canvas.Child(fmt::format("{}Screen", look.name)).Stretch().Hidden();
-    kit::Box(screen, "Backdrop", {look.swatch.bottom, kit::kNavy.Darker(0.3f)}).Stretch().Add<ui::HitArea>();
+    screen.Add<ui::HitArea>();
+    panel->skins.push_back({LadderOfferSkin::Default, BuildSeason(screen, look.title, "", look.swatch)});
+    if constexpr (!std::is_same_v<Panel, WheelLadderOfferPanel>) {
+        for (const SeasonLook& season : kSeasons) {
+            panel->skins.push_back({season.skin, BuildSeason(screen, season.title, season.icon, season.swatch)});
+        }
+    }
+    panel->skins.front().BG->SetActive(true);
     const ui::Node safe = kit::SafeArea(screen);
-    kit::Label(safe, look.title, 80, 900).Anchor(ui::kTop).At(0, -kit::kHudHeight - 40);
     const ui::Node clock = kit::Box(safe, "Time", kit::Flat(kit::kNavy.WithAlpha(0.85f), 30))
                                .Size(360, 64)
                                .Anchor(ui::kTop)
@@ -100,7 +132,7 @@ void InstallLadderOffers() {
     manager->mainPanel = main;
     manager->offerPanels = {
         BuildScreen<DefaultLadderOfferPanel>(events, main, {"LadderDefault", "Treasure Ladder", kit::Blue, {800, 300}}),
-        BuildScreen<ZigZagLadderOfferPanel>(events, main, {"LadderZigZag", "Winding Road", kit::Teal, {560, 210}}),
+        BuildScreen<ZigZagLadderOfferPanel>(events, main, {"LadderZigZag", "Winding Road", kit::Teal, {620, 210}}),
         BuildScreen<WheelLadderOfferPanel>(events, main, {"LadderWheel", "Prize Wheel", kit::Purple, {250, 360}}),
     };
 
@@ -108,8 +140,18 @@ void InstallLadderOffers() {
     const ui::Node holder = home.Child("LadderHUD").Column().Hidden();
     holder.Add<RightColumnMember>();
     const auto button = kit::BareButton(holder, "LadderOfferButton", {170, 230});
-    const ui::Node plate = kit::Box(button->face, "Plate", kit::Chunky(kit::Orange, 40, 10)).Size(156, 156).At(0, 30);
-    kit::Icon(plate, "gift", 124).At(0, 8);
+    const auto plate = [&](std::string name, std::string icon, const kit::Swatch& swatch) {
+        const ui::Node look = ui::Node(button->face).Child(std::move(name)).Stretch().Hidden();
+        kit::Icon(kit::Box(look, "Plate", kit::Chunky(swatch, 40, 10)).Size(156, 156).At(0, 30), std::move(icon), 124)
+            .At(0, 8);
+        return Ref<Object>(look);
+    };
+    manager->mainButtonSkins.push_back({LadderOfferSkin::Default, plate("Default", "gift", kit::Orange)});
+    for (const SeasonLook& season : kSeasons) {
+        manager->mainButtonSkins.push_back({season.skin, plate(season.title, season.icon, season.swatch)});
+    }
+    manager->mainButtonSkins.front().BG->SetActive(true);
+    manager->wheelLadderBG = plate("Wheel", "sparkle", kit::Purple);
     const ui::Node clock =
         kit::Box(button->face, "Time", kit::Flat(kit::kNavy.WithAlpha(0.85f), 24)).Size(170, 50).At(0, -70);
     manager->remainingTime = kit::Label(clock, "", 32, 160).Add<RemainingTimeText>();

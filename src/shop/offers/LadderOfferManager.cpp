@@ -3,6 +3,7 @@
 #include "art/Kit.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
+#include "core/config/HalloweenConfig.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
@@ -45,6 +46,28 @@ std::vector<RewardData> FreeRewards(const LadderOfferTierData& tier) {
 }
 
 }  // namespace
+
+LadderOfferSkin ChooseLadderSkin(LadderLayoutKind layout) {
+    const auto halloween = RemoteValues::HalloweenConfig();
+    switch (layout) {
+        case LadderLayoutKind::Column:
+            if (halloween->LadderDefaultHalloweenActive) return LadderOfferSkin::Halloween;
+            if (RemoteValues::ChristmasDefaultLadderOfferActive()) return LadderOfferSkin::Christmas;
+            break;
+        case LadderLayoutKind::Path:
+            if (RemoteValues::IsTreasureHuntActive()) return LadderOfferSkin::TreasureHunt;
+            if (halloween->LadderZigZagHalloweenActive) return LadderOfferSkin::Halloween;
+            if (RemoteValues::ChristmasZigZagLadderOfferActive()) return LadderOfferSkin::Christmas;
+            if (RemoteValues::July4thZigZagLadderActive()) return LadderOfferSkin::July4th;
+            break;
+        case LadderLayoutKind::Wheel: break;
+    }
+    return LadderOfferSkin::Default;
+}
+
+void SetLadderSkin(const std::vector<LadderSkinLook>& looks, LadderOfferSkin skin) {
+    for (const LadderSkinLook& look : looks) look.BG->SetActive(look.ID == skin);
+}
 
 // A card
 
@@ -174,6 +197,7 @@ void LadderOfferPanel::Initialize(Ref<LadderOfferManager> manager) {
     });
     closeButton->onClick.Clear();
     closeButton->onClick.Add(this, &LadderOfferPanel::OnCloseButtonClicked);
+    SetLadderSkin(skins, ChooseLadderSkin(layout_));
     OnInitializeTiers();
 }
 
@@ -208,7 +232,7 @@ void LadderOfferPanel::PlaceCards(bool animate) {
         Vec2 place{0, 0};
         switch (layout_) {
             case LadderLayoutKind::Column: place = {0, 330 - float(slot) * 330}; break;
-            case LadderLayoutKind::Path: place = {slot % 2 == 0 ? -190.0f : 190.0f, 560 - float(slot) * 230}; break;
+            case LadderLayoutKind::Path: place = {slot % 2 == 0 ? -170.0f : 170.0f, 560 - float(slot) * 230}; break;
             case LadderLayoutKind::Wheel: {
                 // Each card stands on the rim, a step further round than the one before; the turning wheel brings
                 // the next one to the top.
@@ -359,6 +383,13 @@ Routine LadderOfferManager::Initialization() {
     } else {
         Hub().OnLadderOfferCompleted.Add(this, &LadderOfferManager::OnLadderOfferCompleted);
         activeOfferPanel_->Initialize(this);
+        // The button's only season is the path's Fourth of July; the wheel has a look of its own.
+        const bool wheelRuns = activeOfferPanel_->Layout() == LadderLayoutKind::Wheel;
+        const bool july4th =
+            activeOfferPanel_->Layout() == LadderLayoutKind::Path && RemoteValues::July4thZigZagLadderActive();
+        const LadderOfferSkin skin = july4th ? LadderOfferSkin::July4th : LadderOfferSkin::Default;
+        for (const LadderSkinLook& look : mainButtonSkins) look.BG->SetActive(!wheelRuns && look.ID == skin);
+        wheelLadderBG->SetActive(wheelRuns);
         const bool shown = IsAvailable(false);
         ShowButton(shown);
         Hub().OnLadderOfferShown.Raise(shown, false);

@@ -47,6 +47,21 @@ private:
 /// How a ladder's screen lays out its cards.
 enum class LadderLayoutKind { Column, Path, Wheel };
 
+/// The seasonal looks of the ladders, switched by remote flags.
+enum class LadderOfferSkin { Default, TreasureHunt, Halloween, Christmas, July4th };
+
+/// What a screen of that layout wears now: the first of its seasons whose switch is on.
+LadderOfferSkin ChooseLadderSkin(LadderLayoutKind layout);
+
+/// One seasonal look of a screen or a button.
+struct LadderSkinLook {
+    LadderOfferSkin ID;
+    Ref<Object> BG;
+};
+
+/// Shows the look of that season, and no other.
+void SetLadderSkin(const std::vector<LadderSkinLook>& looks, LadderOfferSkin skin);
+
 /// The screen of one kind of ladder, and its life as a timed event: its calendar window, its stored tier and the
 /// claim of a tier. A free tier is granted here, a paid one by the catalogue, and either is stored in the frame of
 /// its claim; the screen only animates it.
@@ -68,6 +83,7 @@ public:
     bool IsTimeFinished() const { return timeFinished_; }
     std::string TrackID() const;
     bool ForcedPopup() const;
+    LadderLayoutKind Layout() const { return layout_; }
 
     /// What is shown; the event itself lives on an object that is never hidden.
     Ref<Object> screen;
@@ -78,6 +94,8 @@ public:
     /// Turns one step for each claimed tier; wheel screens only.
     Ref<Object> wheel;
     std::function<Ref<LadderOfferTier>(Ref<Object>)> tierTemplate;
+    /// The backdrop and header of each season.
+    std::vector<LadderSkinLook> skins;
 
 protected:
     DateTime StoredEndDate() const override;
@@ -126,6 +144,9 @@ public:
     std::vector<Ref<LadderOfferPanel>> offerPanels;
     Ref<ui::Button> mainButton;
     Ref<RemainingTimeText> remainingTime;
+    std::vector<LadderSkinLook> mainButtonSkins;
+    /// The button's look while the wheel runs, which has no seasons.
+    Ref<Object> wheelLadderBG;
 
 private:
     void OnCreate() override;
