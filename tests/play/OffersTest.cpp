@@ -147,6 +147,33 @@ TEST_F(OffersTest, AKillJustAfterTheAnswerOfABuyOneGetOneKeepsBothPacks) {
     EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 1);
 }
 
+TEST_F(OffersTest, TheShopSellsTheSegmentsPackOfARunningOfferAndCountsItUnderTheOffersOwn) {
+    Config(R"({"SHOP_CONFIG_V3": {"Products": [
+        {"ProductId": "vantor_unlimitedlives_coins_01", "ShowInShop": true, "Coins": 1500, "UnlimitedLives": 60,
+         "BundleName": "Lives and coins", "Tag": "Weekend"},
+        {"ProductId": "vantor_coinpack_550", "ShowInShop": true, "Coins": 550}]}})");
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer"], "OfferDatas": [)" +
+           Offer("weekend_offer", "vantor_unlimitedlives_coins_01",
+                 R"(, "MaxBuyCount": 1, "Segments": [{"ID": "segment2", "ProductID": "vantor_coinpack_550"}])") +
+           "]}}");
+    // A player who bought nothing for thirty days falls into the second segment.
+    options.preferences["IAP_REVENUE_LAST_30_DAYS"] = R"({"FirstCheckedDate": "10/01/2026 12:00:00",
+        "LastCheckedDate": "12/25/2026 12:00:00", "Revenues": []})";
+    OpenHome(40);
+    WaitForText("Weekend Deal");
+    TapButton("CloseButton");
+    WaitForSteps();
+    TapButton("ShopTab");
+    WaitForText("AVAILABLE 1/1");
+    EXPECT_TRUE(Sees("Lives and coins"));
+    Buy("vantor_unlimitedlives_coins_01");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 590; }));
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_unlimitedlives_coins_01"), 1);
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("vantor_unlimitedlives_coins_01"));
+    EXPECT_FALSE(Offers()->CheckOfferActive("weekend_offer"));
+}
+
 TEST_F(OffersTest, LivesOfAPackReadAsHoursFromAnHourOn) {
     const std::pair<int, const char*> cases[] = {{30, "30m"}, {60, "1h"}, {90, "1.5h"}, {100, "1.67h"}, {180, "3h"}};
     for (const auto& [minutes, text] : cases) EXPECT_EQ(LivesHoursText(minutes), text) << minutes;

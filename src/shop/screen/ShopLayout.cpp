@@ -130,7 +130,10 @@ void BuildCoinsTab(ui::Node tab, IAPShopMediator& mediator) {
     const auto starter = WideCard<StarterBundleItem>(bundles, IAPShopMediator::STARTER_BUNDLE_PRODUCT_ID, kit::Orange);
     const auto bundle = WideCard<BundleItem>(bundles, "vantor_bundle_01", kit::Purple);
     const auto noAds = WideCard<BundleNoAdsItem>(bundles, "no_ads_new", kit::Purple);
-    view->groups.push_back({bundles, {starter, bundle, noAds}});
+    // The weekend's timed offer, while it runs.
+    const auto offer = WideCard<IAPOfferBundleItem>(bundles, "vantor_unlimitedlives_coins_01", kit::Teal);
+    offer->shopItemObject.As<IAPOfferBundleItem>()->iapOfferID = "weekend_offer";
+    view->groups.push_back({bundles, {starter, bundle, noAds, offer}});
 
     const ui::Node coins = Group(content, "Coins", "Coins");
     view->groups.push_back({coins, CoinGrid(coins, kCoinCard)});
@@ -151,7 +154,7 @@ void BuildCoinsTab(ui::Node tab, IAPShopMediator& mediator) {
         view->productsViews.insert(view->productsViews.end(), group.cards.begin(), group.cards.end());
 
     const auto limited = tab.Add<IAPProductViewUpdaterForSpecialBundle>();
-    limited->limitedBundles = {starter};
+    limited->limitedBundles = {starter, offer};
     mediator.productUpdaterForSpecialBundles = limited;
     const auto noAdsUpdater = mediator.SceneObject()->Add<IAPProductViewUpdaterForNoAds>();
     noAdsUpdater->hideWhenNoAdsPurchased = {noAds->SceneObject(), bundle->SceneObject()};
