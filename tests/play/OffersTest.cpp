@@ -1,7 +1,10 @@
+#include "aids/lives/LifeController.h"
+#include "aids/lives/LifeFailedPopupView.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/StoredValue.h"
 #include "core/wallet/IWalletAPI.h"
 #include "play/BoardTest.h"
+#include "shop/offers/EndGameOfferManager.h"
 #include "shop/offers/IAPOfferManager.h"
 #include "shop/offers/IAPOfferPanel.h"
 #include "shop/offers/LadderOfferManager.h"
@@ -245,13 +248,27 @@ TEST_F(CarouselTest, TheCountdownPageCountsDownOnTheFirstLossAndStandsStillWhile
 }
 
 TEST_F(CarouselTest, LockedBoostersHideTheirPagesAndOnlyThoseComeBack) {
-    // At level 2 every booster is still locked: the bundle page goes, the coin page stays.
+    // At level 2 every booster is still locked: the bundle page goes, the coin page stays, and the seasonal page of an
+    // offer that does not run stays away throughout.
     Config(R"({"ego_config_v3": {"IsActive": true, "OfferDatas": [{"ID": "vantor_coinpack_550"},
-        {"ID": "vantor_timed_ego_offer"}]}})");
+        {"ID": "vantor_timed_ego_offer"}, {"ID": "vantor_thanksgivingoffer"}]}})");
     Lose();
-    EXPECT_TRUE(Sees("550"));
-    Wait(6);
-    EXPECT_FALSE(CanTap("EGOBuy_vantor_timed_ego_offer"));
+    const Ref<EndGameOfferManager> carousel = Service<LifeController>()->failedPopupOutOfSlots->offers;
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Ref<EndGameOfferView>& page : carousel->OfferViews()) {
+            if (page->SceneObject()->IsActiveSelf()) names.push_back(page->InitProductID());
+        }
+        return names;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre("vantor_coinpack_550"));
+    EXPECT_EQ(carousel->ActiveOfferCount(), 1);
+
+    // Once nothing is locked, what the lock hid comes back, and only that.
+    carousel->HideOffersWith({});
+    EXPECT_THAT(shown(), testing::ElementsAre("vantor_coinpack_550", "vantor_timed_ego_offer"));
+    carousel->HideOffersWith({RewardUIType::AddSlotBooster});
+    EXPECT_THAT(shown(), testing::ElementsAre("vantor_coinpack_550"));
 }
 
 /// The calendar entry of a ladder that runs all week around the test's clock.

@@ -395,7 +395,8 @@ Routine EndGameOfferManager::AutoScrollRoutine() {
 }
 
 void EndGameOfferManager::HideOffersWith(const std::vector<RewardUIType>& rewardTypes) {
-    if (!initialized_ || rewardTypes.empty()) return;
+    // An empty list, as from a level where nothing is locked any more, brings back what earlier lists hid.
+    if (!initialized_) return;
     for (const Ref<EndGameOfferView>& view : offerViews_) {
         if (view == specialOfferView) continue;
         const bool holds = std::ranges::any_of(rewardTypes, [&](RewardUIType type) {

@@ -108,6 +108,7 @@ public:
 
     void ShowOffers(const Target& failedPopup, int keepPlayingCost, bool isOutOfLives);
     /// Hides the pages that hold any of these kinds; shows again those that an earlier call hid and that hold none.
+    /// A page that its offer's state hid stays hidden.
     void HideOffersWith(const std::vector<RewardUIType>& rewardTypes);
     int ActiveOfferCount() const { return activeOfferCount_; }
     bool IsOutOfLives() const { return isOutOfLives_; }
