@@ -2,12 +2,14 @@
 
 #include "art/Kit.h"
 #include "flow/navbar/NavbarLayout.h"
+#include "services/ads/banner/BannerAreaUpdater.h"
 #include "shop/catalogue/store/LocalStore.h"
 #include "shop/catalogue/store/StoreSheetView.h"
 #include "shop/screen/IAPShopMediator.h"
 #include "shop/screen/IAPShopView.h"
 #include "shop/screen/ProductView.h"
 #include "shop/screen/ProductViewUpdaters.h"
+#include "shop/screen/ShopBottomShadow.h"
 #include "shop/screen/ShopItems.h"
 #include "shop/skins/SkinsLayout.h"
 #include "shop/skins/ToggleGroup.h"
@@ -185,8 +187,17 @@ Ref<IAPShopMediator> BuildShopPage() {
     mediator->page = page.root;
     mediator->pageCanvas = page.root->Find<ui::Canvas>();
 
+    // The page leaves room under the cards for the banner that levels show; they take it once no-ads is owned.
     const ui::Node coinsTab = page.content.Child("CoinsTab").Stretch();
     BuildCoinsTab(coinsTab, *mediator);
+    const auto bannerArea = coinsTab.Add<BannerAreaUpdater>();
+    bannerArea->targets = {coinsTab};
+    bannerArea->useNewLogic = true;
+    const ui::Node shadow = kit::Box(page.root, "BottomShadow", {kit::kNavy.WithAlpha(0), kit::kNavy.WithAlpha(0.45f)})
+                                .Dock(ui::kBottom)
+                                .StretchX()
+                                .Size(0, 120);
+    shadow.Add<ShopBottomShadow>();
     const ui::Node skinsTab = page.content.Child("SkinsTab").Stretch().Hidden();
     BuildSkinsPage(skinsTab);
     const auto skinsTitle = kit::Label(page.title->SceneObject()->Parent(), "Skins", 92, 900);
