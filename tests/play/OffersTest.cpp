@@ -5,6 +5,7 @@
 #include "core/wallet/IWalletAPI.h"
 #include "play/BoardTest.h"
 #include "shop/offers/EndGameOfferManager.h"
+#include "shop/offers/IAPOfferButtons.h"
 #include "shop/offers/IAPOfferManager.h"
 #include "shop/offers/IAPOfferPanel.h"
 #include "shop/offers/LadderOfferManager.h"
@@ -175,6 +176,41 @@ TEST_F(OffersTest, TheShopSellsTheSegmentsPackOfARunningOfferAndCountsItUnderThe
     Wait(0.5);
     EXPECT_FALSE(CanTap("vantor_unlimitedlives_coins_01"));
     EXPECT_FALSE(Offers()->CheckOfferActive("weekend_offer"));
+}
+
+TEST_F(OffersTest, TheSpecialOfferHasAButtonInItsSeasonsSkinAndTheSalesButtonLeavesItOut) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "SpecialOffer": "halloween_offer",
+        "Order": ["halloween_offer", "weekend_offer"], "SessionMaxOfferCount": 1, "OfferDatas": [)" +
+           Offer("halloween_offer", "vantor_timed_ego_offer") + "," + Offer("weekend_offer", "vantor_coinpack_550") +
+           "]}}");
+    OpenHome(40);
+    // The session start leaves the special offer in.
+    WaitForText("Spooky Sale");
+    TapButton("CloseButton");
+    WaitForSteps();
+    const Ref<Object> special = FindNamed(*Offers()->specialOfferButton->SceneObject(), "SpecialOfferButton");
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("SpecialOfferButton"); })) << Screen();
+    for (const char* skin : {"Skin_halloween_offer", "Skin_4th_of_july", "Skin_thanksgiving_offer"}) {
+        EXPECT_EQ(FindNamed(*special, skin)->IsActiveSelf(), std::string_view(skin) == "Skin_halloween_offer") << skin;
+    }
+    TapButton("SalesButton");
+    WaitForText("Weekend Deal");
+    EXPECT_FALSE(Sees("Spooky Sale"));
+    TapButton("CloseButton");
+    Wait(0.5);
+    TapButton("SpecialOfferButton");
+    WaitForText("Spooky Sale");
+    EXPECT_EQ(EventsNamed("vantor_timed_ego_offer_popup_shown_mainmenu").size(), 1u);
+}
+
+TEST_F(OffersTest, TheSalesButtonIsThereFromTheFirstVisitWhenTheSessionStartShowsNothing) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer"], "SessionMaxOfferCount": 0,
+        "OfferDatas": [)" +
+           Offer("weekend_offer", "vantor_coinpack_550") + "]}}");
+    OpenHome(40);
+    WaitForSteps();
+    EXPECT_TRUE(WaitUntil([&] { return CanTap("SalesButton"); })) << Screen();
+    EXPECT_FALSE(Sees("Weekend Deal"));
 }
 
 TEST_F(OffersTest, LivesOfAPackReadAsHoursFromAnHourOn) {

@@ -117,6 +117,8 @@ void IAPOfferManager::InitializeManager() {
         activeOffers_.push_back(entry->Panel);
     }
 
+    // Built: the buttons' rules can now be asked.
+    initialized_ = true;
     salesButton->SetActive(CurrentLevel() > 1);
     salesButton->SetActive(CheckSalesButtonActive());
     if (const auto special =
@@ -126,7 +128,6 @@ void IAPOfferManager::InitializeManager() {
     }
     specialOfferButton->SetActive(CheckSpecialOfferButtonActive());
     specialOfferButton->OnShown();
-    initialized_ = true;
 }
 
 const IAPOfferManager::OfferPanelProperties* IAPOfferManager::PanelEntry(const std::string& offerId) const {
