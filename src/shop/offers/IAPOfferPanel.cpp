@@ -125,6 +125,7 @@ void IAPOfferPanel::OnPlayerSegmentChanged(const std::string& segment) {
     const ProductConfig* product = CurrentProduct();
     if (!product) return;
     allRewards_ = OfferRewardsOf(*product);
+    if (rewardsArea) rewardsArea->SetActive(!allRewards_.empty());
     // Cells that this product does not fill must not keep another product's pictures.
     for (const Ref<RewardUI>& cell : rewardCells) cell->SetActive(false);
     for (size_t i = 0; i < allRewards_.size() && i < rewardCells.size(); ++i) {

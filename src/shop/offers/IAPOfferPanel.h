@@ -53,6 +53,8 @@ public:
     Ref<RemainingTimeText> limitedTime;
     Ref<Object> limitedTimeGroup;
     Ref<Object> descriptionBG;
+    /// Holds the cells; hidden when the pack has nothing to show in them.
+    Ref<Object> rewardsArea;
     std::vector<Ref<RewardUI>> rewardCells;
     Ref<ui::Text> discountText;
 

@@ -123,6 +123,7 @@ Ref<Panel> BuildPanel(ui::Node canvas, const PanelLook& look) {
     panel->descriptionBG =
         ui::Node(kit::Box(rewards, "Description", kit::Flat(kit::kSand.WithAlpha(0.6f), 40)).Size(585, 210));
     panel->rewardCells = RewardCells(rewards, "Cells");
+    panel->rewardsArea = rewards;
 
     const ui::Node info = popup.body.Child("Info").Size(700, 130);
     const ui::Node clock =
@@ -136,6 +137,13 @@ Ref<Panel> BuildPanel(ui::Node canvas, const PanelLook& look) {
         kit::Button(popup.footer, "Loading", kit::Green).Named(fmt::format("Buy_{}", look.offerId)));
     panel->closeButton = popup.closeButton;
 
+    if constexpr (std::is_same_v<Panel, AmountsIAPOfferPanel> || std::is_same_v<Panel, IAPBundleOfferPanel>) {
+        // These write the pack's amounts out instead.
+        rewards->Destroy();
+        panel->rewardCells.clear();
+        panel->descriptionBG = {};
+        panel->rewardsArea = {};
+    }
     if constexpr (std::is_same_v<Panel, AmountsIAPOfferPanel>) {
         const ui::Node amounts = popup.body.Child("Amounts").Row(20);
         panel->coinAmountText = AmountLine(amounts, "coin");
@@ -181,13 +189,20 @@ Ref<Panel> BuildPanel(ui::Node canvas, const PanelLook& look) {
         std::tie(panel->firstSection, panel->firstTick) = section("First", -170, "Buy");
         std::tie(panel->secondSection, panel->secondTick) = section("Second", 170, "Free!");
         panel->plusImage = kit::Icon(sections, "plus", 80, kit::Green.top).Floating()->SceneObject();
-        const ui::Node paidCells = ui::Node(panel->firstSection).Child("Paid").Column(0).At(0, -20);
-        for (const Ref<RewardUI>& cell : panel->rewardCells) cell->SceneObject()->SetParent(paidCells, false);
-        panel->freeCells = RewardCells(ui::Node(panel->secondSection).Child("Free").At(0, -20), "Cells");
-        for (const Ref<RewardUI>& cell : panel->freeCells) cell->SceneObject()->SetLocalScale(0.6f);
-        for (const Ref<RewardUI>& cell : panel->rewardCells) cell->SceneObject()->SetLocalScale(0.6f);
-        panel->iapPriceText = kit::Caption(popup.body, "", 44, 600);
+        // Each section's cells stand side by side, small enough for three to fit.
+        const auto fit = [](ui::Node holder, const std::vector<Ref<RewardUI>>& cells) {
+            for (const Ref<RewardUI>& cell : cells) {
+                cell->SceneObject()->SetParent(holder, false);
+                cell->SceneObject()->SetLocalScale(0.45f);
+                ui::Node(cell->SceneObject()).Size(105, 130);
+            }
+        };
+        fit(ui::Node(panel->firstSection).Child("Paid").Row(0).At(0, 0), panel->rewardCells);
+        panel->freeCells = RewardCells(ui::Node(panel->secondSection).Child("Free"), "Cells");
+        fit(ui::Node(panel->secondSection).Child("FreeRow").Row(0).At(0, 0), panel->freeCells);
+        panel->iapPriceText = kit::Caption(panel->firstSection, "", 40, 300).At(0, -110);
         rewards.Hidden();
+        panel->rewardsArea = {};
     }
     return panel;
 }
