@@ -213,6 +213,28 @@ TEST_F(OffersTest, TheSalesButtonIsThereFromTheFirstVisitWhenTheSessionStartShow
     EXPECT_FALSE(Sees("Weekend Deal"));
 }
 
+TEST_F(OffersTest, TheNoAdsButtonOpensTheTimedNoAdsOfferOnItsDaysAndItsOwnPopupOnOthers) {
+    // The test's clock stands on a Saturday, 6.
+    const std::pair<const char*, const char*> cases[] = {{"[6]", "Buy_noads"}, {"[1]", "AcceptButton"}};
+    levelNumber = 16;
+    Provide({TestLevel({"RR"}, "R2")});
+    bool booted = false;
+    for (const auto& [days, button] : cases) {
+        SCOPED_TRACE(days);
+        options.remote = {};
+        Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["noads", "weekend_offer"],
+            "SessionMaxOfferCount": 0, "OfferDatas": [)" +
+               Offer("noads", "noads", fmt::format(R"(, "ActiveDays": {}, "MaxBuyCount": 1)", days)) + "," +
+               Offer("weekend_offer", "vantor_coinpack_550") + "]}}");
+        options.preferences["LEVEL"] = 12;
+        std::exchange(booted, true) ? Restart() : Boot();
+        WaitForSteps();
+        TapButton("NoAdsButton");
+        EXPECT_TRUE(WaitUntil([&] { return CanTap(button); })) << Screen();
+        Kill();
+    }
+}
+
 TEST_F(OffersTest, LivesOfAPackReadAsHoursFromAnHourOn) {
     const std::pair<int, const char*> cases[] = {{30, "30m"}, {60, "1h"}, {90, "1.5h"}, {100, "1.67h"}, {180, "3h"}};
     for (const auto& [minutes, text] : cases) EXPECT_EQ(LivesHoursText(minutes), text) << minutes;

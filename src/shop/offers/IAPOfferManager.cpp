@@ -266,23 +266,21 @@ Routine IAPOfferManager::WaitForCompleted() {
 
 // The queue
 
-void IAPOfferManager::ShowOffer(const std::string& offerId, bool forced) {
+bool IAPOfferManager::ShowOffer(const std::string& offerId, bool forced) {
     forcedPopup_ = forced;
     const OfferPanelProperties* entry = PanelEntry(offerId);
     // A panel that was not set up today has nothing to show.
-    if (!entry || !entry->Panel->IsInitialized()) return;
-    if (currentPanel_ == entry->Panel || std::ranges::any_of(offerQueue_, [&](const OfferPanelProperties& queued) {
-            return queued.Panel == entry->Panel;
-        })) {
-        return;
-    }
+    if (!entry || !entry->Panel->IsInitialized()) return false;
+    const auto isEntry = [&](const OfferPanelProperties& queued) { return queued.Panel == entry->Panel; };
+    if (currentPanel_ == entry->Panel || std::ranges::any_of(offerQueue_, isEntry)) return true;
     allOffersShowned_ = false;
     bgImage->SetActive(true);
     if (currentPanel_) {
         offerQueue_.push_back(*entry);
-        return;
+    } else {
+        ShowPanel(entry->Panel);
     }
-    ShowPanel(entry->Panel);
+    return true;
 }
 
 void IAPOfferManager::ShowPanel(Ref<IAPOfferPanel> panel) {

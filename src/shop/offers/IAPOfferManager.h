@@ -26,8 +26,9 @@ public:
 
     /// Once the catalogue is read; the offers are built as soon as the server time and the segment are known.
     void Initialize();
-    /// Shows the panel of that offer, or queues it behind the open one.
-    void ShowOffer(const std::string& offerId, bool forced);
+    /// Shows the panel of that offer, or queues it behind the open one. False when the offer has no panel that was
+    /// set up today, which then shows nothing.
+    bool ShowOffer(const std::string& offerId, bool forced);
     void ShowSpecialOffer() { ShowOffer(specialOfferID_, false); }
     void HideOffer(bool isOfferClaimed);
     /// Its countdown has ended: it leaves today's offers.
