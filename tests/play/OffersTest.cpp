@@ -1,5 +1,6 @@
 #include "aids/lives/LifeController.h"
 #include "aids/lives/LifeFailedPopupView.h"
+#include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/StoredValue.h"
 #include "core/wallet/IWalletAPI.h"
@@ -501,6 +502,24 @@ TEST_F(LadderTest, AKillJustAfterAPaidTiersAnswerKeepsThePackAndTheStep) {
     EXPECT_EQ(Coins(), 590);
     EXPECT_EQ(Tier("LadderOffer_Default"), 2);
     EXPECT_TRUE(WaitUntil([&] { return CanTap("LadderClaim_2"); }));
+}
+
+TEST_F(LadderTest, TheWindowsEndClosesTheScreenAndTakesTheButtonAway) {
+    // The test's clock starts at noon; the window ends a minute later.
+    Config(R"({"events_config_v3": {"Events": [{"EventType": "LadderOffer_Default", "IsActive": true,
+        "TimeType": "Date", "StartDate": "20/12/2026 00:00:00", "EndDate": "26/12/2026 12:01:00", "StartLevel": 2}]}})");
+    std::vector<std::pair<bool, bool>> shown;
+    OpenHome(0, 3);
+    Hub().OnLadderOfferShown.Add(Host(), [&](bool isActive, bool check) { shown.emplace_back(isActive, check); });
+    WaitForText("Treasure Ladder");
+    TapButton("CloseButton");
+    WaitForSteps();
+    EXPECT_TRUE(CanTap("LadderOfferButton"));
+    Events();
+    Wait(60);
+    EXPECT_FALSE(CanTap("LadderOfferButton"));
+    EXPECT_EQ(EventsNamed("ladder_offer_closed_forced").size(), 1u);
+    EXPECT_THAT(shown, testing::Contains(std::pair(false, true)));
 }
 
 TEST_F(LadderTest, ANewWindowStartsAtTheFirstTierAndLevelOneNeverSeesTheLadder) {
