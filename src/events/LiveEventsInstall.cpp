@@ -1,7 +1,7 @@
 #include "events/LiveEventsInstall.h"
 
 #include "core/registry/AddService.h"
-#include "events/battle_pass/BattlePassPanelController.h"
+#include "events/battle_pass/BattlePassLayout.h"
 #include "events/battle_pass/BattlePassWrapper.h"
 #include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
 #include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
@@ -14,8 +14,9 @@
 namespace game {
 
 void InstallLiveEvents() {
-    AddService<BattlePassWrapper>("BattlePassWrapper");
-    AddService<BattlePassPanelController>("BattlePassPanelController");
+    const auto battlePass = AddService<BattlePassWrapper>("BattlePassWrapper");
+    ServiceLocator::Add<BattlePassPanelController>(battlePass);
+    InstallBattlePass(battlePass);
     AddService<WinStreakManager>("WinStreakManager");
     AddService<ConsecutiveWinPlayMediator>("ConsecutiveWinPlayMediator");
     AddService<ConsecutiveWinCaseOpening>("ConsecutiveWinCaseOpening");

@@ -175,6 +175,38 @@ TEST_F(HouseRules, AnExceptionInANestedRoutineEndsTheWholeRoutine) {
     ExpectFailedSteps(1);
 }
 
+Routine WaitFor(std::function<bool()> condition) {
+    co_await Until(std::move(condition));
+}
+
+Routine Catch(Routine inner, std::string* caught) {
+    try {
+        co_await inner;
+    } catch (const std::exception& error) {
+        *caught = error.what();
+    }
+}
+
+TEST_F(HouseRules, AWaitWhoseConditionThrowsRaisesItWhereTheRoutineWaitsSoThatACallerMayCatchIt) {
+    int checks = 0;
+    // Checked at once, and then once a frame.
+    const auto throwsAtTheThird = [&checks] { return ++checks == 3 ? throw std::runtime_error("gone") : false; };
+    std::string caught;
+    Host()->StartRoutine(Catch(WaitFor(throwsAtTheThird), &caught));
+    Step(5);
+    EXPECT_EQ(caught, "gone");
+    EXPECT_EQ(checks, 3);
+    EXPECT_EQ(Stats().routines, 0);
+
+    // Uncaught, it ends the whole routine and is counted once.
+    checks = 0;
+    bool wentOn = false;
+    Host()->StartRoutine(Nest(WaitFor(throwsAtTheThird), &wentOn));
+    Step(5);
+    EXPECT_FALSE(wentOn);
+    ExpectFailedSteps(1);
+}
+
 TEST_F(HouseRules, HidingStopsRoutinesAndPoolingEndsTweensButSubscriptionsLast) {
     const Ref<Probe> probe = NewProbe();
     int count = 0;

@@ -178,7 +178,7 @@ TEST_F(SpecialPassengersTest, FourTapsElsewhereThawAFrozenPassengerThatHasAWayOu
     EXPECT_EQ(State(), "won");
 }
 
-TEST_F(SpecialPassengersTest, HandHoldersWalkTogetherAndANeighbourOfAnotherKindIsNoPartner) {
+TEST_F(SpecialPassengersTest, HandHoldersWalkTogetherWithTheNeighboursTheyHoldOfAnyKind) {
     TestLevel level({"R.B", "GGB"}, "G2 B2 R");
     Hold(level.PassengerAt(0, 1), {RotationEnum::Right, RotationEnum::Up});
     Hold(level.PassengerAt(1, 1), {RotationEnum::Left, RotationEnum::Right});
@@ -187,13 +187,15 @@ TEST_F(SpecialPassengersTest, HandHoldersWalkTogetherAndANeighbourOfAnotherKindI
     Hub().OnTickMovePassenger.Add(Host(), [&](bool, PassengerMoveReason reason) { reasons.push_back(reason); });
     const auto holder = PassengerAt(1, 1)->As<PassengerHolding>();
     ASSERT_TRUE(holder);
-    EXPECT_EQ(holder->Partners(), std::vector{PassengerAt(0, 1)}) << "the blue neighbour holds no hand";
+    EXPECT_EQ(holder->Partners(), (std::vector{PassengerAt(2, 1), PassengerAt(0, 1)})) << "the right hand first";
     EXPECT_EQ(Grid(), "R.B GGb") << "blocked, but its partner can go";
 
+    // The plain blue is held too: it goes along, through the places that the pair leaves, and waits for its bus.
     Send({{0, 1}});
-    EXPECT_EQ(Grid(), "R.B ..B");
-    EXPECT_EQ(reasons, (std::vector{PassengerMoveReason::holding_hands, PassengerMoveReason::tap}));
-    Send({{2, 0}, {2, 1}, {0, 0}});
+    EXPECT_EQ(Grid(), "R.B ...");
+    EXPECT_EQ(reasons, (std::vector{PassengerMoveReason::holding_hands, PassengerMoveReason::holding_hands,
+                                    PassengerMoveReason::tap}));
+    Send({{2, 0}, {0, 0}});
     EXPECT_EQ(State(), "won");
 }
 

@@ -1,5 +1,6 @@
 #include "board/gameplay/Level.h"
 #include "board/passengers/Passenger.h"
+#include "board/passengers/PassengerVisuals.h"
 #include "mechanics/spreading/PassengerSpreading.h"
 #include "mechanics/spreading/PassengerSpreadingIvy.h"
 #include "play/BoardTest.h"
@@ -46,13 +47,13 @@ TEST_F(SpreadingTest, TheBlastEntanglesItsColourAndEachMoveCracksTheIvyOfThoseWi
     EXPECT_EQ(IvyTimer(back), 3);
 }
 
-TEST_F(SpreadingTest, IvyThatLeavesNobodyFreeIsTornOffAtOnceAndReservedPassengersStayReserved) {
-    // In the first level everybody left is red; in the second a reserved red passenger is left free.
+TEST_F(SpreadingTest, IvyThatLeavesNobodyFreeIsTornOffAtOnceAndWrapsReservedPassengersToo) {
+    // In the first level everybody left is red; in the second a reserved red passenger is among them.
     struct Case {
         std::vector<std::string> rows;
         std::string afterSpread;
     };
-    for (const auto& [rows, afterSpread] : {Case{{"RG", "R."}, "R. R."}, Case{{"RG", "RR"}, "r. rR"}}) {
+    for (const auto& [rows, afterSpread] : {Case{{"RG", "R."}, "R. R."}, Case{{"RG", "RR"}, "R. rR"}}) {
         TestLevel level(rows, "G R3r1");
         level.PassengerAt(0, 0).spreadingTimer = 1;
         if (rows[1] == "RR") level.PassengerAt(1, 1).isReserved = true;
@@ -62,8 +63,31 @@ TEST_F(SpreadingTest, IvyThatLeavesNobodyFreeIsTornOffAtOnceAndReservedPassenger
         Send({{1, 0}});
         EXPECT_EQ(Grid(), afterSpread) << rows[1];
         EXPECT_TRUE(PassengerAt(0, 0)->IsTypeOf(PassengerType::SpreadingIvy));
-        if (rows[1] == "RR") EXPECT_TRUE(PassengerAt(1, 1)->IsTypeOf(PassengerType::Reserved));
+        if (rows[1] == "RR") EXPECT_TRUE(PassengerAt(1, 1)->IsTypeOf(PassengerType::SpreadingIvy));
     }
+}
+
+TEST_F(SpreadingTest, AReservedPassengerWrappedInIvyStillWaitsForAReservedSeat) {
+    TestLevel level({"RGG", "RRR"}, "G2 R2 R2r1");
+    level.PassengerAt(0, 0).spreadingTimer = 1;
+    level.PassengerAt(2, 1).isReserved = true;
+    Play(level);
+    const Ref<Passenger> reserved = PassengerAt(2, 1);
+
+    // The second green leaves only ivy on the board, which is torn off at once.
+    Send({{1, 0}, {2, 0}});
+    EXPECT_TRUE(reserved->IsTypeOf(PassengerType::SpreadingIvy));
+    EXPECT_EQ(Grid(), "R.. rRR");
+    EXPECT_EQ(reserved->characterVisuals->figure->gloss, 0) << "it still wears its sash";
+
+    // The first red bus keeps no seat for it; the second does.
+    Send({{2, 1}});
+    EXPECT_EQ(Bench(), "R....");
+    Send({{0, 0}, {1, 1}});
+    EXPECT_EQ(Bench(), ".....");
+    EXPECT_EQ(Buses(), "R1/2");
+    Send({{0, 1}});
+    EXPECT_EQ(State(), "won");
 }
 
 TEST_F(SpreadingTest, IvyDoesNotReachThoseBehindAClosedDoor) {

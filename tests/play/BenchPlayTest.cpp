@@ -65,6 +65,21 @@ TEST_F(BenchPlayTest, ThePowerUpPlaceServesOnePassenger) {
     EXPECT_FLOAT_EQ(Slots()->Slots().at(1)->Position().x, firstX);
 }
 
+TEST_F(BenchPlayTest, ThePowerUpPlaceGoesWithItsPassengerAndCanLeaveTheBenchFull) {
+    Play({{"BBBYYGRR", "YG......"}, "R2 G2 B Y"});
+    Slots()->EnableSlotPowerUp({});
+    Settle();
+    Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {6, 0}});
+    TapCell(7, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Buses().starts_with("R2/2"); }));
+    // The green takes the power-up's place, the last one; the green bus behind the full red one saves the bench, and
+    // takes it away, place and all.
+    TapCell(5, 0);
+    Settle();
+    EXPECT_EQ(Bench(), "BBBYY");
+    EXPECT_EQ(State(), "lost");
+}
+
 TEST_F(BenchPlayTest, ASingleUsePlaceBreaksAndCanLeaveTheBenchFull) {
     Config(R"({"single_use_booster_extratile_is_active": true, "single_use_booster_extratile_count": 2})");
     Play({{"BBBYYGGRR", "YG......."}, "R2 G B Y"});

@@ -363,6 +363,17 @@ const BoosterCase kBoosterCases[] = {
      "R0/2 G0/2",
      {{0, 1}, {1, 1}, {1, 0}},
      [](TestLevel& level) { HoldHands(level, 0, 0); }},
+    // So too a plain neighbour that a holder took along.
+    {"UndoBringsBackAPlainPartnerOfAHolder",
+     {"GG", "RR"},
+     "R2 G2",
+     {{0, 0}},
+     "Undo",
+     ".G Rr",
+     "G....",
+     "R0/2 G0/2",
+     {{0, 1}, {1, 1}, {1, 0}},
+     [](TestLevel& level) { level.PassengerAt(0, 0).connectionDirections = {RotationEnum::Right}; }},
     // The pick takes one of the pair and leaves the other where it stands, instead of pulling it along.
     {"PickTakesOneOfAHandHoldingPair",
      {"R.", "GG", "R."},
@@ -469,6 +480,32 @@ TEST_F(BoosterPlayTest, AnotherBoosterWaitsHalfASecondAfterAnUndo) {
     EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::AddSlots), 1);
     Settle();
     EXPECT_EQ(Grid(), "GGRR");
+}
+
+TEST_F(BoosterPlayTest, ABoosterTappedWhileAFullBenchIsDecidedSpendsNothingAndDoesNothing) {
+    struct Case {
+        const char* booster;
+        BoosterType type;
+    };
+    const Case cases[] = {{"Undo", BoosterType::Undo},
+                          {"AddSlots", BoosterType::AddSlots},
+                          {"PickPassenger", BoosterType::PickPassenger}};
+    for (const auto& [booster, type] : cases) {
+        if (IsBooted()) ShutDown();
+        levelNumber = 16;
+        // The greens fill the bench while the red bus waits for the red passenger at the end of the row.
+        Play({{"GGGGGGGR"}, "R G3"});
+        ClaimIntroduction();
+        Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+        TapCell(4, 0);
+        ASSERT_TRUE(WaitUntil([&] { return Gameplay()->LevelFinished(); })) << booster;
+        TapButton(fmt::format("{}BoosterButton", booster));
+        Settle();
+        EXPECT_EQ(State(), "lost") << booster;
+        EXPECT_EQ(Bench(), "GGGGG") << booster;
+        EXPECT_EQ(Grid(), ".....GGR") << booster;
+        EXPECT_EQ(Service<BoostersManager>()->Count(type), 1) << booster;
+    }
 }
 
 TEST_F(BoosterPlayTest, ARemoteListThatIsTooShortKeepsTheBuiltInRest) {

@@ -1,6 +1,10 @@
+#include "aids/boosters/BoostersManager.h"
 #include "aids/countdown/LevelTimerMediator.h"
+#include "aids/countdown/LevelTimerView.h"
+#include "aids/powerups/IPowerUpMediator.h"
 #include "board/gameplay/Level.h"
 #include "board/input/PlayerInputDetector.h"
+#include "board/level/LevelFile.h"
 #include "board/passengers/Passenger.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -20,6 +24,8 @@ protected:
         return level;
     }
     static Ref<LevelTimerMediator> Countdown() { return Service<LevelTimerMediator>(); }
+    /// Whether the countdown's time is on the screen.
+    bool SeesClock() const { return Sees(Countdown()->view->label->GetText()); }
 };
 
 TEST_F(CountdownPlayTest, NinetySecondsWaitForTheFirstMoveAndThenRunOut) {
@@ -142,6 +148,143 @@ TEST_F(CountdownPlayTest, APickedTimeCarrierAddsItsSecondsWhenItsLabelLands) {
     Wait(0.2);
     EXPECT_EQ(Countdown()->RemainingDuration(), before + 10);
     EXPECT_TRUE(Sees(fmt::format("{:02}:{:02}", (before + 10) / 60, (before + 10) % 60)));
+}
+
+TEST_F(CountdownPlayTest, TwoTimeCarriersPickedHalfASecondApartAddBothTheirSeconds) {
+    Config(kEveryLevelTimed);
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true}})");
+    TestLevel level({"RRGGBB"}, "R2 G2 B2");
+    level.levelTime = 90;
+    Provide({level});
+    Boot();
+    Service<IPowerUpMediator>()->ApplyPowerUpsFree({powerups::kExtraTime});
+    StartLevel();
+    Settle();
+    std::vector<Vec2Int> carriers;
+    const Json board = Board();
+    for (const Json& cell : board["cells"].AsArray()) {
+        if (cell["kind"].AsString() == "TimeCarrier") carriers.emplace_back(cell["x"].AsInt(), cell["y"].AsInt());
+    }
+    ASSERT_EQ(carriers.size(), 2u);
+
+    TapCell(carriers[0].x, carriers[0].y);
+    Wait(0.5);
+    TapCell(carriers[1].x, carriers[1].y);
+    Wait(2);
+    // Two or three ticks have gone since the first move.
+    EXPECT_NEAR(Countdown()->RemainingDuration(), 90 + 2 * 10 - 2.5, 1);
+}
+
+TEST_F(CountdownPlayTest, AtZeroTheLossIsDecidedAndAnUndoCannotTakeItBack) {
+    Config(kEveryLevelTimed);
+    levelNumber = 5;
+    Play(Timed(3));
+    // A green waits while the red bus is at the stop.
+    Send({{2, 0}});
+    ASSERT_TRUE(WaitUntil([] { return Countdown()->RemainingDuration() == 0; }));
+    Wait(0.9);
+    TapButton("UndoBoosterButton");
+    WaitForText("Out of time!");
+    EXPECT_EQ(State(), "lost");
+    EXPECT_EQ(Bench(), "G....");
+    EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::Undo), 1);
+}
+
+TEST_F(CountdownPlayTest, ATimeOutAroundTheClearingOfAStageComesOnTheNextStage) {
+    // How long before zero the last passenger of the first stage sets off.
+    for (const double early : {0.9, 0.5, 0.1}) {
+        if (IsBooted()) ShutDown();
+        Config(kEveryLevelTimed);
+        TestLevel first({"RR"}, "R2");
+        first.levelTime = 3;
+        PlayStages({first, Timed(0)});
+        Send({{0, 0}});
+        ASSERT_TRUE(WaitUntil([] { return Countdown()->RemainingDuration() == 1; }));
+        Wait(1 - early);
+        TapCell(1, 0);
+        WaitForText("Out of time!", 5);
+        EXPECT_EQ(Board()["stage"].AsInt(), 1) << early << " s early";
+        EXPECT_EQ(State(), "lost") << early << " s early";
+    }
+}
+
+TEST_F(CountdownPlayTest, TheMovesUnderWayAtZeroMayStillWin) {
+    Config(kEveryLevelTimed);
+    TestLevel level({"GRR"}, "R2 G1");
+    level.levelTime = 2;
+    Play(level);
+    // The green waits for its bus, which comes only once the reds have filled theirs.
+    Send({{0, 0}, {1, 0}});
+    ASSERT_TRUE(WaitUntil([] { return Countdown()->RemainingDuration() == 1; }));
+    Wait(0.6);
+    TapCell(2, 0);
+    Settle();
+    EXPECT_EQ(Countdown()->RemainingDuration(), 0);
+    EXPECT_EQ(State(), "won") << Buses() << " " << Bench();
+}
+
+TEST_F(CountdownPlayTest, ATimeOutWhileAFullBenchIsDecidedFollowsTheContinueOfThatLoss) {
+    Config(kEveryLevelTimed);
+    Config(R"({"starting_coin": 1000})");
+    // The greens fill the bench while the red bus waits for the red passenger at the end of the row.
+    TestLevel crowded({"GGGGGGGR"}, "R G3");
+    crowded.levelTime = 5;
+    Play(crowded);
+    Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    ASSERT_TRUE(WaitUntil([] { return Countdown()->RemainingDuration() == 1; }));
+    Wait(0.3);
+    TapCell(4, 0);
+    WaitForText("Out of space!", 5);
+    EXPECT_EQ(Countdown()->RemainingDuration(), 0);
+    // The player thinks it over.
+    Wait(2);
+    TapButton("ContinueButton");
+    WaitForText("Out of time!", 5);
+    TapButton("ContinueButton");
+    Settle();
+    EXPECT_EQ(State(), "playing");
+    EXPECT_TRUE(Sees("00:30"));
+}
+
+TEST_F(CountdownPlayTest, AnUntimedLevelAfterATimedOneShowsNoClockWhenItsVIPOfferEnds) {
+    Config(kEveryLevelTimed);
+    Config(R"({"VIP_CONFIG_3.4": {"IsEnabled": true, "LevelIds": [9002]}})");
+    // Level 12 races a clock; level 13 has none, and its one middle green is the only one that can be the VIP.
+    TestLevel timed({"RR"}, "R2");
+    timed.levelTime = 90;
+    TestLevel vip({"GG.", "G..", "RB."}, "G R B");
+    vip.ID = 9002;
+    WriteLevel(9001, WriteLevelFile(timed));
+    WriteLevel(9002, WriteLevelFile(vip));
+    std::vector<std::string> order(14, "9002");
+    order.at(11) = "9001";
+    Config(fmt::format(R"({{"PROGRESSION_3.8": {{"BaseProgressionConfig": {{"Order": "{}", "LoopFrom": 1}}}},
+                            "NEW_LEVEL_PROGRESSION": {{"BaseProgressionConfigNew": {{"IsActive": false}}}},
+                            "STAGE_LEVEL_PROGRESSION": {{"BaseStageProgressionConfig": {{"IsActive": false}}}},
+                            "ENDGAME_LEVEL_PROGRESSION": {{"BaseProgressionConfigEndGame": {{"IsActive": false}}}}}})",
+                       fmt::join(order, ",")));
+    options.preferences["LEVEL"] = 12;
+    for (int booster = 0; booster < 4; ++booster) options.preferences[fmt::format("TUTORIAL_BOOSTER_{}", booster)] = 1;
+    options.preferences["IS_RATE_US_SHOWN"] = 1;
+    Boot();
+    const auto play = [this](int homeVisits) {
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") >= homeVisits; }));
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; })) << Screen();
+        Settle();
+    };
+    play(1);
+    Send({{0, 0}, {1, 0}});
+    ASSERT_EQ(State(), "won");
+    TapButton("Continue");
+    play(2);
+    EXPECT_FALSE(Countdown()->IsArmed());
+
+    Send({{0, 0}, {1, 0}, {0, 1}});
+    TapButton("BaseRewardButton");
+    ASSERT_TRUE(WaitUntil([&] { return !Gameplay()->IsGameplayPaused(); }));
+    Wait(1);
+    EXPECT_FALSE(SeesClock()) << Screen();
 }
 
 }  // namespace

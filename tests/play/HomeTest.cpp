@@ -216,6 +216,79 @@ TEST_F(HomeTest, AStepThatDoesNotEndHoldsPlayBackForEightSeconds) {
     EXPECT_EQ(Logged("launchpad 13"), 0);
 }
 
+TEST_F(HomeTest, AStepThatFailsIsPassedOverAndTheHomeScreenComesToRestAsUsual) {
+    /// A notice that throws when asked whether it is due, or that is due and stays up until it is destroyed.
+    struct FailingNotice : Component, IHeadsUpPanel {
+        explicit FailingNotice(bool throws) : throws(throws) {}
+        bool CheckCondition() override { return throws ? throw std::runtime_error("no answer") : true; }
+        Ref<Object> GetObject() const override { return SceneObject(); }
+        bool throws;
+    };
+    const auto withNotice = [](bool throws) {
+        return [throws] {
+            ComposeGameScene();
+            const auto notice = Object::Create("FailingNotice")->Add<FailingNotice>(throws);
+            Scene::Current().Root().FindAll<HeadsUpPanelController>().at(0)->panels.push_back(notice);
+        };
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> compose;
+        /// What goes wrong once the steps have begun, if anything.
+        std::function<void()> meanwhile;
+    };
+    const Case cases[] = {
+        {"a step whose service is gone",
+         [] {
+             ComposeGameScene();
+             Scene::Current().Root().FindChild("LuckySlotManager")->Destroy();
+         },
+         {}},
+        {"a step that throws", withNotice(true), {}},
+        {"a step that throws while it waits", withNotice(false),
+         [this] {
+             ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad 12") > 0; }));
+             Wait(0.5);
+             Scene::Current().Root().FindChild("FailingNotice")->Destroy();
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (IsBooted()) ShutDown();
+        options.compose = test.compose;
+        ExpectFailedSteps(1);
+        const int completed = Logged("launchpad steps completed");
+        BootAt(5);
+        Call(test.meanwhile);
+        // Play comes back with the start-up's fade, well before the fallback would give it back.
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > completed; }, 3));
+        EXPECT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); }, 3));
+        TapButton("ShopTab");
+        EXPECT_EQ(Service<NavbarMediator>()->CurrentScreen(), NavbarButtonType::Shop);
+        Wait(0.3);
+        TapButton("HomeTab");
+        TapPlay();
+    }
+}
+
+TEST_F(HomeTest, TheHubsPlayEventIsIgnoredOnceALevelIsOnItsWay) {
+    OpenHome(5);
+    TapButton("PlayButton");
+    // During the fade to the level, and while it runs.
+    Hub().OnPlayButtonTapped.Raise();
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && !Home()->IsActive(); }));
+    Settle();
+    Send({{0, 0}});
+    Hub().OnPlayButtonTapped.Raise();
+    Wait(1.5);
+    std::map<std::string, int> counts;
+    for (const Json& event : Events()) ++counts[event["name"].AsString()];
+    EXPECT_EQ(counts["level_button_tapped"], 1);
+    EXPECT_EQ(counts["level_started"], 1);
+    EXPECT_EQ(Buses(), "R1/2") << "the level goes on where it was";
+    EXPECT_EQ(Service<PlayerInputDetector>()->InputBlockers(), 0);
+}
+
 TEST_F(HomeTest, TheCompensationIsPaidOnceEvenWhenTheGameIsKilledAtOnce) {
     OfferCompensation();
     BootAt(5);

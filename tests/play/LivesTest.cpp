@@ -416,6 +416,23 @@ TEST_F(LivesTest, TheFullLivesReminderWaitsForItsDelayAndIsCancelledAcrossAResta
     EXPECT_FALSE(Sees("Come and play."));
 }
 
+TEST_F(LivesTest, ALifeThatComesBackWithTimeMovesTheReminderToTheNextFullCooldown) {
+    Config(R"({"fullhealth_local_notification_config": {"IsActive": true}})");
+    Boot();
+    Restart(TimeSpan::FromHours(25));
+    Wait(2);
+    Lives()->DecreaseHealth(true);
+    Lives()->DecreaseHealth(true);
+    // Away until a few seconds before the next life is due.
+    Restart(TimeSpan::FromSeconds(1795));
+    ASSERT_TRUE(WaitUntil([] { return Lives()->Lives() == 4; }, 15));
+    const int64_t now = Device::Current().Clock().UtcNow().UnixMilliseconds();
+    ASSERT_TRUE(Service<LocalNotificationSystem>()->ScheduledAt());
+    EXPECT_NEAR(double(*Service<LocalNotificationSystem>()->ScheduledAt() - now) / 1000, 1800, 2);
+    Wait(3);
+    EXPECT_FALSE(Sees("You're Fully Charged!"));
+}
+
 TEST_F(LivesTest, LeavingWarnsOnceOfEachLossInTurnAndKeepingOnStartsThemOver) {
     Config(R"({"consecutive_win_config": {"IsActive": true, "UnlockLevel": 1}})");
     options.preferences["consecutive_win_count"] = 2;

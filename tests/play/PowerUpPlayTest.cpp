@@ -195,6 +195,28 @@ TEST_F(PowerUpPlayTest, ThePopupSpendsTheChoiceAndTheRetryFormOffersItAgain) {
     EXPECT_EQ(Get("POWERUP_AMOUNT_0"), 1);
 }
 
+TEST_F(PowerUpPlayTest, ClosingTheChoiceDuringItsTutorialPutsTheHandAwayAndPlayAnswersAtTheNextOpening) {
+    constexpr const char* kHint = "Tap the card to choose it!";
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2,
+        "powerUps": [{"powerUpId": 0, "isEnabled": true, "unlockLevel": 2}]}})");
+    Provide({FourColours()});
+    Boot();
+    TapButton("PlayButton");
+    WaitForText(kHint);
+    EXPECT_FALSE(CanTap("PowerUpPlayButton")) << "the card is to be chosen first";
+    TapButton("CloseButton");
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); }));
+
+    TapButton("PlayButton");
+    WaitForText("LEVEL 2");
+    Wait(0.5);
+    EXPECT_FALSE(Sees(kHint));
+    EXPECT_FALSE(FindNamed(Scene::Current().Root(), "HandHolder")->IsActive());
+    TapButton("PowerUpPlayButton", 2);
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+    EXPECT_EQ(Get("POWERUP_TUTORIAL_0"), 1) << "it is not offered again";
+}
+
 TEST_F(PowerUpPlayTest, AnUnlimitedPowerUpIsAppliedWithoutBeingSpentUntilItsPeriodEnds) {
     Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2, "powerUps": [
         {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2, "unlimitedDuration": 120}]}})");

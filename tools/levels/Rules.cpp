@@ -433,7 +433,9 @@ void Game::Spread(int color) {
         for (int x = 0; x < width_; ++x) {
             Standing& cell = At({x, y});
             if (cell.color != color || cell.isIvy) continue;
-            const bool isTaken = cell.isPlain || cell.isSpreader || (cell.wasFrozen && cell.ice == 0) ||
+            // A reserved passenger is taken too, and keeps its reserved seat.
+            const bool isTaken = cell.isPlain || cell.reserved || cell.isSpreader ||
+                                 (cell.wasFrozen && cell.ice == 0) ||
                                  (cell.isChainedKind && cell.chains == 0 && HasWayOut({x, y}));
             // Not inside a closed locked area, nor on a conveyor.
             if (!isTaken || !IsOpen({x, y}) || IsOnRing({x, y})) continue;

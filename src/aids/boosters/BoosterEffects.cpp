@@ -180,7 +180,7 @@ void BoostersManager::PickPassengerBooster() {
             for (const Ref<Slot>& slot : *part) {
                 const Ref<Passenger> passenger = slot->characterInTop;
                 if (!passenger) continue;
-                if (passenger->IsTypeOf(PassengerType::Reserved) && bus->ReservedSlots() <= 0) continue;
+                if (passenger->IsReserved() && bus->ReservedSlots() <= 0) continue;
                 if (!GameplayManager::CanPassengerEnterBus({bus}, passenger, true)) continue;
                 return SendCharacterToBusWithPickBooster(bus, slot);
             }

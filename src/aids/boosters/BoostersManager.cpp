@@ -183,6 +183,8 @@ void BoostersManager::Render() {
 }
 
 void BoostersManager::ButtonTapped(BoosterType type, bool isDisabled) {
+    // While the board is being decided, or covered, a booster could change nothing: it is neither sold nor spent.
+    if (Service<GameplayManager>()->LevelFinished()) return;
     const size_t i = IndexOf(type);
     if (counters_[i] == 0) return OpenShop(type);
     if (isDisabled) return;

@@ -79,7 +79,8 @@ void LevelTimerMediator::Start() {
     vip->OnVIPOfferCompleted.Add(this, [this](bool) {
         if (!hasCountdown_) return;
         Pause(false);
-        ShowHUD(true);
+        // A countdown left from an earlier level stays out of sight.
+        if (isHUD_) ShowHUD(true);
     });
 }
 

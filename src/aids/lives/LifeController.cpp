@@ -272,6 +272,8 @@ void LifeController::IncreaseHealth(int amount, bool visualize) {
         Play(feelIncrease);
         RenderLives();
         RenderTimer(true);
+        // The earning worked the reminder out from the countdown as it was; it has started again since.
+        SendFullHealthNotification();
     }
     // Its close gives the board its taps back; a life that comes while a loss or a win is on screen must not.
     getMorePopup->Hide();

@@ -205,8 +205,7 @@ void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, st
         std::vector<Ref<Slot>> found;
         for (const Ref<Slot>& slot : slots) {
             const Ref<Passenger>& passenger = slot->characterInTop;
-            if (passenger && passenger->ColorType() == color &&
-                passenger->IsTypeOf(PassengerType::Reserved) == reserved) {
+            if (passenger && passenger->ColorType() == color && passenger->IsReserved() == reserved) {
                 found.push_back(slot);
             }
         }

@@ -231,6 +231,8 @@ void PowerUpPopupManager::ShowObstacles(const std::vector<ObstacleType>& types) 
 
 void PowerUpPopupManager::HidePopup() {
     Hub().OnOpenShop.Remove(this, &PowerUpPopupManager::Cancel);
+    // Closed before its card was chosen, the tutorial would still hold Play back at the next opening.
+    tutorial->HideTutorial();
     selectionManager->DeselectAll();
     // Shrinking away, it takes no second tap.
     playButton->SetInteractable(false);

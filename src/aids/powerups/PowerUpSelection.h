@@ -6,6 +6,7 @@
 namespace game {
 
 struct LevelConfig;
+class PowerUpTutorial;
 
 enum class PowerUpState { Locked, Unlocked, Selected, Unlimited };
 
@@ -64,6 +65,7 @@ public:
     void HidePopup();
 
     Ref<PowerUpSelectionManager> selectionManager;
+    Ref<PowerUpTutorial> tutorial;
     Ref<ui::Button> playButton;
     Ref<ui::Button> cancelButton;
     Ref<ui::Text> title;
@@ -102,6 +104,9 @@ public:
     bool CanShowTutorial(int id) const;
     void ShowTutorial(int id);
     void CompleteTutorial();
+    /// Puts the hand and the hint away and gives Play back. A tutorial that has not been completed still is at the
+    /// next card chosen.
+    void HideTutorial();
     int CurrentId() const { return currentId_; }
 
     Ref<PowerUpSelectionManager> selectionManager;
@@ -112,7 +117,6 @@ public:
 
 private:
     void LateUpdate() override;
-    void HideTutorial();
 
     /// The card the hand points at, followed as the popup lays itself out.
     Ref<PowerUpView> target_;

@@ -113,6 +113,7 @@ Ref<PowerUpPopupManager> BuildPopup(ui::Node canvas, PowerUpMediator& mediator) 
     const auto tutorial = layer.Add<PowerUpTutorial>();
     tutorial->selectionManager = manager->selectionManager;
     tutorial->playButton = manager->playButton;
+    manager->tutorial = tutorial;
     const ui::Node handHolder = layer.Child("HandHolder").Floating().Hidden();
     tutorial->tutorialHandHolder = handHolder;
     tutorial->tutorialHand = kit::Icon(handHolder, "finger", 150).At(100, -110)->SceneObject();
@@ -134,20 +135,24 @@ Ref<Object> BuildPresentation(ui::Node canvas, std::string name, std::string ico
 }
 
 void BuildFlight(ui::Node canvas, PowerUpMediator& mediator) {
-    const auto label = kit::Label(canvas, "+10s", 64).Named("ExtraTimeFlight").Floating().Hidden();
-    mediator.flyExtraTime = [label](Vec2 from, int seconds, Action onArrived) {
+    // Each picked clock flies a label of its own, so that one landing never cuts another's flight short.
+    mediator.flyExtraTime = [canvas](Vec2 from, int seconds, Action onArrived) {
         const Ref<Object> target = Service<LevelTimerView>()->SceneObject();
-        label->SetText(fmt::format("+{}s", seconds));
-        label->SceneObject()->SetActive(true);
+        const auto label = Instantiate(
+            [seconds](ui::Node parent) {
+                return kit::Label(parent, fmt::format("+{}s", seconds), 64).Named("ExtraTimeFlight").Floating();
+            },
+            canvas);
         UIScreenPositionHelper::MoveToScreenPosition(label, from);
-        Tween::KillAll(label);
         label->SceneObject()->SetLocalScale(0.2f);
         Tween::Scale(label, 1, 0.1f);
         const Vec2 to = target ? UIScreenPositionHelper::GetScreenPositionFromOverlay(target) : from;
         UIScreenPositionHelper::MoveElementInScreenSpace(label, to, kFlightSeconds)
             .Ease(Ease::InOutCubic)
-            .OnComplete([label] { label->SceneObject()->SetActive(false); });
-        Tween::After(label, kFlightSeconds, onArrived);
+            .OnComplete([label, onArrived] {
+                label->SceneObject()->Destroy();
+                Call(onArrived);
+            });
     };
 }
 

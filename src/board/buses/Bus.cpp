@@ -100,7 +100,7 @@ bool Bus::PutCharacterInBusWithPickBooster(Ref<Passenger> passenger, Action endC
 
 Ref<SlotBus> Bus::AssignSeat(const Ref<Passenger>& passenger) {
     hasVIP_ = hasVIP_ || passenger->IsTypeOf(PassengerType::VIP);
-    const Ref<SlotBus> seat = GetEmptySlotBus(passenger->IsTypeOf(PassengerType::Reserved));
+    const Ref<SlotBus> seat = GetEmptySlotBus(passenger->IsReserved());
     seat->characterInTop = passenger;
     isBusFull_ = CheckIfBusFull();
     return seat;

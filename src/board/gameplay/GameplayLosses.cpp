@@ -99,8 +99,9 @@ void GameplayManager::DecideFullBench(bool delay) {
     if (!isRescued) return FailOutOfSlots();
 
     ResumeGameplayInputs();
-    // Boarding can break a single-use place and so start the next decision, which keeps everybody standing.
-    if (!levelFinished_) charactersManager->SetAreCharactersPaused(false);
+    // Boarding can break a single-use place and so start the next decision, which keeps everybody standing; after a
+    // time-out none can start, and those under way walk on to the end that it waits for.
+    if (!levelFinished_ || isTimeUp_) charactersManager->SetAreCharactersPaused(false);
     slotsManager->CheckSlots();
 }
 
@@ -128,16 +129,20 @@ void GameplayManager::FailOutOfSlots() {
 
 Routine GameplayManager::WaitForTimeUp() {
     co_await Seconds(kTimeUpGraceSeconds);
-    // The last moves may still win the level.
+    // The last moves may still win the level; a stage that they clear is followed onto the next one.
     const auto isBusy = [this] {
-        return charactersManager->NumberOfMovingCharacters() > 0 || busesManager->IsMoving();
+        const bool isMoving = charactersManager->NumberOfMovingCharacters() > 0 || busesManager->IsMoving();
+        return state_ == State::BetweenStages || (isMoving && !level->IsAllCharactersInBus());
     };
-    while (isBusy() && !level->IsAllCharactersInBus() && !levelFinished_) co_await Seconds(kTimeUpPollSeconds);
+    while (isBusy()) co_await Seconds(kTimeUpPollSeconds);
     if (busesManager->RemainingBuses() > 0) HandleTimeIsUp();
 }
 
 void GameplayManager::HandleTimeIsUp() {
-    if (!EnterLoss()) return;
+    // A win, or another loss, that came first stands; a continue of that loss brings this one back.
+    if (state_ != State::Playing || (levelFinished_ && !isTimeUp_)) return;
+    StopGameplayInputs();
+    state_ = State::Lost;
     charactersManager->SetAreCharactersPaused(true);
     ShowContinueHud();
     const Ref<LevelTimerMediator> countdown = Service<LevelTimerMediator>();
@@ -165,6 +170,11 @@ void GameplayManager::Revive() {
     charactersManager->ResumeCharactersMovement();
     slotsManager->CheckSlots();
     Hub().OnRevive.Raise();
+    // The countdown ran out while another loss was on offer: its own loss follows this continue.
+    if (isTimeUp_) {
+        timeUpWait_.Stop();
+        timeUpWait_ = Pending(StartRoutine(WaitForTimeUp()));
+    }
 }
 
 void GameplayManager::AddSlotsAndRevive() {
@@ -175,6 +185,8 @@ void GameplayManager::AddSlotsAndRevive() {
 }
 
 void GameplayManager::AddTimeAndRevive() {
+    isTimeUp_ = false;
+    timeUpWait_.Stop();
     HideContinueHud();
     Service<LevelTimerMediator>()->AddExtraTime();
     Hub().OnReviveWithSlots.Raise();

@@ -68,6 +68,7 @@ void GameplayManager::StartLevel(std::vector<std::shared_ptr<LevelConfig>> confi
     ResetLevel();
     state_ = State::Playing;
     isWinCheckOwed_ = false;
+    isTimeUp_ = false;
     level = levelManager->LoadLevel(configs, levelIndex);
 
     Later(kGroundChangeSeconds,
@@ -86,6 +87,9 @@ void GameplayManager::StartLevel(std::vector<std::shared_ptr<LevelConfig>> confi
 void GameplayManager::StartCountdown(const LevelConfig& firstStage) {
     const auto onTimeIsUp = [this] {
         Log::Info("Time Is Up");
+        // The loss is decided now: no tap or booster may take it back while the moves under way end.
+        isTimeUp_ = true;
+        StopGameplayInputs();
         timeUpWait_ = Pending(StartRoutine(WaitForTimeUp()));
     };
     const Ref<LevelTimerMediator> countdown = Service<LevelTimerMediator>();
@@ -119,8 +123,10 @@ void GameplayManager::FinishStart() {
 }
 
 void GameplayManager::CheckWin() {
-    isWinCheckOwed_ = levelFinished_;
-    if (state_ == State::Playing && !levelFinished_ && level->IsAllCharactersInBus()) ClearStage();
+    // The gate that a time-out shuts still lets the last moves clear the stage.
+    const bool isShut = levelFinished_ && !isTimeUp_;
+    isWinCheckOwed_ = isShut;
+    if (state_ == State::Playing && !isShut && level->IsAllCharactersInBus()) ClearStage();
 }
 
 void GameplayManager::CheatWinLevel() {
@@ -163,8 +169,10 @@ void GameplayManager::StopGameplayInputs() {
 }
 
 void GameplayManager::ResumeGameplayInputs() {
-    SetIsInputEnabled(true);
-    levelFinished_ = false;
+    if (!isTimeUp_) {
+        SetIsInputEnabled(true);
+        levelFinished_ = false;
+    }
     slotsManager->CheckSlots();
     if (isWinCheckOwed_) CheckWin();
 }

@@ -36,6 +36,9 @@ public:
 
     /// The board's gate: set while a level is being decided, after it, and while a popup covers the board.
     bool LevelFinished() const { return levelFinished_; }
+    /// Whether those waiting may board and those at the exit take a place: the gate is open, or only a time-out shut
+    /// it, which lets the moves under way end as they would have.
+    bool LetsMovesEnd() const { return !levelFinished_ || (isTimeUp_ && state_ == State::Playing); }
     void StopGameplayInputs();
     void ResumeGameplayInputs();
     void ResetLevel();
@@ -147,6 +150,9 @@ private:
     bool isGameplayPaused_ = false;
     /// A win check came while the gate was shut, and is owed when it opens.
     bool isWinCheckOwed_ = false;
+    /// The countdown has run out: the gate stays shut until the loss that follows is continued, though the moves
+    /// under way may still clear the stage.
+    bool isTimeUp_ = false;
     int levelIndex_ = 0;
     int levelTimer_ = 0;
     RoutineHandle timeUpWait_;

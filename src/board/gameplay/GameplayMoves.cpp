@@ -92,7 +92,7 @@ Ref<Bus> GameplayManager::FindBusFor(const std::vector<Ref<Bus>>& buses, const R
     if (!isPickBooster && !passenger->CanMove()) return {};
     const auto found = std::ranges::find_if(buses, [&](const Ref<Bus>& bus) {
         return bus && !bus->IsBusFull() && bus->ColorType() == passenger->ColorType() &&
-               bus->CanEnterPassengerInBus(passenger->IsTypeOf(PassengerType::Reserved));
+               bus->CanEnterPassengerInBus(passenger->IsReserved());
     });
     return found == buses.end() ? nullptr : *found;
 }

@@ -34,6 +34,8 @@ void Passenger::OnCreate() {
 }
 
 void Passenger::SetBehaviour(PassengerType type, Ref<PassengerKind> behaviour) {
+    // Wrapped in ivy, a reserved passenger still waits for a reserved seat; any other change of kind ends that.
+    isReserved_ = type == PassengerType::Reserved || (type == PassengerType::SpreadingIvy && isReserved_);
     type_ = type;
     behaviour_ = behaviour;
     behaviour_->EnterGame(this);
@@ -43,7 +45,7 @@ void Passenger::SetColor(ColorEnum colorType, const ColorDetail& colors, Ref<Pas
     colorType_ = colorType;
     colors_ = colors;
     factory_ = factory;
-    characterVisuals->SetColors(colors_, IsTypeOf(PassengerType::Reserved));
+    characterVisuals->SetColors(colors_, IsReserved());
 }
 
 void Passenger::SetColorData() {
@@ -64,7 +66,7 @@ void Passenger::DestroyCharacter() {
     if (behaviour_) behaviour_->ExitGame(true);
     characterVisuals->Reset();
     moveSpeed_ = kMoveSpeed;
-    isInBus = hasOpenPath = isMovingInGroup = false;
+    isInBus = hasOpenPath = isMovingInGroup = isReserved_ = false;
     listCharactersUnchained_.clear();
 
     // Its stage or its seat may be about to go.

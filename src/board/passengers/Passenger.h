@@ -32,6 +32,8 @@ public:
 
     PassengerType Type() const { return type_; }
     bool IsTypeOf(PassengerType type) const { return type_ == type; }
+    /// Takes only a bus's reserved seats.
+    bool IsReserved() const { return isReserved_; }
     ColorEnum ColorType() const { return colorType_; }
     const ColorDetail& Colors() const { return colors_; }
     const Ref<PassengerKind>& Behaviour() const { return behaviour_; }
@@ -126,6 +128,7 @@ private:
     Tween RunTo(Vec3 target, float seconds, bool backwards = false);
 
     PassengerType type_ = PassengerType::None;
+    bool isReserved_ = false;
     Ref<PassengerKind> behaviour_;
     ColorEnum colorType_ = ColorEnum::None;
     ColorDetail colors_;

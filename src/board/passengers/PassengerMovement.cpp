@@ -78,6 +78,8 @@ void Passenger::MoveToSlotWithUndo(Ref<Slot> slot, Action onFinish) {
         ResetRotationAndAnimation();
         characterVisuals->EnableDisableAnimations(false);
         undoCharacter = true;
+        // Back in its place, it no longer makes way for a group, whatever its kind.
+        isMovingInGroup = false;
         behaviour_->SetAsAvailable();
         if (const auto holding = As<IPassengerHoldingBehaviour>()) holding->Undo();
         Call(onFinish);

@@ -89,7 +89,7 @@ bool SlotsManager::HasPassenger(ColorEnum color) const {
 
 void SlotsManager::CheckSlots() {
     const Ref<GameplayManager> gameplay = Service<GameplayManager>();
-    if (gameplay->LevelFinished()) return;
+    if (!gameplay->LetsMovesEnd()) return;
 
     bool isPowerUpSpent = false;
     for (const Ref<SlotWaiting>& place : slots_) {
@@ -106,13 +106,15 @@ void SlotsManager::CheckSlots() {
     if (isPowerUpSpent) {
         std::erase(slots_, slotPowerUp);
         MoveTopSlotsDefaultPosition();
+        // As when a single-use place breaks: the places left may all be taken.
+        if (AreAllSlotFull()) gameplay->HandleAllSlotsAreFull(true);
     }
     OfferPlacesToThoseAtTheExit();
 }
 
 void SlotsManager::OfferPlacesToThoseAtTheExit() {
     const Ref<GameplayManager> gameplay = Service<GameplayManager>();
-    if (!gameplay->LevelFinished()) gameplay->charactersManager->RetryCharactersWaitingAtExit();
+    if (gameplay->LetsMovesEnd()) gameplay->charactersManager->RetryCharactersWaitingAtExit();
 }
 
 bool SlotsManager::CanActivateExtraSlots() const {

@@ -16,6 +16,8 @@ struct RoutineState {
     /// The innermost of the nested routines: the one that waits.
     std::coroutine_handle<> waiting;
     Wait wait;
+    /// What the condition of `wait` threw, for the routine to raise where it waits.
+    std::exception_ptr waitError;
     bool ended = false;
 };
 
@@ -46,9 +48,13 @@ void Routine::await_resume() const {
 }
 
 void Wait::await_suspend(Routine::Frame suspended) {
-    RoutineState& state = *suspended.promise().state;
-    state.waiting = suspended;
-    state.wait = *this;
+    state = suspended.promise().state;
+    state->waiting = suspended;
+    state->wait = *this;
+}
+
+void Wait::await_resume() const {
+    if (state && state->waitError) std::rethrow_exception(std::exchange(state->waitError, {}));
 }
 
 Wait Seconds(float seconds) {
@@ -107,7 +113,12 @@ void Routines::ResumeDue(bool endOfFrame) {
         RoutineState& state = *routines[i];
         if (!state.IsRunning() || state.wait.endOfFrame != endOfFrame) continue;
         bool due = false;
-        if (!Guarded([&] { due = IsOver(state.wait); })) state.ended = true;
+        try {
+            due = IsOver(state.wait);
+        } catch (const std::exception&) {
+            state.waitError = std::current_exception();
+            due = true;
+        }
         if (due && state.IsRunning()) Resume(state);
     }
 }

@@ -55,17 +55,20 @@ private:
     Frame frame_;
 };
 
-/// What a routine waits for. Made by the functions below.
+/// What a routine waits for. Made by the functions below. A condition that throws raises its exception in the
+/// routine, where the wait is, as if the routine had thrown it.
 class [[nodiscard]] Wait {
 public:
     bool await_ready() const { return condition && condition(); }
     void await_suspend(Routine::Frame frame);
-    void await_resume() const {}
+    void await_resume() const;
 
     double time = 0;
     int64_t frame = 0;
     bool endOfFrame = false;
     std::function<bool()> condition;
+    /// The routine that waits, once it does.
+    RoutineState* state = nullptr;
 };
 
 /// Game seconds; at least until the next frame.

@@ -49,6 +49,7 @@ Routine LiveEvent::Initialization() {
 }
 
 void LiveEvent::Initialize() {
+    OnTimeKnown();
     windowOpen_ = GameExtensions::GetIsEventActiveAndDates(*entry_, startDate_, endDate_);
     if (!windowOpen_) {
         CloseEdition();
@@ -84,16 +85,16 @@ void LiveEvent::EventOver() {
 
 Routine LiveEvent::WaitForCompleted() {
     co_await Until([this] { return initialized_; });
-    if (std::vector<RewardWrapperData> owed = OwedRewards(); !owed.empty()) {
-        PayOwed();
-        co_await PresentOwed(std::move(owed));
-    }
+    co_await SettleClosedEdition();
     if (!IsEventActive()) co_return;
     co_await RunStep();
 }
 
-Routine LiveEvent::PresentOwed(std::vector<RewardWrapperData> rewards) {
-    co_await Service<RewardPanel>()->GiveRewardRoutine("REWARDS", std::move(rewards), {}, true);
+Routine LiveEvent::SettleClosedEdition() {
+    std::vector<RewardWrapperData> owed = OwedRewards();
+    if (owed.empty()) co_return;
+    PayOwed();
+    co_await Service<RewardPanel>()->GiveRewardRoutine("REWARDS", std::move(owed), {}, true);
 }
 
 std::string LiveEvent::OwedKey() const {

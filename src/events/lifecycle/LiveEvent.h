@@ -47,6 +47,8 @@ protected:
 
     // What each event states of itself.
 
+    /// The server time is known; the window is read next. Load the stored progress here.
+    virtual void OnTimeKnown() {}
     /// Where the end of the edition that the stored progress belongs to is kept.
     virtual DateTime StoredEndDate() const = 0;
     virtual void StoreEndDate(DateTime endDate) = 0;
@@ -65,13 +67,17 @@ protected:
     virtual void OnLevelEnd(bool /*isWin*/) {}
     /// The window closed during the session.
     virtual void OnEventOver() {}
-    /// Where the payout of a closed edition is granted, and how it is shown.
+    /// Where the payout of a closed edition is granted.
     virtual const GrantPlace& ClosedEditionGrant() const = 0;
-    virtual Routine PresentOwed(std::vector<RewardWrapperData> rewards);
+    /// Pays and shows what a closed edition owes, at the start of the event's turn. By default it grants the owed
+    /// rewards and clears them in one frame, then shows them in the reward panel.
+    virtual Routine SettleClosedEdition();
 
     /// Adds to what the closed edition owes. Called from `StartNewEdition` or `CloseEdition`, in the frame of the
     /// reset.
     void Owe(std::vector<RewardWrapperData> rewards);
+    /// Grants what is owed and forgets it, in this frame.
+    void PayOwed();
 
     void OnCreate() override;
     void Start() override;
@@ -79,7 +85,6 @@ protected:
 private:
     Routine Initialization();
     void Initialize();
-    void PayOwed();
     void HandleLevelFinished(bool isWin);
     void HandleLaunchPadVisible(bool isVisible);
     void HandleAllLaunchpadStepsCompleted() { launchpadStepsCompleted_ = true; }

@@ -57,6 +57,7 @@ void LaunchpadMediator::OnCreate() {
 void LaunchpadMediator::RenderLaunchpad(int level, bool isFirstView, bool isLevelWin) {
     levelIndex_ = level;
     isShownAfterWin_ = isLevelWin;
+    isLeavingForLevel_ = false;
     launchpadScrollController->ResetScroll();
     launchpadScrollController->SetEnabled(true);
     launchpadWorldBuilder->InitializeWorld(isFirstView ? level - 1 : level);
@@ -108,7 +109,8 @@ void LaunchpadMediator::RenderPlayButton() {
 }
 
 void LaunchpadMediator::HandlePlayTapped() {
-    if (!isLaunchpadStepsFinished_) return;
+    // Other screens raise Play on the hub too, and may do so once a level is on its way or running.
+    if (!isLaunchpadStepsFinished_ || !isLaunchpadOpen_ || isLeavingForLevel_) return;
     const std::string levelType = Service<ILevelBasedGameplayAPI>()->GetCurrentLevelType();
     const auto powerUps = Service<IPowerUpMediator>();
     const auto endGame = Service<EndGameLeaderboardController>();
@@ -156,6 +158,7 @@ void LaunchpadMediator::HandlePlayCancelled() {
 }
 
 void LaunchpadMediator::HandlePlayConfirmed() {
+    isLeavingForLevel_ = true;
     launchpadStepsRoutine_.Stop();
     launchpadScrollController->SetEnabled(false);
     blockerCanvas->SetActive(true);
@@ -163,6 +166,7 @@ void LaunchpadMediator::HandlePlayConfirmed() {
 }
 
 void LaunchpadMediator::LeaveForLevel() {
+    isLeavingForLevel_ = false;
     blockerCanvas->SetActive(false);
     AddInputBlockers(-1);
 

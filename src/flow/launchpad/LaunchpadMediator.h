@@ -60,6 +60,8 @@ private:
 
     void RestartLaunchpadSteps();
     Routine WaitForLaunchpadSteps();
+    /// Until the ladder offers have chosen their panel, which decides the order of the first two steps.
+    Routine WaitForLadderOffer();
     template <class Step>
     Routine RunStep(int number);
     void OnNavBarHomeButtonClicked();
@@ -70,7 +72,10 @@ private:
     bool isShownAfterWin_ = false;
     bool firstTimeShown_ = false;
     bool isLaunchpadStepsFinished_ = false;
+    /// From a confirmed Play until the screen has faded out.
+    bool isLeavingForLevel_ = false;
     RoutineHandle launchpadStepsRoutine_;
+    bool isLadderWheelActive_ = false;
     Run enablePlayButtonRun_;
 };
 

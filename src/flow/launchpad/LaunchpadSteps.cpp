@@ -31,6 +31,27 @@ void Trace(const Stage& stage) {
     TamsikLogger::SpecialLog(fmt::format("launchpad {}", stage), LogEnvironment::Production);
 }
 
+Routine WaitForHomeScreen() {
+    co_await Until([] { return Service<NavbarMediator>()->OnMainScreen(); });
+}
+
+/// The turn of the step registered as `Step`. Found at the moment its turn comes, so that a missing one fails its
+/// turn only.
+template <class Step>
+Routine TurnOf() {
+    return Service<Step>()->WaitForCompleted();
+}
+
+/// Runs one turn. A turn that throws, or whose service is missing, is logged and counted as any failed step is, and
+/// the chain goes on with the next: one feature in trouble must not keep the home screen from coming to rest.
+Routine TakeTurn(std::function<Routine()> turn) {
+    try {
+        co_await turn();
+    } catch (const std::exception& error) {
+        ReportFailedStep(error);
+    }
+}
+
 }  // namespace
 
 void LaunchpadMediator::RestartLaunchpadSteps() {
@@ -42,29 +63,35 @@ template <class Step>
 Routine LaunchpadMediator::RunStep(int number) {
     Trace(number);
     SetPlayButtonSafeEnable();
-    co_await Service<Step>()->WaitForCompleted();
+    co_await TakeTurn(TurnOf<Step>);
+}
+
+Routine LaunchpadMediator::WaitForLadderOffer() {
+    const auto ladder = Service<LadderOfferManager>();
+    co_await Until([ladder] { return ladder->IsInitialized(); });
+    if (ladder->HasActivePanel()) {
+        for (int frame = 0; frame < kLadderPanelSettleFrames; ++frame) co_await EndOfFrame();
+    }
+    isLadderWheelActive_ = ladder->IsActivePanelWheel();
 }
 
 Routine LaunchpadMediator::WaitForLaunchpadSteps() {
     Hub().OnAllLaunchpadStepsStarted.Raise();
     SetPlayButtonSafeEnable();
 
-    const auto ladder = Service<LadderOfferManager>();
-    co_await Until([ladder] { return ladder->IsInitialized(); });
-    if (ladder->HasActivePanel()) {
-        for (int frame = 0; frame < kLadderPanelSettleFrames; ++frame) co_await EndOfFrame();
-    }
-    if (ladder->IsActivePanelWheel()) {
-        co_await Service<IAPOfferManager>()->WaitForCompleted();
+    isLadderWheelActive_ = false;
+    co_await TakeTurn([this] { return WaitForLadderOffer(); });
+    if (isLadderWheelActive_) {
+        co_await TakeTurn(TurnOf<IAPOfferManager>);
         co_await RunStep<LadderOfferManager>(1);
     } else {
-        co_await ladder->WaitForCompleted();
+        co_await TakeTurn(TurnOf<LadderOfferManager>);
         co_await RunStep<IAPOfferManager>(1);
     }
 
     co_await RunStep<WinStreakManager>(2);
     // The win streak may have opened its own section.
-    co_await Until([] { return Service<NavbarMediator>()->OnMainScreen(); });
+    co_await TakeTurn(WaitForHomeScreen);
     co_await RunStep<BattlePassWrapper>(3);
     co_await RunStep<SharkChaseManager>(4);
     co_await RunStep<WonderWheelManager>(5);

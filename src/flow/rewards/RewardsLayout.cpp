@@ -52,11 +52,11 @@ void AddChestClip(ui::Node chest, Ref<Object> lid, float size) {
         .Rotation(lid, {{0, Vec3(0)}, {0.25f, Vec3(0)}, {0.45f, Vec3(0, 0, 22)}, {0.8f, Vec3(0, 0, 16)}});
 }
 
-Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name);
-
 PoolTemplate ChestContentTemplate() {
     return {"RewardUI", [](Ref<Object> parent) -> Target { return BuildRewardCell(parent, "ChestContent"); }};
 }
+
+}  // namespace
 
 Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name) {
     const ui::Node node = parent.Child(std::move(name)).Size(kCellSize, kCellSize);
@@ -92,6 +92,8 @@ Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name) {
     cell->chestRewardRightPos = node.Child("Right").At(70, 60);
     return cell;
 }
+
+namespace {
 
 Ref<RewardPanel> BuildRewardPanel(ui::Node canvas) {
     const ui::Node root = canvas.Child("RewardPanel").Stretch().Hidden();
@@ -176,10 +178,6 @@ Ref<Object> PlayButtonTarget() {
 }
 
 }  // namespace
-
-Ref<RewardUI> RewardCell(ui::Node parent, std::string name) {
-    return BuildRewardCell(parent, std::move(name));
-}
 
 void InstallRewards() {
     const ui::Node canvas = kit::Canvas("FlyingRewards", kit::kFlyingLayer + 10);

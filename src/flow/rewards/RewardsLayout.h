@@ -6,9 +6,8 @@ namespace game {
 
 class RewardUI;
 
-/// The reward cell that every reward screen shows: a picture with its amount, a chest or a frame.
-Ref<RewardUI> RewardCell(ui::Node parent, std::string name);
-
 void InstallRewards();
+/// One reward's picture and amount, or a chest, as every reward screen shows it.
+Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name);
 
 }  // namespace game

@@ -110,7 +110,7 @@ void PassengerHolding::GetPassengersConnections() {
     slotsConnections_.clear();
     passengersConnections_.clear();
     for (const RotationEnum side : {RotationEnum::Right, RotationEnum::Left}) {
-        const Ref<Passenger> partner = Holds(side) ? HolderBeside(side) : nullptr;
+        const Ref<Passenger> partner = Holds(side) ? PassengerBeside(side) : nullptr;
         if (!partner) continue;
         passengersConnections_.push_back(partner);
         slotsConnections_.push_back(OwnLevel()->GetSlotByGridIndex(passengerSlot_->GridIndex() + Beside(side)));
@@ -133,7 +133,7 @@ void PassengerHolding::SetMeshNotAvailableForce() {
 MeshPtr PassengerHolding::MeshFor(PassengerMeshState state) const {
     const bool isAvailable = state == PassengerMeshState::Idle_Available;
     if (!isAvailable && state != PassengerMeshState::Idle_Not_Available) return PassengerKind::MeshFor(state);
-    const auto reaches = [this](RotationEnum side) { return Holds(side) && HolderBeside(side); };
+    const auto reaches = [this](RotationEnum side) { return Holds(side) && PassengerBeside(side); };
     return HandsMesh(reaches(RotationEnum::Left), reaches(RotationEnum::Right), isAvailable);
 }
 
@@ -145,17 +145,16 @@ Ref<Level> PassengerHolding::OwnLevel() const {
     return passengerSlot_ ? passengerSlot_->SceneObject()->FindInParents<Level>() : nullptr;
 }
 
-Ref<Passenger> PassengerHolding::HolderBeside(RotationEnum side) const {
+Ref<Passenger> PassengerHolding::PassengerBeside(RotationEnum side) const {
     const Ref<Level> level = OwnLevel();
     if (!level) return nullptr;
     const Ref<Slot> slot = level->GetSlotByGridIndex(passengerSlot_->GridIndex() + Beside(side));
-    const Ref<Passenger> neighbour = slot ? slot->characterInTop : nullptr;
-    return neighbour && neighbour->As<IPassengerHoldingBehaviour>() ? neighbour : nullptr;
+    return slot ? slot->characterInTop : nullptr;
 }
 
 bool PassengerHolding::IsPartnerFree(RotationEnum side) const {
     if (!Holds(side)) return false;
-    const Ref<Passenger> partner = HolderBeside(side);
+    const Ref<Passenger> partner = PassengerBeside(side);
     return partner && Contains(passengersConnections_, partner) && partner->CanMove();
 }
 

@@ -27,7 +27,8 @@ public:
     void ForceAsAvailable() override;
     std::vector<Ref<Slot>> GetHoldedSlots() const override { return slotsConnections_; }
 
-    /// Finds its partners among the neighbours that stand beside it now; only those of this kind hold back.
+    /// Takes the hands of the neighbours that stand beside it now, of whatever kind; only those of this kind hold
+    /// back, and pull their own partners along.
     void GetPassengersConnections();
     /// Greyed, with arms out toward the cells of its own level file row that have passengers, whatever may move; for
     /// passengers shut away at the start.
@@ -41,8 +42,8 @@ protected:
 private:
     bool Holds(RotationEnum side) const;
     Ref<Level> OwnLevel() const;
-    /// The passenger standing beside it on that side, when it is one of this kind.
-    Ref<Passenger> HolderBeside(RotationEnum side) const;
+    /// The passenger standing beside it on that side, if any.
+    Ref<Passenger> PassengerBeside(RotationEnum side) const;
     bool IsPartnerFree(RotationEnum side) const;
     MeshPtr HandsMesh(bool left, bool right, bool isAvailable) const;
 

@@ -14,6 +14,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "mechanics/conveyor/ConveyorObstacle.h"
+#include "mechanics/holding/PassengerHolding.h"
 
 namespace game {
 namespace {
@@ -192,15 +193,19 @@ Routine LockedArea::OpenAnim() {
     for (const Ref<Slot>& slot : blockedSlots_) {
         if (!Contains(keptByConveyors, slot)) level_->AddSlotInSlotList(slot);
     }
+    // The hand-holders inside found none of their neighbours at the level's start, as these cells were out of the
+    // board; they take their hands now, before the board sees who can move, as a partner that can makes them free.
+    for (const Ref<Slot>& slot : blockedSlots_) {
+        const Ref<Passenger>& passenger = slot->characterInTop;
+        const auto holding = passenger ? passenger->As<PassengerHolding>() : nullptr;
+        if (!holding) continue;
+        holding->SetSlot(slot);
+        holding->GetPassengersConnections();
+    }
     level_->InitializePathfinding();
     level_->CheckIfCharactersCanMove();
     ReturnObjectsToOriginalParents();
     Service<BoostersManager>()->CheckIfCanUsePickPassengerBooster();
-    for (const Ref<Slot>& slot : blockedSlots_) {
-        if (slot->characterInTop && slot->characterInTop->IsTypeOf(PassengerType::Holding)) {
-            slot->characterInTop->SetSlot(slot);
-        }
-    }
 }
 
 void LockedArea::ReturnObjectsToOriginalParents() {

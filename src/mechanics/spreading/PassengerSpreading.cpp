@@ -35,8 +35,9 @@ const MeshPtr& SeedMesh() {
 
 bool IsEligibleKind(const Passenger& passenger) {
     switch (passenger.Type()) {
-        // A reserved passenger stays reserved: as ivy, it would never take its reserved seat.
+        // A reserved passenger keeps its reserved seat under the ivy.
         case PassengerType::Normal:
+        case PassengerType::Reserved:
         case PassengerType::Spreading: return true;
         case PassengerType::Frozen: return !passenger.IsFrozen();
         case PassengerType::Secret:

@@ -18,6 +18,7 @@ enum class RewardedVideoSource {
     vip,
     lucky_slot,
     booster_multiplebus,
+    battle_pass_skip_tier,
 };
 
 std::string_view NameOf(InterstitialRequestSource source);

@@ -57,6 +57,8 @@ ShopConfig BuiltInCatalogue() {
     list.back().PickPassenger = 5;
     list.push_back(Pack("vantor_unlimitedlives_coins_01_sale", false, 1300));
     list.back().UnlimitedLives = 2;
+    list.push_back(Pack("vantor_battlepass_premium", false));
+    list.back().PremiumPass = true;
     return config;
 }
 
@@ -64,7 +66,7 @@ ShopConfig BuiltInCatalogue() {
 
 bool ProductConfig::GrantsAnything() const {
     return NoAds || UnlimitedTickets || Coins > 0 || Tickets > 0 || UnlimitedLives > 0 || Slots > 0 || Undo > 0 ||
-           PickPassenger > 0 || DoubleBus > 0 || MultiplyRewards > 0;
+           PickPassenger > 0 || DoubleBus > 0 || MultiplyRewards > 0 || PremiumPass;
 }
 
 StoreConfigGateway::StoreConfigGateway() {

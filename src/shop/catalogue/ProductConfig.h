@@ -28,8 +28,10 @@ struct ProductConfig {
     int MultiplyRewards = 0;
     std::string BundleName;
     std::string Tag;
+    /// The season's premium pass, which the battle pass grants when it hears of the purchase.
+    bool PremiumPass = false;
     JSON_FIELDS(ProductId, OriginalPrice, ShowInShop, NoAds, Coins, Tickets, UnlimitedTickets, UnlimitedLives, Slots,
-                Undo, PickPassenger, DoubleBus, MultiplyRewards, BundleName, Tag)
+                Undo, PickPassenger, DoubleBus, MultiplyRewards, BundleName, Tag, PremiumPass)
 };
 
 struct ShopConfig {

@@ -35,7 +35,7 @@ const SeasonalLook kSeasonalLooks[] = {
 };
 
 Ref<RewardUI> Widget(ui::Node parent) {
-    const Ref<RewardUI> cell = RewardCell(parent, "PageReward");
+    const Ref<RewardUI> cell = BuildRewardCell(parent, "PageReward");
     cell->SceneObject()->SetLocalScale(kWidgetScale);
     ui::Node(cell->SceneObject()).Size(140, 150);
     return cell;

@@ -73,7 +73,7 @@ Ref<LadderOfferTier> BuildTier(Ref<Object> parent, Vec2 size, const kit::Swatch&
     // An upright card holds its rewards two by two.
     const ui::Node rows[] = {rewards.Child("Row").Row(0), rewards.Child("Row").Row(0)};
     for (int i = 0; i < kTierRewards; ++i) {
-        const Ref<RewardUI> cell = RewardCell(rows[upright ? i / 2 : 0], "TierReward");
+        const Ref<RewardUI> cell = BuildRewardCell(rows[upright ? i / 2 : 0], "TierReward");
         cell->SceneObject()->SetLocalScale(0.42f);
         ui::Node(cell->SceneObject()).Size(95, 130);
         tier->rewardUIs.push_back(cell);

@@ -87,7 +87,7 @@ std::vector<Ref<RewardUI>> RewardCells(ui::Node parent, std::string name) {
     const ui::Node row = parent.Child(std::move(name)).Row(6);
     std::vector<Ref<RewardUI>> cells;
     for (int i = 0; i < kRewardCells; ++i) {
-        const Ref<RewardUI> cell = RewardCell(row, "OfferReward");
+        const Ref<RewardUI> cell = BuildRewardCell(row, "OfferReward");
         cell->SceneObject()->SetLocalScale(kCellScale);
         cell->SetActive(false);
         cells.push_back(cell);

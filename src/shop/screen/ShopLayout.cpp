@@ -1,6 +1,7 @@
 #include "shop/screen/ShopLayout.h"
 
 #include "art/Kit.h"
+#include "events/battle_pass/BattlePassLayout.h"
 #include "flow/navbar/NavbarLayout.h"
 #include "services/ads/banner/BannerAreaUpdater.h"
 #include "shop/catalogue/store/LocalStore.h"
@@ -128,6 +129,7 @@ void BuildCoinsTab(ui::Node tab, IAPShopMediator& mediator) {
     const auto view = tab.Add<IAPShopView>();
     mediator.view = view;
 
+    BuildBattlePassShopCard(content);
     const ui::Node bundles = Group(content, "Bundles", "Special offers");
     const auto starter = WideCard<StarterBundleItem>(bundles, IAPShopMediator::STARTER_BUNDLE_PRODUCT_ID, kit::Orange);
     const auto bundle = WideCard<BundleItem>(bundles, "vantor_bundle_01", kit::Purple);

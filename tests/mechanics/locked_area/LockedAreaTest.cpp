@@ -89,6 +89,19 @@ TEST_F(LockedAreaTest, AConveyorUnderTheDoorsStandsStillAndKeepsItsBeltClosedWhe
     EXPECT_EQ(State(), "won");
 }
 
+TEST_F(LockedAreaTest, HandHoldersUnderTheDoorsTakeEachOtherAlongOnceTheyOpen) {
+    TestLevel level = levels::LockedArea();
+    level.PassengerAt(0, 1).connectionDirections = {RotationEnum::Right};
+    level.PassengerAt(1, 1).connectionDirections = {RotationEnum::Left};
+    Play(level);
+    Send({{0, 0}, {1, 0}, {2, 0}});
+    ASSERT_TRUE(Area()->IsOpened());
+    Send({{0, 1}});
+    EXPECT_EQ(Grid(), "... ..G");
+    Send({{2, 1}});
+    EXPECT_EQ(State(), "won");
+}
+
 TEST_F(LockedAreaTest, TheWallOfADisabledCellUnderTheDoorsSinksAndComesBack) {
     TestLevel level = levels::LockedArea();
     level.CellAt(1, 1).SetDisabled(true);

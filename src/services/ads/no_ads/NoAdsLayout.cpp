@@ -2,7 +2,7 @@
 
 #include "art/Kit.h"
 #include "core/hud/HUDMember.h"
-#include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/launchpad/SideColumnMember.h"
 #include "services/ads/no_ads/NoAdsMainButton.h"
 #include "services/ads/no_ads/NoAdsManager.h"
 #include "services/ads/no_ads/NoAdsPopupOfferView.h"
@@ -10,11 +10,6 @@
 
 namespace game {
 namespace {
-
-/// Moves its object into the home screen's side column, which can only be looked up once the scene is composed.
-class SideColumnMember : public Component {
-    void OnCreate() override { SceneObject()->SetParent(Service<LaunchpadMediator>()->rightButtons, false); }
-};
 
 Ref<NoAdsMainButton> BuildMainButton(ui::Node canvas) {
     // The HUD shows and hides the holder; ownership decides over the button inside.

@@ -38,6 +38,7 @@ std::span<const StorePrice> StorePrices() {
         StorePrice{"vantor_timed_ego_offer", "Special Offer", 4.99},
         StorePrice{"vantor_unlimitedlives_coins_01_sale", "Coins and Lives Sale", 2.99},
         StorePrice{"vantor_starterbundle", "Starter Bundle", 2.99},
+        StorePrice{"vantor_battlepass_premium", "Premium Pass", 4.99},
     };
     return kPrices;
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace game {
+
+class BattlePassWrapper;
+class RemainingTimeText;
+
+/// Introduces a new season, with its countdown; Continue opens the pass screen.
+class BattlePassAnnouncePanel : public Component {
+public:
+    void Initialize(Ref<BattlePassWrapper> battlePassWrapper);
+    void SetEnable(bool status);
+
+    Event<> OnPanelClosed;
+
+    Ref<ui::Button> closeButton;
+    Ref<ui::Button> continueButton;
+    Ref<RemainingTimeText> timerText;
+    Ref<Object> panel;
+
+private:
+    void Close(bool openPass);
+
+    Ref<BattlePassWrapper> wrapper_;
+};
+
+}  // namespace game

@@ -1,0 +1,148 @@
+#include "events/battle_pass/BattlePassMainButton.h"
+
+#include "core/config/RemoteValues.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/time/RemainingTimeText.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassWrapper.h"
+#include "events/battle_pass/ChangeSkinController.h"
+#include "shop/catalogue/IAPManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kPlusGrowSeconds = 0.5f;
+constexpr float kPlusHoldSeconds = 0.6f;
+constexpr float kPlusFlySeconds = 0.4f;
+constexpr float kFillSeconds = 0.5f;
+constexpr float kBadgeDelaySeconds = 0.5f;
+
+}  // namespace
+
+void BattlePassMainButton::Initialize(Ref<BattlePassWrapper> wrapper) {
+    if (initialized_) return;
+    wrapper_ = std::move(wrapper);
+    plusStart_ = plus->LocalPosition();
+    countdown->Initialize(wrapper_->Entry()->UseLocalTime);
+    countdown->SetEndTime("battlepass_main_button", wrapper_->EndDate(), [this] { OnTimeFinished(); });
+    Hub().OnLaunchPadVisible.Add(this, [this](bool visible) {
+        if (!visible) return;
+        particles->SetActive(false);
+        Refresh();
+    });
+    Hub().OnWinStreakOpened.Add(this, [this] { SceneObject()->SetActive(false); });
+    Hub().OnWinStreakClosed.Add(this, [this] { Refresh(); });
+    wrapper_->OnGiveTierReward.Add(this, [this](bool, Rect, const BattlePassRewardData&) { ShowUnclaimedPrizes(); });
+    wrapper_->OnPremiumActivated.Add(
+        this, [this] { Tween::After(this, kBadgeDelaySeconds, [this] { ShowUnclaimedPrizes(); }); });
+    if (skin) skin->SetData(CurrentSeasonSkin());
+    initialized_ = true;
+    Refresh();
+}
+
+void BattlePassMainButton::Refresh() {
+    SceneObject()->SetActive(wrapper_->IsActive());
+    ShowUnclaimedPrizes();
+    CalculateFillAmount();
+}
+
+void BattlePassMainButton::ShowUnclaimedPrizes() {
+    const int count = BattlePassPrefManager::GetUnclaimedPrizeCount();
+    badge->SetActive(count > 0);
+    badgeCount->SetText(std::to_string(count));
+}
+
+float BattlePassMainButton::GetFillAmount() const {
+    const auto config = RemoteValues::BattlePassRemoteConfig();
+    if (BattlePassPrefManager::GetAllTiersUnlocked()) {
+        return config->BonusBankEarnTicketNeed > 0
+                   ? float(BattlePassPrefManager::GetCurrentBonusBankValue()) / float(config->BonusBankEarnTicketNeed)
+                   : 1.f;
+    }
+    const int cost = BattlePassPrefManager::GetBattlePassTierNextUnlockCurrencyCount();
+    return cost > 0 ? std::min(float(BattlePassPrefManager::GetBattlePassPointCount()) / float(cost), 1.f) : 1.f;
+}
+
+void BattlePassMainButton::CalculateFillAmount() {
+    fill->SetFill(GetFillAmount());
+}
+
+Routine BattlePassMainButton::PlusTicketAnim(int tickets) {
+    co_await Until([this] { return initialized_; });
+    plusText->SetText(fmt::format("+{}", tickets));
+    plus->SetLocalPosition(plusStart_);
+    plus->SetLocalScale(Vec3(0));
+    plus->SetActive(true);
+    Tween::Scale(plus, 1.f, kPlusGrowSeconds).Ease(Ease::InOutSine);
+    co_await Seconds(kPlusHoldSeconds);
+    Tween::LocalMove(plus, plusTarget->LocalPosition(), kPlusFlySeconds).Ease(Ease::InBack);
+    co_await Seconds(kPlusFlySeconds);
+    plus->SetActive(false);
+    particles->SetActive(true);
+    ShowUnclaimedPrizes();
+    const Ref<kit::Bar> bar = fill;
+    Tween::Value<float>(bar, bar->Fill(), GetFillAmount(), kFillSeconds, [bar](float value) {
+        bar->SetFill(value);
+    }).Ease(Ease::InOutSine);
+    co_await Seconds(kFillSeconds);
+    particles->SetActive(false);
+}
+
+void BattlePassMainButton::OnTimeFinished() {
+    SceneObject()->SetActive(false);
+    wrapper_->EventOver();
+}
+
+void BattlePassCollectAnimatedButton::OnEnable() {
+    constexpr float kFlightDelay = 1;
+    constexpr float kFlightSeconds = 2;
+    constexpr float kGrowSeconds = 0.3f;
+    const Ref<Object> icon = SceneObject();
+    if (!endPosition_) endPosition_ = icon->LocalPosition();
+    if (path.empty()) return icon->SetActive(false);
+    std::vector<Vec3> points;
+    for (const Ref<Object>& point : path) points.push_back(point->Position());
+    icon->SetLocalPosition(*endPosition_);
+    points.push_back(icon->Position());
+    icon->SetLocalPosition(path.front()->LocalPosition());
+    icon->SetLocalScale(Vec3(0));
+    const Vec3 rest = *endPosition_;
+    Tween::Scale(icon, 1.f, kGrowSeconds);
+    Tween::Path(icon, std::move(points), kFlightSeconds, true)
+        .Delay(kFlightDelay)
+        .Ease(Ease::InOutBack)
+        .OnComplete([icon, rest] {
+            icon->SetLocalPosition(rest);
+            icon->SetActive(false);
+        });
+}
+
+void BattlePassShopItem::Initialize() {
+    const auto config = RemoteValues::BattlePassRemoteConfig();
+    Refresh();
+    if (!card->IsActiveSelf()) return;
+    if (!listening_) {
+        listening_ = true;
+        button->onClick.Add(this, [] { Service<BattlePassWrapper>()->OpenIAPPanel("shop"); });
+        Hub().OnLaunchPadVisible.Add(this, [this](bool visible) {
+            if (visible) Refresh();
+        });
+        Service<IAPManager>()->OnPurchaseProductSuccess.Add(this, [this](const std::string& productId, bool) {
+            if (productId == RemoteValues::BattlePassRemoteConfig()->PremiumPassProductID)
+                SceneObject()->SetActive(false);
+        });
+    }
+    maxLivesText->SetText(std::to_string(config->PremiumMaxLivesCount));
+    priceText->SetText(Service<IAPManager>()->GetProductLocalizedPrice(config->PremiumPassProductID));
+    if (skin && CurrentSeasonSkin() != ChangeSkinType::Default) skin->SetData(CurrentSeasonSkin());
+}
+
+void BattlePassShopItem::Refresh() {
+    const bool shown = RemoteValues::BattlePassRemoteConfig()->IsActive && !BattlePassPrefManager::GetPremiumActive() &&
+                       Service<BattlePassWrapper>()->IsActive();
+    card->SetActive(shown);
+}
+
+}  // namespace game

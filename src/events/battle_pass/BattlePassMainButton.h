@@ -1,0 +1,75 @@
+#pragma once
+
+#include "Prelude.h"
+#include "art/Kit.h"
+
+namespace game {
+
+class BattlePassWrapper;
+class ChangeSkinController;
+class RemainingTimeText;
+
+/// The pass's button on the home screen: its countdown, a badge of unclaimed rewards, the way to the next tier and,
+/// after a win, the "+N" of the tickets that the win has already booked.
+class BattlePassMainButton : public Component {
+public:
+    void Initialize(Ref<BattlePassWrapper> wrapper);
+    void ShowUnclaimedPrizes();
+    void CalculateFillAmount();
+    float GetFillAmount() const;
+    /// Shows `tickets` flying into the button.
+    Routine PlusTicketAnim(int tickets);
+
+    Ref<ui::Button> button;
+    Ref<RemainingTimeText> countdown;
+    Ref<Object> plus;
+    Ref<ui::Text> plusText;
+    Ref<Object> plusTarget;
+    Ref<Object> particles;
+    Ref<Object> badge;
+    Ref<ui::Text> badgeCount;
+    Ref<kit::Bar> fill;
+    Ref<ChangeSkinController> skin;
+
+private:
+    void Refresh();
+    void OnTimeFinished();
+
+    Ref<BattlePassWrapper> wrapper_;
+    Vec3 plusStart_{0};
+    bool initialized_ = false;
+};
+
+/// A ticket that flies along its path into its place whenever pass points are added, then hides.
+class BattlePassCollectAnimatedButton : public Component {
+public:
+    /// Where the flight passes, the first where it starts; it ends where the icon rests.
+    std::vector<Ref<Object>> path;
+
+private:
+    void OnEnable() override;
+
+    std::optional<Vec3> endPosition_;
+};
+
+/// The premium pass's card in the shop. It stands on a holder that the shop always shows, and shows its card while
+/// the pass is on sale.
+class BattlePassShopItem : public Component {
+public:
+    /// On every showing of the shop.
+    void Initialize();
+
+    Ref<Object> card;
+    Ref<ui::Button> button;
+    Ref<ui::Text> priceText;
+    Ref<ui::Text> maxLivesText;
+    Ref<ChangeSkinController> skin;
+
+private:
+    void OnEnable() override { Initialize(); }
+    void Refresh();
+
+    bool listening_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,246 @@
+#include "events/battle_pass/BattlePassPanel.h"
+
+#include "core/analytics/ITrackAPI.h"
+#include "core/config/RemoteValues.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/time/RemainingTimeText.h"
+#include "events/battle_pass/BattlePassBonusBank.h"
+#include "events/battle_pass/BattlePassPanelController.h"
+#include "events/battle_pass/BattlePassPopups.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassRowView.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kFillSeconds = 0.5f;
+constexpr float kBeforeUnlockSeconds = 0.5f;
+constexpr float kJumpSeconds = 0.5f;
+constexpr float kPremiumStartSeconds = 0.175f;
+constexpr float kPremiumStepSeconds = 0.35f;
+
+}  // namespace
+
+int BattlePassPanel::TierCount() const {
+    return controller_ ? controller_->TierCount() : 0;
+}
+
+int BattlePassPanel::NextCost() const {
+    return RemoteValues::BattlePassRemoteConfig()->GetNextTierUnlockCurrencyCount(
+        BattlePassPrefManager::GetLastUnlockedTier() + 1);
+}
+
+void BattlePassPanel::Initialize(Ref<BattlePassPanelController> controller) {
+    controller_ = std::move(controller);
+    _activePointCount = BattlePassPrefManager::GetBattlePassPointCount();
+    exitButton->onClick.Add(this, [this] { controller_->HidePanel(); });
+    unlockPremiumButton->onClick.Add(this, [this] { controller_->OpenIAPPanel("main_menu_button"); });
+    infoButton->onClick.Add(this, [this] { controller_->_infoPanel->ShowPopup(false); });
+    progressBarButton->onClick.Add(this, [this] { controller_->_infoPanel->ShowPopup(false); });
+    controller_->OnSkipTier.Add(this, &BattlePassPanel::SkipTier);
+    list->onDragBegan.Add(this, [this] {
+        controller_->OnScrollerScrolled.Raise();
+        ControlAllRowsInfoBubbles(false);
+    });
+
+    countdown->Initialize(controller_->Entry()->UseLocalTime);
+    countdown->SetEndTime("battlepass_main_panel", controller_->EndDate(), {});
+    bonusBank->Initialize();
+
+    _cells.clear();
+    list->content->DestroyChildren();
+    for (int tier = 0; tier < TierCount(); ++tier)
+        _cells.push_back(Instantiate(buildRow, ui::Node(list->content), tier));
+    if (BattlePassPrefManager::GetPremiumActive() && !BattlePassPrefManager::GetTierRewardClaimStatus(0, true)) {
+        GiveFirstPremiumReward();
+    }
+}
+
+void BattlePassPanel::GiveFirstPremiumReward() {
+    BattlePassPrefManager::SetTierRewardClaimStatus(0, true);
+    if (!controller_->TierDatas().empty()) controller_->TierDatas().front().PremiumRewardData.IsCollected = true;
+}
+
+void BattlePassPanel::OnShown() {
+    const auto config = RemoteValues::BattlePassRemoteConfig();
+    const int last = BattlePassPrefManager::GetLastUnlockedTier();
+    // Tiers beyond the next one that the tickets reach are applied at once; the next one is left to the animation.
+    int points = BattlePassPrefManager::GetBattlePassPointCount();
+    int reached = 0;
+    while (last + reached + 1 < TierCount() && points >= config->GetNextTierUnlockCurrencyCount(last + reached + 1)) {
+        points -= config->GetNextTierUnlockCurrencyCount(last + reached + 1);
+        ++reached;
+    }
+    if (reached >= 2) {
+        BattlePassPrefManager::SetBattlePassPointCount(points);
+        BattlePassPrefManager::SetLastUnlockedTier(last + reached);
+        for (int tier = last + 1; tier <= last + reached; ++tier) {
+            Service<ITrackAPI>()->TrackBattlePassTierUnlocked(tier);
+        }
+        _activePointCount = points;
+    }
+
+    const int next = BattlePassPrefManager::GetLastUnlockedTier() + 1;
+    if (next >= TierCount()) BattlePassPrefManager::SetAllTiersUnlocked(true);
+    nextTierLabel->SetText(std::to_string(next));
+    if (BattlePassPrefManager::GetAllTiersUnlocked()) {
+        const int need = std::max(config->BonusBankEarnTicketNeed, 1);
+        progressBar->SetFill(float(BattlePassPrefManager::GetCurrentBonusBankValue()) / float(need));
+        progressBar->label->SetText(fmt::format("{}/{}", BattlePassPrefManager::GetCurrentBonusBankValue(), need));
+        nextTierHolder->SetActive(false);
+    } else {
+        const int cost = std::max(NextCost(), 1);
+        progressBar->SetFill(std::min(float(_activePointCount) / float(cost), 1.f));
+        SetBarText(_activePointCount, cost);
+        nextTierHolder->SetActive(true);
+    }
+    const bool premium = BattlePassPrefManager::GetPremiumActive();
+    unlockPremiumButton->SceneObject()->SetActive(!premium);
+    premiumUnlocked->SetActive(premium);
+    bankBadge->SetActive(BattlePassPrefManager::GetAllTiersUnlocked());
+    bankBadgeAmount->SetText(std::to_string(config->BonusBankEarnAmount));
+
+    if (_firstTimeShown) {
+        _firstTimeShown = false;
+        StartRoutine(UpdatePanelNextFrame());
+    } else {
+        UpdatePanel();
+    }
+}
+
+Routine BattlePassPanel::UpdatePanelNextFrame() {
+    co_await NextFrame();
+    UpdatePanel();
+}
+
+void BattlePassPanel::SetBarText(int points, int cost) {
+    progressBar->label->SetText(fmt::format("{}/{}", std::min(points, cost), cost));
+}
+
+void BattlePassPanel::UpdatePanel() {
+    const int last = BattlePassPrefManager::GetLastUnlockedTier();
+    for (int tier = 0; tier < int(_cells.size()); ++tier) {
+        _cells[size_t(tier)]->SetData(controller_, controller_->TierDatas()[size_t(tier)], last, tier);
+    }
+    ControlCollectedRewards();
+    const int points = BattlePassPrefManager::GetBattlePassPointCount();
+    if (!BattlePassPrefManager::GetAllTiersUnlocked() && (points != _activePointCount || points >= NextCost())) {
+        FillProgressBar();
+    }
+    ControlAllRowsInfoBubbles(false);
+}
+
+void BattlePassPanel::ControlCollectedRewards() {
+    JumpTo(BattlePassPrefManager::GetLastUnlockedTier(), 0);
+}
+
+void BattlePassPanel::FillProgressBar() {
+    const int points = BattlePassPrefManager::GetBattlePassPointCount();
+    const int cost = std::max(NextCost(), 1);
+    if (points >= _activePointCount) {
+        const Ref<kit::Bar> bar = progressBar;
+        Tween::Value<float>(bar, bar->Fill(), std::min(float(points) / float(cost), 1.f), kFillSeconds,
+                            [bar](float fill) { bar->SetFill(fill); });
+    }
+    SetBarText(points, cost);
+    _activePointCount = points;
+    if (points >= cost && SceneObject()->IsActive()) StartRoutine(UpdateTier());
+}
+
+Routine BattlePassPanel::UpdateTier() {
+    co_await Seconds(kBeforeUnlockSeconds);
+    UnlockNextTier(true);
+}
+
+// The tier and the points are stored together in this frame, so a kill during the row's animation loses neither.
+void BattlePassPanel::UnlockNextTier(bool spendPoints) {
+    const int last = BattlePassPrefManager::GetLastUnlockedTier();
+    if (last + 1 >= TierCount()) return;
+    const int cost = std::max(NextCost(), 1);
+    if (spendPoints) {
+        _activePointCount -= cost;
+        BattlePassPrefManager::SetBattlePassPointCount(_activePointCount);
+    }
+    BattlePassPrefManager::SetLastUnlockedTier(last + 1);
+    if (last + 1 >= TierCount() - 1) BattlePassPrefManager::SetAllTiersUnlocked(true);
+
+    if (spendPoints) {
+        const int nextCost = std::max(NextCost(), 1);
+        const Ref<kit::Bar> bar = progressBar;
+        bar->SetFill(0);
+        Tween::Value<float>(bar, 0.f, std::min(float(_activePointCount) / float(nextCost), 1.f), kFillSeconds,
+                            [bar](float fill) { bar->SetFill(fill); });
+        SetBarText(_activePointCount, nextCost);
+    }
+    if (const auto row = RowOf(last + 1); row && row->SceneObject()->IsActive()) {
+        row->UnlockTier([this, spendPoints] { OnUnlocked(spendPoints); });
+    } else {
+        OnUnlocked(spendPoints);
+    }
+    if (BattlePassPrefManager::GetAllTiersUnlocked()) ShowAllUnlocked();
+}
+
+void BattlePassPanel::ShowAllUnlocked() {
+    progressBar->label->SetText("Completed");
+    const Ref<kit::Bar> bar = progressBar;
+    Tween::Value<float>(bar, bar->Fill(), 1.f, kFillSeconds, [bar](float fill) { bar->SetFill(fill); });
+    nextTierHolder->SetActive(false);
+    controller_->OnAllTiersUnlocked.Raise();
+}
+
+void BattlePassPanel::OnUnlocked(bool spendPoints) {
+    const int last = BattlePassPrefManager::GetLastUnlockedTier();
+    if (spendPoints) Service<ITrackAPI>()->TrackBattlePassTierUnlocked(last);
+    JumpTo(last, kJumpSeconds);
+    if (const auto row = RowOf(last + 1)) row->FillBorders();
+    nextTierLabel->SetText(std::to_string(last + 1));
+    if (!BattlePassPrefManager::GetAllTiersUnlocked()) SetBarText(_activePointCount, std::max(NextCost(), 1));
+}
+
+void BattlePassPanel::SkipTier() {
+    UnlockNextTier(false);
+}
+
+void BattlePassPanel::StartActivatePremium() {
+    unlockPremiumButton->SceneObject()->SetActive(false);
+    premiumUnlocked->SetActive(true);
+    if (SceneObject()->IsActive()) StartRoutine(ActivatePremium());
+}
+
+Routine BattlePassPanel::ActivatePremium() {
+    JumpTo(0, 0);
+    co_await Seconds(kPremiumStartSeconds);
+    for (int tier = 0; tier <= BattlePassPrefManager::GetLastUnlockedTier(); ++tier) {
+        JumpTo(tier, kPremiumStepSeconds);
+        co_await Seconds(kPremiumStepSeconds);
+    }
+}
+
+void BattlePassPanel::TierInfoClicked(const BattlePassRowView* row) {
+    for (const auto& cell : _cells) {
+        if (cell.Get() != row) cell->ControlInfoBubbles(false);
+    }
+}
+
+void BattlePassPanel::ControlAllRowsInfoBubbles(bool value) {
+    for (const auto& cell : _cells) cell->ControlInfoBubbles(value);
+}
+
+Ref<BattlePassRowView> BattlePassPanel::RowOf(int tier) const {
+    if (tier < 0 || tier >= int(_cells.size())) return {};
+    return _cells[size_t(tier)];
+}
+
+void BattlePassPanel::JumpTo(int tier, float seconds) {
+    const auto row = RowOf(std::clamp(tier, 0, std::max(TierCount() - 1, 0)));
+    if (!row) return;
+    const float target = std::clamp(list->OffsetOf(row->SceneObject()), 0.f, list->MaxOffset());
+    if (seconds <= 0) return list->SetOffset(target);
+    const Ref<ui::ScrollView> view = list;
+    Tween::Value<float>(view, view->Offset(), target, seconds, [view](float offset) {
+        view->SetOffset(offset);
+    }).Ease(Ease::Linear);
+}
+
+}  // namespace game

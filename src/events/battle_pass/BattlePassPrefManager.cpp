@@ -1,0 +1,277 @@
+#include "events/battle_pass/BattlePassPrefManager.h"
+
+#include "core/config/RemoteValues.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/sdk/Orvanthe.h"
+#include "core/storage/IStorageAPI.h"
+#include "core/storage/StoredValue.h"
+#include "core/util/Text.h"
+#include "events/battle_pass/BattlePassRemoteConfigs.h"
+
+namespace game {
+
+namespace {
+
+constexpr std::string_view kPrefDataKey = "BattlePassPrefData";
+constexpr std::string_view kPremiumKey = "BattlePassIsPremiumActiveNewKey";
+constexpr std::string_view kLegacyPremiumKey = "BattlePassIsPremiumActiveKey";
+constexpr std::string_view kLegacyInfoKey = "BattlePassInfoPanelForceShown";
+constexpr std::string_view kEnterAmountKey = "BattlePassEnterAmount";
+constexpr std::string_view kEnterAmountOnceKey = "NewEnterAmountPrefOneTime";
+constexpr std::string_view kLastSkinKey = "last_battlepass_skin";
+constexpr std::string_view kOwedBankKey = "BattlePassOwedBonusBank";
+
+struct PassStore {
+    std::optional<BattlePassPrefData> data;
+    std::optional<bool> premium;
+};
+
+PassStore& Store() {
+    return PerGame<PassStore>();
+}
+
+std::string LegacyKey(std::string_view name) {
+    return fmt::format("event_{}{}", BattlePassPrefManager::BattlePassEnterAmount(), name);
+}
+
+void Save() {
+    if (Store().data) Service<IStorageAPI>()->SetString(std::string(kPrefDataKey), ToJson(*Store().data));
+}
+
+// A member of the record while one is loaded, else the older key of the current pass.
+template <class T>
+T Read(T BattlePassPrefData::* member, std::string_view legacyName) {
+    if (Store().data) return (*Store().data).*member;
+    return ReadStored(LegacyKey(legacyName), T());
+}
+
+template <class T>
+void Write(T BattlePassPrefData::* member, std::string_view legacyName, T value) {
+    if (Store().data) {
+        (*Store().data).*member = std::move(value);
+        Save();
+    } else {
+        WriteStored(LegacyKey(legacyName), value);
+    }
+}
+
+std::vector<int> ClaimedTiers(const std::string& status) {
+    std::vector<int> tiers;
+    for (const std::string& part : Split(status, ',')) {
+        if (const auto tier = ParseInt(part)) tiers.push_back(*tier);
+    }
+    return tiers;
+}
+
+}  // namespace
+
+void BattlePassPrefManager::Load() {
+    const auto storage = Service<IStorageAPI>();
+    const std::string text = storage->GetString(std::string(kPrefDataKey));
+    BattlePassPrefData data;
+    if (text.empty()) {
+        Store().data.reset();
+        data.EndDate = GetEventEndDateTime().ToString();
+        data.IsPremiumActive = GetPremiumActiveOld() || ReadStored(kLegacyPremiumKey, false);
+        data.BattlePassPointCount = GetBattlePassPointCount();
+        data.LastUnlockedTier = GetLastUnlockedTier();
+        data.FreeTiersClaimedStatus = GetRewardStatus(false);
+        data.PremiumTiersClaimedStatus = GetRewardStatus(true);
+        data.IsAllTiersUnlocked = GetAllTiersUnlocked();
+        data.IsAnnouncePanelShown = GetAnnouncePanelShown();
+        data.IsInfoForceShown = GetInfoForceShown();
+        data.CurrentBonusBankValue = GetCurrentBonusBankValue();
+        data.TotalBonusBankValue = GetTotalBonusBankValue();
+        data.BonusBankCompleted = GetBonusBankCompleted();
+    } else {
+        data = ReadStoredRecord<BattlePassPrefData>(kPrefDataKey).value_or(BattlePassPrefData());
+    }
+    SetPrefData(data);
+    SetPremiumActive(data.IsPremiumActive);
+    ResetPremiumStatus();
+    Orvanthe::SaveStorage();
+}
+
+bool BattlePassPrefManager::HasPrefData() {
+    return Store().data.has_value();
+}
+
+const BattlePassPrefData& BattlePassPrefManager::PrefData() {
+    static const BattlePassPrefData kNone;
+    return Store().data ? *Store().data : kNone;
+}
+
+void BattlePassPrefManager::SetPrefData(BattlePassPrefData data) {
+    Store().data = std::move(data);
+    Save();
+}
+
+int BattlePassPrefManager::GetBattlePassPointCount() {
+    return Read(&BattlePassPrefData::BattlePassPointCount, "BattlePassPointCountKey");
+}
+void BattlePassPrefManager::SetBattlePassPointCount(int count) {
+    Write(&BattlePassPrefData::BattlePassPointCount, "BattlePassPointCountKey", count);
+}
+int BattlePassPrefManager::GetLastUnlockedTier() {
+    return Read(&BattlePassPrefData::LastUnlockedTier, "BattlePassLastUnlockedTierKey");
+}
+void BattlePassPrefManager::SetLastUnlockedTier(int tier) {
+    Write(&BattlePassPrefData::LastUnlockedTier, "BattlePassLastUnlockedTierKey", tier);
+}
+bool BattlePassPrefManager::GetAllTiersUnlocked() {
+    return Read(&BattlePassPrefData::IsAllTiersUnlocked, "BattlePassAllTiersUnlockedKey");
+}
+void BattlePassPrefManager::SetAllTiersUnlocked(bool value) {
+    Write(&BattlePassPrefData::IsAllTiersUnlocked, "BattlePassAllTiersUnlockedKey", value);
+}
+bool BattlePassPrefManager::GetAnnouncePanelShown() {
+    return Read(&BattlePassPrefData::IsAnnouncePanelShown, "BattlePassAnnouncePanelShown");
+}
+void BattlePassPrefManager::SetAnnouncePanelShown(bool value) {
+    Write(&BattlePassPrefData::IsAnnouncePanelShown, "BattlePassAnnouncePanelShown", value);
+}
+bool BattlePassPrefManager::GetInfoForceShown() {
+    return Store().data ? Store().data->IsInfoForceShown : ReadStored(kLegacyInfoKey, false);
+}
+void BattlePassPrefManager::SetInfoForceShown(bool value) {
+    if (!Store().data) return WriteStored(kLegacyInfoKey, value);
+    Store().data->IsInfoForceShown = value;
+    Save();
+}
+int BattlePassPrefManager::GetCurrentBonusBankValue() {
+    return Read(&BattlePassPrefData::CurrentBonusBankValue, "BattlePassCurrentBonusBankValue");
+}
+void BattlePassPrefManager::SetCurrentBonusBankValue(int value) {
+    Write(&BattlePassPrefData::CurrentBonusBankValue, "BattlePassCurrentBonusBankValue", value);
+}
+int BattlePassPrefManager::GetTotalBonusBankValue() {
+    return Read(&BattlePassPrefData::TotalBonusBankValue, "BattlePassTotalBonusBankValue");
+}
+void BattlePassPrefManager::SetTotalBonusBankValue(int value) {
+    Write(&BattlePassPrefData::TotalBonusBankValue, "BattlePassTotalBonusBankValue", value);
+}
+bool BattlePassPrefManager::GetBonusBankCompleted() {
+    return Read(&BattlePassPrefData::BonusBankCompleted, "BattlePassBonusBankCompleted");
+}
+void BattlePassPrefManager::SetBonusBankCompleted(bool value) {
+    Write(&BattlePassPrefData::BonusBankCompleted, "BattlePassBonusBankCompleted", value);
+}
+
+std::string BattlePassPrefManager::GetRewardStatus(bool isPremiumReward) {
+    return isPremiumReward
+               ? Read(&BattlePassPrefData::PremiumTiersClaimedStatus, "BattlePassTierPremiumRewardsStatusKey")
+               : Read(&BattlePassPrefData::FreeTiersClaimedStatus, "BattlePassTierFreeRewardsStatusKey");
+}
+
+DateTime BattlePassPrefManager::GetEventEndDateTime() {
+    const std::string text = Read(&BattlePassPrefData::EndDate, "BattlePassEndDateTime");
+    return DateTime::Parse(text).value_or(DateTime::MinValue());
+}
+
+bool BattlePassPrefManager::GetTierRewardClaimStatus(int tierIndex, bool isPremiumReward) {
+    return std::ranges::count(ClaimedTiers(GetRewardStatus(isPremiumReward)), tierIndex) > 0;
+}
+
+void BattlePassPrefManager::SetTierRewardClaimStatus(int tierIndex, bool isPremiumReward) {
+    if (GetTierRewardClaimStatus(tierIndex, isPremiumReward)) return;
+    std::string status = GetRewardStatus(isPremiumReward);
+    status += status.empty() ? std::to_string(tierIndex) : fmt::format(",{}", tierIndex);
+    if (isPremiumReward) {
+        Write(&BattlePassPrefData::PremiumTiersClaimedStatus, "BattlePassTierPremiumRewardsStatusKey", status);
+    } else {
+        Write(&BattlePassPrefData::FreeTiersClaimedStatus, "BattlePassTierFreeRewardsStatusKey", status);
+    }
+}
+
+int BattlePassPrefManager::GetTotalUnlockedTierCount() {
+    const auto config = RemoteValues::BattlePassRemoteConfig();
+    int tier = std::clamp(GetLastUnlockedTier(), 0, std::max(config->TierCount() - 1, 0));
+    int points = GetBattlePassPointCount();
+    while (tier + 1 < config->TierCount() && points >= config->GetNextTierUnlockCurrencyCount(tier + 1)) {
+        points -= config->GetNextTierUnlockCurrencyCount(tier + 1);
+        ++tier;
+    }
+    return tier;
+}
+
+int BattlePassPrefManager::GetUnclaimedPrizeCount() {
+    const bool premium = GetPremiumActive();
+    int count = 0;
+    for (int tier = 0; tier <= GetTotalUnlockedTierCount(); ++tier) {
+        count += !GetTierRewardClaimStatus(tier, false);
+        if (premium) count += !GetTierRewardClaimStatus(tier, true);
+    }
+    return count;
+}
+
+int BattlePassPrefManager::GetBattlePassTierNextUnlockCurrencyCount() {
+    return RemoteValues::BattlePassRemoteConfig()->GetNextTierUnlockCurrencyCount(GetLastUnlockedTier() + 1);
+}
+
+bool BattlePassPrefManager::GetPremiumActive() {
+    std::optional<bool>& cached = Store().premium;
+    if (!cached) {
+        cached = Store().data ? Service<IStorageAPI>()->GetInt(std::string(kPremiumKey)) == 1
+                              : ReadStored(kLegacyPremiumKey, false);
+    }
+    return *cached;
+}
+
+void BattlePassPrefManager::SetPremiumActive(bool active) {
+    if (active) SetBattlePassEnterAmountActivated();
+    if (Store().data) {
+        Service<IStorageAPI>()->SetInt(std::string(kPremiumKey), active ? 1 : 0);
+        Store().data->IsPremiumActive = active;
+        Save();
+    } else {
+        WriteStored(kLegacyPremiumKey, active);
+    }
+}
+
+void BattlePassPrefManager::ResetPremiumStatus() {
+    Store().premium.reset();
+}
+
+bool BattlePassPrefManager::GetPremiumActiveOld() {
+    return ReadStored(LegacyKey("BattlePassIsPremiumActiveKey"), false);
+}
+
+int BattlePassPrefManager::BattlePassEnterAmount() {
+    return ReadStored(kEnterAmountKey, 0);
+}
+void BattlePassPrefManager::SetBattlePassEnterAmount(int amount) {
+    WriteStored(kEnterAmountKey, amount);
+}
+int BattlePassPrefManager::GetBattlePassEnterAmountActivated(int passNumber) {
+    return ReadStored(fmt::format("{}_{}", kEnterAmountKey, passNumber), 0);
+}
+void BattlePassPrefManager::SetBattlePassEnterAmountActivated() {
+    const std::string key = fmt::format("{}_{}", kEnterAmountKey, BattlePassEnterAmount());
+    WriteStored(key, 1);
+    Log::Info("Premium pass marked under {}", key);
+}
+bool BattlePassPrefManager::GetNewEnterAmountOneTime() {
+    return ReadStored(kEnterAmountOnceKey, false);
+}
+void BattlePassPrefManager::SetNewEnterAmountOneTime() {
+    WriteStored(kEnterAmountOnceKey, true);
+}
+
+std::string BattlePassPrefManager::GetLastBattlePassSkin() {
+    return ReadStored(kLastSkinKey, std::string("Default"));
+}
+void BattlePassPrefManager::SetLastBattlePassSkin(const std::string& skin) {
+    WriteStored(kLastSkinKey, skin);
+}
+bool BattlePassPrefManager::HasKeyLastBattlePassSkin() {
+    return !ReadStored(kLastSkinKey, std::string()).empty();
+}
+
+int BattlePassPrefManager::GetOwedBonusBank() {
+    return ReadStored(kOwedBankKey, 0);
+}
+void BattlePassPrefManager::SetOwedBonusBank(int coins) {
+    WriteStored(kOwedBankKey, coins);
+}
+
+}  // namespace game

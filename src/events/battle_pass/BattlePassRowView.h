@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Prelude.h"
+#include "events/battle_pass/BattlePassTierData.h"
+
+namespace game {
+
+class BattlePassPanelController;
+class ChangeSkinController;
+class RewardUI;
+
+enum class BattlePassRewardItemStatus : uint8_t { Undefined, Locked, Claim, Collected };
+
+/// One tier of the pass screen: the free reward on one side, the premium one on the other, the tier's number between.
+/// The screen refills a row for whichever tier it shows, so every piece of its state is drawn again in `SetData`.
+class BattlePassRowView : public Component {
+public:
+    /// One side of the row.
+    struct Cell {
+        Ref<ui::Button> claimButton;
+        /// Shown once the reward is collected.
+        Ref<Object> check;
+        Ref<ui::Button> infoButton;
+        Ref<Object> bubble;
+        Ref<ui::Text> bubbleText;
+        /// The rewards of a chest, listed in its bubble.
+        Ref<Object> chestBubble;
+        Ref<Object> chestBubbleItems;
+        Ref<Object> lock;
+        Ref<RewardUI> reward;
+        /// Where claimed rewards rise from.
+        Ref<Object> anchor;
+    };
+
+    void SetData(Ref<BattlePassPanelController> controller, const BattlePassTierData& tierData, int lastUnlockedTier,
+                 int cellIndex);
+    void SetRewardItemsUI(int lastUnlockedTier, bool fromCollectReward);
+    /// The unlock of this tier; `onComplete` runs when it has played.
+    void UnlockTier(Action onComplete);
+    /// The look of the tier that comes next.
+    void FillBorders();
+    void UnlockPremiumReward(float duration);
+    void ControlInfoBubbles(bool value);
+    void HideBonusBank();
+    int TierIndex() const { return tierData_.TierIndex; }
+
+    Cell freeCell;
+    Cell premiumCell;
+    Ref<ui::Text> numberLabel;
+    Ref<ui::Box> numberBackground;
+    Ref<Object> gift;
+    Ref<ui::Box> borderFill;
+    Ref<ui::Box> tierFill;
+    Ref<Object> shine;
+    Ref<Object> lockedBackground;
+    Ref<ui::Button> skipButton;
+    /// On tier 0 the premium side shows the pass's lives in place of a reward.
+    Ref<Object> staticPremiumItem;
+    Ref<ui::Text> staticPremiumNumber;
+    Ref<Object> bonusBankHolder;
+    Ref<ChangeSkinController> skin;
+    Color filledNumber;
+    Color emptyNumber;
+
+private:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    Routine AllowInfoBubblesLater();
+    void OnClaim(bool isPremium);
+    void OnInfo(bool isPremium);
+    void OnPremiumActivated();
+    void OnSkipTier();
+    void ShowReward(Cell& cell, const BattlePassRewardData& data);
+    Routine RiseRewards(std::vector<RewardData> rewards, Ref<Object> anchor);
+    std::string LockedText(bool isPremium) const;
+    BattlePassRewardItemStatus StatusOf(bool isPremium, int lastUnlockedTier) const;
+
+    Ref<BattlePassPanelController> controller_;
+    BattlePassTierData tierData_;
+    int cellIndex_ = 0;
+    bool staticPremium_ = false;
+    bool canControlInfoBubbles_ = true;
+};
+
+}  // namespace game

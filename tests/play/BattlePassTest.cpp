@@ -1,0 +1,221 @@
+#include "aids/boosters/BoostersManager.h"
+#include "aids/lives/LifeController.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassWrapper.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "platform/json/Records.h"
+#include "play/BoardTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kCalendar = R"({"events_config_v3": {"Events": [{"EventType": "BattlePass", "IsActive": true,
+    "TimeType": "Monthly", "StartHour": 0, "EndHour": 23, "StartLevel": 1}]}})";
+constexpr const char* kPass = R"({"battle_pass_event_config_v3": {"IsActive": true,
+    "PremiumPassProductID": "vantor_battlepass_premium", "EasyLevelCompleteTicketAmount": 1,
+    "PremiumMaxLivesCount": 8, "BonusBankEarnTicketNeed": 5, "BonusBankEarnAmount": 100, "BonusBankLimit": 1000}})";
+/// The end of last month's season, as the stored progress writes it.
+constexpr const char* kLastSeasonEnd = "11/30/2026 23:59:59";
+
+class BattlePassTest : public BoardTest {
+protected:
+    BattlePassTest() {
+        Config(kCalendar);
+        Config(kPass);
+    }
+
+    void OpenHome(int level) {
+        BootAt(level);
+        WaitForSteps();
+    }
+
+    void WaitForSteps() {
+        const int before = Logged("launchpad steps completed");
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
+    }
+
+    /// Plays the level on the home road to its end and comes back to the home screen.
+    void Win() {
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
+        Settle();
+        Send({{0, 0}, {1, 0}});
+        for (int frame = 0; frame < 1800 && !(Home()->IsActive() && State() != "playing"); ++frame) {
+            CanTap("Continue") ? TapText("Continue") : Step();
+        }
+    }
+
+    void OpenPass() {
+        TapButton("BattlePassButton");
+        if (!BattlePassPrefManager::GetInfoForceShown() || Sees("How it works")) TapButton("PassInfoClose");
+        ASSERT_TRUE(WaitUntil([&] { return !Sees("How it works"); }));
+    }
+
+    /// Taps on through the reward panel until the home steps are over.
+    void ClaimUntilHome() {
+        const int before = Logged("launchpad steps completed");
+        for (int frame = 0; frame < 3600 && Logged("launchpad steps completed") == before; ++frame) {
+            for (const char* button : {"ClaimButton", "FrameContinue"}) {
+                if (CanTap(button)) TapName(button);
+            }
+            Step();
+        }
+        ASSERT_GT(Logged("launchpad steps completed"), before) << Screen();
+    }
+
+    static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
+    static int Undo() { return Service<BoostersManager>()->Count(BoosterType::Undo); }
+    BattlePassPrefData Stored() const {
+        const Json value = Get("BattlePassPrefData");
+        return value.IsString() ? FromJson<BattlePassPrefData>(value.AsString()) : BattlePassPrefData();
+    }
+    std::vector<std::string> CoinSources() {
+        std::vector<std::string> sources;
+        for (const Json& event : EventsNamed("transaction")) {
+            if (event["params"]["type"] == "coin") sources.push_back(event["params"]["source"].AsString());
+        }
+        return sources;
+    }
+
+    /// Last month's progress: tiers 0 to 3 reached, tier 0's free reward claimed, premium owned, a full bank.
+    void StoreLastSeason(bool premium) {
+        BattlePassPrefData last;
+        last.EndDate = kLastSeasonEnd;
+        last.IsPremiumActive = premium;
+        last.LastUnlockedTier = 3;
+        last.FreeTiersClaimedStatus = "0";
+        last.TotalBonusBankValue = 300;
+        options.preferences["BattlePassPrefData"] = ToJson(last);
+        options.preferences["BattlePassIsPremiumActiveNewKey"] = premium ? 1 : 0;
+    }
+};
+
+TEST_F(BattlePassTest, EachWinShowsItsTicketOpeningThePassUnlocksTheTierAndTheFreeRewardPaysOnce) {
+    OpenHome(5);
+    for (int win = 0; win < 2; ++win) {
+        Win();
+        WaitForText("+1");
+        WaitForSteps();
+    }
+    EXPECT_EQ(Stored().BattlePassPointCount, 2) << "tickets are booked at the win";
+
+    OpenPass();
+    const auto unlocked = [&] { return EventsNamed("battle_pass_tier_unlocked"); };
+    Json::Array events;
+    ASSERT_TRUE(WaitUntil([&] { return !(events = unlocked()).empty(); }));
+    EXPECT_EQ(events[0]["params"]["tier"], 1);
+    EXPECT_EQ(Stored().LastUnlockedTier, 1);
+    EXPECT_EQ(Stored().BattlePassPointCount, 0);
+
+    const int coins = Get("KX_MONEY").AsInt();
+    const int undo = Undo();
+    CoinSources();
+    TapButton("FreeClaim1");
+    EXPECT_EQ(Get("KX_MONEY"), coins + 300);
+    EXPECT_EQ(Undo(), undo + 5);
+    EXPECT_THAT(CoinSources(), ElementsAre("battlepass_free"));
+    EXPECT_EQ(Stored().FreeTiersClaimedStatus, "1");
+
+    // Claimed, locked and premium tiers pay nothing, whatever reaches their buttons.
+    const auto pass = Service<BattlePassWrapper>();
+    EXPECT_FALSE(pass->GiveReward({}, 1, false));
+    EXPECT_FALSE(pass->GiveReward({}, 2, false));
+    EXPECT_FALSE(pass->GiveReward({}, 1, true));
+    EXPECT_EQ(Get("KX_MONEY"), coins + 300);
+}
+
+TEST_F(BattlePassTest, ThePremiumPassRaisesTheLivesCapInTheFrameItIsBoughtWhateverIsOpen) {
+    OpenHome(5);
+    OpenPass();
+    TapButton("UnlockPremiumButton");
+    WaitForText("8 lives instead of 5");
+    TapButton("BuyPremiumPassButton");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([&] { return Get("BattlePassIsPremiumActiveNewKey") == 1; }));
+    EXPECT_TRUE(Stored().IsPremiumActive);
+    EXPECT_EQ(Service<LifeController>()->MaxLives(), 8);
+    EXPECT_TRUE(BattlePassPrefManager::GetTierRewardClaimStatus(0, true)) << "tier 0's premium side is the lives";
+
+    // Closing everything at once stops nothing that was bought.
+    TapButton("PremiumThanksContinue");
+    TapButton("CloseButton");
+    Kill();
+    Restart();
+    WaitForSteps();
+    EXPECT_EQ(Service<LifeController>()->MaxLives(), 8);
+}
+
+TEST_F(BattlePassTest, AKillAtAnyFrameOfAClaimOrAPurchaseLosesNothingAndPaysNothingTwice) {
+    for (const int frames : {0, 1, 10, 60, 200}) {
+        SCOPED_TRACE(frames);
+        options.preferences["BattlePassPrefData"] = ToJson(
+            BattlePassPrefData{.EndDate = "12/31/2026 23:59:59", .LastUnlockedTier = 1, .IsInfoForceShown = true});
+        options.preferences["KX_MONEY"] = 0;
+        OpenHome(5);
+        OpenPass();
+        TapButton("FreeClaim1");
+        TapButton("UnlockPremiumButton");
+        TapButton("BuyPremiumPassButton");
+        TapButton("StoreBuyButton");
+        for (int frame = 0; frame < frames; ++frame) Step();
+        Kill();
+        Restart();
+        WaitForSteps();
+        EXPECT_EQ(Get("KX_MONEY"), 300);
+        EXPECT_EQ(Stored().FreeTiersClaimedStatus, "1");
+        EXPECT_EQ(Service<BattlePassWrapper>()->GiveReward({}, 1, false), false);
+        const bool bought = Get("BattlePassIsPremiumActiveNewKey") == 1;
+        EXPECT_EQ(Service<LifeController>()->MaxLives(), bought ? 8 : 5);
+        ShutDown();
+        options.dataFolder = folder / fmt::format("data{}", frames);
+    }
+}
+
+TEST_F(BattlePassTest, ASeasonThatClosedWithUnclaimedTiersPaysThemAtTheNextVisitOnce) {
+    StoreLastSeason(true);
+    options.preferences["KX_MONEY"] = 0;
+    BootAt(5);
+    WaitForText("The pass is over");
+    // Already paid: the bank's 300 and the unclaimed tiers 1 to 3 on both tracks but tier 0's free side.
+    const int paid = 300 + 300 + 100 + 300;
+    EXPECT_EQ(Get("KX_MONEY"), paid);
+    EXPECT_EQ(Stored().EndDate, "12/31/2026 23:59:59");
+    EXPECT_EQ(Stored().LastUnlockedTier, 0);
+
+    Kill();
+    Restart();
+    WaitForSteps();
+    EXPECT_FALSE(Sees("The pass is over"));
+    EXPECT_EQ(Get("KX_MONEY"), paid);
+}
+
+TEST_F(BattlePassTest, ANewSeasonWithFewerTiersPaysTheOldOnesFramesApartAndABankLimitOfZeroBlocksNoTicket) {
+    // Three tiers now; last season had reached tier 5 of a longer list, with a frame on each of tiers 1 and 2.
+    Config(R"({"battle_pass_event_config_v3": {"IsActive": true, "EasyLevelCompleteTicketAmount": 1,
+        "RewardListFree": [{"Reward": {"Rewards": [{"ID": "Coin", "Amount": 10}]}},
+                           {"Reward": {"Rewards": [{"ID": "ProfileFrame", "Amount": 3}]}},
+                           {"Reward": {"Rewards": [{"ID": "ProfileFrame", "Amount": 4}]}}]}})");
+    BattlePassPrefData last;
+    last.EndDate = kLastSeasonEnd;
+    last.LastUnlockedTier = 5;
+    last.FreeTiersClaimedStatus = "0";
+    options.preferences["BattlePassPrefData"] = ToJson(last);
+    BootAt(5);
+    std::vector<int> frames;
+    Hub().OnUnlockNewProfileFrame.Add(Service<LaunchpadMediator>(), [&frames](int frame) { frames.push_back(frame); });
+    WaitForText("The pass is over");
+    EXPECT_THAT(frames, ElementsAre(3, 4));
+    TapButton("PassOverContinue");
+    ClaimUntilHome();
+
+    Win();
+    WaitForSteps();
+    EXPECT_EQ(Stored().BattlePassPointCount, 1);
+}
+
+}  // namespace
+}  // namespace game
