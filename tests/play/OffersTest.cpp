@@ -4,6 +4,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/StoredValue.h"
 #include "core/wallet/IWalletAPI.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
 #include "play/BoardTest.h"
 #include "shop/offers/EndGameOfferManager.h"
 #include "shop/offers/IAPOfferButtons.h"
@@ -328,6 +329,27 @@ TEST_F(CarouselTest, LockedBoostersHideTheirPagesAndOnlyThoseComeBack) {
     EXPECT_THAT(shown(), testing::ElementsAre("vantor_coinpack_550", "vantor_timed_ego_offer"));
     carousel->HideOffersWith({RewardUIType::AddSlotBooster});
     EXPECT_THAT(shown(), testing::ElementsAre("vantor_coinpack_550"));
+}
+
+TEST_F(CarouselTest, ThePremiumPassBoughtFromItsPageAfterACancelOpensTheTilesItPromisedAndTheLevelGoesOn) {
+    ShippedConfig();
+    Config(R"({"events_config_v3": {"Events": [{"EventType": "BattlePass", "IsActive": true, "TimeType": "Monthly",
+        "StartHour": 0, "EndHour": 23, "StartLevel": 2}]}})");
+    Lose();
+    const size_t places = Bench().size();
+    TapButton("EGOBuy_vantor_battlepass_premium");
+    TapButton("BuyPremiumPassButton");
+    WaitForText(kSheet);
+    // Cancelled, the pass's panel stays for another try, which still counts as the page's.
+    TapButton("StoreCancelButton");
+    TapButton("BuyPremiumPassButton");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return BattlePassPrefManager::GetPremiumActive(); }));
+    Settle();
+    EXPECT_EQ(State(), "playing");
+    EXPECT_FALSE(Sees("Out of space!"));
+    EXPECT_GT(Bench().size(), places);
+    EXPECT_EQ(Coins(), 100);
 }
 
 /// The calendar entry of a ladder that runs all week around the test's clock.

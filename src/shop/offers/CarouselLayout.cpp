@@ -89,6 +89,31 @@ Ref<SpecialEndGameOfferView> BuildCountdownPage(Ref<Object> parent) {
     return view;
 }
 
+/// The premium pass: more lives, and on a lost level tiles to carry on with.
+Ref<BattlePassEndGameOfferView> BuildPassPage(Ref<Object> parent) {
+    const ui::Node page = ui::Node(parent).Child("PassPage").Size(kPageSize.x, kPageSize.y);
+    const ui::Node card =
+        kit::Box(page, "Card", kit::Chunky(kit::Indigo, 44, 12)).Size(kPageSize.x - 20, kPageSize.y - 20);
+    const auto view = page.Add<BattlePassEndGameOfferView>();
+    const ui::Node title = card.Child("Title").Anchor(ui::kTop).At(-100, -45).Row(12);
+    kit::Icon(title, "crown", 70);
+    kit::Label(title, "Premium Pass", 50, 420);
+    view->rewards = card.Child("Rewards").Size(240, 200).At(-230, 10).Column(0);
+    kit::Icon(view->rewards, "heart", 110);
+    view->maxLivesText = kit::Label(view->rewards, "", 44, 240);
+    // The tiles and their line, over the whole card.
+    view->extraTileObject = card.Child("ExtraTiles").Stretch();
+    const ui::Node tile = ui::Node(view->extraTileObject).Child("Tile").At(-20, 10).Row(6);
+    kit::Icon(tile, "tile", 100);
+    view->extraTileCountText = kit::Label(tile, "", 60, 120);
+    view->extraTileDescriptionText = kit::Label(view->extraTileObject, "", 34, 430).Anchor(ui::kBottomLeft).At(250, 45);
+    const auto buy =
+        kit::Button(card, "", kit::Green, {250, 110}).Named("EGOBuy").Anchor(ui::kBottomRight).At(-150, 70);
+    view->buyButton = buy;
+    view->price = buy->label;
+    return view;
+}
+
 Ref<Object> BuildDot(Ref<Object> parent) {
     const ui::Node dot = ui::Node(parent).Child("PageDot").Size(60, 60).Hidden();
     const auto button = kit::BareButton(dot, "DotButton", {60, 60});
@@ -122,6 +147,8 @@ Ref<EndGameOfferManager> BuildOfferCarousel(ui::Node parent) {
     }
     manager->specialOfferView = BuildCountdownPage(view->content);
     manager->specialOfferView->SetActive(false);
+    manager->battlePassOfferView = BuildPassPage(view->content);
+    manager->battlePassOfferView->SetActive(false);
     manager->pageTemplate = [](Ref<Object> content) { return BuildPage<EndGameOfferView>(content, "Page", kit::Blue); };
 
     manager->dotParent = root.Child("Dots").Size(0, 60).Row(8);

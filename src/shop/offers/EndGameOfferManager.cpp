@@ -1,15 +1,23 @@
 #include "shop/offers/EndGameOfferManager.h"
 
+#include "aids/lives/LifeController.h"
 #include "art/Kit.h"
+#include "board/gameplay/GameplayManager.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "board/slots/SlotsManager.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
+#include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/ScrollRectSnapHelper.h"
+#include "events/battle_pass/BattlePassPopups.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassRemoteConfigs.h"
+#include "events/battle_pass/BattlePassWrapper.h"
 #include "flow/rewards/RewardUI.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
@@ -212,7 +220,7 @@ void EndGameOfferView::HandleSuccess(const std::string& productId) {
 }
 
 void EndGameOfferView::HandleFailure(const std::string& productId) {
-    if (productId != currentProductID_ || !isBuyButtonClicked_) return;
+    if (productId != currentProductID_ || !isBuyButtonClicked_ || KeepsTapOnFailure()) return;
     isBuyButtonClicked_ = false;
     PurchaseFailed();
 }
@@ -278,6 +286,59 @@ void SpecialEndGameOfferView::Stop() {
     timerPaused_ = false;
 }
 
+// The battle-pass page
+
+bool BattlePassEndGameOfferView::IsOffered() {
+    return Service<BattlePassWrapper>()->IsActive() && !BattlePassPrefManager::GetPremiumActive();
+}
+
+void BattlePassEndGameOfferView::Initialize(Ref<EndGameOfferManager> manager, const std::string& productID,
+                                            bool isOutOfLives) {
+    EndGameOfferView::Initialize(manager, productID, isOutOfLives);
+    const auto config = RemoteValues::BattlePassRemoteConfig();
+    if (maxLivesText) maxLivesText->SetText(fmt::format("{} lives", config->PremiumMaxLivesCount));
+    const bool extraTiles = config->EGOExtraTileActive && !isOutOfLives;
+    if (extraTileObject) extraTileObject->SetActive(extraTiles);
+    if (extraTileCountText) extraTileCountText->SetText(fmt::format("+{}", config->EGOExtraTileCount));
+    if (extraTileDescriptionText) {
+        extraTileDescriptionText->SetText(fmt::format("Free +{} tiles for this level!", config->EGOExtraTileCount));
+    }
+    if (rewards && !extraTiles) {
+        rewards->SetAnchoredPosition({isOutOfLives ? -280.0f : -265.0f, -30});
+        rewards->SetLocalScale(1.3f);
+    }
+}
+
+void BattlePassEndGameOfferView::OnBuyButton() {
+    // The pass's own purchase panel sells it; this page sends nothing to the store.
+    Service<BattlePassWrapper>()->OpenIAPPanel(isOutOfLives_ ? "out_of_lives" : "ego");
+}
+
+bool BattlePassEndGameOfferView::KeepsTapOnFailure() const {
+    // A cancelled purchase leaves the pass's panel open for another try, which still counts as this page's.
+    const Ref<BattlePassIAPPurchasePanel> panel = Service<BattlePassWrapper>()->battlePassIAPPurchasePanel;
+    return panel && panel->SceneObject()->IsActiveSelf();
+}
+
+void BattlePassEndGameOfferView::OnDisable() {
+    // A tap belongs to the popup it was made on.
+    isBuyButtonClicked_ = false;
+}
+
+void BattlePassEndGameOfferView::PurchaseSuccess() {
+    SetActive(false);
+    const auto config = RemoteValues::BattlePassRemoteConfig();
+    if (isOutOfLives_) {
+        Service<LifeController>()->CloseGetMoreLifes();
+        return;
+    }
+    if (!config->EGOExtraTileActive) return;
+    Service<SlotsManager>()->EnableNextExtraSlots(config->EGOExtraTileCount);
+    manager_->HideFailedPopupView();
+    Hub().OnBlockUnblockGameplayRays.Raise(false);
+    Service<GameplayManager>()->AddSlotsAndRevive();
+}
+
 // The carousel
 
 bool EndGameOfferManager::Build(bool isOutOfLives) {
@@ -323,6 +384,10 @@ bool EndGameOfferManager::Build(bool isOutOfLives) {
     }
     specialOfferView->Initialize(this, config->SpecialOfferData.ID, isOutOfLives);
     offerViews_.push_back(specialOfferView);
+    battlePassOfferView->SetIsOutOfLives(isOutOfLives);
+    battlePassOfferView->Initialize(this, RemoteValues::BattlePassRemoteConfig()->PremiumPassProductID, isOutOfLives);
+    battlePassOfferView->SetActive(BattlePassEndGameOfferView::IsOffered());
+    offerViews_.push_back(battlePassOfferView);
 
     offerCount_ = int(offerViews_.size());
     scrollSnapHelper->SetPageCount(offerCount_);
@@ -351,6 +416,7 @@ void EndGameOfferManager::ShowOffers(const Target& failedPopup, int keepPlayingC
     shop->OnPurchaseProductSuccess.RemoveAll(this);
     shop->OnPurchaseProductSuccess.Add(this,
                                        [this](std::string productId, bool) { OnPurchaseProductSuccess(productId); });
+    battlePassOfferView->SetActive(BattlePassEndGameOfferView::IsOffered());
     for (const EGOSpecialOfferProperties& entry : egoSpecialOfferProperties_)
         entry.View->SetActive(SeasonalVisible(entry));
 
@@ -398,7 +464,7 @@ void EndGameOfferManager::HideOffersWith(const std::vector<RewardUIType>& reward
     // An empty list, as from a level where nothing is locked any more, brings back what earlier lists hid.
     if (!initialized_) return;
     for (const Ref<EndGameOfferView>& view : offerViews_) {
-        if (view == specialOfferView) continue;
+        if (view == specialOfferView || view == battlePassOfferView) continue;
         const bool holds = std::ranges::any_of(rewardTypes, [&](RewardUIType type) {
             return std::ranges::any_of(view->AllRewards(),
                                        [type](const OfferReward& reward) { return reward.type == type; });

@@ -50,6 +50,8 @@ protected:
     virtual void OnBuyButton();
     virtual void PurchaseSuccess() {}
     virtual void PurchaseFailed() {}
+    /// Whether a failure leaves the tap standing, as while another screen goes on selling the product.
+    virtual bool KeepsTapOnFailure() const { return false; }
     void RefreshTag();
     void OnDestroy() override;
 
@@ -96,6 +98,27 @@ private:
     bool timerPaused_ = false;
 };
 
+/// The premium pass while the battle pass runs without it. Bought after a tap here on a lost level, it can also open
+/// extra waiting places and carry the level on; on the out-of-lives popup it closes that popup.
+class BattlePassEndGameOfferView : public EndGameOfferView {
+public:
+    void Initialize(Ref<EndGameOfferManager> manager, const std::string& productID, bool isOutOfLives) override;
+    void SetIsOutOfLives(bool isOutOfLives) { isOutOfLives_ = isOutOfLives; }
+    static bool IsOffered();
+
+    Ref<Object> extraTileObject;
+    Ref<ui::Text> extraTileCountText;
+    Ref<ui::Text> extraTileDescriptionText;
+    Ref<Object> rewards;
+    Ref<ui::Text> maxLivesText;
+
+protected:
+    void OnBuyButton() override;
+    void PurchaseSuccess() override;
+    bool KeepsTapOnFailure() const override;
+    void OnDisable() override;
+};
+
 /// The carousel of offers inside a loss or out-of-lives popup. Each popup has its own, built on its first use.
 class EndGameOfferManager : public Component {
 public:
@@ -127,6 +150,7 @@ public:
     std::function<Ref<EndGameOfferView>(Ref<Object>)> pageTemplate;
     Ref<Object> pageParent;
     Ref<SpecialEndGameOfferView> specialOfferView;
+    Ref<BattlePassEndGameOfferView> battlePassOfferView;
     /// In the order of the seasonal table.
     std::vector<Ref<EndGameOfferView>> seasonalViews;
 
