@@ -16,9 +16,7 @@
 #include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
 #include "events/win_streak/WinStreakManager.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
-#include "flow/launchpad/GoldenLevelMarker.h"
 #include "flow/launchpad/LaunchpadMediator.h"
-#include "flow/launchpad/LevelTryAmountMarker.h"
 #include "flow/theming/DifficultyIndicator.h"
 #include "shop/vip/VIPMediator.h"
 #include "social/shark_chase/SharkChaseManager.h"
@@ -137,14 +135,14 @@ void Main::HandleFailedLevel(bool skipLaunchpad) {
 }
 
 void Main::HandleAllCharactersMovedIntoBus() {
-    Levels()->CompleteCurrentBaseLevel([this] { HandleCompletionClosed(); });
+    // In one frame: what the level's end pays, on the hub while the level is still the one won, then the win itself.
     Hub().OnLevelFinished.Raise(true);
+    Levels()->CompleteCurrentBaseLevel([this] { HandleCompletionClosed(); });
 }
 
 void Main::HandleCompletionClosed() {
     Service<GameplayManager>()->SetIsGameplayWorldActive(false);
     const int wonLevel = Levels()->CurrentLevel() - 1;
-    if (LevelTryAmountMarker::GetLevelTryAmount(wonLevel) == 1) GoldenLevelMarker::MarkLevelAsGolden(wonLevel);
     ShowLaunchpad(wonLevel == 1, true);
     Service<LaunchpadMediator>()->DoNextLevelTransition([] {});
 }

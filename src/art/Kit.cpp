@@ -172,6 +172,63 @@ ui::Widget<ui::ScrollView> ScrollList(ui::Node parent, float spacing, ui::Margin
     return view;
 }
 
+ui::Widget<ui::RecyclingList> RecyclingList(ui::Node parent, float rowHeight, float spacing, float padding) {
+    const auto list = parent.Child("RecyclingList").Stretch().Add<ui::RecyclingList>();
+    list.Add<ui::Mask>();
+    list->content = list.Child("Content").Dock(ui::kTop).StretchX();
+    list->rowHeight = rowHeight;
+    list->spacing = spacing;
+    list->padding = padding;
+    return list;
+}
+
+ui::Widget<ui::Typewriter> TypedLabel(ui::Node parent, float size, float maxWidth, float lettersPerSecond) {
+    const auto typewriter = Label(parent, "", size, maxWidth).Add<ui::Typewriter>();
+    typewriter->lettersPerSecond = lettersPerSecond;
+    return typewriter;
+}
+
+ChestParts Chest(ui::Node parent, const std::string& look, float size) {
+    ChestParts chest{.root = parent.Child("Chest").Size(size, size)};
+    chest.base = Icon(chest.root, look + "_base", size);
+    chest.lid = Icon(chest.root, look + "_lid", size);
+    const Ref<Object> lid = chest.lid->SceneObject();
+    const float rise = size * 0.28f;
+    chest.animator = chest.root.Add<Animator>();
+    chest.animator->AddClip("animation", 0.8f)
+        .UniformScale(chest.root, {{0, 1}, {0.15f, 0.9f}, {0.35f, 1.12f}, {0.55f, 1}})
+        .Position(lid, {{0, Vec3(0)},
+                        {0.25f, Vec3(0)},
+                        {0.45f, Vec3(-size * 0.1f, rise, 0)},
+                        {0.8f, Vec3(-size * 0.08f, rise * 0.8f, 0)}})
+        .Rotation(lid, {{0, Vec3(0)}, {0.25f, Vec3(0)}, {0.45f, Vec3(0, 0, 22)}, {0.8f, Vec3(0, 0, 16)}});
+    return chest;
+}
+
+void SetChestLook(const ChestParts& chest, const std::string& look) {
+    chest.base->sprite = look + "_base";
+    chest.lid->sprite = look + "_lid";
+}
+
+FramedAvatarParts FramedAvatar(ui::Node parent, float size) {
+    FramedAvatarParts parts{.holder = parent.Child("Frame").Size(size, size)};
+    // The glow of an animated frame shines from behind the avatar.
+    const auto glow = Icon(parts.holder, "glow", size * 1.5f, kGold.WithAlpha(0)).Named("Glow").Hidden();
+    parts.glow = glow;
+    parts.avatar = Icon(parts.holder, "avatar", size).Named("Avatar");
+    parts.frame = Icon(parts.holder, "frame", size).Named("StillFrame");
+    const ui::Node animated = parts.holder.Child("AnimatedFrame").Size(size, size).Hidden();
+    parts.animatedFrame = Icon(animated, "frame", size);
+    const Ref<Object> picture = parts.animatedFrame->SceneObject();
+    parts.animator = animated.Add<Animator>();
+    parts.animator->AddClip("animation", 1.2f)
+        .UniformScale(picture, {{0, 1}, {0.25f, 1.12f}, {0.55f, 0.96f}, {0.8f, 1.03f}, {1.2f, 1}})
+        .Rotation(picture, {{0, Vec3(0)}, {0.3f, {0, 0, -6}}, {0.6f, {0, 0, 5}}, {0.9f, {0, 0, -2}}, {1.2f, Vec3(0)}})
+        .Rotation(glow, {{0, Vec3(0)}, {1.2f, {0, 0, -90}, Ease::Linear}})
+        .Alpha(glow, {{0, 0}, {0.3f, 0.85f}, {0.9f, 0.5f}, {1.2f, 0}});
+    return parts;
+}
+
 ui::Widget<ui::ModelView> ModelView(ui::Node parent, Vec2 size) {
     const auto view = parent.Child("ModelView").Size(size.x, size.y).Add<ui::ModelView>();
     view->stage = Object::Create("Stage", view);

@@ -68,6 +68,39 @@ ui::Widget<Bar> ProgressBar(ui::Node parent, Vec2 size, const Swatch& swatch = G
 /// A masked, vertical list that fills `parent`; its `content` is a column as wide as the view.
 ui::Widget<ui::ScrollView> ScrollList(ui::Node parent, float spacing, ui::Margins padding);
 
+/// A masked, vertical list that fills `parent` and shows many rows of one height from a few row objects. Give it
+/// `makeRow` and `bindRow`, then `SetCount`.
+ui::Widget<ui::RecyclingList> RecyclingList(ui::Node parent, float rowHeight, float spacing = 0, float padding = 0);
+
+/// A `Label` whose `Typewriter` types its text in.
+ui::Widget<ui::Typewriter> TypedLabel(ui::Node parent, float size, float maxWidth = 0, float lettersPerSecond = 30);
+
+struct ChestParts {
+    ui::Node root;
+    Ref<ui::Image> base;
+    Ref<ui::Image> lid;
+    /// Its clip "animation" bounces the chest and springs the lid open; the chest stands closed at its start.
+    Ref<Animator> animator;
+};
+/// A chest of a look: the prefix of its "_base" and "_lid" pictures, as "chest_1".
+ChestParts Chest(ui::Node parent, const std::string& look, float size);
+/// Shows another look on the same chest.
+void SetChestLook(const ChestParts& chest, const std::string& look);
+
+struct FramedAvatarParts {
+    /// Square, of the frame's size.
+    ui::Node holder;
+    Ref<ui::Image> avatar;
+    /// A still frame.
+    Ref<ui::Image> frame;
+    /// An animated frame, hidden at first, with its clip "animation" that ends where it starts, and its glow.
+    Ref<ui::Image> animatedFrame;
+    Ref<ui::Image> glow;
+    Ref<Animator> animator;
+};
+/// An avatar in a frame.
+FramedAvatarParts FramedAvatar(ui::Node parent, float size);
+
 /// A picture of the models that are built under its `stage`.
 ui::Widget<ui::ModelView> ModelView(ui::Node parent, Vec2 size);
 

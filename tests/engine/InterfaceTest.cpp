@@ -73,6 +73,108 @@ TEST_F(InterfaceTest, AListScrollsOnByItsMomentumWithoutPressingItsButtonsAndSto
     EXPECT_NEAR(list->Offset(), list->MaxOffset(), 0.01);
 }
 
+TEST_F(InterfaceTest, ARecyclingListShowsEveryRowItScrollsToFromAFewRowObjects) {
+    constexpr int kRows = 100;
+    const auto list = kit::RecyclingList(canvas.Child("Frame").Size(800, 1000), 180, 20, 10);
+    int built = 0;
+    list->makeRow = [&](Ref<Object> content) {
+        ++built;
+        const ui::Node row = ui::Node(content).Child("Row");
+        kit::Label(row, "", 60);
+        return Ref<Object>(row);
+    };
+    const auto labelOf = [](const Ref<Object>& row) { return row->FindAll<ui::Text>().front(); };
+    list->bindRow = [&](Ref<Object> row, int index) { labelOf(row)->SetText(fmt::format("Row {}", index)); };
+    list->SetCount(kRows);
+
+    // Every row in sight, and only those, shows its own index; no object shows two rows.
+    const auto expectRowsInSight = [&](const std::string& when) {
+        const auto [first, last] = list->ShownRows();
+        ASSERT_LE(first, last) << when;
+        std::set<Object*> objects;
+        for (int index = first; index <= last; ++index) {
+            const Ref<Object> row = list->RowObject(index);
+            ASSERT_TRUE(row) << when << ": row " << index;
+            EXPECT_TRUE(row->IsActive()) << when;
+            EXPECT_EQ(labelOf(row)->GetText(), fmt::format("Row {}", index)) << when;
+            EXPECT_TRUE(objects.insert(row.Get()).second) << when << ": row " << index;
+            EXPECT_TRUE(Sees(fmt::format("Row {}", index)) || index == first || index == last) << when;
+        }
+        EXPECT_FALSE(Sees(fmt::format("Row {}", last + 2))) << when;
+    };
+    Step();
+    expectRowsInSight("at the start");
+    EXPECT_TRUE(Sees("Row 0"));
+
+    Drag({270, 700}, {270, 300});
+    Wait(2);
+    expectRowsInSight("after a drag");
+    EXPECT_FALSE(Sees("Row 0"));
+
+    int arrived = 0;
+    list->ScrollToRow(80, 0.6f, 0.5f).OnComplete([&] { ++arrived; });
+    Wait(0.3);
+    expectRowsInSight("during the jump");
+    Wait(0.5);
+    EXPECT_EQ(arrived, 1);
+    EXPECT_NEAR(list->Offset(), list->OffsetOfRow(80, 0.5f), 0.01);
+    expectRowsInSight("after the jump");
+    EXPECT_TRUE(Sees("Row 80"));
+
+    list->ScrollToRow(kRows + 50, 0.2f);
+    Wait(0.5);
+    EXPECT_NEAR(list->Offset(), list->MaxOffset(), 0.01) << "past the last row it stops at the end";
+    EXPECT_TRUE(Sees(fmt::format("Row {}", kRows - 1)));
+    expectRowsInSight("at the end");
+
+    list->ScrollToRow(0, 1);
+    Wait(0.2);
+    Drag({270, 500}, {270, 700});
+    Wait(2);
+    EXPECT_GT(list->Offset(), list->OffsetOfRow(20)) << "a drag cuts a jump short";
+
+    list->SetCount(3);
+    Step();
+    expectRowsInSight("with fewer rows");
+    EXPECT_FALSE(list->RowObject(3));
+    EXPECT_LE(built, 8) << "rows are used again, not built for each index";
+}
+
+TEST_F(InterfaceTest, ATypewriterRevealsEveryLetterThenCallsBackOnce) {
+    const auto typewriter = kit::TypedLabel(canvas, 80, 0, 20);
+    const Ref<ui::Text> label = typewriter->SceneObject()->Find<ui::Text>();
+    int typed = 0;
+    const std::string text = "Gift <sprite=coin> \u00e9t\u00e9!";
+    typewriter->Type(text, [&] { ++typed; }, 0.25f);
+    EXPECT_EQ(label->visibleLetters, 0);
+    Wait(0.2);
+    EXPECT_EQ(label->visibleLetters, 0) << "nothing shows during the delay";
+    Wait(0.25);
+    EXPECT_GT(label->visibleLetters, 1);
+    EXPECT_LT(label->visibleLetters, label->Length());
+    EXPECT_EQ(label->GetText(), text) << "the markup is never cut";
+    EXPECT_FALSE(Sees("Gift \u00e9t\u00e9!")) << "a text is read once it shows in full";
+    Wait(1);
+    EXPECT_EQ(typed, 1);
+    EXPECT_GE(label->visibleLetters, label->Length());
+    EXPECT_TRUE(Sees("Gift \u00e9t\u00e9!"));
+
+    const std::pair<const char*, std::function<void()>> cutShort[] = {
+        {"skipped", [&] { typewriter->Skip(); }},
+        {"typed over", [&] { typewriter->Type("Again", [&] { typed += 10; }); }},
+    };
+    for (const auto& [how, cut] : cutShort) {
+        typed = 0;
+        typewriter->Type("A long line of letters", [&] { ++typed; });
+        Wait(0.2);
+        cut();
+        Wait(3);
+        typewriter->Skip();
+        EXPECT_EQ(typed, std::string_view(how) == "skipped" ? 1 : 10) << how;
+        EXPECT_FALSE(typewriter->IsTyping()) << how;
+    }
+}
+
 TEST_F(InterfaceTest, AGridWrapsAndTheSafeAreaKeepsClearOfANotch) {
     Screen::SetInsets(40, 0);
     const ui::Node grid = kit::SafeArea(canvas).Child("Grid").Dock(ui::kTop).Size(640, 0).Grid(20);

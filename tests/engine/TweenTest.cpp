@@ -104,5 +104,56 @@ TEST_F(TweenTest, AClipPlaysItsKeysAndCuesAndThenTheNextClip) {
     EXPECT_EQ(cues, 3);
 }
 
+TEST_F(TweenTest, AClipEndsOnceAtItsLengthAndARoutineCanWaitForIt) {
+    const Ref<Animator> animator = thing->Add<Animator>();
+    animator->AddClip("Open", 0.5f).Position(thing, {{0, Vec3(0)}, {0.5f, {1, 0, 0}, Ease::Linear}}).Then("Rest");
+    animator->AddClip("Rest", 0.25f);
+    animator->AddClip("Spin", 1).Loop();
+    std::vector<std::string> ended;
+    animator->onClipEnded.Add(thing, [&](std::string name) { ended.push_back(name); });
+
+    // Plays the clip from a routine that waits for its end, and says how long the routine waited.
+    const auto waitFor = [&](std::string clip, const std::function<void()>& meanwhile) {
+        auto awaited = std::make_shared<double>(-1);
+        animator->StartRoutine(
+            [](Ref<Animator> animator, std::string clip, std::shared_ptr<double> awaited, double start) -> Routine {
+                animator->Play(clip);
+                co_await animator->End();
+                *awaited = Time::Now() - start;
+            }(animator, std::move(clip), awaited, Time::Now()));
+        meanwhile();
+        Wait(2);
+        return *awaited;
+    };
+    EXPECT_NEAR(waitFor("Open", [] {}), 0.5, 0.02) << "not at the start of the clip that follows";
+    EXPECT_THAT(ended, ElementsAre("Open", "Rest"));
+    EXPECT_EQ(X(), 1);
+
+    ended.clear();
+    EXPECT_NEAR(waitFor("Spin",
+                        [&] {
+                            Wait(0.3);
+                            animator->Stop();
+                        }),
+                0.3, 0.05)
+        << "a loop is waited on until stopped";
+    EXPECT_THAT(ended, testing::IsEmpty());
+    EXPECT_EQ(animator->Remaining(), 0);
+
+    ended.clear();
+    animator->Play("Rest", 0, true);
+    Wait(1);
+    EXPECT_TRUE(animator->IsPlaying()) << "a clip told to loop loops";
+    animator->Play("Rest");
+    Wait(1);
+    EXPECT_FALSE(animator->IsPlaying()) << "and the next play of it does not";
+    EXPECT_THAT(ended, ElementsAre("Rest"));
+
+    animator->Play("Open", 0.5f);
+    animator->speed = 0.5f;
+    EXPECT_FLOAT_EQ(animator->Remaining(), 0.5f);
+    EXPECT_THROW(animator->Length("Close"), std::out_of_range);
+}
+
 }  // namespace
 }  // namespace game

@@ -178,6 +178,43 @@ TEST_F(CompletionTest, WithoutTheDoublingFeatureAGrantStoresNothingAndPaysOnce) 
     EXPECT_EQ(Get("KX_MONEY"), 12);
 }
 
+// However soon after the board is cleared the game is killed, it comes back with the win stored once: the next level,
+// the coins that the popup shows or the claim decided, the gold of a first try, and no failed attempt on the next
+// start.
+TEST_F(CompletionTest, AKillAfterTheWinLosesNothingOfItAndPaysNothingTwice) {
+    struct Case {
+        const char* moment;
+        std::function<void()> before;
+        int coins;
+    };
+    const Case cases[] = {
+        {"as the level advances", [&] { ASSERT_TRUE(WaitUntil([&] { return Get("LEVEL") == 4; })); }, 9},
+        {"with the popup up", [&] { Wait(3); }, 9},
+        {"as the coins fly", [&] { TapButton("Continue"); }, 9},
+        {"as three times the coins fly for a ticket", [&] { TapButton("MultiplierButton"); }, 27},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& test = cases[i];
+        if (IsBooted()) ShutDown();
+        options.dataFolder = folder / fmt::format("data-{}", i);
+        options.preferences["TICKETS"] = 1;
+        WinAt(3);
+        test.before();
+        Kill();
+        const int steps = Logged("launchpad steps completed");
+        Restart();
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > steps; })) << test.moment;
+        EXPECT_FALSE(Sees("Continue")) << test.moment;
+        StartLevel();
+        Wait(1);
+        EXPECT_EQ(Get("LEVEL"), 4) << test.moment;
+        EXPECT_EQ(Get("KX_MONEY"), test.coins) << test.moment;
+        EXPECT_EQ(Get("GoldenLevels"), "3,") << test.moment;
+        EXPECT_EQ(Get("current_win_streak_"), 1) << test.moment;
+        EXPECT_EQ(Get("game_total_fail_count"), nullptr) << test.moment;
+    }
+}
+
 class CoinChestTest : public CompletionTest {
 protected:
     CoinChestTest() { Config(R"({"coin_chest_config": {"IsActive": true}})"); }

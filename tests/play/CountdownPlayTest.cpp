@@ -89,11 +89,14 @@ TEST_F(CountdownPlayTest, WhetherALevelIsTimed) {
 TEST_F(CountdownPlayTest, PanelsOverTheBoardPauseItAndAfterLeavingNothingTicks) {
     struct Case {
         const char* panel;
-        const char* opener;
+        std::vector<const char*> openers;
     };
-    // An undo with none in stock offers to sell some instead.
-    const Case cases[] = {{"settings", "GameplaySettingsButton"}, {"quick shop", "UndoBoosterButton"}};
+    // An undo with none in stock offers to sell some instead, and the shop opens when they cannot be paid for.
+    const Case cases[] = {{"settings", {"GameplaySettingsButton"}},
+                          {"quick shop", {"UndoBoosterButton"}},
+                          {"shop", {"UndoBoosterButton", "BuyUndoButton"}}};
     options.preferences["COUNTER_UNDO_BOOSTER"] = 0;
+    options.preferences["KX_MONEY"] = 100;
     levelNumber = 5;
     for (const Case& test : cases) {
         if (IsBooted()) ShutDown();
@@ -101,7 +104,7 @@ TEST_F(CountdownPlayTest, PanelsOverTheBoardPauseItAndAfterLeavingNothingTicks) 
         Play(Timed(90));
         Send({{0, 0}});
         Wait(2.1);
-        TapButton(test.opener);
+        for (const char* opener : test.openers) TapButton(opener);
         Wait(3.5);
         TapButton("CloseButton");
         Wait(2);
@@ -117,6 +120,22 @@ TEST_F(CountdownPlayTest, PanelsOverTheBoardPauseItAndAfterLeavingNothingTicks) 
     EXPECT_EQ(Countdown()->RemainingDuration(), atHome);
     EXPECT_EQ(Logged("Time Is Up"), 0);
     EXPECT_FALSE(Sees("01:24"));
+}
+
+// The quick shop opened in the second after the countdown ran out holds the board; the loss waits for it to close.
+TEST_F(CountdownPlayTest, ACountdownAtZeroEndsInTheTimeOutOfferWhateverIsTappedInItsLastSecond) {
+    Config(kEveryLevelTimed);
+    options.preferences["COUNTER_UNDO_BOOSTER"] = 0;
+    levelNumber = 5;
+    Play(Timed(3));
+    Send({{0, 0}});
+    ASSERT_TRUE(WaitUntil([&] { return Logged("Time Is Up") > 0; }));
+    // A booster with none left would open the shop over the board; once the loss is decided it opens nothing.
+    TapName("UndoBoosterButton");
+    Step();
+    EXPECT_FALSE(CanTap("BuyUndoButton"));
+    WaitForText("Out of time!", 3);
+    EXPECT_EQ(State(), "lost");
 }
 
 TEST_F(CountdownPlayTest, AContinueAfterATimeOutShowsItsSecondsUntilTheNextMove) {

@@ -1,5 +1,9 @@
+#include "art/Kit.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/wallet/IWalletAPI.h"
 #include "flow/rewards/RewardPanel.h"
 #include "flow/rewards/RewardUI.h"
 #include "play/PlayTest.h"
@@ -17,6 +21,13 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > 0; }));
         Hub().OnUpdateCoinsUI.Add(Host(), [this] { ++coinRefreshes; });
         Hub().OnDynamicQuestBoosterRewardEarned.Add(Host(), [this] { ++boosterRefreshes; });
+        Hub().OnProfileImageChanged.Add(Host(), [this] { ++profileChanges; });
+    }
+
+    static void SetAvatar(int avatarID) {
+        ProfileData profile = PlayerPrefsManager::GetProfileData();
+        profile.avatarID = avatarID;
+        PlayerPrefsManager::SetProfileData(profile);
     }
 
     /// Presents the rewards and taps through whatever the panel asks for, until it calls back.
@@ -36,7 +47,106 @@ protected:
     int completions = 0;
     int coinRefreshes = 0;
     int boosterRefreshes = 0;
+    int profileChanges = 0;
 };
+
+TEST_F(RewardPanelTest, ShownCoinsFlyToTheirCounterAndThePanelCallsBackOnceWithoutPaying) {
+    const int coins = Service<IWalletAPI>()->GetBalance(Currency::Coins);
+    Service<RewardPanel>()->ShowRewards({{"Coin", 300}}, [this] { ++completions; });
+    WaitForText("REWARDS");
+    WaitForText("300");
+    const Ref<Object> cell = Service<RewardPanel>()->gridCells.at(0)->SceneObject();
+    EXPECT_NEAR(cell->LocalScale().x, 1.65f, 0.01) << "a lone reward is shown large";
+    TapButton("ClaimButton");
+    ASSERT_TRUE(WaitUntil([&] { return completions == 1; }));
+    EXPECT_EQ(coinRefreshes, 1);
+    EXPECT_EQ(Service<IWalletAPI>()->GetBalance(Currency::Coins), coins) << "showing pays nothing";
+    Wait(3);
+    EXPECT_EQ(completions, 1);
+}
+
+TEST_F(RewardPanelTest, ANewFrameGetsAPageWhereEquipWearsItAndContinueLeavesItBe) {
+    SetAvatar(1);
+    const auto panel = Service<RewardPanel>();
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"Equip", 5, true},
+        {"FrameContinue", 2, false},
+    };
+    for (const auto& [button, frameID, animated] : cases) {
+        SCOPED_TRACE(button);
+        completions = profileChanges = 0;
+        const int wornBefore = PlayerPrefsManager::GetProfileData().frameID;
+        panel->ShowRewards({{"ProfileFrame", frameID}}, [this] { ++completions; });
+        WaitForText("NEW FRAME UNLOCKED!");
+        TapButton(button);
+        ASSERT_TRUE(WaitUntil([&] { return completions == 1; }));
+        EXPECT_EQ(panel->frame.avatar->sprite, "passenger") << "the player's own avatar";
+        EXPECT_EQ(panel->frame.animatedFrame->SceneObject()->Parent()->IsActiveSelf(), animated);
+        EXPECT_EQ(panel->frame.frame->SceneObject()->IsActiveSelf(), !animated);
+        Wait(0.5);
+        EXPECT_EQ(PlayerPrefsManager::GetProfileData().frameID, button == std::string_view("Equip") ? 5 : wornBefore);
+        EXPECT_EQ(profileChanges, button == std::string_view("Equip") ? 1 : 0);
+        EXPECT_EQ(coinRefreshes, 0) << "a frame flies nowhere";
+    }
+
+    // A lone chest's frames follow it, one page each, and the panel calls back after the last.
+    completions = 0;
+    panel->ShowChest({"Tier1", {{"ProfileFrame", 6}, {"Coin", 20}, {"ProfileFrame", 7}}}, [this] { ++completions; });
+    int pages = 0;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            if (CanTap("ClaimButton") && Sees("Tap to claim")) TapName("ClaimButton");
+            if (CanTap("FrameContinue")) {
+                ++pages;
+                EXPECT_EQ(completions, 0);
+                TapName("FrameContinue");
+            }
+            return completions > 0;
+        },
+        60));
+    EXPECT_EQ(pages, 2);
+}
+
+TEST_F(RewardPanelTest, AFrameCellShowsItsFrameAroundTheCurrentAvatarUntilItShowsSomethingElse) {
+    const auto panel = Service<RewardPanel>();
+    panel->SetActive(true);
+    panel->multiRewardsParent->SetActive(true);
+    const Ref<RewardUI> cell = panel->gridCells.at(0);
+    cell->SetActive(true);
+    const auto avatar = kit::Icon(kit::Canvas("Static", kit::kHomeLayer), "", 100);
+    const auto statics = avatar.Add<RewardUIStatic>();
+    statics->userImage = avatar;
+    Step();
+    EXPECT_EQ(avatar->sprite, "avatar");
+
+    const std::tuple<int, bool, std::string> frames[] = {{1, true, "frame"}, {3, false, "frame"}, {99, false, ""}};
+    for (const auto& [id, animated, sprite] : frames) {
+        SCOPED_TRACE(id);
+        cell->SetRewardUI(RewardUIType::ProfileFrame, id);
+        EXPECT_TRUE(cell->frame.holder->IsActiveSelf());
+        EXPECT_FALSE(cell->rewardImage->SceneObject()->IsActiveSelf());
+        EXPECT_EQ(cell->rewardAmount->GetText(), "");
+        EXPECT_EQ(cell->frame.animatedFrame->SceneObject()->Parent()->IsActiveSelf(), animated);
+        EXPECT_EQ((animated ? cell->frame.animatedFrame : cell->frame.frame)->sprite, sprite);
+        EXPECT_FALSE(cell->frame.animator->IsPlaying()) << "it stands still until it is played";
+        cell->PlayFrameAnimation();
+        EXPECT_EQ(cell->frame.animator->IsPlaying(), animated);
+    }
+
+    SetAvatar(2);
+    Hub().OnProfileImageChanged.Raise();
+    EXPECT_EQ(cell->frame.avatar->sprite, "profile");
+    EXPECT_EQ(avatar->sprite, "profile");
+    cell->SetRewardUI(RewardUIType::Coin, 10);
+    SetAvatar(0);
+    Hub().OnProfileImageChanged.Raise();
+    EXPECT_EQ(cell->frame.avatar->sprite, "profile") << "a coin cell no longer follows the avatar";
+    EXPECT_FALSE(cell->frame.holder->IsActiveSelf());
+    SetAvatar(1);
+    avatar->SetActive(false);
+    avatar->SetActive(true);
+    EXPECT_EQ(avatar->sprite, "passenger") << "showing it again brings it up to date";
+}
 
 TEST_F(RewardPanelTest, LooseRewardsOfAKindAreAddedUpAndFlyToTheirCounters) {
     Service<RewardPanel>()->GiveReward(
@@ -111,8 +221,25 @@ TEST_F(RewardPanelTest, AChestCellOpensAndOnlyAVisibleOneLetsItsContentsRise) {
         EXPECT_EQ(completed, 1);
         EXPECT_EQ(opened, staysVisible ? 1 : 0);
         EXPECT_EQ(sides, staysVisible ? "LRL" : "");
+        for (const auto& content : Scene::Current().Root().FindAll<RewardUI>()) {
+            const Ref<Object> node = content->SceneObject();
+            if (node->Name() != "ChestContent") continue;
+            EXPECT_FALSE(node->IsActiveSelf()) << "every content goes back to the pool";
+            EXPECT_TRUE(node->Parent()->Find<SimpleObjectPool>());
+        }
         cell->OnChestOpened.RemoveAll(Host());
     }
+
+    // A chest can idle in a loop of its clip, or play it once.
+    cell->SetActive(true);
+    for (const bool loop : {true, false}) {
+        cell->SetSkeletonAnim("animation", loop, true);
+        Wait(2);
+        EXPECT_EQ(cell->chestAnimator->IsPlaying(), loop) << loop;
+    }
+    cell->SetSkeletonTransform({0, 20}, {1.3f, 1.3f});
+    EXPECT_EQ(cell->chestImage->AnchoredPosition(), Vec2(0, 20));
+    EXPECT_EQ(cell->chestImage->LocalScale(), Vec3(1.3f, 1.3f, 1));
 }
 
 }  // namespace

@@ -100,6 +100,31 @@ TEST_F(ShopTest, NothingThatWouldGrantNothingReachesTheStore) {
     EXPECT_THAT(failures, ElementsAre("vantor_hearts_02", "vantor_not_in_the_catalogue"));
 }
 
+TEST_F(ShopTest, NoAdsOnceBoughtIsNeverOfferedAgain) {
+    OpenHome(40);
+    TapButton("ShopTab");
+    EXPECT_TRUE(CanTap("vantor_bundle_01"));
+    TapButton("no_ads_new");
+    TapButton("StoreBuyButton");
+    TapButton("ContinueButton");
+    EXPECT_EQ(Get("NoAds"), 1);
+    for (const bool restarted : {false, true}) {
+        if (restarted) {
+            Restart();
+            WaitForSteps();
+        } else {
+            // The bar takes no second tap within a moment of the first.
+            TapButton("HomeTab");
+            Wait(1);
+        }
+        TapButton("ShopTab");
+        Wait(1);
+        EXPECT_TRUE(CanTap("vantor_coinpack_550")) << restarted;
+        EXPECT_FALSE(CanTap("no_ads_new")) << restarted;
+        EXPECT_FALSE(CanTap("vantor_bundle_01")) << restarted;
+    }
+}
+
 TEST_F(ShopTest, ABundleCardShowsEveryContentOfItsPack) {
     Config(R"({"SHOP_CONFIG_V3": {"Products": [{"ProductId": "vantor_bundle_01", "ShowInShop": true, "NoAds": true,
         "Coins": 500, "Tickets": 8, "Slots": 9, "Undo": 4, "PickPassenger": 6, "DoubleBus": 7, "MultiplyRewards": 45}]}})");
@@ -247,6 +272,29 @@ TEST_F(CompactShopTest, AnUndoBoughtWithTheWaitingRowFullIsUsedAtOnce) {
     EXPECT_EQ(Buses(), "R0/2 G0/3 G0/2");
     Send({{5, 0}, {6, 0}, {4, 0}});
     EXPECT_EQ(State(), "won") << Grid() << " | " << Bench() << " | " << Buses();
+}
+
+// A level started again from the loss, not from the home screen, is a level all the same for the shop over it.
+TEST_F(CompactShopTest, AfterTryingAgainTheShopOpenedForABoosterGivesTheLevelBackWhenClosed) {
+    levelNumber = 12;
+    Provide({TestLevel({"GGGGGRR"}, "R2 G G2")});
+    options.preferences["KX_MONEY"] = 100;
+    Boot();
+    WaitForSteps();
+    StartLevel();
+    Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    TapButton("GiveUpButton");
+    TapButton("RetryButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+    Settle();
+
+    TapButton("UndoBoosterButton");
+    TapButton("BuyUndoButton");
+    TapButton("CloseButton");
+    Wait(0.5);
+    EXPECT_TRUE(CanTap("GameplaySettingsButton"));
+    Send({{5, 0}, {6, 0}, {0, 0}});
+    EXPECT_EQ(Grid(), ".GGGG..");
 }
 
 TEST_F(CompactShopTest, ClosingTheCompactCoinShopGivesTheBoardBackItsTaps) {
@@ -438,6 +486,21 @@ TEST_F(SkinOfferTest, BuyingTheOfferedSkinWearsItAtOnce) {
     EXPECT_EQ(BusSkinManager::CurrentSkin(), BusSkin::Plane);
     EXPECT_EQ(Get("SKIN_OFFER_INDEX"), 1);
     EXPECT_FALSE(CanTap("BuySkinButton"));
+}
+
+// One popup at a time: the offer comes once the booster that the level introduces has been claimed.
+TEST_F(SkinOfferTest, TheOfferWaitsForTheBoosterIntroduction) {
+    introduceBoosters = true;
+    OpenLevel12(700);
+    EXPECT_TRUE(CanTap("ClaimBoosterButton"));
+    EXPECT_FALSE(Sees("Plane"));
+    EXPECT_EQ(Get("SKIN_OFFER_INDEX"), nullptr);
+    TapButton("ClaimBoosterButton");
+    WaitForText("Plane");
+    EXPECT_FALSE(CanTap("ClaimBoosterButton"));
+    TapButton("BuySkinButton");
+    EXPECT_EQ(Coins(), 200);
+    EXPECT_EQ(Get("SKIN_OFFER_INDEX"), 1);
 }
 
 TEST_F(SkinOfferTest, TooFewCoinsCloseTheOfferAndOpenTheShop) {

@@ -4,6 +4,7 @@
 #include "core/wallet/IWalletAPI.h"
 #include "play/PlayTest.h"
 #include "shop/catalogue/IAPManager.h"
+#include "shop/catalogue/store/StorePrices.h"
 
 namespace game {
 namespace {
@@ -36,9 +37,9 @@ protected:
 
     static Ref<IAPManager> Shop() { return Service<IAPManager>(); }
 
-    /// As the store's answer would, after the sheet.
+    /// As the store's answer would, after the sheet. Asks for the product unless the sheet already does.
     void Buy(const std::string& productId) {
-        Shop()->BuyProduct(productId, "shop");
+        if (!CanTap("StoreBuyButton")) Shop()->BuyProduct(productId, "shop");
         TapButton("StoreBuyButton");
         ASSERT_TRUE(WaitUntil([&] { return !told.empty() && told.back() == "bought " + productId; }));
     }
@@ -88,6 +89,58 @@ TEST_F(IAPManagerTest, AFailedPaymentGrantsNothing) {
     Wait(0.5);
     EXPECT_THAT(reasons, ElementsAre("ExistingPurchasePending", "UserCancelled"));
     EXPECT_THAT(told, testing::IsEmpty());
+}
+
+TEST_F(IAPManagerTest, EveryProductOnSaleHasOnePrice) {
+    Open();
+    std::map<std::string_view, double> prices;
+    for (const StorePrice& entry : StorePrices()) {
+        EXPECT_TRUE(prices.emplace(entry.productId, entry.dollars).second) << entry.productId << " is priced twice";
+    }
+    // The built-in catalogue, then what the offers, the ladders and the battle pass sell.
+    std::vector<std::string> onSale;
+    for (const ProductConfig& product : Shop()->Products()) onSale.push_back(product.ProductId);
+    for (const char* id :
+         {"vantor_vipoffer_remake", "vantor_olympicoffer", "vantor_4thofjuly_01", "vantor_ladderoffer_2_iap_2",
+          "vantor_unlimitedlives_coins_01", "vantor_timed_ego_offer", "vantor_boosters_coins_unlimitedlives_01",
+          "vantor_xmasmarketoffer", "vantor_goldenhouroffer"})
+        onSale.emplace_back(id);
+    onSale.emplace_back(kPremiumPassProductId);
+    for (const std::string& id : onSale) EXPECT_GT(prices[id], 0) << id << " has no price";
+}
+
+TEST_F(IAPManagerTest, AProductWithoutAPriceIsRefusedNotGivenAway) {
+    Config(R"({"SHOP_CONFIG_V3": {"Products": [{"ProductId": "vantor_unpriced", "Coins": 100},
+        {"ProductId": "vantor_coinpack_550", "Coins": 550}]}})");
+    Open();
+    std::vector<std::string> failures;
+    Shop()->OnPurchaseProductFailed.Add(
+        Host(), [&](std::string productId, std::string reason) { failures.push_back(productId + " " + reason); });
+    Shop()->BuyProduct("vantor_unpriced", "shop");
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("StoreBuyButton")) << "no sheet asks to pay for it";
+    EXPECT_THAT(failures, ElementsAre("vantor_unpriced ProductUnavailable"));
+    EXPECT_EQ(Shop()->GetProductLocalizedPrice("vantor_unpriced"), "");
+    EXPECT_THAT(told, testing::IsEmpty());
+    EXPECT_TRUE(EventsNamed("iap_item_purchased").empty());
+    Buy("vantor_coinpack_550");
+    EXPECT_THAT(told, ElementsAre("wallet 1 550", "bought vantor_coinpack_550")) << "a priced one sells";
+}
+
+TEST_F(IAPManagerTest, WhereAPurchaseBeganIsShownOnTheSheetAndReportedWithTheSale) {
+    Open();
+    Shop()->BuyProduct("vantor_coinpack_550", "session_start");
+    // A second purchase while the first is asked about is refused, and does not relabel the first.
+    Shop()->BuyProduct("vantor_coinpack_2750", "ego");
+    WaitForText("From: session_start");
+    Buy("vantor_coinpack_550");
+    const Json::Array sales = EventsNamed("iap_item_purchased");
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0]["params"]["item_name"], "vantor_coinpack_550");
+    EXPECT_EQ(sales[0]["params"]["source"], "session_start");
+    EXPECT_EQ(sales[0]["params"]["price"], 1.99);
+    EXPECT_EQ(sales[0]["params"]["currency"], "USD");
+    EXPECT_THAT(told, ElementsAre("wallet 1 550", "bought vantor_coinpack_550"));
 }
 
 }  // namespace

@@ -69,6 +69,14 @@ void BoosterTutorialPopup::Claim() {
     Hub().OnAddBoosters.Raise(boosterType, 0, "");
 }
 
+void BoosterTutorialController::OnCreate() {
+    ServiceLocator::Add<BoosterTutorialController>(this);
+}
+
+bool BoosterTutorialController::IsShowing() const {
+    return std::ranges::any_of(tutorials, [](const Ref<BoosterTutorialPopup>& popup) { return popup->IsActive(); });
+}
+
 void BoosterTutorialController::Start() {
     Service<GameplayManager>()->OnStartLevel.Add(this, [this](int) { CheckForTutorials(); });
     // An introduction left unclaimed belongs to its level; it comes again at the next start.

@@ -37,11 +37,14 @@ private:
 class BoosterTutorialController : public Component {
 public:
     void CheckForTutorials();
+    /// An introduction is up, waiting to be claimed.
+    bool IsShowing() const;
 
     /// In booster order.
     std::vector<Ref<BoosterTutorialPopup>> tutorials;
 
 private:
+    void OnCreate() override;
     void Start() override;
 };
 

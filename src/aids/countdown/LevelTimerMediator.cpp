@@ -12,6 +12,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "flow/settings/SettingsMediator.h"
 #include "shop/compact/ShopCompactPopupMediator.h"
+#include "shop/screen/IAPShopMediator.h"
 #include "shop/vip/VIPMediator.h"
 
 namespace game {
@@ -68,8 +69,9 @@ void LevelTimerMediator::Start() {
         SetInput(true);
     });
     Service<SettingsMediator>()->OnSettingsVisibilityChanged.Add(this, [this](bool visible) { Pause(visible); });
-    Service<ShopCompactPopupMediator>()->OnCompactShopVisibilityChanged.Add(this,
-                                                                            [this](bool visible) { Pause(visible); });
+    Service<ShopCompactPopupMediator>()->OnCompactShopVisibilityChanged.Add(
+        this, [this](bool visible) { CoverByShop(Shop::Compact, visible); });
+    Service<IAPShopMediator>()->OnCoversLevel.Add(this, [this](bool covers) { CoverByShop(Shop::Full, covers); });
     const Ref<VIPMediator> vip = Service<VIPMediator>();
     vip->OnVIPOfferStarted.Add(this, [this] {
         if (!hasCountdown_) return;
@@ -115,6 +117,7 @@ void LevelTimerMediator::TrySetStageTimer(int levelIndex, int duration, Action o
 
 void LevelTimerMediator::Arm(int levelIndex, Action onTimeIsUp) {
     isHUD_ = false;
+    shopsOver_.clear();
     const auto config = RemoteValues::TimerConfig();
     const int level = Progression()->CurrentLevel();
     const bool isArmed = config->IsEnabled && duration_ != 0 && level >= config->Level && level >= kFirstTimedLevel &&
@@ -183,7 +186,7 @@ Routine LevelTimerMediator::Countdown(int duration) {
             co_return;
         }
         co_await Seconds(1);
-        if (isPaused_) continue;
+        if (IsPaused()) continue;
         --remainingDuration_;
         Hub().OnLevelTimerChanged.Raise(remainingDuration_);
         view->RenderRemainingSeconds(remainingDuration_, duration, true, true);
@@ -203,7 +206,13 @@ void LevelTimerMediator::ApplyExtraTimePowerUp(int extraTime) {
 
 void LevelTimerMediator::Pause(bool paused) {
     isPaused_ = paused;
-    Hub().OnTimerPaused.Raise(paused);
+    Hub().OnTimerPaused.Raise(IsPaused());
+}
+
+void LevelTimerMediator::CoverByShop(Shop shop, bool covers) {
+    const bool wasPaused = IsPaused();
+    covers ? void(shopsOver_.insert(shop)) : void(shopsOver_.erase(shop));
+    if (IsPaused() != wasPaused) Hub().OnTimerPaused.Raise(IsPaused());
 }
 
 void LevelTimerMediator::ShowHUD(bool shown) {

@@ -31,8 +31,9 @@ public:
     /// Seconds brought by a time carrier, added to a countdown that exists.
     void ApplyExtraTimePowerUp(int extraTime);
 
-    /// A paused countdown skips its ticks. Every change is told, so that the fill holds still with it.
-    bool IsPaused() const { return isPaused_; }
+    /// A paused countdown skips its ticks, and so does one under a shop. Every change is told, so that the fill holds
+    /// still with it.
+    bool IsPaused() const { return isPaused_ || !shopsOver_.empty(); }
     void SetIsPaused(bool paused) { Pause(paused); }
     bool IsArmed() const { return isHUD_; }
     int RemainingDuration() const { return remainingDuration_; }
@@ -57,10 +58,14 @@ private:
     void StartCountdown(int duration);
     Routine Countdown(int duration);
     void Pause(bool paused);
+    /// The compact and the full shop can take over from each other over the level: the countdown waits for the last.
+    enum class Shop { Compact, Full };
+    void CoverByShop(Shop shop, bool covers);
     void ShowHUD(bool shown);
     void SetInput(bool on);
 
     bool isPaused_ = false;
+    std::set<Shop> shopsOver_;
     bool isHUD_ = false;
     bool isAnnounced_ = false;
     bool hasCountdown_ = false;

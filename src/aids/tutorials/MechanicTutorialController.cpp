@@ -66,6 +66,14 @@ void MechanicTutorialView::Hide() {
     Tween::After(this, kHideSeconds, [this] { SetActive(false); });
 }
 
+void MechanicTutorialController::OnCreate() {
+    ServiceLocator::Add<MechanicTutorialController>(this);
+}
+
+bool MechanicTutorialController::IsShowing() const {
+    return viewSelected_ && viewSelected_->IsActive();
+}
+
 void MechanicTutorialController::Start() {
     Hub().OnLevelLoaded.Add(this, &MechanicTutorialController::OnLevelLoaded);
     Hub().OnLevelFinished.Add(this, [this](bool) {

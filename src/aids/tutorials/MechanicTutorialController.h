@@ -39,11 +39,14 @@ private:
 class MechanicTutorialController : public Component {
 public:
     Ref<MechanicTutorialView> GetTutorialView(const std::string& keyName) const;
+    /// A card is up, or still going.
+    bool IsShowing() const;
 
     /// By the keys of the unlock table.
     std::map<std::string, Ref<MechanicTutorialView>, std::less<>> views;
 
 private:
+    void OnCreate() override;
     void Start() override;
     void OnLevelLoaded(int levelIndex, int levelID, int stageIndex);
 

@@ -191,6 +191,8 @@ public:
     void TrackShopOpened();
     void TrackSkinsOpened();
     void ProductTapped(Text productId, Text source);
+    /// A store purchase has been paid for and granted.
+    void TrackProductPurchased(Text productId, Text source, double price, Text currency);
     void TrackSaleButtonTapped();
     void TrackSkinPurchased(BusSkin skin, Text source);
     void TrackSkinEquipped(BusSkin skin, Text source);

@@ -20,6 +20,8 @@ enum class ProfileStatType : int;
 struct GamePlayActions {
     // The course of a level.
     Event<int /*levelIndex*/, int /*levelID*/, int /*stageIndex*/> OnLevelLoaded;
+    /// A win is told in the frame that stores it, just before the level number advances: whatever a level's end pays
+    /// is written here, so that quitting while the screens that follow show it loses nothing and pays nothing twice.
     Event<bool /*isWin*/> OnLevelFinished;
     Event<> OnRevive;
     Event<> OnReviveWithSlots;

@@ -13,6 +13,10 @@ void SimpleObjectPool::OnCreate() {
     ServiceLocator::Add<SimpleObjectPool>(this);
 }
 
+void ConfiguredPool::OnCreate() {
+    Service<SimpleObjectPool>()->AddPool(source, size, type);
+}
+
 void SimpleObjectPool::AddPool(const PoolTemplate& source, int size, SimpleObjectPoolType type) {
     Pool& pool = allPools_.emplace_back(source, type);
     for (int i = 0; i < size; ++i) pool.idle.push_back(MakeClone(pool));

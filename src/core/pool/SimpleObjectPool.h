@@ -59,4 +59,15 @@ private:
     std::unordered_map<std::shared_ptr<Life>, Pool*> poolOfClone_;
 };
 
+/// A pool that the scene sets up when it is created, so that it can be asked for by its type.
+class ConfiguredPool : public Component {
+public:
+    PoolTemplate source;
+    int size = 5;
+    SimpleObjectPoolType type = SimpleObjectPoolType::NONE;
+
+protected:
+    void OnCreate() override;
+};
+
 }  // namespace game

@@ -54,11 +54,37 @@ void Animator::Play(const std::string& name, float from) {
         throw std::out_of_range(fmt::format("\"{}\" has no clip \"{}\"", SceneObject()->Name(), name));
     }
     clip_ = &found->second;
+    loops_ = clip_->loops_;
     name_ = name;
     time_ = from * clip_->length_;
     playing_ = true;
     ++plays_;
     Pose();
+}
+
+float Animator::Length(const std::string& name) const {
+    const auto found = clips_.find(name);
+    if (found == clips_.end()) {
+        throw std::out_of_range(fmt::format("\"{}\" has no clip \"{}\"", SceneObject()->Name(), name));
+    }
+    return found->second.length_;
+}
+
+float Animator::Remaining() const {
+    if (!playing_) return 0;
+    if (loops_ || speed <= 0) return std::numeric_limits<float>::infinity();
+    return (clip_->length_ - time_) / speed;
+}
+
+Wait Animator::End() const {
+    const Ref<Animator> self = const_cast<Animator*>(this);
+    const int play = plays_;
+    return Until([self, play] { return !self || !self->playing_ || self->plays_ != play; });
+}
+
+void Animator::Play(const std::string& name, float from, bool loop) {
+    Play(name, from);
+    loops_ = loop;
 }
 
 void Animator::SetTrigger(const std::string& trigger) {
@@ -87,13 +113,15 @@ void Animator::Update() {
         if (play != plays_ || !playing_) return;
     }
     if (!ended) return;
-    if (clip.loops_) {
+    if (loops_) {
         time_ = 0;
-    } else if (!clip.next_.empty()) {
-        Play(clip.next_);
-    } else {
-        playing_ = false;
+        return;
     }
+    // The clip is over before anyone hears of it, so that a listener may start another.
+    playing_ = false;
+    const std::string name = name_;
+    onClipEnded.Raise(name);
+    if (play == plays_ && !clip.next_.empty()) Play(clip.next_);
 }
 
 void Animator::Pose() const {

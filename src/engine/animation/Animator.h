@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/Log.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Event.h"
 #include "engine/scene/Object.h"
 #include "engine/tween/Ease.h"
 
@@ -40,7 +42,11 @@ private:
     std::vector<std::pair<float, Action>> cues_;
 };
 
-/// Plays one named clip at a time, while its object is active. An unknown name throws.
+/// Plays one named clip at a time, while its object is active. An unknown name throws. A clip that does not loop
+/// ends at its length, and game logic can wait for that:
+///
+///     animator->Play("Open");
+///     co_await animator->End();
 class Animator : public Component {
 public:
     Clip& AddClip(const std::string& name, float length);
@@ -49,6 +55,8 @@ public:
 
     /// Poses the objects at once. `from` is a share of the clip's length.
     void Play(const std::string& name, float from = 0);
+    /// The same, looping or not whatever the clip says.
+    void Play(const std::string& name, float from, bool loop);
     void SetTrigger(const std::string& trigger);
     /// Leaves the objects as they stand.
     void Stop() { playing_ = false; }
@@ -56,11 +64,20 @@ public:
     void Rewind();
 
     bool HasClip(const std::string& name) const { return clips_.contains(name); }
-    float Length(const std::string& name) const { return clips_.at(name).length_; }
+    /// Seconds at speed 1. An unknown name throws.
+    float Length(const std::string& name) const;
+    /// Seconds left of the clip that plays now, at the current speed; 0 when none plays, and forever for a loop.
+    float Remaining() const;
+    /// Waits until the clip that plays now has ended, or has been stopped, replaced or destroyed with its object.
+    /// Does not wait at all when nothing plays.
+    Wait End() const;
     bool IsPlaying() const { return playing_; }
     const std::string& CurrentClip() const { return name_; }
 
     float speed = 1;
+    /// Raised with the clip's name once each time a clip that does not loop reaches its length, before the clip that
+    /// follows it starts.
+    Event<std::string> onClipEnded;
 
 protected:
     void Update() override;
@@ -74,6 +91,7 @@ private:
     std::string name_;
     float time_ = 0;
     bool playing_ = false;
+    bool loops_ = false;
     int plays_ = 0;
 };
 

@@ -63,6 +63,8 @@ std::vector<SeenText> VisibleTexts() {
     for (const Element& element : CollectElements()) {
         const Ref<Text> text = element.object->Find<Text>();
         if (!text || !text->IsEnabled() || text->Alpha() < kFaintest) continue;
+        // A text that is being typed in is read once it shows in full.
+        if (text->visibleLetters < text->Length()) continue;
         if (const auto rect = Seen(element, text->Bounds())) texts.push_back({Words(text->GetText()), *rect});
     }
     std::erase_if(texts, [](const SeenText& seen) { return seen.text.empty(); });

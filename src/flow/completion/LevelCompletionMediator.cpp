@@ -19,6 +19,8 @@
 #include "flow/coin_chest/CoinChestConfig.h"
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
+#include "flow/launchpad/GoldenLevelMarker.h"
+#include "flow/launchpad/LevelTryAmountMarker.h"
 #include "flow/multiply_rewards/MultiplyRewardsManager.h"
 #include "flow/wallet/MoneyHUDMediator.h"
 #include "services/ads/IAdsAPI.h"
@@ -81,10 +83,10 @@ int LevelCompletionMediator::BaseReward() const {
 
 void LevelCompletionMediator::StartBaseLevelCompletionFlow(Action onCompleted) {
     auto run = std::make_shared<Win>();
-    run->reward = BaseReward();
     run->onCompleted = std::move(onCompleted);
-
     const int stages = int(Service<ILevelBasedGameplayAPI>()->CurrentBaseLevelConfig().size());
+    StoreWin(*run);
+
     const Ref<Object> confetti = confettis->SceneObject();
     const Vec3 at = confetti->LocalPosition();
     confetti->SetLocalPosition(
@@ -97,40 +99,47 @@ void LevelCompletionMediator::StartBaseLevelCompletionFlow(Action onCompleted) {
     });
 }
 
-void LevelCompletionMediator::ShowPopup(std::shared_ptr<Win> run) {
-    Service<ISoundAPI>()->PlaySFX(SoundType::LevelComplete);
+void LevelCompletionMediator::StoreWin(Win& run) {
     const auto storage = Service<ILevelBasedGameplayStorageAPI>();
     const auto levels = Service<ILevelBasedGameplayAPI>();
     const int level = storage->Level();
-    const auto popupConfig = Service<IConfigAPI>()->DeserializeJson<LevelCompletedPopupConfig>(
-        LevelCompletedPopupConfig::kRemoteKey, kPopupDefaults);
-    const LevelCompletedPopupViewModel model{
-        .BaseReward = run->reward,
-        .IsSpinningRewardMultiplierEnabled =
-            Service<IAdsAPI>()->IsRewardedVideoAvailable() && level >= popupConfig->ShowSpinnerAfterLevel,
-        .DelayDecline = popupConfig->DelayDecline,
-        .IsBaseGame = true,
-        .Difficulty = levels->GetLevelDifficulty(level),
-    };
-
-    run->finishedLevel = level;
+    run.shownReward = run.reward = BaseReward();
+    run.finishedLevel = level;
+    run.difficulty = levels->GetLevelDifficulty(level);
     storage->SetLevel(level + 1);
     levels->CheckEndGame();
-    const auto wallet = Service<IWalletAPI>();
-    run->from = wallet->GetBalance(Currency::Coins);
+    run.from = Service<IWalletAPI>()->GetBalance(Currency::Coins);
 
     const auto playTime = Service<ILevelTimeTrackingControl>();
     playTime->EndLevel(true);
     Service<ITrackAPI>()->TrackLevelCompleted(playTime->CurrentLevelTime());
     SendFirstTryEvent();
-    Service<IHUDSelectorAPI>()->ShowHUD(HUDElement::Coins);
     ProgressTask("WinLevel");
-    ProgressTask("WinLevel_" + ToString(levels->GetLevelDifficulty(run->finishedLevel)));
+    ProgressTask("WinLevel_" + ToString(run.difficulty));
     CountWin();
     levels->IncreaseLevelSeenCount();
+    if (LevelTryAmountMarker::GetLevelTryAmount(level) == 1) GoldenLevelMarker::MarkLevelAsGolden(level);
+    PlayerPrefsManager::SetWasLevelOnGoing(false);
 
     // The popup shows what the level pays; the period's doubling is a surprise of the claim.
-    if (Service<MultiplyRewardsManager>()->IsMultiplyCoinActive()) run->reward *= 2;
+    if (Service<MultiplyRewardsManager>()->IsMultiplyCoinActive()) run.reward *= 2;
+    // The base claim pays this whichever way the popup is left; the coin chest pays for the levels instead.
+    if (!RemoteValues::CoinChestConfig()->IsActive) Grant(run, run.reward, WalletUpdateReason::level_completed_regular);
+}
+
+void LevelCompletionMediator::ShowPopup(std::shared_ptr<Win> run) {
+    Service<ISoundAPI>()->PlaySFX(SoundType::LevelComplete);
+    const auto popupConfig = Service<IConfigAPI>()->DeserializeJson<LevelCompletedPopupConfig>(
+        LevelCompletedPopupConfig::kRemoteKey, kPopupDefaults);
+    const LevelCompletedPopupViewModel model{
+        .BaseReward = run->shownReward,
+        .IsSpinningRewardMultiplierEnabled =
+            Service<IAdsAPI>()->IsRewardedVideoAvailable() && run->finishedLevel >= popupConfig->ShowSpinnerAfterLevel,
+        .DelayDecline = popupConfig->DelayDecline,
+        .IsBaseGame = true,
+        .Difficulty = run->difficulty,
+    };
+    Service<IHUDSelectorAPI>()->ShowHUD(HUDElement::Coins);
     view->Render(
         model, [this, run] { OnBaseRewardRequested(run); },
         [this, run](float multiplier) { OnMultiplierRewardRequested(run, multiplier); });
@@ -175,40 +184,44 @@ void LevelCompletionMediator::OnBaseRewardRequested(std::shared_ptr<Win> run) {
         Service<IAdsAPI>()->TryShowingInterstitialAds(run->finishedLevel, InterstitialRequestSource::level_success);
         CloseAfterDelay(run);
     };
-    // The coin chest pays for the levels instead.
     if (RemoteValues::CoinChestConfig()->IsActive) return view->TryRenderUnlockPopup(showInterstitialAndClose);
 
     Service<MoneyHUDMediator>()->DisableInput();
-    view->CollectRegularCoins([this, run, showInterstitialAndClose] {
-        Grant(run, run->reward, WalletUpdateReason::level_completed_regular, "base_regular");
+    ReportClaim(*run, "base_regular");
+    view->CollectRegularCoins([showInterstitialAndClose] {
+        Hub().OnUpdateCoinsUI.Raise();
         showInterstitialAndClose();
     });
 }
 
 void LevelCompletionMediator::OnMultiplierRewardRequested(std::shared_ptr<Win> run, float multiplier) {
     const int multiplied = MultipliedReward(multiplier, run->reward);
+    const auto collectExtra = [this, run] {
+        view->CollectExtraCoins([this, run] {
+            Hub().OnUpdateCoinsUI.Raise();
+            CloseAfterDelay(run);
+        });
+    };
     constexpr auto kWithTickets = WalletUpdateReason::level_completed_claim_multiplier_with_tickets;
     if (Service<IWalletAPI>()->TrySpend(Currency::Tickets, 1, kWithTickets, true)) {
         Service<MoneyHUDMediator>()->DisableInput();
-        view->CollectExtraCoins([this, run, multiplied] {
-            Grant(run, multiplied, kWithTickets, "base_claim_ticket");
-            CloseAfterDelay(run);
-        });
-        return;
+        Grant(*run, multiplied, kWithTickets);
+        ReportClaim(*run, "base_claim_ticket");
+        return collectExtra();
     }
 
     Log::Info("[ADS] Watching RV for extra coins");
     Service<IAdsAPI>()->WatchRewardedAds(
         run->finishedLevel, RewardedVideoSource::roulette_bonus,
-        [this, run, multiplied] {
-            view->CollectExtraCoins([this, run, multiplied] {
-                Grant(run, multiplied, WalletUpdateReason::level_completed_claim_multiplier_with_ads, "base_claim_rv");
-                CloseAfterDelay(run);
-            });
+        [run, multiplied, collectExtra] {
+            Grant(*run, multiplied, WalletUpdateReason::level_completed_claim_multiplier_with_ads);
+            ReportClaim(*run, "base_claim_rv");
+            collectExtra();
         },
         [this, run] {
+            ReportClaim(*run, "base_claim");
             view->CollectRegularCoins([this, run] {
-                Grant(run, run->reward, WalletUpdateReason::level_completed_regular, "base_claim");
+                Hub().OnUpdateCoinsUI.Raise();
                 Service<IAdsAPI>()->TryShowingInterstitialAds(run->finishedLevel,
                                                               InterstitialRequestSource::level_success);
                 CloseAfterDelay(run);
@@ -216,11 +229,14 @@ void LevelCompletionMediator::OnMultiplierRewardRequested(std::shared_ptr<Win> r
         });
 }
 
-void LevelCompletionMediator::Grant(const std::shared_ptr<Win>& run, int amount, WalletUpdateReason reason,
-                                    std::string_view source) {
-    const auto wallet = Service<IWalletAPI>();
-    wallet->Earn(Currency::Coins, amount, reason, true);
-    Service<ITrackAPI>()->TrackCoinChange(source, run->from, wallet->GetBalance(Currency::Coins));
+void LevelCompletionMediator::Grant(Win& run, int total, WalletUpdateReason reason) {
+    if (total <= run.paid) return;
+    Service<IWalletAPI>()->Earn(Currency::Coins, total - run.paid, reason, false);
+    run.paid = total;
+}
+
+void LevelCompletionMediator::ReportClaim(const Win& run, std::string_view source) {
+    Service<ITrackAPI>()->TrackCoinChange(source, run.from, Service<IWalletAPI>()->GetBalance(Currency::Coins));
 }
 
 void LevelCompletionMediator::CloseAfterDelay(std::shared_ptr<Win> run) {
@@ -232,7 +248,6 @@ void LevelCompletionMediator::CloseAfterDelay(std::shared_ptr<Win> run) {
         if (popup) popup->Hide();
         const auto sharkChase = Service<SharkChaseManager>();
         if (sharkChase->IsSharkChaseActive() && sharkChase->currentSharkChaseEventConfig.IsActive) {
-            PlayerPrefsManager::SetWasLevelOnGoing(false);
             sharkChase->TryRenderSharkChase(run->onCompleted);
         } else {
             Call(run->onCompleted);

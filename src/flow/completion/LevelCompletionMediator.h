@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "board/level/LevelEnums.h"
 #include "core/wallet/IWalletAPI.h"
 
 namespace game {
@@ -19,21 +20,30 @@ public:
     Ref<ParticleSystem> confettis;
 
 private:
-    /// One win, from the popup to its close.
+    /// One win, from the frame that stores it to the popup's close.
     struct Win {
+        /// What the popup shows, and what the base claim pays: twice that while the doubling period runs.
+        int shownReward = 0;
         int reward = 0;
+        /// Coins of this win already in the wallet.
+        int paid = 0;
         int finishedLevel = 0;
+        LevelDifficulty difficulty = LevelDifficulty::Easy;
         int from = 0;
         Action onCompleted;
     };
 
     void OnCreate() override;
+    /// Everything that the win changes in the save, in the frame of the win; what follows only shows it.
+    void StoreWin(Win& run);
     void ShowPopup(std::shared_ptr<Win> run);
     void SendFirstTryEvent();
     void CountWin();
     void OnBaseRewardRequested(std::shared_ptr<Win> run);
     void OnMultiplierRewardRequested(std::shared_ptr<Win> run, float multiplier);
-    void Grant(const std::shared_ptr<Win>& run, int amount, WalletUpdateReason reason, std::string_view source);
+    /// Brings this win's coins in the wallet up to `total`, without showing them yet.
+    static void Grant(Win& run, int total, WalletUpdateReason reason);
+    static void ReportClaim(const Win& run, std::string_view source);
     void CloseAfterDelay(std::shared_ptr<Win> run);
 
     float defaultConfettiPositionX_ = 0;

@@ -6,6 +6,7 @@
 #include "flow/rewards/RewardUI.h"
 #include "flow/wallet/MoneyHUDMediator.h"
 #include "social/profile/ProfileEditPanelController.h"
+#include "social/profile/ProfileFrames.h"
 
 namespace game {
 
@@ -25,7 +26,6 @@ constexpr float kFrameShrinkSeconds = 0.15f;
 constexpr float kOthersShrinkSeconds = 0.25f;
 constexpr float kSpotlightScale = 1.7f;
 constexpr float kChestGrowSeconds = 0.5f;
-constexpr float kContentsSeconds = 0.7f;
 constexpr float kAfterContentsSeconds = 0.4f;
 constexpr float kPageFadeSeconds = 0.35f;
 constexpr float kCoinShrinkSeconds = 0.25f;
@@ -36,8 +36,6 @@ constexpr float kExitSwell = 1.15f;
 constexpr float kExitSeconds = 0.25f;
 constexpr float kTitleGrowSeconds = 0.5f;
 constexpr float kTitleDelaySeconds = 0.25f;
-/// A third of the usual typing speed, so that the title is read as it comes.
-constexpr float kLetterSeconds = 0.033f / 0.3f;
 constexpr float kFrameGrowSeconds = 0.2f;
 constexpr float kFrameEquipWaitSeconds = 0.35f;
 constexpr float kFrameContinueWaitSeconds = 0.7f;
@@ -70,7 +68,17 @@ void RewardPanel::OnCreate() {
     canvasGroup_ = bg->FindOrAdd<ui::Group>();
     gridGroup_ = multiRewardsParent->FindOrAdd<ui::Group>();
     defaultChestLooks_ = chestLooks;
-    chestInitScale_ = chest->LocalScale();
+    chestInitScale_ = chest.root->LocalScale();
+}
+
+void RewardPanel::ShowRewards(const std::vector<RewardData>& rewards, Action onClosed, std::string titleText) {
+    std::vector<RewardWrapperData> wrappers;
+    for (const RewardData& reward : rewards) wrappers.push_back({"None", {reward}});
+    GiveReward(std::move(titleText), std::move(wrappers), std::move(onClosed), true);
+}
+
+void RewardPanel::ShowChest(RewardWrapperData wrapper, Action onClosed, std::string titleText) {
+    GiveReward(std::move(titleText), {std::move(wrapper)}, std::move(onClosed), true);
 }
 
 void RewardPanel::GiveReward(std::string titleText, std::vector<RewardWrapperData> rewards, Action onComplete,
@@ -136,15 +144,22 @@ void RewardPanel::CommonStart() {
     canvasGroup_->SetAlpha(0);
     if (const auto layout = multiRewardsParent->Find<ui::Layout>()) layout->SetEnabled(true);
     multipleChestRewards_.clear();
-    frameHolder->SetActive(false);
+    frame.holder->SetActive(false);
     frameEquipButton->SetActive(false);
     frameContinueButton->SetActive(false);
-    chest->SetLocalScale(chestInitScale_);
+    chest.root->SetLocalScale(chestInitScale_);
     // What an earlier presentation left behind, if it was cut short, goes.
     multiRewardsParent->SetActive(false);
-    chest->SetActive(false);
-    for (const Ref<RewardUI>& cell : chestCells) cell->SetActive(false);
+    chest.root->SetActive(false);
+    HideChestContents();
     nextChestsParent->SetActive(false);
+}
+
+void RewardPanel::HideChestContents() {
+    for (const RewardAnimatorRewards& entry : rewardAnimators) {
+        entry.Animator->Stop();
+        for (const Ref<RewardUI>& cell : entry.RewardUIs) cell->SetActive(false);
+    }
 }
 
 void RewardPanel::Finish(Action& onComplete) {
@@ -160,7 +175,7 @@ void RewardPanel::Close() {
 Routine RewardPanel::Present(std::string titleText, std::string, std::vector<RewardWrapperData> rewards,
                              Action onComplete, bool flyRewards) {
     CommonStart();
-    title->SetText({});
+    title->Type({});
     titleText_ = std::move(titleText);
     // A wrapper that cannot be shown is left out, so that the presentation always ends and calls back.
     std::erase_if(rewards, [](const RewardWrapperData& wrapper) {
@@ -242,7 +257,7 @@ Routine RewardPanel::PresentOne(RewardWrapperData wrapper, std::vector<int> fram
     node->SetActive(true);
 
     bg->SetActive(true);
-    StartRoutine(TypeTitle(titleText_));
+    TypeTitle(titleText_);
     Tween::Fade(canvasGroup_, 1, kSingleFadeSeconds).Ease(Ease::Linear);
     co_await Seconds(kSingleWaitSeconds);
     Tween::Scale(node, kSingleScale, kGrowSeconds).Ease(Ease::InSine);
@@ -294,7 +309,7 @@ Routine RewardPanel::PresentMany(std::vector<RewardWrapperData> wrappers, std::v
     co_await NextFrame();
 
     bg->SetActive(true);
-    StartRoutine(TypeTitle(titleText_));
+    TypeTitle(titleText_);
     Tween::Fade(canvasGroup_, 1, kManyFadeSeconds).Ease(Ease::Linear);
     co_await Seconds(kManyWaitSeconds);
     gridGroup_->SetAlpha(1);
@@ -376,12 +391,12 @@ Routine RewardPanel::PresentMany(std::vector<RewardWrapperData> wrappers, std::v
                                    .refreshAll = true,
                                    .afterOpen = looseExits},
                                   [self, done] { self->Finish(*done); });
-            chest->SetLocalScale(chestInitScale_);
+            chest.root->SetLocalScale(chestInitScale_);
         } else {
             multipleChestRewards_.push_back(wrapper);
             co_await ChestOpening(wrapper, {}, {});
             if (c < nextChestsRewardUIs.size()) nextChestsRewardUIs[c]->SetActive(false);
-            chest->SetLocalScale(0);
+            chest.root->SetLocalScale(0);
         }
     }
     if (!frames.empty()) {
@@ -404,42 +419,44 @@ void RewardPanel::StartLooseExits(const std::vector<RewardWrapperData>& wrappers
 
 Routine RewardPanel::ChestOpening(RewardWrapperData wrapper, Opening opening, Action onComplete) {
     const auto tier = ReadRewardUIChestType(wrapper.ChestType).value_or(RewardUIChestType::Tier1);
-    chestBase->sprite = chestLooks[tier] + "_base";
-    chestLid->sprite = chestLooks[tier] + "_lid";
-    chest->SetActive(true);
-    chest->FindOrAdd<ui::Group>()->SetAlpha(1);
-    chest->SetLocalScale(0);
-    chestAnimator->Play("animation");
-    Tween::Scale(chest, chestInitScale_, kChestGrowSeconds);
+    kit::SetChestLook(chest, chestLooks[tier]);
+    chest.root->SetActive(true);
+    chest.root->FindOrAdd<ui::Group>()->SetAlpha(1);
+    chest.root->SetLocalScale(0);
+    chest.animator->Play("animation");
+    Tween::Scale(chest.root, chestInitScale_, kChestGrowSeconds);
     co_await Seconds(kChestGrowSeconds);
 
-    if (wrapper.Rewards.size() > chestCells.size()) {
-        Log::Error("A chest of {} rewards has room to show {}; the rest are left out", wrapper.Rewards.size(),
-                   chestCells.size());
+    // The entry for as many rewards as the chest holds; a chest larger than any shows what the largest can.
+    const int count = int(wrapper.Rewards.size());
+    const RewardAnimatorRewards* entry = nullptr;
+    for (const RewardAnimatorRewards& each : rewardAnimators) {
+        if (each.RewardCount <= count && (!entry || each.RewardCount > entry->RewardCount)) entry = &each;
     }
-    const int count = int(std::min(wrapper.Rewards.size(), chestCells.size()));
     std::vector<std::pair<Ref<RewardUI>, RewardUIType>> shown;
-    for (int i = 0; i < count; ++i) {
-        const RewardData& reward = wrapper.Rewards[size_t(i)];
-        const auto type = ReadChestContent(reward.ID);
-        const Ref<RewardUI> cell = chestCells[size_t(i)];
-        if (!type) {
-            cell->SetActive(false);
-            continue;
-        }
-        cell->Initialize();
-        cell->ResetRewardUI();
-        cell->SetRewardUI(*type, reward.Amount);
-        const Ref<Object> node = cell->SceneObject();
-        node->SetAnchoredPosition({0, 0});
-        node->SetLocalScale(0);
-        node->SetActive(true);
-        const Vec2 to = chestCellPlace(i, count);
-        Tween::LocalMove(node, Vec3(to, 0), kContentsSeconds).Ease(Ease::OutBack);
-        Tween::Scale(node, 1, kContentsSeconds).Ease(Ease::OutBack);
-        shown.emplace_back(cell, *type);
+    if (entry && entry->RewardCount != count) {
+        Log::Error("A chest of {} rewards has room to show {}; the rest are left out", count, entry->RewardCount);
     }
-    co_await Seconds(kContentsSeconds);
+    if (entry) {
+        for (int i = 0; i < entry->RewardCount; ++i) {
+            const RewardData& reward = wrapper.Rewards[size_t(i)];
+            const auto type = ReadChestContent(reward.ID);
+            const Ref<RewardUI> cell = entry->RewardUIs[size_t(i)];
+            if (!type) {
+                cell->SetActive(false);
+                continue;
+            }
+            cell->Initialize();
+            cell->ResetRewardUI();
+            cell->SetRewardUI(*type, reward.Amount);
+            cell->SetActive(true);
+            shown.emplace_back(cell, *type);
+        }
+        entry->Animator->SceneObject()->SetActive(true);
+        entry->Animator->Play("RewardAnim");
+        co_await entry->Animator->End();
+        entry->Animator->Stop();
+    }
 
     if (!opening.intermediate && opening.fly) Tween::Fade(canvasGroup_, 0, kPageFadeSeconds).Ease(Ease::InSine);
     co_await Seconds(kAfterContentsSeconds);
@@ -475,11 +492,11 @@ Routine RewardPanel::ChestOpening(RewardWrapperData wrapper, Opening opening, Ac
     }
 
     if (opening.intermediate) {
-        const Ref<ui::Group> chestGroup = chest->Find<ui::Group>();
+        const Ref<ui::Group> chestGroup = chest.root->Find<ui::Group>();
         Tween::Fade(chestGroup, 0, kPageFadeSeconds);
         co_await Seconds(kPageFadeSeconds);
-        chest->SetLocalScale(0);
-        chest->SetActive(false);
+        chest.root->SetLocalScale(0);
+        chest.root->SetActive(false);
         for (const auto& [cell, type] : shown) cell->SetActive(false);
         co_return;
     }
@@ -489,7 +506,7 @@ Routine RewardPanel::ChestOpening(RewardWrapperData wrapper, Opening opening, Ac
     SceneObject()->SetActive(false);
     isFinished_ = true;
     Call(onComplete);
-    chest->SetActive(false);
+    chest.root->SetActive(false);
 }
 
 Routine RewardPanel::SingleReward(RewardData reward, Ref<RewardUI> cell, bool moveToCentre, Action onComplete) {
@@ -532,14 +549,20 @@ Routine RewardPanel::FrameReward(int frameID, bool isLast) {
     frameEquipButton->SceneObject()->SetLocalScale(0);
     frameContinueButton->SceneObject()->SetLocalScale(0);
     isFrameButtonsClicked_ = false;
-    StartRoutine(TypeTitle("NEW FRAME UNLOCKED!"));
+    TypeTitle("NEW FRAME UNLOCKED!");
     subTitle->SetActive(false);
     ResetAllTitles();
-    frameHolder->SetLocalScale(0);
+    frame.holder->SetLocalScale(0);
     currentFrameID_ = frameID;
-    frameHolder->SetActive(true);
-    Tween::Scale(frameHolder, 1, kFrameGrowSeconds).Ease(Ease::OutSine);
+    const ProfileFrameProperties properties = GetFramePropertyWithID(frameID);
+    ShowProfileFrame(frame, properties, 0);
+    frame.holder->SetActive(true);
+    Tween::Scale(frame.holder, 1, kFrameGrowSeconds).Ease(Ease::OutSine);
     co_await Seconds(kFrameEquipWaitSeconds);
+    if (properties.IsAnimated()) {
+        frame.animator->speed = 1;
+        frame.animator->Play("animation");
+    }
     frameEquipButton->SetActive(true);
     Tween::Scale(frameEquipButton->SceneObject(), 1, kFrameGrowSeconds).Ease(Ease::OutSine);
     co_await Seconds(kFrameContinueWaitSeconds);
@@ -548,22 +571,16 @@ Routine RewardPanel::FrameReward(int frameID, bool isLast) {
     blockerObject->SetActive(false);
     co_await Until([this] { return isFrameButtonsClicked_; });
     blockerObject->SetActive(true);
-    frameHolder->SetActive(false);
+    frame.holder->SetActive(false);
     frameEquipButton->SetActive(false);
     frameContinueButton->SetActive(false);
     if (isLast) Tween::Fade(canvasGroup_, 0, kFrameFadeSeconds).Ease(Ease::Linear);
     co_await Seconds(kFrameEndSeconds);
 }
 
-Routine RewardPanel::TypeTitle(std::string text) {
-    const Ref<ui::Text> label = title;
-    label->SetActive(true);
-    label->SetText({});
-    co_await Seconds(kTitleDelaySeconds);
-    for (size_t letters = 1; letters <= text.size(); ++letters) {
-        label->SetText(text.substr(0, letters));
-        co_await Seconds(kLetterSeconds);
-    }
+void RewardPanel::TypeTitle(std::string text) {
+    title->SetActive(true);
+    title->Type(std::move(text), {}, kTitleDelaySeconds);
 }
 
 Routine RewardPanel::WaitForClaim() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "art/Kit.h"
 #include "flow/rewards/RewardData.h"
 
 namespace game {
@@ -13,11 +14,28 @@ struct TitleProperties {
     std::vector<Ref<ui::Image>> Image;
 };
 
+/// The clip "RewardAnim" that brings a chest's contents out of it, for chests of `RewardCount` rewards.
+struct RewardAnimatorRewards {
+    int RewardCount = 0;
+    Ref<Animator> Animator;
+    /// The cells that the clip moves, `RewardCount` of them.
+    std::vector<Ref<RewardUI>> RewardUIs;
+};
+
 /// The one popup that shows what an event or a leaderboard has just given: a single reward, or a grid of them with
 /// chests that open one after the other, pages for new profile frames, and at the end the rewards fly to their
 /// counters. Whatever it is given has already been granted; it only shows, and refreshes the counters afterwards.
+///
+///     Service<IWalletAPI>()->Earn(Currency::Coins, 300, WalletUpdateReason::live_event);
+///     Service<RewardPanel>()->ShowRewards({{"Coin", 300}}, [this] { Close(); });
 class RewardPanel : public Component {
 public:
+    /// Shows loose rewards, which fly to their counters, and calls `onClosed` once when the panel is done with them.
+    void ShowRewards(const std::vector<RewardData>& rewards, Action onClosed, std::string title = "REWARDS");
+    /// Shows a chest of a tier, which opens; its frames get pages of their own. Given a loose wrapper, shows its first
+    /// reward.
+    void ShowChest(RewardWrapperData wrapper, Action onClosed, std::string title = "REWARDS");
+
     /// Runs on the panel. `onComplete` is called exactly once, whatever the rewards hold.
     void GiveReward(std::string title, std::vector<RewardWrapperData> rewards, Action onComplete, bool flyRewards);
     /// The same, for the caller to run or wait on.
@@ -45,22 +63,20 @@ public:
     /// The grid's cells, in order; wrappers beyond them are left out.
     Ref<Object> multiRewardsParent;
     std::vector<Ref<RewardUI>> gridCells;
-    /// The big chest, with its clip "animation", and the cells that rise out of it.
-    Ref<Object> chest;
-    Ref<ui::Image> chestBase;
-    Ref<ui::Image> chestLid;
-    Ref<Animator> chestAnimator;
-    std::vector<Ref<RewardUI>> chestCells;
-    /// Where the chest's contents land, for however many there are.
-    std::function<Vec2(int index, int count)> chestCellPlace;
+    /// The chest's contents come out of it by the entry of their number.
+    std::vector<RewardAnimatorRewards> rewardAnimators;
+    /// The big chest, with its clip "animation".
+    kit::ChestParts chest;
     std::map<RewardUIChestType, std::string> chestLooks;
-    Ref<ui::Text> title;
+    /// Types its text in.
+    Ref<ui::Typewriter> title;
     Ref<ui::Text> subTitle;
     std::vector<TitleProperties> titleProperties;
     Ref<Object> wonderWheelTitle, winStreakTitle, luckySlotTitle, weeklyLeaderboardTitle, taskEventTitle;
     Ref<Object> nextChestsParent;
     std::vector<Ref<RewardUI>> nextChestsRewardUIs;
-    Ref<Object> frameHolder;
+    /// The new frame's page.
+    kit::FramedAvatarParts frame;
     Ref<ui::Button> frameEquipButton;
     Ref<ui::Button> frameContinueButton;
 
@@ -89,7 +105,8 @@ private:
     Routine ChestOpening(RewardWrapperData wrapper, Opening opening, Action onComplete);
     Routine SingleReward(RewardData reward, Ref<RewardUI> cell, bool moveToCentre, Action onComplete);
     Routine FrameReward(int frameID, bool isLast);
-    Routine TypeTitle(std::string text);
+    void TypeTitle(std::string text);
+    void HideChestContents();
     Routine WaitForClaim();
     void StartLooseExits(const std::vector<RewardWrapperData>& wrappers, const std::vector<Ref<RewardUI>>& cells);
     void RefreshKind(RewardUIType type);

@@ -2,6 +2,8 @@
 
 #include "aids/boosters/BoostersManager.h"
 #include "core/config/RemoteValues.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
 
 namespace game {
@@ -19,6 +21,8 @@ constexpr float kGapSeconds = 0.1f;
 /// A closed chest shows the middle of its clip.
 constexpr float kClosedPose = 0.5f;
 constexpr float kOpenPose = 0.99f;
+/// A frame in a cell stands as its clip ends.
+constexpr float kFrameLeadSeconds = 0.0001f;
 
 bool IsSingleSlot() {
     return RemoteValues::SingleUseBoosterExtratileCount() == 1;
@@ -28,6 +32,12 @@ bool IsSingleSlot() {
 
 void RewardUI::OnCreate() {
     Initialize();
+}
+
+void RewardUI::OnEnable() {
+    if (initialized_ && canPlayFrameAnimationOnEnable_ && RemoteValues::ProfileEditFramesConfig()->IsActive) {
+        PlayFrameAnimation();
+    }
 }
 
 void RewardUI::Initialize() {
@@ -46,6 +56,7 @@ void RewardUI::ResetRewardUI() {
     SceneObject()->SetLocalScale(Vec3(initScale_, 0));
     SceneObject()->SetAnchoredPosition(initPos_);
     group_->SetAlpha(1);
+    canPlayFrameAnimationOnEnable_ = true;
     sprites = defaultSprites_;
     chestLooks = defaultChestLooks_;
 }
@@ -56,14 +67,20 @@ void RewardUI::SetRewardUI(RewardUIType rewardType, int amount) {
     amount_ = amount;
     isChestReward_ = false;
     chestImage->SetActive(false);
-    frameHolder->SetActive(false);
+    frame.holder->SetActive(false);
     rewardImage->SetActive(true);
     rewardImage->SceneObject()->SetLocalScale(1);
+    rewardImage->SceneObject()->SetAnchoredPosition({0, 5});
 
+    Hub().OnProfileImageChanged.RemoveAll(this);
     if (rewardType == RewardUIType::ProfileFrame) {
+        Hub().OnProfileImageChanged.Add(this, &RewardUI::OnProfileImageChanged);
         rewardImage->SetActive(false);
         rewardAmount->SetText({});
-        frameHolder->SetActive(true);
+        frame.holder->SetActive(true);
+        currentFrameProperties_ = GetFramePropertyWithID(amount);
+        const float length = frame.animator->Length("animation");
+        ShowProfileFrame(frame, currentFrameProperties_, (length - kFrameLeadSeconds) / length);
         return;
     }
 
@@ -110,7 +127,7 @@ void RewardUI::SetChestRewardUI(RewardUIChestType chestType, std::string chestAn
     chestType_ = chestType;
     isChestReward_ = true;
     rewardImage->SetActive(false);
-    frameHolder->SetActive(false);
+    frame.holder->SetActive(false);
     chestImage->SetActive(true);
     ShowChestLook(chestType);
     chestAnimator->Play(chestAnimName, kClosedPose);
@@ -154,10 +171,29 @@ void RewardUI::ChangeChestSkeleton(RewardUIChestType chestType, std::string look
     chestLooks[chestType] = std::move(look);
 }
 
+void RewardUI::SetSkeletonTransform(Vec2 position, Vec2 scale) {
+    chestImage->SetAnchoredPosition(position);
+    chestImage->SetLocalScale(Vec3(scale, 1));
+}
+
+void RewardUI::SetSkeletonAnim(const std::string& animName, bool isLoop, bool trackTimeRandom) {
+    chestAnimator->Play(animName, trackTimeRandom ? Random::Looks().Range(0.0f, 1.0f) : 0, isLoop);
+}
+
 void RewardUI::SetAlpha(float value, float seconds, Ease ease) {
     Initialize();
     if (seconds <= 0) return group_->SetAlpha(value);
     Tween::Fade(group_, value, seconds).Ease(ease);
+}
+
+void RewardUI::PlayFrameAnimation() {
+    if (rewardType_ != RewardUIType::ProfileFrame || isChestReward_ || !currentFrameProperties_.IsAnimated()) return;
+    frame.animator->speed = 1;
+    frame.animator->Play("animation");
+}
+
+void RewardUI::OnProfileImageChanged() {
+    ShowProfileFrame(frame, currentFrameProperties_, frame.animator->IsPlaying() ? 0 : 1);
 }
 
 float RewardUI::GetChestOpenAnimationDuration() const {
@@ -204,10 +240,16 @@ Routine RewardUI::PopContents(RewardWrapperData wrapper, float addDelay, float s
         const Ref<Object> anchor = count == 1   ? chestRewardMiddlePos
                                    : i % 2 == 0 ? chestRewardLeftPos
                                                 : chestRewardRightPos;
-        const Ref<Object> cell = pool->GetObject(chestRewardTemplate);
+        const Ref<Object> cell = pool->GetObject(SimpleObjectPoolType::RewardUI);
+        if (!cell) {
+            Log::Error("No pool of reward cells is set up; the chest's contents are not shown");
+            co_return;
+        }
         const Ref<RewardUI> content = cell->Find<RewardUI>();
-        cell->SetParent(anchor->Parent(), false);
+        cell->SetParent(chestRewardTemplate->Parent(), false);
         cell->SetLocalPosition(anchor->LocalPosition());
+        cell->SetLocalRotation(chestRewardTemplate->LocalRotation());
+        cell->SetLocalScale(chestRewardTemplate->LocalScale());
         content->Initialize();
         content->SetRewardUI(*type, reward.Amount);
         content->SetAlpha(1);
@@ -221,6 +263,20 @@ Routine RewardUI::PopContents(RewardWrapperData wrapper, float addDelay, float s
         content->SetAlpha(0, kFadeSeconds);
         co_await Seconds(addDelay / float(count) + kGapSeconds);
     }
+}
+
+void RewardUIStatic::Start() {
+    started_ = true;
+    Hub().OnProfileImageChanged.Add(this, &RewardUIStatic::Refresh);
+    Refresh();
+}
+
+void RewardUIStatic::OnEnable() {
+    if (started_) Refresh();
+}
+
+void RewardUIStatic::Refresh() {
+    userImage->sprite = CurrentProfileImage();
 }
 
 }  // namespace game

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
-#include "core/pool/SimpleObjectPool.h"
+#include "art/Kit.h"
 #include "flow/rewards/RewardData.h"
+#include "social/profile/ProfileFrames.h"
 
 namespace game {
 
@@ -26,9 +27,20 @@ public:
     void SetCopy(const RewardUI& other);
     void ChangeRewardSprite(RewardUIType rewardUIType, std::string sprite);
     void ChangeChestSkeleton(RewardUIChestType chestType, std::string look);
+    /// Where the chest stands in the cell, and how large.
+    void SetSkeletonTransform(Vec2 position, Vec2 scale);
+    /// Plays a clip of the chest from its start, or from a random point of it so that chests side by side differ.
+    void SetSkeletonAnim(const std::string& animName, bool isLoop, bool trackTimeRandom);
 
     void SetAlpha(float value) { SetAlpha(value, 0); }
     void SetAlpha(float value, float seconds, Ease ease = Ease::OutQuad);
+
+    /// An animated frame plays its clip from the start.
+    void PlayFrameAnimation();
+    /// Whether showing the cell plays its frame's clip.
+    void ControlCanPlayFrameAnimation(bool value) { canPlayFrameAnimationOnEnable_ = value; }
+    /// The avatar in the frame becomes the player's current one.
+    void OnProfileImageChanged();
 
     /// Opens the chest; its contents rise out of it after `rewardsSpawnDelay`. `onComplete` runs a second before the
     /// opening ends.
@@ -52,9 +64,8 @@ public:
     Ref<ui::Image> chestLid;
     /// Holds the chest's clips, among them "animation".
     Ref<Animator> chestAnimator;
-    Ref<Object> frameHolder;
-    Ref<ui::Image> frameImage;
-    Ref<ui::Image> frameUserImage;
+    /// A profile frame with the player's avatar in it.
+    kit::FramedAvatarParts frame;
     Ref<ui::Text> rewardAmount;
     /// The amount's x beside a booster's or a timer's picture; other amounts are centred.
     float sideTextX = 0;
@@ -62,14 +73,16 @@ public:
     std::string addSlot1Sprite;
     /// The look of each tier: the prefix of its "_base" and "_lid" pictures.
     std::map<RewardUIChestType, std::string> chestLooks;
-    /// The cells that rise out of an opened chest, and where they appear.
-    PoolTemplate chestRewardTemplate;
+    /// The cells that rise out of an opened chest come from the pool of reward cells. They take this one's parent,
+    /// rotation and scale, and appear at one of the three places.
+    Ref<Object> chestRewardTemplate;
     Ref<Object> chestRewardMiddlePos;
     Ref<Object> chestRewardLeftPos;
     Ref<Object> chestRewardRightPos;
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     void ShowChestLook(RewardUIChestType chestType);
     Routine PopContents(RewardWrapperData wrapper, float addDelay, float scaleMultiplier);
 
@@ -86,6 +99,21 @@ private:
     std::map<RewardUIType, std::string> defaultSprites_;
     std::map<RewardUIChestType, std::string> defaultChestLooks_;
     bool hardResetted_ = false;
+    ProfileFrameProperties currentFrameProperties_;
+    bool canPlayFrameAnimationOnEnable_ = true;
+};
+
+/// Shows the player's avatar, and keeps it current.
+class RewardUIStatic : public Component {
+public:
+    Ref<ui::Image> userImage;
+
+private:
+    void Start() override;
+    void OnEnable() override;
+    void Refresh();
+
+    bool started_ = false;
 };
 
 }  // namespace game

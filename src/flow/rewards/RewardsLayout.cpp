@@ -2,6 +2,7 @@
 
 #include "art/Kit.h"
 #include "core/hud/IHUDSelectorAPI.h"
+#include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/launchpad/PlayButton.h"
@@ -38,22 +39,21 @@ constexpr float kChestY = -125;
 constexpr int kChestRow = 4;
 constexpr Vec2 kChestCellSpacing{230, 250};
 constexpr float kChestCellsY = 320;
-
-/// The lid of a chest springs up and tips back, over a chest that bounces.
-void AddChestClip(ui::Node chest, Ref<Object> lid, float size) {
-    const float rise = size * 0.28f;
-    chest.Add<Animator>()
-        ->AddClip("animation", 0.8f)
-        .UniformScale(chest, {{0, 1}, {0.15f, 0.9f}, {0.35f, 1.12f}, {0.55f, 1}})
-        .Position(lid, {{0, Vec3(0)},
-                        {0.25f, Vec3(0)},
-                        {0.45f, Vec3(-size * 0.1f, rise, 0)},
-                        {0.8f, Vec3(-size * 0.08f, rise * 0.8f, 0)}})
-        .Rotation(lid, {{0, Vec3(0)}, {0.25f, Vec3(0)}, {0.45f, Vec3(0, 0, 22)}, {0.8f, Vec3(0, 0, 16)}});
-}
+constexpr float kRewardAnimSeconds = 0.7f;
+constexpr int kRewardCellPool = 6;
+/// The panel's title types at a third of the usual pace, so that it is read as it comes.
+constexpr float kTitleLettersPerSecond = 30 * 0.3f;
 
 PoolTemplate ChestContentTemplate() {
     return {"RewardUI", [](Ref<Object> parent) -> Target { return BuildRewardCell(parent, "ChestContent"); }};
+}
+
+/// Where the contents of a chest land: rows of up to four, filled from the top, each centred.
+Vec2 ChestCellPlace(int index, int count) {
+    const int row = index / kChestRow;
+    const int inRow = std::min(kChestRow, count - row * kChestRow);
+    const float column = float(index % kChestRow) - float(inRow - 1) / 2;
+    return {column * kChestCellSpacing.x, kChestCellsY - kChestY - float(row) * kChestCellSpacing.y};
 }
 
 }  // namespace
@@ -63,17 +63,15 @@ Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name) {
     const auto cell = node.Add<RewardUI>();
     cell->rewardImage = kit::Icon(node, "coin", 190).At(0, 5);
 
-    const ui::Node chest = node.Child("Chest").Size(220, 220).Hidden();
-    cell->chestBase = kit::Icon(chest, "chest_1_base", 220);
-    cell->chestLid = kit::Icon(chest, "chest_1_lid", 220);
-    AddChestClip(chest, cell->chestLid->SceneObject(), 220);
-    cell->chestImage = chest;
-    cell->chestAnimator = chest->Find<Animator>();
+    const kit::ChestParts chest = kit::Chest(node, "chest_1", 220);
+    chest.root->SetActive(false);
+    cell->chestBase = chest.base;
+    cell->chestLid = chest.lid;
+    cell->chestImage = chest.root;
+    cell->chestAnimator = chest.animator;
 
-    const ui::Node frame = node.Child("Frame").Size(220, 220).Hidden();
-    cell->frameUserImage = kit::Icon(frame, "avatar", 150);
-    cell->frameImage = kit::Icon(frame, "frame", 220);
-    cell->frameHolder = frame;
+    cell->frame = kit::FramedAvatar(node, 220);
+    cell->frame.holder->SetActive(false);
 
     cell->rewardAmount = kit::Label(node, "", 66, kCellSize).At(0, -95);
     cell->sideTextX = 40;
@@ -86,7 +84,7 @@ Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name) {
     cell->chestLooks = {{RewardUIChestType::Tier1, "chest_1"},
                         {RewardUIChestType::Tier2, "chest_2"},
                         {RewardUIChestType::Tier3, "chest_3"}};
-    cell->chestRewardTemplate = ChestContentTemplate();
+    cell->chestRewardTemplate = node.Child("ContentTemplate");
     cell->chestRewardMiddlePos = node.Child("Middle").At(0, 60);
     cell->chestRewardLeftPos = node.Child("Left").At(-70, 60);
     cell->chestRewardRightPos = node.Child("Right").At(70, 60);
@@ -119,7 +117,7 @@ Ref<RewardPanel> BuildRewardPanel(ui::Node canvas) {
         *field = icon.Scaled(0)->SceneObject();
         panel->titleProperties.push_back({ids[i++], {icon}});
     }
-    panel->title = kit::Label(safe, "", 110, 960).Named("RewardTitle").At(0, 540);
+    panel->title = kit::TypedLabel(safe, 110, 960, kTitleLettersPerSecond).Named("RewardTitle").At(0, 540);
     panel->subTitle = kit::Label(safe, "", 52, 900).At(0, 440);
     const auto hint = kit::Label(safe, "Tap to claim", 60).Anchor(ui::kBottom).At(0, 170);
     kit::Breathe(hint);
@@ -136,32 +134,31 @@ Ref<RewardPanel> BuildRewardPanel(ui::Node canvas) {
     for (int c = 0; c < kGridCells; ++c) panel->gridCells.push_back(BuildRewardCell(panel->multiRewardsParent, "Cell"));
 
     // On the page, so that the chest fades with it.
-    const ui::Node chest = safe.Child("BigChest").Size(460, 460).At(0, kChestY).Hidden();
-    panel->chestBase = kit::Icon(chest, "chest_1_base", 460);
-    panel->chestLid = kit::Icon(chest, "chest_1_lid", 460);
-    AddChestClip(chest, panel->chestLid->SceneObject(), 460);
-    panel->chest = chest;
-    panel->chestAnimator = chest->Find<Animator>();
+    panel->chest = kit::Chest(safe, "chest_1", 460);
+    panel->chest.root.Named("BigChest").At(0, kChestY).Hidden();
     panel->chestLooks = {{RewardUIChestType::Tier1, "chest_1"},
                          {RewardUIChestType::Tier2, "chest_2"},
                          {RewardUIChestType::Tier3, "chest_3"}};
+    // One set of cells; for each number of them a clip that brings them out of the chest to their places.
     const ui::Node contents = content.Child("ChestContents").At(0, kChestY);
+    std::vector<Ref<RewardUI>> cells;
     for (int c = 0; c < kChestCells; ++c) {
-        panel->chestCells.push_back(BuildRewardCell(contents, "Content"));
-        panel->chestCells.back()->SetActive(false);
+        cells.push_back(BuildRewardCell(contents, "Content"));
+        cells.back()->SetActive(false);
     }
-    // Rows of up to four, filled from the top, each centred.
-    panel->chestCellPlace = [](int index, int count) {
-        const int row = index / kChestRow;
-        const int inRow = std::min(kChestRow, count - row * kChestRow);
-        const float column = float(index % kChestRow) - float(inRow - 1) / 2;
-        return Vec2(column * kChestCellSpacing.x, kChestCellsY - kChestY - float(row) * kChestCellSpacing.y);
-    };
+    for (int count = 1; count <= kChestCells; ++count) {
+        const auto animator = contents.Child(fmt::format("RewardAnim{}", count)).Add<Animator>();
+        Clip& clip = animator->AddClip("RewardAnim", kRewardAnimSeconds);
+        for (int i = 0; i < count; ++i) {
+            const Ref<Object> cell = cells[size_t(i)]->SceneObject();
+            clip.Position(cell, {{0, Vec3(0)}, {kRewardAnimSeconds, Vec3(ChestCellPlace(i, count), 0), Ease::OutBack}})
+                .UniformScale(cell, {{0, 0}, {kRewardAnimSeconds, 1, Ease::OutBack}});
+        }
+        panel->rewardAnimators.push_back({count, animator, {cells.begin(), cells.begin() + count}});
+    }
 
-    const ui::Node frame = content.Child("FramePage").Size(440, 440).At(0, 150).Hidden();
-    kit::Icon(frame, "avatar", 300);
-    kit::Icon(frame, "frame", 440);
-    panel->frameHolder = frame;
+    panel->frame = kit::FramedAvatar(content, 440);
+    panel->frame.holder.Named("FramePage").At(0, 150).Hidden();
     panel->frameEquipButton = kit::Button(content, "Equip", kit::Green).At(0, -330).Hidden();
     panel->frameContinueButton =
         kit::Button(content, "Continue", kit::Blue).Named("FrameContinue").At(0, -520).Hidden();
@@ -203,7 +200,13 @@ void InstallRewards() {
     }
     manager->rewardAddSlot1Sprite = "tile";
 
-    BuildRewardPanel(kit::Canvas("Rewards", kit::kRewardLayer));
+    const ui::Node rewards = kit::Canvas("Rewards", kit::kRewardLayer);
+    // The cells that rise out of chests, anywhere in the game.
+    const auto pool = rewards.Add<ConfiguredPool>();
+    pool->source = ChestContentTemplate();
+    pool->size = kRewardCellPool;
+    pool->type = SimpleObjectPoolType::RewardUI;
+    BuildRewardPanel(rewards);
 }
 
 }  // namespace game

@@ -25,11 +25,12 @@ public:
     virtual bool IsReady() const = 0;
     /// Nothing before the store is ready, or for a product it does not sell.
     virtual std::optional<StoreProduct> Product(const std::string& productId) const = 0;
-    /// Answered by exactly one `OnPurchased` or `OnPurchaseFailed` with that id.
-    virtual void Purchase(const std::string& productId) = 0;
+    /// Answered by exactly one `OnPurchased` or `OnPurchaseFailed` with that id. The source says where in the game the
+    /// purchase began; it travels with the purchase and comes back with its success.
+    virtual void Purchase(const std::string& productId, const std::string& source) = 0;
 
     engine::Event<> OnReady;
-    engine::Event<std::string /*productId*/> OnPurchased;
+    engine::Event<std::string /*productId*/, std::string /*source*/> OnPurchased;
     engine::Event<std::string /*productId*/, std::string /*reason*/> OnPurchaseFailed;
 };
 

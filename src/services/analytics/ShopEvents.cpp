@@ -120,6 +120,11 @@ void ITrackAPI::ProductTapped(Text productId, Text source) {
     Track("iap_item_tapped", {{"item_name", productId}, {"source", source}});
 }
 
+void ITrackAPI::TrackProductPurchased(Text productId, Text source, double price, Text currency) {
+    Track("iap_item_purchased",
+          {{"item_name", productId}, {"source", source}, {"price", price}, {"currency", currency}});
+}
+
 void ITrackAPI::TrackSaleButtonTapped() {
     Track("sale_button_tapped", {});
 }

@@ -100,14 +100,16 @@ void IAPManager::BuyProduct(const std::string& productId, const std::string& sou
         Run::AfterFrame([this, productId] { OnPurchaseProductFailed.Raise(productId, "ProductUnavailable"); });
         return;
     }
-    source_ = source;
-    Service<IStore>()->Purchase(productId);
+    Service<IStore>()->Purchase(productId, source);
 }
 
-void IAPManager::HandleStorePurchase(const std::string& productId) {
+void IAPManager::HandleStorePurchase(const std::string& productId, const std::string& source) {
     const ProductConfig* product = GetProductConfig(productId);
     if (!product) return Log::Error("[IAP] The store sold {}, which the catalogue does not hold", productId);
     HandlePurchase(*product);
+    const auto sold = Service<IStore>()->Product(productId);
+    Service<ITrackAPI>()->TrackProductPurchased(productId, source, sold ? sold->price : 0,
+                                                sold ? sold->currency : std::string());
     OnPurchaseProductSuccess.Raise(productId, false);
 }
 

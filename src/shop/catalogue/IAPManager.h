@@ -20,8 +20,8 @@ public:
     bool IsNoAdsPurchased() const;
     void SetIsNoAdsPurchased(bool value);
 
-    /// Answered by `OnPurchaseProductSuccess` or `OnPurchaseProductFailed`, on a later frame. The source only labels
-    /// the purchase.
+    /// Answered by `OnPurchaseProductSuccess` or `OnPurchaseProductFailed`, on a later frame. The source labels the
+    /// purchase: the store's sheet shows it and the purchase's analytics carry it.
     void BuyProduct(const std::string& productId, const std::string& source);
     /// Grants what the pack holds, in a fixed order, and raises nothing.
     void HandlePurchase(const ProductConfig& purchasedProduct);
@@ -38,10 +38,9 @@ private:
     void OnCreate() override;
     void Start() override;
     void ChooseNoAdsProduct();
-    void HandleStorePurchase(const std::string& productId);
+    void HandleStorePurchase(const std::string& productId, const std::string& source);
 
     std::unique_ptr<StoreConfigGateway> gateway_;
-    std::string source_;
 };
 
 }  // namespace game

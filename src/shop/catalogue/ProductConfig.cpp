@@ -57,7 +57,7 @@ ShopConfig BuiltInCatalogue() {
     list.back().PickPassenger = 5;
     list.push_back(Pack("vantor_unlimitedlives_coins_01_sale", false, 1300));
     list.back().UnlimitedLives = 2;
-    list.push_back(Pack("vantor_battlepass_premium", false));
+    list.push_back(Pack(std::string(kPremiumPassProductId), false));
     list.back().PremiumPass = true;
     return config;
 }

@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// The premium battle pass. The pass grants what it holds once the purchase has succeeded.
+inline constexpr std::string_view kPremiumPassProductId = "vantor_battlepass_premium";
+
 /// What one purchase of a product grants. The field names are those of the remote catalogue.
 struct ProductConfig {
     /// Whether a purchase would grant anything at all.

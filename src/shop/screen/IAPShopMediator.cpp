@@ -74,6 +74,11 @@ void IAPShopMediator::Initialize(StoreConfigGateway&) {
         inLevel_ = false;
         isLevelWin_ = isLevelFinish_ = true;
     });
+    // However the level was started: from the home screen, or again from its loss.
+    hub.OnLevelLoaded.Add(this, [this](int, int, int) {
+        inLevel_ = true;
+        isLevelFinish_ = false;
+    });
     hub.OnRevive.Add(this, [this] {
         inLevel_ = true;
         isLevelFinish_ = false;
@@ -135,6 +140,7 @@ void IAPShopMediator::OpenPage(int tab) {
     if (inLevel_ && !stoppedBoard_) {
         Service<GameplayManager>()->StopGameplayInputs();
         stoppedBoard_ = true;
+        OnCoversLevel.Raise(true);
     }
     pageCanvas->sortingOrder = inLevel_ || isLevelFinish_ ? kit::kOverPopupLayer : kit::kPageLayer;
     RenderView();
@@ -168,7 +174,9 @@ void IAPShopMediator::HidePopupFromLaunchpad() {
 void IAPShopMediator::ClosePage() {
     page->SetActive(false);
     toggleGroup->ForceSelect(kCoinsTab);
-    if (std::exchange(stoppedBoard_, false)) Service<GameplayManager>()->ResumeGameplayInputs();
+    if (!std::exchange(stoppedBoard_, false)) return;
+    Service<GameplayManager>()->ResumeGameplayInputs();
+    OnCoversLevel.Raise(false);
 }
 
 void IAPShopMediator::ShowPopupForCurrency(Currency currency) {

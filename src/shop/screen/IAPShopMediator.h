@@ -44,6 +44,8 @@ public:
 
     /// Either tab was opened, however it was asked for.
     Event<> OnShopShown;
+    /// The shop has opened over a level being played, which waits under it, or has closed again.
+    Event<bool /*covers*/> OnCoversLevel;
 
     Ref<IAPShopView> view;
     Ref<Object> page;

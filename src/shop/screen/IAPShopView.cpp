@@ -1,5 +1,7 @@
 #include "shop/screen/IAPShopView.h"
 
+#include "core/registry/ServiceLocator.h"
+#include "shop/catalogue/IAPManager.h"
 #include "shop/screen/ProductView.h"
 
 namespace game {
@@ -19,9 +21,12 @@ void IAPShopView::Render(const std::vector<ProductConfig>& products, const std::
             card->SetActive(false);
             continue;
         }
-        // A pack that grants nothing is never offered, whatever the catalogue says.
+        // A pack that grants nothing is never offered, whatever the catalogue says, nor one that removes the ads
+        // once they are gone.
         const IShopItem* item = card->GetShopItem();
-        const bool isVisible = entry->ShowInShop && entry->GrantsAnything() && (!item || item->CanBuyItem());
+        const bool isOwned = entry->NoAds && Service<IAPManager>()->IsNoAdsPurchased();
+        const bool isVisible =
+            entry->ShowInShop && entry->GrantsAnything() && !isOwned && (!item || item->CanBuyItem());
         card->SetActive(isVisible);
         if (!isVisible) continue;
         const ProductViewModel model{.Coins = entry->Coins,

@@ -173,6 +173,7 @@ Ref<LocalStore> BuildLocalStore() {
     sheet->group = popup.group;
     sheet->product = kit::Caption(popup.body, "", 56, 760);
     sheet->price = kit::Label(popup.body, "", 96, 760);
+    sheet->source = kit::Caption(popup.body, "", 40, 740).Named("StoreSource");
     kit::Paragraph(popup.body, "This store is a stand-in: no money moves, whichever you choose.", 42, 740);
     const ui::Node row = popup.footer.Child("Answers").Row(30);
     sheet->cancelButton = kit::Button(row, "Cancel", kit::Red, {370, 150}).Named("StoreCancelButton");

@@ -1,5 +1,8 @@
 #include "shop/skins/SkinOfferMediator.h"
 
+#include "aids/boosters/BoosterTutorialController.h"
+#include "aids/tutorials/MechanicTutorialController.h"
+#include "board/gameplay/GameplayManager.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/IConfigAPI.h"
 #include "core/hub/GamePlayActions.h"
@@ -16,7 +19,9 @@ void SkinOfferMediator::OnCreate() {
 }
 
 void SkinOfferMediator::Start() {
-    Hub().OnLevelLoaded.Add(this, [this](int, int, int) { HandleLevelLoaded(); });
+    // At the end of the level's start, when its introductions have come up.
+    Service<GameplayManager>()->OnStartLevel.Add(this, [this](int) { HandleLevelStarted(); });
+    Hub().OnLevelFinished.Add(this, [this](bool) { showing_.Stop(); });
     config_ = Service<IConfigAPI>()->DeserializeJson<SkinOfferConfig>("SKIN_OFFER");
     shopConfig_ = SkinShopConfig::Remote();
     // Skins bought during the run leave this copy; the remote record stays as it came.
@@ -24,7 +29,7 @@ void SkinOfferMediator::Start() {
     view->OnBuyTapped.Add(this, &SkinOfferMediator::HandleBuyTapped);
 }
 
-void SkinOfferMediator::HandleLevelLoaded() {
+void SkinOfferMediator::HandleLevelStarted() {
     if (order_.empty()) return;
     const auto storage = Service<IStorageAPI>();
     const int level = storage->GetInt("LEVEL", 1);
@@ -42,8 +47,19 @@ void SkinOfferMediator::HandleLevelLoaded() {
     skin_ = BusSkin(order_.at(size_t(index) % order_.size()));
     cost_ = shopConfig_->GetCost(SkinName(skin_));
     if (cost_ == 0) return;
+    showing_.Stop();
+    showing_ = StartRoutine(ShowWhenAlone());
+}
+
+Routine SkinOfferMediator::ShowWhenAlone() {
+    co_await NextFrame();
+    co_await Until([] {
+        return !Service<BoosterTutorialController>()->IsShowing() &&
+               !Service<MechanicTutorialController>()->IsShowing();
+    });
     view->Render(skin_, cost_);
-    storage->SetInt(kOfferIndexKey, index + 1);
+    const auto storage = Service<IStorageAPI>();
+    storage->SetInt(kOfferIndexKey, storage->GetInt(kOfferIndexKey) + 1);
 }
 
 void SkinOfferMediator::HandleBuyTapped() {

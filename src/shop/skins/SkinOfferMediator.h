@@ -21,7 +21,9 @@ public:
 private:
     void OnCreate() override;
     void Start() override;
-    void HandleLevelLoaded();
+    void HandleLevelStarted();
+    /// One popup at a time: the offer waits for the level's introductions to be closed.
+    Routine ShowWhenAlone();
     void HandleBuyTapped();
 
     // Read once: a value that arrives later waits for the next run.
@@ -31,6 +33,7 @@ private:
     BusSkin skin_ = BusSkin::Bus;
     int cost_ = 0;
     int previousLevel_ = 0;
+    RoutineHandle showing_;
 };
 
 }  // namespace game

@@ -6,10 +6,11 @@
 namespace game {
 
 /// The panel where the player picks a name, an avatar and a frame.
-/// TODO(profile): always switched off.
+/// TODO(profile): always switched off; only the frame can be changed, from a reward's page.
 class ProfileEditPanelController : public SkippedLaunchpadStep {
 public:
-    void ChangeAndSaveFrame(int /*id*/) {}
+    /// Makes the frame the player's and stores it; whatever shows the profile hears of it a few frames later.
+    void ChangeAndSaveFrame(int id);
 };
 
 }  // namespace game

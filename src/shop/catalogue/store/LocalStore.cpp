@@ -37,21 +37,24 @@ std::optional<StoreProduct> LocalStore::Product(const std::string& productId) co
                         "USD"};
 }
 
-void LocalStore::Purchase(const std::string& productId) {
+void LocalStore::Purchase(const std::string& productId, const std::string& source) {
     const auto product = Product(productId);
-    if (!product) return Later([=, this] { OnPurchaseFailed.Raise(productId, "ProductUnavailable"); });
+    if (!product || product->price <= 0) {
+        if (isReady_) Log::Warning("The store has no price for {}; it is not sold", productId);
+        return Later([=, this] { OnPurchaseFailed.Raise(productId, "ProductUnavailable"); });
+    }
     if (pending_) return Later([=, this] { OnPurchaseFailed.Raise(productId, "ExistingPurchasePending"); });
 
     pending_ = productId;
-    sheet->Ask(product->title, product->localizedPrice,
-               [=, this](bool bought) { Later([=, this] { Answer(productId, bought); }); });
+    sheet->Ask(product->title, product->localizedPrice, source,
+               [=, this](bool bought) { Later([=, this] { Answer(productId, source, bought); }); });
 }
 
-void LocalStore::Answer(const std::string& productId, bool bought) {
+void LocalStore::Answer(const std::string& productId, const std::string& source, bool bought) {
     pending_.reset();
     if (!bought) return OnPurchaseFailed.Raise(productId, "UserCancelled");
     if (failsPurchases) return OnPurchaseFailed.Raise(productId, "PaymentDeclined");
-    OnPurchased.Raise(productId);
+    OnPurchased.Raise(productId, source);
 }
 
 }  // namespace game

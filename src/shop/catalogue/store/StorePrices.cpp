@@ -1,5 +1,7 @@
 #include "shop/catalogue/store/StorePrices.h"
 
+#include "shop/catalogue/ProductConfig.h"
+
 namespace game {
 
 std::span<const StorePrice> StorePrices() {
@@ -38,7 +40,24 @@ std::span<const StorePrice> StorePrices() {
         StorePrice{"vantor_timed_ego_offer", "Special Offer", 4.99},
         StorePrice{"vantor_unlimitedlives_coins_01_sale", "Coins and Lives Sale", 2.99},
         StorePrice{"vantor_starterbundle", "Starter Bundle", 2.99},
-        StorePrice{"vantor_battlepass_premium", "Premium Pass", 4.99},
+        // The timed offers, the ladders and the end-game pages.
+        StorePrice{"vantor_vipoffer_remake", "VIP Offer", 9.99},
+        StorePrice{"vantor_olympicoffer", "Olympic Offer", 4.99},
+        StorePrice{"vantor_4thofjuly_01", "Summer Offer", 4.99},
+        StorePrice{"vantor_ladderoffer_2_iap_2", "Weekend Offer", 2.99},
+        StorePrice{"vantor_thanksgivingoffer", "Thanksgiving Offer", 4.99},
+        StorePrice{"vantor_blackfridayoffer", "Black Friday Offer", 4.99},
+        StorePrice{"vantor_cybermondayoffer", "Cyber Monday Offer", 4.99},
+        StorePrice{"vantor_christmasoffer", "Christmas Delivery Offer", 4.99},
+        StorePrice{"vantor_xmasmarketoffer", "Christmas Market Offer", 4.99},
+        StorePrice{"vantor_santasoffer", "Santa's Sale", 4.99},
+        StorePrice{"vantor_lunaroffer", "Lunar New Year Offer", 4.99},
+        StorePrice{"vantor_valentinesdayoffer", "Valentine's Day Offer", 4.99},
+        StorePrice{"vantor_stpatricksdayoffer", "St. Patrick's Day Offer", 4.99},
+        StorePrice{"vantor_easteroffer", "Easter Offer", 4.99},
+        StorePrice{"vantor_surfersoffer", "Surfers Offer", 4.99},
+        StorePrice{"vantor_goldenhouroffer", "Golden Hour Offer", 4.99},
+        StorePrice{kPremiumPassProductId, "Premium Pass", 4.99},
     };
     return kPrices;
 }

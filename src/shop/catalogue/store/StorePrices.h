@@ -12,7 +12,8 @@ struct StorePrice {
     double dollars;
 };
 
-/// Every product the stand-in store sells.
+/// Every product the stand-in store sells: each one that the catalogue, an offer, a ladder or the battle pass can
+/// sell. What is not here is not sold.
 std::span<const StorePrice> StorePrices();
 
 }  // namespace game

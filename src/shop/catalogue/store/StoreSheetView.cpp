@@ -10,10 +10,12 @@ void StoreSheetView::OnCreate() {
     cancelButton->onClick.Add(this, [this] { Close(false); });
 }
 
-void StoreSheetView::Ask(const std::string& title, const std::string& priceText, std::function<void(bool)> onAnswer) {
+void StoreSheetView::Ask(const std::string& title, const std::string& priceText, const std::string& sourceText,
+                         std::function<void(bool)> onAnswer) {
     onAnswer_ = std::move(onAnswer);
     product->SetText(title);
     price->SetText(priceText);
+    source->SetText(fmt::format("From: {}", sourceText));
     Tween::KillAll(group);
     group->SetAlpha(1);
     group->interactable = true;
