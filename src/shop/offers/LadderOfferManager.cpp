@@ -244,7 +244,7 @@ void LadderOfferPanel::PlaceCards(bool animate) {
             }
         }
         const Ref<Object> object = card->SceneObject();
-        object->SetActive(shown || layout_ == LadderLayoutKind::Wheel ? slot < VisibleCards() : false);
+        object->SetActive(shown);
         if (animate) {
             Tween::LocalMove(object, Vec3(place, 0), 0.25f).Delay(0.15f * float(slot)).Ease(Ease::OutSine);
         } else {
