@@ -222,10 +222,9 @@ Ref<IAPOfferPanel> BuildPanelOfKind(ui::Node canvas, const PanelLook& look) {
 }
 
 Ref<ui::Button> SideButton(ui::Node holder, std::string name, std::string icon, const kit::Swatch& swatch,
-                           std::string caption, ui::Node* plate = nullptr) {
+                           std::string caption) {
     const auto button = kit::BareButton(holder, std::move(name), kSideButtonSize);
     const ui::Node face = kit::Box(button->face, "Plate", kit::Chunky(swatch, 40, 10)).Size(156, 156).At(0, 16);
-    if (plate) *plate = face;
     kit::Icon(face, std::move(icon), 124).At(0, 8);
     kit::Label(button->face, std::move(caption), 42, 170).At(0, -60);
     return button;
@@ -236,7 +235,6 @@ Ref<IAPOfferMainButton> BuildSalesButton(ui::Node canvas) {
     holder.Add<LeftColumnMember>();
     const auto view = holder.Add<IAPOfferMainButton>();
     view->button = SideButton(holder, "SalesButton", "shop", kit::Orange, "Sale");
-    kit::Badge(view->button->face, "%", kit::Red, 64);
     return view;
 }
 
