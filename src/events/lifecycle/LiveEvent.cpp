@@ -23,7 +23,9 @@ struct OwedRewardList {
 
 std::optional<RemoteEventConfig> FindCalendarEntry(RemoteEventType type) {
     const std::string name = ToString(type);
-    for (const RemoteEventConfig& entry : RemoteValues::EventsConfig()->Events) {
+    // Held for the loop: without a remote calendar each read makes a fresh record.
+    const auto calendar = RemoteValues::EventsConfig();
+    for (const RemoteEventConfig& entry : calendar->Events) {
         if (entry.EventType == name) return entry;
     }
     return std::nullopt;
