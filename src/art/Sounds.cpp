@@ -264,6 +264,75 @@ const AudioClip& GatesOpen() {
     return fanfare;
 }
 
+// The wonder wheel.
+
+const AudioClip& WheelSpinStart() {
+    static const AudioClip whoosh = Synthesise("WheelSpinStart", 0.4f, {
+        {.timbre = Noise, .length = 0.5f, .pitch = 500, .glideTo = 2600, .attack = 0.05f, .decay = 3},
+        {.timbre = Reed, .length = 0.3f, .pitch = 220, .glideTo = 440, .gain = 0.4f, .attack = 0.02f},
+    });
+    return whoosh;
+}
+
+const AudioClip& WheelSpin() {
+    static const AudioClip whirr = Synthesise("WheelSpin", 0.3f, {
+        {.timbre = Noise, .length = 3.2f, .pitch = 1800, .glideTo = 500, .attack = 0.2f, .decay = 2},
+        {.timbre = Reed, .length = 3.2f, .pitch = 110, .glideTo = 70, .gain = 0.25f, .attack = 0.2f, .decay = 2},
+    });
+    return whirr;
+}
+
+const AudioClip& WheelPointEarned() {
+    static const AudioClip chime = Synthesise("WheelPointEarned", 0.45f, {
+        {.timbre = Bell, .length = 0.3f, .pitch = kG5},
+        {.timbre = Bell, .at = 0.08f, .length = 0.45f, .pitch = kC6},
+    });
+    return chime;
+}
+
+const AudioClip& WheelJackpot() {
+    static const AudioClip fanfare = Synthesise("WheelJackpot", 0.6f, {
+        {.timbre = Mallet, .length = 0.2f, .pitch = kC6},
+        {.timbre = Mallet, .at = 0.1f, .length = 0.2f, .pitch = kE6},
+        {.timbre = Mallet, .at = 0.2f, .length = 0.2f, .pitch = kG6},
+        {.timbre = Bell, .at = 0.3f, .length = 1.1f, .pitch = kC7, .gain = 0.6f},
+        {.timbre = Noise, .at = 0.3f, .length = 0.8f, .pitch = 5000, .gain = 0.3f, .decay = 3},
+    });
+    return fanfare;
+}
+
+const AudioClip& WheelMultiplier() {
+    static const AudioClip click = Synthesise("WheelMultiplier", 0.4f, {
+        {.timbre = Mallet, .length = 0.08f, .pitch = kA5, .attack = 0.001f},
+        {.timbre = Mallet, .at = 0.06f, .length = 0.12f, .pitch = kE6, .attack = 0.001f},
+    });
+    return click;
+}
+
+const AudioClip& WheelNotEnough() {
+    static const AudioClip buzz = Synthesise("WheelNotEnough", 0.35f, {
+        {.timbre = Reed, .length = 0.14f, .pitch = 180, .attack = 0.005f, .decay = 1},
+        {.timbre = Reed, .at = 0.16f, .length = 0.2f, .pitch = 140, .attack = 0.005f, .decay = 2},
+    });
+    return buzz;
+}
+
+const AudioClip& WheelFlyComplete() {
+    static const AudioClip pop = Synthesise("WheelFlyComplete", 0.4f, {
+        {.length = 0.12f, .pitch = 600, .glideTo = 1400, .decay = 4},
+        {.timbre = Bell, .at = 0.05f, .length = 0.3f, .pitch = kD6, .gain = 0.5f},
+    });
+    return pop;
+}
+
+const AudioClip& WheelBarFill() {
+    static const AudioClip rise = Synthesise("WheelBarFill", 0.35f, {
+        {.timbre = Pure, .length = 0.35f, .pitch = kC5, .glideTo = kC6, .attack = 0.02f, .decay = 2},
+        {.timbre = Bell, .at = 0.3f, .length = 0.3f, .pitch = kB5, .gain = 0.5f},
+    });
+    return rise;
+}
+
 // clang-format on
 
 }  // namespace game::sounds

@@ -25,5 +25,13 @@ const AudioClip& BlockSlide();
 const AudioClip& BeltTurn();
 const AudioClip& LockCount();
 const AudioClip& GatesOpen();
+const AudioClip& WheelSpinStart();
+const AudioClip& WheelSpin();
+const AudioClip& WheelPointEarned();
+const AudioClip& WheelJackpot();
+const AudioClip& WheelMultiplier();
+const AudioClip& WheelNotEnough();
+const AudioClip& WheelFlyComplete();
+const AudioClip& WheelBarFill();
 
 }  // namespace game::sounds

@@ -6,9 +6,11 @@
 #include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
 #include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
+#include "events/lucky_slot/LuckySlotLayout.h"
 #include "events/lucky_slot/LuckySlotManager.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "events/wonder_wheel/WonderWheelLayout.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
 
 namespace game {
@@ -20,8 +22,8 @@ void InstallLiveEvents() {
     AddService<WinStreakManager>("WinStreakManager");
     AddService<ConsecutiveWinPlayMediator>("ConsecutiveWinPlayMediator");
     AddService<ConsecutiveWinCaseOpening>("ConsecutiveWinCaseOpening");
-    AddService<WonderWheelManager>("WonderWheelManager");
-    AddService<LuckySlotManager>("LuckySlotManager");
+    InstallWonderWheel(AddService<WonderWheelManager>("WonderWheelManager"));
+    InstallLuckySlot(AddService<LuckySlotManager>("LuckySlotManager"));
     AddService<DynamicQuestManager>("DynamicQuestManager");
     AddService<TaskEventManager>("TaskEventManager");
 }

@@ -45,7 +45,13 @@ protected:
         Settle();
         Send({{0, 0}, {1, 0}});
         for (int frame = 0; frame < 1800 && !(Home()->IsActive() && State() != "playing"); ++frame) {
-            CanTap("Continue") ? TapText("Continue") : Step();
+            if (CanTap("Continue")) {
+                TapText("Continue");
+            } else if (Sees("Rate the game")) {
+                TapName("CloseButton");
+            } else {
+                Step();
+            }
         }
     }
 
@@ -126,6 +132,31 @@ TEST_F(BattlePassTest, EachWinShowsItsTicketOpeningThePassUnlocksTheTierAndTheFr
     EXPECT_FALSE(pass->GiveReward({}, 2, false));
     EXPECT_FALSE(pass->GiveReward({}, 1, true));
     EXPECT_EQ(Get("KX_MONEY"), coins + 300);
+}
+
+TEST_F(BattlePassTest, AWinBooksTheTicketsOfItsOwnDifficulty) {
+    Config(R"({"LEVELS_DIFFICULTY_22.0": {"IsEnabled": true, "HardLevels": {"MinLevel": 10, "LastNumbers": [4]}}})");
+    Config(R"({"battle_pass_event_config_v3": {"IsActive": true, "EasyLevelCompleteTicketAmount": 1,
+        "HardLevelCompleteTicketAmount": 2, "BonusBankLimit": 1000}})");
+    OpenHome(14);
+    Win();
+    WaitForText("+2");
+    EXPECT_EQ(Stored().BattlePassPointCount, 2);
+    WaitForSteps();
+    Win();
+    WaitForText("+1");
+    EXPECT_EQ(Stored().BattlePassPointCount, 3);
+}
+
+TEST_F(BattlePassTest, AWatchedVideoSkipsTheNextTierAndSpendsNoTickets) {
+    OpenHome(5);
+    OpenPass();
+    TapButton("SkipTierButton");
+    TapButton("SkipTierYes");
+    ASSERT_TRUE(WaitUntil([&] { return Stored().LastUnlockedTier == 1; })) << Screen();
+    EXPECT_EQ(Stored().BattlePassPointCount, 0);
+    TapButton("FreeClaim1");
+    EXPECT_EQ(Stored().FreeTiersClaimedStatus, "1");
 }
 
 TEST_F(BattlePassTest, ThePremiumPassRaisesTheLivesCapInTheFrameItIsBoughtWhateverIsOpen) {

@@ -70,6 +70,24 @@ TEST_F(BoardPlayTest, AFullBenchLosesTheLevelAndTheNextAttemptIsFresh) {
     EXPECT_EQ(Buses(), "R0/3 G0/3 B0/3");
 }
 
+// What a scripted player needs to judge a tap: where the buses stand, whether the board is at rest and what covers it.
+TEST_F(BoardPlayTest, TheBoardSaysWhatATapWouldMeet) {
+    Play({{"RRG"}, "R G B"});
+    const Json board = Board();
+    EXPECT_TRUE(board["quiet"].AsBool());
+    EXPECT_TRUE(board["clock"].IsNull());
+    const Json::Array& buses = board["buses"].AsArray();
+    EXPECT_TRUE(buses.front()["atStop"].AsBool());
+    EXPECT_FALSE(buses.back()["atStop"].AsBool());
+    EXPECT_FALSE(board["cells"].AsArray().front()["covered"].AsBool());
+
+    TapCell(0, 0);
+    EXPECT_FALSE(Board()["quiet"].AsBool());
+    Settle();
+    TapButton("GameplaySettingsButton");
+    EXPECT_TRUE(Board()["cells"].AsArray().front()["covered"].AsBool());
+}
+
 TEST_F(BoardPlayTest, APassengerWithoutAPathRefuses) {
     Play({{"R#", "RR"}, "R"});
     const auto moves = Count(Hub().OnCharacterMoved);

@@ -63,6 +63,18 @@ void BoardTest::Leave() {
     Settle();
 }
 
+void BoardTest::WinOnHomeRoad() {
+    TapButton("PlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
+    Settle();
+    Send({{0, 0}, {1, 0}});
+    const int homes = Logged("launchpad steps completed");
+    for (int frame = 0; frame < 3600 && Logged("launchpad steps completed") == homes; ++frame) {
+        CanTap("Continue") ? TapText("Continue") : Step();
+    }
+    ASSERT_GT(Logged("launchpad steps completed"), homes) << Screen();
+}
+
 std::string BoardTest::Grid() const {
     const LevelConfig& config = Gameplay()->level->CurrentLevelConfig();
     std::vector rows(config.gridY, std::string(config.gridX, '.'));

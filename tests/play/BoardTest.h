@@ -26,6 +26,9 @@ protected:
     void Send(const std::vector<Vec2Int>& cells);
     /// Leaves the level as a player does: the settings' exit, then "Leave" in the question that follows.
     void Leave();
+    /// From the home screen, plays the next level of the home road booted by `BootAt` to its win and comes back,
+    /// until the home screen's steps have run.
+    void WinOnHomeRoad();
 
     /// "none", "playing", "won" or "lost".
     std::string State() const { return Board()["state"].AsString(); }

@@ -83,6 +83,7 @@ TEST_F(CountdownPlayTest, WhetherALevelIsTimed) {
         Wait(2);
         EXPECT_EQ(Countdown()->IsArmed(), test.timed) << test.config << " level " << test.level;
         EXPECT_EQ(CanTap("LevelTimer") || Sees("00:45") || Sees("01:30"), test.timed) << test.config;
+        EXPECT_EQ(Board()["clock"], test.timed ? Json(test.seconds ? "01:30" : "00:45") : Json()) << test.config;
     }
 }
 

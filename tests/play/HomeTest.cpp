@@ -387,7 +387,8 @@ TEST_F(HomeTest, TheHomeScreenStaysWithinItsDrawingBudget) {
     options.preferences["GoldenLevels"] = std::string("26,27,");
     const int before = Logged("launchpad steps completed");
     BootAt(28);
-    // The players' remote values open the week's offers at the session start: the home screen is what they close to.
+    // The players' remote values open the week's offers and the lucky slot at the session start: the home screen is
+    // what they close to.
     ASSERT_TRUE(WaitUntil([&] {
         if (CanTap("CloseButton")) TapName("CloseButton");
         return Logged("launchpad steps completed") > before;

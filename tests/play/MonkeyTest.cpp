@@ -1,14 +1,27 @@
+#include "aids/countdown/LevelTimerMediator.h"
+#include "aids/countdown/LevelTimerView.h"
+#include "board/gameplay/GameplayManager.h"
+#include "core/registry/ServiceLocator.h"
 #include "monkey/Monkey.h"
+#include "platform/Device.h"
 #include "support/TempFolder.h"
 
 namespace game {
 namespace {
 
-// A short run of the careless player, with the game killed now and then: nothing may end a step in an exception,
-// leave the player with no way back to the board, or lose what the last frame had stored.
-TEST(Monkey, ARandomPlayerAndRandomKillsFindNoFault) {
+using Invariant = Monkey::Invariant;
+
+std::vector<std::string> WhatOf(const std::vector<Monkey::Fault>& faults) {
+    std::vector<std::string> what;
+    for (const Monkey::Fault& fault : faults) what.push_back(fault.what);
+    return what;
+}
+
+// A short run of the player, with the game killed now and then: no invariant may break, and the ones that apply to
+// any play (a win, a move on a board at rest, a kill) must have been checked.
+TEST(Monkey, APlayerAndRandomKillsBreakNoInvariant) {
     const TempFolder folder;
-    for (const uint64_t seed : {1, 2}) {
+    for (const uint64_t seed : {1, 5}) {
         Monkey::Options options;
         options.seed = seed;
         options.actions = 1000;
@@ -16,9 +29,64 @@ TEST(Monkey, ARandomPlayerAndRandomKillsFindNoFault) {
         options.startLevels = {1, 5, 12};
         options.dataFolder = folder / std::to_string(seed);
         const Monkey::Report report = Monkey(options).Run();
-        EXPECT_THAT(report.faults, testing::IsEmpty()) << "seed " << seed;
+        EXPECT_THAT(WhatOf(report.faults), testing::IsEmpty()) << "seed " << seed;
         EXPECT_EQ(report.kills, 8);
-        EXPECT_GT(report.levelsWon + report.levelsLost, 0) << "the monkey never finished a level";
+        EXPECT_GT(report.levelsWon, 0) << "seed " << seed << ": the monkey never won a level";
+        for (const Invariant invariant :
+             {Invariant::NoErrors, Invariant::WayBack, Invariant::KeptAcrossKills, Invariant::BoardTakesTaps}) {
+            EXPECT_GT(report.checks.at(size_t(invariant)), 0) << "seed " << seed << ": " << Monkey::NameOf(invariant);
+        }
+    }
+}
+
+bool IsPlaying() {
+    return Service<GameplayManager>()->GetState() == GameplayManager::State::Playing;
+}
+
+// Each invariant sees a fault of its kind, planted in the running game.
+TEST(Monkey, EachInvariantFindsAPlantedFault) {
+    struct Case {
+        Invariant invariant;
+        std::string_view remote;
+        std::function<void()> plant;
+    };
+    const Case cases[] = {
+        // The board stops taking taps, with no popup over it.
+        {Invariant::BoardTakesTaps, "{}",
+         [] {
+             if (IsPlaying()) Service<GameplayManager>()->SetIsInputEnabled(false);
+         }},
+        // The countdown stops and is left showing zero.
+        {Invariant::ClockEndsLevel,
+         R"({"timer_config": {"IsEnabled": true, "IsEasyEnabled": true, "IsMediumEnabled": true,
+             "IsHardEnabled": true, "IsVeryHardEnabled": true, "Level": 2},
+             "TIMER_LEVELS_OVERRIDE_3.8.1": {"TimerOverrides": [{"LevelID": 5, "Duration": 90},
+                                                                 {"LevelID": 6, "Duration": 90}]}})",
+         [] {
+             const Ref<LevelTimerMediator> countdown = Service<LevelTimerMediator>();
+             if (!IsPlaying() || !countdown->IsArmed() || countdown->RemainingDuration() <= 0) return;
+             countdown->StopCountdown();
+             countdown->view->RenderRemainingSeconds(0, 1, false, true);
+         }},
+        // A gold level is lost as soon as it is stored.
+        {Invariant::RewardStored, "{}", [] { Device::Current().Prefs().DeleteKey("GoldenLevels"); }},
+    };
+    const TempFolder folder;
+    for (const Case& test : cases) {
+        const std::string_view name = Monkey::NameOf(test.invariant);
+        Monkey::Options options;
+        options.actions = 1500;
+        options.startLevels = {5};
+        options.dataFolder = folder / name;
+        options.remote = ParseTextTable(test.remote);
+        options.plant = test.plant;
+        options.stopAtFault = true;
+        // Only the faults of this one count: the others that today's game shows would end the run first.
+        for (int other = 0; other < Monkey::kInvariantCount; ++other) {
+            if (Invariant(other) != test.invariant) options.unchecked.insert(Invariant(other));
+        }
+        const Monkey::Report report = Monkey(options).Run();
+        EXPECT_GT(report.FaultsOf(test.invariant), 0) << name << ": " << testing::PrintToString(WhatOf(report.faults));
     }
 }
 

@@ -1,5 +1,7 @@
 // The driver's operations that look at the board.
 
+#include "aids/countdown/LevelTimerMediator.h"
+#include "aids/countdown/LevelTimerView.h"
 #include "app/Main.h"
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
@@ -16,6 +18,7 @@
 #include "drive/Driver.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Collider.h"
+#include "engine/ui/Controls.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 
 namespace game {
@@ -38,20 +41,38 @@ Vec3 AimAt(const Passenger& passenger) {
     return TransformPoint(body->SceneObject()->WorldMatrix(), body->center + kUp * (body->size.y * 0.4f));
 }
 
+/// Where a tap on the grid index lands: on its passenger, if one stands there, else on the ground.
+Vec2 ScreenPointOf(const GameplayManager& gameplay, Vec2Int gridIndex) {
+    Vec3 target = gameplay.level->GetGridWorldPosition(gridIndex);
+    for (const Ref<Slot>& slot : gameplay.level->AllSlots()) {
+        if (slot->GridIndex() == gridIndex && slot->characterInTop) target = AimAt(*slot->characterInTop);
+    }
+    return gameplay.playerInputDetector->gameplayCamera->WorldToScreen(target);
+}
+
 Json::Array Cells(const GameplayManager& gameplay) {
+    const Camera& camera = *gameplay.playerInputDetector->gameplayCamera;
     Json::Array cells;
     for (const Ref<Slot>& slot : gameplay.level->AllSlots()) {
         const Ref<Passenger>& passenger = slot->characterInTop;
         if (!passenger) continue;
         const bool isUncovered = gameplay.level->GetSlotByGridIndex(slot->GridIndex()) == slot;
-        cells.push_back(
-            Json::Object{{"x", slot->GridIndex().x},
-                         {"y", slot->GridIndex().y - 1},
-                         {"color", int(passenger->ColorType())},
-                         {"kind", ToString(passenger->Type())},
-                         {"free", isUncovered && slot->CanClick() && !gameplay.FindPathFrom(slot).empty()}});
+        cells.push_back(Json::Object{{"x", slot->GridIndex().x},
+                                     {"y", slot->GridIndex().y - 1},
+                                     {"color", int(passenger->ColorType())},
+                                     {"kind", ToString(passenger->Type())},
+                                     {"free", isUncovered && slot->CanClick() && !gameplay.FindPathFrom(slot).empty()},
+                                     {"covered", bool(ui::HitTest(camera.WorldToScreen(AimAt(*passenger))))}});
     }
     return cells;
+}
+
+/// What the countdown on the screen reads, or null when none shows.
+Json Clock() {
+    const Ref<LevelTimerMediator> countdown = Service<LevelTimerMediator>();
+    const Ref<ui::Text> label = countdown && countdown->view ? countdown->view->label : Ref<ui::Text>();
+    if (!label || !label->SceneObject()->IsActive() || !label->IsEnabled()) return {};
+    return label->GetText();
 }
 
 Json::Array Bench(const SlotsManager& bench) {
@@ -67,8 +88,11 @@ Json::Array Buses(const BusesManager& manager) {
     Json::Array buses;
     for (const Ref<Bus>& bus : manager.BusesToCome()) {
         const int seats = int(bus->GetSlotsBus().size());
-        buses.push_back(
-            Json::Object{{"color", int(bus->ColorType())}, {"seats", seats}, {"taken", seats - bus->EmptySeats()}});
+        const bool isAtStop = std::ranges::find(manager.BusInGame(), bus) != manager.BusInGame().end();
+        buses.push_back(Json::Object{{"color", int(bus->ColorType())},
+                                     {"seats", seats},
+                                     {"taken", seats - bus->EmptySeats()},
+                                     {"atStop", isAtStop}});
     }
     return buses;
 }
@@ -79,10 +103,14 @@ double Driver::Settle() {
     const double start = Time::Now();
     // A game that has not run a frame yet may be about to open its first level.
     if (Time::Frame() == 0) Step();
-    if (!WaitUntil([] { return Service<GameplayManager>()->IsQuiet(); }, kSettleLimitSeconds)) {
+    if (!WaitUntil([this] { return IsQuiet(); }, kSettleLimitSeconds)) {
         throw std::runtime_error(fmt::format("the board is still busy after {} s", kSettleLimitSeconds));
     }
     return Time::Now() - start;
+}
+
+bool Driver::IsQuiet() const {
+    return Service<GameplayManager>()->IsQuiet();
 }
 
 void Driver::TapCell(int x, int y) {
@@ -93,12 +121,7 @@ void Driver::TapCell(int x, int y) {
         throw std::runtime_error(fmt::format("the grid has no cell ({}, {})", x, y));
     }
 
-    const Vec2Int gridIndex{x, y + 1};
-    Vec3 target = level->GetGridWorldPosition(gridIndex);
-    for (const Ref<Slot>& slot : level->AllSlots()) {
-        if (slot->GridIndex() == gridIndex && slot->characterInTop) target = AimAt(*slot->characterInTop);
-    }
-    Tap(gameplay->playerInputDetector->gameplayCamera->WorldToScreen(target));
+    Tap(ScreenPointOf(*gameplay, {x, y + 1}));
 }
 
 void Driver::StartLevel() {
@@ -129,6 +152,8 @@ Json Driver::Board() const {
         {"cells", level ? Cells(*gameplay) : Json::Array()},
         {"bench", Bench(*gameplay->slotsManager)},
         {"buses", Buses(*gameplay->busesManager)},
+        {"quiet", IsQuiet()},
+        {"clock", Clock()},
     };
 }
 

@@ -62,6 +62,8 @@ public:
 
     /// Runs until the board is quiet and answers how many seconds that took.
     double Settle();
+    /// Nobody walks, and nothing that would change the board is pending.
+    bool IsQuiet() const;
     /// Taps the level file's cell, or its passenger.
     void TapCell(int x, int y);
     /// Starts the current level as Play does after its checks and popups.

@@ -1,7 +1,10 @@
 #include "monkey/Monkey.h"
 
+#include "core/util/Text.h"
 #include "engine/ui/Inspection.h"
 #include "platform/Device.h"
+#include "shop/skins/BusSkin.h"
+#include "shop/skins/SkinOfferView.h"
 
 namespace game {
 namespace {
@@ -24,20 +27,80 @@ constexpr std::string_view kClosingWords[] = {"Close", "Back", "Home"};
 constexpr int kGoOnWeight = 12;
 constexpr int kClosingWeight = 4;
 
-/// Kept across a kill exactly as the last frame stored them.
-constexpr std::string_view kKeptKeys[] = {
-    "KX_MONEY",
+/// How often a tap on the board goes to a passenger whom the next bus with seats takes, as a person's would, in
+/// percent.
+constexpr int kWantedTapPercent = 90;
+/// One in this many taps on a passenger waits first, at most so long, for the board to come to rest.
+constexpr int kPauseOdds = 4;
+constexpr double kPauseSeconds = 3;
+/// A tap on a free passenger sends someone within this, unless a popup covers the board.
+constexpr double kSecondsToSend = 1;
+/// A countdown at zero ends the level or offers a continue within this.
+constexpr double kSecondsAfterZero = 2;
+/// A booster's effect shows on the board within this.
+constexpr double kSecondsToUseBooster = 1;
+/// One in this many wins, while kills are left, brings the next kill forward to the screens of the win.
+constexpr int kKillAfterWinOdds = 2;
+
+constexpr std::string_view kCoinsKey = "KX_MONEY";
+constexpr std::string_view kBoosterKeys[] = {
     "COUNTER_UNDO_BOOSTER",
     "COUNTER_ADD_SLOTS_BOOSTER",
     "COUNTER_PICK_PASSENGER_BOOSTER",
     "COUNTER_MULTIPLEBUS_BOOSTER",
-    "NoAds",
-    "PURCHASED_SKINS",
-    "SELECTED_SKIN",
 };
+/// The pick booster is spent on the tap that arms it, and changes the board only with the passenger picked next.
+constexpr std::string_view kPickKey = "COUNTER_PICK_PASSENGER_BOOSTER";
+
+/// Kept across a kill exactly as the last frame stored them.
+constexpr std::string_view kKeptKeys[] = {
+    kCoinsKey, kBoosterKeys[0],   kBoosterKeys[1], kBoosterKeys[2], kBoosterKeys[3],
+    "NoAds",   "PURCHASED_SKINS", "SELECTED_SKIN", "GoldenLevels",  "iap_starter_bundle_purchase_count",
+};
+
+/// What sells the removal of ads: the shop's cards and the home screen's button.
+constexpr std::string_view kNoAdsSales[] = {"no_ads_new", "vantor_bundle_01", "NoAdsButton"};
+/// What the store's sheet calls them.
+constexpr std::string_view kNoAdsTitles[] = {"No Ads", "No Ads Bundle"};
+constexpr std::string_view kLimitedBundle = "vantor_starterbundle";
+/// The store's sheet, which asks whether to buy the product that it names.
+constexpr std::string_view kStoreBuyButton = "StoreBuyButton";
+constexpr std::string_view kSkinOfferBuyButton = "BuySkinButton";
+/// The level-completed popup's count of the coins won.
+constexpr std::string_view kWonCoins = "CoinCount";
 
 int IntOf(const Json& value, int fallback) {
     return value.IsNull() ? fallback : value.AsInt();
+}
+
+/// What a move changes: who stands where, who waits, and the buses.
+std::string LayoutOf(const Json& board) {
+    std::string layout;
+    for (const Json& cell : board["cells"].AsArray()) {
+        layout += fmt::format("{},{},{},{};", cell["x"].AsInt(), cell["y"].AsInt(), cell["color"].AsInt(),
+                              cell["kind"].AsString());
+    }
+    return layout + board["bench"].Dump() + board["buses"].Dump();
+}
+
+bool HasButton(const std::vector<ui::SeenButton>& buttons, std::string_view name) {
+    return std::ranges::any_of(buttons, [&](const ui::SeenButton& button) { return button.name == name; });
+}
+
+bool ShowsText(const std::vector<ui::SeenText>& texts, const std::function<bool(std::string_view)>& matches) {
+    return std::ranges::any_of(texts, [&](const ui::SeenText& text) { return matches(text.text); });
+}
+
+/// The number that the visible label of that name shows, if it shows one.
+std::optional<int> NumberShownBy(std::string_view name, const std::vector<ui::SeenText>& texts) {
+    const std::optional<Rect> rect = ui::FindVisible(name);
+    if (!rect) return std::nullopt;
+    for (const ui::SeenText& text : texts) {
+        if (text.rect.Contains(rect->Center())) {
+            if (const std::optional<int> number = ParseInt(text.text)) return number;
+        }
+    }
+    return std::nullopt;
 }
 
 std::string ScreenSummary() {
@@ -50,12 +113,32 @@ std::string ScreenSummary() {
 
 }  // namespace
 
+std::string_view Monkey::NameOf(Invariant invariant) {
+    switch (invariant) {
+        case Invariant::NoErrors: return "errors";
+        case Invariant::WayBack: return "way-back";
+        case Invariant::KeptAcrossKills: return "kills";
+        case Invariant::RewardStored: return "rewards";
+        case Invariant::NotSoldTwice: return "sales";
+        case Invariant::BoardTakesTaps: return "taps";
+        case Invariant::ClockEndsLevel: return "clock";
+        case Invariant::BoosterChangesBoard: return "boosters";
+    }
+    return "?";
+}
+
+int Monkey::Report::FaultsOf(Invariant invariant) const {
+    return int(std::ranges::count(faults, invariant, &Fault::invariant));
+}
+
 Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_.seed) {}
 
 Monkey::Report Monkey::Run() {
     Boot(true);
-    int nextKill = options_.kills > 0 ? options_.actions / (options_.kills + 1) : -1;
-    while (report_.actions < options_.actions && (options_.faultShot.empty() || report_.faults.empty())) {
+    const int killEvery = options_.kills > 0 ? options_.actions / (options_.kills + 1) : 0;
+    int nextKill = options_.kills > 0 ? killEvery : -1;
+    const bool stops = options_.stopAtFault || !options_.faultShot.empty();
+    while (report_.actions < options_.actions && !(stops && !report_.faults.empty())) {
         Act();
         ++report_.actions;
         if (report_.actions % kActionsBetweenChecks == 0) {
@@ -65,10 +148,12 @@ Monkey::Report Monkey::Run() {
                                          report_.kills, report_.levelsWon, report_.levelsLost, report_.faults.size()));
             }
         }
-        if (report_.actions == nextKill && report_.kills < options_.kills) {
+        if ((report_.actions >= nextKill || killSoon_) && report_.kills < options_.kills) {
             KillAndReboot();
-            nextKill += options_.actions / (options_.kills + 1);
+            // A kill brought forward takes the place of the next one, so that the kills stay as many as asked.
+            nextKill += killEvery;
         }
+        killSoon_ = false;
     }
     CheckForSoftLock();
     driver_.ShutDown();
@@ -88,27 +173,33 @@ void Monkey::Boot(bool first) {
     }
     driver_.Boot(options);
     knownErrors_ = 0;
-    lastState_.clear();
+    last_ = Look();
+    win_.reset();
+    clockAtZeroSince_.reset();
+    spend_.reset();
+    hasDeadBoard_ = false;
+}
+
+Monkey::Seen Monkey::Look() const {
+    Seen seen{.board = driver_.Board(), .coins = IntOf(driver_.Get(kCoinsKey), 0), .time = Time::Now()};
+    for (std::string_view key : kBoosterKeys) seen.boosters[key] = IntOf(driver_.Get(key), 0);
+    return seen;
 }
 
 void Monkey::Act() {
     const int roll = Below(100);
-    std::string action;
     try {
-        if (roll < 40) {
-            if (const auto cell = SomeFreeCell(driver_.Board())) {
-                driver_.TapCell(cell->x, cell->y);
-            } else {
-                TapSomeButton();
-            }
-        } else if (roll < 70) {
+        if (roll < 55) {
+            // Away from a board, a person looks for the way back to one.
+            if (!TapSomePassenger(last_.board)) TapSomeButton(Below(2) == 0);
+        } else if (roll < 75) {
             TapSomeButton();
-        } else if (roll < 78) {
-            driver_.Tap({Between(0, kScreen.x), Between(0, kScreen.y)});
         } else if (roll < 82) {
+            driver_.Tap({Between(0, kScreen.x), Between(0, kScreen.y)});
+        } else if (roll < 85) {
             driver_.Drag({Between(0, kScreen.x), Between(0, kScreen.y)},
                          {Between(0, kScreen.x), Between(0, kScreen.y)});
-        } else if (roll < 92) {
+        } else if (roll < 93) {
             driver_.Step(1 + Below(5));
         } else {
             driver_.Wait(Between(0.3f, 3));
@@ -117,23 +208,91 @@ void Monkey::Act() {
         // The driver refuses what cannot be done now, such as a tap on a passenger who has just left.
     }
 
+    Checked(Invariant::NoErrors);
     const int errors = driver_.Stats().errors;
     if (errors > knownErrors_) {
-        Fault(fmt::format("{} steps ended in an exception by action {}", errors - knownErrors_, report_.actions));
+        Found(Invariant::NoErrors,
+              fmt::format("{} steps ended in an exception by action {}", errors - knownErrors_, report_.actions));
         knownErrors_ = errors;
     }
-    const std::string state = driver_.Board()["state"].AsString();
-    if (state != lastState_) {
-        if (state == "won") ++report_.levelsWon;
-        if (state == "lost") ++report_.levelsLost;
-        lastState_ = state;
-    }
+    if (options_.plant) options_.plant();
+    const Seen now = Look();
+    CheckBoard(last_, now);
+    last_ = now;
 }
 
-std::optional<Vec2Int> Monkey::SomeFreeCell(const Json& board) {
+void Monkey::CheckBoard(const Seen& before, const Seen& now) {
+    const std::string& state = now.board["state"].AsString();
+    if (state != before.board["state"].AsString()) {
+        if (state == "won") ++report_.levelsWon;
+        if (state == "lost") ++report_.levelsLost;
+        if (state == "won") win_ = Win{.level = before.board["level"].AsInt(), .coinsBefore = before.coins};
+        if (state == "playing") win_.reset();
+        hasDeadBoard_ = false;
+    }
+    CheckBoosters(before, now);
+    CheckClock(now);
+    CheckReward(before, now);
+    CheckSales();
+}
+
+bool Monkey::TapSomePassenger(const Json& board) {
+    if (board["state"].AsString() != "playing") return false;
+    std::optional<Vec2Int> cell;
+    if (Below(100) < kWantedTapPercent) cell = SomeFreeCell(board, true);
+    if (!cell) cell = SomeFreeCell(board);
+    if (!cell) return false;
+
+    // Now and then a pause until the board is at rest, against which a tap's effect can be measured.
+    if (Below(kPauseOdds) == 0) driver_.WaitUntil([this] { return driver_.IsQuiet(); }, kPauseSeconds);
+    // The board must be at rest and uncovered, with the passenger still free, for the tap to be sure to send someone.
+    if (!driver_.IsQuiet() || hasDeadBoard_) {
+        driver_.TapCell(cell->x, cell->y);
+        return true;
+    }
+    const Json atRest = driver_.Board();
+    const auto standing = std::ranges::find_if(atRest["cells"].AsArray(), [&](const Json& seen) {
+        return seen["x"].AsInt() == cell->x && seen["y"].AsInt() == cell->y;
+    });
+    const bool isFair = atRest["state"].AsString() == "playing" && standing != atRest["cells"].AsArray().end() &&
+                        (*standing)["free"].AsBool() && !(*standing)["covered"].AsBool();
+    driver_.TapCell(cell->x, cell->y);
+    if (!isFair) return true;
+    Checked(Invariant::BoardTakesTaps);
+    const std::string layout = LayoutOf(atRest);
+    const bool sent = driver_.WaitUntil(
+        [&] {
+            const Json board = driver_.Board();
+            return board["state"].AsString() != "playing" || LayoutOf(board) != layout;
+        },
+        kSecondsToSend);
+    if (!sent) {
+        hasDeadBoard_ = true;
+        Found(Invariant::BoardTakesTaps,
+              fmt::format("at level {}, action {}: a tap on the free passenger at ({}, {}) sent nobody within {} s",
+                          atRest["level"].AsInt(), report_.actions, cell->x, cell->y, kSecondsToSend));
+    }
+    return true;
+}
+
+std::optional<Vec2Int> Monkey::SomeFreeCell(const Json& board, bool wanted) {
+    // How soon a bus takes each colour: those at the stop come first, then the queue in order.
+    std::map<int, int> soonest;
+    for (const Json& bus : board["buses"].AsArray()) {
+        if (bus["taken"].AsInt() < bus["seats"].AsInt()) soonest.try_emplace(bus["color"].AsInt(), int(soonest.size()));
+    }
+    const auto rank = [&](const Json& cell) {
+        const auto found = soonest.find(cell["color"].AsInt());
+        return found == soonest.end() ? std::numeric_limits<int>::max() : found->second;
+    };
+    int best = std::numeric_limits<int>::max();
+    for (const Json& cell : board["cells"].AsArray()) {
+        if (cell["free"].AsBool()) best = std::min(best, rank(cell));
+    }
     std::vector<Vec2Int> free;
     for (const Json& cell : board["cells"].AsArray()) {
-        if (cell["free"].AsBool()) free.push_back({cell["x"].AsInt(), cell["y"].AsInt()});
+        if (cell["free"].AsBool() && (!wanted || rank(cell) == best))
+            free.push_back({cell["x"].AsInt(), cell["y"].AsInt()});
     }
     if (free.empty()) return std::nullopt;
     return free.at(Below(static_cast<int>(free.size())));
@@ -158,8 +317,142 @@ void Monkey::TapSomeButton(bool homeward) {
     driver_.Tap(buttons.at(chosen).rect.Center());
 }
 
+void Monkey::CheckBoosters(const Seen& before, const Seen& now) {
+    const std::string layout = LayoutOf(now.board);
+    if (spend_ && (layout != LayoutOf(spend_->board) || now.boosters.at(spend_->key) > before.boosters.at(spend_->key)))
+        spend_.reset();
+    for (std::string_view key : kBoosterKeys) {
+        if (now.boosters.at(key) >= before.boosters.at(key)) continue;
+        Checked(Invariant::BoosterChangesBoard);
+        if (!spend_ && layout == LayoutOf(before.board)) spend_ = Spend{key, now.time, before.board};
+    }
+    if (!spend_) return;
+    // Only the booster's own moment may pass first: its effect's start, or for the pick booster the pick itself.
+    const bool isPick = spend_->key == kPickKey;
+    const bool isOver =
+        now.board["state"].AsString() != "playing" || (!isPick && now.time - spend_->time > kSecondsToUseBooster);
+    if (!isOver) return;
+    Found(Invariant::BoosterChangesBoard,
+          fmt::format("at level {}, action {}: {} fell and the board did not change, and the level is now {}",
+                      spend_->board["level"].AsInt(), report_.actions, spend_->key, now.board["state"].AsString()));
+    spend_.reset();
+}
+
+void Monkey::CheckClock(const Seen& now) {
+    const Json& clock = now.board["clock"];
+    if (now.board["state"].AsString() != "playing" || clock.IsNull() || clock.AsString() != "00:00") {
+        clockAtZeroSince_.reset();
+        return;
+    }
+    if (!clockAtZeroSince_) {
+        Checked(Invariant::ClockEndsLevel);
+        clockAtZeroSince_ = now.time;
+    }
+    if (now.time - *clockAtZeroSince_ <= kSecondsAfterZero) return;
+    Found(Invariant::ClockEndsLevel,
+          fmt::format("at level {}, action {}: the countdown has read 00:00 for {:.1f} s and the level still plays",
+                      now.board["level"].AsInt(), report_.actions, now.time - *clockAtZeroSince_));
+    // Once for each time that it stops at zero.
+    clockAtZeroSince_ = std::numeric_limits<double>::infinity();
+}
+
+namespace {
+
+/// The attempts at a level, from its stored "level,attempts|level,attempts" list.
+int TryAmount(const Json& stored, int level) {
+    if (!stored.IsString()) return 0;
+    for (const std::string& entry : Split(stored.AsString(), '|')) {
+        const std::vector<std::string> parts = Split(entry, ',');
+        if (parts.size() == 2 && ParseInt(parts[0]) == level) return ParseInt(parts[1]).value_or(0);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void Monkey::CheckReward(const Seen& before, const Seen& now) {
+    for (const Json& event : driver_.Events()) {
+        const Json& params = event["params"];
+        if (event["name"].AsString() != "first_try_win" || params["first_try"].AsString() != "true") continue;
+        const int level = params["level"].AsInt();
+        // A level turns gold on its first attempt, by the game's own count; a start cut short by a kill is one too.
+        if (TryAmount(driver_.Get("LevelTryAmounts"), level) != 1) continue;
+        Checked(Invariant::RewardStored);
+        const Json golden = driver_.Get("GoldenLevels");
+        const std::string list = "," + (golden.IsNull() ? std::string() : golden.AsString());
+        if (list.find(fmt::format(",{},", level)) == std::string::npos) {
+            Found(Invariant::RewardStored,
+                  fmt::format("level {} was won at the first try by action {}, but GoldenLevels (\"{}\") lacks it",
+                              level, report_.actions, golden.IsNull() ? "" : golden.AsString()));
+        }
+    }
+    if (!win_) return;
+    if (now.coins < before.coins) win_->spent = true;
+    if (const std::optional<int> shown = NumberShownBy(kWonCoins, ui::VisibleTexts()))
+        win_->shown = std::max(win_->shown, *shown);
+    if (win_->shown > 0 && !win_->spent && !win_->reported) Checked(Invariant::RewardStored);
+    if (win_->shown > 0 && !win_->spent && !win_->reported && now.coins < win_->coinsBefore + win_->shown) {
+        Found(Invariant::RewardStored,
+              fmt::format("level {} shows {} coins won by action {}, but the wallet holds {} of {} + {}", win_->level,
+                          win_->shown, report_.actions, now.coins, win_->coinsBefore, win_->shown));
+        win_->reported = true;
+    }
+    // The screens of a win are where a kill loses most, so some kills go there.
+    if (win_->shown > 0 && !win_->spent && Below(kKillAfterWinOdds) == 0) killSoon_ = true;
+}
+
+void Monkey::CheckSales() {
+    const std::vector<ui::SeenButton> buttons = ui::ReachableButtons();
+    const std::vector<ui::SeenText> texts = ui::VisibleTexts();
+    // Each product once in a run: an offer stays up for many actions.
+    const auto offered = [&](std::string what, std::string_view sold) {
+        if (!offeredAgain_.insert(what).second) return;
+        Found(Invariant::NotSoldTwice,
+              fmt::format("at action {}, {} is offered for sale again, after {}", report_.actions, what, sold));
+    };
+
+    if (IntOf(driver_.Get("NoAds"), 0) == 1) {
+        Checked(Invariant::NotSoldTwice);
+        for (std::string_view name : kNoAdsSales) {
+            if (HasButton(buttons, name)) offered(std::string(name), "the removal of ads was bought");
+        }
+        if (HasButton(buttons, kStoreBuyButton) && ShowsText(texts, [](std::string_view text) {
+                return std::ranges::find(kNoAdsTitles, text) != std::end(kNoAdsTitles);
+            })) {
+            offered("the store's sheet for a product without ads", "the removal of ads was bought");
+        }
+    }
+
+    for (const ui::SeenText& text : texts) {
+        constexpr std::string_view kAvailable = "AVAILABLE ";
+        if (!text.text.starts_with(kAvailable)) continue;
+        const std::vector<std::string> counts = Split(text.text.substr(kAvailable.size()), '/');
+        if (counts.size() == 2) bundleLimit_ = ParseInt(counts[1]);
+    }
+    const int bought = IntOf(driver_.Get("iap_starter_bundle_purchase_count"), 0);
+    if (bundleLimit_ && bought >= *bundleLimit_) Checked(Invariant::NotSoldTwice);
+    if (bundleLimit_ && bought >= *bundleLimit_ && HasButton(buttons, kLimitedBundle)) {
+        offered(std::string(kLimitedBundle), fmt::format("it was bought {} times of {}", bought, *bundleLimit_));
+    }
+
+    const bool isSkinShop =
+        std::ranges::any_of(buttons, [](const ui::SeenButton& button) { return button.name.starts_with("Skin"); });
+    if (HasButton(buttons, kSkinOfferBuyButton) && !isSkinShop) {
+        const Json owned = driver_.Get("PURCHASED_SKINS");
+        for (const std::string& piece : Split(owned.IsNull() ? "" : owned.AsString(), ',')) {
+            const std::optional<int> skin = ParseInt(piece);
+            if (!skin || *skin == int(BusSkin::Bus) || SkinName(BusSkin(*skin)).empty()) continue;
+            const std::string title = SkinTitle(BusSkin(*skin));
+            Checked(Invariant::NotSoldTwice);
+            if (ShowsText(texts, [&](std::string_view text) { return text == title; }))
+                offered(fmt::format("the skin \"{}\"", title), "it was bought");
+        }
+    }
+}
+
 void Monkey::CheckForSoftLock() {
     ++report_.softLockChecks;
+    Checked(Invariant::WayBack);
     for (int step = 0; step < kWayBackSteps; ++step) {
         const Json board = driver_.Board();
         // A popup may hold a button where the passenger stands, so the cells are tried only now and then.
@@ -168,7 +461,7 @@ void Monkey::CheckForSoftLock() {
                 try {
                     driver_.TapCell(cell->x, cell->y);
                     driver_.Wait(kSecondsToLeaveACell);
-                    if (driver_.Board()["cells"].Dump() != board["cells"].Dump()) return;
+                    if (driver_.Board()["cells"].Dump() != board["cells"].Dump()) return Resume();
                 } catch (const std::runtime_error&) {
                     // Gone by now.
                 }
@@ -182,8 +475,15 @@ void Monkey::CheckForSoftLock() {
             driver_.Wait(1);
         }
     }
-    Fault(fmt::format("no taps led back to a board that takes a move, after action {}, from {}", report_.actions,
-                      ScreenSummary()));
+    const Json board = driver_.Board();
+    const auto& cells = board["cells"].AsArray();
+    Found(Invariant::WayBack,
+          fmt::format(
+              "no taps led back to a board that takes a move, after action {}, from {}; the board is {}, {}, "
+              "with {} of {} passengers free",
+              report_.actions, ScreenSummary(), board["state"].AsString(), board["quiet"].AsBool() ? "quiet" : "busy",
+              std::ranges::count_if(cells, [](const Json& cell) { return cell["free"].AsBool(); }), cells.size()));
+    Resume();
 }
 
 void Monkey::KillAndReboot() {
@@ -192,35 +492,61 @@ void Monkey::KillAndReboot() {
     for (std::string_view key : kKeptKeys) kept[key] = driver_.Get(key).Dump();
     const int level = IntOf(driver_.Get("LEVEL"), 1);
     const int lives = IntOf(driver_.Get("Lives"), 5);
+    // Only a level that was being played when the power went may cost a life at the next start.
+    const std::string state = driver_.Board()["state"].AsString();
+    const int livesThatMayGo = state == "playing" || state == "lost" ? 1 : 0;
+    const std::optional<Win> win = win_;
 
     // The next start finds the clock where this run left it, so that the same seed plays the same game.
     clock_ = Device::Current().Clock().UtcNow();
     driver_.Kill();
     ++report_.kills;
+    Checked(Invariant::KeptAcrossKills);
     try {
         Boot(false);
     } catch (const std::exception& error) {
-        Fault(fmt::format("the start after kill {} failed: {}", report_.kills, error.what()));
+        Found(Invariant::KeptAcrossKills,
+              fmt::format("the start after kill {} failed: {}", report_.kills, error.what()));
         return Boot(false);
     }
     for (std::string_view key : kKeptKeys) {
         const std::string now = driver_.Get(key).Dump();
         if (now != kept[key])
-            Fault(fmt::format("kill {} changed {} from {} to {}", report_.kills, key, kept[key], now));
+            Found(Invariant::KeptAcrossKills,
+                  fmt::format("kill {} changed {} from {} to {}", report_.kills, key, kept[key], now));
     }
     if (const int now = IntOf(driver_.Get("LEVEL"), 1); now < level) {
-        Fault(fmt::format("kill {} took the level back from {} to {}", report_.kills, level, now));
+        Found(Invariant::KeptAcrossKills,
+              fmt::format("kill {} took the level back from {} to {}", report_.kills, level, now));
+    }
+    if (win && win->shown > 0 && !win->spent) {
+        if (const int coins = IntOf(driver_.Get(kCoinsKey), 0); coins < win->coinsBefore + win->shown) {
+            Found(Invariant::RewardStored,
+                  fmt::format("kill {} came while level {} showed {} coins won; the next start holds {} of {} + {}",
+                              report_.kills, win->level, win->shown, coins, win->coinsBefore, win->shown));
+        }
     }
     driver_.Wait(kSecondsAfterBoot);
-    if (const int now = IntOf(driver_.Get("Lives"), 5); now < lives - 1) {
-        Fault(fmt::format("kill {} cost {} lives", report_.kills, lives - now));
+    if (const int now = IntOf(driver_.Get("Lives"), 5); now < lives - livesThatMayGo) {
+        Found(Invariant::KeptAcrossKills,
+              fmt::format("kill {}, with the level {}, cost {} lives", report_.kills, state, lives - now));
     }
+    last_ = Look();
 }
 
-void Monkey::Fault(std::string what) {
+void Monkey::Resume() {
+    // What the checks did in between is no action of the player's, so it is not held against the last one.
+    last_ = Look();
+    spend_.reset();
+    clockAtZeroSince_.reset();
+}
+
+void Monkey::Found(Invariant invariant, std::string what) {
+    if (options_.unchecked.contains(invariant)) return;
+    what = fmt::format("[{}] {}", NameOf(invariant), what);
     if (options_.log) options_.log(what);
     if (!options_.faultShot.empty() && report_.faults.empty()) driver_.Shot(options_.faultShot);
-    report_.faults.push_back(std::move(what));
+    report_.faults.push_back({invariant, std::move(what)});
 }
 
 int Monkey::Below(int count) {

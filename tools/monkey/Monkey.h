@@ -1,6 +1,6 @@
 #pragma once
-// A careless player who taps, drags and waits at random, and a power cut that kills the game at random frames. Both
-// are seeded, so a fault that they find can be played again.
+// A player who mostly sends the passengers that the waiting bus takes, but also taps, drags and waits at random, and a
+// power cut that kills the game at random frames. Both are seeded, so a fault that they find can be played again.
 
 #include <random>
 
@@ -10,6 +10,29 @@ namespace game {
 
 class Monkey {
 public:
+    /// What must always hold; each fault found names the one that it breaks.
+    enum class Invariant {
+        /// No step ends in an exception.
+        NoErrors,
+        /// From wherever the game is, taps alone lead back to a board that takes a move.
+        WayBack,
+        /// A kill keeps what the last frame stored: the wallet, the boosters, the purchases, the level and the lives.
+        KeptAcrossKills,
+        /// A reward that a screen shows as won is already stored, so that a kill at that frame loses nothing.
+        RewardStored,
+        /// A product that may be bought only so often is not offered once it has been.
+        NotSoldTwice,
+        /// On a playing board that no popup covers, a tap on a free passenger sends someone within a second.
+        BoardTakesTaps,
+        /// A countdown at zero is followed within two seconds by a loss or a continue offer.
+        ClockEndsLevel,
+        /// A booster's count falls only when the board changes.
+        BoosterChangesBoard,
+    };
+    static constexpr int kInvariantCount = int(Invariant::BoosterChangesBoard) + 1;
+    /// A word for it, such as "rewards", as faults and the command line name it.
+    static std::string_view NameOf(Invariant invariant);
+
     struct Options {
         uint64_t seed = 1;
         /// Taps, drags and waits, in all.
@@ -22,8 +45,19 @@ public:
         TextTable remote;
         /// Where the screen of the first fault is drawn, after which the run ends; none when empty.
         std::filesystem::path faultShot;
+        /// Ends the run at the first fault.
+        bool stopAtFault = false;
+        /// Invariants whose faults are not reported. The run plays the same game either way.
+        std::set<Invariant> unchecked;
+        /// Called after each action, before what it left is checked: a test plants a fault in the running game here.
+        std::function<void()> plant;
         /// Said of each fault as it is found, and of progress.
         std::function<void(std::string_view)> log;
+    };
+
+    struct Fault {
+        Invariant invariant;
+        std::string what;
     };
 
     struct Report {
@@ -33,23 +67,46 @@ public:
         int levelsWon = 0;
         int levelsLost = 0;
         int softLockChecks = 0;
-        std::vector<std::string> faults;
+        /// How often each invariant applied and was checked.
+        std::array<int, kInvariantCount> checks{};
+        std::vector<Fault> faults;
+
+        int FaultsOf(Invariant invariant) const;
     };
 
     explicit Monkey(Options options);
     Report Run();
 
 private:
+    /// What the last action left, to be held against what the next one leaves.
+    struct Seen {
+        Json board;
+        std::map<std::string_view, int> boosters;
+        int coins = 0;
+        double time = 0;
+    };
+
     void Boot(bool first);
     void Act();
-    /// A passenger whom a tap would send, if the board has any.
-    std::optional<Vec2Int> SomeFreeCell(const Json& board);
+    /// Taps a free passenger, most often one that the waiting bus takes; false when nobody is free.
+    bool TapSomePassenger(const Json& board);
+    /// A passenger whom a tap would send, if the board has any: one of the waiting bus's colour when `wanted`.
+    std::optional<Vec2Int> SomeFreeCell(const Json& board, bool wanted = false);
     void TapSomeButton(bool homeward = false);
+    Seen Look() const;
+    void CheckBoard(const Seen& before, const Seen& now);
+    void CheckBoosters(const Seen& before, const Seen& now);
+    void CheckClock(const Seen& now);
+    void CheckReward(const Seen& before, const Seen& now);
+    void CheckSales();
     /// From wherever the game is, taps alone must lead to a board that takes a move.
     void CheckForSoftLock();
     /// Kills the game and checks what the next start finds against what the last frame had stored.
     void KillAndReboot();
-    void Fault(std::string what);
+    /// Takes what the checks left as the point from which the next action is judged.
+    void Resume();
+    void Checked(Invariant invariant) { ++report_.checks.at(size_t(invariant)); }
+    void Found(Invariant invariant, std::string what);
     int Below(int count);
     float Between(float low, float high);
 
@@ -59,7 +116,35 @@ private:
     std::mt19937_64 random_;
     DateTime clock_ = DateTime(2026, 12, 26, 12);
     int knownErrors_ = 0;
-    std::string lastState_;
+    Seen last_;
+    /// Set by a moment worth a kill, such as a reward on the screen; the next action is then a kill.
+    bool killSoon_ = false;
+
+    /// The level last won, the coins held while it was played, and the most that its screen has shown as won.
+    struct Win {
+        int level = 0;
+        int coinsBefore = 0;
+        int shown = 0;
+        /// Coins went out after the win, so what the wallet should hold is no longer known.
+        bool spent = false;
+        bool reported = false;
+    };
+    std::optional<Win> win_;
+    /// When the countdown was first seen at zero on a playing board.
+    std::optional<double> clockAtZeroSince_;
+    /// A tap on this board has already sent nobody.
+    bool hasDeadBoard_ = false;
+    /// A count fell on an unchanged board: the booster, when, and the board that it should have changed.
+    struct Spend {
+        std::string_view key;
+        double time = 0;
+        Json board;
+    };
+    std::optional<Spend> spend_;
+    /// How many times the limited bundle may be bought, once a card has said so.
+    std::optional<int> bundleLimit_;
+    /// The products already found on sale again.
+    std::set<std::string> offeredAgain_;
 };
 
 }  // namespace game

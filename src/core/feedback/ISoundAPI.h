@@ -24,6 +24,16 @@ enum class SoundType {
     BeltTurn,
     LockCount,
     GatesOpen,
+    // The wonder wheel.
+    WheelSpinStart,
+    WheelSpin,
+    WheelTick,
+    WheelPointEarned,
+    WheelJackpot,
+    WheelMultiplier,
+    WheelNotEnough,
+    WheelFlyComplete,
+    WheelBarFill,
 };
 
 /// Plays one-shot sound effects and keeps the mute switch.

@@ -34,6 +34,15 @@ constexpr SoundEffect kSoundEffects[] = {
     {SoundType::BeltTurn, sounds::BeltTurn},
     {SoundType::LockCount, sounds::LockCount},
     {SoundType::GatesOpen, sounds::GatesOpen},
+    {SoundType::WheelSpinStart, sounds::WheelSpinStart},
+    {SoundType::WheelSpin, sounds::WheelSpin},
+    {SoundType::WheelTick, sounds::WheelTick},
+    {SoundType::WheelPointEarned, sounds::WheelPointEarned},
+    {SoundType::WheelJackpot, sounds::WheelJackpot},
+    {SoundType::WheelMultiplier, sounds::WheelMultiplier},
+    {SoundType::WheelNotEnough, sounds::WheelNotEnough},
+    {SoundType::WheelFlyComplete, sounds::WheelFlyComplete},
+    {SoundType::WheelBarFill, sounds::WheelBarFill},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "engine/ui/Typewriter.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "flow/rewards/RewardPanel.h"
 #include "flow/rewards/RewardUI.h"
@@ -13,7 +14,6 @@ namespace game {
 namespace {
 
 constexpr float kFadeSeconds = 0.25f;
-constexpr float kTitleSecondsPerLetter = 0.03f;
 constexpr int kFlyingCoins = 6;
 
 }  // namespace
@@ -66,13 +66,9 @@ Routine BattlePassFinishedPanel::BonusBank(int coins) {
     bonusBankRewardAmount->SetText(std::to_string(coins));
     Tween::Fade(bonusBankGroup, 1, kFadeSeconds).Ease(Ease::InOutSine);
 
-    const std::string title = "BONUS BANK REWARDS!";
-    bonusBankTitle->SetText(title);
-    const Ref<ui::Text> label = bonusBankTitle;
-    label->visibleLetters = 0;
-    co_await Tween::Value<int>(label, 0, label->Length(), kTitleSecondsPerLetter * float(title.size()),
-                               [label](int letters) { label->visibleLetters = letters; })
-        .Ease(Ease::Linear);
+    const auto typewriter = bonusBankTitle->SceneObject()->Find<ui::Typewriter>();
+    typewriter->Type("BONUS BANK REWARDS!");
+    co_await typewriter->Typed();
 
     bonusBankChest->SetChestRewardUI(RewardUIChestType::Tier3);
     bonusBankOpenButton->SceneObject()->SetActive(true);

@@ -100,10 +100,12 @@ BattlePassRowView::Cell BuildCell(ui::Node row, std::string name, float x, bool 
     return cell;
 }
 
-Ref<BattlePassRowView> BuildRow(ui::Node content, int tier) {
-    const ui::Node row = content.Child(fmt::format("Tier{}", tier)).Size(1000, kRowHeight);
-    const auto view = row.Add<BattlePassRowView>();
-    const auto skin = row.Add<ChangeSkinController>();
+Ref<BattlePassRowView> BuildRow(ui::Node list) {
+    const ui::Node holder = list.Child("Tier").Size(1000, kRowHeight);
+    const auto view = holder.Add<BattlePassRowView>();
+    const ui::Node row = holder.Child("Content").Size(1000, kRowHeight);
+    view->content = row;
+    const auto skin = holder.Add<ChangeSkinController>();
     view->skin = skin;
 
     view->lockedBackground =
@@ -135,7 +137,7 @@ Ref<BattlePassRowView> BuildRow(ui::Node content, int tier) {
     view->staticPremiumNumber = kit::Label(lives, "", 64, 120).At(0, 26);
     kit::Caption(lives, "Max lives", 40, 300).At(0, -90);
     view->staticPremiumItem = lives;
-    view->bonusBankHolder = row.Child("BonusBankHolder").At(0, -kRowHeight / 2 - 250);
+    view->bonusBankHolder = holder.Child("BonusBankHolder").At(0, -kRowHeight / 2 - 250);
     return view;
 }
 
@@ -214,7 +216,7 @@ Ref<BattlePassPanel> BuildPassScreen(Ref<BattlePassWrapper> wrapper) {
     BuildHeader(safe, *panel, *skin);
 
     const ui::Node body = safe.Child("Tiers").Stretch({0, kit::kHudHeight + kHeaderHeight, 0, 40});
-    panel->list = kit::ScrollList(body, 20, {0, 20, 0, 520});
+    panel->list = kit::RecyclingList(body, kRowHeight, 20, 20);
     panel->buildRow = BuildRow;
     panel->bonusBank = BuildBonusBank(safe);
     return panel;
@@ -313,7 +315,7 @@ Ref<BattlePassFinishedPanel> BuildFinished(ui::Node canvas, Ref<BattlePassWrappe
     const ui::Node bank = root.Child("BonusBankPayout").Stretch().Hidden();
     finished->bonusBankPanel = bank;
     finished->bonusBankGroup = bank.Add<ui::Group>();
-    finished->bonusBankTitle = kit::Label(bank, "", 90, 980).At(0, 560);
+    finished->bonusBankTitle = kit::TypedLabel(bank, 90, 980).At(0, 560)->SceneObject()->Find<ui::Text>();
     kit::Sunburst(bank.Child("Rays").At(0, 80), 760);
     finished->bonusBankChest = BuildRewardCell(bank, "BankChest");
     finished->bonusBankChest->SceneObject()->SetLocalScale(2.f);

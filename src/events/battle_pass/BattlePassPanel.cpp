@@ -19,6 +19,7 @@ constexpr float kBeforeUnlockSeconds = 0.5f;
 constexpr float kJumpSeconds = 0.5f;
 constexpr float kPremiumStartSeconds = 0.175f;
 constexpr float kPremiumStepSeconds = 0.35f;
+constexpr int kBankRows = 2;
 
 }  // namespace
 
@@ -49,9 +50,18 @@ void BattlePassPanel::Initialize(Ref<BattlePassPanelController> controller) {
     bonusBank->Initialize();
 
     _cells.clear();
-    list->content->DestroyChildren();
-    for (int tier = 0; tier < TierCount(); ++tier)
-        _cells.push_back(Instantiate(buildRow, ui::Node(list->content), tier));
+    list->makeRow = [this](Ref<Object> content) {
+        const Ref<BattlePassRowView> row = Instantiate(buildRow, ui::Node(content));
+        _cells.push_back(row);
+        return row->SceneObject();
+    };
+    list->bindRow = [this](Ref<Object> object, int index) {
+        const auto row = object->Find<BattlePassRowView>();
+        if (index >= TierCount()) return row->ShowEmpty();
+        row->SetData(controller_, controller_->TierDatas()[size_t(index)], BattlePassPrefManager::GetLastUnlockedTier(),
+                     index);
+    };
+    list->SetCount(TierCount() + kBankRows);
     if (BattlePassPrefManager::GetPremiumActive() && !BattlePassPrefManager::GetTierRewardClaimStatus(0, true)) {
         GiveFirstPremiumReward();
     }
@@ -119,10 +129,7 @@ void BattlePassPanel::SetBarText(int points, int cost) {
 }
 
 void BattlePassPanel::UpdatePanel() {
-    const int last = BattlePassPrefManager::GetLastUnlockedTier();
-    for (int tier = 0; tier < int(_cells.size()); ++tier) {
-        _cells[size_t(tier)]->SetData(controller_, controller_->TierDatas()[size_t(tier)], last, tier);
-    }
+    list->Reload();
     ControlCollectedRewards();
     const int points = BattlePassPrefManager::GetBattlePassPointCount();
     if (!BattlePassPrefManager::GetAllTiersUnlocked() && (points != _activePointCount || points >= NextCost())) {
@@ -228,19 +235,15 @@ void BattlePassPanel::ControlAllRowsInfoBubbles(bool value) {
 }
 
 Ref<BattlePassRowView> BattlePassPanel::RowOf(int tier) const {
-    if (tier < 0 || tier >= int(_cells.size())) return {};
-    return _cells[size_t(tier)];
+    if (tier < 0 || tier >= TierCount()) return {};
+    const Ref<Object> row = list->RowObject(tier);
+    return row ? row->Find<BattlePassRowView>() : Ref<BattlePassRowView>();
 }
 
 void BattlePassPanel::JumpTo(int tier, float seconds) {
-    const auto row = RowOf(std::clamp(tier, 0, std::max(TierCount() - 1, 0)));
-    if (!row) return;
-    const float target = std::clamp(list->OffsetOf(row->SceneObject()), 0.f, list->MaxOffset());
-    if (seconds <= 0) return list->SetOffset(target);
-    const Ref<ui::ScrollView> view = list;
-    Tween::Value<float>(view, view->Offset(), target, seconds, [view](float offset) {
-        view->SetOffset(offset);
-    }).Ease(Ease::Linear);
+    const int row = std::clamp(tier, 0, std::max(TierCount() - 1, 0));
+    if (seconds <= 0) return list->SetOffset(list->OffsetOfRow(row));
+    list->ScrollToRow(row, seconds).Ease(Ease::Linear);
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "art/Kit.h"
+#include "engine/ui/RecyclingList.h"
 
 namespace game {
 
@@ -41,9 +42,10 @@ public:
     Ref<Object> bankBadge;
     Ref<ui::Text> bankBadgeAmount;
     Ref<BattlePassBonusBank> bonusBank;
-    Ref<ui::ScrollView> list;
+    /// Shows the tiers from a few reused rows; two empty rows after the last tier make room for the bonus bank.
+    Ref<ui::RecyclingList> list;
     /// Builds one row under the list's content.
-    std::function<Ref<BattlePassRowView>(ui::Node content, int tier)> buildRow;
+    std::function<Ref<BattlePassRowView>(ui::Node content)> buildRow;
 
 private:
     void UpdatePanel();

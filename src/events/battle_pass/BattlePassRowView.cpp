@@ -93,8 +93,15 @@ BattlePassRewardItemStatus BattlePassRowView::StatusOf(bool isPremium, int lastU
     return data.IsCollected ? Collected : Claim;
 }
 
+void BattlePassRowView::ShowEmpty() {
+    HideBonusBank();
+    content->SetActive(false);
+    cellIndex_ = -1;
+}
+
 void BattlePassRowView::SetData(Ref<BattlePassPanelController> controller, const BattlePassTierData& tierData,
                                 int lastUnlockedTier, int cellIndex) {
+    content->SetActive(true);
     const ChangeSkinType season = CurrentSeasonSkin();
     if (skin) skin->SetData(season);
     const int tier = tierData.TierIndex;
@@ -276,19 +283,17 @@ void BattlePassRowView::UnlockTier(Action onComplete) {
     SetShown(borderFill->SceneObject(), false);
     tierFill->SceneObject()->SetActive(true);
     tierFill->SceneObject()->SetLocalScale(Vec3(0, 1, 1));
-    Tween::Scale(tierFill->SceneObject(), 1.f, kUnlockSeconds).OnComplete([this, onComplete = std::move(onComplete)] {
-        const bool premium = BattlePassPrefManager::GetPremiumActive();
-        SetShown(freeCell.lock, false);
-        SetShown(freeCell.check, false);
-        SetShown(freeCell.claimButton, true);
-        SetShown(premiumCell.lock, !premium);
-        SetShown(premiumCell.check, false);
-        SetShown(premiumCell.claimButton, premium && !staticPremium_);
-        SetShown(premiumCell.infoButton, !premium);
-        numberBackground->color = filledNumber;
-        SetShown(lockedBackground, false);
-        Call(onComplete);
-    });
+    const int tier = TierIndex();
+    Tween::Scale(tierFill->SceneObject(), 1.f, kUnlockSeconds)
+        .OnComplete([this, tier, onComplete = std::move(onComplete)] {
+            // The list may have given this row to another tier meanwhile; it is then drawn from the stored state.
+            if (TierIndex() == tier) {
+                SetRewardItemsUI(BattlePassPrefManager::GetLastUnlockedTier(), false);
+                numberBackground->color = filledNumber;
+                SetShown(lockedBackground, false);
+            }
+            Call(onComplete);
+        });
 }
 
 void BattlePassRowView::FillBorders() {
@@ -334,7 +339,7 @@ Routine BattlePassRowView::AllowInfoBubblesLater() {
 }
 
 void BattlePassRowView::HideBonusBank() {
-    if (cellIndex_ < controller_->TierCount() - 1) return;
+    if (!controller_ || cellIndex_ < controller_->TierCount() - 1) return;
     if (const auto panel = controller_->_battlePassPanel) panel->BonusBank()->SceneObject()->SetActive(false);
 }
 

@@ -34,6 +34,8 @@ public:
 
     void SetData(Ref<BattlePassPanelController> controller, const BattlePassTierData& tierData, int lastUnlockedTier,
                  int cellIndex);
+    /// One of the empty rows under the last tier.
+    void ShowEmpty();
     void SetRewardItemsUI(int lastUnlockedTier, bool fromCollectReward);
     /// The unlock of this tier; `onComplete` runs when it has played.
     void UnlockTier(Action onComplete);
@@ -59,6 +61,8 @@ public:
     Ref<ui::Text> staticPremiumNumber;
     Ref<Object> bonusBankHolder;
     Ref<ChangeSkinController> skin;
+    /// Everything that a tier shows, which an empty row hides.
+    Ref<Object> content;
     Color filledNumber;
     Color emptyNumber;
 

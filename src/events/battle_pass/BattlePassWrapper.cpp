@@ -182,9 +182,12 @@ int BattlePassWrapper::GetBattlePassTierNextUnlockCurrencyCount() const {
 }
 
 int BattlePassWrapper::GetBattlePassLevenEndTokenCount() const {
+    return TicketsFor(Service<ILevelBasedGameplayAPI>()->CurrentLevel() - 1);
+}
+
+int BattlePassWrapper::TicketsFor(int level) const {
     const auto config = EventData();
-    const auto levels = Service<ILevelBasedGameplayAPI>();
-    switch (levels->GetLevelDifficulty(levels->CurrentLevel() - 1)) {
+    switch (Service<ILevelBasedGameplayAPI>()->GetLevelDifficulty(level)) {
         case LevelDifficulty::VeryHard: return config->VeryHardLevelCompleteTicketAmount;
         case LevelDifficulty::Hard: return config->HardLevelCompleteTicketAmount;
         default: return config->EasyLevelCompleteTicketAmount;
@@ -195,8 +198,9 @@ void BattlePassWrapper::BattlePassLevelEndAddToken(int tokenCount) {
     AddBattlePassPoint(tokenCount);
 }
 
+// The hub tells of a win while the level is still the one won, in the frame that stores it.
 void BattlePassWrapper::OnLevelEnd(bool isWin) {
-    if (isWin && IsEventActive()) BookTickets(GetBattlePassLevenEndTokenCount());
+    if (isWin && IsEventActive()) BookTickets(TicketsFor(Service<ILevelBasedGameplayAPI>()->CurrentLevel()));
 }
 
 // Booked in the frame of the win; the launchpad button's "+N" only shows it afterwards.

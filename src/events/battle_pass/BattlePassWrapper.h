@@ -23,8 +23,9 @@ public:
     static ChangeSkinType GetCurrentSkinType() { return CurrentSeasonSkin(); }
 
     int GetBattlePassTierNextUnlockCurrencyCount() const;
-    /// The tickets of the level just won, by its difficulty.
+    /// The tickets of the level just won, once the progression has moved on, by its difficulty.
     int GetBattlePassLevenEndTokenCount() const;
+    int TicketsFor(int level) const;
     /// Tickets for the developers' options.
     void BattlePassLevelEndAddToken(int tokenCount);
     /// What the last won level booked, for the button's "+N"; zero once shown.

@@ -5,6 +5,7 @@
 #include "events/consecutive_win/ConsecutiveWinLostPopup.h"
 #include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
 #include "events/win_streak/WinStreakLosePopup.h"
+#include "events/wonder_wheel/WonderWheelLayout.h"
 #include "flow/warnings/BombLoseView.h"
 #include "flow/warnings/ExitGameWarningView.h"
 #include "flow/warnings/LossWarnings.h"
@@ -32,7 +33,7 @@ constexpr WarningLook kWarningLooks[] = {
      "The quest items you collected in this level will be lost!"},
     {LossWarnings::WinStreak, "WinStreakWarning", "flame", "Give up now and your win streak ends!"},
     {LossWarnings::SharkChase, "SharkChaseWarning", "trophy", "Give up now and you fall behind in the race!"},
-    {LossWarnings::WonderWheel, "WonderWheelWarning", "multiplier", "Give up now and the wheel's multiplier is lost!"},
+    {LossWarnings::WonderWheel, "WonderWheelWarning", "wheel_face", "Give up now and the wheel's multiplier is lost!"},
 };
 
 ui::Node Picture(ui::Node parent, std::string name, std::string icon, std::string text) {
@@ -103,6 +104,7 @@ void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultCo
     warnings.consecutiveWinLostPopup = warnings.blocks[LossWarnings::ConsecutiveWin]->Add<ConsecutiveWinLostPopup>();
     warnings.dynamicQuestLevelFail = warnings.blocks[LossWarnings::DynamicQuest]->Add<DynamicQuestLevelFailPopup>();
     warnings.winStreakLosePopup = warnings.blocks[LossWarnings::WinStreak]->Add<WinStreakLosePopup>();
+    DressWonderWheelWarning(warnings.blocks[LossWarnings::WonderWheel]);
 }
 
 GiveUpButtonParts BuildGiveUpButton(ui::Node footer, std::string text) {

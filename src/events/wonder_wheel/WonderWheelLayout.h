@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace game {
+
+class WonderWheelManager;
+
+/// The wheel's screen, its popups and its home button.
+void InstallWonderWheel(Ref<WonderWheelManager> manager);
+/// Dresses the wheel's block of the fail and quit popups in the look of the season.
+void DressWonderWheelWarning(ui::Node block);
+
+}  // namespace game
