@@ -544,6 +544,21 @@ TEST_F(LadderTest, TheWindowsEndClosesTheScreenAndTakesTheButtonAway) {
     EXPECT_THAT(shown, testing::Contains(std::pair(false, true)));
 }
 
+TEST_F(LadderTest, AChainStartedAgainOverTheOpenLadderWaitsForItBeforeTheNextPopup) {
+    Config(LadderEntry("LadderOffer_Default"));
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer"], "OfferDatas": [)" +
+           Offer("weekend_offer", "vantor_coinpack_550") + "]}}");
+    OpenHome(0, 3);
+    WaitForText("Treasure Ladder");
+    // As when the bus drives on to the next level under the open screen.
+    Hub().OnLaunchpadBusMovedToNextLevel.Raise();
+    Wait(2);
+    EXPECT_FALSE(Sees("Weekend Deal"));
+    TapButton("CloseButton");
+    WaitForText("Weekend Deal");
+    EXPECT_FALSE(Sees("Treasure Ladder"));
+}
+
 TEST_F(LadderTest, ANewWindowStartsAtTheFirstTierAndLevelOneNeverSeesTheLadder) {
     Config(LadderEntry("LadderOffer_Default"));
     options.preferences["ladder_offer_current_tierLadderOffer_Default"] = 6;

@@ -245,6 +245,8 @@ void IAPOfferManager::OnSalesButtonClick() {
 Routine IAPOfferManager::WaitForCompleted() {
     if (!config_ || !config_->IsActive) co_return;
     co_await Until([this] { return initialized_; });
+    // A chain started again while popups are open waits for them, so that nothing opens over them.
+    co_await Until([this] { return !IsShowingOffers(); });
     if (!CheckSalesButtonActive() || forcelanded_ || !SessionStartPopups::ShowUnlessSuppressed()) co_return;
     forcelanded_ = true;
     const int level = CurrentLevel();

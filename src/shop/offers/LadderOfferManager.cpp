@@ -420,6 +420,8 @@ void LadderOfferManager::ShowButton(bool shown) {
 
 Routine LadderOfferManager::WaitForCompleted() {
     co_await Until([this] { return initialized_; });
+    // A chain started again while the screen is open waits for it, so that nothing opens over it.
+    co_await Until([this] { return !mainPanel->IsActiveSelf(); });
     if (!IsAvailable(false) || forcelanded_ || !SessionStartPopups::ShowUnlessSuppressed()) co_return;
     forcelanded_ = true;
     panelClosed_ = false;
