@@ -100,10 +100,13 @@ void Main::Start() {
 }
 
 Routine Main::CheckWasLevelOnGoing() {
+    // The events' turns on the home screen wait until they have settled the level; the hold ends however this does.
+    std::shared_ptr<void> hold = Service<LaunchpadMediator>()->HoldSteps();
     co_await Service<WonderWheelManager>()->WasLevelOnGoing();
     co_await Service<ConsecutiveWinPlayMediator>()->WasLevelOnGoing();
     co_await Service<WinStreakManager>()->WasLevelOnGoing();
     co_await Service<SharkChaseManager>()->WasLevelOnGoing();
+    hold.reset();
     co_await Levels()->WasLevelOnGoing();
 }
 

@@ -25,9 +25,17 @@ protected:
         WaitForSteps();
     }
 
+    /// Goes through the first look at the events that open by themselves, as a player does.
     void WaitForSteps() {
         const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; }));
+        ASSERT_TRUE(WaitUntil([&] {
+            // The screens that the shipped events open by themselves.
+            if (CanTap("TapToContinue")) TapButton("TapToContinue");
+            if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
+            if (Sees("LUCKY SLOT") && CanTap("CloseButton")) TapButton("CloseButton");
+            if (CanTap("TaskEventClose")) TapName("TaskEventClose");
+            return Logged("launchpad steps completed") > before;
+        }));
     }
 
     void TapPlay() {

@@ -13,8 +13,23 @@ constexpr int kLastLevel = 60;
 /// The buttons that lead on, in the order that a player takes them when several are within reach: what a level or a
 /// popup asks for first, then what moves on, and a popup's close button only when nothing else does.
 constexpr std::array kWaysOn{
-    "UnlockTapArea",     "MechanicOkButton", "ClaimBoosterButton", "BaseRewardButton", "PowerUpRetryPlayButton",
-    "PowerUpPlayButton", "Continue",         "GiveUpButton",       "RetryButton",      "PlayButton",
+    "UnlockTapArea",
+    "MechanicOkButton",
+    "ClaimBoosterButton",
+    "BaseRewardButton",
+    "PowerUpRetryPlayButton",
+    "PowerUpPlayButton",
+    "ConsecutiveWinInfoPlayButton",
+    "ConsecutiveWinPlayButton",
+    "TapToContinue",
+    "WinStreakPrizeScreen",
+    "WorldCloseButton",
+    "Continue",
+    "ClaimButton",
+    "TaskEventClose",
+    "GiveUpButton",
+    "RetryButton",
+    "PlayButton",
     "CloseButton",
 };
 

@@ -434,12 +434,14 @@ TEST_F(LivesTest, ALifeThatComesBackWithTimeMovesTheReminderToTheNextFullCooldow
 }
 
 TEST_F(LivesTest, LeavingWarnsOnceOfEachLossInTurnAndKeepingOnStartsThemOver) {
-    Config(R"({"consecutive_win_config": {"IsActive": true, "UnlockLevel": 1}})");
+    Config(R"({"consecutive_win_config": {"IsActive": true, "UnlockLevel": 1},
+        "events_config_v3": {"Events": [{"EventType": "DynamicQuest_Red", "IsActive": true, "TimeType": "Monthly",
+            "StartHour": 0, "EndHour": 23, "StartLevel": 1}]}})");
     options.preferences["consecutive_win_count"] = 2;
     Play(kCrowded);
-    const Ref<DynamicQuestManager> quest = Service<DynamicQuestManager>();
-    quest->isDynamicQuestRemoteActive = true;
-    quest->inLevelDynamicQuestCollectable = 2;
+    ASSERT_TRUE(WaitUntil([] { return Service<DynamicQuestManager>()->IsQuestActive(); }));
+    // Two of the quest's passengers seated in this level.
+    Hub().OnInLevelDynamicQuestCollectableCollected.Raise(DynamicQuestType::CollectStickman, 2);
     const auto exits = std::make_shared<int>(0);
     Gameplay()->OnExitGameplayRequested.Add(Host(), [exits] { ++*exits; });
     const auto leave = [this] {

@@ -130,11 +130,13 @@ void PowerUpMediator::EndUnlimited(int id) {
     OnTimerReached.Raise(id);
 }
 
-const PowerUpExtraTimeConfig& PowerUpMediator::ExtraTimeConfig() const {
-    // Neither built-in record has the block; its own defaults then stand.
-    static const PowerUpExtraTimeConfig kDefaults;
-    if (config_->isEnabled && config_->powerUpExtraTimeConfig) return *config_->powerUpExtraTimeConfig;
-    return kDefaults;
+PowerUpExtraTimeConfig PowerUpMediator::ExtraTimeConfig() const {
+    // Without the choice before a level, the power-ups come from wins in a row and so do their settings. Neither
+    // built-in record has the block; its own defaults then stand.
+    const std::optional<PowerUpExtraTimeConfig> settings =
+        config_->isEnabled ? config_->powerUpExtraTimeConfig
+                           : RemoteValues::ConsecutiveWinConfig()->powerUpExtraTimeConfig;
+    return settings.value_or(PowerUpExtraTimeConfig());
 }
 
 // Mechanic removal: every passenger of one special kind, drawn among those on the board, becomes a plain one.

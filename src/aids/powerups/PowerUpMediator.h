@@ -36,7 +36,7 @@ public:
     double UnlimitedSecondsLeft(int id) const;
     /// Ends the period, as when its countdown reaches zero.
     void EndUnlimited(int id);
-    const PowerUpExtraTimeConfig& ExtraTimeConfig() const;
+    PowerUpExtraTimeConfig ExtraTimeConfig() const;
 
     Ref<PowerUpPopupManager> popup;
     Ref<PowerUpTutorial> tutorial;

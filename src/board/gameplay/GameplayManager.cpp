@@ -101,9 +101,9 @@ void GameplayManager::StartCountdown(const LevelConfig& firstStage) {
 }
 
 void GameplayManager::DoPowerUps(Action onFinish) {
-    if (!RemoteValues::ConsecutiveWinConfig()->IsActive) return level->SetPowerUps(onFinish);
-    // While that event runs, power-ups come from a streak alone.
-    if (!IsConsecutiveWinActive() || PlayerPrefsManager::GetConsecutiveWinCount() < 1) return onFinish();
+    // A run of wins opens its case first; what was chosen for the level is placed either way.
+    const bool opensCase = IsConsecutiveWinActive() && PlayerPrefsManager::GetConsecutiveWinCount() > 0;
+    if (!opensCase) return level->SetPowerUps(onFinish);
 
     Service<ConsecutiveWinCaseOpening>()->Show([stage = level, onFinish] {
         if (stage) stage->SetPowerUps(onFinish);
@@ -215,11 +215,11 @@ bool GameplayManager::IsConsecutiveWinActive() const {
 }
 
 bool GameplayManager::IsDynamicQuestActive() const {
-    return Service<DynamicQuestManager>()->isDynamicQuestRemoteActive;
+    return Service<DynamicQuestManager>()->IsRemoteActive();
 }
 
 int GameplayManager::GetInLevelDynamicQuestCollectable() const {
-    return Service<DynamicQuestManager>()->inLevelDynamicQuestCollectable;
+    return Service<DynamicQuestManager>()->InLevelQuestCollectable();
 }
 
 }  // namespace game

@@ -11,12 +11,7 @@ namespace game {
 
 bool TryCollectForQuest(ColorEnum color) {
     const Ref<DynamicQuestManager> quest = Service<DynamicQuestManager>();
-    if (!quest->IsQuestActive() || quest->currentQuestType != DynamicQuestType::CollectStickman) return false;
-
-    // The first word names the kind of quest.
-    const std::vector<std::string> words = Split(quest->currentQuestData.QuestType, '_');
-    if (words.empty() || std::find(words.begin() + 1, words.end(), ToString(color)) == words.end()) return false;
-
+    if (quest->CurrentQuestType() != DynamicQuestType::CollectStickman || !quest->Collects(color)) return false;
     Hub().OnInLevelDynamicQuestCollectableCollected.Raise(DynamicQuestType::CollectStickman, 1);
     return true;
 }

@@ -3,19 +3,12 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/TaskProgress.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/StoredValue.h"
 
 namespace game {
-namespace {
-
-// The weekly tasks count coins earned and spent; their manager ignores progress while no task event runs.
-void ReportTaskProgress(const std::string& taskID, int amount) {
-    Hub().OnTaskEventTaskProgress.Raise(taskID, amount);
-}
-
-}  // namespace
 
 void WalletAPI::OnCreate() {
     ServiceLocator::Add<IWalletAPI>(this);

@@ -4,11 +4,33 @@
 
 namespace game {
 
-/// The case of free power-ups that opens as a level starts.
-/// TODO(consecutive win): always switched off.
+/// The case of a run of wins, opening on the board as a level starts: its power-ups fly out before they are placed.
 class ConsecutiveWinCaseOpening : public Component {
 public:
-    void Show(Action onComplete) { Call(onComplete); }
+    struct RewardReferences {
+        Ref<Object> RewardsParent;
+        std::vector<Ref<ui::Image>> RewardImages;
+        std::vector<Vec2> RewardTargetPositions;
+    };
+
+    /// Plays the opening for the stored count, then calls `onComplete`.
+    void Show(Action onComplete);
+    void PlayAnim(int count);
+
+    Ref<Object> panel;
+    /// With the clips "Open" and "Disappear".
+    Ref<Animator> caseAnimator;
+    Ref<ui::Image> caseImage;
+    /// The case's colour by count.
+    std::vector<Color> caseTints;
+    Ref<Object> background;
+    Ref<ParticleSystem> rewardBurst;
+    std::vector<Ref<ParticleSystem>> smokes;
+    std::vector<RewardReferences> rewardGroups;
+
+private:
+    void OnCreate() override;
+    Routine Open(int count, Action onComplete);
 };
 
 }  // namespace game

@@ -4,12 +4,18 @@
 
 namespace game {
 
-/// The block of a failure popup that shows the run of wins at stake.
-/// TODO(consecutive win): always switched off.
+class ConsecutiveWinCaseView;
+
+/// The block of a failure popup that shows the case of the run of wins at stake.
 class ConsecutiveWinLostPopup : public Component {
 public:
-    void Initialize(int /*winCount*/) {}
+    /// -1 stands for the stored count.
+    void Initialize(int winCount);
+    // The failure popup shows and hides the block itself.
     void Show() {}
+    void Hide() {}
+
+    Ref<ConsecutiveWinCaseView> caseView;
 };
 
 }  // namespace game

@@ -5,10 +5,13 @@
 namespace game {
 
 /// The block of a failure popup that shows the quest passengers at stake.
-/// TODO(dynamic quest): always switched off.
 class DynamicQuestLevelFailPopup : public Component {
 public:
-    void Initialize(int /*collectable*/) {}
+    /// Reads "+" and the count, with the quest's passenger.
+    void Initialize(int collectable);
+
+    Ref<ui::Text> amount;
+    Ref<ui::Image> icon;
 };
 
 }  // namespace game

@@ -23,7 +23,7 @@ struct OwedRewardList {
 
 std::optional<RemoteEventConfig> FindCalendarEntry(RemoteEventType type) {
     const std::string name = ToString(type);
-    // Held for the loop: without a remote calendar each read makes a fresh record.
+    // The record is held for the loop: the range would otherwise outlive the only pointer to it.
     const auto calendar = RemoteValues::EventsConfig();
     for (const RemoteEventConfig& entry : calendar->Events) {
         if (entry.EventType == name) return entry;
@@ -33,8 +33,12 @@ std::optional<RemoteEventConfig> FindCalendarEntry(RemoteEventType type) {
 
 LiveEvent::LiveEvent(RemoteEventType type) : type_(type) {}
 
+std::optional<RemoteEventConfig> LiveEvent::PickEntry() const {
+    return FindCalendarEntry(type_);
+}
+
 void LiveEvent::OnCreate() {
-    entry_ = FindCalendarEntry(type_);
+    entry_ = PickEntry();
 }
 
 void LiveEvent::Start() {
@@ -51,6 +55,11 @@ Routine LiveEvent::Initialization() {
 }
 
 void LiveEvent::Initialize() {
+    entry_ = PickEntry();
+    if (!entry_ || !entry_->IsActive) {
+        initialized_ = true;
+        return;
+    }
     OnTimeKnown();
     windowOpen_ = GameExtensions::GetIsEventActiveAndDates(*entry_, startDate_, endDate_);
     if (!windowOpen_) {

@@ -47,6 +47,10 @@ protected:
 
     // What each event states of itself.
 
+    /// The event's entry in the calendar; by default the first of its kind's name. Asked again once the server time
+    /// is known.
+    virtual std::optional<RemoteEventConfig> PickEntry() const;
+
     /// The server time is known; the window is read next. Load the stored progress here.
     virtual void OnTimeKnown() {}
     /// Where the end of the edition that the stored progress belongs to is kept.

@@ -1,6 +1,5 @@
 #include "events/task_event/TaskProgress.h"
 
-#include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "events/task_event/TaskEventManager.h"
 
@@ -11,10 +10,8 @@ bool IsTaskEventRunning() {
     return tasks->IsActive() && !tasks->IsEventCompleted();
 }
 
-void ReportTask(TaskEventTaskType type, std::string_view detail) {
-    if (!IsTaskEventRunning()) return;
-    Hub().OnTaskEventTaskProgress.Raise(ToString(type), 1);
-    if (!detail.empty()) Hub().OnTaskEventTaskProgress.Raise(fmt::format("{}_{}", ToString(type), detail), 1);
+void ReportTask(TaskEventTaskType type, std::string_view detail, int amount) {
+    ReportTaskProgress(ToString(type), amount, detail);
 }
 
 }  // namespace game

@@ -311,7 +311,7 @@ void WonderWheelManager::AddWonderWheelToken(std::string_view source, int amount
 
 void WonderWheelManager::AddToken(int count) {
     PlayerPrefsManager::SetCurrentWonderWheelToken(Tokens() + count);
-    if (IsTaskEventRunning()) Hub().OnTaskEventTaskProgress.Raise("WonderWheelTokenClaim", count);
+    ReportTask(TaskEventTaskType::WonderWheelTokenClaim, {}, count);
     // A choice of the highest affordable multiplier goes back to the first one.
     const int affordable = int(AffordableMultipliers().size());
     if (chosenMultiplierIndex_ >= affordable - 1) chosenMultiplierIndex_ = 0;
@@ -414,10 +414,7 @@ WonderWheelSpin WonderWheelManager::DecideSpin() {
     spin.angle = landed.Positions.empty() ? 0 : Random::Looks().Pick(landed.Positions);
     spin.points = landed.Value * spin.multiplier;
 
-    if (IsTaskEventRunning()) {
-        Hub().OnTaskEventTaskProgress.Raise("SpinWonderWheel", 1);
-        Hub().OnTaskEventTaskProgress.Raise(fmt::format("SpinWonderWheel_x{}", spin.multiplier), 1);
-    }
+    ReportTask(TaskEventTaskType::SpinWonderWheel, fmt::format("x{}", spin.multiplier));
     Hub().OnUpdateProfileStat.Raise(ProfileStatType::WonderWheelSpin, 1);
 
     PlayerPrefsManager::SetCurrentWonderWheelCollectable(Points() + spin.points);
@@ -892,7 +889,7 @@ void WonderWheelManager::EndTutorial() {
 
 Routine WonderWheelManager::WasLevelOnGoing() {
     PlayerPrefsManager::SetCurrentWonderWheelConsecutiveWin(0);
-    co_await NextFrame();
+    co_return;
 }
 
 }  // namespace game

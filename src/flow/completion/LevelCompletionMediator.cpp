@@ -15,7 +15,7 @@
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
-#include "events/task_event/TaskEventManager.h"
+#include "events/task_event/TaskProgress.h"
 #include "flow/coin_chest/CoinChestConfig.h"
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
@@ -45,15 +45,6 @@ int RoundReward(float amount) {
 /// From `min` up to, but not including, `max`; `min` when they meet.
 int Draw(int min, int max) {
     return min >= max ? min : Random::Game().Range(min, max);
-}
-
-bool IsTaskEventRunning() {
-    const auto tasks = Service<TaskEventManager>();
-    return tasks->IsActive() && !tasks->IsEventCompleted();
-}
-
-void ProgressTask(std::string task) {
-    if (IsTaskEventRunning()) Hub().OnTaskEventTaskProgress.Raise(std::move(task), 1);
 }
 
 }  // namespace
@@ -114,8 +105,7 @@ void LevelCompletionMediator::StoreWin(Win& run) {
     playTime->EndLevel(true);
     Service<ITrackAPI>()->TrackLevelCompleted(playTime->CurrentLevelTime());
     SendFirstTryEvent();
-    ProgressTask("WinLevel");
-    ProgressTask("WinLevel_" + ToString(run.difficulty));
+    ReportTask(TaskEventTaskType::WinLevel, ToString(run.difficulty));
     CountWin();
     levels->IncreaseLevelSeenCount();
     if (LevelTryAmountMarker::GetLevelTryAmount(level) == 1) GoldenLevelMarker::MarkLevelAsGolden(level);
@@ -158,9 +148,9 @@ void LevelCompletionMediator::SendFirstTryEvent() {
         PlayerPrefsManager::SetLevelConsecutiveCount();
         PlayerPrefsManager::SetLevelFirstTryWin(levels->CurrentLevel());
     }
-    if (sinceGiveUp >= 2) ProgressTask("CompleteLevelsConsecutive");
+    if (sinceGiveUp >= 2) ReportTask(TaskEventTaskType::CompleteLevelsConsecutive);
     if (PlayerPrefsManager::GetLevelTryCount(levels->CurrentLevel() - 1) == 0) {
-        ProgressTask("WinLevelFirstTry");
+        ReportTask(TaskEventTaskType::WinLevelFirstTry);
         Hub().OnUpdateProfileStat.Raise(ProfileStatType::FirstTryWin, 1);
     }
     track->TrackLevelCompletedConsecutiveWinCount(PlayerPrefsManager::GetLevelConsecutiveCount());

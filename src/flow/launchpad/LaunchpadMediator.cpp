@@ -115,17 +115,18 @@ void LaunchpadMediator::HandlePlayTapped() {
     const auto powerUps = Service<IPowerUpMediator>();
     const auto endGame = Service<EndGameLeaderboardController>();
 
+    // Until the choice of power-ups unlocks, wins in a row bring theirs.
+    const bool consecutiveWin = Service<GameplayManager>()->IsConsecutiveWinActive();
     if (!Service<LifeController>()->PerformHasLivesCheck()) {
         playButton->EnableButton();
-    } else if (powerUps->ArePowerUpsEnabled()) {
+    } else if (powerUps->ArePowerUpsEnabled() && (powerUps->ArePowerUpsUnlocked() || !consecutiveWin)) {
         SendLevelButtonTappedEvent(levelType);
         powerUps->ShowPopup([this] { HandlePlayConfirmed(); }, [this] { HandlePlayCancelled(); });
         launchpadScrollController->SetEnabled(false);
-    } else if (Service<GameplayManager>()->IsConsecutiveWinActive()) {
+    } else if (consecutiveWin) {
         SendLevelButtonTappedEvent(levelType);
-        const auto consecutiveWin = Service<ConsecutiveWinPlayMediator>();
-        consecutiveWin->GetConsecutiveTutorialShowed() ? consecutiveWin->ShowPlayPopup()
-                                                       : consecutiveWin->ShowInfoPopup();
+        const auto popups = Service<ConsecutiveWinPlayMediator>();
+        popups->GetConsecutiveTutorialShowed() ? popups->ShowPlayPopup() : popups->ShowInfoPopup();
     } else if (endGame->CheckEndGame()) {
         OfferTournament(levelType);
     } else if (endGame->CheckForceUpdate()) {

@@ -19,6 +19,9 @@ public:
     /// Drives the bus on to the current level.
     void DoNextLevelTransition(Action onComplete);
     bool IsLaunchpadOpen() const { return isLaunchpadOpen_; }
+    /// While held, the chain of turns waits before its first: start-up holds it while the events settle a level that
+    /// the last session left unfinished. The hold ends with the object that `Hold` returns.
+    std::shared_ptr<void> HoldSteps();
     /// The bus is yet to drive on to the level that the player has just reached.
     bool IsShownAfterWin() const { return isShownAfterWin_; }
 
@@ -72,6 +75,7 @@ private:
     bool isShownAfterWin_ = false;
     bool firstTimeShown_ = false;
     bool isLaunchpadStepsFinished_ = false;
+    int settlingHolds_ = 0;
     /// From a confirmed Play until the screen has faded out.
     bool isLeavingForLevel_ = false;
     RoutineHandle launchpadStepsRoutine_;

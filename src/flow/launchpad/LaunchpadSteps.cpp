@@ -54,6 +54,14 @@ Routine TakeTurn(std::function<Routine()> turn) {
 
 }  // namespace
 
+std::shared_ptr<void> LaunchpadMediator::HoldSteps() {
+    ++settlingHolds_;
+    const Ref<LaunchpadMediator> self = this;
+    return std::shared_ptr<void>(nullptr, [self](void*) {
+        if (self) --self->settlingHolds_;
+    });
+}
+
 void LaunchpadMediator::RestartLaunchpadSteps() {
     launchpadStepsRoutine_.Stop();
     launchpadStepsRoutine_ = StartRoutine(WaitForLaunchpadSteps());
@@ -78,6 +86,8 @@ Routine LaunchpadMediator::WaitForLadderOffer() {
 Routine LaunchpadMediator::WaitForLaunchpadSteps() {
     Hub().OnAllLaunchpadStepsStarted.Raise();
     SetPlayButtonSafeEnable();
+    // The events settle a level that the last session left unfinished before any of them takes its turn.
+    co_await Until([this] { return settlingHolds_ == 0; });
 
     isLadderWheelActive_ = false;
     co_await TakeTurn([this] { return WaitForLadderOffer(); });

@@ -2,7 +2,7 @@
 
 #include "art/Kit.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "events/consecutive_win/ConsecutiveWinLostPopup.h"
+#include "events/consecutive_win/ConsecutiveWinLayout.h"
 #include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
 #include "events/win_streak/WinStreakLosePopup.h"
 #include "events/wonder_wheel/WonderWheelLayout.h"
@@ -27,9 +27,9 @@ struct WarningLook {
 };
 
 constexpr WarningLook kWarningLooks[] = {
-    {LossWarnings::ConsecutiveWin, "ConsecutiveWinWarning", "chest_2",
+    {LossWarnings::ConsecutiveWin, "ConsecutiveWinWarning", "",
      "Give up now and the chest of your winning run is lost!"},
-    {LossWarnings::DynamicQuest, "DynamicQuestWarning", "pie",
+    {LossWarnings::DynamicQuest, "DynamicQuestWarning", "quest_passenger_red",
      "The quest items you collected in this level will be lost!"},
     {LossWarnings::WinStreak, "WinStreakWarning", "flame", "Give up now and your win streak ends!"},
     {LossWarnings::SharkChase, "SharkChaseWarning", "trophy", "Give up now and you fall behind in the race!"},
@@ -38,9 +38,23 @@ constexpr WarningLook kWarningLooks[] = {
 
 ui::Node Picture(ui::Node parent, std::string name, std::string icon, std::string text) {
     const ui::Node block = parent.Child(std::move(name)).Size(700, 0).Column(18);
-    kit::Icon(block, std::move(icon), kPictureSize);
+    if (!icon.empty()) kit::Icon(block, std::move(icon), kPictureSize);
     kit::Paragraph(block, std::move(text), 50, 700);
     return block;
+}
+
+/// The tier now, and the checkpoint that a give-up falls back to.
+Ref<WinStreakLosePopup> BuildWinStreakWarning(ui::Node block) {
+    const auto view = block.Add<WinStreakLosePopup>();
+    const ui::Node tiers = block.Child("Tiers").Size(0, 130).Row(30);
+    const auto plate = [&](std::string name, const kit::Swatch& swatch) {
+        const ui::Node box = kit::Box(tiers, name, kit::Chunky(swatch, 36, 8)).Size(150, 110);
+        return kit::Label(box, "", 64, 130).Named(name + "Label");
+    };
+    view->currentTier = plate("CurrentTier", kit::Orange);
+    kit::Icon(tiers, "arrow_right", 90, kit::kNavy);
+    view->checkpointTier = plate("CheckpointTier", kit::Grey);
+    return view;
 }
 
 void BuildBombLose(ui::Node canvas) {
@@ -101,9 +115,12 @@ void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultCo
         warnings.blocks[look.kind] =
             Picture(body, std::string(look.name), std::string(look.icon), std::string(look.text)).Hidden();
     }
-    warnings.consecutiveWinLostPopup = warnings.blocks[LossWarnings::ConsecutiveWin]->Add<ConsecutiveWinLostPopup>();
+    warnings.consecutiveWinLostPopup = BuildConsecutiveWinLostBlock(warnings.blocks[LossWarnings::ConsecutiveWin]);
     warnings.dynamicQuestLevelFail = warnings.blocks[LossWarnings::DynamicQuest]->Add<DynamicQuestLevelFailPopup>();
-    warnings.winStreakLosePopup = warnings.blocks[LossWarnings::WinStreak]->Add<WinStreakLosePopup>();
+    warnings.dynamicQuestLevelFail->icon = warnings.blocks[LossWarnings::DynamicQuest]->Child(0)->Find<ui::Image>();
+    warnings.dynamicQuestLevelFail->amount =
+        kit::Label(ui::Node(warnings.dynamicQuestLevelFail->icon), "", 96, 260).At(150, -90);
+    warnings.winStreakLosePopup = BuildWinStreakWarning(warnings.blocks[LossWarnings::WinStreak]);
     DressWonderWheelWarning(warnings.blocks[LossWarnings::WonderWheel]);
 }
 

@@ -1,0 +1,13 @@
+#include "core/hub/TaskProgress.h"
+
+#include "core/hub/GamePlayActions.h"
+
+namespace game {
+
+void ReportTaskProgress(std::string_view task, int amount, std::string_view detail) {
+    if (!IsTaskEventRunning()) return;
+    Hub().OnTaskEventTaskProgress.Raise(std::string(task), amount);
+    if (!detail.empty()) Hub().OnTaskEventTaskProgress.Raise(fmt::format("{}_{}", task, detail), amount);
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "events/consecutive_win/ConsecutiveWinLostPopup.h"
+
+#include "core/storage/PlayerPrefsManager.h"
+#include "events/consecutive_win/ConsecutiveWinCaseView.h"
+
+namespace game {
+
+void ConsecutiveWinLostPopup::Initialize(int winCount) {
+    if (!caseView) return;
+    caseView->ApplyArt();
+    caseView->Render(winCount == -1 ? PlayerPrefsManager::GetConsecutiveWinCount() : winCount);
+}
+
+}  // namespace game

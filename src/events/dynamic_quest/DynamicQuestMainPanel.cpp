@@ -1,0 +1,180 @@
+#include "events/dynamic_quest/DynamicQuestMainPanel.h"
+
+#include "core/analytics/ITrackAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/run/Run.h"
+#include "core/time/RemainingTimeText.h"
+#include "core/util/Text.h"
+#include "events/dynamic_quest/DynamicQuestManager.h"
+#include "flow/rewards/RewardUI.h"
+
+namespace game {
+
+void DynamicQuestTier::Initialize(Ref<DynamicQuestManager> manager, Ref<DynamicQuestMainPanel> panel,
+                                  DynamicQuestTierConfig tier, int index, int count) {
+    manager_ = std::move(manager);
+    panel_ = std::move(panel);
+    tier_ = std::move(tier);
+    index_ = index;
+    indexText->SetText(fmt::to_string(index + 1));
+    lowerLine->SetActive(index > 0);
+    upperLine->SetActive(index < count - 1);
+    reward->Initialize();
+    ShowQuestReward(*reward, tier_.Reward);
+    const size_t lines = tier_.Reward.Rewards.size();
+    for (size_t i = 0; i < chestCells.size(); ++i) {
+        const bool shown = tier_.Reward.IsChest() && i < lines;
+        chestCells[i]->SceneObject()->SetActive(shown);
+        if (!shown) continue;
+        chestCells[i]->Initialize();
+        chestCells[i]->SetRewardUI(QuestRewardIcon(tier_.Reward.Rewards[i].ID), tier_.Reward.Rewards[i].Amount);
+    }
+    for (size_t i = 0; i < pluses.size(); ++i) pluses[i]->SetActive(lines > i + 1);
+    unlockText->SetText(fmt::format("Collect more {} passengers to unlock this reward.",
+                                    ToLower(ToString(manager_->ShownQuest().MainColor()))));
+    infoButton->onClick.Add(this, &DynamicQuestTier::OnInfoClicked);
+    infoBox->SetActive(false);
+    UpdateData();
+}
+
+void DynamicQuestTier::UpdateData() {
+    isCompleted_ = index_ < manager_->ShownTier();
+    completedBackground->SetActive(isCompleted_);
+    tick->SetActive(isCompleted_);
+    lock->SetActive(!isCompleted_);
+}
+
+void DynamicQuestTier::OnInfoClicked() {
+    if (isCompleted_ || manager_->IsFinishedAndNotShownFinished()) return;
+    panel_->OnTierInfoClicked(*this);
+    const bool open = !infoBox->IsActive();
+    infoBox->SetActive(open);
+    unlockText->SceneObject()->SetActive(!tier_.Reward.IsChest());
+    chestRewards->SetActive(tier_.Reward.IsChest());
+}
+
+void DynamicQuestMainPanel::Initialize(Ref<DynamicQuestManager> manager) {
+    manager_ = std::move(manager);
+    closeButton->onClick.Add(this, &DynamicQuestMainPanel::Hide);
+    infoButton->onClick.Add(this, &DynamicQuestMainPanel::ShowInfoPanel);
+    playButton->onClick.Add(this, [this] {
+        Hide();
+        Hub().OnPlayButtonTapped.Raise();
+        Service<ITrackAPI>()->TrackDynamicQuestPlayButtonTapped();
+    });
+    countdown->Initialize(manager_->Entry()->UseLocalTime);
+    countdown->SetEndTime("questEndTimeMainPanel0", manager_->EndDate(), {});
+    reward->Initialize();
+    UpdateAll(false);
+}
+
+void DynamicQuestMainPanel::UpdateAll(bool force) {
+    const DynamicQuestData& quest = manager_->ShownQuest();
+    if (!force && quest.ID == shownQuestID_ && !tiers_.empty()) return;
+    shownQuestID_ = quest.ID;
+    for (auto row = tiers_.rbegin(); row != tiers_.rend(); ++row) (*row)->SceneObject()->Destroy();
+    tiers_.clear();
+    for (int index = 0; index < quest.TierCount(); ++index) {
+        const Ref<DynamicQuestTier> row = Instantiate(buildRow, index);
+        row->Initialize(manager_, this, quest.TierDatas[size_t(index)], index, quest.TierCount());
+        tiers_.push_back(row);
+    }
+    if (const DynamicQuestUIData* look = manager_->Look()) {
+        mainBackground->style.top = look->MainPanelBG[0];
+        mainBackground->style.bottom = look->MainPanelBG[1];
+        infoBackground->style.top = look->InfoPanelBG[0];
+        infoBackground->style.bottom = look->InfoPanelBG[1];
+        title->SetText(look->Title);
+        infoTitle->SetText(look->Title);
+        questIcon->sprite = look->BarIcon;
+    }
+    UpdateData();
+}
+
+void DynamicQuestMainPanel::UpdateData() {
+    for (const Ref<DynamicQuestTier>& row : tiers_) row->UpdateData();
+    const DynamicQuestData& quest = manager_->ShownQuest();
+    const int tier = manager_->ShownTier();
+    const bool finishedDisplay = manager_->IsFinishedAndNotShownFinished();
+    if (tier >= quest.TierCount()) {
+        fill->SetFill(1);
+        countText->SetText("");
+        reward->SceneObject()->SetActive(false);
+        countdownHolder->SetActive(false);
+        completedText->SetActive(true);
+        timeFinishedText->SetActive(false);
+        description->SceneObject()->SetActive(false);
+        return;
+    }
+    const DynamicQuestTierConfig* step = quest.Tier(tier);
+    const int target = step->UnlockAmount;
+    const int current = manager_->ShownCollectable();
+    countText->SetText(fmt::format("{}/{}", current, target));
+    fill->SetFill(target > 0 ? float(current) / float(target) : 1);
+    reward->SceneObject()->SetActive(true);
+    ShowQuestReward(*reward, step->Reward);
+    const bool over = finishedDisplay || manager_->IsTimeFinished();
+    countdownHolder->SetActive(!over);
+    completedText->SetActive(false);
+    timeFinishedText->SetActive(over);
+    description->SceneObject()->SetActive(true);
+    description->SetText(fmt::format(
+        "Get {} {} passengers on the bus to win amazing rewards! Complete all steps to win the Grand Prize!", target,
+        quest.ColorWords()));
+}
+
+void DynamicQuestMainPanel::Show() {
+    playLabel->SetText("PLAY");
+    infoButton->SceneObject()->SetActive(!manager_->IsFinishedAndNotShownFinished() && !manager_->IsCompleted());
+    infoPage->SetActive(false);
+    mainPage->SetActive(true);
+    UpdateData();
+    Pop();
+    // Once laid out, the current tier's row stands in the middle.
+    Run::AfterFrame([self = Ref<DynamicQuestMainPanel>(this)] {
+        if (!self || self->tiers_.empty()) return;
+        const int index = std::clamp(self->manager_->ShownTier(), 0, int(self->tiers_.size()) - 1);
+        self->scroll->SetOffset(self->scroll->OffsetOf(self->tiers_[size_t(index)]->SceneObject()));
+    });
+}
+
+void DynamicQuestMainPanel::Hide() {
+    SceneObject()->SetActive(false);
+    for (const Ref<DynamicQuestTier>& row : tiers_) row->SetInfoActive(false);
+}
+
+void DynamicQuestMainPanel::ShowInfoPanel() {
+    infoPage->SetActive(true);
+    mainPage->SetActive(false);
+}
+
+void DynamicQuestMainPanel::ShowIntroduction() {
+    ShowInfoPanel();
+    playLabel->SetText("Let's Go!");
+    infoDescription->SetText(fmt::format("Seat {} passengers on the bus and win amazing rewards.",
+                                         manager_->CurrentQuestData().ColorWords()));
+    Pop();
+}
+
+void DynamicQuestMainPanel::SetTimeFinished() {
+    countdownHolder->SetActive(false);
+    completedText->SetActive(false);
+    timeFinishedText->SetActive(true);
+}
+
+void DynamicQuestMainPanel::OnTierInfoClicked(const DynamicQuestTier& clicked) {
+    for (const Ref<DynamicQuestTier>& row : tiers_) {
+        if (row.Get() != &clicked) row->SetInfoActive(false);
+    }
+}
+
+void DynamicQuestMainPanel::Pop() {
+    const Ref<Object> panel = SceneObject();
+    panel->SetActive(true);
+    Tween::KillAll(panel);
+    panel->SetLocalScale(1.f);
+    Tween::Sequence(panel).Append(Tween::Scale(panel, 1.03f, 0.125f)).Append(Tween::Scale(panel, 1.f, 0.125f));
+}
+
+}  // namespace game

@@ -1,0 +1,186 @@
+#include "events/task_event/TaskEventLayout.h"
+
+#include "art/Kit.h"
+#include "core/time/RemainingTimeText.h"
+#include "events/progress_bar/EventBar.h"
+#include "events/task_event/TaskEventManager.h"
+#include "events/task_event/TaskEventViews.h"
+#include "flow/launchpad/SideColumnMember.h"
+#include "flow/rewards/RewardUI.h"
+#include "flow/rewards/RewardsLayout.h"
+
+namespace game {
+namespace {
+
+constexpr float kBarWidth = 780;
+constexpr kit::Swatch kFuel{Color::Hex(0xFF8A6E), Color::Hex(0xE8343F), Color::Hex(0x8A1620)};
+
+/// How each kind of task reads, and its pictures.
+std::vector<TaskEventTaskProperties> TaskTexts() {
+    using enum TaskEventTaskType;
+    const std::vector<std::pair<std::string, std::string>> colors = {
+        {"Any", "passenger"},
+        {"Green", "quest_passenger_green"},
+        {"Orange", "quest_passenger_orange"},
+        {"LightBlue", "quest_passenger_light_blue"},
+        {"Light-Blue", "quest_passenger_light_blue"},
+        {"Purple", "quest_passenger_purple"},
+        {"Red", "quest_passenger_red"},
+        {"Blue", "quest_passenger_blue"},
+        {"Pink", "quest_passenger_pink"},
+        {"Cyan", "quest_passenger_cyan"},
+        {"Yellow", "quest_passenger_yellow"},
+        {"White", "quest_passenger_white"},
+    };
+    return {
+        {SeatPassenger, colors, "Seat {value1} {value2} Passengers."},
+        {BusFilled, {{"Any", "bus"}}, "Fill {value1} {value2} Buses with Passengers."},
+        {WonderWheelTokenClaim, {{"", "multiplier"}}, "Collect {value1} Wheel Tokens."},
+        {UseBooster,
+         {{"Any", "booster_bundle"},
+          {"Undo", "booster_undo"},
+          {"Add-Slot", "booster_slots"},
+          {"Add-Slots", "booster_slots"},
+          {"Pick-Passenger", "booster_pick"},
+          {"Double-Bus", "booster_double_bus"}},
+         "Use {value1} Booster {value2} Times."},
+        {CompleteLevelsConsecutive, {{"", "flame"}}, "Win {value1} Levels in a Row."},
+        {WinLevel, {{"Any", "trophy"}, {"Very-Hard", "skull"}, {"Hard", "skull"}}, "Win {value1} {value2} Levels."},
+        {DynamicQuestStepComplete, {{"", "quest_passenger_red"}}, "Complete {value1} Quest Steps."},
+        {WinSharkChase, {{"", "trophy"}}, "Win the Shark Chase {value1} Times."},
+        {UseKeepPlaying, {{"", "retry"}}, "Keep Playing {value1} Times."},
+        {SpendCoin, {{"", "coins_3"}}, "Spend {value1} Coins."},
+        {PlayMinute, {{"", "clock"}}, "Play for {value1} Minutes."},
+        {LuckySpin, {{"", "star"}}, "Spin the Lucky Slot {value1} Times."},
+        {SpinWonderWheel, {{"Any", "multiplier"}}, "Spin the Wheel {value1} Times with {value2} Multiplier."},
+        {WinLevelFirstTry, {{"", "crown"}}, "Win {value1} Levels on the First Try."},
+        {EarnCoin, {{"", "coin"}}, "Earn {value1} Coins."},
+    };
+}
+
+Ref<TaskEventMainButton> BuildMainButton() {
+    const ui::Node holder = kit::Canvas("TaskEventHome", kit::kHomeLayer).Child("TaskEventButton").Size(180, 230);
+    holder.Add<SideColumnMember>()->left = true;
+    const auto view = holder.Add<TaskEventMainButton>();
+    view->button = kit::BareButton(holder, "TaskEventButton", {180, 230});
+    const ui::Node face = view->button->face;
+    kit::Box(face, "Plate", kit::Chunky(kit::Teal, 40, 10)).Size(160, 160).At(0, 30);
+    kit::Icon(face, "fuel", 120).At(0, 36);
+    const ui::Node clock = kit::Box(face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.7f), 22)).Size(170, 44).At(0, -70);
+    view->countdown = kit::Label(clock, "", 32, 160).Add<RemainingTimeText>();
+    const kit::BadgeParts badge = kit::Badge(face.Child("BadgeCorner").Size(60, 60).At(62, 112), "0", kit::Red, 64);
+    view->badge = badge.root;
+    view->badgeLabel = badge.label;
+    view->badge->SetActive(false);
+    holder->SetActive(false);
+    return view;
+}
+
+Ref<TaskEventTaskView> BuildRow(ui::Node content, int index) {
+    const ui::Node row = content.Child(fmt::format("Task{}", index)).Size(940, 210);
+    const auto view = row.Add<TaskEventTaskView>();
+    kit::Box(row, "Card", kit::Chunky(kit::Cream, 40, 10)).Size(940, 196);
+    view->icon = kit::Icon(row, "star", 130).At(-380, 4);
+    view->description = kit::Paragraph(row.Child("Text").Size(500, 90).At(-50, 44), "", 38, 500);
+    view->progress = kit::ProgressBar(row, {480, 54}, kit::Green).At(-60, -46);
+    // Over the bar, and still there once the bar has gone with the target reached.
+    view->progressText = kit::Label(row, "", 40, 200).At(-60, -46);
+    const ui::Node fuel = row.Child("Fuel").Size(130, 130).At(300, 20);
+    kit::Icon(fuel, "fuel", 96);
+    view->collectibleCount = kit::Label(fuel, "", 48, 110).At(30, -40);
+    view->collectible = fuel;
+    view->claimButton =
+        kit::Button(row, "Claim", kit::Green, {210, 96}).Named(fmt::format("TaskClaim{}", index)).At(340, -52);
+    view->completedIcon = kit::Icon(row, "check", 110).At(360, 0).Hidden()->SceneObject();
+    return view;
+}
+
+Ref<EventBarCheckpoint> BuildCheckpoint(ui::Node parent) {
+    const ui::Node point = parent.Child("Checkpoint").Size(150, 150);
+    const auto checkpoint = point.Add<EventBarCheckpoint>();
+    checkpoint->reward = BuildRewardCell(point, "Reward");
+    checkpoint->reward->SceneObject()->SetLocalScale(0.45f);
+    checkpoint->reward->SceneObject()->SetAnchoredPosition({0, 110});
+    checkpoint->reward->Initialize();
+    const ui::Node plate = kit::Box(point, "Value", kit::Chunky(kFuel, 26, 6)).Size(96, 60);
+    checkpoint->background = plate;
+    checkpoint->claimedBackground =
+        kit::Box(point, "Reached", kit::Chunky(kit::Green, 26, 6)).Size(96, 60).Hidden()->SceneObject();
+    checkpoint->pointText = kit::Label(point, "", 40, 80);
+    checkpoint->claimButton = kit::Button(point, "Claim", kit::Green, {150, 76}).At(0, -80).Hidden();
+    checkpoint->completedIcon = kit::Icon(point, "check", 80).At(40, 60).Hidden()->SceneObject();
+    checkpoint->claimParticle = kit::Sparkles(point, 140)->SceneObject();
+    checkpoint->claimParticle->SetActive(false);
+    return checkpoint;
+}
+
+void BuildPanel(Ref<TaskEventManager> manager) {
+    const ui::Node root = kit::Canvas("TaskEventPanel", kit::kPopupLayer).Child("TaskEventPanel").Stretch();
+    kit::Scrim(root);
+    const ui::Node safe = kit::SafeArea(root);
+    const ui::Node page = safe.Child("Page").Stretch({30, 110, 30, 130});
+    kit::Box(page, "Sky",
+             {.top = Color::Hex(0x4FE0D2),
+              .bottom = Color::Hex(0x125C8A),
+              .radius = 60,
+              .edge = kit::kNavy,
+              .outline = 8,
+              .lip = 14})
+        .Stretch();
+    kit::Label(page, "WEEKLY TASKS", 84, 700).Anchor(ui::kTop).At(0, -80);
+    manager->closeButton = kit::CloseButton(page).Named("TaskEventClose").Anchor(ui::kTopRight).At(-60, -60);
+    manager->infoButton =
+        kit::IconButton(page, "TaskEventInfo", "info", kit::Blue, 96).Anchor(ui::kTopLeft).At(70, -70);
+    const ui::Node clock =
+        kit::Box(page, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.55f), 36)).Size(360, 70).Anchor(ui::kTop).At(0, -170);
+    kit::Icon(clock, "clock", 50).Anchor(ui::kMiddleLeft).At(40, 0);
+    manager->countdown = kit::Label(clock, "", 40, 260).At(24, 0).Add<RemainingTimeText>();
+
+    const ui::Node barArea = page.Child("BarArea").Size(kBarWidth + 120, 360).Anchor(ui::kTop).At(0, -400);
+    const auto bar = barArea.Add<EventBar>();
+    const ui::Node track =
+        kit::Box(barArea, "Track", kit::Flat(kit::kNavy, 28)).Size(kBarWidth, 56).Dock(ui::kMiddleLeft).At(100, -40);
+    bar->track = track;
+    bar->fill = kit::Box(track, "Fill", {.top = kit::Orange.top, .bottom = kit::Orange.bottom, .radius = 28})
+                    .Dock(ui::kMiddleLeft)
+                    .Size(0, 56)
+                    ->SceneObject();
+    bar->checkpointParent = track.Child("Checkpoints").Size(kBarWidth, 56);
+    bar->eventIcon = kit::Icon(barArea, "fuel", 120).Anchor(ui::kMiddleLeft).At(40, -40)->SceneObject();
+    bar->buildCheckpoint = BuildCheckpoint;
+    manager->bar = bar;
+    manager->barArea = barArea;
+
+    const ui::Node list = page.Child("Tasks").Stretch({20, 600, 20, 30});
+    manager->taskArea = list;
+    const auto scroll = kit::ScrollList(list, 14, {20, 10, 20, 20});
+    const ui::Node content(scroll->content);
+    manager->buildRow = [content](int index) { return BuildRow(content, index); };
+    manager->panel = root;
+    root->SetActive(false);
+}
+
+void BuildInfo(Ref<TaskEventManager> manager) {
+    const auto popup = kit::Popup(kit::Canvas("TaskEventInfo", kit::kPopupLayer + 5), "TaskEventInfoPopup",
+                                  "How it works", {.swatch = kit::Teal, .closable = false});
+    const ui::Node how = popup.body.Child("How").Size(700, 200);
+    kit::Icon(how, "trophy", 160).At(-220, 0);
+    kit::Icon(how, "fuel", 160).At(0, 0);
+    kit::Icon(how, "gift", 160).At(220, 0);
+    kit::Paragraph(popup.body, "Complete the missions to collect fuel!", 46, 700);
+    kit::Paragraph(popup.body, "Collect fuels to get amazing rewards!", 46, 700);
+    kit::Paragraph(popup.body, "New missions arrive every week.", 40, 700);
+    manager->infoCloseButton = kit::Button(popup.footer, "Got it", kit::Green).Named("TaskEventInfoClose");
+    manager->infoPanel = popup.root;
+}
+
+}  // namespace
+
+void InstallTaskEvent(Ref<TaskEventManager> manager) {
+    manager->taskProperties = TaskTexts();
+    manager->mainButton = BuildMainButton();
+    BuildPanel(manager);
+    BuildInfo(manager);
+}
+
+}  // namespace game

@@ -1,0 +1,123 @@
+#include "events/task_event/TaskEventViews.h"
+
+#include "core/analytics/ITrackAPI.h"
+#include "core/feedback/IHapticAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/time/RemainingTimeText.h"
+#include "events/task_event/TaskEventManager.h"
+#include "flow/rewards/RewardUI.h"
+
+namespace game {
+
+void TaskEventTaskView::Initialize(Ref<TaskEventManager> manager, TaskEventTaskData data, int index) {
+    manager_ = std::move(manager);
+    data_ = std::move(data);
+    index_ = index;
+    task_ = ParseTask(data_.ID);
+    if (!task_) return;
+    icon->sprite = manager_->GetTaskIcon(data_);
+    description->SetText(TaskDescription(*task_, manager_->GetTaskProperties(task_->type).TaskDescription));
+    collectibleCount->SetText(fmt::to_string(data_.TaskCollectibleReward));
+    claimButton->onClick.Add(this, &TaskEventTaskView::Claim);
+    Hub().OnTaskEventTaskProgress.Add(this, &TaskEventTaskView::OnProgress);
+    // A level's seats and buses count from its start, and not after it was given up.
+    Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) {
+        if (!isVisible) levelProgress_ = 0;
+    });
+    Hub().OnLevelFailedGiveUp.Add(this, [this] { levelProgress_ = 0; });
+    UpdateUI();
+}
+
+int TaskEventTaskView::Stored() const {
+    return PlayerPrefsManager::GetTaskEventCurrentTaskProgress(task_->taskKey);
+}
+
+void TaskEventTaskView::UpdateUI() {
+    if (!task_) return;
+    currentProgress_ = Stored();
+    claimed_ = PlayerPrefsManager::GetTaskEventIsTaskClaimed(task_->taskKey);
+    const bool ready = currentProgress_ >= task_->target && !claimed_;
+    progressText->SetText(fmt::format("{}/{}", currentProgress_, task_->target));
+    progress->SetFill(task_->target > 0 ? std::min(1.f, float(currentProgress_) / float(task_->target)) : 1);
+    progress->SceneObject()->SetActive(currentProgress_ < task_->target);
+    claimButton->SceneObject()->SetActive(ready);
+    completedIcon->SetActive(claimed_);
+    collectible->SetActive(!claimed_);
+}
+
+void TaskEventTaskView::OnProgress(const std::string& taskID, int amount) {
+    if (!manager_->IsActive() || !manager_->CanCheckProgress() || taskID != task_->taskKey || claimed_) return;
+    if (Stored() >= task_->target) return;
+    if (task_->type == TaskEventTaskType::SeatPassenger || task_->type == TaskEventTaskType::BusFilled) {
+        levelProgress_ += amount;
+        return;
+    }
+    Store(Stored() + amount);
+}
+
+void TaskEventTaskView::CommitLevel(bool isWin) {
+    if (!task_ || (task_->type != TaskEventTaskType::SeatPassenger && task_->type != TaskEventTaskType::BusFilled)) {
+        return;
+    }
+    const int counted = std::exchange(levelProgress_, 0);
+    if (!isWin || claimed_ || counted <= 0 || Stored() >= task_->target) return;
+    Store(Stored() + counted);
+}
+
+void TaskEventTaskView::Store(int progress) {
+    PlayerPrefsManager::SetTaskEventCurrentTaskProgress(task_->taskKey, progress);
+    UpdateUI();
+    if (progress >= task_->target) Completed();
+}
+
+void TaskEventTaskView::Completed() {
+    Service<ITrackAPI>()->TaskEventQuestCompleted(task_->trackingKey, manager_->EventID(), index_, task_->target,
+                                                  manager_->ListIndex());
+    manager_->TaskCompleted();
+}
+
+void TaskEventTaskView::Claim() {
+    if (!IsCompletedButNotClaimed()) return;
+    // The points and the claim are stored together, in this frame.
+    PlayerPrefsManager::SetTaskEventTotalCollectibleCount(PlayerPrefsManager::GetTaskEventTotalCollectibleCount() +
+                                                          data_.TaskCollectibleReward);
+    PlayerPrefsManager::SetTaskEventIsTaskClaimed(task_->taskKey, true);
+    Service<ITrackAPI>()->TaskEventQuestClaimed(task_->trackingKey, manager_->EventID(), index_, task_->target,
+                                                manager_->ListIndex());
+    UpdateUI();
+    manager_->ClaimTask(this);
+}
+
+void TaskEventMainButton::Initialize(Ref<TaskEventManager> manager) {
+    manager_ = std::move(manager);
+    button->onClick.Add(this, [this] {
+        if (!manager_->LaunchpadStepsCompleted() && !manager_->IsTutorialRunning()) return;
+        Service<ITrackAPI>()->TaskEventButtonTapped(manager_->EventID(), manager_->ListIndex());
+        manager_->ShowPanel(true);
+        Service<IHapticAPI>()->PlaySoft();
+    });
+    countdown->Initialize(manager_->Entry()->UseLocalTime);
+    countdown->SetEndTime("task_event_main_button", manager_->EndDate(), [this] { SceneObject()->SetActive(false); });
+    Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) {
+        if (isVisible) ShowButton();
+    });
+    Hub().OnWinStreakOpened.Add(this, [this] { SceneObject()->SetActive(false); });
+    Hub().OnWinStreakClosed.Add(this, &TaskEventMainButton::ShowButton);
+    ShowButton();
+}
+
+void TaskEventMainButton::ShowButton() {
+    SceneObject()->SetActive(manager_->IsActive() && !manager_->IsEventCompleted());
+    CalculateUnclaimedTasks();
+}
+
+void TaskEventMainButton::CalculateUnclaimedTasks() {
+    const size_t tasks = manager_->UnclaimedTasks().size();
+    const int checkpoints = manager_->ClaimableCheckpointCount();
+    badge->SetActive(tasks > 0 || checkpoints > 0);
+    badgeLabel->SetText(tasks > 0 ? fmt::to_string(tasks) : "!");
+}
+
+}  // namespace game

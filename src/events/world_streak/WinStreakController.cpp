@@ -1,0 +1,267 @@
+#include "events/world_streak/WinStreakController.h"
+
+#include "aids/lives/LifeController.h"
+#include "board/gameplay/GameplayManager.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/analytics/ITrackAPI.h"
+#include "core/config/IConfigAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/hud/IHUDSelectorAPI.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/StoredValue.h"
+#include "events/world_streak/WinStreakViews.h"
+#include "events/world_streak/WinStreakWorld.h"
+#include "platform/Device.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kStreakKey = "WIN_STREAK";
+constexpr std::string_view kLastChestKey = "WIN_STREAK_LAST_CHEST";
+constexpr std::string_view kCompletedKey = "WIN_STREAK_COMPLETED";
+
+int CurrentLevel() {
+    return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
+}
+
+bool IsValidEvent(const std::string& name) {
+    return name == "Event1" || name == "Event2";
+}
+
+}  // namespace
+
+void WinStreakController::OnCreate() {
+    ServiceLocator::Add<WinStreakController>(this);
+}
+
+void WinStreakController::Start() {
+    Hub().OnLevelFinished.Add(this, &WinStreakController::HandleLevelFinished);
+    Hub().OnLaunchPadVisible.Add(this, &WinStreakController::HandleLaunchpadVisible);
+    Service<LifeController>()->OnDecreaseLives.Add(this, &WinStreakController::OnDecreaseLives);
+    mainController->OnOutOfTime = [this] { OutOfTime(); };
+    GetRemoteConfig();
+    InitConfig();
+}
+
+void WinStreakController::GetRemoteConfig() {
+    if (std::exchange(hasConfig_, true)) return;
+    config_ = *Service<IConfigAPI>()->DeserializeJson<WinStreakConfig>("WIN_STREAK_3.8");
+}
+
+void WinStreakController::InitConfig() {
+    datesManager_ = WinStreakDatesManager();
+    currentEventConfig_ = datesManager_.GetCurrentEventConfig(WinStreakDatesManager::Now(), config_.dates);
+    if (config_.enabled && CurrentLevel() >= GetCurrentLevelToUnlock()) return InitWorld();
+    DisableEvent();
+}
+
+int WinStreakController::GetCurrentLevelToUnlock() const {
+    return currentEventConfig_ ? currentEventConfig_->LevelUnlock : 0;
+}
+
+void WinStreakController::LoadData() {
+    currentWinStreak_ = ReadStored(kStreakKey, 0);
+    isWinStreakCompleted_ = ReadStored(kCompletedKey, 0) == 1;
+}
+
+void WinStreakController::InitWorld() {
+    LoadData();
+    const DateTime now = WinStreakDatesManager::Now();
+    const bool continues =
+        datesManager_.InCurrentEventDates() && datesManager_.AreDatesSavedSameThatCurrentEvent(now, config_.dates);
+    const std::string name = continues ? datesManager_.GetEventName() : datesManager_.GetNewEvent(now, config_.dates);
+    const bool newEvent = !continues;
+    if (!IsValidEvent(name)) return DisableEvent();
+    // A new window starts from nothing, a completed edition included, before its world is built.
+    if (newEvent) ResetProgress(true);
+    if (isWinStreakCompleted_) return DisableEvent();
+    isEnabledEvent_ = true;
+    ConfigureWorldForEvent(name, newEvent);
+}
+
+void WinStreakController::ConfigureWorldForEvent(const std::string& eventName, bool newEvent) {
+    worldController->PrepareWorld(config_, currentWinStreak_, this, eventName);
+    isWorldLoaded_ = true;
+    UpdateUIElementsForCurrentStreak();
+    mainController->StartTimer(datesManager_.GetEndDate());
+    if (newEvent) {
+        ShowWorldAtStart();
+        Service<ITrackAPI>()->TrackWinStreakNewEventStart();
+    }
+}
+
+void WinStreakController::ResetProgress(bool fullReset) {
+    WriteStored(kStreakKey, 0);
+    WriteStored(kCompletedKey, 0);
+    if (fullReset) WriteStored(kLastChestKey, 0);
+    Device::Current().Prefs().Commit();
+    currentWinStreak_ = 0;
+    isWinStreakCompleted_ = false;
+    UpdateUIElementsForCurrentStreak();
+    if (isWorldLoaded_) worldController->ResetProgress();
+}
+
+void WinStreakController::ShowWorldAtStart() {
+    if (CurrentLevel() <= 1) return;
+    winStreakScreenOpened_ = WinStreakScreenOpened::World;
+    Hub().OnWinStreakShowProgress.Raise();
+    worldController->RenderWorld(true, currentWinStreak_, 0, true);
+}
+
+void WinStreakController::DisableEvent() {
+    isEnabledEvent_ = false;
+    UpdateUIElementsForCurrentStreak();
+    mainController->HideMainButton();
+    winController->SetWinStreakEnabled(false);
+}
+
+void WinStreakController::UpdateUIElementsForCurrentStreak() {
+    mainController->SetStreakNumber(currentWinStreak_);
+    for (const auto& view : {loseReachNumberView, loseReachNumberView2ndPopup}) {
+        if (!view) continue;
+        view->SetNumberReach(currentWinStreak_);
+        // The failure popups show the streak only while there is one at stake.
+        view->SetActive(IsEnabledAndInTime() && currentWinStreak_ > 0);
+    }
+}
+
+void WinStreakController::SetStreak(int streak) {
+    currentWinStreak_ = streak;
+    WriteStored(kStreakKey, streak);
+}
+
+// Taps.
+
+void WinStreakController::MainButtonTapped() {
+    if (Service<GameplayManager>()->LevelFinished()) return;
+    Service<ITrackAPI>()->TrackWinStreakOpened(currentWinStreak_);
+    if (!config_.enabled) {
+        PrepareHUDForState(WinStreakScreenOpened::ComingSoon);
+        return comingSoonView->Render();
+    }
+    if (CurrentLevel() < GetCurrentLevelToUnlock()) {
+        PrepareHUDForState(WinStreakScreenOpened::LockedByLevel);
+        return unlocksAtLevelView->Render(GetCurrentLevelToUnlock());
+    }
+    if (isEnabledEvent_) {
+        winStreakScreenOpened_ = WinStreakScreenOpened::World;
+        if (!isWorldLoaded_) InitWorld();
+        if (isWorldLoaded_) worldController->RenderWorld(false, currentWinStreak_, 0, true);
+        return;
+    }
+    winStreakScreenOpened_ = WinStreakScreenOpened::NextEventTimer;
+    nextEventView->Render(datesManager_.GetTimeToNextEvent(config_.dates));
+}
+
+void WinStreakController::PrepareHUDForState(WinStreakScreenOpened state) {
+    const auto huds = Service<IHUDSelectorAPI>();
+    huds->CreateImageBackup();
+    huds->HideAllHUDs();
+    winStreakScreenOpened_ = state;
+}
+
+void WinStreakController::RestoreHUD() {
+    Service<IHUDSelectorAPI>()->RestoreImageBackup();
+}
+
+bool WinStreakController::CanCloseWinStreakWorld() const {
+    return worldController->CanClose();
+}
+
+void WinStreakController::WorldCloseTapped() {
+    if (!CanCloseWinStreakWorld()) return;
+    WorldCloseFromLaunchpad();
+    Hub().OnWinStreakClosed.Raise();
+}
+
+void WinStreakController::WorldCloseFromLaunchpad() {
+    switch (winStreakScreenOpened_) {
+        case WinStreakScreenOpened::World: worldController->HideWorld(false); break;
+        case WinStreakScreenOpened::LockedByLevel:
+            unlocksAtLevelView->Hide(false);
+            RestoreHUD();
+            break;
+        case WinStreakScreenOpened::NextEventTimer: nextEventView->Hide(); break;
+        case WinStreakScreenOpened::ComingSoon:
+            comingSoonView->Hide(false);
+            RestoreHUD();
+            break;
+        case WinStreakScreenOpened::None: break;
+    }
+    winStreakScreenOpened_ = WinStreakScreenOpened::None;
+}
+
+void WinStreakController::WinCoinsCollected() {
+    winController->HideWinStreak();
+}
+
+void WinStreakController::ShowRestartPopupFromHUD(Action onKeepPlaying, Action onGiveUp) {
+    if (currentWinStreak_ <= 0) return Call(onGiveUp);
+    mainRestartHUDController->Show(std::move(onKeepPlaying), std::move(onGiveUp), currentWinStreak_);
+}
+
+void WinStreakController::ShowPopupNextEvent() {
+    nextEventView->Render(datesManager_.GetTimeToNextEvent(config_.dates));
+}
+
+void WinStreakController::CompleteWinStreak() {
+    WriteStored(kStreakKey, 0);
+    WriteStored(kLastChestKey, 0);
+    WriteStored(kCompletedKey, 1);
+    Device::Current().Prefs().Commit();
+    currentWinStreak_ = 0;
+    isWinStreakCompleted_ = true;
+    mainController->HideMainButton();
+    winController->SetWinStreakEnabled(false);
+    UpdateUIElementsForCurrentStreak();
+}
+
+void WinStreakController::BumpWinStreakWithCheats() {
+    if (currentWinStreak_ == 0) Service<ITrackAPI>()->TrackWinStreakStarted();
+    SetStreak(currentWinStreak_ + 1);
+    WriteStored(kLastChestKey, currentWinStreak_ - 1);
+    UpdateUIElementsForCurrentStreak();
+}
+
+// Hooks.
+
+void WinStreakController::HandleLaunchpadVisible(bool isVisible) {
+    if (!isVisible) return;
+    winController->HideWinStreak();
+    if (IsEnabledAndInTime()) {
+        mainController->RenderMainButton();
+    } else {
+        mainController->HideMainButton();
+    }
+    if (!isWorldLoaded_) return InitConfig();
+    if (!isEnabledEvent_ || isWinStreakCompleted_) return;
+    if (worldController->CheckIfCurrentStreakIsInChest(currentWinStreak_)) {
+        winStreakScreenOpened_ = WinStreakScreenOpened::World;
+        Hub().OnWinStreakShowProgress.Raise();
+    }
+}
+
+void WinStreakController::HandleLevelFinished(bool isWin) {
+    if (!isEnabledEvent_ || !isWorldLoaded_) return;
+    if (isWin) {
+        if (currentWinStreak_ == 0) Service<ITrackAPI>()->TrackWinStreakStarted();
+        SetStreak(currentWinStreak_ + 1);
+        winController->ShowWinStreak(currentWinStreak_);
+    }
+    UpdateUIElementsForCurrentStreak();
+}
+
+void WinStreakController::OnDecreaseLives() {
+    if (!isEnabledEvent_ || !isWorldLoaded_ || isWinStreakCompleted_) return;
+    Service<ITrackAPI>()->TrackWinStreakFailed(currentWinStreak_);
+    ResetProgress(false);
+}
+
+void WinStreakController::OutOfTime() {
+    Log::Info("OUT OF TIME!");
+    isEnabledEvent_ = false;
+    mainController->HideMainButton();
+    UpdateUIElementsForCurrentStreak();
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Prelude.h"
+#include "events/world_streak/WinStreakDatesManager.h"
+#include "events/world_streak/WinStreakWorldConfig.h"
+
+namespace game {
+
+class WinStreakComingSoonView;
+class WinStreakLoseReachNumberView;
+class WinStreakMainController;
+class WinStreakMainRestartHUDController;
+class WinStreakNextEventView;
+class WinStreakUnlocksAtLevelView;
+class WinStreakWinController;
+class WinStreakWorldController;
+
+/// The world edition of the win streak: a weekly walk along a path of podiums, one for each level won in a row, to
+/// chests that stand on some of them. A spent life sends the walk back to the start; opened chests stay opened.
+class WinStreakController : public Component {
+public:
+    int CurrentWinStreak() const { return currentWinStreak_; }
+    WinStreakScreenOpened ScreenOpened() const { return winStreakScreenOpened_; }
+    bool IsEnabledAndInTime() const { return config_.enabled && isEnabledEvent_ && !isWinStreakCompleted_; }
+    bool IsWorldLoaded() const { return isWorldLoaded_; }
+    const WinStreakConfig& Config() const { return config_; }
+
+    void MainButtonTapped();
+    void WorldCloseTapped();
+    /// Closes whatever is open without raising the close event.
+    void WorldCloseFromLaunchpad();
+    bool CanCloseWinStreakWorld() const;
+    void WinCoinsCollected();
+    /// Before a level is restarted or left: with a streak at stake, asks first.
+    void ShowRestartPopupFromHUD(Action onKeepPlaying, Action onGiveUp);
+    void ShowPopupNextEvent();
+    /// After the last chest: the edition is done until a new window.
+    void CompleteWinStreak();
+    void BumpWinStreakWithCheats();
+    void EnableEvent() { isEnabledEvent_ = true; }
+    void DisableEvent();
+    int GetCurrentLevelToUnlock() const;
+    void UpdateUIElementsForCurrentStreak();
+
+    Ref<WinStreakMainController> mainController;
+    Ref<WinStreakMainRestartHUDController> mainRestartHUDController;
+    Ref<WinStreakWorldController> worldController;
+    Ref<WinStreakWinController> winController;
+    Ref<WinStreakLoseReachNumberView> loseReachNumberView;
+    Ref<WinStreakLoseReachNumberView> loseReachNumberView2ndPopup;
+    Ref<WinStreakNextEventView> nextEventView;
+    Ref<WinStreakUnlocksAtLevelView> unlocksAtLevelView;
+    Ref<WinStreakComingSoonView> comingSoonView;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+
+    void GetRemoteConfig();
+    void InitConfig();
+    void InitWorld();
+    void LoadData();
+    void ConfigureWorldForEvent(const std::string& eventName, bool newEvent);
+    void ResetProgress(bool fullReset);
+    void ShowWorldAtStart();
+    void SetStreak(int streak);
+    void PrepareHUDForState(WinStreakScreenOpened state);
+    void RestoreHUD();
+
+    void HandleLaunchpadVisible(bool isVisible);
+    void HandleLevelFinished(bool isWin);
+    void OnDecreaseLives();
+    void OutOfTime();
+
+    WinStreakConfig config_;
+    bool hasConfig_ = false;
+    std::optional<WinStreakRemoteConfig> currentEventConfig_;
+    WinStreakDatesManager datesManager_;
+    int currentWinStreak_ = 0;
+    bool isEnabledEvent_ = true;
+    bool isWorldLoaded_ = false;
+    bool isWinStreakCompleted_ = false;
+    WinStreakScreenOpened winStreakScreenOpened_ = WinStreakScreenOpened::None;
+};
+
+}  // namespace game

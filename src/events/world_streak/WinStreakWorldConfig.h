@@ -1,0 +1,86 @@
+#pragma once
+// The remote settings of the world edition of the win streak: its weekly windows and its worlds of podiums.
+
+#include "Prelude.h"
+#include "platform/json/Records.h"
+
+namespace game {
+
+/// One weekly window. Days run from Monday 1 to Sunday 7, on the device's own clock.
+struct WinStreakRemoteConfig {
+    int DayOfTheWeekStart = 1;
+    int DayOfTheWeekEnd = 1;
+    int HourOfTheDayStart = 0;
+    int HourOfTheDayEnd = 0;
+    /// The lowest level at which the edition runs in this window.
+    int LevelUnlock = 0;
+    /// "Event1" or "Event2".
+    std::string EventName;
+    JSON_FIELDS(DayOfTheWeekStart, DayOfTheWeekEnd, HourOfTheDayStart, HourOfTheDayEnd, LevelUnlock, EventName)
+};
+
+/// A chest on a podium. A field at 0, or an empty list of skins, is no prize.
+struct WinStreakChestConfig {
+    /// The podium that carries it; podiums are numbered from 1, the end podium last.
+    int index = 0;
+    int capModel = 0;
+    /// Cell 1 to 9 of the bus's colour strip; anything else is cell 0.
+    int color = 0;
+    int hearts = 0;
+    int heartsTime = 0;
+    int coins = 0;
+    int tickets = 0;
+    int boostersUndo = 0;
+    int boostersAddSlot = 0;
+    int boostersPickPassenger = 0;
+    std::vector<std::string> skins;
+    JSON_FIELDS(index, capModel, color, hearts, heartsTime, coins, tickets, boostersUndo, boostersAddSlot,
+                boostersPickPassenger, skins)
+};
+
+/// One world.
+struct WinStreakEventConfig {
+    /// Sets how many sections of podiums the world has.
+    int numberOfPoints = 0;
+    std::vector<WinStreakChestConfig> chests;
+    std::vector<int> checkpoints;
+    JSON_FIELDS(numberOfPoints, chests, checkpoints)
+};
+
+/// The built-in windows: Monday 8:00 to Wednesday 22:00, and Saturday 8:00 to Sunday 22:00.
+std::vector<WinStreakRemoteConfig> BuiltInWindows();
+/// The built-in worlds, of 100 and 30 points.
+std::vector<WinStreakEventConfig> BuiltInWorlds();
+
+struct WinStreakConfig {
+    bool enabled = false;
+    int unlocksAt = 999999;
+    int numberOfPoints = 0;
+    std::vector<WinStreakRemoteConfig> dates = BuiltInWindows();
+    /// The first is the world of "Event1", the second that of any other window.
+    std::vector<WinStreakEventConfig> events = BuiltInWorlds();
+    JSON_FIELDS(enabled, unlocksAt, numberOfPoints, dates, events)
+};
+
+enum class WinStreakScreenOpened { None, World, LockedByLevel, NextEventTimer, ComingSoon };
+
+enum class WinStreakPrizeType {
+    Coins,
+    Tickets,
+    Hearts,
+    BoostersUndo,
+    BoostersAddSlot,
+    BoostersPickPassenger,
+    Skins,
+    HeartsTime,
+    BoostersDoubleBus,
+};
+
+/// The prizes of a chest, each kind once, in the order that the prize screen shows them.
+std::vector<std::pair<WinStreakPrizeType, int>> PrizesOf(const WinStreakChestConfig& chest);
+
+/// How many podiums a world of that many points has before its end podium.
+int WorldSections(int numberOfPoints);
+inline constexpr int kPodiumsPerSection = 4;
+
+}  // namespace game

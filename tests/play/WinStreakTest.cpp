@@ -1,0 +1,201 @@
+#include "aids/boosters/BoostersManager.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "events/win_streak/WinStreakManager.h"
+#include "play/BoardTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The whole week of the test clock, from its Monday to the next.
+constexpr std::string_view kStreakCalendar = R"({"events_config_v3": {"Events": [
+    {"EventType": "WinStreak", "IsActive": true, "TimeType": "Weekly", "UseLocalTime": true,
+     "StartDay": "Monday", "EndDay": "Monday", "StartHour": 0, "EndHour": 0, "StartLevel": 2}]}})";
+
+/// Every level of the home road is won with two taps.
+class WinStreakTest : public BoardTest {
+protected:
+    WinStreakTest() {
+        Config(kStreakCalendar);
+        levelNumber = 30;
+        Provide({TestLevel({"RR"}, "R2")});
+        options.preferences["LEVEL"] = 4;
+    }
+
+    int StepsCompleted() const { return Logged("launchpad steps completed"); }
+    int Stored(std::string_view key) const {
+        const Json value = Get(key);
+        return value.IsNull() ? 0 : value.AsInt();
+    }
+    static int Tier() { return PlayerPrefsManager::GetWinStreakCurrentTier(); }
+    static int Boosters(BoosterType type) { return Service<BoostersManager>()->Count(type); }
+
+    /// Runs until the home screen's steps have ended after `steps`, going through what they show.
+    void FinishSteps(int steps) {
+        ASSERT_TRUE(WaitUntil([&] {
+            if (CanTap("TapToContinue")) TapButton("TapToContinue");
+            if (CanTap("ClaimButton")) TapButton("ClaimButton");
+            if (CanTap("UnlockTapArea")) TapButton("UnlockTapArea");
+            if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
+            return StepsCompleted() > steps;
+        }));
+    }
+
+    void BootHome() {
+        const int steps = StepsCompleted();
+        Boot();
+        FinishSteps(steps);
+    }
+
+    void RestartHome(TimeSpan away = {}) {
+        const int steps = StepsCompleted();
+        Restart(away);
+        FinishSteps(steps);
+    }
+
+    void StartFromHome() {
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
+        Settle();
+    }
+
+    void WinFromHome() {
+        const int steps = StepsCompleted();
+        StartFromHome();
+        Send({{0, 0}, {1, 0}});
+        TapButton("Continue");
+        FinishSteps(steps);
+    }
+
+    /// The labels of the streak's warning in the question that leaving asks.
+    static std::string Warning() {
+        const Ref<Object> popup = Scene::Current().Root().FindChild("ExitGameWarning");
+        const auto text = [&](std::string_view name) { return FindNamed(*popup, name)->Find<ui::Text>()->GetText(); };
+        return text("CurrentTierLabel") + "->" + text("CheckpointTierLabel");
+    }
+
+    /// The rows whose claim a tap would reach.
+    std::vector<int> Claimable() const {
+        std::vector<int> rows;
+        for (int tier = 0; tier <= 50; ++tier) {
+            if (CanTap(fmt::format("ClaimTier{}", tier))) rows.push_back(tier);
+        }
+        return rows;
+    }
+
+    /// Opens the screen from its home button and waits until the rocket has come to rest.
+    void OpenScreen() {
+        TapButton("WinStreakButton");
+        ASSERT_TRUE(WaitUntil([] {
+            return Service<WinStreakManager>()->screenRoot->IsActiveSelf() &&
+                   !Service<WinStreakManager>()->inputBlocker->IsActiveSelf();
+        }));
+        Wait(1);
+    }
+};
+
+TEST_F(WinStreakTest, WinsClimbTheRocketALossFallsToTheCheckpointAndItsChestPaysOnce) {
+    BootHome();
+    // The first look opened the screen by itself, and the chain went on once it was closed.
+    EXPECT_EQ(Stored("win_streak_v2_first_time_forcelanded"), 1);
+    EXPECT_THAT(EventsNamed("winstreak_shown_v2"), testing::SizeIs(1));
+
+    for (int win = 0; win < 5; ++win) WinFromHome();
+    EXPECT_EQ(Stored("win_streak_v2_current_tier"), 5);
+    OpenScreen();
+    // Only a checkpoint offers a claim, however many tiers the count passed on the way up.
+    EXPECT_THAT(Claimable(), ElementsAre(3));
+    TapButton("CloseButton");
+
+    const int steps = StepsCompleted();
+    StartFromHome();
+    TapButton("GameplaySettingsButton");
+    TapButton("ExitGameButton");
+    TapButton("LeaveButton");
+    WaitForText("Are You Sure?");
+    EXPECT_EQ(Warning(), "5->3");
+    TapButton("LeaveButton");
+    FinishSteps(steps);
+    EXPECT_EQ(Stored("win_streak_v2_current_tier"), 3);
+    const Json::Array failed = EventsNamed("winstreak_failed_v2");
+    ASSERT_THAT(failed, testing::SizeIs(1));
+    EXPECT_EQ(failed[0]["params"]["current_step"], 5);
+    EXPECT_EQ(failed[0]["params"]["checkpoint"], 3);
+
+    OpenScreen();
+    EXPECT_THAT(Claimable(), ElementsAre(3));
+    const int coins = Stored("KX_MONEY"), undos = Boosters(BoosterType::Undo);
+    TapButton("ClaimTier3");
+    EXPECT_EQ(Stored("KX_MONEY"), coins + 100);
+    EXPECT_EQ(Boosters(BoosterType::Undo), undos + 1);
+    EXPECT_EQ(Stored("win_streak_v2_tier_claimed_3"), 1);
+    EXPECT_THAT(Claimable(), IsEmpty());
+
+    // Killed in the chest's opening, the game has already kept both the payment and the opened chest.
+    Kill();
+    RestartHome();
+    EXPECT_EQ(Stored("KX_MONEY"), coins + 100);
+    OpenScreen();
+    EXPECT_THAT(Claimable(), IsEmpty());
+}
+
+TEST_F(WinStreakTest, TheFirstLookWaitsForTheWeeklyWorldThatOpenedFirst) {
+    Config(R"({"WIN_STREAK_3.8": {"enabled": true}})");
+    options.preferences["LEVEL"] = 6;
+    BootHome();
+    EXPECT_EQ(Stored("win_streak_v2_first_time_forcelanded"), 1);
+    EXPECT_THAT(EventsNamed("winstreak_shown_v2"), testing::SizeIs(1));
+}
+
+struct Handover {
+    int tier;
+    std::vector<int> opened;
+    int coins, undos, picks;
+    std::string_view subTitle;
+};
+
+class WinStreakHandoverTest : public WinStreakTest, public testing::WithParamInterface<Handover> {};
+
+TEST_P(WinStreakHandoverTest, ANewWeekPaysTheChestsLeftShutOnceAndStartsAgainFromTierZero) {
+    const Handover& handover = GetParam();
+    BootHome();
+    Prefs().SetInt("win_streak_v2_current_tier", handover.tier);
+    for (const int tier : handover.opened) Prefs().SetInt(fmt::format("win_streak_v2_tier_claimed_{}", tier), 1);
+    const int coins = Stored("KX_MONEY"), undos = Boosters(BoosterType::Undo),
+              picks = Boosters(BoosterType::PickPassenger);
+
+    const int steps = StepsCompleted();
+    Restart(TimeSpan::FromDays(7));
+    WaitForText(handover.subTitle);
+    FinishSteps(steps);
+    EXPECT_EQ(Stored("KX_MONEY"), coins + handover.coins);
+    EXPECT_EQ(Boosters(BoosterType::Undo), undos + handover.undos);
+    EXPECT_EQ(Boosters(BoosterType::PickPassenger), picks + handover.picks);
+    EXPECT_EQ(Tier(), 0);
+
+    RestartHome();
+    EXPECT_EQ(Stored("KX_MONEY"), coins + handover.coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chests, WinStreakHandoverTest,
+                         testing::Values(Handover{9, {}, 500, 1, 1, "Here are your unclaimed rewards!"},
+                                         Handover{9, {3}, 400, 0, 1, "Here are your unclaimed rewards!"},
+                                         Handover{44, {3, 7, 20, 30}, 5000, 0, 0, "Here is your unclaimed reward!"}));
+
+TEST_F(WinStreakTest, ALevelLeftUnfinishedFallsBackAsALossWouldWithoutReportingIt) {
+    BootHome();
+    EventsNamed("winstreak_failed_v2");
+    for (const auto [before, after] : std::vector<std::pair<int, int>>{{9, 7}, {7, 7}, {2, 0}, {0, 0}}) {
+        Prefs().SetInt("win_streak_v2_current_tier", before);
+        Prefs().SetInt("was_level_ongoing", 1);
+        RestartHome();
+        EXPECT_EQ(Tier(), after) << "from tier " << before;
+    }
+    EXPECT_THAT(EventsNamed("winstreak_failed_v2"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,183 @@
+#include "core/registry/ServiceLocator.h"
+#include "events/world_streak/WinStreakController.h"
+#include "events/world_streak/WinStreakWorld.h"
+#include "play/BoardTest.h"
+
+namespace game {
+namespace {
+
+Ref<WinStreakController> Controller() {
+    return Service<WinStreakController>();
+}
+
+Ref<WinStreakWorldController> World() {
+    return Controller()->worldController;
+}
+
+/// The built-in windows with the edition switched on. The test clock's Saturday noon is inside "Event2", whose world
+/// has chests on podiums 3 and 7; every level of the home road is won with two taps.
+class WorldStreakTest : public BoardTest {
+protected:
+    WorldStreakTest() {
+        Config(R"({"WIN_STREAK_3.8": {"enabled": true}, "RATE_US_AFTER_LEVEL": 1000})");
+        levelNumber = 40;
+        Provide({TestLevel({"RR"}, "R2")});
+        options.preferences["LEVEL"] = 6;
+    }
+
+    int Stored(std::string_view key) const { return Get(key).IsNull() ? 0 : Get(key).AsInt(); }
+    /// The coins that chests have paid, and the chests claimed, since the test began.
+    void Collect() {
+        for (const Json& event : Events()) {
+            if (event["name"] == "transaction" && event["params"]["source"] == "win_streak") {
+                chestCoins += event["params"]["amount"].AsInt();
+            }
+            if (event["name"] == "winstreak_chest_claimed") claimed.push_back(event["params"]["chest_index"].AsInt());
+            if (event["name"] == "winstreak_new_event") ++newEvents;
+            if (event["name"] == "winstreak_failed") ++failed;
+        }
+    }
+    int chestCoins = 0, newEvents = 0, failed = 0;
+    std::vector<int> claimed;
+    int StepsCompleted() const { return Logged("launchpad steps completed"); }
+
+    /// Runs until the home screen is at rest and the world, if it opened, has been closed again.
+    void ComeHome(int steps) {
+        ASSERT_TRUE(WaitUntil([&] {
+            if (CanTap("UnlockTapArea")) TapButton("UnlockTapArea");
+            if (World()->IsOpened() && World()->CanClose()) TapButton("WorldCloseButton");
+            return StepsCompleted() > steps && !World()->IsOpened();
+        }));
+    }
+
+    /// Play, the two winning taps and Continue; returns once the home screen shows, before a due chest opens.
+    void WinFromHome() {
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
+        Settle();
+        Send({{0, 0}, {1, 0}});
+        TapButton("Continue");
+    }
+
+    void RestartHome(TimeSpan away = {}) {
+        const int steps = StepsCompleted();
+        Restart(away);
+        ComeHome(steps);
+    }
+
+    void WaitForTheChestToOpen() {
+        ASSERT_TRUE(WaitUntil([] { return World()->isOpeningChest; }));
+    }
+};
+
+TEST_F(WorldStreakTest, WinsWalkTheFigureToAChestThatPaysOnceAlsoWhenTheGameIsKilledDuringItsOpening) {
+    Boot();
+    // A new window opens the world by itself with the figure at the start.
+    ASSERT_TRUE(WaitUntil([] { return World()->IsOpened(); }));
+    ComeHome(0);
+    Collect();
+    EXPECT_EQ(newEvents, 1);
+
+    for (int win = 1; win <= 2; ++win) {
+        const int steps = StepsCompleted();
+        WinFromHome();
+        ComeHome(steps);
+        EXPECT_EQ(Stored("WIN_STREAK"), win);
+    }
+    // The third win reaches the first chest: the world opens, the figure walks onto it and it opens.
+    WinFromHome();
+    WaitForTheChestToOpen();
+    EXPECT_EQ(Stored("WIN_STREAK"), 3);
+    EXPECT_EQ(Stored("WIN_STREAK_LAST_CHEST"), 3);
+    Collect();
+    EXPECT_EQ(chestCoins, 20);
+
+    // Killed before the claim, the game has kept both the prize and the opened chest.
+    int steps = StepsCompleted();
+    Kill();
+    Restart();
+    ComeHome(steps);
+    Collect();
+    EXPECT_EQ(chestCoins, 20);
+    EXPECT_EQ(Stored("WIN_STREAK_LAST_CHEST"), 3);
+
+    // Four more wins reach the next chest, and its claim pays nothing more than its opening did.
+    for (int win = 4; win <= 6; ++win) {
+        steps = StepsCompleted();
+        WinFromHome();
+        ComeHome(steps);
+    }
+    WinFromHome();
+    WaitForTheChestToOpen();
+    Collect();
+    EXPECT_EQ(chestCoins, 20 + 35);
+    ASSERT_TRUE(WaitUntil([] { return World()->blackScreenGroup->interactable; }));
+    TapButton("WinStreakPrizeScreen");
+    Wait(2);
+    EXPECT_FALSE(World()->IsOpened());
+    Collect();
+    EXPECT_EQ(chestCoins, 20 + 35);
+    EXPECT_THAT(claimed, testing::ElementsAre(7));
+
+    steps = StepsCompleted();
+    Restart();
+    ComeHome(steps);
+    Collect();
+    EXPECT_EQ(chestCoins, 20 + 35);
+    EXPECT_EQ(Stored("WIN_STREAK"), 7);
+}
+
+TEST_F(WorldStreakTest, ASpentLifeSendsTheFigureBackButOpenedChestsStayOpened) {
+    options.preferences["WIN_STREAK"] = 5;
+    options.preferences["WIN_STREAK_LAST_CHEST"] = 3;
+    Boot();
+    ComeHome(0);
+    // The first start in a window is a new edition, which begins from nothing.
+    EXPECT_EQ(Stored("WIN_STREAK"), 0);
+    EXPECT_EQ(Stored("WIN_STREAK_LAST_CHEST"), 0);
+
+    Prefs().SetInt("WIN_STREAK", 5);
+    Prefs().SetInt("WIN_STREAK_LAST_CHEST", 3);
+    RestartHome();
+    EXPECT_EQ(Controller()->CurrentWinStreak(), 5);
+    EXPECT_FALSE(World()->Podiums().at(2)->isChest);
+    EXPECT_TRUE(World()->Podiums().at(6)->isNextChest);
+
+    const int before = StepsCompleted();
+    TapButton("PlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
+    Settle();
+    TapButton("GameplaySettingsButton");
+    TapButton("ExitGameButton");
+    TapButton("LeaveButton");
+    ComeHome(before);
+    EXPECT_EQ(Stored("WIN_STREAK"), 0);
+    EXPECT_EQ(Stored("WIN_STREAK_LAST_CHEST"), 3);
+    Collect();
+    EXPECT_EQ(failed, 1);
+}
+
+TEST_F(WorldStreakTest, ACompletedEditionStartsAgainInTheNextWindow) {
+    options.preferences["WIN_STREAK_COMPLETED"] = 1;
+    Boot();
+    ComeHome(0);
+    // This window is new to the save, so the old completion does not hold it back.
+    EXPECT_EQ(Stored("WIN_STREAK_COMPLETED"), 0);
+    EXPECT_TRUE(Controller()->IsEnabledAndInTime());
+    EXPECT_TRUE(Controller()->IsWorldLoaded());
+
+    Prefs().SetInt("WIN_STREAK_COMPLETED", 1);
+    RestartHome();
+    EXPECT_FALSE(Controller()->IsEnabledAndInTime());
+
+    // Next week's window is a new edition again: last week's opened chests are shut, and the first of them is next.
+    Prefs().SetInt("WIN_STREAK_LAST_CHEST", 7);
+    RestartHome(TimeSpan::FromDays(7));
+    EXPECT_TRUE(Controller()->IsEnabledAndInTime());
+    EXPECT_TRUE(World()->Podiums().at(2)->isNextChest);
+    EXPECT_FALSE(World()->Podiums().at(2)->bus->IsChestOpened());
+    EXPECT_FALSE(World()->Podiums().at(6)->bus->IsChestOpened());
+}
+
+}  // namespace
+}  // namespace game
