@@ -33,6 +33,8 @@ protected:
             if (CanTap("TapToContinue")) TapButton("TapToContinue");
             if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
             if (Sees("LUCKY SLOT") && CanTap("CloseButton")) TapButton("CloseButton");
+            // And the week's ladder and offers.
+            if ((Sees("Treasure Ladder") || Sees("Weekend Deal")) && CanTap("CloseButton")) TapButton("CloseButton");
             if (CanTap("TaskEventClose")) TapName("TaskEventClose");
             return Logged("launchpad steps completed") > before;
         }));
@@ -393,14 +395,8 @@ TEST_F(HomeTest, TheHomeScreenStaysWithinItsDrawingBudget) {
     ShippedConfig();
     options.size = {540, 1260};
     options.preferences["GoldenLevels"] = std::string("26,27,");
-    const int before = Logged("launchpad steps completed");
     BootAt(28);
-    // The players' remote values open the week's offers and the lucky slot at the session start: the home screen is
-    // what they close to.
-    ASSERT_TRUE(WaitUntil([&] {
-        if (CanTap("CloseButton")) TapName("CloseButton");
-        return Logged("launchpad steps completed") > before;
-    }));
+    WaitForSteps();
     Wait(2);
     Shot(folder / "home.png");
     EXPECT_LE(Stats().lastDrawn.drawCalls, 60);
