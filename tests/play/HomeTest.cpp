@@ -33,6 +33,8 @@ protected:
             if (CanTap("TapToContinue")) TapButton("TapToContinue");
             if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
             if (Sees("LUCKY SLOT") && CanTap("CloseButton")) TapButton("CloseButton");
+            // And the week's ladder and offers.
+            if ((Sees("Treasure Ladder") || Sees("Weekend Deal")) && CanTap("CloseButton")) TapButton("CloseButton");
             if (CanTap("TaskEventClose")) TapName("TaskEventClose");
             if (Sees("Shark Alert!") && CanTap("CloseButton")) TapButton("CloseButton");
             return Logged("launchpad steps completed") > before;

@@ -244,10 +244,13 @@ TEST_F(AdsTest, TheOfferFollowsTheFirstInterstitialAndOptionallyEachDaysFirst) {
     EXPECT_TRUE(isOffered());
     EXPECT_FALSE(isOffered());
 
-    // A timed offer takes the popup's place.
-    Config(R"({"iap_offer_config_v6": {"IsActive": true, "OfferDatas": [{"ID": "vantor_noads", "IsActive": true}]}})");
+    // A timed no-ads offer that runs today takes the popup's place.
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["noads"], "SessionMaxOfferCount": 0,
+        "OfferDatas": [{"ID": "noads", "ProductID": "noads", "IsActive": true, "ActiveDays": [0, 1, 2, 3, 4, 5, 6],
+        "MaxBuyCount": 1, "PurchaseType": "Lifetime", "StartLevel": 2, "EndLevel": 9999}]}})");
     ReturnLater(TimeSpan::FromDays(1));
     EXPECT_FALSE(isOffered());
+    EXPECT_TRUE(CanTap("Buy_noads"));
     EXPECT_EQ(EventsNamed("iap_item_popup_opened").size(), 1);
 }
 

@@ -36,7 +36,7 @@ void LifeFailedPopupView::Render(int cost, Action onContinuePlaying, Action onGi
     const bool unlimited = Service<IWalletAPI>()->IsUnlimited(Currency::Lives);
     giveUpLoseLifeIcon->SetActive(!unlimited);
     giveUpUnlimitedLifeIcon->SetActive(unlimited);
-    Service<EndGameOfferManager>()->ShowOffers(SceneObject(), cost, false);
+    offers->ShowOffers(SceneObject(), cost, false);
     HideOffersOfLockedBoosters();
     Hub().OnLevelFailedPopupShown.Raise();
     warnings.Reset();
@@ -54,13 +54,13 @@ void LifeFailedPopupView::HideOffersOfLockedBoosters() {
     const auto config = BoostersManager::Config();
     const int level = Service<ILevelBasedGameplayAPI>()->CurrentLevel();
     const auto locked = [&](BoosterType type) { return level < config->Of(type).levelUnlock; };
-    const Ref<EndGameOfferManager> offers = Service<EndGameOfferManager>();
-    if (locked(BoosterType::Undo)) offers->HideOffersWith({RewardUIType::UndoBooster});
-    if (locked(BoosterType::AddSlots)) offers->HideOffersWith({RewardUIType::AddSlotBooster});
-    if (locked(BoosterType::PickPassenger)) offers->HideOffersWith({RewardUIType::PickPassengerBooster});
-    if (locked(BoosterType::Undo) || locked(BoosterType::AddSlots) || locked(BoosterType::PickPassenger)) {
-        offers->HideOffersWith({RewardUIType::BoosterBundle, RewardUIType::BoosterBundle4});
-    }
+    // One list, so that a page hidden for one booster is not shown again for lacking another.
+    std::vector<RewardUIType> types;
+    if (locked(BoosterType::Undo)) types.push_back(RewardUIType::UndoBooster);
+    if (locked(BoosterType::AddSlots)) types.push_back(RewardUIType::AddSlotBooster);
+    if (locked(BoosterType::PickPassenger)) types.push_back(RewardUIType::PickPassengerBooster);
+    if (!types.empty()) types.insert(types.end(), {RewardUIType::BoosterBundle, RewardUIType::BoosterBundle4});
+    offers->HideOffersWith(types);
 }
 
 void LifeFailedPopupView::FillExtraTiles() const {

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class EndGameOfferManager;
 class SimpleButtonView;
 
 /// The level is lost: carry on for coins with what fixes the cause, or give up after the warnings of what that loses.
@@ -25,6 +26,7 @@ public:
     Ref<Object> giveUpLoseLifeIcon;
     Ref<Object> giveUpUnlimitedLifeIcon;
     LossWarnings warnings;
+    Ref<EndGameOfferManager> offers;
 
 private:
     void FillExtraTiles() const;

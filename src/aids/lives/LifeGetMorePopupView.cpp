@@ -25,7 +25,10 @@ void LifeGetMorePopupView::Render(int refillCost, Action onButtonCoinsTapped, Ac
     buttonCoins->RenderWithText(fmt::format("REFILL {} <sprite=coin>", refillCost), std::move(onButtonCoinsTapped));
     buttonAd->Render(std::move(onButtonAdTapped));
     if (RemoteValues::EGOOfferConfig()->IsOutOfLivesActive) {
-        Service<EndGameOfferManager>()->ShowOffers(SceneObject(), refillCost, true);
+        offers->ShowOffers(SceneObject(), refillCost, true);
+        offers->SetActive(offers->ActiveOfferCount() > 0);
+    } else {
+        offers->SetActive(false);
     }
 }
 

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class EndGameOfferManager;
 class SimpleButtonView;
 
 /// Offered instead of a level when no life is left: a full refill for coins, or one life for a ticket or an ad.
@@ -18,6 +19,7 @@ public:
     Ref<SimpleButtonView> buttonAd;
     Ref<Object> buttonAdParent;
     Ref<ui::Button> closeButton;
+    Ref<EndGameOfferManager> offers;
 
 private:
     void OnCreate() override;

@@ -17,6 +17,7 @@
 #include "core/time/TimeStamper.h"
 #include "core/widgets/SimpleButtonView.h"
 #include "flow/warnings/WarningsLayout.h"
+#include "shop/offers/CarouselLayout.h"
 
 namespace game {
 namespace {
@@ -80,6 +81,7 @@ Ref<View> BuildFailed(ui::Node canvas, std::string name, std::string title) {
     view->giveUpLoseLifeIcon = giveUp.loseLifeIcon;
     view->giveUpUnlimitedLifeIcon = giveUp.unlimitedIcon;
     view->closeButton = popup.closeButton;
+    view->offers = BuildOfferCarousel(popup.panel);
 
     if constexpr (std::is_same_v<View, LifeFailedPopupOutOfTimerView>) {
         kit::Icon(picture, "clock", kPictureSize);
@@ -124,6 +126,7 @@ Ref<LifeGetMorePopupView> BuildGetMore(ui::Node canvas, Ref<PersistentTimerView>
     view->buttonAd = SimpleButtonView::On(ad);
     view->buttonAdParent = adHolder;
     view->closeButton = popup.closeButton;
+    view->offers = BuildOfferCarousel(popup.panel);
     return view;
 }
 

@@ -29,7 +29,7 @@ void BombLoseView::Render(const std::string& buttonTitleString, int cost, Action
     giveUpUnlimitedLifeIcon->SetActive(unlimited);
     giveUpLoseLifeIcon->SetActive(!unlimited);
     SetActive(true);
-    Service<EndGameOfferManager>()->ShowOffers(SceneObject(), cost, false);
+    offers->ShowOffers(SceneObject(), cost, false);
     Hub().OnLevelFailedPopupShown.Raise();
 
     // A tap disables the button, and an undo that could not be paid for leaves the popup up for another try.

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class EndGameOfferManager;
 class SimpleButtonView;
 
 /// Offers to undo a bomb that has gone off, or to give the level up after the warnings of what that would lose.
@@ -22,6 +23,7 @@ public:
     Ref<Object> giveUpLoseLifeIcon;
     Ref<Object> giveUpUnlimitedLifeIcon;
     LossWarnings warnings;
+    Ref<EndGameOfferManager> offers;
 
 private:
     void OnCreate() override;

@@ -10,6 +10,7 @@
 #include "flow/warnings/ExitGameWarningView.h"
 #include "flow/warnings/LossWarnings.h"
 #include "flow/warnings/SimpleOfferView.h"
+#include "shop/offers/CarouselLayout.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,7 @@ void BuildBombLose(ui::Node canvas) {
     view->giveUpLoseLifeIcon = giveUp.loseLifeIcon;
     view->giveUpUnlimitedLifeIcon = giveUp.unlimitedIcon;
     view->closeButton = popup.closeButton;
+    view->offers = BuildOfferCarousel(popup.panel);
 }
 
 void BuildExitWarning(ui::Node canvas) {

@@ -1,17 +1,168 @@
 #pragma once
 
 #include "Prelude.h"
-#include "flow/launchpad/SkippedLaunchpadStep.h"
+#include "events/lifecycle/LiveEvent.h"
+#include "flow/launchpad/ILaunchpadStep.h"
+#include "shop/offers/IAPOfferPanel.h"
+#include "shop/offers/LadderOfferConfig.h"
 
 namespace game {
 
-/// The offer whose free and paid tiers unlock one after another.
-/// TODO(ladder offers): always switched off.
-class LadderOfferManager : public SkippedLaunchpadStep {
+class LadderOfferManager;
+class LadderOfferPanel;
+class RemainingTimeText;
+class RewardUI;
+
+/// One card of a ladder: a free or paid tier, claimable only when it is the next one.
+class LadderOfferTier : public Component {
 public:
-    bool IsInitialized() const { return true; }
-    bool HasActivePanel() const { return false; }
-    bool IsActivePanelWheel() const { return false; }
+    void Initialize(Ref<LadderOfferPanel> panel, const LadderOfferTierData& data, int index);
+    void SetIAPPrice();
+    void SetClaimed();
+    void SetUnlocked();
+    bool IsLocked() const { return isLocked_; }
+    bool IsClaimed() const { return isClaimed_; }
+    int Index() const { return index_; }
+    const LadderOfferTierData& Data() const { return data_; }
+    const std::vector<OfferReward>& Rewards() const { return rewards_; }
+
+    Ref<ui::Button> claimButton;
+    Ref<Object> lock;
+    Ref<Object> claimed;
+    Ref<ui::Text> unlockText;
+    std::vector<Ref<RewardUI>> rewardUIs;
+
+private:
+    void OnClaimButtonClicked();
+    void SetRewardProperties();
+
+    Ref<LadderOfferPanel> panel_;
+    LadderOfferTierData data_;
+    int index_ = 0;
+    bool isLocked_ = true;
+    bool isClaimed_ = false;
+    std::vector<OfferReward> rewards_;
+};
+
+/// How a ladder's screen lays out its cards.
+enum class LadderLayoutKind { Column, Path, Wheel };
+
+/// The seasonal looks of the ladders, switched by remote flags.
+enum class LadderOfferSkin { Default, TreasureHunt, Halloween, Christmas, July4th };
+
+/// What a screen of that layout wears now: the first of its seasons whose switch is on.
+LadderOfferSkin ChooseLadderSkin(LadderLayoutKind layout);
+
+/// One seasonal look of a screen or a button.
+struct LadderSkinLook {
+    LadderOfferSkin ID;
+    Ref<Object> BG;
+};
+
+/// Shows the look of that season, and no other.
+void SetLadderSkin(const std::vector<LadderSkinLook>& looks, LadderOfferSkin skin);
+
+/// The screen of one kind of ladder, and its life as a timed event: its calendar window, its stored tier and the
+/// claim of a tier. A free tier is granted here, a paid one by the catalogue, and either is stored in the frame of
+/// its claim; the screen only animates it.
+class LadderOfferPanel : public LiveEvent {
+public:
+    LadderOfferPanel(RemoteEventType type, LadderLayoutKind layout) : LiveEvent(type), type_(type), layout_(layout) {}
+
+    void Initialize(Ref<LadderOfferManager> manager);
+    void ClaimOffer(Ref<LadderOfferTier> tier);
+    void OnCloseButtonClicked();
+    void SetIAPPrices();
+    void OnShown();
+
+    RemoteEventType LadderType() const { return type_; }
+    const LadderOfferData* Data() const { return data_ ? &*data_ : nullptr; }
+    int GetCurrentTier() const;
+    int TierCount() const { return data_ ? int(data_->TierDatas.size()) : 0; }
+    bool CanClose() const { return canClose_; }
+    bool IsTimeFinished() const { return timeFinished_; }
+    std::string TrackID() const;
+    bool ForcedPopup() const;
+    LadderLayoutKind Layout() const { return layout_; }
+
+    /// What is shown; the event itself lives on an object that is never hidden.
+    Ref<Object> screen;
+    Ref<ui::Button> closeButton;
+    Ref<RemainingTimeText> remainingTime;
+    /// Where the cards stand, in layout order.
+    Ref<Object> tierHolder;
+    /// Turns one step for each claimed tier; wheel screens only.
+    Ref<Object> wheel;
+    std::function<Ref<LadderOfferTier>(Ref<Object>)> tierTemplate;
+    /// The backdrop and header of each season.
+    std::vector<LadderSkinLook> skins;
+
+protected:
+    DateTime StoredEndDate() const override;
+    void StoreEndDate(DateTime endDate) override;
+    void StartNewEdition(DateTime oldEnd) override;
+    void OnEventOver() override;
+    const GrantPlace& ClosedEditionGrant() const override;
+
+private:
+    void OnInitializeTiers();
+    void OnOfferClaimed(Ref<LadderOfferTier> tier);
+    void HandleClaim(const LadderOfferTierData& tier) const;
+    void OnIAPProductPurchased(const std::string& productId, bool restored);
+    Routine AnimateClaim(Ref<LadderOfferTier> tier);
+    int VisibleCards() const;
+    void PlaceCards(bool animate);
+
+    RemoteEventType type_;
+    LadderLayoutKind layout_;
+    Ref<LadderOfferManager> manager_;
+    std::optional<LadderOfferData> data_;
+    std::vector<Ref<LadderOfferTier>> tiers_;
+    Ref<LadderOfferTier> claimedTier_;
+    bool canClose_ = true;
+    bool timeFinished_ = false;
+    bool subscribed_ = false;
+};
+
+/// Chooses the one ladder that runs, shows its button with a countdown and opens its screen once a session.
+class LadderOfferManager : public Component, public ILaunchpadStep {
+public:
+    bool IsInitialized() const { return initialized_; }
+    bool HasActivePanel() const { return bool(activeOfferPanel_); }
+    bool IsActivePanelWheel() const;
+    Ref<LadderOfferPanel> ActiveOfferPanel() const { return activeOfferPanel_; }
+    /// The availability test, without the countdown's end.
+    bool LadderOfferIsActive() const { return IsAvailable(false); }
+    bool ForcedPopup() const { return forcedPopup_; }
+
+    void ShowPanel(bool forced);
+    void HidePanel();
+    Routine WaitForCompleted() override;
+
+    Ref<Object> mainPanel;
+    /// In the order in which they are asked; the first active one runs.
+    std::vector<Ref<LadderOfferPanel>> offerPanels;
+    Ref<ui::Button> mainButton;
+    Ref<RemainingTimeText> remainingTime;
+    std::vector<LadderSkinLook> mainButtonSkins;
+    /// The button's look while the wheel runs, which has no seasons.
+    Ref<Object> wheelLadderBG;
+
+private:
+    void OnCreate() override;
+    void Start() override;
+    Routine Initialization();
+    bool IsAvailable(bool withTimeOut) const;
+    void ShowButton(bool shown);
+    void OnMainButtonClicked();
+    void OnLadderOfferCompleted();
+
+    Ref<LadderOfferPanel> activeOfferPanel_;
+    bool initialized_ = false;
+    bool forcelanded_ = false;
+    bool panelClosed_ = false;
+    bool allLaunchpadStepsCompleted_ = true;
+    bool forcedPopup_ = false;
 };
 
 }  // namespace game

@@ -12,6 +12,8 @@ public:
     IShopItem* GetShopItem() const { return dynamic_cast<IShopItem*>(shopItemObject.Get()); }
     void Render(const std::string& productId, const ProductViewModel& model);
     const std::string& ProductId() const { return productId_; }
+    /// What a tap buys, when its content sells another product than the slot's own.
+    void SetProductId(std::string productId) { productId_ = std::move(productId); }
 
     /// The catalogue id that the slot stands for.
     std::string productName;

@@ -2,10 +2,14 @@
 
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/run/Run.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "services/ads/AdsConfig.h"
 #include "shop/catalogue/IAPManager.h"
+#include "shop/catalogue/IAPSegmentManager.h"
+#include "shop/offers/IAPOfferManager.h"
 #include "shop/screen/IAPShopMediator.h"
+#include "shop/screen/ProductView.h"
 
 namespace game {
 namespace {
@@ -99,6 +103,84 @@ bool StarterBundleItem::CanBuyItem() const {
 std::string StarterBundleItem::TagText(const std::string&) const {
     const int most = RemoteValues::StarterBundleMaxBuyCount();
     return fmt::format("AVAILABLE {}/{}", most - PlayerPrefsManager::GetStarterBundleBuyCount(), most);
+}
+
+const IAPOfferData* IAPOfferBundleItem::GetIAPOfferData() const {
+    if (!iapOfferData_) {
+        const auto config = RemoteValues::IAPOfferConfig();
+        const auto data = std::ranges::find(config->OfferDatas, iapOfferID, &IAPOfferData::ID);
+        if (data == config->OfferDatas.end()) return nullptr;
+        iapOfferData_ = *data;
+    }
+    return &*iapOfferData_;
+}
+
+bool IAPOfferBundleItem::CanBuyItem() const {
+    const IAPOfferData* data = GetIAPOfferData();
+    if (!data) return false;
+    const ProductConfig* product = Service<IAPManager>()->GetProductConfig(data->GetProductID());
+    const auto offers = Service<IAPOfferManager>();
+    return product && product->ShowInShop && offers->CheckOfferActive(iapOfferID) &&
+           !offers->GetOfferReachedMaxBuyCount(iapOfferID);
+}
+
+void IAPOfferBundleItem::SetItem(ProductView& card, const ProductViewModel& model) {
+    productView_ = &card;
+    const IAPOfferData* data = GetIAPOfferData();
+    if (!data) {
+        SetActive(false);
+        return;
+    }
+    productID_ = data->ProductFor(Service<IAPSegmentManager>()->PlayerSegment());
+    card.SetProductId(productID_);
+    Service<IAPManager>()->OnPurchaseProductSuccess.RemoveAll(this);
+    Service<IAPManager>()->OnPurchaseProductSuccess.Add(
+        this, [this](std::string productId, bool) { HandlePurchase(productId); });
+    if (productID_ == data->GetProductID()) {
+        BundleItem::SetItem(card, model);
+    } else {
+        CheckIfSegmentChanged();
+    }
+}
+
+void IAPOfferBundleItem::CheckIfSegmentChanged() {
+    const IAPOfferData* data = GetIAPOfferData();
+    const auto shop = Service<IAPManager>();
+    productID_ = data->ProductFor(Service<IAPSegmentManager>()->PlayerSegment());
+    const ProductConfig* product = shop->GetProductConfig(productID_);
+    if (!product || !productView_) return;
+    const ProductConfig* base = shop->GetProductConfig(data->GetProductID());
+    const ProductViewModel model{.Coins = product->Coins,
+                                 .Tickets = product->Tickets,
+                                 .UnlimitedLives = product->UnlimitedLives,
+                                 .Price = shop->GetProductLocalizedPrice(productID_),
+                                 .Undo = product->Undo,
+                                 .Slots = product->Slots,
+                                 .PickPassenger = product->PickPassenger,
+                                 .MultiplyRewards = product->MultiplyRewards,
+                                 .BundleName = base ? base->BundleName : product->BundleName,
+                                 .Tag = base ? base->Tag : std::string(),
+                                 .DoubleBus = product->DoubleBus};
+    productView_->SetProductId(productID_);
+    BundleItem::SetItem(*productView_, model);
+}
+
+void IAPOfferBundleItem::HandlePurchase(const std::string& productId) {
+    if (Service<IAPOfferManager>()->CheckOfferActive(iapOfferID)) {
+        Run::After(0.1f, [self = Ref<IAPOfferBundleItem>(this)] {
+            if (self && self->GetIAPOfferData()) self->CheckIfSegmentChanged();
+        });
+    }
+    if (productId == productID_ && tagDescription && tagObject && tagObject->IsActiveSelf()) {
+        tagDescription->SetText(TagText({}));
+    }
+}
+
+std::string IAPOfferBundleItem::TagText(const std::string&) const {
+    const IAPOfferData* data = GetIAPOfferData();
+    if (!data) return {};
+    return fmt::format("AVAILABLE {}/{}", data->MaxBuyCount - IAPOfferManager::PurchaseCount(data->GetProductID()),
+                       data->MaxBuyCount);
 }
 
 void BundleNoAdsItem::SetItem(ProductView&, const ProductViewModel& model) {

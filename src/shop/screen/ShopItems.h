@@ -2,6 +2,7 @@
 // The kinds of shop card. Each fills in the widgets that its layout gave it and skips those it was not given.
 
 #include "Prelude.h"
+#include "shop/offers/IAPOfferConfig.h"
 #include "shop/screen/ProductViewModel.h"
 
 namespace game {
@@ -54,6 +55,30 @@ private:
     std::string TagText(const std::string& tag) const override;
     /// The count of those left changes while the shop is open.
     void HandlePurchase(const std::string& productId, bool restored);
+};
+
+/// A timed offer's pack in the shop while the offer runs and is not sold out: the pack of the player's segment,
+/// with how many are left.
+class IAPOfferBundleItem : public BundleItem {
+public:
+    void SetItem(ProductView& card, const ProductViewModel& model) override;
+    bool CanBuyItem() const override;
+    /// The offer's record in the remote offers, looked up once; null when it has none.
+    const IAPOfferData* GetIAPOfferData() const;
+
+    /// The `ID` of the offer that the card sells.
+    std::string iapOfferID;
+
+private:
+    std::string TagText(const std::string& tag) const override;
+    /// Draws the card from the pack that the player's segment is sold.
+    void CheckIfSegmentChanged();
+    void HandlePurchase(const std::string& productId);
+
+    Ref<ProductView> productView_;
+    std::string productID_;
+    mutable std::optional<IAPOfferData> iapOfferData_;
+    RoutineHandle segmentCheck_;
 };
 
 /// Removes ads, and says so.

@@ -3,12 +3,14 @@
 #include "art/Kit.h"
 #include "events/battle_pass/BattlePassLayout.h"
 #include "flow/navbar/NavbarLayout.h"
+#include "services/ads/banner/BannerAreaUpdater.h"
 #include "shop/catalogue/store/LocalStore.h"
 #include "shop/catalogue/store/StoreSheetView.h"
 #include "shop/screen/IAPShopMediator.h"
 #include "shop/screen/IAPShopView.h"
 #include "shop/screen/ProductView.h"
 #include "shop/screen/ProductViewUpdaters.h"
+#include "shop/screen/ShopBottomShadow.h"
 #include "shop/screen/ShopItems.h"
 #include "shop/skins/SkinsLayout.h"
 #include "shop/skins/ToggleGroup.h"
@@ -132,7 +134,10 @@ void BuildCoinsTab(ui::Node tab, IAPShopMediator& mediator) {
     const auto starter = WideCard<StarterBundleItem>(bundles, IAPShopMediator::STARTER_BUNDLE_PRODUCT_ID, kit::Orange);
     const auto bundle = WideCard<BundleItem>(bundles, "vantor_bundle_01", kit::Purple);
     const auto noAds = WideCard<BundleNoAdsItem>(bundles, "no_ads_new", kit::Purple);
-    view->groups.push_back({bundles, {starter, bundle, noAds}});
+    // The weekend's timed offer, while it runs.
+    const auto offer = WideCard<IAPOfferBundleItem>(bundles, "vantor_unlimitedlives_coins_01", kit::Teal);
+    offer->shopItemObject.As<IAPOfferBundleItem>()->iapOfferID = "weekend_offer";
+    view->groups.push_back({bundles, {starter, bundle, noAds, offer}});
 
     const ui::Node coins = Group(content, "Coins", "Coins");
     view->groups.push_back({coins, CoinGrid(coins, kCoinCard)});
@@ -153,7 +158,7 @@ void BuildCoinsTab(ui::Node tab, IAPShopMediator& mediator) {
         view->productsViews.insert(view->productsViews.end(), group.cards.begin(), group.cards.end());
 
     const auto limited = tab.Add<IAPProductViewUpdaterForSpecialBundle>();
-    limited->limitedBundles = {starter};
+    limited->limitedBundles = {starter, offer};
     mediator.productUpdaterForSpecialBundles = limited;
     const auto noAdsUpdater = mediator.SceneObject()->Add<IAPProductViewUpdaterForNoAds>();
     noAdsUpdater->hideWhenNoAdsPurchased = {noAds->SceneObject(), bundle->SceneObject()};
@@ -185,8 +190,17 @@ Ref<IAPShopMediator> BuildShopPage() {
     mediator->page = page.root;
     mediator->pageCanvas = page.root->Find<ui::Canvas>();
 
+    // The page leaves room under the cards for the banner that levels show; they take it once no-ads is owned.
     const ui::Node coinsTab = page.content.Child("CoinsTab").Stretch();
     BuildCoinsTab(coinsTab, *mediator);
+    const auto bannerArea = coinsTab.Add<BannerAreaUpdater>();
+    bannerArea->targets = {coinsTab};
+    bannerArea->useNewLogic = true;
+    const ui::Node shadow = kit::Box(page.root, "BottomShadow", {kit::kNavy.WithAlpha(0), kit::kNavy.WithAlpha(0.45f)})
+                                .Dock(ui::kBottom)
+                                .StretchX()
+                                .Size(0, 120);
+    shadow.Add<ShopBottomShadow>();
     const ui::Node skinsTab = page.content.Child("SkinsTab").Stretch().Hidden();
     BuildSkinsPage(skinsTab);
     const auto skinsTitle = kit::Label(page.title->SceneObject()->Parent(), "Skins", 92, 900);

@@ -106,11 +106,9 @@ void NoAdsManager::HandleInterstitialDismissed() {
 }
 
 void NoAdsManager::RouteOffer(bool forced) {
-    if (IsSoldAsTimedOffer()) {
-        Service<IAPOfferManager>()->ShowOffer(Service<IAPManager>()->noAdsProductId, forced);
-    } else {
-        ShowOwnOffer();
-    }
+    // On a day when the timed no-ads offer does not run, the button still sells no-ads with its own popup.
+    const auto offers = Service<IAPOfferManager>();
+    if (!IsSoldAsTimedOffer() || !offers->ShowOffer(Service<IAPManager>()->noAdsProductId, forced)) ShowOwnOffer();
 }
 
 void NoAdsManager::ShowOwnOffer() {

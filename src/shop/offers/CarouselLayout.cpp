@@ -1,0 +1,159 @@
+#include "shop/offers/CarouselLayout.h"
+
+#include "art/Kit.h"
+#include "core/widgets/ScrollRectSnapHelper.h"
+#include "flow/rewards/RewardUI.h"
+#include "flow/rewards/RewardsLayout.h"
+#include "shop/offers/EndGameOfferManager.h"
+
+namespace game {
+namespace {
+
+constexpr Vec2 kPageSize{760, 330};
+constexpr int kBoosterWidgets = 3;
+constexpr float kWidgetScale = 0.55f;
+
+struct SeasonalLook {
+    const char* title;
+    const char* icon;
+};
+
+// In the order of the carousel's seasonal table.
+const SeasonalLook kSeasonalLooks[] = {
+    {"Thanksgiving", "pie"},
+    {"Black Friday", "shop"},
+    {"Cyber Monday", "symbol_bolt"},
+    {"Christmas Delivery", "gift"},
+    {"Christmas Market", "snowflake"},
+    {"Santa's Sale", "gift"},
+    {"Lunar New Year", "symbol_moon"},
+    {"Valentine's Day", "symbol_heart"},
+    {"St. Patrick's Day", "clover"},
+    {"Easter Eggs", "egg"},
+    {"Surf's Up", "wave"},
+    {"Golden Hour", "sparkle"},
+};
+
+Ref<RewardUI> Widget(ui::Node parent) {
+    const Ref<RewardUI> cell = BuildRewardCell(parent, "PageReward");
+    cell->SceneObject()->SetLocalScale(kWidgetScale);
+    ui::Node(cell->SceneObject()).Size(140, 150);
+    return cell;
+}
+
+template <class View>
+Ref<View> BuildPage(Ref<Object> parent, std::string name, const kit::Swatch& swatch, std::string icon = {}) {
+    const ui::Node page = ui::Node(parent).Child(std::move(name)).Size(kPageSize.x, kPageSize.y);
+    const ui::Node card = kit::Box(page, "Card", kit::Chunky(swatch, 44, 12)).Size(kPageSize.x - 20, kPageSize.y - 20);
+    const auto view = page.Add<View>();
+    view->bundleName = kit::Label(card, "", 46, 420).Anchor(ui::kTop).At(-120, -40);
+    if (!icon.empty()) kit::Icon(card, std::move(icon), 80).Anchor(ui::kTopLeft).At(60, -50);
+
+    const ui::Node coins = card.Child("Coins").Size(260, 220).Anchor(ui::kMiddleLeft).At(150, 0);
+    view->uiParticle = kit::Sunburst(coins, 240, kWhite.WithAlpha(0.3f));
+    view->coinImage = kit::Icon(coins, "coins_3", 150).At(0, 30);
+    // Under the picture, so that the single-coin layout hides both.
+    view->coinAmount = kit::Label(view->coinImage, "", 56, 240).At(0, -95);
+
+    view->boosterContent = card.Child("Boosters").Size(550, 160).At(70, 25).Row(4);
+    for (int i = 0; i < kBoosterWidgets; ++i) view->boosters.push_back(Widget(view->boosterContent));
+    for (const Ref<RewardUI>& widget : view->boosters) widget->SetActive(false);
+    view->livesContent = card.Child("Lives").Size(160, 160).At(250, 25).Hidden();
+    view->lives = Widget(view->livesContent);
+
+    view->singleCoinObj = card.Child("SingleCoin").Size(400, 200).At(-60, -10).Hidden();
+    kit::Icon(view->singleCoinObj, "coins_5", 180).At(-90, 0);
+    view->singleCoinAmount = kit::Label(view->singleCoinObj, "", 70, 200).At(110, 0);
+
+    const auto buy =
+        kit::Button(card, "", kit::Green, {250, 110}).Named("EGOBuy").Anchor(ui::kBottomRight).At(-150, 70);
+    view->buyButton = buy;
+    view->price = buy->label;
+
+    view->specialOfferTag = ui::Node(kit::Box(card, "Tag", kit::Chunky(kit::Red, 30, 6))
+                                         .Size(260, 60)
+                                         .Anchor(ui::kTopRight)
+                                         .At(-150, -10)
+                                         .Turned(4)
+                                         .Floating()
+                                         .Hidden());
+    view->specialOfferTagText = kit::Label(view->specialOfferTag, "", 34, 240, kit::Red.edge);
+    return view;
+}
+
+Ref<SpecialEndGameOfferView> BuildCountdownPage(Ref<Object> parent) {
+    const auto view = BuildPage<SpecialEndGameOfferView>(parent, "CountdownPage", kit::Purple, "clock");
+    const ui::Node card(view->SceneObject()->FindChild("Card"));
+    view->fillImage = kit::ProgressBar(card, {360, 34}, kit::Orange).Anchor(ui::kBottomLeft).At(210, 40);
+    view->timerText = kit::Label(card, "", 44, 160).Named("CountdownTime").Anchor(ui::kTopLeft).At(190, -50);
+    return view;
+}
+
+/// The premium pass: more lives, and on a lost level tiles to carry on with.
+Ref<BattlePassEndGameOfferView> BuildPassPage(Ref<Object> parent) {
+    const ui::Node page = ui::Node(parent).Child("PassPage").Size(kPageSize.x, kPageSize.y);
+    const ui::Node card =
+        kit::Box(page, "Card", kit::Chunky(kit::Indigo, 44, 12)).Size(kPageSize.x - 20, kPageSize.y - 20);
+    const auto view = page.Add<BattlePassEndGameOfferView>();
+    const ui::Node title = card.Child("Title").Anchor(ui::kTop).At(-100, -45).Row(12);
+    kit::Icon(title, "crown", 70);
+    kit::Label(title, "Premium Pass", 50, 420);
+    view->rewards = card.Child("Rewards").Size(240, 200).At(-230, 10).Column(0);
+    kit::Icon(view->rewards, "heart", 110);
+    view->maxLivesText = kit::Label(view->rewards, "", 44, 240);
+    // The tiles and their line, over the whole card.
+    view->extraTileObject = card.Child("ExtraTiles").Stretch();
+    const ui::Node tile = ui::Node(view->extraTileObject).Child("Tile").At(-20, 10).Row(6);
+    kit::Icon(tile, "tile", 100);
+    view->extraTileCountText = kit::Label(tile, "", 60, 120);
+    view->extraTileDescriptionText = kit::Label(view->extraTileObject, "", 34, 430).Anchor(ui::kBottomLeft).At(250, 45);
+    const auto buy =
+        kit::Button(card, "", kit::Green, {250, 110}).Named("EGOBuy").Anchor(ui::kBottomRight).At(-150, 70);
+    view->buyButton = buy;
+    view->price = buy->label;
+    return view;
+}
+
+Ref<Object> BuildDot(Ref<Object> parent) {
+    const ui::Node dot = ui::Node(parent).Child("PageDot").Size(60, 60).Hidden();
+    const auto button = kit::BareButton(dot, "DotButton", {60, 60});
+    kit::Box(button->face, "Dot", kit::Flat(kWhite.WithAlpha(0.45f), 16)).Size(32, 32);
+    // The second child marks the current page.
+    kit::Box(dot, "Current", kit::Flat(kit::kGold, 18)).Size(36, 36).Hidden();
+    return dot;
+}
+
+}  // namespace
+
+Ref<EndGameOfferManager> BuildOfferCarousel(ui::Node parent) {
+    const ui::Node root = parent.Child("OfferCarousel").Size(kPageSize.x, kPageSize.y + 70).Column(6).Hidden();
+    const auto manager = root.Add<EndGameOfferManager>();
+
+    const auto view = root.Child("Pages").Size(kPageSize.x, kPageSize.y).Add<ui::ScrollView>();
+    view.Add<ui::Mask>();
+    view->horizontal = true;
+    view->content = view.Child("Content").Size(0, kPageSize.y).Row(0);
+    manager->pageParent = view->content;
+    const auto snap = view.Add<ScrollRectSnapHelper>();
+    snap->pageWidth = kPageSize.x;
+    manager->scrollSnapHelper = snap;
+
+    for (size_t i = 0; i < std::size(kSeasonalLooks); ++i) {
+        const auto page = BuildPage<EndGameOfferView>(view->content, fmt::format("Seasonal_{}", i), kit::Orange,
+                                                      kSeasonalLooks[i].icon);
+        page->bundleName->SetText(kSeasonalLooks[i].title);
+        page->SetActive(false);
+        manager->seasonalViews.push_back(page);
+    }
+    manager->specialOfferView = BuildCountdownPage(view->content);
+    manager->specialOfferView->SetActive(false);
+    manager->battlePassOfferView = BuildPassPage(view->content);
+    manager->battlePassOfferView->SetActive(false);
+    manager->pageTemplate = [](Ref<Object> content) { return BuildPage<EndGameOfferView>(content, "Page", kit::Blue); };
+
+    manager->dotParent = root.Child("Dots").Size(0, 60).Row(8);
+    manager->dotTemplate = BuildDot;
+    return manager;
+}
+
+}  // namespace game

@@ -1,0 +1,161 @@
+#include "shop/offers/LadderLayout.h"
+
+#include "art/Kit.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/time/RemainingTimeText.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/rewards/RewardUI.h"
+#include "flow/rewards/RewardsLayout.h"
+#include "shop/offers/LadderOfferManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kTierRewards = 4;
+
+/// Moves its object into the home screen's right column once the scene is composed.
+class RightColumnMember : public Component {
+    void OnCreate() override { SceneObject()->SetParent(Service<LaunchpadMediator>()->rightButtons, false); }
+};
+
+class DefaultLadderOfferPanel : public LadderOfferPanel {
+public:
+    DefaultLadderOfferPanel() : LadderOfferPanel(RemoteEventType::LadderOffer_Default, LadderLayoutKind::Column) {}
+};
+class ZigZagLadderOfferPanel : public LadderOfferPanel {
+public:
+    ZigZagLadderOfferPanel() : LadderOfferPanel(RemoteEventType::LadderOffer_ZigZag, LadderLayoutKind::Path) {}
+};
+class WheelLadderOfferPanel : public LadderOfferPanel {
+public:
+    WheelLadderOfferPanel() : LadderOfferPanel(RemoteEventType::LadderOffer_Wheel, LadderLayoutKind::Wheel) {}
+};
+
+struct SeasonLook {
+    LadderOfferSkin skin;
+    const char* title;
+    const char* icon;
+    kit::Swatch swatch;
+};
+
+// Every screen but the wheel's can wear these; the default look is the screen's own.
+const SeasonLook kSeasons[] = {
+    {LadderOfferSkin::TreasureHunt, "Treasure Hunt", "chest_3", kit::Orange},
+    {LadderOfferSkin::Halloween, "Spooky Ladder", "pumpkin", kit::Purple},
+    {LadderOfferSkin::Christmas, "Winter Ladder", "snowflake", kit::Blue},
+    {LadderOfferSkin::July4th, "Stars & Stripes", "flag", kit::Red},
+};
+
+/// A season's backdrop with its title and emblem.
+Ref<Object> BuildSeason(ui::Node screen, std::string title, std::string icon, const kit::Swatch& swatch) {
+    const ui::Node season = screen.Child("Season").Stretch().Hidden();
+    kit::Box(season, "Backdrop", {swatch.bottom, kit::kNavy.Darker(0.3f)}).Stretch();
+    const ui::Node safe = kit::SafeArea(season);
+    const ui::Node header = safe.Child("Header").Anchor(ui::kTop).At(0, -kit::kHudHeight - 40).Row(16);
+    if (!icon.empty()) kit::Icon(header, std::move(icon), 100);
+    kit::Label(header, std::move(title), 80, 760);
+    return season;
+}
+
+struct ScreenLook {
+    const char* name;
+    const char* title;
+    kit::Swatch swatch;
+    Vec2 cardSize;
+};
+
+/// A card: its rewards beside its button, or, on an upright card, above it.
+Ref<LadderOfferTier> BuildTier(Ref<Object> parent, Vec2 size, const kit::Swatch& swatch) {
+    const bool upright = size.y > size.x;
+    const ui::Node card = kit::Box(ui::Node(parent), "LadderTier", kit::Chunky(swatch, 40, 12)).Size(size.x, size.y);
+    const auto tier = card.Add<LadderOfferTier>();
+    const ui::Node rewards = card.Child("Rewards").Column(0).At(upright ? 0 : -size.x * 0.17f, upright ? 70 : 0);
+    // An upright card holds its rewards two by two.
+    const ui::Node rows[] = {rewards.Child("Row").Row(0), rewards.Child("Row").Row(0)};
+    for (int i = 0; i < kTierRewards; ++i) {
+        const Ref<RewardUI> cell = BuildRewardCell(rows[upright ? i / 2 : 0], "TierReward");
+        cell->SceneObject()->SetLocalScale(0.42f);
+        ui::Node(cell->SceneObject()).Size(95, 130);
+        tier->rewardUIs.push_back(cell);
+    }
+    const Vec2 button = upright ? Vec2(0, -size.y / 2 + 70) : Vec2(size.x / 2 - 120, 0);
+    tier->claimButton = kit::Button(card, "", kit::Green, {200, 100}).At(button.x, button.y);
+    tier->lock = kit::Icon(card, "lock", 64).At(button.x - 95, button.y + 40).Floating()->SceneObject();
+    tier->claimed = kit::Icon(card, "check", 110, kit::Green.top).At(button.x, button.y).Hidden()->SceneObject();
+    tier->unlockText = kit::Label(card, "Claim the one before first!", 40, 600).Floating().Hidden();
+    return tier;
+}
+
+template <class Panel>
+Ref<Panel> BuildScreen(ui::Node events, ui::Node canvas, const ScreenLook& look) {
+    const auto panel = events.Child(look.name).Add<Panel>();
+    const ui::Node screen = canvas.Child(fmt::format("{}Screen", look.name)).Stretch().Hidden();
+    screen.Add<ui::HitArea>();
+    panel->skins.push_back({LadderOfferSkin::Default, BuildSeason(screen, look.title, "", look.swatch)});
+    if constexpr (!std::is_same_v<Panel, WheelLadderOfferPanel>) {
+        for (const SeasonLook& season : kSeasons) {
+            panel->skins.push_back({season.skin, BuildSeason(screen, season.title, season.icon, season.swatch)});
+        }
+    }
+    panel->skins.front().BG->SetActive(true);
+    const ui::Node safe = kit::SafeArea(screen);
+    const ui::Node clock = kit::Box(safe, "Time", kit::Flat(kit::kNavy.WithAlpha(0.85f), 30))
+                               .Size(360, 64)
+                               .Anchor(ui::kTop)
+                               .At(0, -kit::kHudHeight - 120);
+    kit::Icon(clock, "clock", 50).Anchor(ui::kMiddleLeft).At(40, 0);
+    panel->remainingTime = kit::Label(clock, "", 40, 280).At(24, 0).Add<RemainingTimeText>();
+    panel->closeButton = kit::CloseButton(safe).Anchor(ui::kTopRight).At(-70, -kit::kHudHeight - 60);
+    const ui::Node holder = safe.Child("Tiers").At(0, -120);
+    panel->tierHolder = holder;
+    if constexpr (std::is_same_v<Panel, WheelLadderOfferPanel>) {
+        const ui::Node wheel = holder.Child("Wheel").Size(1000, 1000).At(0, -420);
+        kit::Box(wheel, "Rim", kit::Flat(kWhite.WithAlpha(0.12f), 500)).Size(1000, 1000);
+        kit::Sunburst(wheel, 700, kit::kGold.WithAlpha(0.3f));
+        panel->wheel = wheel;
+        panel->tierHolder = wheel;
+    }
+    const Vec2 size = look.cardSize;
+    const kit::Swatch swatch = look.swatch;
+    panel->tierTemplate = [size, swatch](Ref<Object> parent) { return BuildTier(parent, size, swatch); };
+    panel->screen = screen;
+    return panel;
+}
+
+}  // namespace
+
+void InstallLadderOffers() {
+    const ui::Node canvas = kit::Canvas("LadderOffers", kit::kPopupLayer + 10);
+    const ui::Node events = canvas.Child("LadderEvents");
+    const auto manager = events.Add<LadderOfferManager>();
+    const ui::Node main = canvas.Child("LadderMain").Stretch().Hidden();
+    manager->mainPanel = main;
+    manager->offerPanels = {
+        BuildScreen<DefaultLadderOfferPanel>(events, main, {"LadderDefault", "Treasure Ladder", kit::Blue, {800, 300}}),
+        BuildScreen<ZigZagLadderOfferPanel>(events, main, {"LadderZigZag", "Winding Road", kit::Teal, {620, 210}}),
+        BuildScreen<WheelLadderOfferPanel>(events, main, {"LadderWheel", "Prize Wheel", kit::Purple, {250, 360}}),
+    };
+
+    const ui::Node home = kit::Canvas("LadderButton", kit::kHomeLayer + 5);
+    const ui::Node holder = home.Child("LadderHUD").Column().Hidden();
+    holder.Add<RightColumnMember>();
+    const auto button = kit::BareButton(holder, "LadderOfferButton", {170, 230});
+    const auto plate = [&](std::string name, std::string icon, const kit::Swatch& swatch) {
+        const ui::Node look = ui::Node(button->face).Child(std::move(name)).Stretch().Hidden();
+        kit::Icon(kit::Box(look, "Plate", kit::Chunky(swatch, 40, 10)).Size(156, 156).At(0, 30), std::move(icon), 124)
+            .At(0, 8);
+        return Ref<Object>(look);
+    };
+    manager->mainButtonSkins.push_back({LadderOfferSkin::Default, plate("Default", "gift", kit::Orange)});
+    for (const SeasonLook& season : kSeasons) {
+        manager->mainButtonSkins.push_back({season.skin, plate(season.title, season.icon, season.swatch)});
+    }
+    manager->mainButtonSkins.front().BG->SetActive(true);
+    manager->wheelLadderBG = plate("Wheel", "sparkle", kit::Purple);
+    const ui::Node clock =
+        kit::Box(button->face, "Time", kit::Flat(kit::kNavy.WithAlpha(0.85f), 24)).Size(170, 50).At(0, -70);
+    manager->remainingTime = kit::Label(clock, "", 32, 160).Add<RemainingTimeText>();
+    manager->mainButton = button;
+}
+
+}  // namespace game

@@ -1,0 +1,458 @@
+#include "shop/offers/LadderOfferManager.h"
+
+#include "art/Kit.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/analytics/ITrackAPI.h"
+#include "core/config/HalloweenConfig.h"
+#include "core/config/RemoteValues.h"
+#include "core/feedback/IHapticAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/time/RemainingTimeText.h"
+#include "devtools/DeveloperGate.h"
+#include "flow/rewards/RewardUI.h"
+#include "shop/catalogue/IAPManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kPanelSettleFrames = 4;
+constexpr int kColumnCards = 3;
+constexpr int kPathCards = 6;
+constexpr int kWheelCards = 4;
+constexpr float kWheelStep = -45;
+constexpr float kWheelRadius = 500;
+
+const GrantPlace kLadderClosed{WalletUpdateReason::ladder_offer, "ladder_offer", "ladder_offer"};
+
+int CurrentLevel() {
+    return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
+}
+
+/// A free tier's rewards, in the order in which they are granted and shown.
+std::vector<RewardData> FreeRewards(const LadderOfferTierData& tier) {
+    std::vector<RewardData> rewards;
+    for (const auto& [id, amount] : {std::pair{"Coin", tier.Coins},
+                                     {"UnlimitedLives", tier.UnlimitedLives},
+                                     {"AddSlotBooster", tier.Slots},
+                                     {"DoubleBusBooster", tier.DoubleBus},
+                                     {"UndoBooster", tier.Undo},
+                                     {"PickPassengerBooster", tier.PickPassenger},
+                                     {"MultiplyRewards", tier.MultiplyRewards}}) {
+        if (amount > 0) rewards.push_back({id, amount});
+    }
+    return rewards;
+}
+
+}  // namespace
+
+LadderOfferSkin ChooseLadderSkin(LadderLayoutKind layout) {
+    const auto halloween = RemoteValues::HalloweenConfig();
+    switch (layout) {
+        case LadderLayoutKind::Column:
+            if (halloween->LadderDefaultHalloweenActive) return LadderOfferSkin::Halloween;
+            if (RemoteValues::ChristmasDefaultLadderOfferActive()) return LadderOfferSkin::Christmas;
+            break;
+        case LadderLayoutKind::Path:
+            if (RemoteValues::IsTreasureHuntActive()) return LadderOfferSkin::TreasureHunt;
+            if (halloween->LadderZigZagHalloweenActive) return LadderOfferSkin::Halloween;
+            if (RemoteValues::ChristmasZigZagLadderOfferActive()) return LadderOfferSkin::Christmas;
+            if (RemoteValues::July4thZigZagLadderActive()) return LadderOfferSkin::July4th;
+            break;
+        case LadderLayoutKind::Wheel: break;
+    }
+    return LadderOfferSkin::Default;
+}
+
+void SetLadderSkin(const std::vector<LadderSkinLook>& looks, LadderOfferSkin skin) {
+    for (const LadderSkinLook& look : looks) look.BG->SetActive(look.ID == skin);
+}
+
+// A card
+
+void LadderOfferTier::Initialize(Ref<LadderOfferPanel> panel, const LadderOfferTierData& data, int index) {
+    panel_ = panel;
+    data_ = data;
+    index_ = index;
+    claimButton->onClick.Clear();
+    claimButton->onClick.Add(this, &LadderOfferTier::OnClaimButtonClicked);
+    claimButton->SceneObject()->SetName(fmt::format("LadderClaim_{}", index));
+    if (data_.IsFree()) claimButton->SetText("Free");
+    const int current = panel->GetCurrentTier();
+    isLocked_ = current < index;
+    isClaimed_ = index < current;
+    lock->SetActive(isLocked_);
+    kit::Recolor(claimButton, isLocked_ ? kit::Grey : kit::Green);
+    claimed->SetActive(isClaimed_);
+    claimButton->SceneObject()->SetActive(index >= current);
+    SetRewardProperties();
+}
+
+void LadderOfferTier::SetRewardProperties() {
+    rewards_.clear();
+    if (data_.IsFree()) {
+        for (const RewardData& reward : FreeRewards(data_))
+            rewards_.push_back({*TryReadRewardUIType(reward.ID), reward.Amount});
+    } else if (const ProductConfig* product = Service<IAPManager>()->GetProductConfig(data_.ProductID)) {
+        using enum RewardUIType;
+        for (const auto& [type, amount] : {std::pair{Coin, product->Coins},
+                                           {UnlimitedLives, product->UnlimitedLives},
+                                           {AddSlotBooster, product->Slots},
+                                           {UndoBooster, product->Undo},
+                                           {PickPassengerBooster, product->PickPassenger},
+                                           {DoubleBusBooster, product->DoubleBus},
+                                           {MultiplyRewards, product->MultiplyRewards}}) {
+            if (amount > 0) rewards_.push_back({type, amount});
+        }
+    }
+    for (const Ref<RewardUI>& widget : rewardUIs) widget->SetActive(false);
+    for (size_t k = 0; k < rewards_.size() && k < rewardUIs.size(); ++k) {
+        rewardUIs[k]->Initialize();
+        rewardUIs[k]->SetRewardUI(rewards_[k].type, rewards_[k].amount);
+        rewardUIs[k]->SetActive(true);
+    }
+}
+
+void LadderOfferTier::SetIAPPrice() {
+    if (!data_.IsFree()) claimButton->SetText(Service<IAPManager>()->GetProductLocalizedPrice(data_.ProductID));
+}
+
+void LadderOfferTier::SetClaimed() {
+    isClaimed_ = true;
+    Tween::Scale(claimButton->SceneObject(), 0, 0.15f).Ease(Ease::OutSine);
+    claimed->SetActive(true);
+    claimed->SetLocalScale(0);
+    Tween::Scale(claimed, 1, 0.15f).Ease(Ease::OutSine);
+}
+
+void LadderOfferTier::SetUnlocked() {
+    isLocked_ = false;
+    lock->SetActive(false);
+    kit::Recolor(claimButton, kit::Green);
+}
+
+void LadderOfferTier::OnClaimButtonClicked() {
+    if (isLocked_) {
+        // A hint rises and fades over the card.
+        const Ref<Object> hint = unlockText->SceneObject();
+        Tween::KillAll(hint);
+        hint->SetActive(true);
+        hint->SetAnchoredPosition({0, 0});
+        unlockText->color = kWhite;
+        Tween::LocalMoveY(hint, 250, 1).Ease(Ease::OutSine).OnComplete([hint] { hint->SetActive(false); });
+        return;
+    }
+    if (!isClaimed_) panel_->ClaimOffer(this);
+}
+
+// A screen and its event
+
+DateTime LadderOfferPanel::StoredEndDate() const {
+    return PlayerPrefsManager::GetLadderOfferEndDate(type_);
+}
+
+void LadderOfferPanel::StoreEndDate(DateTime endDate) {
+    PlayerPrefsManager::SetLadderOfferEndDate(type_, endDate);
+}
+
+void LadderOfferPanel::StartNewEdition(DateTime /*oldEnd*/) {
+    // A new window starts at the first tier, also after a finished ladder.
+    PlayerPrefsManager::ResetLadderOfferPrefs(type_);
+}
+
+const GrantPlace& LadderOfferPanel::ClosedEditionGrant() const {
+    return kLadderClosed;
+}
+
+int LadderOfferPanel::GetCurrentTier() const {
+    return PlayerPrefsManager::GetLadderOfferCurrentTier(type_);
+}
+
+std::string LadderOfferPanel::TrackID() const {
+    switch (type_) {
+        case RemoteEventType::LadderOffer_ZigZag: return "ladder_offer_2";
+        case RemoteEventType::LadderOffer_Wheel: return "ladder_offer_3";
+        default: return "ladder_offer_1";
+    }
+}
+
+bool LadderOfferPanel::ForcedPopup() const {
+    return manager_->ForcedPopup();
+}
+
+void LadderOfferPanel::Initialize(Ref<LadderOfferManager> manager) {
+    manager_ = manager;
+    const std::string name = ToString(type_);
+    const auto config = RemoteValues::LadderOfferConfig();
+    for (const LadderOfferData& data : config->LadderOffers) {
+        if (data.OfferType == name) {
+            data_ = data;
+            break;
+        }
+    }
+    remainingTime->Initialize(Entry()->UseLocalTime);
+    remainingTime->SetEndTime("ladder_offer_" + name, EndDate(), [self = Ref<LadderOfferPanel>(this)] {
+        if (self) self->EventOver();
+    });
+    closeButton->onClick.Clear();
+    closeButton->onClick.Add(this, &LadderOfferPanel::OnCloseButtonClicked);
+    SetLadderSkin(skins, ChooseLadderSkin(layout_));
+    OnInitializeTiers();
+}
+
+int LadderOfferPanel::VisibleCards() const {
+    switch (layout_) {
+        case LadderLayoutKind::Column: return kColumnCards;
+        case LadderLayoutKind::Path: return kPathCards;
+        case LadderLayoutKind::Wheel: return kWheelCards;
+    }
+    return kColumnCards;
+}
+
+void LadderOfferPanel::OnInitializeTiers() {
+    if (!data_) return;
+    const int n = TierCount();
+    // The column's last three tiers stay together, claimed ones marked.
+    int first = GetCurrentTier();
+    if (layout_ == LadderLayoutKind::Column) first = std::min(first, std::max(n - kColumnCards, 0));
+    for (int t = first; t < n; ++t) {
+        const Ref<LadderOfferTier> card = Instantiate(tierTemplate, tierHolder);
+        card->Initialize(this, data_->TierDatas[size_t(t)], t);
+        tiers_.push_back(card);
+    }
+    PlaceCards(false);
+}
+
+/// The cards still to come stand in their places: a column, a winding path or around the wheel.
+void LadderOfferPanel::PlaceCards(bool animate) {
+    int slot = 0;
+    for (const Ref<LadderOfferTier>& card : tiers_) {
+        const bool shown = slot < VisibleCards();
+        Vec2 place{0, 0};
+        switch (layout_) {
+            case LadderLayoutKind::Column: place = {0, 330 - float(slot) * 330}; break;
+            case LadderLayoutKind::Path: place = {slot % 2 == 0 ? -170.0f : 170.0f, 560 - float(slot) * 230}; break;
+            case LadderLayoutKind::Wheel: {
+                // Each card stands on the rim, a step further round than the one before; the turning wheel brings
+                // the next one to the top.
+                const float degrees = float(card->Index()) * -kWheelStep;
+                const float angle = glm::radians(90.0f + degrees);
+                place = {kWheelRadius * std::cos(angle), kWheelRadius * std::sin(angle)};
+                card->SceneObject()->SetLocalEuler({0, 0, degrees});
+                break;
+            }
+        }
+        const Ref<Object> object = card->SceneObject();
+        object->SetActive(shown);
+        if (animate) {
+            Tween::LocalMove(object, Vec3(place, 0), 0.25f).Delay(0.15f * float(slot)).Ease(Ease::OutSine);
+        } else {
+            object->SetAnchoredPosition(place);
+        }
+        ++slot;
+    }
+}
+
+void LadderOfferPanel::SetIAPPrices() {
+    for (const Ref<LadderOfferTier>& card : tiers_) card->SetIAPPrice();
+}
+
+void LadderOfferPanel::OnShown() {
+    SetIAPPrices();
+}
+
+void LadderOfferPanel::ClaimOffer(Ref<LadderOfferTier> tier) {
+    claimedTier_ = tier;
+    if (!tier->Data().IsFree()) {
+        const auto shop = Service<IAPManager>();
+        if (!subscribed_) {
+            subscribed_ = true;
+            shop->OnPurchaseProductSuccess.Add(this, &LadderOfferPanel::OnIAPProductPurchased);
+        }
+        shop->BuyProduct(tier->Data().ProductID, ForcedPopup() ? "session_start" : "main_menu_button");
+        return;
+    }
+    HandleClaim(tier->Data());
+    OnOfferClaimed(tier);
+    Service<ITrackAPI>()->LadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());
+    claimedTier_ = {};
+}
+
+void LadderOfferPanel::OnIAPProductPurchased(const std::string& productId, bool restored) {
+    if (restored || !claimedTier_ || productId != claimedTier_->Data().ProductID) return;
+    const Ref<LadderOfferTier> tier = std::exchange(claimedTier_, {});
+    OnOfferClaimed(tier);
+    Service<ITrackAPI>()->LadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());
+}
+
+void LadderOfferPanel::HandleClaim(const LadderOfferTierData& tier) const {
+    const GrantPlace place{WalletUpdateReason::ladder_offer, "ladder_offer_" + tier.ProductID, tier.ProductID, true,
+                           true};
+    GrantRewards(FreeRewards(tier), place);
+    Log::Info("[LADDER OFFER] Claimed {}", tier.ProductID);
+}
+
+void LadderOfferPanel::OnOfferClaimed(Ref<LadderOfferTier> tier) {
+    // The ladder moves on in the frame of the claim; the animation only follows.
+    canClose_ = false;
+    const int next = GetCurrentTier() + 1;
+    PlayerPrefsManager::SetLadderOfferCurrentTier(type_, next);
+    tier->SetClaimed();
+    if (next >= TierCount()) {
+        Hub().OnLadderOfferCompleted.Raise();
+        Service<ITrackAPI>()->LadderOfferAllTiersClaimed(TrackID());
+    }
+    StartRoutine(AnimateClaim(tier));
+}
+
+Routine LadderOfferPanel::AnimateClaim(Ref<LadderOfferTier> tier) {
+    const auto position = std::ranges::find(tiers_, tier);
+    const bool lastThree = layout_ == LadderLayoutKind::Column && TierCount() - tier->Index() <= kColumnCards;
+    if (lastThree) {
+        if (position != tiers_.end() && std::next(position) != tiers_.end()) (*std::next(position))->SetUnlocked();
+        canClose_ = true;
+        co_return;
+    }
+    co_await Seconds(0.2f);
+    if (layout_ == LadderLayoutKind::Wheel) {
+        co_await Tween::LocalRotate(wheel, {0, 0, wheel->LocalEuler().z + kWheelStep}, 1.5f).Ease(Ease::InOutSine);
+    }
+    co_await Tween::Scale(tier->SceneObject(), 0, 0.5f).Ease(Ease::OutSine);
+    tier->SetActive(false);
+    std::erase(tiers_, tier);
+    if (!tiers_.empty()) tiers_.front()->SetUnlocked();
+    PlaceCards(true);
+    canClose_ = true;
+}
+
+void LadderOfferPanel::OnCloseButtonClicked() {
+    if (!canClose_) return;
+    manager_->HidePanel();
+}
+
+void LadderOfferPanel::OnEventOver() {
+    manager_->HidePanel();
+    timeFinished_ = true;
+    Hub().OnLadderOfferCompleted.Raise();
+}
+
+// The manager
+
+void LadderOfferManager::OnCreate() {
+    ServiceLocator::Add<LadderOfferManager>(this);
+}
+
+void LadderOfferManager::Start() {
+    Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) {
+        if (!isVisible) {
+            ShowButton(false);
+            Hub().OnLadderOfferShown.Raise(false, false);
+            return;
+        }
+        allLaunchpadStepsCompleted_ = false;
+        if (!activeOfferPanel_) return;
+        const bool shown = IsAvailable(true);
+        ShowButton(shown);
+        Hub().OnLadderOfferShown.Raise(shown, false);
+    });
+    Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] { allLaunchpadStepsCompleted_ = true; });
+    Hub().OnWinStreakOpened.Add(this, [this] { ShowButton(false); });
+    Hub().OnWinStreakClosed.Add(this, [this] { ShowButton(IsAvailable(true)); });
+    Service<IAPManager>()->OnAPIInitialized.Add(this, [this] {
+        if (activeOfferPanel_) activeOfferPanel_->SetIAPPrices();
+    });
+    mainButton->onClick.Add(this, &LadderOfferManager::OnMainButtonClicked);
+    StartRoutine(Initialization());
+}
+
+Routine LadderOfferManager::Initialization() {
+    co_await Until([this] {
+        return std::ranges::all_of(offerPanels,
+                                   [](const Ref<LadderOfferPanel>& panel) { return panel->IsInitialized(); });
+    });
+    for (const Ref<LadderOfferPanel>& panel : offerPanels) {
+        if (panel->Entry() && panel->Entry()->IsActive && panel->IsWindowOpen()) {
+            activeOfferPanel_ = panel;
+            break;
+        }
+    }
+    if (!activeOfferPanel_) {
+        ShowButton(false);
+        mainPanel->SetActive(false);
+    } else {
+        Hub().OnLadderOfferCompleted.Add(this, &LadderOfferManager::OnLadderOfferCompleted);
+        activeOfferPanel_->Initialize(this);
+        // The button's only season is the path's Fourth of July; the wheel has a look of its own.
+        const bool wheelRuns = activeOfferPanel_->Layout() == LadderLayoutKind::Wheel;
+        const bool july4th =
+            activeOfferPanel_->Layout() == LadderLayoutKind::Path && RemoteValues::July4thZigZagLadderActive();
+        const LadderOfferSkin skin = july4th ? LadderOfferSkin::July4th : LadderOfferSkin::Default;
+        for (const LadderSkinLook& look : mainButtonSkins) look.BG->SetActive(!wheelRuns && look.ID == skin);
+        wheelLadderBG->SetActive(wheelRuns);
+        const bool shown = IsAvailable(false);
+        ShowButton(shown);
+        Hub().OnLadderOfferShown.Raise(shown, false);
+        remainingTime->Initialize(activeOfferPanel_->Entry()->UseLocalTime);
+        remainingTime->SetEndTime("ladder_offer_main" + ToString(activeOfferPanel_->LadderType()),
+                                  activeOfferPanel_->EndDate(), nullptr);
+    }
+    // The launchpad waits a few frames more, for the screen's layout to settle.
+    for (int frame = 0; frame < kPanelSettleFrames; ++frame) co_await EndOfFrame();
+    initialized_ = true;
+}
+
+bool LadderOfferManager::IsActivePanelWheel() const {
+    return activeOfferPanel_ && activeOfferPanel_->LadderType() == RemoteEventType::LadderOffer_Wheel;
+}
+
+bool LadderOfferManager::IsAvailable(bool withTimeOut) const {
+    if (!activeOfferPanel_ || !activeOfferPanel_->Data()) return false;
+    const int level = CurrentLevel();
+    if (level < 2 || level < activeOfferPanel_->Entry()->StartLevel) return false;
+    if (activeOfferPanel_->GetCurrentTier() >= activeOfferPanel_->TierCount()) return false;
+    return !withTimeOut || !activeOfferPanel_->IsTimeFinished();
+}
+
+void LadderOfferManager::ShowButton(bool shown) {
+    mainButton->SceneObject()->Parent()->SetActive(shown);
+}
+
+Routine LadderOfferManager::WaitForCompleted() {
+    co_await Until([this] { return initialized_; });
+    // A chain started again while the screen is open waits for it, so that nothing opens over it.
+    co_await Until([this] { return !mainPanel->IsActiveSelf(); });
+    if (!IsAvailable(false) || forcelanded_ || !SessionStartPopups::ShowUnlessSuppressed()) co_return;
+    forcelanded_ = true;
+    panelClosed_ = false;
+    ShowPanel(true);
+    co_await Until([this] { return panelClosed_; });
+}
+
+void LadderOfferManager::ShowPanel(bool forced) {
+    forcedPopup_ = forced;
+    mainPanel->SetActive(true);
+    for (const Ref<LadderOfferPanel>& panel : offerPanels) panel->screen->SetActive(panel == activeOfferPanel_);
+    activeOfferPanel_->OnShown();
+    Service<ITrackAPI>()->LadderOfferShown(activeOfferPanel_->TrackID(), forced);
+}
+
+void LadderOfferManager::HidePanel() {
+    Service<ITrackAPI>()->LadderOfferClosed(forcedPopup_);
+    mainPanel->SetActive(false);
+    panelClosed_ = true;
+}
+
+void LadderOfferManager::OnMainButtonClicked() {
+    if (!allLaunchpadStepsCompleted_ || !activeOfferPanel_) return;
+    Service<ITrackAPI>()->LadderOfferTapped();
+    Service<IHapticAPI>()->PlaySoft();
+    ShowPanel(false);
+}
+
+void LadderOfferManager::OnLadderOfferCompleted() {
+    ShowButton(false);
+    Hub().OnLadderOfferShown.Raise(false, true);
+}
+
+}  // namespace game

@@ -1,0 +1,574 @@
+#include "aids/lives/LifeController.h"
+#include "aids/lives/LifeFailedPopupView.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/StoredValue.h"
+#include "core/wallet/IWalletAPI.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
+#include "play/BoardTest.h"
+#include "shop/offers/EndGameOfferManager.h"
+#include "shop/offers/IAPOfferButtons.h"
+#include "shop/offers/IAPOfferManager.h"
+#include "shop/offers/IAPOfferPanel.h"
+#include "shop/offers/LadderOfferManager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kSheet = "Test purchase";
+
+// The greens fill the bench while the red bus waits for its passenger.
+const TestLevel kCrowded({"GGGGGGGGR"}, "R G3");
+
+/// One offer of the timed offers' record, running every day from level 2 on unless `fields` say otherwise.
+std::string Offer(std::string_view id, std::string_view product, std::string_view fields = "") {
+    return fmt::format(R"({{"ID": "{}", "ProductID": "{}", "IsActive": true, "ActiveDays": [0, 1, 2, 3, 4, 5, 6],
+        "ShowAvailability": true, "MaxBuyCount": 2, "PurchaseType": "Daily", "StartLevel": 2, "EndLevel": 9999,
+        "IapButton": true {}}})",
+                       id, product, fields);
+}
+
+/// The home screen at level 12, whose levels are won with two taps.
+class OffersTest : public BoardTest {
+protected:
+    void OpenHome(int coins, int level = 12) {
+        levelNumber = level + 4;
+        Provide({TestLevel({"RR"}, "R2")});
+        options.preferences["LEVEL"] = level;
+        options.preferences["KX_MONEY"] = coins;
+        Boot();
+    }
+    /// Until the home screen's chain of steps has ended once more.
+    void WaitForSteps() {
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > stepsSeen_; }));
+        stepsSeen_ = Logged("launchpad steps completed");
+    }
+    void Buy(std::string_view button) {
+        TapButton(button);
+        WaitForText(kSheet);
+        TapButton("StoreBuyButton");
+    }
+    static int Coins() { return Service<IWalletAPI>()->GetBalance(Currency::Coins); }
+    static Ref<IAPOfferManager> Offers() { return Service<IAPOfferManager>(); }
+
+private:
+    int stepsSeen_ = 0;
+};
+
+TEST_F(OffersTest, TheSessionStartShowsTheFirstOffersInOrderOneAfterTheOther) {
+    // The panel table serves these ids with the weekend, champion's and summer panels.
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer", "olympic_offer", "summer_offer"],
+        "OfferDatas": [)" +
+           Offer("weekend_offer", "vantor_coinpack_550") + "," + Offer("olympic_offer", "vantor_timed_ego_offer") +
+           "," + Offer("summer_offer", "vantor_unlimitedlives_coins_01") + "]}}");
+    OpenHome(40);
+    WaitForText("Weekend Deal");
+    EXPECT_FALSE(Sees("Champion's Pack"));
+    EXPECT_EQ(EventsNamed("vantor_coinpack_550_popup_shown_forced").size(), 1u);
+    TapButton("CloseButton");
+    WaitForText("Champion's Pack");
+    // The bundle of three boosters alike shows as one cell.
+    EXPECT_TRUE(Sees("1000"));
+    TapButton("CloseButton");
+    WaitForSteps();
+    EXPECT_FALSE(Sees("Summer Bundle"));
+
+    // The sales button offers the same first two, and never again by itself this session.
+    TapButton("SalesButton");
+    WaitForText("Weekend Deal");
+    EXPECT_EQ(EventsNamed("vantor_coinpack_550_popup_shown_mainmenu").size(), 1u);
+}
+
+TEST_F(OffersTest, APurchaseCountsOnceForOffersThatShareAProductAndASoldOutOfferIsGone) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer", "olympic_offer"],
+        "ShowNextOfferOnBuy": false, "OfferDatas": [)" +
+           Offer("weekend_offer", "vantor_coinpack_550") + "," + Offer("olympic_offer", "vantor_coinpack_550") + "]}}");
+    OpenHome(40);
+    WaitForText("Available 2/2");
+    Buy("Buy_weekend_offer");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 590; }));
+    // Bought, the popup closes and the queued one is dropped.
+    Wait(1);
+    EXPECT_FALSE(Sees("Champion's Pack"));
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 1);
+    EXPECT_EQ(EventsNamed("vantor_coinpack_550_popup_claimed_forced").size(), 1u);
+    EXPECT_TRUE(Offers()->CheckOfferActive("olympic_offer"));
+    WaitForSteps();
+
+    TapButton("SalesButton");
+    WaitForText("Available 1/2");
+    Buy("Buy_weekend_offer");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 1140; }));
+    Wait(1);
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 2);
+    EXPECT_FALSE(Offers()->CheckOfferActive("weekend_offer"));
+    EXPECT_FALSE(Offers()->CheckOfferActive("olympic_offer"));
+    EXPECT_FALSE(CanTap("SalesButton"));
+
+    // Sold out for today, it stays away across a restart on the same day.
+    Restart(TimeSpan::FromHours(1));
+    WaitForSteps();
+    Wait(1);
+    EXPECT_FALSE(Sees("Weekend Deal"));
+    EXPECT_FALSE(CanTap("SalesButton"));
+}
+
+TEST_F(OffersTest, ACoinOfferThatCannotBePaidForOpensTheShopAndSellsAfterATopUp) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["olympic_offer"], "OfferDatas": [)" +
+           Offer("olympic_offer", "vantor_timed_ego_offer", R"(, "IapButton": false, "CoinAmount": 500)") + "]}}");
+    OpenHome(300);
+    WaitForText("500");
+    TapButton("Buy_olympic_offer");
+    // The coin shop opens in place of the offer.
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("vantor_coinpack_550"); }));
+    EXPECT_FALSE(Sees("Champion's Pack"));
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_timed_ego_offer"), 0);
+    Buy("vantor_coinpack_550");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 850; }));
+    Wait(1);
+    TapButton("HomeTab");
+
+    TapButton("Buy_olympic_offer");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 1350; }));
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_timed_ego_offer"), 1);
+    Wait(0.5);
+    EXPECT_FALSE(Sees("Champion's Pack"));
+}
+
+TEST_F(OffersTest, AKillJustAfterTheAnswerOfABuyOneGetOneKeepsBothPacks) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["bogo_offer"], "OfferDatas": [)" +
+           Offer("bogo_offer", "vantor_coinpack_550,vantor_timed_ego_offer") + "]}}");
+    OpenHome(40);
+    WaitForText("Free!");
+    Buy("Buy_bogo_offer");
+    ASSERT_TRUE(WaitUntil([] { return Coins() > 40; }));
+    // The paid pack and the free one are the player's in the frame of the answer.
+    EXPECT_EQ(Coins(), 40 + 550 + 1000);
+    Kill();
+    Restart();
+    // Still on sale once more, it opens again by itself.
+    WaitForText("Free!");
+    EXPECT_EQ(Coins(), 1590);
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 1);
+}
+
+TEST_F(OffersTest, TheShopSellsTheSegmentsPackOfARunningOfferAndCountsItUnderTheOffersOwn) {
+    Config(R"({"SHOP_CONFIG_V3": {"Products": [
+        {"ProductId": "vantor_unlimitedlives_coins_01", "ShowInShop": true, "Coins": 1500, "UnlimitedLives": 60,
+         "BundleName": "Lives and coins", "Tag": "Weekend"},
+        {"ProductId": "vantor_coinpack_550", "ShowInShop": true, "Coins": 550}]}})");
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer"], "OfferDatas": [)" +
+           Offer("weekend_offer", "vantor_unlimitedlives_coins_01",
+                 R"(, "MaxBuyCount": 1, "Segments": [{"ID": "segment2", "ProductID": "vantor_coinpack_550"}])") +
+           "]}}");
+    // A player who bought nothing for thirty days falls into the second segment.
+    options.preferences["IAP_REVENUE_LAST_30_DAYS"] = R"({"FirstCheckedDate": "10/01/2026 12:00:00",
+        "LastCheckedDate": "12/25/2026 12:00:00", "Revenues": []})";
+    OpenHome(40);
+    WaitForText("Weekend Deal");
+    TapButton("CloseButton");
+    WaitForSteps();
+    TapButton("ShopTab");
+    WaitForText("AVAILABLE 1/1");
+    EXPECT_TRUE(Sees("Lives and coins"));
+    Buy("vantor_unlimitedlives_coins_01");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 590; }));
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_unlimitedlives_coins_01"), 1);
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("vantor_unlimitedlives_coins_01"));
+    EXPECT_FALSE(Offers()->CheckOfferActive("weekend_offer"));
+}
+
+TEST_F(OffersTest, TheSpecialOfferHasAButtonInItsSeasonsSkinAndTheSalesButtonLeavesItOut) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "SpecialOffer": "halloween_offer",
+        "Order": ["halloween_offer", "weekend_offer"], "SessionMaxOfferCount": 1, "OfferDatas": [)" +
+           Offer("halloween_offer", "vantor_timed_ego_offer") + "," + Offer("weekend_offer", "vantor_coinpack_550") +
+           "]}}");
+    OpenHome(40);
+    // The session start leaves the special offer in.
+    WaitForText("Spooky Sale");
+    TapButton("CloseButton");
+    WaitForSteps();
+    const Ref<Object> special = FindNamed(*Offers()->specialOfferButton->SceneObject(), "SpecialOfferButton");
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("SpecialOfferButton"); })) << Screen();
+    for (const char* skin : {"Skin_halloween_offer", "Skin_4th_of_july", "Skin_thanksgiving_offer"}) {
+        EXPECT_EQ(FindNamed(*special, skin)->IsActiveSelf(), std::string_view(skin) == "Skin_halloween_offer") << skin;
+    }
+    TapButton("SalesButton");
+    WaitForText("Weekend Deal");
+    EXPECT_FALSE(Sees("Spooky Sale"));
+    TapButton("CloseButton");
+    Wait(0.5);
+    TapButton("SpecialOfferButton");
+    WaitForText("Spooky Sale");
+    EXPECT_EQ(EventsNamed("vantor_timed_ego_offer_popup_shown_mainmenu").size(), 1u);
+}
+
+TEST_F(OffersTest, TheSalesButtonIsThereFromTheFirstVisitWhenTheSessionStartShowsNothing) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer"], "SessionMaxOfferCount": 0,
+        "OfferDatas": [)" +
+           Offer("weekend_offer", "vantor_coinpack_550") + "]}}");
+    OpenHome(40);
+    WaitForSteps();
+    EXPECT_TRUE(WaitUntil([&] { return CanTap("SalesButton"); })) << Screen();
+    EXPECT_FALSE(Sees("Weekend Deal"));
+}
+
+TEST_F(OffersTest, TheNoAdsButtonOpensTheTimedNoAdsOfferOnItsDaysAndItsOwnPopupOnOthers) {
+    // The test's clock stands on a Saturday, 6.
+    const std::pair<const char*, const char*> cases[] = {{"[6]", "Buy_noads"}, {"[1]", "AcceptButton"}};
+    levelNumber = 16;
+    Provide({TestLevel({"RR"}, "R2")});
+    bool booted = false;
+    for (const auto& [days, button] : cases) {
+        SCOPED_TRACE(days);
+        options.remote = {};
+        Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["noads", "weekend_offer"],
+            "SessionMaxOfferCount": 0, "OfferDatas": [)" +
+               Offer("noads", "noads", fmt::format(R"(, "ActiveDays": {}, "MaxBuyCount": 1)", days)) + "," +
+               Offer("weekend_offer", "vantor_coinpack_550") + "]}}");
+        options.preferences["LEVEL"] = 12;
+        std::exchange(booted, true) ? Restart() : Boot();
+        WaitForSteps();
+        TapButton("NoAdsButton");
+        EXPECT_TRUE(WaitUntil([&] { return CanTap(button); })) << Screen();
+        Kill();
+    }
+}
+
+TEST_F(OffersTest, LivesOfAPackReadAsHoursFromAnHourOn) {
+    const std::pair<int, const char*> cases[] = {{30, "30m"}, {60, "1h"}, {90, "1.5h"}, {100, "1.67h"}, {180, "3h"}};
+    for (const auto& [minutes, text] : cases) EXPECT_EQ(LivesHoursText(minutes), text) << minutes;
+}
+
+TEST_F(OffersTest, WithTheBuiltInRecordNoOfferShows) {
+    OpenHome(40);
+    WaitForSteps();
+    EXPECT_FALSE(CanTap("SalesButton"));
+    EXPECT_FALSE(Offers()->CheckOfferActive("vip_offer"));
+    EXPECT_TRUE(Offers()->GetOfferReachedMaxBuyCount("vip_offer"));
+    EXPECT_EQ(Offers()->GetOfferCurrentBuyCountAndMaxBuyCount("vip_offer"), std::pair(0, 0));
+}
+
+/// A level lost to a full bench, with the carousel switched on.
+class CarouselTest : public BoardTest {
+protected:
+    CarouselTest() {
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        options.preferences["KX_MONEY"] = 100;
+    }
+    void Lose() {
+        Play(kCrowded);
+        for (int x = 0; x < 5; ++x) TapCell(x, 0);
+        Settle();
+        WaitForText("Out of space!");
+    }
+    static int Coins() { return Service<IWalletAPI>()->GetBalance(Currency::Coins); }
+};
+
+TEST_F(CarouselTest, ALossShowsThePagesAndBuyingOnePaysItAndLetsTheLevelGoOn) {
+    Config(R"({"ego_config_v3": {"IsActive": true, "OfferDatas": [{"ID": "vantor_coinpack_550"},
+        {"ID": "vantor_unlimitedlives_coins_01"}]}})");
+    Lose();
+    ASSERT_TRUE(CanTap("EGOBuy_vantor_coinpack_550"));
+    TapButton("EGOBuy_vantor_coinpack_550");
+    WaitForText(kSheet);
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 650; }));
+    EXPECT_EQ(EventsNamed("iap_item_tapped").size(), 1u);
+    // The coins pay for carrying on.
+    TapButton("ContinueButton");
+    Settle();
+    EXPECT_EQ(State(), "playing");
+    EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(CarouselTest, TheCountdownPageCountsDownOnTheFirstLossAndStandsStillWhileItsPurchaseIsPending) {
+    Config(R"({"ego_config_v3": {"IsActive": true, "SpecialOfferActive": true, "SpecialOfferDuration": 10,
+        "OfferDatas": [], "SpecialOfferData": {"ID": "vantor_timed_ego_offer"}}})");
+    Lose();
+    WaitForText("10s");
+    Wait(2.05);
+    EXPECT_TRUE(Sees("8s"));
+    TapButton("EGOBuy_vantor_timed_ego_offer");
+    WaitForText(kSheet);
+    Wait(3);
+    EXPECT_TRUE(Sees("8s"));
+    // A second tap of the sheet's cancel, or another page's failure, must not set it running while pending.
+    TapButton("StoreCancelButton");
+    Wait(2.05);
+    EXPECT_TRUE(Sees("6s"));
+
+    TapButton("EGOBuy_vantor_timed_ego_offer");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 1100; }));
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("EGOBuy_vantor_timed_ego_offer"));
+}
+
+TEST_F(CarouselTest, LockedBoostersHideTheirPagesAndOnlyThoseComeBack) {
+    // At level 2 every booster is still locked: the bundle page goes, the coin page stays, and the seasonal page of an
+    // offer that does not run stays away throughout.
+    Config(R"({"ego_config_v3": {"IsActive": true, "OfferDatas": [{"ID": "vantor_coinpack_550"},
+        {"ID": "vantor_timed_ego_offer"}, {"ID": "vantor_thanksgivingoffer"}]}})");
+    Lose();
+    const Ref<EndGameOfferManager> carousel = Service<LifeController>()->failedPopupOutOfSlots->offers;
+    const auto shown = [&] {
+        std::vector<std::string> names;
+        for (const Ref<EndGameOfferView>& page : carousel->OfferViews()) {
+            if (page->SceneObject()->IsActiveSelf()) names.push_back(page->InitProductID());
+        }
+        return names;
+    };
+    EXPECT_THAT(shown(), testing::ElementsAre("vantor_coinpack_550"));
+    EXPECT_EQ(carousel->ActiveOfferCount(), 1);
+
+    // Once nothing is locked, what the lock hid comes back, and only that.
+    carousel->HideOffersWith({});
+    EXPECT_THAT(shown(), testing::ElementsAre("vantor_coinpack_550", "vantor_timed_ego_offer"));
+    carousel->HideOffersWith({RewardUIType::AddSlotBooster});
+    EXPECT_THAT(shown(), testing::ElementsAre("vantor_coinpack_550"));
+}
+
+TEST_F(CarouselTest, ThePremiumPassBoughtFromItsPageAfterACancelOpensTheTilesItPromisedAndTheLevelGoesOn) {
+    ShippedConfig();
+    Config(R"({"events_config_v3": {"Events": [{"EventType": "BattlePass", "IsActive": true, "TimeType": "Monthly",
+        "StartHour": 0, "EndHour": 23, "StartLevel": 2}]}})");
+    Lose();
+    const size_t places = Bench().size();
+    TapButton("EGOBuy_vantor_battlepass_premium");
+    TapButton("BuyPremiumPassButton");
+    WaitForText(kSheet);
+    // Cancelled, the pass's panel stays for another try, which still counts as the page's.
+    TapButton("StoreCancelButton");
+    TapButton("BuyPremiumPassButton");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return BattlePassPrefManager::GetPremiumActive(); }));
+    Settle();
+    EXPECT_EQ(State(), "playing");
+    EXPECT_FALSE(Sees("Out of space!"));
+    EXPECT_GT(Bench().size(), places);
+    EXPECT_EQ(Coins(), 100);
+}
+
+/// The calendar entry of a ladder that runs all week around the test's clock.
+std::string LadderEntry(std::string_view type, int startLevel = 2) {
+    return fmt::format(R"({{"events_config_v3": {{"Events": [{{"EventType": "{}", "IsActive": true, "TimeType": "Date",
+        "StartDate": "20/12/2026 00:00:00", "EndDate": "31/12/2026 23:59:59", "StartLevel": {}}}]}}}})",
+                       type, startLevel);
+}
+
+/// A ladder's tiers: a free one, then a paid one and a free one.
+std::string LadderTiers(std::string_view type) {
+    return fmt::format(R"({{"ladder_offer_config_v2": {{"LadderOffers": [{{"OfferType": "{}", "TierDatas": [
+        {{"Type": "Free", "ProductID": "first_free", "Coins": 100, "DoubleBus": 1}},
+        {{"Type": "IAP", "ProductID": "vantor_coinpack_550"}},
+        {{"Type": "Free", "ProductID": "second_free", "Undo": 2}}]}}]}}}})",
+                       type);
+}
+
+class LadderTest : public OffersTest {
+protected:
+    LadderTest() {
+        for (const char* counter :
+             {"COUNTER_ADD_SLOTS_BOOSTER", "COUNTER_UNDO_BOOSTER", "COUNTER_MULTIPLEBUS_BOOSTER"}) {
+            options.preferences[counter] = 0;
+        }
+    }
+    static int Tier(std::string_view type) { return Counter(fmt::format("ladder_offer_current_tier{}", type)); }
+    static int Counter(const std::string& key) { return ReadStored(key, 0); }
+};
+
+TEST_F(LadderTest, TheColumnOpensByItselfOnceAndItsFreeTierPaysAndMovesTheLadderOn) {
+    Config(LadderEntry("LadderOffer_Default"));
+    OpenHome(0, 2);
+    WaitForText("Treasure Ladder");
+    const Json::Array shown = EventsNamed("ladder_offer_shown_forced");
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]["params"]["id"], "ladder_offer_1");
+    EXPECT_FALSE(CanTap("LadderClaim_1"));
+
+    const int slots = Counter("COUNTER_ADD_SLOTS_BOOSTER");
+    const int undo = Counter("COUNTER_UNDO_BOOSTER");
+    TapButton("LadderClaim_0");
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(Counter("COUNTER_ADD_SLOTS_BOOSTER"), slots + 1);
+    EXPECT_EQ(Counter("COUNTER_UNDO_BOOSTER"), undo + 2);
+    EXPECT_EQ(Get("ladder_offer_current_tierLadderOffer_Default"), 1);
+    std::vector<Json> claimed;
+    std::vector<std::string> sources;
+    for (const Json& event : Events()) {
+        if (event["name"] == "ladder_offer_item_claimed_forced") claimed.push_back(event);
+        if (event["name"] == "transaction") sources.push_back(event["params"]["source"].AsString());
+    }
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_EQ(claimed[0]["params"]["item_id"], "ladder_offer_non_iap_1");
+    EXPECT_EQ(claimed[0]["params"]["step"], 0);
+    EXPECT_THAT(sources, testing::Contains("ladder_offer_ladder_offer_non_iap_1"));
+
+    // Closed once its claim has played, it waits for its button, and the next tier is the one to claim.
+    Wait(2);
+    TapButton("CloseButton");
+    WaitForSteps();
+    Restart();
+    WaitForText("Treasure Ladder");
+    TapButton("CloseButton");
+    WaitForSteps();
+    TapButton("LadderOfferButton");
+    WaitForText("Treasure Ladder");
+    EXPECT_EQ(EventsNamed("ladder_offer_shown_mainmenu").size(), 1u);
+    EXPECT_TRUE(CanTap("LadderClaim_1"));
+}
+
+struct LadderCase {
+    const char* type;
+    const char* title;
+};
+
+class LadderLayoutTest : public LadderTest, public testing::WithParamInterface<LadderCase> {};
+
+TEST_P(LadderLayoutTest, ClaimsItsTiersInTurnThroughTheStoreToo) {
+    const auto [type, title] = GetParam();
+    Config(LadderEntry(type));
+    Config(LadderTiers(type));
+    OpenHome(0, 3);
+    WaitForText(title);
+    const int doubleBus = Counter("COUNTER_MULTIPLEBUS_BOOSTER");
+    TapButton("LadderClaim_0");
+    EXPECT_EQ(Coins(), 100);
+    EXPECT_EQ(Counter("COUNTER_MULTIPLEBUS_BOOSTER"), doubleBus + 1);
+    EXPECT_EQ(Tier(type), 1);
+    // The free tier after the paid one stays locked until the store has answered.
+    Wait(3);
+    TapName("LadderClaim_2");
+    EXPECT_EQ(Tier(type), 1);
+    Buy("LadderClaim_1");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 650; }));
+    EXPECT_EQ(Tier(type), 2);
+    Wait(3);
+    TapButton("LadderClaim_2");
+    EXPECT_EQ(Tier(type), 3);
+    EXPECT_EQ(EventsNamed("ladder_offer_all_items_claimed").size(), 1u);
+    Wait(3);
+    TapButton("CloseButton");
+    WaitForSteps();
+    EXPECT_FALSE(CanTap("LadderOfferButton"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, LadderLayoutTest,
+                         testing::Values(LadderCase{"LadderOffer_Default", "Treasure Ladder"},
+                                         LadderCase{"LadderOffer_ZigZag", "Winding Road"},
+                                         LadderCase{"LadderOffer_Wheel", "Prize Wheel"}),
+                         [](const auto& info) { return std::string(info.param.type).substr(12); });
+
+struct SkinCase {
+    const char* type;
+    const char* switches;
+    const char* title;
+    /// The main button's look.
+    const char* button;
+};
+
+TEST_F(LadderTest, SeasonalSwitchesDressTheScreensAndTheButtonInTheirOrder) {
+    const SkinCase cases[] = {
+        {"LadderOffer_Default", "{}", "Treasure Ladder", "Default"},
+        {"LadderOffer_Default", R"({"christmas_default_ladder_active": true})", "Winter Ladder", "Default"},
+        {"LadderOffer_Default",
+         R"({"christmas_default_ladder_active": true, "halloween_config": {"LadderDefaultHalloweenActive": true}})",
+         "Spooky Ladder", "Default"},
+        {"LadderOffer_ZigZag", R"({"4th_of_july_zigzag_ladder_active": true})", "Stars & Stripes", "Stars & Stripes"},
+        // The treasure hunt comes first on the path; the button keeps the Fourth of July.
+        {"LadderOffer_ZigZag",
+         R"({"4th_of_july_zigzag_ladder_active": true, "ladder_offer_treasure_hunt_active": true})", "Treasure Hunt",
+         "Stars & Stripes"},
+        {"LadderOffer_Wheel", R"({"4th_of_july_zigzag_ladder_active": true})", "Prize Wheel", "Wheel"},
+    };
+    levelNumber = 7;
+    Provide({TestLevel({"RR"}, "R2")});
+    bool booted = false;
+    for (const SkinCase& skin : cases) {
+        SCOPED_TRACE(skin.switches);
+        options.remote = {};
+        Config(LadderEntry(skin.type));
+        Config(LadderTiers(skin.type));
+        Config(skin.switches);
+        options.preferences["LEVEL"] = 3;
+        std::exchange(booted, true) ? Restart() : Boot();
+        WaitForText(skin.title);
+        for (const char* title : {"Treasure Ladder", "Winding Road", "Winter Ladder", "Spooky Ladder",
+                                  "Stars & Stripes", "Treasure Hunt"}) {
+            if (std::string_view(title) != skin.title) EXPECT_FALSE(Sees(title)) << title;
+        }
+        const Ref<Object> button = Service<LadderOfferManager>()->mainButton->SceneObject();
+        for (const char* look : {"Default", "Stars & Stripes", "Wheel"}) {
+            EXPECT_EQ(FindNamed(*button, look)->IsActiveSelf(), std::string_view(look) == skin.button) << look;
+        }
+        Kill();
+    }
+}
+
+TEST_F(LadderTest, AKillJustAfterAPaidTiersAnswerKeepsThePackAndTheStep) {
+    Config(LadderEntry("LadderOffer_Default"));
+    Config(LadderTiers("LadderOffer_Default"));
+    options.preferences["ladder_offer_current_tierLadderOffer_Default"] = 1;
+    options.preferences["ladder_offer_end_dateLadderOffer_Default"] = "12/31/2026 23:59:59";
+    OpenHome(40, 2);
+    WaitForText("Treasure Ladder");
+    Buy("LadderClaim_1");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 590; }));
+    EXPECT_EQ(Tier("LadderOffer_Default"), 2);
+    Kill();
+    Restart();
+    WaitForText("Treasure Ladder");
+    EXPECT_EQ(Coins(), 590);
+    EXPECT_EQ(Tier("LadderOffer_Default"), 2);
+    EXPECT_TRUE(WaitUntil([&] { return CanTap("LadderClaim_2"); }));
+}
+
+TEST_F(LadderTest, TheWindowsEndClosesTheScreenAndTakesTheButtonAway) {
+    // The test's clock starts at noon; the window ends a minute later.
+    Config(R"({"events_config_v3": {"Events": [{"EventType": "LadderOffer_Default", "IsActive": true,
+        "TimeType": "Date", "StartDate": "20/12/2026 00:00:00", "EndDate": "26/12/2026 12:01:00", "StartLevel": 2}]}})");
+    std::vector<std::pair<bool, bool>> shown;
+    OpenHome(0, 3);
+    Hub().OnLadderOfferShown.Add(Host(), [&](bool isActive, bool check) { shown.emplace_back(isActive, check); });
+    WaitForText("Treasure Ladder");
+    TapButton("CloseButton");
+    WaitForSteps();
+    EXPECT_TRUE(CanTap("LadderOfferButton"));
+    Events();
+    Wait(60);
+    EXPECT_FALSE(CanTap("LadderOfferButton"));
+    EXPECT_EQ(EventsNamed("ladder_offer_closed_forced").size(), 1u);
+    EXPECT_THAT(shown, testing::Contains(std::pair(false, true)));
+}
+
+TEST_F(LadderTest, AChainStartedAgainOverTheOpenLadderWaitsForItBeforeTheNextPopup) {
+    Config(LadderEntry("LadderOffer_Default"));
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer"], "OfferDatas": [)" +
+           Offer("weekend_offer", "vantor_coinpack_550") + "]}}");
+    OpenHome(0, 3);
+    WaitForText("Treasure Ladder");
+    // As when the bus drives on to the next level under the open screen.
+    Hub().OnLaunchpadBusMovedToNextLevel.Raise();
+    Wait(2);
+    EXPECT_FALSE(Sees("Weekend Deal"));
+    TapButton("CloseButton");
+    WaitForText("Weekend Deal");
+    EXPECT_FALSE(Sees("Treasure Ladder"));
+}
+
+TEST_F(LadderTest, ANewWindowStartsAtTheFirstTierAndLevelOneNeverSeesTheLadder) {
+    Config(LadderEntry("LadderOffer_Default"));
+    options.preferences["ladder_offer_current_tierLadderOffer_Default"] = 6;
+    options.preferences["ladder_offer_end_dateLadderOffer_Default"] = "12/24/2026 23:59:59";
+    OpenHome(0, 1);
+    Wait(3);
+    EXPECT_FALSE(Sees("Treasure Ladder"));
+    EXPECT_FALSE(CanTap("LadderOfferButton"));
+    EXPECT_EQ(Tier("LadderOffer_Default"), 0);
+}
+
+}  // namespace
+}  // namespace game
