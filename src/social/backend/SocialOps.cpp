@@ -20,8 +20,11 @@ int64_t NextRequestId() {
     return last;
 }
 
+/// "localhost", "[::1]" or a dotted address in 127.0.0.0/8; a name that only starts like one is not.
 bool IsLoopbackHost(std::string_view host) {
-    return host == "localhost" || host == "[::1]" || host.starts_with("127.");
+    if (host == "localhost" || host == "[::1]") return true;
+    if (!host.starts_with("127.") || std::ranges::count(host, '.') != 3) return false;
+    return std::ranges::all_of(host, [](char c) { return c == '.' || (c >= '0' && c <= '9'); });
 }
 
 }  // namespace
@@ -31,8 +34,10 @@ bool SocialOps::IsAllowedUrl(std::string_view url) {
     if (!url.starts_with("http://")) return false;
     std::string_view host = url.substr(7);
     host = host.substr(0, host.find('/'));
-    if (!host.starts_with("[")) host = host.substr(0, host.find(':'));
-    else host = host.substr(0, host.find(']') + 1);
+    if (!host.starts_with("["))
+        host = host.substr(0, host.find(':'));
+    else
+        host = host.substr(0, host.find(']') + 1);
     return IsLoopbackHost(host);
 }
 
@@ -49,7 +54,9 @@ std::string SocialOps::Host() {
     return host;
 }
 
-std::string SocialOps::Token() { return Device::Current().Prefs().GetString(kTokenKey); }
+std::string SocialOps::Token() {
+    return Device::Current().Prefs().GetString(kTokenKey);
+}
 
 std::pair<int64_t, std::string> SocialOps::ReadErrorBody(std::string_view body) {
     if (body.empty() || body == "null") return {0, "Error code is null"};
@@ -115,15 +122,14 @@ void SocialOps::CheckHealth(Owner owner, double timeoutSeconds, std::function<vo
         Call(onResult, false);
         return;
     }
-    Device::Current().Http().Send(owner, {.url = host + "/", .timeoutSeconds = timeoutSeconds},
-                                  [onResult](const HttpResponse& response) {
-                                      if (response.Succeeded())
-                                          OrvantheLog::Log("TOURNAMENT", "Server is healthy: " + response.body);
-                                      else
-                                          OrvantheLog::LogError("TOURNAMENT",
-                                                                "Server health check failed: " + response.error);
-                                      Call(onResult, response.Succeeded());
-                                  });
+    Device::Current().Http().Send(
+        owner, {.url = host + "/", .timeoutSeconds = timeoutSeconds}, [onResult](const HttpResponse& response) {
+            if (response.Succeeded())
+                OrvantheLog::Log("TOURNAMENT", "Server is healthy: " + response.body);
+            else
+                OrvantheLog::LogError("TOURNAMENT", "Server health check failed: " + response.error);
+            Call(onResult, response.Succeeded());
+        });
 }
 
 }  // namespace game
