@@ -49,10 +49,13 @@ int main(int argc, char** argv) {
     int port = 0;
     std::string portFile;
     int rivals = 60;
+    // The HTTP server holds a thread for each open connection, so this bounds the clients served at once.
+    int threads = 256;
     app.add_option("--data", data, "The folder that keeps the players and scores")->required();
     app.add_option("--port", port, "The loopback port to listen on; 0 for any free one")->check(CLI::Range(0, 65535));
     app.add_option("--port-file", portFile, "A file to write the port into once the server listens");
     app.add_option("--rivals", rivals, "Simulated rivals on each board")->check(CLI::Range(0, 1000));
+    app.add_option("--threads", threads, "Connections served at once")->check(CLI::Range(1, 4096));
     CLI11_PARSE(app, argc, argv);
 
     const char* secret = std::getenv("ALL_ABOARD_GAME_SECRET");
@@ -77,8 +80,9 @@ int main(int argc, char** argv) {
         social::Service service(store, std::move(settings));
 
         httplib::Server server;
-        server.new_task_queue = [] { return new httplib::ThreadPool(32); };
+        server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
         server.set_keep_alive_max_count(1000);
+        server.set_tcp_nodelay(true);
         service.Mount(server);
         // Plain http, so only on the loopback address: anything farther goes through a TLS front.
         const int bound =

@@ -3,6 +3,7 @@
 #include "core/registry/AddService.h"
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/LeaderboardMediator.h"
+#include "social/leaderboard/TournamentManager.h"
 #include "social/profile/ProfileEditPanelController.h"
 #include "social/shark_chase/SharkChaseManager.h"
 #include "social/teams/TeamsLayout.h"
@@ -10,6 +11,7 @@
 namespace game {
 
 void InstallSocial() {
+    AddService<TournamentManager>("TournamentManager");
     AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
     ServiceLocator::Add<ILeaderboardMediator>(AddService<LeaderboardMediator>("LeaderboardMediator"));
     InstallTeams();

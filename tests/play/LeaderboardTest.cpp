@@ -3,6 +3,7 @@
 #include "play/BoardTest.h"
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardMediator.h"
+#include "social/leaderboard/TournamentManager.h"
 #include "support/SocialServer.h"
 
 namespace game {
@@ -13,7 +14,8 @@ using Json = nlohmann::json;
 /// The game against the real social server, with leaderboards on.
 class LeaderboardTest : public BoardTest {
 protected:
-    LeaderboardTest() {
+    /// `tournaments` is the server's tournament plan, when it is not null.
+    explicit LeaderboardTest(const Json& tournaments = nullptr) : server(0, tournaments) {
         setenv("ALL_ABOARD_GAME_SECRET", std::string(kTestGameSecret).c_str(), 1);
         options.settings["social_host"] = server.Url();
         Config(R"({"is_leaderboard_active": true})");
@@ -36,8 +38,15 @@ protected:
         Settle();
         Send({{0, 0}, {1, 0}});
         for (int frame = 0; frame < 1800 && !(Home()->IsActive() && State() != "playing"); ++frame) {
-            CanTap("Continue") ? TapText("Continue") : Step();
+            if (CanTap("Continue")) {
+                TapText("Continue");
+            } else if (Sees("Enjoying the ride?") && CanTap("CloseButton")) {
+                TapName("CloseButton");
+            } else {
+                Step();
+            }
         }
+        WaitForSteps();
         FinishRequests();
     }
 
@@ -56,7 +65,44 @@ protected:
         return WaitUntil([&] { return ServerScore(board) == score; });
     }
 
+    /// Runs frames until the condition holds, for at most that many seconds of real time.
+    bool WaitReal(const std::function<bool()>& condition, double seconds = 20) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Step();
+            FinishRequests();
+        }
+        return true;
+    }
+
     SocialServer server;
+};
+
+/// The weekly tournament as tournament 5, whose current edition is schedule 7, for a day.
+Json WeeklyPlan() {
+    return Json::array({{{"id", 5}, {"anchor", UnixNow() - 60}, {"period", 86400}, {"first_schedule", 7}}});
+}
+
+class WeeklyTest : public LeaderboardTest {
+protected:
+    WeeklyTest() : LeaderboardTest(WeeklyPlan()) {
+        Config(R"({"weekly_leaderboard_config": {"IsActive": true, "WeeklyTournamentId": 5,
+            "WeeklyTournamentStartLevel": 12}, "tournament_update_interval": 1})");
+    }
+
+    Json Mine() {
+        return server
+            .Post("/proxy/api/v1/tournament/mine", Json::object(), Prefs().GetString("SocialDataStorePlayerToken"))
+            .body;
+    }
+    int64_t WeeklyScore() {
+        const auto board = server.Post("/proxy/api/v1/tournament/get_board", {{"tournamentId", 5}, {"scheduleID", 7}},
+                                       Prefs().GetString("SocialDataStorePlayerToken"));
+        return board.status == 200 && !board.body.at("boardPlayers").empty()
+                   ? board.body.at("boardPlayers")[0].at("score").get<int64_t>()
+                   : -1;
+    }
 };
 
 TEST_F(LeaderboardTest, TheAllTimeBoardHoldsTheLevelReachedAndEachWinRaisesIt) {
@@ -93,6 +139,34 @@ TEST_F(LeaderboardTest, WithoutAServerTheGamePlaysOnAndAKnownPlayerStaysKnown) {
     Win();
     EXPECT_EQ(Social::GetPlayer().socialId, socialId) << "the cached player is kept when no answer comes";
     EXPECT_TRUE(Service<LeaderboardMediator>()->IsInitialized()) << "a known player starts without the server";
+}
+
+TEST_F(WeeklyTest, ThePlayerJoinsFromItsLevelAndAnOfflineWinGoesOutOnceOnReconnection) {
+    OpenHome(11);
+    ASSERT_TRUE(WaitReal([&] { return TournamentManager::IsInitialized(); }));
+    EXPECT_TRUE(Mine().at("myTournamentIds").empty()) << "below the start level nobody joins";
+    Win();
+    ASSERT_TRUE(WaitReal([&] { return !Mine().at("myTournamentIds").empty(); })) << "the start level joins";
+    EXPECT_EQ(Mine().at("myTournamentIds")[0], Json::parse(R"({"tournamentId": 5, "scheduleId": 7})"));
+    ASSERT_TRUE(WaitReal([&] { return Service<LeaderboardMediator>()->WeeklyTournament()->HasJoined; }));
+    EXPECT_EQ(WeeklyScore(), 0);
+
+    Win();
+    ASSERT_TRUE(WaitReal([&] { return WeeklyScore() == 1; })) << "a win adds one";
+
+    server.Stop();
+    Win();
+    const std::string key = "OfflineScores_Tournament_5_7";
+    ASSERT_TRUE(WaitReal([&] { return !Prefs().GetString(key).empty(); })) << "the score waits offline";
+    EXPECT_EQ(Json::parse(Prefs().GetString(key)).size(), 1u);
+    EXPECT_EQ(Json::parse(Prefs().GetString(key))[0].at("Score"), 1);
+
+    server.Start();
+    ASSERT_TRUE(WaitReal([&] { return !Prefs().HasKey(key); })) << "the next poll sends the queue";
+    EXPECT_EQ(WeeklyScore(), 2);
+    // Later polls send nothing again.
+    for (int second = 0; second < 3; ++second) WaitReal([] { return false; }, 1);
+    EXPECT_EQ(WeeklyScore(), 2);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ void SocialServer::Start() {
     const auto portFile = folder_ / "port";
     std::filesystem::remove(portFile);
     program_ = std::make_unique<BackgroundProgram>(
-        std::vector<std::string>{BuiltProgram("social-server"), "--data", folder_ / "data", "--port-file", portFile,
-                                 "--rivals", std::to_string(rivals_)},
+        std::vector<std::string>{BuiltProgram("social-server"), "--data", folder_ / "data", "--port",
+                                 std::to_string(port_), "--port-file", portFile, "--rivals", std::to_string(rivals_)},
         std::vector<std::string>{"ALL_ABOARD_GAME_SECRET=" + std::string(kTestGameSecret)});
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!std::filesystem::exists(portFile)) {

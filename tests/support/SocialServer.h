@@ -27,6 +27,7 @@ public:
     ~SocialServer();
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    /// Starts it; again on the same port after a stop.
     void Start();
     /// SIGTERM; answers whether it ended by itself with status 0.
     bool Stop();

@@ -8,6 +8,8 @@
 #include "devtools/DeveloperGate.h"
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardConfig.h"
+#include "social/leaderboard/TournamentManager.h"
+#include "social/leaderboard/WeeklyLeaderboardConfig.h"
 
 namespace game {
 namespace {
@@ -26,6 +28,7 @@ void LeaderboardMediator::OnCreate() {
     ServiceLocator::Add<LeaderboardMediator>(this);
     isLeaderBoardActive_ = RemoteValues::IsLeaderBoardActive();
     config_ = RemoteValues::LeaderboardConfig();
+    weekly_ = RemoteValues::WeeklyLeaderboardConfig();
 }
 
 void LeaderboardMediator::Start() {
@@ -44,6 +47,22 @@ void LeaderboardMediator::OnSocialInitialize() {
         IsMonthly() ? config_->MonthlyTournamentConfig.TournamentId : config_->GlobalTournamentConfig.TournamentId;
     leaderboard_.emplace(boardId);
     leaderboard_->Init(this, [this] { OnLeaderboardInitialize(); }, LogError);
+    TournamentManager::Init([this] {
+        CheckWeeklyTournament();
+        TournamentManager::OnTournamentsUpdated().Add(this, &LeaderboardMediator::CheckWeeklyTournament);
+    });
+}
+
+Tournament* LeaderboardMediator::WeeklyTournament() const {
+    return TournamentManager::IsInitialized() ? TournamentManager::GetTournamentById(weekly_->WeeklyTournamentId)
+                                              : nullptr;
+}
+
+void LeaderboardMediator::CheckWeeklyTournament() {
+    if (!weekly_->IsActive || CurrentLevel() < weekly_->WeeklyTournamentStartLevel) return;
+    Tournament* tournament = WeeklyTournament();
+    if (!tournament || tournament->HasJoined || !tournament->IsRunning()) return;
+    tournament->Join({}, LogError, 0);
 }
 
 void LeaderboardMediator::OnLeaderboardInitialize() {
@@ -62,14 +81,16 @@ void LeaderboardMediator::RefreshScore() {
 }
 
 void LeaderboardMediator::OnLevelFinished(bool isWin) {
-    if (!isWin || SpecialUtils::IsDevEnabled() || !leaderboard_) return;
-    const auto own = leaderboard_->GetBoardPlayer();
-    if (!own) return;
-    if (IsMonthly()) {
-        leaderboard_->AddScore(this, 1, {}, LogError);
-    } else {
-        leaderboard_->SetScore(this, own->score + 1, {}, LogError);
+    if (!isWin || SpecialUtils::IsDevEnabled()) return;
+    if (const auto own = leaderboard_ ? leaderboard_->GetBoardPlayer() : std::nullopt) {
+        if (IsMonthly()) {
+            leaderboard_->AddScore(this, 1, {}, LogError);
+        } else {
+            leaderboard_->SetScore(this, own->score + 1, {}, LogError);
+        }
     }
+    if (Tournament* tournament = weekly_->IsActive ? WeeklyTournament() : nullptr; tournament && tournament->HasJoined)
+        tournament->AddScore(1, {}, LogError);
 }
 
 }  // namespace game

@@ -8,6 +8,8 @@
 namespace game {
 
 struct LeaderboardConfig;
+struct WeeklyLeaderboardConfig;
+class Tournament;
 
 /// Starts the social client when leaderboards are on, keeps the player's board score in step with each won level
 /// (the level reached on the all-time board, one more win on the monthly board) and stands behind the leaderboard
@@ -36,9 +38,17 @@ private:
     void OnLeaderboardInitialize();
     void OnLevelFinished(bool isWin);
     bool IsMonthly() const;
+    /// Joins the weekly edition once the player has reached its level and has not joined yet.
+    void CheckWeeklyTournament();
 
+public:
+    /// The weekly tournament's current edition, or none.
+    Tournament* WeeklyTournament() const;
+
+private:
     bool isLeaderBoardActive_ = false;
     std::shared_ptr<LeaderboardConfig> config_;
+    std::shared_ptr<WeeklyLeaderboardConfig> weekly_;
     std::optional<Leaderboard> leaderboard_;
     bool initialized_ = false;
 };
