@@ -13,7 +13,9 @@ namespace game {
 void InstallSocial() {
     AddService<TournamentManager>("TournamentManager");
     AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
-    ServiceLocator::Add<ILeaderboardMediator>(AddService<LeaderboardMediator>("LeaderboardMediator"));
+    const auto leaderboard = AddService<LeaderboardMediator>("LeaderboardMediator");
+    leaderboard->page = BuildLeaderboardPage();
+    ServiceLocator::Add<ILeaderboardMediator>(leaderboard);
     InstallTeams();
     AddService<SharkChaseManager>("SharkChaseManager");
     AddService<ProfileEditPanelController>("ProfileEditPanelController");

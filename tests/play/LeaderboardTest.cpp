@@ -127,6 +127,36 @@ TEST_F(LeaderboardTest, TheMonthlyBoardCountsWinsAndTakesNoLevel) {
     Win();
     EXPECT_TRUE(WaitForServerScore(5, 1));
     EXPECT_EQ(ServerScore(4), 0) << "a start sets no level on the monthly board";
+    TapButton("RankingTab");
+    WaitForText("Monthly");
+    EXPECT_TRUE(Sees("Score"));
+    EXPECT_TRUE(WaitUntil([&] {
+        FinishRequests();
+        return Sees("#1");
+    })) << "the player with one win heads an empty board";
+}
+
+TEST_F(LeaderboardTest, TheRankingTabListsTheBoardWithTheOwnRowPinned) {
+    // A hundred players above the player fill the board.
+    for (int i = 0; i < 100; ++i) {
+        const std::string token = server.Register("rival-" + std::to_string(i));
+        server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", 500 + i}, {"operation", "set"}}, token);
+    }
+    const std::string tagged = server.Register("tagged");
+    server.Post("/proxy/api/v1/player/save", {{"playerName", "<b>Red</b>"}}, tagged);
+    server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", 900}, {"operation", "set"}}, tagged);
+
+    OpenHome(7);
+    ASSERT_TRUE(WaitForServerScore(4, 7));
+    TapButton("RankingTab");
+    WaitForText("Players");
+    EXPECT_TRUE(WaitUntil([&] {
+        FinishRequests();
+        return Sees("#1");
+    })) << Screen();
+    EXPECT_TRUE(Sees("<b>Red</b>")) << "another player's name is drawn as it stands" << Screen();
+    EXPECT_TRUE(Sees("1000+")) << "a player below the board's range";
+    EXPECT_TRUE(Sees("Level"));
 }
 
 TEST_F(LeaderboardTest, WithoutAServerTheGamePlaysOnAndAKnownPlayerStaysKnown) {

@@ -71,9 +71,15 @@ TEST(Leaderboard, MergesTheOwnRowWhereItsScoreBelongs) {
         Leaderboard::MergeOwn({.socialId = "me", .score = c.own}, records);
         EXPECT_EQ(Order(records), c.order) << c.own;
     }
-    std::vector<BoardPlayer> absent = {{.socialId = "a", .score = 9}};
-    Leaderboard::MergeOwn({.socialId = "me", .score = 20}, absent);
-    EXPECT_THAT(Order(absent), ElementsAre("a9")) << "an unlisted player is not inserted";
+    // A player missing from the list, as one whose score was set after the board was fetched, takes its place.
+    std::vector<BoardPlayer> absent = {{.socialId = "a", .score = 9}, {.socialId = "b", .score = 2}};
+    Leaderboard::MergeOwn({.socialId = "me", .score = 7}, absent);
+    EXPECT_THAT(Order(absent), ElementsAre("a9", "me7", "b2"));
+    std::vector<BoardPlayer> full(Leaderboard::kBoardRows, BoardPlayer{.socialId = "x", .score = 50});
+    Leaderboard::MergeOwn({.socialId = "me", .score = 50}, full);
+    EXPECT_EQ(full.size(), Leaderboard::kBoardRows) << "a full board's range leaves out a player below it";
+    Leaderboard::MergeOwn({.socialId = "me", .score = 51}, full);
+    EXPECT_EQ(full.front().socialId, "me");
     std::vector<BoardPlayer> empty;
     Leaderboard::MergeOwn({.socialId = "me", .score = 0}, empty);
     EXPECT_THAT(Order(empty), ElementsAre("me0"));

@@ -131,9 +131,16 @@ void Leaderboard::MergeOwn(const BoardPlayer& own, std::vector<BoardPlayer>& rec
         records.push_back(own);
         return;
     }
-    if (own.score < records.back().score) return;
-    const auto row = std::ranges::find(records, own.socialId, &BoardPlayer::socialId);
-    if (row == records.end()) return;
+    auto row = std::ranges::find(records, own.socialId, &BoardPlayer::socialId);
+    if (row == records.end()) {
+        // A score set since the board was fetched still shows the player where it belongs, unless a full board
+        // ranks it below its last row.
+        if (records.size() >= kBoardRows && own.score <= records.back().score) return;
+        records.push_back(own);
+        row = std::prev(records.end());
+    } else if (own.score < records.back().score) {
+        return;
+    }
     *row = own;
     // The other rows are in order already: the own row moves past the scores that it passed, no further.
     auto at = row;

@@ -55,7 +55,10 @@ public:
     int64_t GetNextUnixSeconds() const { return nextUnixSeconds_; }
     int Id() const { return leaderboardId_; }
 
-    /// Puts the own entry into a list in place of its row, when it is within the list's range, highest first.
+    /// The rows of a list that the backend sends at most.
+    static constexpr size_t kBoardRows = 100;
+    /// Puts the own entry into a list in place of its row, or as a new row when the list is not full or the score
+    /// beats its last row; a listed row whose new score is below the list's range leaves the list as it came.
     static void MergeOwn(const BoardPlayer& own, std::vector<BoardPlayer>& records);
 
 private:

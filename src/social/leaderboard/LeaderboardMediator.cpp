@@ -8,6 +8,7 @@
 #include "devtools/DeveloperGate.h"
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardConfig.h"
+#include "social/leaderboard/LeaderboardPage.h"
 #include "social/leaderboard/TournamentManager.h"
 #include "social/leaderboard/WeeklyLeaderboardConfig.h"
 
@@ -68,6 +69,25 @@ void LeaderboardMediator::CheckWeeklyTournament() {
 void LeaderboardMediator::OnLeaderboardInitialize() {
     OrvantheLog::Log("Leaderboard", "Leaderboard Initialized!");
     if (config_->GlobalTournamentConfig.IsActive) SetScore(CurrentLevel());
+}
+
+void LeaderboardMediator::ShowLeaderboard() {
+    if (!page) return;
+    page->SceneObject()->SetActive(true);
+    page->title->SetText(IsMonthly() ? "Monthly" : "Players");
+    page->scoreLabel->SetText(IsMonthly() ? "Score" : "Level");
+    if (!leaderboard_) return;
+    leaderboard_->GetLeaderboard(
+        this,
+        [this](const LeaderboardContainer& board) {
+            const auto own = leaderboard_->GetBoardPlayer();
+            page->SetBoard(board, Social::GetPlayer().socialId, own.value_or(BoardPlayer()));
+        },
+        LogError);
+}
+
+void LeaderboardMediator::HideLeaderboardFromLaunchpad(bool /*init*/) {
+    if (page) page->SceneObject()->SetActive(false);
 }
 
 void LeaderboardMediator::SetScore(int value) {

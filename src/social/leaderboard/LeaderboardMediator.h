@@ -10,6 +10,10 @@ namespace game {
 struct LeaderboardConfig;
 struct WeeklyLeaderboardConfig;
 class Tournament;
+class LeaderboardPage;
+
+/// Builds the players page of the leaderboard tab, hidden.
+Ref<LeaderboardPage> BuildLeaderboardPage();
 
 /// Starts the social client when leaderboards are on, keeps the player's board score in step with each won level
 /// (the level reached on the all-time board, one more win on the monthly board) and stands behind the leaderboard
@@ -20,8 +24,9 @@ public:
     void Start() override;
     Routine WaitForCompleted() override { co_return; }
 
-    void ShowLeaderboard() override {}
-    void HideLeaderboardFromLaunchpad(bool /*init*/) override {}
+    /// Opens the players page with the board as it comes.
+    void ShowLeaderboard() override;
+    void HideLeaderboardFromLaunchpad(bool init) override;
 
     /// Sets the all-time score; nothing when that board is off or developer tools are on.
     void SetScore(int value);
@@ -44,6 +49,10 @@ private:
 public:
     /// The weekly tournament's current edition, or none.
     Tournament* WeeklyTournament() const;
+
+private:
+public:
+    Ref<LeaderboardPage> page;
 
 private:
     bool isLeaderBoardActive_ = false;

@@ -196,8 +196,10 @@ void TournamentManager::Fetch(Action onComplete) {
 void TournamentManager::ApplyTournaments(const TournamentsResponse& response) {
     std::vector<std::unique_ptr<Tournament>> next;
     for (const TournamentData& data : response.tournaments) {
-        auto current =
-            std::ranges::find(tournaments_, data.tournamentID, [](const auto& t) { return t->TournamentId(); });
+        // Taken objects leave empty places behind, which no later id matches.
+        auto current = std::ranges::find_if(tournaments_, [&](const auto& tournament) {
+            return tournament && tournament->TournamentId() == data.tournamentID;
+        });
         std::unique_ptr<Tournament> tournament =
             current != tournaments_.end() ? std::move(*current) : std::make_unique<Tournament>();
         if (tournament->data.scheduleID != data.scheduleID) tournament->HasJoined = false;
