@@ -27,9 +27,38 @@ install_packages() {
     fi
 }
 
-# build PRESET TARGET
+# build PRESET TARGET...
 build() (
     cd "$root"
     cmake --preset "$1" --log-level=WARNING >/dev/null
-    cmake --build --preset "$1" --parallel "$jobs" --target "$2" >&2
+    cmake --build --preset "$1" --parallel "$jobs" --target "${@:2}" >&2
 )
+
+# The secret that a development build signs its social requests with, unless the environment has one.
+export ALL_ABOARD_GAME_SECRET=${ALL_ABOARD_GAME_SECRET:-all-aboard-development-secret}
+
+# start_social_server DATA_DIR: starts build/social-server on a free loopback port, its log beside its data, and sets
+# social_url and social_pid. stop_social_server ends it.
+start_social_server() {
+    local port_file
+    mkdir -p "$1"
+    port_file="$1/port"
+    rm -f "$port_file"
+    "$root/build/social-server" --data "$1" --port 0 --port-file "$port_file" 2>>"$1/server.log" </dev/null &
+    social_pid=$!
+    trap stop_social_server EXIT
+    for _ in $(seq 100); do
+        [[ -s $port_file ]] && break
+        kill -0 "$social_pid" 2>/dev/null || { echo "The social server did not start: see $1/server.log" >&2; return 1; }
+        sleep 0.1
+    done
+    [[ -s $port_file ]] || { echo "The social server did not start in time" >&2; return 1; }
+    social_url="http://127.0.0.1:$(cat "$port_file")"
+}
+
+stop_social_server() {
+    [[ -n ${social_pid:-} ]] || return 0
+    kill "$social_pid" 2>/dev/null || true
+    wait "$social_pid" 2>/dev/null || true
+    social_pid=
+}

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "Prelude.h"
+#include "platform/Device.h"
 
 namespace game {
 
@@ -16,6 +17,14 @@ inline void AddSizeOption(CLI::App& app, Vec2Int& size) {
         ->delimiter('x')
         ->check(CLI::Range(kMinSide, kMaxSide).description(""))
         ->type_name("WIDTHxHEIGHT");
+}
+
+/// Adds --social-host URL: where the social backend answers; without it the game plays offline.
+inline void AddSocialHostOption(CLI::App& app, TextTable& settings) {
+    app.add_option_function<std::string>(
+           "--social-host", [&settings](const std::string& url) { settings["social_host"] = url; },
+           "Address of the social backend, such as http://127.0.0.1:8080")
+        ->type_name("URL");
 }
 
 /// Reads the command line, calls `run` and answers the exit status. Any fault becomes one line on standard error.

@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     app.add_option("--data", options.dataFolder, "Folder of the saved game")->type_name("DIR");
     app.add_option("--config", config, "JSON file of remote values, in place of the game's own")->type_name("FILE");
     AddSizeOption(app, options.size);
+    AddSocialHostOption(app, options.settings);
 
     return RunProgram(app, argc, argv, [&] {
         options.remote = LoadTextTable(app.count("--config") > 0 ? config : Assets::Path("config/remote.json"));

@@ -3,6 +3,7 @@
 #include "core/registry/AddService.h"
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/LeaderboardMediator.h"
+#include "social/leaderboard/TournamentManager.h"
 #include "social/profile/ProfileEditPanelController.h"
 #include "social/profile/ProfileTabLayout.h"
 #include "social/profile/ProfileTabManager.h"
@@ -13,8 +14,11 @@
 namespace game {
 
 void InstallSocial() {
+    AddService<TournamentManager>("TournamentManager");
     AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
-    ServiceLocator::Add<ILeaderboardMediator>(AddService<LeaderboardMediator>("LeaderboardMediator"));
+    const auto leaderboard = AddService<LeaderboardMediator>("LeaderboardMediator");
+    leaderboard->page = BuildLeaderboardPage();
+    ServiceLocator::Add<ILeaderboardMediator>(leaderboard);
     InstallTeams();
     InstallSharkChase(AddService<SharkChaseManager>("SharkChaseManager"));
     AddService<ProfileEditPanelController>("ProfileEditPanelController");

@@ -210,6 +210,13 @@ TEST(RichTextTest, KnownTagsAreReadAndEverythingElseStands) {
     const std::vector<TextPiece> pieces = ParseRichText("<color=#00FF00>a</color>b");
     EXPECT_EQ(pieces.at(0).color, Color::Hex(0x00FF00));
     EXPECT_EQ(pieces.at(1).color, std::nullopt);
+
+    // A name that a player chose is drawn as it stands: its tags are letters.
+    const std::vector<TextPiece> plain = ParsePlainText("<sprite=coin><br>é");
+    ASSERT_EQ(plain.size(), 18u);
+    EXPECT_EQ(plain.front().letter, U'<');
+    EXPECT_EQ(plain.back().letter, U'é');
+    EXPECT_TRUE(std::ranges::all_of(plain, [](const TextPiece& piece) { return piece.sprite.empty(); }));
 }
 
 }  // namespace

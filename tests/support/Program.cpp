@@ -74,6 +74,13 @@ BackgroundProgram::~BackgroundProgram() {
     waitpid(pid_, nullptr, 0);
 }
 
+void BackgroundProgram::Kill() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+}
+
 int BackgroundProgram::Stop(std::chrono::seconds patience) {
     if (pid_ <= 0) return -1;
     kill(pid_, SIGTERM);

@@ -31,6 +31,8 @@ public:
 
     /// Asks it to end with SIGTERM and answers its exit status, or -1 when it had to be killed.
     int Stop(std::chrono::seconds patience = std::chrono::seconds(30));
+    /// Ends it at once with SIGKILL, as a crash would.
+    void Kill();
 
 private:
     int pid_ = -1;

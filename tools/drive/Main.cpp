@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "Seed of the random numbers");
     app.add_option("--now", now, "Wall clock at boot, such as 2026-12-26T12:00:00Z");
     AddSizeOption(app, options.size);
+    AddSocialHostOption(app, options.settings);
     app.add_option("--fps", options.fps, "Frames to a game second")->check(CLI::Range(1, kMaxFps));
     app.add_flag("--render", options.render, "Draws every frame");
 

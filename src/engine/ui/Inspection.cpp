@@ -18,10 +18,10 @@ std::optional<Rect> Seen(const Element& element, const Rect& local) {
     return element.alpha < kFaintest || rect.IsEmpty() ? std::nullopt : std::optional(rect);
 }
 
-std::string Words(const std::string& markup) {
+std::string Words(const std::string& markup, bool tags = true) {
     // An icon leaves the blanks on both its sides behind.
     std::string words;
-    for (const char letter : WithoutMarkup(markup)) {
+    for (const char letter : tags ? WithoutMarkup(markup) : markup) {
         if (letter != ' ' || (!words.empty() && words.back() != ' ')) words += letter;
     }
     if (words.ends_with(' ')) words.pop_back();
@@ -65,7 +65,8 @@ std::vector<SeenText> VisibleTexts() {
         if (!text || !text->IsEnabled() || text->Alpha() < kFaintest) continue;
         // A text that is being typed in is read once it shows in full.
         if (text->visibleLetters < text->Length()) continue;
-        if (const auto rect = Seen(element, text->Bounds())) texts.push_back({Words(text->GetText()), *rect});
+        if (const auto rect = Seen(element, text->Bounds()))
+            texts.push_back({Words(text->GetText(), text->style.markup), *rect});
     }
     std::erase_if(texts, [](const SeenText& seen) { return seen.text.empty(); });
     return texts;

@@ -39,10 +39,10 @@ void AppendLetter(std::string& text, char32_t letter) {
 
 class MarkupReader {
 public:
-    std::vector<TextPiece> Read(std::string_view markup) {
+    std::vector<TextPiece> Read(std::string_view markup, bool tags = true) {
         constexpr size_t kLongestTag = 64;
         while (!markup.empty()) {
-            const size_t close = markup.front() == '<' ? markup.substr(0, kLongestTag).find('>') : markup.npos;
+            const size_t close = tags && markup.front() == '<' ? markup.substr(0, kLongestTag).find('>') : markup.npos;
             if (close != markup.npos && ReadTag(markup.substr(1, close - 1))) {
                 markup.remove_prefix(close + 1);
             } else {
@@ -94,6 +94,10 @@ std::vector<TextPiece> ParseRichText(std::string_view markup) {
     return MarkupReader().Read(markup);
 }
 
+std::vector<TextPiece> ParsePlainText(std::string_view text) {
+    return MarkupReader().Read(text, false);
+}
+
 std::string WithoutMarkup(std::string_view markup) {
     std::string text;
     for (const TextPiece& piece : ParseRichText(markup)) {
@@ -107,7 +111,7 @@ void TextBlock::Set(const std::string& markup, const TextStyle& style, Vec2 room
     markup_ = markup;
     style_ = style;
     room_ = room;
-    pieces_ = ParseRichText(markup);
+    pieces_ = style.markup ? ParseRichText(markup) : ParsePlainText(markup);
 
     // A line's box is taller than its letters, so a rectangle of the em's height is room enough for one line.
     const auto overflows = [&] {

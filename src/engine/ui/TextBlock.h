@@ -21,6 +21,8 @@ struct TextStyle {
     bool wrap = false;
     /// The width to keep within when the text's own rectangle has none; 0 for no limit.
     float maxWidth = 0;
+    /// Reads the tags; off for text that players wrote, such as names, which is drawn as it stands.
+    bool markup = true;
 
     bool operator==(const TextStyle&) const = default;
 };
@@ -38,6 +40,8 @@ struct TextPiece {
 /// Reads UTF-8 with the tags <color=#RRGGBB>…</color>, <size=150%>…</size>, <sprite=icon> and <br>.
 /// <b> and <i> are dropped; anything else stands as it is written.
 std::vector<TextPiece> ParseRichText(std::string_view markup);
+/// Every letter as it stands, tags included.
+std::vector<TextPiece> ParsePlainText(std::string_view text);
 std::string WithoutMarkup(std::string_view markup);
 
 /// A rich text set in lines.

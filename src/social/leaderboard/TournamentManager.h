@@ -1,19 +1,70 @@
 #pragma once
 
 #include "Prelude.h"
+#include "social/leaderboard/Leaderboard.h"
+#include "social/leaderboard/TournamentDataStore.h"
 
 namespace game {
 
-struct Tournament {
-    int id = 0;
+/// A tournament that the backend lists, with its current edition.
+class Tournament {
+public:
+    using Failure = std::function<void(const std::string&)>;
+    using BoardCallback = std::function<void(const std::vector<BoardPlayer>&)>;
+
+    TournamentData data;
+    bool HasJoined = false;
+
+    int TournamentId() const { return data.tournamentID; }
+    bool IsRunning() const { return data.tournamentState == TournamentState::Running; }
+    /// Seconds to the end while running, to the start while pending, 0 when completed; by the server's clock.
+    int64_t GetRemainingSeconds() const;
+
+    /// Joins the current edition; refused unless it is running.
+    void Join(BoardCallback onResponse, Failure onError, int segmentId);
+    /// Adds to the player's score. A score that cannot be delivered is queued and reported as a success; an edition
+    /// that takes no more scores reports "Tournament has ended" and drops its queue.
+    void AddScore(int score, Action onResponse, Failure onError);
+    /// The board of the current edition; an empty one when it cannot be had.
+    void GetBoard(BoardCallback onResponse);
 };
 
-/// The client of the social backend's tournaments.
-/// TODO(leaderboard): always switched off.
+/// The backend's tournaments, polled, with the player's joined editions and the offline score queues pushed out.
 class TournamentManager : public Component {
 public:
-    static void IsOnline(std::function<void(bool)> onResult) { Call(onResult, false); }
-    static std::optional<Tournament> GetTournamentById(int /*tournamentId*/) { return {}; }
+    void OnCreate() override;
+
+    /// Starts the one poller at the first call; `onInitialized` runs once the first fetch is in (at once later).
+    static void Init(Action onInitialized);
+    static bool IsInitialized();
+    /// The listed tournament of that id, or none.
+    static Tournament* GetTournamentById(int tournamentId);
+    static int64_t GetServerTime();
+    /// The health check of the backend.
+    static void IsOnline(std::function<void(bool)> onResult);
+    /// Raised after a poll that changed the tournaments or the joined editions.
+    static Event<>& OnTournamentsUpdated();
+
+private:
+    friend class Tournament;
+
+    static Ref<TournamentManager> Instance();
+    Routine Poll();
+    void Fetch(Action onComplete);
+    void ApplyTournaments(const TournamentsResponse& response);
+    void FetchMine(Action onComplete);
+    void SyncOfflineScores();
+    void SyncOfflineScores(int tournamentId, int scheduleId);
+
+    std::vector<std::unique_ptr<Tournament>> tournaments_;
+    std::vector<Action> waiting_;
+    bool started_ = false;
+    bool initialized_ = false;
+    int64_t serverTime_ = 0;
+    double serverTimeAt_ = 0;
+    /// Schedules whose queue is being sent: one sync each at a time, so that no score goes out twice.
+    std::set<std::pair<int, int>> syncing_;
+    Event<> onTournamentsUpdated_;
 };
 
 }  // namespace game

@@ -1,0 +1,475 @@
+#include "Routes.h"
+
+#include <httplib.h>
+#include <openssl/rand.h>
+#include <openssl/sha.h>
+
+#include <chrono>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "platform/crypto/Signature.h"
+
+namespace social {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kApi = "/proxy/api/v1";
+/// The most that one score post may add; a level pays a few points at most.
+constexpr int64_t kMaxScore = 1000;
+/// The most scores that one offline sync may carry.
+constexpr size_t kMaxBulk = 1000;
+constexpr int kBoardSize = 100;
+
+/// A refusal: the HTTP status and the error body.
+struct Refusal {
+    int status;
+    int64_t code;
+    std::string message;
+};
+
+void SendJson(httplib::Response& response, const Json& body, int status = 200) {
+    response.status = status;
+    response.set_content(body.dump(), "application/json");
+}
+
+void SendRefusal(httplib::Response& response, const Refusal& refusal) {
+    SendJson(response, {{"ErrorCode", refusal.code}, {"Message", refusal.message}}, refusal.status);
+}
+
+Refusal BadInput(const std::string& message) {
+    return {400, 4000, message};
+}
+
+std::string Hex(const unsigned char* bytes, size_t count) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex;
+    for (size_t i = 0; i < count; ++i) {
+        hex += kDigits[bytes[i] >> 4];
+        hex += kDigits[bytes[i] & 15];
+    }
+    return hex;
+}
+
+std::string RandomHex(size_t bytes) {
+    std::vector<unsigned char> random(bytes);
+    if (RAND_bytes(random.data(), static_cast<int>(bytes)) != 1) throw std::runtime_error("no randomness");
+    return Hex(random.data(), bytes);
+}
+
+/// Tokens are kept hashed, so that a copy of the data folder lets nobody post as its players.
+std::string Hash(const std::string& token) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest);
+    return Hex(digest, sizeof digest);
+}
+
+// Field readers: a missing field gives the default, a field of the wrong kind refuses the request.
+int64_t Integer(const Json& body, const char* name, int64_t fallback = 0) {
+    const auto field = body.find(name);
+    if (field == body.end() || field->is_null()) return fallback;
+    if (!field->is_number_integer() && !field->is_number_unsigned())
+        throw BadInput(std::string(name) + " is no whole number");
+    return field->get<int64_t>();
+}
+
+std::string Text(const Json& body, const char* name, size_t maxLength) {
+    const auto field = body.find(name);
+    if (field == body.end() || field->is_null()) return {};
+    if (!field->is_string()) throw BadInput(std::string(name) + " is no text");
+    std::string text = field->get<std::string>();
+    if (text.size() > maxLength) throw BadInput(std::string(name) + " is too long");
+    return text;
+}
+
+Json PlayerJson(const PlayerRecord& player) {
+    return {{"playerName", player.playerName}, {"country", player.country},
+            {"socialId", player.socialId},     {"profilePicture", player.profilePicture},
+            {"content", player.content},       {"status", player.status},
+            {"badge", player.badge},           {"serverId", 0}};
+}
+
+Json BoardPlayerJson(const PlayerRecord& player, int64_t score) {
+    return {{"playerName", player.playerName},
+            {"country", player.country},
+            {"socialId", player.socialId},
+            {"profilePicture", player.profilePicture},
+            {"status", player.status},
+            {"badge", player.badge},
+            {"score", score},
+            {"serverId", 0}};
+}
+
+Json EditionJson(const Edition& edition) {
+    return {{"tournamentID", edition.tournament},
+            {"scheduleID", edition.schedule},
+            {"startDateUnix", edition.start},
+            {"endDateUnix", edition.end},
+            {"tournamentState", static_cast<int>(edition.state)}};
+}
+
+/// What every signed route knows about its request.
+struct Call {
+    Json body;
+    PlayerRecord player;
+};
+
+}  // namespace
+
+class Routes {
+public:
+    Routes(Store& store, Settings settings) : store_(store), settings_(std::move(settings)) {
+        if (!settings_.clock)
+            settings_.clock = [] {
+                return std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                    .count();
+            };
+    }
+
+    void Mount(httplib::Server& server) {
+        server.set_payload_max_length(kMaxBody);
+        server.Get("/", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("OK", "text/plain");
+        });
+        Post(server, std::string(kApi) + "/player", &Routes::GetPlayer, false);
+        Post(server, std::string(kApi) + "/player/save", &Routes::SavePlayer);
+        Post(server, std::string(kApi) + R"(/player/([^/]+)/detail)", &Routes::PlayerDetail);
+        Post(server, std::string(kApi) + R"(/leaderboard/(\d{1,9})/score)", &Routes::BoardScore);
+        Post(server, std::string(kApi) + "/leaderboard/get_board_ext", &Routes::Board);
+        Post(server, std::string(kApi) + "/leaderboard/get_user", &Routes::BoardUser);
+        Post(server, std::string(kApi) + "/tournament/all", &Routes::Tournaments);
+        Post(server, std::string(kApi) + "/tournament/mine", &Routes::MyTournaments);
+        Post(server, std::string(kApi) + "/tournament/result", &Routes::MyResults);
+        Post(server, std::string(kApi) + "/tournament/init", &Routes::InitialConfig);
+        Post(server, std::string(kApi) + "/tournament/get_board", &Routes::TournamentBoard);
+        Post(server, std::string(kApi) + "/tournament/join", &Routes::Join);
+        Post(server, std::string(kApi) + "/tournament/result/claim", &Routes::Claim);
+        Post(server, std::string(kApi) + "/tournament/score", &Routes::AddScore);
+        Post(server, std::string(kApi) + "/tournament/scores", &Routes::AddScores);
+        Post(server, std::string(kApi) + "/honorwall", &Routes::Honors);
+        Post(server, std::string(kApi) + "/honorwall/grant", &Routes::GrantHonor);
+        Post(server, "/teams", &Routes::Teams);
+        for (const char* path : {"/team_detail", "/join_team", "/create_team", "/update_team", "/leave_team",
+                                 "/promote_member", "/demote_member", "/kick_member", "/ban_member"})
+            Post(server, path, &Routes::NoTeams);
+
+        server.set_error_handler(
+            httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
+                if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
+                const Refusal refusal = response.status == 413   ? Refusal{413, 4130, "The body is too large"}
+                                        : response.status == 404 ? Refusal{404, 4040, "There is no such route"}
+                                                                 : Refusal{response.status, response.status * 10,
+                                                                           "The request cannot be served"};
+                SendRefusal(response, refusal);
+                return httplib::Server::HandlerResponse::Handled;
+            }));
+        server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
+            SendRefusal(response, {500, 5000, "The server failed"});
+        });
+    }
+
+private:
+    using Handler = Json (Routes::*)(Call&, const httplib::Request&);
+
+    void Post(httplib::Server& server, const std::string& pattern, Handler handler, bool needsToken = true) {
+        server.Post(pattern, [this, handler, needsToken](const httplib::Request& request, httplib::Response& response) {
+            try {
+                Call call = Authenticate(request, response, needsToken);
+                SendJson(response, (this->*handler)(call, request));
+            } catch (const Refusal& refusal) {
+                SendRefusal(response, refusal);
+            }
+        });
+    }
+
+    /// Checks the signature and the token and reads the body; refuses the request otherwise.
+    Call Authenticate(const httplib::Request& request, httplib::Response& response, bool needsToken) {
+        const std::string signature = request.get_header_value(std::string(platform::kSignatureHeader).c_str());
+        if (signature.empty() ||
+            !platform::SameSignature(signature, platform::SignBody(settings_.secret, request.body)))
+            throw Refusal{401, 4010, "The request is not signed by the game"};
+        Call call;
+        call.body = Json::parse(request.body, nullptr, false);
+        if (call.body.is_discarded() || !call.body.is_object()) throw BadInput("The body is no JSON object");
+        const std::string userId = Text(call.body, "user_id", 128);
+        const std::string token = request.get_header_value(kTokenHeader);
+        if (token.empty() && !needsToken) {
+            // First contact: a new user id becomes a player and learns its token; a known one must show it.
+            if (userId.empty()) throw BadInput("user_id is missing");
+            if (store_.PlayerByUser(userId)) throw Refusal{401, 4011, "This player is known: send its token"};
+            PlayerRecord fresh{
+                .userId = userId, .socialId = RandomHex(8), .country = CountryOf(Text(call.body, "locale", 64))};
+            const std::string newToken = RandomHex(32);
+            auto created = store_.CreatePlayer(fresh, Hash(newToken));
+            if (!created) throw Refusal{401, 4011, "This player is known: send its token"};
+            call.player = *created;
+            response.set_header(kTokenHeader, newToken);
+            return call;
+        }
+        auto player = token.empty() ? std::nullopt : store_.PlayerByToken(Hash(token));
+        if (!player) throw Refusal{401, 4011, "The player token is missing or unknown"};
+        if (!userId.empty() && userId != player->userId)
+            throw Refusal{403, 4012, "The token belongs to another player"};
+        call.player = *player;
+        return call;
+    }
+
+    int64_t Now() const { return settings_.clock(); }
+    static int64_t NowMs() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
+
+    /// The key under which a repeated request is recognised, or empty when the request carries no id.
+    static std::string RequestKey(const Call& call, std::string_view route) {
+        const int64_t id = Integer(call.body, "requestId");
+        return id > 0 ? std::string(route) + ":" + std::to_string(id) : std::string();
+    }
+
+    // Players.
+
+    Json GetPlayer(Call& call, const httplib::Request&) { return PlayerJson(call.player); }
+
+    Json SavePlayer(Call& call, const httplib::Request&) {
+        PlayerRecord player = call.player;
+        const std::string name = Text(call.body, "playerName", 64);
+        if (call.body.contains("playerName")) {
+            if (name.empty() || name.size() > 24) throw Refusal{400, 4008, "A name has 1 to 24 characters"};
+            player.playerName = name;
+        }
+        if (call.body.contains("profilePicture")) player.profilePicture = Text(call.body, "profilePicture", 32);
+        if (call.body.contains("content")) player.content = Text(call.body, "content", 256);
+        player.status = static_cast<int>(std::clamp<int64_t>(Integer(call.body, "status", player.status), 0, 1));
+        player.badge = static_cast<int>(std::clamp<int64_t>(Integer(call.body, "badge", player.badge), 0, 1000));
+        store_.UpdatePlayer(player);
+        return PlayerJson(player);
+    }
+
+    Json PlayerDetail(Call&, const httplib::Request& request) {
+        const std::string socialId = httplib::detail::decode_url(request.matches[1], false);
+        auto player = store_.PlayerBySocialId(socialId);
+        if (!player) throw Refusal{404, 4043, "There is no such player"};
+        return PlayerJson(*player);
+    }
+
+    // Score boards.
+
+    static const BoardPlan& FindBoard(int64_t id) {
+        for (const BoardPlan& board : kBoards)
+            if (board.id == id) return board;
+        throw Refusal{404, 4041, "There is no such leaderboard"};
+    }
+
+    Json BoardScore(Call& call, const httplib::Request& request) {
+        const BoardPlan& board = FindBoard(std::stoll(request.matches[1]));
+        const int64_t score = Integer(call.body, "score");
+        const std::string operation = Text(call.body, "operation", 8);
+        if (operation != "set" && operation != "incr") throw BadInput("operation is neither set nor incr");
+        if (operation == "set" && board.monthly)
+            throw Refusal{409, 4009, "A board that starts again only takes increments"};
+        if (score < 0 || score > (operation == "set" ? 1'000'000 : kMaxScore)) throw BadInput("score is out of range");
+        const Period period = PeriodAt(board, Now());
+        const ScoreWrite written = store_.WriteBoardScore(board.id, period.id, call.player.id, score,
+                                                          operation == "set", RequestKey(call, "board"), NowMs());
+        return BoardPlayerJson(call.player, written.score);
+    }
+
+    Json BoardUser(Call& call, const httplib::Request&) {
+        const BoardPlan& board = FindBoard(Integer(call.body, "leaderboardId"));
+        const auto row = store_.BoardScore(board.id, PeriodAt(board, Now()).id, call.player.id);
+        return BoardPlayerJson(call.player, row ? row->score : 0);
+    }
+
+    Json Records(const BoardPlan& board, const Period& period, const std::string& country) {
+        std::vector<ScoreRow> rows = store_.TopOfBoard(board.id, period.id, country, kBoardSize);
+        for (Rival& rival : BoardRivals(board, period, settings_.rivals, Now()))
+            if (country.empty() || rival.player.country == country)
+                rows.push_back({.player = std::move(rival.player), .score = rival.score});
+        Rank(rows);
+        if (rows.size() > kBoardSize) rows.resize(kBoardSize);
+        Json records = Json::array();
+        for (const ScoreRow& row : rows) records.push_back(BoardPlayerJson(row.player, row.score));
+        return {{"next", period.next}, {"records", records}};
+    }
+
+    Json Board(Call& call, const httplib::Request&) {
+        const BoardPlan& board = FindBoard(Integer(call.body, "leaderboardId"));
+        const Period period = PeriodAt(board, Now());
+        return {{"country", call.player.country},
+                {"global", Records(board, period, "")},
+                {"local", Records(board, period, call.player.country)}};
+    }
+
+    // Tournaments.
+
+    const TournamentPlan& FindTournament(int64_t id) const {
+        for (const TournamentPlan& plan : settings_.tournaments)
+            if (plan.id == id) return plan;
+        throw Refusal{404, 4002, "There is no such tournament"};
+    }
+
+    /// The edition that a request names, refused when it is unknown.
+    Edition NamedEdition(const Call& call) const {
+        const TournamentPlan& plan = FindTournament(Integer(call.body, "tournamentId"));
+        auto edition = EditionOf(plan, Integer(call.body, "scheduleID"), Now());
+        if (!edition) throw Refusal{404, 4005, "There is no such schedule"};
+        return *edition;
+    }
+
+    /// The edition that takes scores now, refused with the reason otherwise.
+    Edition RunningEdition(const Call& call) const {
+        const Edition edition = NamedEdition(call);
+        if (edition.state == EditionState::Completed) throw Refusal{409, 4003, "The tournament has ended"};
+        if (edition.state == EditionState::Pending) throw Refusal{409, 4005, "The tournament has not started"};
+        return edition;
+    }
+
+    Json Tournaments(Call&, const httplib::Request&) {
+        Json list = Json::array();
+        for (const TournamentPlan& plan : settings_.tournaments)
+            list.push_back(EditionJson(CurrentEdition(plan, Now())));
+        return {{"serverTime", Now()}, {"tournaments", list}};
+    }
+
+    Json MyTournaments(Call& call, const httplib::Request&) {
+        Json ids = Json::array();
+        for (const TournamentPlan& plan : settings_.tournaments) {
+            const Edition edition = CurrentEdition(plan, Now());
+            if (store_.EntryOf(plan.id, edition.schedule, call.player.id))
+                ids.push_back({{"tournamentId", plan.id}, {"scheduleId", edition.schedule}});
+        }
+        return {{"myTournamentIds", ids}};
+    }
+
+    /// Finished editions that the player joined and has not claimed yet, newest first.
+    std::vector<Edition> Unclaimed(const PlayerRecord& player) {
+        std::vector<Edition> editions;
+        for (const auto& [tournament, schedule] : store_.JoinedEditions(player.id, 50)) {
+            const TournamentPlan* plan = nullptr;
+            for (const TournamentPlan& candidate : settings_.tournaments)
+                if (candidate.id == tournament) plan = &candidate;
+            if (!plan) continue;
+            auto edition = EditionOf(*plan, schedule, Now());
+            if (!edition || edition->state != EditionState::Completed) continue;
+            auto entry = store_.EntryOf(tournament, schedule, player.id);
+            if (entry && !entry->claimed) editions.push_back(*edition);
+        }
+        return editions;
+    }
+
+    Json MyResults(Call& call, const httplib::Request&) {
+        Json results = Json::array();
+        for (const Edition& edition : Unclaimed(call.player)) results.push_back(EditionJson(edition));
+        return {{"myTournamentResults", results}};
+    }
+
+    Json InitialConfig(Call& call, const httplib::Request&) {
+        Json all = Json::array(), mine = Json::array();
+        for (const TournamentPlan& plan : settings_.tournaments) {
+            const Edition edition = CurrentEdition(plan, Now());
+            const bool joined = store_.EntryOf(plan.id, edition.schedule, call.player.id).has_value();
+            const Json item = {{"TournamentData", EditionJson(edition)}, {"HasJoined", joined}};
+            all.push_back(item);
+            if (joined) mine.push_back(item);
+        }
+        return {{"tournaments", all}, {"playerTournaments", mine}};
+    }
+
+    /// The board of the player's group: its players and the rivals that fill it.
+    Json GroupBoard(const Edition& edition, int group) {
+        const TournamentPlan& plan = FindTournament(edition.tournament);
+        std::vector<ScoreRow> rows = store_.GroupBoard(edition.tournament, edition.schedule, group);
+        const int rivals = std::min(settings_.rivals, std::max(0, plan.groupSize - static_cast<int>(rows.size())));
+        for (Rival& rival : EditionRivals(edition, group, rivals, Now()))
+            rows.push_back({.player = std::move(rival.player), .score = rival.score});
+        Rank(rows);
+        Json players = Json::array();
+        for (const ScoreRow& row : rows) players.push_back(BoardPlayerJson(row.player, row.score));
+        return {{"boardPlayers", players}};
+    }
+
+    Json TournamentBoard(Call& call, const httplib::Request&) {
+        const Edition edition = NamedEdition(call);
+        const auto entry = store_.EntryOf(edition.tournament, edition.schedule, call.player.id);
+        if (!entry) throw Refusal{409, 4004, "The player has not joined this tournament"};
+        return GroupBoard(edition, entry->group);
+    }
+
+    Json Join(Call& call, const httplib::Request&) {
+        const Edition edition = RunningEdition(call);
+        const int segment = static_cast<int>(std::clamp<int64_t>(Integer(call.body, "SegmentId"), 0, 1000));
+        const Entry entry = store_.Join(edition.tournament, edition.schedule, call.player.id, segment,
+                                        FindTournament(edition.tournament).groupSize, NowMs());
+        return GroupBoard(edition, entry.group);
+    }
+
+    Json Claim(Call& call, const httplib::Request&) {
+        const Edition edition = NamedEdition(call);
+        if (edition.state != EditionState::Completed) throw Refusal{409, 4006, "The tournament is still running"};
+        if (!store_.EntryOf(edition.tournament, edition.schedule, call.player.id))
+            throw Refusal{409, 4004, "The player has not joined this tournament"};
+        if (!store_.Claim(edition.tournament, edition.schedule, call.player.id))
+            throw Refusal{409, 4007, "The result is claimed already"};
+        return Json::object();
+    }
+
+    /// A joined running edition, refused otherwise.
+    Edition ScoringEdition(const Call& call) {
+        const Edition edition = RunningEdition(call);
+        if (!store_.EntryOf(edition.tournament, edition.schedule, call.player.id))
+            throw Refusal{409, 4004, "The player has not joined this tournament"};
+        return edition;
+    }
+
+    Json AddScore(Call& call, const httplib::Request&) {
+        const int64_t score = Integer(call.body, "score");
+        if (score < 0 || score > kMaxScore) throw BadInput("score is out of range");
+        const Edition edition = ScoringEdition(call);
+        const ScoreWrite written = store_.AddTournamentScore(edition.tournament, edition.schedule, call.player.id,
+                                                             score, RequestKey(call, "tournament"), NowMs());
+        return {{"addedScore", written.added}};
+    }
+
+    Json AddScores(Call& call, const httplib::Request&) {
+        const auto scores = call.body.find("PlayerScores");
+        if (scores == call.body.end() || !scores->is_array()) throw BadInput("PlayerScores is no list");
+        if (scores->size() > kMaxBulk) throw BadInput("PlayerScores is too long");
+        std::vector<std::pair<int64_t, int64_t>> dated;
+        for (const Json& score : *scores) {
+            if (!score.is_object()) throw BadInput("a player score is no object");
+            const int64_t points = Integer(score, "Score");
+            if (points < 0 || points > kMaxScore) throw BadInput("Score is out of range");
+            dated.emplace_back(points, Integer(score, "Date"));
+        }
+        const Edition edition = ScoringEdition(call);
+        // Only scores won while the edition ran count; a score dated later than now is dated now.
+        int64_t total = 0;
+        for (const auto& [points, date] : dated)
+            if (const int64_t when = std::min(date, Now()); when >= edition.start && when < edition.end)
+                total += points;
+        const ScoreWrite written = store_.AddTournamentScore(edition.tournament, edition.schedule, call.player.id,
+                                                             total, RequestKey(call, "tournament"), NowMs());
+        return {{"addedScore", written.added}};
+    }
+
+    // The honor wall and teams are closed: their screens show that there is nothing yet.
+
+    Json Honors(Call&, const httplib::Request&) { return Json::array(); }
+    Json GrantHonor(Call&, const httplib::Request&) { throw Refusal{404, 4044, "There is no such honor"}; }
+    Json Teams(Call&, const httplib::Request&) { return {{"teams", Json::array()}}; }
+    Json NoTeams(Call&, const httplib::Request&) { throw Refusal{404, 4045, "There is no such team"}; }
+
+    Store& store_;
+    Settings settings_;
+};
+
+Service::Service(Store& store, Settings settings) : routes_(std::make_unique<Routes>(store, std::move(settings))) {}
+Service::~Service() = default;
+void Service::Mount(httplib::Server& server) {
+    routes_->Mount(server);
+}
+
+}  // namespace social

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+
+#include "Store.h"
+
+struct sqlite3;
+
+namespace social {
+
+/// The store in one SQLite file, written ahead in a log so that a killed process loses no finished write.
+class SqliteStore : public Store {
+public:
+    /// Opens or creates the file; throws with the reason when that fails.
+    explicit SqliteStore(const std::filesystem::path& file);
+    ~SqliteStore() override;
+
+    std::optional<PlayerRecord> PlayerByUser(const std::string& userId) override;
+    std::optional<PlayerRecord> PlayerByToken(const std::string& tokenHash) override;
+    std::optional<PlayerRecord> PlayerBySocialId(const std::string& socialId) override;
+    std::optional<PlayerRecord> CreatePlayer(PlayerRecord player, const std::string& tokenHash) override;
+    void UpdatePlayer(const PlayerRecord& player) override;
+
+    ScoreWrite WriteBoardScore(int board, int64_t period, int64_t playerId, int64_t amount, bool set,
+                               const std::string& requestKey, int64_t nowMs) override;
+    std::optional<ScoreRow> BoardScore(int board, int64_t period, int64_t playerId) override;
+    std::vector<ScoreRow> TopOfBoard(int board, int64_t period, const std::string& country, int limit) override;
+
+    Entry Join(int tournament, int64_t schedule, int64_t playerId, int segment, int groupSize, int64_t nowMs) override;
+    std::optional<Entry> EntryOf(int tournament, int64_t schedule, int64_t playerId) override;
+    ScoreWrite AddTournamentScore(int tournament, int64_t schedule, int64_t playerId, int64_t amount,
+                                  const std::string& requestKey, int64_t nowMs) override;
+    std::vector<ScoreRow> GroupBoard(int tournament, int64_t schedule, int group) override;
+    std::vector<std::pair<int, int64_t>> JoinedEditions(int64_t playerId, int limit) override;
+    bool Claim(int tournament, int64_t schedule, int64_t playerId) override;
+
+private:
+    class Statement;
+
+    std::optional<PlayerRecord> PlayerWhere(const char* column, const std::string& value);
+    std::optional<ScoreWrite> RepeatedRequest(int64_t playerId, const std::string& requestKey);
+    void RememberRequest(int64_t playerId, const std::string& requestKey, const ScoreWrite& result);
+    void Execute(const char* sql);
+
+    std::mutex mutex_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace social

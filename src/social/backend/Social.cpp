@@ -1,0 +1,108 @@
+#include "social/backend/Social.h"
+
+#include "core/sdk/OrvantheLog.h"
+#include "core/sdk/RemoteConfig.h"
+#include "platform/Device.h"
+#include "social/backend/SocialOps.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kPlayerKey = "SocialDataStorePlayerDataStoreKey";
+
+struct State {
+    bool initialized = false;
+    std::optional<Player> player;
+};
+
+State& Current() {
+    return PerGame<State>();
+}
+
+Player& CachedPlayer() {
+    State& state = Current();
+    if (!state.player) {
+        state.player = Player();
+        const std::string text = Device::Current().Prefs().GetString(kPlayerKey);
+        if (!text.empty()) {
+            try {
+                state.player = FromJson<Player>(text);
+            } catch (const JsonError& error) {
+                OrvantheLog::LogError("TournamentDataStoreInternalJson", error.what());
+            }
+        }
+    }
+    return *state.player;
+}
+
+void StorePlayer(const Player& player) {
+    Current().player = player;
+    Device::Current().Prefs().SetString(kPlayerKey, ToJson(player));
+}
+
+/// The record of an answer, or none when it carries no player object.
+std::optional<Player> PlayerOf(const SocialAnswer& answer) {
+    if (!answer.Delivered() || !answer.record.IsObject()) return std::nullopt;
+    try {
+        Player player;
+        ReadJson(answer.record, player);
+        return player;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+bool Social::IsInitialized() {
+    return Current().initialized;
+}
+
+Player Social::GetPlayer() {
+    return CachedPlayer();
+}
+
+void Social::Init(Owner owner, Action onSuccess, Failure onFailed) {
+    if (Current().initialized) {
+        OrvantheLog::LogError("Social", "Multiple init requested");
+        Call(onFailed, std::string("Multiple init requested"));
+        return;
+    }
+    const double timeout = RemoteConfig::GetInstance().GetInt("social_player_timeout", 5);
+    SocialOps::Post(owner, "/player", Json::Object(), timeout, [onSuccess, onFailed](const SocialAnswer& answer) {
+        if (auto player = PlayerOf(answer); player && !player->socialId.empty()) {
+            StorePlayer(*player);
+            Current().initialized = true;
+            Call(onSuccess);
+            return;
+        }
+        // No usable answer: the previous record stays, and a player known before plays on with it.
+        const std::string error = answer.message.empty() ? "The answer holds no player" : answer.message;
+        OrvantheLog::LogError("Social", error);
+        if (CachedPlayer().socialId.empty()) {
+            Call(onFailed, error);
+        } else {
+            Call(onSuccess);
+        }
+    });
+}
+
+void Social::UpdatePlayer(Owner owner, const Player& player, Action onSuccess, Failure onFailed, Failure onError) {
+    const Json fields = Json::Object{{"playerName", player.playerName},
+                                     {"profilePicture", player.profilePicture},
+                                     {"content", player.content},
+                                     {"status", player.status},
+                                     {"badge", player.badge}};
+    SocialOps::Post(owner, "/player/save", fields, 0, [onSuccess, onFailed, onError](const SocialAnswer& answer) {
+        switch (answer.kind) {
+            case SocialAnswer::Kind::Delivered:
+                if (auto saved = PlayerOf(answer); saved && !saved->socialId.empty()) StorePlayer(*saved);
+                Call(onSuccess);
+                break;
+            case SocialAnswer::Kind::Refused: Call(onFailed, answer.message); break;
+            case SocialAnswer::Kind::Failed: Call(onError, answer.message); break;
+        }
+    });
+}
+
+}  // namespace game

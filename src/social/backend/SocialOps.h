@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Prelude.h"
+#include "platform/json/Records.h"
+
+namespace game {
+
+/// How one exchange with the social backend ended.
+struct SocialAnswer {
+    enum class Kind {
+        /// An answer with a success status; `record` is its body, null when it had none (a 201 or an empty body).
+        Delivered,
+        /// An error status with the backend's error body read into `errorCode` and `message`.
+        Refused,
+        /// No answer: no backend configured, the connection failed or timed out, or the body was unreadable.
+        Failed,
+    };
+    Kind kind = Kind::Failed;
+    int status = 0;
+    Json record;
+    int64_t errorCode = 0;
+    std::string message;
+
+    bool Delivered() const { return kind == Kind::Delivered; }
+    /// A refusal that says that the tournament's edition takes no more scores.
+    bool TournamentOver() const { return kind == Kind::Refused && errorCode >= 4002 && errorCode <= 4005; }
+};
+
+/// The transport of the social client: signed JSON posts to the backend named by the "social_host" setting.
+///
+/// Each body is the request envelope with the record's fields; the game secret signs it, and the player token that
+/// the backend handed out at first contact goes with every later request. Plain http goes only to a loopback
+/// address; anything else must be https, whose certificates the HTTP client verifies.
+class SocialOps {
+public:
+    using Callback = std::function<void(const SocialAnswer&)>;
+
+    /// Posts `fields` (an object) under the envelope to the path below "/proxy/api/v1" (or, when the path starts
+    /// with "//", to the host root). With `withRequestId` the envelope carries a fresh `requestId`, which the backend
+    /// uses to recognise a repeated score.
+    static void Post(Owner owner, std::string_view path, Json fields, double timeoutSeconds, Callback onAnswer,
+                     bool withRequestId = true);
+    /// The health check: a plain GET of the host root.
+    static void CheckHealth(Owner owner, double timeoutSeconds, std::function<void(bool)> onResult);
+
+    /// The backend's base address, or empty (with the reason logged once) when there is none that may be used.
+    static std::string Host();
+    /// Whether the URL may be sent to: https anywhere, http only to a loopback address.
+    static bool IsAllowedUrl(std::string_view url);
+    /// Reads an error body the way every caller sees it: code 0 "Error code is null" for an empty body, -1 for one
+    /// that is no JSON.
+    static std::pair<int64_t, std::string> ReadErrorBody(std::string_view body);
+
+    /// The token that the backend gave this player, kept in the preference store.
+    static std::string Token();
+};
+
+}  // namespace game

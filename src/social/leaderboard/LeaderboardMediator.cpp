@@ -1,0 +1,116 @@
+#include "social/leaderboard/LeaderboardMediator.h"
+
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/config/RemoteValues.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/sdk/OrvantheLog.h"
+#include "devtools/DeveloperGate.h"
+#include "social/backend/Social.h"
+#include "social/leaderboard/LeaderboardConfig.h"
+#include "social/leaderboard/LeaderboardPage.h"
+#include "social/leaderboard/TournamentManager.h"
+#include "social/leaderboard/WeeklyLeaderboardConfig.h"
+
+namespace game {
+namespace {
+
+void LogError(const std::string& error) {
+    OrvantheLog::LogError("Leaderboard", error);
+}
+
+int CurrentLevel() {
+    return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
+}
+
+}  // namespace
+
+void LeaderboardMediator::OnCreate() {
+    ServiceLocator::Add<LeaderboardMediator>(this);
+    isLeaderBoardActive_ = RemoteValues::IsLeaderBoardActive();
+    config_ = RemoteValues::LeaderboardConfig();
+    weekly_ = RemoteValues::WeeklyLeaderboardConfig();
+}
+
+void LeaderboardMediator::Start() {
+    if (!isLeaderBoardActive_) return;
+    Hub().OnLevelFinished.Add(this, &LeaderboardMediator::OnLevelFinished);
+    Social::Init(this, [this] { OnSocialInitialize(); }, [](const std::string& error) { LogError(error); });
+}
+
+bool LeaderboardMediator::IsMonthly() const {
+    return config_->MonthlyTournamentConfig.IsActive;
+}
+
+void LeaderboardMediator::OnSocialInitialize() {
+    initialized_ = true;
+    const int boardId =
+        IsMonthly() ? config_->MonthlyTournamentConfig.TournamentId : config_->GlobalTournamentConfig.TournamentId;
+    leaderboard_.emplace(boardId);
+    leaderboard_->Init(this, [this] { OnLeaderboardInitialize(); }, LogError);
+    TournamentManager::Init([this] {
+        CheckWeeklyTournament();
+        TournamentManager::OnTournamentsUpdated().Add(this, &LeaderboardMediator::CheckWeeklyTournament);
+    });
+}
+
+Tournament* LeaderboardMediator::WeeklyTournament() const {
+    return TournamentManager::IsInitialized() ? TournamentManager::GetTournamentById(weekly_->WeeklyTournamentId)
+                                              : nullptr;
+}
+
+void LeaderboardMediator::CheckWeeklyTournament() {
+    if (!weekly_->IsActive || CurrentLevel() < weekly_->WeeklyTournamentStartLevel) return;
+    Tournament* tournament = WeeklyTournament();
+    if (!tournament || tournament->HasJoined || !tournament->IsRunning()) return;
+    tournament->Join({}, LogError, 0);
+}
+
+void LeaderboardMediator::OnLeaderboardInitialize() {
+    OrvantheLog::Log("Leaderboard", "Leaderboard Initialized!");
+    if (config_->GlobalTournamentConfig.IsActive) SetScore(CurrentLevel());
+}
+
+void LeaderboardMediator::ShowLeaderboard() {
+    if (!page) return;
+    page->SceneObject()->SetActive(true);
+    page->title->SetText(IsMonthly() ? "Monthly" : "Players");
+    page->scoreLabel->SetText(IsMonthly() ? "Score" : "Level");
+    if (!leaderboard_) return;
+    leaderboard_->GetLeaderboard(
+        this,
+        [this](const LeaderboardContainer& board) {
+            const auto own = leaderboard_->GetBoardPlayer();
+            page->SetBoard(board, Social::GetPlayer().socialId, own.value_or(BoardPlayer()));
+        },
+        LogError);
+}
+
+void LeaderboardMediator::HideLeaderboardFromLaunchpad(bool /*init*/) {
+    if (page) page->SceneObject()->SetActive(false);
+}
+
+void LeaderboardMediator::SetScore(int value) {
+    if (SpecialUtils::IsDevEnabled() || !config_->GlobalTournamentConfig.IsActive || !leaderboard_) return;
+    leaderboard_->SetScore(this, value, {}, LogError);
+}
+
+void LeaderboardMediator::RefreshScore() {
+    if (!isLeaderBoardActive_ || !leaderboard_) return;
+    if (const auto own = leaderboard_->GetBoardPlayer()) SetScore(own->score);
+}
+
+void LeaderboardMediator::OnLevelFinished(bool isWin) {
+    if (!isWin || SpecialUtils::IsDevEnabled()) return;
+    if (const auto own = leaderboard_ ? leaderboard_->GetBoardPlayer() : std::nullopt) {
+        if (IsMonthly()) {
+            leaderboard_->AddScore(this, 1, {}, LogError);
+        } else {
+            leaderboard_->SetScore(this, own->score + 1, {}, LogError);
+        }
+    }
+    if (Tournament* tournament = weekly_->IsActive ? WeeklyTournament() : nullptr; tournament && tournament->HasJoined)
+        tournament->AddScore(1, {}, LogError);
+}
+
+}  // namespace game

@@ -1,0 +1,280 @@
+#include "social/leaderboard/TournamentManager.h"
+
+#include "core/registry/ServiceLocator.h"
+#include "core/run/RealSeconds.h"
+#include "core/sdk/OrvantheCore.h"
+#include "core/sdk/OrvantheLog.h"
+#include "core/sdk/RemoteConfig.h"
+#include "platform/Device.h"
+#include "social/backend/Social.h"
+#include "social/backend/SocialOps.h"
+
+namespace game {
+namespace {
+
+int64_t DeviceUnixNow() {
+    return Device::Current().Clock().UtcNow().UnixMilliseconds() / 1000;
+}
+
+double Timeout(std::string_view key) {
+    return RemoteConfig::GetInstance().GetInt(key, key == "tournament_base_timeout" ? 30 : 5);
+}
+
+/// The general tournament request: the envelope's user id once more, and no request id.
+Json GeneralRequest() {
+    return Json::Object{{"orvantheId", OrvantheCore::Instance()->userId}};
+}
+
+Json EditionFields(const TournamentData& data) {
+    return Json::Object{{"tournamentId", data.tournamentID}, {"scheduleID", data.scheduleID}};
+}
+
+std::vector<BoardPlayer> BoardOf(const SocialAnswer& answer) {
+    std::vector<BoardPlayer> board;
+    if (!answer.Delivered() || !answer.record.IsObject()) return board;
+    try {
+        ReadJson(answer.record["boardPlayers"], board);
+    } catch (const JsonError&) {
+        board.clear();
+    }
+    return board;
+}
+
+std::string TournamentError(const SocialAnswer& answer) {
+    if (answer.kind == SocialAnswer::Kind::Refused)
+        return fmt::format("Error {}: {}", answer.errorCode, answer.message);
+    return answer.message;
+}
+
+}  // namespace
+
+int64_t Tournament::GetRemainingSeconds() const {
+    const int64_t now = TournamentManager::GetServerTime();
+    switch (data.tournamentState) {
+        case TournamentState::Running: return std::max<int64_t>(0, data.endDateUnix - now);
+        case TournamentState::Pending: return std::max<int64_t>(0, data.startDateUnix - now);
+        case TournamentState::Completed: return 0;
+    }
+    return 0;
+}
+
+void Tournament::Join(BoardCallback onResponse, Failure onError, int segmentId) {
+    if (!IsRunning()) return Call(onError, std::string("Tournament is not in a running state."));
+    Json fields = EditionFields(data);
+    fields.Set("SegmentId", segmentId);
+    const TournamentData joining = data;
+    SocialOps::Post(TournamentManager::Instance(), "/tournament/join", fields, Timeout("tournament_base_timeout"),
+                    [this, joining, onResponse, onError](const SocialAnswer& answer) {
+                        if (!answer.Delivered()) return Call(onError, TournamentError(answer));
+                        if (data == joining) HasJoined = true;
+                        TournamentManager::OnTournamentsUpdated().Raise();
+                        Call(onResponse, BoardOf(answer));
+                    });
+}
+
+void Tournament::AddScore(int score, Action onResponse, Failure onError) {
+    const int tournamentId = data.tournamentID, scheduleId = data.scheduleID;
+    if (!HasJoined || !IsRunning()) {
+        TournamentDataStore::DeleteOfflineScores(tournamentId, scheduleId);
+        return Call(onError, std::string("Cannot add score to this tournament."));
+    }
+    Json fields = EditionFields(data);
+    fields.Set("score", score);
+    fields.Set("Online", true);
+    SocialOps::Post(TournamentManager::Instance(), "/tournament/score", fields, Timeout("tournament_add_score_timeout"),
+                    [tournamentId, scheduleId, score, onResponse, onError](const SocialAnswer& answer) {
+                        if (answer.TournamentOver()) {
+                            TournamentDataStore::DeleteOfflineScores(tournamentId, scheduleId);
+                            return Call(onError, std::string("Tournament has ended"));
+                        }
+                        if (!answer.Delivered() || !answer.record.IsObject()) {
+                            OrvantheLog::Log("TOURNAMENT", "The score is kept for a later sync");
+                            // Dated by the backend's clock, which judges whether the win fell within the edition.
+                            TournamentDataStore::SaveOfflineScore(tournamentId, scheduleId, score,
+                                                                  TournamentManager::GetServerTime());
+                        }
+                        Call(onResponse);
+                    });
+}
+
+void Tournament::GetBoard(BoardCallback onResponse) {
+    SocialOps::Post(TournamentManager::Instance(), "/tournament/get_board", EditionFields(data),
+                    Timeout("tournament_base_timeout"),
+                    [onResponse](const SocialAnswer& answer) { Call(onResponse, BoardOf(answer)); });
+}
+
+void TournamentManager::OnCreate() {
+    ServiceLocator::Add<TournamentManager>(this);
+}
+
+Ref<TournamentManager> TournamentManager::Instance() {
+    return Service<TournamentManager>();
+}
+
+Event<>& TournamentManager::OnTournamentsUpdated() {
+    return Instance()->onTournamentsUpdated_;
+}
+
+bool TournamentManager::IsInitialized() {
+    return Instance()->initialized_;
+}
+
+int64_t TournamentManager::GetServerTime() {
+    const auto self = Instance();
+    return self->serverTime_ + static_cast<int64_t>(Time::Real() - self->serverTimeAt_);
+}
+
+Tournament* TournamentManager::GetTournamentById(int tournamentId) {
+    const auto self = Instance();
+    if (!self->initialized_) {
+        OrvantheLog::LogError("SocialTournament", "TournamentManager is not initialized.");
+        return nullptr;
+    }
+    for (const auto& tournament : self->tournaments_)
+        if (tournament->TournamentId() == tournamentId) return tournament.get();
+    return nullptr;
+}
+
+void TournamentManager::IsOnline(std::function<void(bool)> onResult) {
+    SocialOps::CheckHealth(Instance(), Timeout("tournament_health_check_timeout"), std::move(onResult));
+}
+
+void TournamentManager::Init(Action onInitialized) {
+    const auto self = Instance();
+    if (self->initialized_) return Call(onInitialized);
+    self->waiting_.push_back(std::move(onInitialized));
+    // One poller, whoever asks: two would each send the same offline queue.
+    if (std::exchange(self->started_, true)) return;
+    self->Fetch([self] {
+        self->initialized_ = true;
+        for (const Action& waiting : std::exchange(self->waiting_, {})) Call(waiting);
+        self->StartRoutine(self->Poll());
+    });
+}
+
+Routine TournamentManager::Poll() {
+    const RemoteConfig& remote = RemoteConfig::GetInstance();
+    const double interval = remote.GetFloat("tournament_update_interval", 30);
+    const double endingSoon = remote.GetFloat("tournament_ending_soon_update_interval", 5);
+    while (true) {
+        const bool soon = std::ranges::any_of(tournaments_, [&](const auto& tournament) {
+            const int64_t left = tournament->data.endDateUnix - GetServerTime();
+            return left > 0 && left <= interval;
+        });
+        co_await RealSeconds(soon ? endingSoon : interval);
+        Fetch([this] { onTournamentsUpdated_.Raise(); });
+    }
+}
+
+void TournamentManager::Fetch(Action onComplete) {
+    SocialOps::Post(
+        this, "/tournament/all", GeneralRequest(), Timeout("tournament_base_timeout"),
+        [this, onComplete](const SocialAnswer& answer) {
+            std::optional<TournamentsResponse> response;
+            if (answer.Delivered() && answer.record.IsObject()) {
+                try {
+                    response = TournamentsResponse();
+                    ReadJson(answer.record, *response);
+                    TournamentDataStore::SetTournaments(*response);
+                } catch (const JsonError&) {
+                    response.reset();
+                }
+            }
+            if (!response) {
+                // Without an answer the last list stands, and the backend's clock runs on from its last answer;
+                // only a client that never heard it goes by the device's clock.
+                response = TournamentDataStore::GetTournaments().value_or(TournamentsResponse());
+                response->serverTime = serverTime_ != 0 ? GetServerTime() : DeviceUnixNow();
+            }
+            ApplyTournaments(*response);
+            SyncOfflineScores();
+            FetchMine(onComplete);
+        },
+        /*withRequestId=*/false);
+}
+
+void TournamentManager::ApplyTournaments(const TournamentsResponse& response) {
+    std::vector<std::unique_ptr<Tournament>> next;
+    for (const TournamentData& data : response.tournaments) {
+        // Taken objects leave empty places behind, which no later id matches.
+        auto current = std::ranges::find_if(tournaments_, [&](const auto& tournament) {
+            return tournament && tournament->TournamentId() == data.tournamentID;
+        });
+        std::unique_ptr<Tournament> tournament =
+            current != tournaments_.end() ? std::move(*current) : std::make_unique<Tournament>();
+        if (tournament->data.scheduleID != data.scheduleID) tournament->HasJoined = false;
+        tournament->data = data;
+        next.push_back(std::move(tournament));
+    }
+    // Tournaments that are no longer listed are over; an object still held elsewhere would be left dangling, so
+    // they are kept, completed, at the end of the list.
+    for (auto& gone : tournaments_) {
+        if (!gone) continue;
+        gone->data.tournamentState = TournamentState::Completed;
+        next.push_back(std::move(gone));
+    }
+    tournaments_ = std::move(next);
+    serverTime_ = response.serverTime;
+    serverTimeAt_ = Time::Real();
+}
+
+void TournamentManager::FetchMine(Action onComplete) {
+    SocialOps::Post(
+        this, "/tournament/mine", GeneralRequest(), Timeout("tournament_base_timeout"),
+        [this, onComplete](const SocialAnswer& answer) {
+            if (answer.Delivered() && answer.record.IsObject() && answer.record["myTournamentIds"].IsArray()) {
+                for (const auto& tournament : tournaments_) {
+                    bool joined = false;
+                    for (const Json& id : answer.record["myTournamentIds"].AsArray()) {
+                        const Json& tid = id["tournamentId"].IsNull() ? id["id"] : id["tournamentId"];
+                        joined |= tid.IsInteger() && tid.AsInt() == tournament->TournamentId() &&
+                                  id["scheduleId"].IsInteger() &&
+                                  id["scheduleId"].AsInt() == tournament->data.scheduleID;
+                    }
+                    if (joined) tournament->HasJoined = true;
+                }
+            }
+            Call(onComplete);
+        },
+        /*withRequestId=*/false);
+}
+
+void TournamentManager::SyncOfflineScores() {
+    const auto stored = TournamentDataStore::GetTournaments().value_or(TournamentsResponse());
+    for (const auto& [tournamentId, scheduleId] : TournamentDataStore::GetAllOfflineScoreTournaments()) {
+        const bool running = std::ranges::any_of(stored.tournaments, [&](const TournamentData& data) {
+            return data.tournamentID == tournamentId && data.scheduleID == scheduleId &&
+                   data.tournamentState == TournamentState::Running;
+        });
+        if (running) {
+            SyncOfflineScores(tournamentId, scheduleId);
+        } else {
+            TournamentDataStore::DeleteOfflineScores(tournamentId, scheduleId);
+        }
+    }
+}
+
+void TournamentManager::SyncOfflineScores(int tournamentId, int scheduleId) {
+    const auto scores = TournamentDataStore::GetOfflineScores(tournamentId, scheduleId);
+    if (scores.empty() || !syncing_.emplace(tournamentId, scheduleId).second) return;
+    Json::Array list;
+    for (const OfflineScore& score : scores)
+        list.push_back(Json::Object{{"Score", score.Score}, {"Date", score.Timestamp}, {"Online", false}});
+    Json fields = Json::Object{{"tournamentId", tournamentId}, {"scheduleID", scheduleId}};
+    fields.Set("PlayerScores", std::move(list));
+    const size_t sent = scores.size();
+    SocialOps::Post(this, "/tournament/scores", fields, Timeout("tournament_add_scores_timeout"),
+                    [this, tournamentId, scheduleId, sent](const SocialAnswer& answer) {
+                        syncing_.erase({tournamentId, scheduleId});
+                        if (answer.TournamentOver())
+                            return TournamentDataStore::DeleteOfflineScores(tournamentId, scheduleId);
+                        if (answer.Delivered())
+                            return TournamentDataStore::RemoveSentScores(tournamentId, scheduleId, sent);
+                        if (answer.kind == SocialAnswer::Kind::Failed)
+                            OrvantheLog::LogError(
+                                "TOURNAMENT", fmt::format("Failed to sync scores for Tournament {}: {}", tournamentId,
+                                                          answer.message));
+                    });
+}
+
+}  // namespace game

@@ -1,0 +1,307 @@
+#include "support/SocialServer.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::json;
+using testing::ElementsAre;
+using testing::MatchesRegex;
+
+const std::string kApi = "/proxy/api/v1";
+
+/// The error body's code, or 0 when the body is none.
+int64_t CodeOf(const SocialServer::Answer& answer) {
+    return answer.body.is_object() ? answer.body.value("ErrorCode", int64_t{0}) : 0;
+}
+
+std::vector<std::string> NamesOf(const Json& records) {
+    std::vector<std::string> names;
+    for (const Json& record : records) names.push_back(record.at("playerName"));
+    return names;
+}
+
+std::vector<int64_t> ScoresOf(const Json& records) {
+    std::vector<int64_t> scores;
+    for (const Json& record : records) scores.push_back(record.at("score"));
+    return scores;
+}
+
+TEST(SocialServer, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
+    const SocialServer server;
+    httplib::Client client("127.0.0.1", std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
+    const auto health = client.Get("/");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+
+    const std::string alice = server.Register("alice");
+    server.Register("bob");
+    const Json asAlice = {{"user_id", "alice"}, {"leaderboardId", 4}};
+    const Json asBob = {{"user_id", "bob"}, {"leaderboardId", 4}};
+    const struct {
+        std::string path;
+        Json body;
+        std::string token;
+        std::string secret;
+        int status;
+        int64_t code;
+    } cases[] = {
+        {kApi + "/leaderboard/get_user", asAlice, alice, "not the secret", 401, 4010},
+        {kApi + "/leaderboard/get_user", asAlice, alice, "", 401, 4010},
+        {kApi + "/leaderboard/get_user", asAlice, "", std::string(kTestGameSecret), 401, 4011},
+        {kApi + "/leaderboard/get_user", asAlice, "0123", std::string(kTestGameSecret), 401, 4011},
+        {kApi + "/leaderboard/get_user", asBob, alice, std::string(kTestGameSecret), 403, 4012},
+        {kApi + "/leaderboard/4/score",
+         {{"user_id", "bob"}, {"score", 9}, {"operation", "set"}},
+         alice,
+         std::string(kTestGameSecret),
+         403,
+         4012},
+        {kApi + "/tournament/all", asAlice, "", std::string(kTestGameSecret), 401, 4011},
+        // A known player cannot learn its token again by its user id alone.
+        {kApi + "/player", asBob, "", std::string(kTestGameSecret), 401, 4011},
+    };
+    for (const auto& c : cases) {
+        const auto answer = server.Post(c.path, c.body, c.token, c.secret);
+        EXPECT_EQ(answer.status, c.status) << c.path << " " << c.body.dump();
+        EXPECT_EQ(CodeOf(answer), c.code) << c.path << " " << c.body.dump();
+        EXPECT_TRUE(answer.body.contains("Message"));
+    }
+    // Bob's score was not touched by Alice's token.
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", asAlice, alice).body.at("score"), 0);
+}
+
+TEST(SocialServer, FirstContactMakesAPlayerWhoseTokenKeepsItsRecord) {
+    const SocialServer server;
+    const auto first = server.Post(kApi + "/player", {{"user_id", "u-1"}, {"locale", "pt_BR"}});
+    ASSERT_EQ(first.status, 200);
+    ASSERT_EQ(first.headers.count("X-Player-Token"), 1u);
+    const std::string token = first.headers.find("X-Player-Token")->second;
+    EXPECT_THAT(first.body.at("playerName").get<std::string>(), MatchesRegex("User_[0-9]+"));
+    EXPECT_EQ(first.body.at("country"), "BR");
+    const std::string socialId = first.body.at("socialId");
+    EXPECT_FALSE(socialId.empty());
+
+    const auto again = server.Post(kApi + "/player", {{"user_id", "u-1"}}, token);
+    EXPECT_EQ(again.status, 200);
+    EXPECT_EQ(again.body.at("socialId"), socialId);
+    EXPECT_EQ(again.headers.count("X-Player-Token"), 0u);
+
+    const auto saved =
+        server.Post(kApi + "/player/save",
+                    {{"user_id", "u-1"}, {"playerName", "Ada"}, {"profilePicture", "3"}, {"badge", 2}}, token);
+    EXPECT_EQ(saved.status, 200);
+    EXPECT_EQ(saved.body.at("playerName"), "Ada");
+    const auto other = server.Register("u-2");
+    const auto detail = server.Post(kApi + "/player/" + socialId + "/detail", {{"user_id", "u-2"}}, other);
+    EXPECT_EQ(detail.body.at("playerName"), "Ada");
+    EXPECT_EQ(detail.body.at("profilePicture"), "3");
+    EXPECT_EQ(detail.body.at("badge"), 2);
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/player/nobody/detail", {{"user_id", "u-2"}}, other)), 4043);
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/player/save", {{"user_id", "u-1"}, {"playerName", ""}}, token)), 4008);
+}
+
+TEST(SocialServer, RefusesMalformedBodiesAndGoesOn) {
+    const SocialServer server;
+    const std::string token = server.Register("p");
+    const struct {
+        std::string path;
+        Json body;
+        int status;
+        int64_t code;
+    } cases[] = {
+        {kApi + "/leaderboard/get_user", "{oops", 400, 4000},
+        {kApi + "/leaderboard/get_user", "[1, 2]", 400, 4000},
+        {kApi + "/leaderboard/get_user", "", 400, 4000},
+        {kApi + "/leaderboard/get_user", std::string(70 * 1024, 'x'), 413, 4130},
+        {kApi + "/leaderboard/get_user", {{"leaderboardId", "four"}}, 400, 4000},
+        {kApi + "/leaderboard/get_user", {{"leaderboardId", 99}}, 404, 4041},
+        {kApi + "/leaderboard/4/score", {{"score", 5}, {"operation", "double"}}, 400, 4000},
+        {kApi + "/leaderboard/4/score", {{"score", -1}, {"operation", "set"}}, 400, 4000},
+        {kApi + "/leaderboard/5/score", {{"score", 1001}, {"operation", "incr"}}, 400, 4000},
+        {kApi + "/leaderboard/5/score", {{"score", 3}, {"operation", "set"}}, 409, 4009},
+        {kApi + "/leaderboard/99/score", {{"score", 3}, {"operation", "incr"}}, 404, 4041},
+        {kApi + "/tournament/scores", {{"tournamentId", 1}, {"scheduleID", 1}, {"PlayerScores", 3}}, 400, 4000},
+        {kApi + "/tournament/scores", {{"tournamentId", 1}, {"PlayerScores", Json::array({"x"})}}, 400, 4000},
+        {kApi + "/tournament/join", {{"tournamentId", 77}, {"scheduleID", 1}}, 404, 4002},
+        {kApi + "/nothing/here", Json::object(), 404, 4040},
+    };
+    for (const auto& c : cases) {
+        const auto answer = server.Post(c.path, c.body, token);
+        EXPECT_EQ(answer.status, c.status) << c.path << " " << c.body.dump().substr(0, 60);
+        EXPECT_EQ(CodeOf(answer), c.code) << c.path << " " << c.body.dump().substr(0, 60);
+    }
+    const auto good = server.Post(kApi + "/leaderboard/5/score", {{"score", 2}, {"operation", "incr"}}, token);
+    EXPECT_EQ(good.status, 200);
+    EXPECT_EQ(good.body.at("score"), 2);
+}
+
+TEST(SocialServer, BoardsRankScoresWithTiesByWhoCameFirst) {
+    const SocialServer server;
+    const auto player = [&](const std::string& user, const std::string& locale) {
+        return std::pair{user, server.Register(user, locale)};
+    };
+    const auto [a, tokenA] = player("a", "en-US");
+    const auto [b, tokenB] = player("b", "de-DE");
+    const auto [c, tokenC] = player("c", "en-US");
+    const auto set = [&](const std::string& token, int score) {
+        return server.Post(kApi + "/leaderboard/4/score", {{"score", score}, {"operation", "set"}}, token);
+    };
+    set(tokenB, 12);
+    set(tokenA, 12);
+    set(tokenC, 30);
+    EXPECT_EQ(set(tokenA, 7).body.at("score"), 7) << "set replaces";
+    set(tokenA, 12);
+
+    const auto board = server.Post(kApi + "/leaderboard/get_board_ext", {{"leaderboardId", 4}}, tokenA).body;
+    EXPECT_EQ(board.at("country"), "US");
+    EXPECT_EQ(board.at("global").at("next"), 0);
+    EXPECT_THAT(ScoresOf(board.at("global").at("records")), ElementsAre(30, 12, 12));
+    // b reached 12 before a did.
+    const auto names = NamesOf(board.at("global").at("records"));
+    const auto nameOf = [&](const std::string& token) {
+        return server.Post(kApi + "/player", Json::object(), token).body.at("playerName").get<std::string>();
+    };
+    EXPECT_THAT(names, ElementsAre(nameOf(tokenC), nameOf(tokenB), nameOf(tokenA)));
+    EXPECT_THAT(NamesOf(board.at("local").at("records")), ElementsAre(nameOf(tokenC), nameOf(tokenA)));
+
+    // The monthly board adds, starts again next month and does not count one request twice.
+    const Json win = {{"score", 1}, {"operation", "incr"}, {"requestId", 555}};
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/5/score", win, tokenB).body.at("score"), 1);
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/5/score", win, tokenB).body.at("score"), 1);
+    Json next = win;
+    next["requestId"] = 556;
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/5/score", next, tokenB).body.at("score"), 2);
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokenB).body.at("score"), 2);
+    const auto monthly = server.Post(kApi + "/leaderboard/get_board_ext", {{"leaderboardId", 5}}, tokenB).body;
+    const int64_t reset = monthly.at("global").at("next");
+    EXPECT_GT(reset, UnixNow());
+    EXPECT_LE(reset, UnixNow() + 31 * 86400);
+    EXPECT_EQ(reset % 86400, 0) << "a month starts at midnight";
+    EXPECT_THAT(ScoresOf(monthly.at("local").at("records")), ElementsAre(2));
+}
+
+TEST(SocialServer, RivalsFillTheBoardsAndGrowTheSameForEveryone) {
+    const SocialServer server(/*rivals=*/40);
+    const std::string one = server.Register("one");
+    const std::string two = server.Register("two", "ja-JP");
+    const auto global = [&](const std::string& token) {
+        return server.Post(kApi + "/leaderboard/get_board_ext", {{"leaderboardId", 4}}, token).body;
+    };
+    const Json first = global(one), second = global(two);
+    EXPECT_EQ(first.at("global").at("records").size(), 40u);
+    EXPECT_EQ(NamesOf(first.at("global").at("records")), NamesOf(second.at("global").at("records")));
+    for (const Json& row : second.at("local").at("records")) EXPECT_EQ(row.at("country"), "JP");
+    const auto scores = ScoresOf(first.at("global").at("records"));
+    EXPECT_TRUE(std::ranges::is_sorted(scores, std::greater<>()));
+    EXPECT_GT(scores.front(), scores.back());
+}
+
+/// An edition of tournament 5 that started `ago` seconds before and runs `period` seconds, numbered from 7.
+Json Tournament5(int64_t ago, int64_t period) {
+    return Json::array({{{"id", 5}, {"anchor", UnixNow() - ago}, {"period", period}, {"first_schedule", 7}}});
+}
+
+TEST(SocialServer, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
+    // The edition 7 runs for 3 more seconds, then edition 8 starts.
+    const SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/1, /*period=*/4));
+    const std::string token = server.Register("t");
+    const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
+    const auto post = [&](const std::string& route, Json body) {
+        body.update(edition);
+        return server.Post(kApi + "/tournament/" + route, body, token);
+    };
+
+    const auto all = server.Post(kApi + "/tournament/all", {{"user_id", "t"}, {"orvantheId", "t"}}, token).body;
+    ASSERT_EQ(all.at("tournaments").size(), 1u);
+    EXPECT_EQ(all.at("tournaments")[0].at("tournamentID"), 5);
+    EXPECT_EQ(all.at("tournaments")[0].at("scheduleID"), 7);
+    EXPECT_EQ(all.at("tournaments")[0].at("tournamentState"), 1);
+    EXPECT_NEAR(all.at("serverTime").get<int64_t>(), UnixNow(), 2);
+
+    EXPECT_EQ(CodeOf(post("score", {{"score", 1}})), 4004) << "not joined";
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/tournament/join", {{"tournamentId", 5}, {"scheduleID", 8}}, token)), 4005)
+        << "the next edition has not started";
+    const auto joined = post("join", {{"SegmentId", 0}});
+    ASSERT_EQ(joined.status, 200);
+    EXPECT_THAT(ScoresOf(joined.body.at("boardPlayers")), ElementsAre(0));
+    EXPECT_EQ(post("join", {{"SegmentId", 0}}).status, 200) << "joining twice is harmless";
+    const auto mine = server.Post(kApi + "/tournament/mine", Json::object(), token).body;
+    EXPECT_EQ(mine.at("myTournamentIds"), Json::parse(R"([{"tournamentId": 5, "scheduleId": 7}])"));
+
+    EXPECT_EQ(post("score", {{"score", 3}, {"Online", true}, {"requestId", 1}}).body.at("addedScore"), 3);
+    EXPECT_EQ(post("score", {{"score", 3}, {"Online", true}, {"requestId", 1}}).body.at("addedScore"), 3)
+        << "a repeated request answers again";
+    const int64_t now = UnixNow();
+    const Json offline = Json::array({{{"Score", 2}, {"Date", now}, {"Online", false}},
+                                      {{"Score", 4}, {"Date", now - 3600}, {"Online", false}},
+                                      {{"Score", 1}, {"Date", now + 3600}, {"Online", false}}});
+    EXPECT_EQ(post("scores", {{"PlayerScores", offline}, {"requestId", 2}}).body.at("addedScore"), 3)
+        << "a score won before the edition does not count, one dated ahead counts now";
+    EXPECT_THAT(ScoresOf(post("get_board", Json::object()).body.at("boardPlayers")), ElementsAre(6));
+    EXPECT_EQ(CodeOf(post("result/claim", Json::object())), 4006) << "still running";
+
+    // Wait for the edition's end.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (server.Post(kApi + "/tournament/result", Json::object(), token).body.at("myTournamentResults").empty()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the edition never ended";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    const auto results = server.Post(kApi + "/tournament/result", Json::object(), token).body;
+    EXPECT_EQ(results.at("myTournamentResults")[0].at("scheduleID"), 7);
+    EXPECT_EQ(results.at("myTournamentResults")[0].at("tournamentState"), 2);
+    EXPECT_EQ(CodeOf(post("score", {{"score", 1}})), 4003) << "ended";
+    EXPECT_THAT(ScoresOf(post("get_board", Json::object()).body.at("boardPlayers")), ElementsAre(6));
+    EXPECT_EQ(post("result/claim", Json::object()).status, 200);
+    EXPECT_EQ(CodeOf(post("result/claim", Json::object())), 4007) << "claimed once";
+    EXPECT_TRUE(server.Post(kApi + "/tournament/result", Json::object(), token).body.at("myTournamentResults").empty());
+}
+
+TEST(SocialServer, KeepsEveryAnsweredWriteThroughARestartOrAKill) {
+    SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/0, /*period=*/3600));
+    const std::string token = server.Register("keeper");
+    server.Post(kApi + "/leaderboard/4/score", {{"score", 42}, {"operation", "set"}}, token);
+    server.Post(kApi + "/tournament/join", {{"tournamentId", 5}, {"scheduleID", 7}}, token);
+    server.Post(kApi + "/tournament/score", {{"tournamentId", 5}, {"scheduleID", 7}, {"score", 5}}, token);
+    ASSERT_TRUE(server.Stop());
+    server.Start();
+    server.Post(kApi + "/tournament/score", {{"tournamentId", 5}, {"scheduleID", 7}, {"score", 2}}, token);
+    server.Kill();
+    server.Start();
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 4}}, token).body.at("score"), 42);
+    const auto board = server.Post(kApi + "/tournament/get_board", {{"tournamentId", 5}, {"scheduleID", 7}}, token);
+    EXPECT_THAT(ScoresOf(board.body.at("boardPlayers")), ElementsAre(7));
+}
+
+TEST(SocialServer, GroupsHoldTheirSizeOfPlayersAndRivals) {
+    Json plan = Tournament5(0, 3600);
+    plan[0]["group_size"] = 2;
+    const SocialServer server(/*rivals=*/5, plan);
+    std::vector<std::string> tokens;
+    std::vector<size_t> sizes;
+    for (int i = 0; i < 3; ++i) {
+        tokens.push_back(server.Register("g" + std::to_string(i)));
+        sizes.push_back(server.Post(kApi + "/tournament/join", {{"tournamentId", 5}, {"scheduleID", 7}}, tokens.back())
+                            .body.at("boardPlayers")
+                            .size());
+    }
+    // The first two share a group (one rival fills it while one is alone), the third starts the next.
+    EXPECT_THAT(sizes, ElementsAre(2, 2, 2));
+    const auto board = [&](int i) {
+        return server.Post(kApi + "/tournament/get_board", {{"tournamentId", 5}, {"scheduleID", 7}}, tokens[i])
+            .body.at("boardPlayers");
+    };
+    EXPECT_EQ(NamesOf(board(0)), NamesOf(board(1)));
+    EXPECT_NE(NamesOf(board(0)), NamesOf(board(2)));
+}
+
+TEST(SocialServer, HonorWallAndTeamsAnswerThatThereIsNothingYet) {
+    const SocialServer server;
+    const std::string token = server.Register("h");
+    EXPECT_EQ(server.Post(kApi + "/honorwall", Json::object(), token).body, Json::array());
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/honorwall/grant", {{"id", 1}}, token)), 4044);
+    EXPECT_EQ(server.Post("/teams", {{"filter", ""}}, token).body, Json::parse(R"({"teams": []})"));
+    EXPECT_EQ(CodeOf(server.Post("/join_team", {{"teamId", "x"}}, token)), 4045);
+}
+
+}  // namespace
+}  // namespace game

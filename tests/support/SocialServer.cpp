@@ -1,0 +1,62 @@
+#include "support/SocialServer.h"
+
+#include <fstream>
+
+#include "platform/crypto/Signature.h"
+
+namespace game {
+
+SocialServer::SocialServer(int rivals, const Json& tournaments) : rivals_(rivals) {
+    if (!tournaments.is_null()) folder_.Write("data/tournaments.json", tournaments.dump());
+    Start();
+}
+
+SocialServer::~SocialServer() = default;
+
+void SocialServer::Start() {
+    const auto portFile = folder_ / "port";
+    std::filesystem::remove(portFile);
+    program_ = std::make_unique<BackgroundProgram>(
+        std::vector<std::string>{BuiltProgram("social-server"), "--data", folder_ / "data", "--port",
+                                 std::to_string(port_), "--port-file", portFile, "--rivals", std::to_string(rivals_)},
+        std::vector<std::string>{"ALL_ABOARD_GAME_SECRET=" + std::string(kTestGameSecret)});
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(portFile)) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the social server did not start");
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::ifstream(portFile) >> port_;
+}
+
+bool SocialServer::Stop() {
+    return program_->Stop() == 0;
+}
+
+void SocialServer::Kill() {
+    program_->Kill();
+}
+
+SocialServer::Answer SocialServer::Post(const std::string& path, const Json& body, const std::string& token,
+                                        std::string_view secret) const {
+    const std::string text = body.is_string() ? body.get<std::string>() : body.dump();
+    httplib::Client client("127.0.0.1", port_);
+    httplib::Headers headers = {{std::string(platform::kSignatureHeader), platform::SignBody(secret, text)}};
+    if (!token.empty()) headers.emplace("X-Player-Token", token);
+    const auto result = client.Post(path, headers, text, "application/json");
+    if (!result) throw std::runtime_error("no answer from the social server for " + path);
+    return {result->status, Json::parse(result->body, nullptr, false), result->headers};
+}
+
+std::string SocialServer::Register(const std::string& userId, const std::string& locale) const {
+    const Answer answer = Post("/proxy/api/v1/player", {{"user_id", userId}, {"locale", locale}});
+    const auto token = answer.headers.find("X-Player-Token");
+    if (answer.status != 200 || token == answer.headers.end()) throw std::runtime_error("cannot register " + userId);
+    return token->second;
+}
+
+int64_t UnixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <httplib.h>
+
+#include <nlohmann/json.hpp>
+
+#include "support/Program.h"
+#include "support/TempFolder.h"
+
+namespace game {
+
+/// The secret that the tests sign with, handed to the server through its environment.
+inline constexpr std::string_view kTestGameSecret = "all-aboard-development-secret";
+
+/// The real social server on a free loopback port, with a data folder of its own that outlives restarts.
+class SocialServer {
+public:
+    using Json = nlohmann::json;
+    struct Answer {
+        int status = 0;
+        Json body;
+        httplib::Headers headers;
+    };
+
+    /// `tournaments` is written as the server's tournament plan when it is not null.
+    explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr);
+    ~SocialServer();
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    /// Starts it; again on the same port after a stop.
+    void Start();
+    /// SIGTERM; answers whether it ended by itself with status 0.
+    bool Stop();
+    /// SIGKILL, as a crash would.
+    void Kill();
+
+    /// Posts the body signed with `secret`, with the token when there is one. A body that is a text goes as it is.
+    Answer Post(const std::string& path, const Json& body, const std::string& token = {},
+                std::string_view secret = kTestGameSecret) const;
+    /// A new player: answers its token.
+    std::string Register(const std::string& userId, const std::string& locale = "en-US") const;
+
+private:
+    TempFolder folder_;
+    int rivals_;
+    int port_ = 0;
+    std::unique_ptr<BackgroundProgram> program_;
+};
+
+/// Unix seconds now.
+int64_t UnixNow();
+
+}  // namespace game
