@@ -28,32 +28,7 @@ protected:
         Config(kPass);
     }
 
-    void OpenHome(int level) {
-        BootAt(level);
-        WaitForSteps();
-    }
-
-    void WaitForSteps() {
-        const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
-    }
-
-    /// Plays the level on the home road to its end and comes back to the home screen.
-    void Win() {
-        TapButton("PlayButton");
-        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
-        Settle();
-        Send({{0, 0}, {1, 0}});
-        for (int frame = 0; frame < 1800 && !(Home()->IsActive() && State() != "playing"); ++frame) {
-            if (CanTap("Continue")) {
-                TapText("Continue");
-            } else if (Sees("Rate the game")) {
-                TapName("CloseButton");
-            } else {
-                Step();
-            }
-        }
-    }
+    void Win() { PlayHomeRoadLevel(); }
 
     void OpenPass() {
         TapButton("BattlePassButton");
@@ -105,7 +80,7 @@ TEST_F(BattlePassTest, EachWinShowsItsTicketOpeningThePassUnlocksTheTierAndTheFr
     for (int win = 0; win < 2; ++win) {
         Win();
         WaitForText("+1");
-        WaitForSteps();
+        WaitForHomeSteps();
     }
     EXPECT_EQ(Stored().BattlePassPointCount, 2) << "tickets are booked at the win";
 
@@ -142,7 +117,7 @@ TEST_F(BattlePassTest, AWinBooksTheTicketsOfItsOwnDifficulty) {
     Win();
     WaitForText("+2");
     EXPECT_EQ(Stored().BattlePassPointCount, 2);
-    WaitForSteps();
+    WaitForHomeSteps();
     Win();
     WaitForText("+1");
     EXPECT_EQ(Stored().BattlePassPointCount, 3);
@@ -176,7 +151,7 @@ TEST_F(BattlePassTest, ThePremiumPassRaisesTheLivesCapInTheFrameItIsBoughtWhatev
     TapButton("CloseButton");
     Kill();
     Restart();
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_EQ(Service<LifeController>()->MaxLives(), 8);
 }
 
@@ -195,7 +170,7 @@ TEST_F(BattlePassTest, AKillAtAnyFrameOfAClaimOrAPurchaseLosesNothingAndPaysNoth
         for (int frame = 0; frame < frames; ++frame) Step();
         Kill();
         Restart();
-        WaitForSteps();
+        WaitForHomeSteps();
         EXPECT_EQ(Get("KX_MONEY"), 300);
         EXPECT_EQ(Stored().FreeTiersClaimedStatus, "1");
         EXPECT_EQ(Service<BattlePassWrapper>()->GiveReward({}, 1, false), false);
@@ -219,7 +194,7 @@ TEST_F(BattlePassTest, ASeasonThatClosedWithUnclaimedTiersPaysThemAtTheNextVisit
 
     Kill();
     Restart();
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_FALSE(Sees("The pass is over"));
     EXPECT_EQ(Get("KX_MONEY"), paid);
 }
@@ -244,7 +219,7 @@ TEST_F(BattlePassTest, ANewSeasonWithFewerTiersPaysTheOldOnesFramesApartAndABank
     ClaimUntilHome();
 
     Win();
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_EQ(Stored().BattlePassPointCount, 1);
 }
 

@@ -4,6 +4,7 @@
 #include "board/level/LevelFile.h"
 #include "board/slots/Slot.h"
 #include "core/registry/ServiceLocator.h"
+#include "flow/launchpad/LaunchpadMediator.h"
 
 namespace game {
 namespace {
@@ -64,15 +65,36 @@ void BoardTest::Leave() {
 }
 
 void BoardTest::WinOnHomeRoad() {
+    PlayHomeRoadLevel();
+    WaitForHomeSteps();
+}
+
+void BoardTest::PlayHomeRoadLevel() {
     TapButton("PlayButton");
     ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
     Settle();
     Send({{0, 0}, {1, 0}});
-    const int homes = Logged("launchpad steps completed");
-    for (int frame = 0; frame < 3600 && Logged("launchpad steps completed") == homes; ++frame) {
-        CanTap("Continue") ? TapText("Continue") : Step();
+    const auto home = [&] { return Service<LaunchpadMediator>()->IsActive() && State() != "playing"; };
+    for (int frame = 0; frame < 3600 && !home(); ++frame) {
+        if (CanTap("Continue")) {
+            TapText("Continue");
+        } else if (Sees("Enjoying the ride?") && CanTap("CloseButton")) {
+            TapName("CloseButton");
+        } else {
+            Step();
+        }
     }
-    ASSERT_GT(Logged("launchpad steps completed"), homes) << Screen();
+    ASSERT_TRUE(home()) << Screen();
+}
+
+void BoardTest::OpenHome(int level) {
+    BootAt(level);
+    WaitForHomeSteps();
+}
+
+void BoardTest::WaitForHomeSteps() {
+    const int before = Logged("launchpad steps completed");
+    ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
 }
 
 std::string BoardTest::Grid() const {

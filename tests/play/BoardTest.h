@@ -29,6 +29,11 @@ protected:
     /// From the home screen, plays the next level of the home road booted by `BootAt` to its win and comes back,
     /// until the home screen's steps have run.
     void WinOnHomeRoad();
+    /// The same, up to the frame in which the home screen shows again, before its steps.
+    void PlayHomeRoadLevel();
+    /// Boots there and waits until the home screen's steps have run.
+    void OpenHome(int level);
+    void WaitForHomeSteps();
 
     /// "none", "playing", "won" or "lost".
     std::string State() const { return Board()["state"].AsString(); }

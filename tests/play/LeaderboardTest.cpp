@@ -21,32 +21,10 @@ protected:
         Config(R"({"is_leaderboard_active": true})");
     }
 
-    void OpenHome(int level) {
-        BootAt(level);
-        WaitForSteps();
-    }
-
-    void WaitForSteps() {
-        const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
-    }
-
-    /// Plays the level on the home road to its end and comes back to the home screen.
+    /// Plays the level on the home road to its win, comes back and lets the scores reach the server.
     void Win() {
-        TapButton("PlayButton");
-        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
-        Settle();
-        Send({{0, 0}, {1, 0}});
-        for (int frame = 0; frame < 1800 && !(Home()->IsActive() && State() != "playing"); ++frame) {
-            if (CanTap("Continue")) {
-                TapText("Continue");
-            } else if (Sees("Enjoying the ride?") && CanTap("CloseButton")) {
-                TapName("CloseButton");
-            } else {
-                Step();
-            }
-        }
-        WaitForSteps();
+        PlayHomeRoadLevel();
+        WaitForHomeSteps();
         FinishRequests();
     }
 
@@ -165,7 +143,7 @@ TEST_F(LeaderboardTest, WithoutAServerTheGamePlaysOnAndAKnownPlayerStaysKnown) {
     const std::string socialId = Social::GetPlayer().socialId;
     server.Kill();
     Restart();
-    WaitForSteps();
+    WaitForHomeSteps();
     Win();
     EXPECT_EQ(Social::GetPlayer().socialId, socialId) << "the cached player is kept when no answer comes";
     EXPECT_TRUE(Service<LeaderboardMediator>()->IsInitialized()) << "a known player starts without the server";
