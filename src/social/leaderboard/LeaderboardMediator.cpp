@@ -26,7 +26,6 @@ int CurrentLevel() {
 }  // namespace
 
 void LeaderboardMediator::OnCreate() {
-    ServiceLocator::Add<LeaderboardMediator>(this);
     isLeaderBoardActive_ = RemoteValues::IsLeaderBoardActive();
     config_ = RemoteValues::LeaderboardConfig();
     weekly_ = RemoteValues::WeeklyLeaderboardConfig();

@@ -103,10 +103,6 @@ void Tournament::GetBoard(BoardCallback onResponse) {
                     [onResponse](const SocialAnswer& answer) { Call(onResponse, BoardOf(answer)); });
 }
 
-void TournamentManager::OnCreate() {
-    ServiceLocator::Add<TournamentManager>(this);
-}
-
 Ref<TournamentManager> TournamentManager::Instance() {
     return Service<TournamentManager>();
 }
