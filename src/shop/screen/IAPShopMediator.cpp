@@ -35,17 +35,17 @@ constexpr float kEntranceGapSeconds = 0.05f;
 
 /// The piles of the coin packs, and those of the bundles, smallest first.
 const std::array<CoinValueSprites, 6> kCoinValueSprites{{{0, 600, "coins_1"},
-                                                          {600, 3000, "coins_2"},
-                                                          {3000, 6000, "coins_3"},
-                                                          {6000, 15000, "coins_4"},
-                                                          {15000, 30000, "coins_5"},
-                                                          {30000, 60000, "coins_6"}}};
+                                                         {600, 3000, "coins_2"},
+                                                         {3000, 6000, "coins_3"},
+                                                         {6000, 15000, "coins_4"},
+                                                         {15000, 30000, "coins_5"},
+                                                         {30000, 60000, "coins_6"}}};
 const std::array<CoinValueSprites, 6> kBundlesCoinValueSprites{{{0, 500, "coins_1"},
-                                                                  {500, 1000, "coins_2"},
-                                                                  {1000, 2000, "coins_3"},
-                                                                  {2000, 5000, "coins_4"},
-                                                                  {5000, 10000, "coins_5"},
-                                                                  {10000, 20000, "coins_6"}}};
+                                                                {500, 1000, "coins_2"},
+                                                                {1000, 2000, "coins_3"},
+                                                                {2000, 5000, "coins_4"},
+                                                                {5000, 10000, "coins_5"},
+                                                                {10000, 20000, "coins_6"}}};
 
 void UpdateTopBarSoon() {
     Run::AfterFrame([] { Hub().UpdateTopBarByMainMenu.Raise(false); }, kTopBarDelayFrames);
@@ -204,8 +204,9 @@ std::string IAPShopMediator::CoinSpriteIn(std::span<const CoinValueSprites> spri
     if (sprites.empty()) return {};
     if (amount <= sprites.front().MaxValue) return sprites.front().Sprite;
     if (amount >= sprites.back().MaxValue) return sprites.back().Sprite;
-    const auto holder = std::ranges::find_if(
-        sprites, [amount](const CoinValueSprites& entry) { return entry.MinValue < amount && amount <= entry.MaxValue; });
+    const auto holder = std::ranges::find_if(sprites, [amount](const CoinValueSprites& entry) {
+        return entry.MinValue < amount && amount <= entry.MaxValue;
+    });
     return holder == sprites.end() ? std::string() : holder->Sprite;
 }
 

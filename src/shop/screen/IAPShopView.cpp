@@ -4,8 +4,8 @@
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
 #include "shop/offers/IAPOfferManager.h"
-#include "shop/screen/ShopItems.h"
 #include "shop/screen/ProductView.h"
+#include "shop/screen/ShopItems.h"
 
 namespace game {
 
