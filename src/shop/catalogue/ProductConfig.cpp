@@ -10,11 +10,12 @@ ProductConfig Pack(std::string id, bool showInShop, int coins = 0) {
     return {.ProductId = std::move(id), .ShowInShop = showInShop, .Coins = coins};
 }
 
-/// A pack that an offer sells, at its list price.
+/// A pack that an offer sells, at its list price. The shop shows it only on the card of a running offer.
 ProductConfig OfferPack(std::string id, float price, std::string name, int coins, int lives, int boosters,
                         int doubleBus = 0) {
     return {.ProductId = std::move(id),
             .OriginalPrice = price,
+            .ShowInShop = true,
             .Coins = coins,
             .UnlimitedLives = lives,
             .Slots = boosters,
