@@ -214,10 +214,11 @@ TEST(CoinSprites, ThePileIsTheOneWhoseRangeHoldsTheAmount) {
     EXPECT_EQ(IAPShopMediator::GetCoinSpriteForBundles(1500), "coins_3");
 }
 
-// The offer card follows the segment even when the segment's pack is not one the shop shows by itself.
+// The offer card follows the segment even when the segment's pack is not one the shop shows by itself. A pack of
+// coins alone is one large pile, and the next pack gets its row back.
 TEST_F(ShopTest, APurchaseThatChangesTheSegmentChangesThePackTheOfferCardSells) {
     Config(R"({"SHOP_CONFIG_V3": {"Products": [
-        {"ProductId": "vantor_unlimitedlives_coins_01", "ShowInShop": true, "Coins": 1500, "UnlimitedLives": 60,
+        {"ProductId": "vantor_unlimitedlives_coins_01", "ShowInShop": true, "Coins": 1500,
          "BundleName": "Lives and coins", "Tag": "Weekend"},
         {"ProductId": "vantor_timed_ego_offer", "Coins": 1000, "Slots": 2, "Undo": 3, "PickPassenger": 5},
         {"ProductId": "vantor_coinpack_550", "ShowInShop": true, "Coins": 550, "OriginalPrice": 3.99}]},
@@ -229,16 +230,23 @@ TEST_F(ShopTest, APurchaseThatChangesTheSegmentChangesThePackTheOfferCardSells) 
     OpenHome(40);
     TapButton("ShopTab");
     WaitForText("AVAILABLE 2/2");
-    const Ref<BundleItem> offer = BundleCard("vantor_unlimitedlives_coins_01");
-    EXPECT_EQ(Drawn(*offer), "heart_infinite 1h / 550");
-    EXPECT_TRUE(Sees("1500"));
+    const Ref<IAPOfferBundleItem> offer = BundleCard("vantor_unlimitedlives_coins_01").As<IAPOfferBundleItem>();
+    const auto isSingleCoin = [&] {
+        return offer->singleCoinObj->IsActiveSelf() && !offer->coinContent->IsActiveSelf() &&
+               !offer->boosterContent->IsActiveSelf();
+    };
+    EXPECT_TRUE(isSingleCoin());
+    EXPECT_EQ(offer->singleCoinAmount->GetText(), "1500");
 
     TapButton("vantor_coinpack_550");
     TapButton("StoreBuyButton");
     ASSERT_TRUE(WaitUntil([] { return Coins() == 590; }));
     EXPECT_EQ(Service<IAPSegmentManager>()->PlayerSegment(), "segment1");
     Wait(0.5);
+    EXPECT_FALSE(offer->singleCoinObj->IsActiveSelf());
+    EXPECT_TRUE(offer->coinContent->IsActiveSelf() && offer->boosterContent->IsActiveSelf());
     EXPECT_EQ(Drawn(*offer), "booster_slots x2, booster_undo x3, booster_pick x5 / 550");
+    EXPECT_TRUE(Sees("1000"));
     EXPECT_TRUE(Sees("Lives and coins"));
     EXPECT_FALSE(Sees("1500"));
 
@@ -259,6 +267,35 @@ TEST_F(ShopTest, APurchaseThatChangesTheSegmentChangesThePackTheOfferCardSells) 
     EXPECT_EQ(Get("iap_offer_purchased_countvantor_unlimitedlives_coins_01"), 2);
     Wait(0.5);
     EXPECT_FALSE(CanTap("vantor_unlimitedlives_coins_01")) << "sold out";
+}
+
+// Without a remote catalogue: the weekend's own pack is on the offer card although the card's slot stands for a
+// product that the shop does not sell, and buying it puts the player into the first segment, whose pack the card
+// then sells.
+TEST_F(ShopTest, TheBuiltInWeekendPackMovesItsBuyerIntoASegmentThatIsSoldAnotherPack) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer"], "SessionMaxOfferCount": 0,
+        "OfferDatas": [{"ID": "weekend_offer", "ProductID": "vantor_ladderoffer_2_iap_2", "IsActive": true,
+        "ActiveDays": [0, 1, 2, 3, 4, 5, 6], "MaxBuyCount": 2, "PurchaseType": "Daily", "StartLevel": 2,
+        "EndLevel": 9999, "IapButton": true,
+        "Segments": [{"ID": "segment1", "ProductID": "vantor_4thofjuly_01"}]}]}})");
+    OpenHome(40);
+    EXPECT_FALSE(Shop()->GetProductConfig("vantor_unlimitedlives_coins_01")->ShowInShop);
+    TapButton("ShopTab");
+    WaitForText("Weekend Offer");
+    const Ref<BundleItem> offer = BundleCard("vantor_unlimitedlives_coins_01");
+    EXPECT_EQ(Drawn(*offer), "booster_undo x2 / 250 / lives 1h");
+    TapButton("vantor_unlimitedlives_coins_01");
+    WaitForText("$2.99");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 1540; }));
+    EXPECT_EQ(Service<IAPSegmentManager>()->PlayerSegment(), "segment1");
+    Wait(0.5);
+    EXPECT_EQ(Drawn(*offer), "booster_bundle x2 / 250 / lives 2h");
+    EXPECT_TRUE(Sees("2000"));
+    TapButton("vantor_unlimitedlives_coins_01");
+    WaitForText("$4.99");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 3540; }));
 }
 
 // While ads go for a number of days at a time the shop has one no-ads card, which says for how many.
