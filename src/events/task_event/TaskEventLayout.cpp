@@ -135,6 +135,12 @@ void BuildPanel(Ref<TaskEventManager> manager) {
         kit::Box(page, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.55f), 36)).Size(360, 70).Anchor(ui::kTop).At(0, -170);
     kit::Icon(clock, "clock", 50).Anchor(ui::kMiddleLeft).At(40, 0);
     manager->countdown = kit::Label(clock, "", 40, 260).At(24, 0).Add<RemainingTimeText>();
+    manager->finishedText = kit::Label(page, "This week is over", 44, 600)
+                                .Named("TaskEventFinished")
+                                .Anchor(ui::kTop)
+                                .At(0, -170)
+                                .Hidden()
+                                ->SceneObject();
 
     const ui::Node barArea = page.Child("BarArea").Size(kBarWidth + 120, 360).Anchor(ui::kTop).At(0, -400);
     const auto bar = barArea.Add<EventBar>();
@@ -147,6 +153,8 @@ void BuildPanel(Ref<TaskEventManager> manager) {
                     ->SceneObject();
     bar->checkpointParent = track.Child("Checkpoints").Size(kBarWidth, 56);
     bar->eventIcon = kit::Icon(barArea, "fuel", 120).Anchor(ui::kMiddleLeft).At(40, -40)->SceneObject();
+    manager->pointAddedParticle = kit::Sparkles(barArea, 160).Anchor(ui::kMiddleLeft).At(40, -40)->SceneObject();
+    manager->pointAddedParticle->SetActive(false);
     bar->buildCheckpoint = BuildCheckpoint;
     manager->bar = bar;
     manager->barArea = barArea;
@@ -174,6 +182,18 @@ void BuildInfo(Ref<TaskEventManager> manager) {
     manager->infoPanel = popup.root;
 }
 
+void BuildAreYouSure(Ref<TaskEventManager> manager) {
+    const auto popup = kit::Popup(kit::Canvas("TaskEventAreYouSure", kit::kPopupLayer + 6), "TaskEventAreYouSurePopup",
+                                  "Are you sure?", {.swatch = kit::Red, .closable = false});
+    kit::Icon(popup.body, "gift", 200);
+    kit::Paragraph(popup.body, "This week is over and rewards are still waiting for you.", 46, 700);
+    kit::Paragraph(popup.body, "If you leave now, they are lost.", 46, 700);
+    const auto view = popup.root.Add<TaskEventAreYouSurePanel>();
+    view->goBackButton = kit::Button(popup.footer, "Go back", kit::Green).Named("TaskEventStay");
+    view->exitButton = kit::Button(popup.footer, "Leave", kit::Red, {600, 140}).Named("TaskEventLeave");
+    manager->areYouSurePanel = view;
+}
+
 }  // namespace
 
 void InstallTaskEvent(Ref<TaskEventManager> manager) {
@@ -181,6 +201,7 @@ void InstallTaskEvent(Ref<TaskEventManager> manager) {
     manager->mainButton = BuildMainButton();
     BuildPanel(manager);
     BuildInfo(manager);
+    BuildAreYouSure(manager);
 }
 
 }  // namespace game

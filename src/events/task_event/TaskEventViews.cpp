@@ -6,12 +6,13 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventManager.h"
 #include "flow/rewards/RewardUI.h"
 
 namespace game {
 
-void TaskEventTaskView::Initialize(Ref<TaskEventManager> manager, TaskEventTaskData data, int index) {
+void TaskEventTaskView::Bind(Ref<TaskEventManager> manager, TaskEventTaskData data, int index) {
     manager_ = std::move(manager);
     data_ = std::move(data);
     index_ = index;
@@ -21,6 +22,17 @@ void TaskEventTaskView::Initialize(Ref<TaskEventManager> manager, TaskEventTaskD
     description->SetText(TaskDescription(*task_, manager_->GetTaskProperties(task_->type).TaskDescription));
     collectibleCount->SetText(fmt::to_string(data_.TaskCollectibleReward));
     claimButton->onClick.Add(this, &TaskEventTaskView::Claim);
+}
+
+void TaskEventTaskView::InitializeFinished(Ref<TaskEventManager> manager, TaskEventTaskData data, int index) {
+    finished_ = true;
+    Bind(std::move(manager), std::move(data), index);
+    UpdateUI();
+}
+
+void TaskEventTaskView::Initialize(Ref<TaskEventManager> manager, TaskEventTaskData data, int index) {
+    Bind(std::move(manager), std::move(data), index);
+    if (!task_) return;
     Hub().OnTaskEventTaskProgress.Add(this, &TaskEventTaskView::OnProgress);
     // A level's seats and buses count from its start, and not after it was given up.
     Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) {
@@ -31,13 +43,25 @@ void TaskEventTaskView::Initialize(Ref<TaskEventManager> manager, TaskEventTaskD
 }
 
 int TaskEventTaskView::Stored() const {
+    if (finished_) {
+        const FinishedTaskRecord* record = manager_->FinishedTask(index_);
+        return record ? record->Progress : 0;
+    }
     return PlayerPrefsManager::GetTaskEventCurrentTaskProgress(task_->taskKey);
+}
+
+bool TaskEventTaskView::StoredClaimed() const {
+    if (finished_) {
+        const FinishedTaskRecord* record = manager_->FinishedTask(index_);
+        return !record || record->Claimed;
+    }
+    return PlayerPrefsManager::GetTaskEventIsTaskClaimed(task_->taskKey);
 }
 
 void TaskEventTaskView::UpdateUI() {
     if (!task_) return;
     currentProgress_ = Stored();
-    claimed_ = PlayerPrefsManager::GetTaskEventIsTaskClaimed(task_->taskKey);
+    claimed_ = StoredClaimed();
     const bool ready = currentProgress_ >= task_->target && !claimed_;
     progressText->SetText(fmt::format("{}/{}", currentProgress_, task_->target));
     progress->SetFill(task_->target > 0 ? std::min(1.f, float(currentProgress_) / float(task_->target)) : 1);
@@ -79,13 +103,18 @@ void TaskEventTaskView::Completed() {
 }
 
 void TaskEventTaskView::Claim() {
+    manager_->bar->CloseAllCheckPointInfoPanels();
     if (!IsCompletedButNotClaimed()) return;
-    // The points and the claim are stored together, in this frame.
-    PlayerPrefsManager::SetTaskEventTotalCollectibleCount(PlayerPrefsManager::GetTaskEventTotalCollectibleCount() +
-                                                          data_.TaskCollectibleReward);
-    PlayerPrefsManager::SetTaskEventIsTaskClaimed(task_->taskKey, true);
-    Service<ITrackAPI>()->TaskEventQuestClaimed(task_->trackingKey, manager_->EventID(), index_, task_->target,
-                                                manager_->ListIndex());
+    if (finished_) {
+        manager_->ClaimFinishedTask(index_);
+    } else {
+        // The points and the claim are stored together, in this frame.
+        PlayerPrefsManager::SetTaskEventTotalCollectibleCount(PlayerPrefsManager::GetTaskEventTotalCollectibleCount() +
+                                                              data_.TaskCollectibleReward);
+        PlayerPrefsManager::SetTaskEventIsTaskClaimed(task_->taskKey, true);
+        Service<ITrackAPI>()->TaskEventQuestClaimed(task_->trackingKey, manager_->EventID(), index_, task_->target,
+                                                    manager_->ListIndex());
+    }
     UpdateUI();
     manager_->ClaimTask(this);
 }
@@ -118,6 +147,20 @@ void TaskEventMainButton::CalculateUnclaimedTasks() {
     const int checkpoints = manager_->ClaimableCheckpointCount();
     badge->SetActive(tasks > 0 || checkpoints > 0);
     badgeLabel->SetText(tasks > 0 ? fmt::to_string(tasks) : "!");
+}
+
+void TaskEventAreYouSurePanel::Initialize(Ref<TaskEventManager> manager) {
+    manager_ = std::move(manager);
+    goBackButton->onClick.Add(this, [this] { SceneObject()->SetActive(false); });
+    exitButton->onClick.Add(this, [this] {
+        SceneObject()->SetActive(false);
+        manager_->HidePanel();
+    });
+}
+
+void TaskEventAreYouSurePanel::ShowPanel() {
+    // Its card springs in as it shows.
+    SceneObject()->SetActive(true);
 }
 
 }  // namespace game

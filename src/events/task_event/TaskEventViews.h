@@ -15,6 +15,9 @@ class TaskEventManager;
 class TaskEventTaskView : public Component {
 public:
     void Initialize(Ref<TaskEventManager> manager, TaskEventTaskData data, int index);
+    /// A task of the week that has ended, as the manager keeps it: it takes no progress, and its claim adds its
+    /// points to that week's bar.
+    void InitializeFinished(Ref<TaskEventManager> manager, TaskEventTaskData data, int index);
     void UpdateUI();
     bool IsValid() const { return task_.has_value(); }
     bool IsCompleted() const { return IsValid() && currentProgress_ >= task_->target; }
@@ -35,11 +38,13 @@ public:
     Ref<Object> completedIcon;
 
 private:
+    void Bind(Ref<TaskEventManager> manager, TaskEventTaskData data, int index);
     void OnProgress(const std::string& taskID, int amount);
     void Claim();
     void Store(int progress);
     void Completed();
     int Stored() const;
+    bool StoredClaimed() const;
 
     Ref<TaskEventManager> manager_;
     TaskEventTaskData data_;
@@ -48,6 +53,7 @@ private:
     int currentProgress_ = 0;
     int levelProgress_ = 0;
     bool claimed_ = false;
+    bool finished_ = false;
 };
 
 /// The event's button on the home screen: its countdown, and a badge with the tasks to claim, or "!" for a
@@ -62,6 +68,21 @@ public:
     Ref<RemainingTimeText> countdown;
     Ref<Object> badge;
     Ref<ui::Text> badgeLabel;
+
+private:
+    Ref<TaskEventManager> manager_;
+};
+
+/// Asked when the player leaves a week that has ended with rewards still to claim: going back keeps the panel,
+/// leaving gives them up.
+class TaskEventAreYouSurePanel : public Component {
+public:
+    void Initialize(Ref<TaskEventManager> manager);
+    void ShowPanel();
+    bool IsOpen() const { return SceneObject()->IsActive(); }
+
+    Ref<ui::Button> goBackButton;
+    Ref<ui::Button> exitButton;
 
 private:
     Ref<TaskEventManager> manager_;
