@@ -191,6 +191,7 @@ Ref<DynamicQuestRewardPanel> BuildRewardPanel() {
     const ui::Node badge = kit::Box(root, "Doubled", kit::Chunky(kit::Orange, 50, 8)).Size(180, 110).At(260, -180);
     kit::Label(badge, "x2", 70, 150);
     panel->multiplierBadge = badge.Hidden();
+    panel->flyingIcon = [](std::string sprite) { return FlyingIcon(fmt::format("Flying_{}", sprite), sprite, true); };
     return panel;
 }
 
