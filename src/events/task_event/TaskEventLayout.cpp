@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr float kBarWidth = 780;
+constexpr float kRowHeight = 210;
 constexpr kit::Swatch kFuel{Color::Hex(0xFF8A6E), Color::Hex(0xE8343F), Color::Hex(0x8A1620)};
 
 /// How each kind of task reads, and its pictures.
@@ -76,9 +77,9 @@ Ref<TaskEventMainButton> BuildMainButton() {
     return view;
 }
 
-Ref<TaskEventTaskView> BuildRow(ui::Node content, int index) {
-    const ui::Node row = content.Child(fmt::format("Task{}", index)).Size(940, 210);
-    const auto view = row.Add<TaskEventTaskView>();
+Ref<TaskEventTaskCell> BuildRow(ui::Node content) {
+    const ui::Node row = content.Child("Task").Size(940, kRowHeight);
+    const auto view = row.Add<TaskEventTaskCell>();
     kit::Box(row, "Card", kit::Chunky(kit::Cream, 40, 10)).Size(940, 196);
     view->icon = kit::Icon(row, "star", 130).At(-380, 4);
     view->description = kit::Paragraph(row.Child("Text").Size(500, 90).At(-50, 44), "", 38, 500);
@@ -89,8 +90,7 @@ Ref<TaskEventTaskView> BuildRow(ui::Node content, int index) {
     kit::Icon(fuel, "fuel", 96);
     view->collectibleCount = kit::Label(fuel, "", 48, 110).At(30, -40);
     view->collectible = fuel;
-    view->claimButton =
-        kit::Button(row, "Claim", kit::Green, {210, 96}).Named(fmt::format("TaskClaim{}", index)).At(340, -52);
+    view->claimButton = kit::Button(row, "Claim", kit::Green, {210, 96}).Named("TaskClaim").At(340, -52);
     view->completedIcon = kit::Icon(row, "check", 110).At(360, 0).Hidden()->SceneObject();
     return view;
 }
@@ -161,9 +161,8 @@ void BuildPanel(Ref<TaskEventManager> manager) {
 
     const ui::Node list = page.Child("Tasks").Stretch({20, 600, 20, 30});
     manager->taskArea = list;
-    const auto scroll = kit::ScrollList(list, 14, {20, 10, 20, 20});
-    const ui::Node content(scroll->content);
-    manager->buildRow = [content](int index) { return BuildRow(content, index); };
+    manager->list = kit::RecyclingList(list, kRowHeight, 14, 15);
+    manager->buildRow = BuildRow;
     manager->panel = root;
     root->SetActive(false);
 }

@@ -142,13 +142,13 @@ void TaskEventManager::OnRunning() {
         return;
     }
     running_ = true;
+    WireButtons();
     BuildRows();
     countdown->Initialize(Entry()->UseLocalTime);
     countdown->SetEndTime("task_event_remaining_", EndDate(), [this] { EventOver(); });
     InitializeBar(Config()->BarConfig, Stored::GetTaskEventTotalCollectibleCount(),
                   Stored::GetTaskEventLastClaimedCheckpointIndex());
     mainButton->Initialize(this);
-    WireButtons();
     canCheckProgress_ = true;
     Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) {
         if (!isVisible && firstTimeForceLandCheck_ && IsActive()) {
@@ -172,6 +172,11 @@ void TaskEventManager::WireButtons() {
         Service<ITrackAPI>()->TaskEventInfoClosed(EventID(), ListIndex());
     });
     areYouSurePanel->Initialize(this);
+    list->makeRow = [this](Ref<Object> content) { return Instantiate(buildRow, ui::Node(content))->SceneObject(); };
+    list->bindRow = [this](Ref<Object> object, int index) {
+        const std::vector<Ref<TaskEventTaskView>>& rows = ShownRows();
+        if (index < int(rows.size())) rows[size_t(index)]->Bind(object->Find<TaskEventTaskCell>());
+    };
 }
 
 void TaskEventManager::InitializeBar(const EventBarConfig& config, int total, int lastClaimed) {
@@ -210,12 +215,12 @@ void TaskEventManager::ShowFinishedWeek() {
     // The week's panel opens by itself in its place this run; the new week's waits for the next turn.
     forceLanded_ = true;
     firstTimeForceLandCheck_ = true;
-    for (const Ref<TaskEventTaskView>& row : rows_) row->SceneObject()->SetActive(false);
     for (const FinishedTaskRecord& record : finishedWeek_->Tasks) {
-        const Ref<TaskEventTaskView> row = Instantiate(buildRow, record.Index);
+        const Ref<TaskEventTaskView> row = MakeTask(record.Index);
         row->InitializeFinished(this, record.Task, record.Index);
         finishedRows_.push_back(row);
     }
+    list->SetCount(int(finishedRows_.size()));
     InitializeBar(finishedWeek_->Bar, finishedWeek_->Total, finishedWeek_->LastClaimedCheckpoint);
     countdown->SceneObject()->Parent()->SetActive(false);
     finishedText->SetActive(true);
@@ -230,8 +235,8 @@ void TaskEventManager::LeaveFinishedWeek() {
     for (const Ref<TaskEventTaskView>& row : std::exchange(finishedRows_, {})) row->SceneObject()->Destroy();
     countdown->SceneObject()->Parent()->SetActive(true);
     finishedText->SetActive(false);
+    list->SetCount(int(rows_.size()));
     if (!running_) return;
-    for (const Ref<TaskEventTaskView>& row : rows_) row->SceneObject()->SetActive(true);
     InitializeBar(Config()->BarConfig, Stored::GetTaskEventTotalCollectibleCount(),
                   Stored::GetTaskEventLastClaimedCheckpointIndex());
     mainButton->ShowButton();
@@ -305,7 +310,7 @@ void TaskEventManager::RecountBadge() {
 }
 
 void TaskEventManager::BuildRows() {
-    rows_.clear();
+    for (const Ref<TaskEventTaskView>& row : std::exchange(rows_, {})) row->SceneObject()->Destroy();
     const TaskEventTaskList* list = CurrentList();
     for (int index = 0; index < int(list->TaskDatas.size()); ++index) {
         const TaskEventTaskData& data = list->TaskDatas[size_t(index)];
@@ -313,10 +318,20 @@ void TaskEventManager::BuildRows() {
             Log::Error("The task \"{}\" names no kind of task and is left out", data.ID);
             continue;
         }
-        const Ref<TaskEventTaskView> row = Instantiate(buildRow, index);
+        const Ref<TaskEventTaskView> row = MakeTask(index);
         row->Initialize(this, data, index);
         rows_.push_back(row);
     }
+    this->list->SetCount(int(rows_.size()));
+}
+
+Ref<TaskEventTaskView> TaskEventManager::MakeTask(int index) {
+    return Instantiate(
+        [this, index] { return Object::Create(fmt::format("Task{}", index), this)->Add<TaskEventTaskView>(); });
+}
+
+const std::vector<Ref<TaskEventTaskView>>& TaskEventManager::ShownRows() const {
+    return finishedWeek_ ? finishedRows_ : rows_;
 }
 
 bool TaskEventManager::IsEventCompleted() const {
@@ -493,7 +508,7 @@ Routine TaskEventManager::PresentClaimed() {
 }
 
 void TaskEventManager::Refresh() {
-    for (const Ref<TaskEventTaskView>& row : finishedWeek_ ? finishedRows_ : rows_) row->UpdateUI();
+    for (const Ref<TaskEventTaskView>& row : ShownRows()) row->UpdateUI();
     RefreshBar();
     RecountBadge();
 }
@@ -517,8 +532,9 @@ void TaskEventManager::ClaimTask(const Ref<TaskEventTaskView>& row) {
     const auto fill = [self, filled] {
         if (self && !std::exchange(*filled, true)) self->RefreshBar();
     };
+    const Ref<TaskEventTaskCell> cell = row->Cell();
     Service<FlyRewardsManager>()->FlyReward(
-        row->collectible, FlyRewardType::TaskEventTaskCollectible,
+        cell ? Target(cell->collectible) : Target(bar->eventIcon), FlyRewardType::TaskEventTaskCollectible,
         std::clamp(row->Data().TaskCollectibleReward, 0, kMaxFlyingPoints),
         [self, fill] {
             fill();

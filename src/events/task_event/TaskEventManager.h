@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "engine/ui/RecyclingList.h"
 #include "events/lifecycle/LiveEvent.h"
 #include "events/task_event/TaskEventConfig.h"
 
@@ -10,6 +11,7 @@ class RemainingTimeText;
 class EventBar;
 class TaskEventAreYouSurePanel;
 class TaskEventMainButton;
+class TaskEventTaskCell;
 class TaskEventTaskView;
 
 /// A task of a week that has ended, as it stood when the week was closed.
@@ -97,8 +99,10 @@ public:
     Ref<TaskEventAreYouSurePanel> areYouSurePanel;
     /// Bursts at the bar's icon as points land.
     Ref<Object> pointAddedParticle;
-    /// Builds the row of the task at that place in the list.
-    std::function<Ref<TaskEventTaskView>(int index)> buildRow;
+    /// The tasks' rows, only those in sight built, each bound to the task it shows.
+    Ref<ui::RecyclingList> list;
+    /// Builds a row of the list under its content.
+    std::function<Ref<TaskEventTaskCell>(ui::Node content)> buildRow;
     /// What the walkthrough shows in turn.
     Ref<Object> taskArea;
     Ref<Object> barArea;
@@ -125,6 +129,9 @@ private:
     /// points reach is owed, in the frame of the reset.
     void CloseOldEdition(DateTime oldEnd);
     void BuildRows();
+    /// The tasks that the list shows: the finished week's while it is up.
+    const std::vector<Ref<TaskEventTaskView>>& ShownRows() const;
+    Ref<TaskEventTaskView> MakeTask(int index);
     void WireButtons();
     void InitializeBar(const EventBarConfig& config, int total, int lastClaimed);
     void ShowFinishedWeek();
