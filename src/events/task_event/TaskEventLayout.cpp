@@ -86,9 +86,10 @@ Ref<TaskEventTaskCell> BuildRow(ui::Node content) {
     view->progress = kit::ProgressBar(row, {480, 54}, kit::Green).At(-60, -46);
     // Over the bar, and still there once the bar has gone with the target reached.
     view->progressText = kit::Label(row, "", 40, 200).At(-60, -46);
-    const ui::Node fuel = row.Child("Fuel").Size(130, 130).At(300, 20);
-    kit::Icon(fuel, "fuel", 96);
-    view->collectibleCount = kit::Label(fuel, "", 48, 110).At(30, -40);
+    // The points stand above the claim button, which takes the lower corner once the task is done.
+    const ui::Node fuel = row.Child("Fuel").Size(180, 90).At(340, 40);
+    kit::Icon(fuel, "fuel", 86).At(-36, 0);
+    view->collectibleCount = kit::Label(fuel, "", 52, 90).At(46, 0);
     view->collectible = fuel;
     view->claimButton = kit::Button(row, "Claim", kit::Green, {210, 96}).Named("TaskClaim").At(340, -52);
     view->completedIcon = kit::Icon(row, "check", 110).At(360, 0).Hidden()->SceneObject();
