@@ -156,6 +156,8 @@ void WinStreakManager::BuildScreen() {
     list->makeRow = [this](Ref<Object> content) {
         const Ref<WinStreakTier> row = Instantiate(buildRow, ui::Node(content));
         cells_.push_back(row);
+        // The rocket flies in front of the track, whichever rows were made after it.
+        platform->SetAsLastSibling();
         return row->SceneObject();
     };
     list->bindRow = [this](Ref<Object> object, int index) {
