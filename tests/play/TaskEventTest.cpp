@@ -223,6 +223,28 @@ TEST_F(TaskEventTest, AWeekThatEndedOpensItsPanelWhereItsDoneTasksAndCheckpoints
     EXPECT_FALSE(Sees("This week is over"));
 }
 
+TEST_F(TaskEventTest, AWeekThatEndedWhileNoWeekRunsStillOpensForItsChestsOnce) {
+    // Each day's window closes at seven in the morning; the clock stands at noon.
+    Config(R"({"events_config_v3": {"Events": [{"EventType": "TaskEvent", "IsActive": true, "TimeType": "Daily",
+        "StartHour": 0, "EndHour": 6, "StartLevel": 1}]}})");
+    EndedWeek(8);
+    Boot();
+    WaitForText("This week is over");
+    EXPECT_EQ(Get("task_event_end_date"), "01/01/0001 00:00:00") << "no week is open";
+    TapButton("TaskClaim0");
+    TapButton("TaskCheckpointClaim0");
+    EXPECT_EQ(Get("KX_MONEY"), 300);
+    CloseTasks();
+    WaitForSteps();
+    EXPECT_FALSE(CanTap("TaskEventButton"));
+
+    Kill();
+    Restart();
+    WaitForSteps();
+    EXPECT_EQ(Get("KX_MONEY"), 300);
+    EXPECT_FALSE(Sees("This week is over"));
+}
+
 TEST_F(TaskEventTest, LeavingAWeekThatEndedWithRewardsLeftAsksFirstAndLeavingGivesThemUp) {
     EndedWeek(8);
     Boot();
