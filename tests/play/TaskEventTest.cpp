@@ -245,6 +245,30 @@ TEST_F(TaskEventTest, AWeekThatEndedWhileNoWeekRunsStillOpensForItsChestsOnce) {
     EXPECT_FALSE(Sees("This week is over"));
 }
 
+TEST_F(TaskEventTest, WhatAnEarlierUnseenWeekOwesIsPaidFirstAndTheLatestWeekKeepsItsOwnCheckpoints) {
+    // An earlier week was closed with 50 coins owed, and the game never reached its panel.
+    options.preferences["live_event_owed_TaskEvent"] =
+        std::string(R"({"Rewards": [{"ChestType": "None", "Rewards": [{"ID": "Coin", "Amount": 50}]}]})");
+    EndedWeek(8);
+    Boot();
+    WaitForText("Tap to claim");
+    EXPECT_EQ(Get("KX_MONEY"), 50) << "paid as it is shown";
+    ASSERT_TRUE(WaitUntil([&] {
+        if (CanTap("ClaimButton")) TapName("ClaimButton");
+        return Sees("This week is over");
+    })) << Screen();
+    TapButton("TaskClaim0");
+    TapButton("TaskCheckpointClaim0");
+    EXPECT_EQ(Get("KX_MONEY"), 350) << "the first checkpoint of the latest week, not the earlier coins again";
+    CloseTasks();
+    EXPECT_FALSE(Sees("Are you sure?"));
+    WaitForSteps();
+
+    Restart();
+    WaitForSteps();
+    EXPECT_EQ(Get("KX_MONEY"), 350);
+}
+
 TEST_F(TaskEventTest, LeavingAWeekThatEndedWithRewardsLeftAsksFirstAndLeavingGivesThemUp) {
     EndedWeek(8);
     Boot();
