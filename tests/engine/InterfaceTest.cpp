@@ -126,6 +126,15 @@ TEST_F(InterfaceTest, ARecyclingListShowsEveryRowItScrollsToFromAFewRowObjects) 
     EXPECT_NEAR(list->Offset(), list->MaxOffset(), 0.01) << "past the last row it stops at the end";
     EXPECT_TRUE(Sees(fmt::format("Row {}", kRows - 1)));
     expectRowsInSight("at the end");
+    // Room below the last row lets the view go that much further, and the rows stay where they were.
+    const float end = list->MaxOffset();
+    const float tenth = list->OffsetOfRow(10);
+    list->trailing = 300;
+    list->Reload();
+    EXPECT_NEAR(list->MaxOffset(), end + 300, 0.01);
+    EXPECT_NEAR(list->OffsetOfRow(10), tenth, 0.01);
+    list->trailing = 0;
+    list->Reload();
 
     list->ScrollToRow(0, 1);
     Wait(0.2);

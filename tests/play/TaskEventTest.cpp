@@ -61,6 +61,24 @@ protected:
         WaitForSteps();
     }
 
+    /// The close button waits for the points still flying into the bar.
+    void CloseTasks() {
+        ASSERT_TRUE(WaitUntil([&] {
+            if (CanTap("TaskEventClose")) TapName("TaskEventClose");
+            return !Service<TaskEventManager>()->IsPanelOpen() || Sees("Are you sure?");
+        })) << Screen();
+    }
+
+    /// A week that ended on 30 November with its purple seats done and not claimed: their 3 points take the claimed
+    /// total of `total` past one checkpoint or more.
+    void EndedWeek(int total) {
+        options.preferences["LEVEL"] = 3;
+        options.preferences["KX_MONEY"] = 0;
+        options.preferences["task_event_end_date"] = std::string("11/30/2026 23:59:59");
+        options.preferences["task_event_total_collectible_"] = total;
+        options.preferences["task_event_task_current_progress_SeatPassenger_Purple"] = 5;
+    }
+
     static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
     static int Undo() { return Service<BoostersManager>()->Count(BoosterType::Undo); }
     int Total() const { return Get("task_event_total_collectible_").AsInt(); }
@@ -152,7 +170,7 @@ TEST_F(TaskEventTest, CheckpointsArePaidLowestFirstWithTheClaimAndAKillDuringThe
         EXPECT_EQ(Undo(), undo + 6);
         EXPECT_FALSE(CanTap("TaskCheckpointClaim0"));
 
-        TapButton("TaskEventClose");
+        CloseTasks();
         WaitForText("Tap to claim");
         for (int frame = 0; frame < frames; ++frame) Step();
         Kill();
@@ -167,33 +185,145 @@ TEST_F(TaskEventTest, CheckpointsArePaidLowestFirstWithTheClaimAndAKillDuringThe
     }
 }
 
-TEST_F(TaskEventTest, AWeekThatEndedPaysWhatItsDoneTasksReachOnceAndTheNewWeekTakesItsOwnList) {
-    options.preferences["LEVEL"] = 3;
-    options.preferences["KX_MONEY"] = 0;
-    options.preferences["task_event_end_date"] = std::string("11/30/2026 23:59:59");
-    options.preferences["task_event_total_collectible_"] = 8;
-    // Done and never claimed: its 3 points take the total past the first checkpoint.
-    options.preferences["task_event_task_current_progress_SeatPassenger_Purple"] = 5;
+TEST_F(TaskEventTest, AWeekThatEndedOpensItsPanelWhereItsDoneTasksAndCheckpointsAreClaimedThenTheNewWeekTakesItsList) {
+    EndedWeek(8);
     Boot();
-    WaitForSteps();
-    EXPECT_EQ(Get("KX_MONEY"), 300);
+    WaitForText("This week is over");
+    EXPECT_TRUE(Sees("Seat 5 Purple Passengers."));
+    EXPECT_TRUE(Sees("5/5"));
+    // The week was closed as it ended: its analytics, the next week's list and a clean slate are stored.
     const Json::Array finished = EventsNamed("tasktreats_finished");
     ASSERT_EQ(finished.size(), 1u);
     EXPECT_EQ(finished[0]["params"]["quest_id"], 0);
     // 26 December 2026 is in the 98th week after the reference Monday.
     EXPECT_EQ(Get("task_event_event_id"), 99);
     EXPECT_EQ(Get("task_event_current_tasklist_index"), 2);
-    EXPECT_EQ(Get("task_event_total_collectible_"), 0);
+    EXPECT_EQ(Total(), 0);
     EXPECT_EQ(Get("task_event_task_current_progress_SeatPassenger_Purple"), 0);
     EXPECT_EQ(Get("task_event_end_date"), kThisEnd);
+    EXPECT_FALSE(CanTap("TaskCheckpointClaim0")) << "the points are not claimed yet";
+
+    TapButton("TaskClaim0");
+    TapButton("TaskCheckpointClaim0");
+    EXPECT_EQ(Get("KX_MONEY"), 300) << "paid in the frame of the claim";
+    EXPECT_EQ(Total(), 0) << "the ended week's points are not the new week's";
+    CloseTasks();
+    EXPECT_FALSE(Sees("Are you sure?")) << "nothing was left to claim";
+    WaitForSteps();
+    EXPECT_EQ(Get("KX_MONEY"), 300);
 
     Kill();
     Restart();
     WaitForSteps();
     EXPECT_EQ(Get("KX_MONEY"), 300);
+    EXPECT_FALSE(Sees("This week is over"));
     EXPECT_TRUE(EventsNamed("tasktreats_finished").empty());
     TapButton("TaskEventButton");
     WaitForText("Spend 1200 Coins.");
+    EXPECT_FALSE(Sees("This week is over"));
+}
+
+TEST_F(TaskEventTest, AWeekThatEndedWhileNoWeekRunsStillOpensForItsChestsOnce) {
+    // Each day's window closes at seven in the morning; the clock stands at noon.
+    Config(R"({"events_config_v3": {"Events": [{"EventType": "TaskEvent", "IsActive": true, "TimeType": "Daily",
+        "StartHour": 0, "EndHour": 6, "StartLevel": 1}]}})");
+    EndedWeek(8);
+    Boot();
+    WaitForText("This week is over");
+    EXPECT_EQ(Get("task_event_end_date"), "01/01/0001 00:00:00") << "no week is open";
+    TapButton("TaskClaim0");
+    TapButton("TaskCheckpointClaim0");
+    EXPECT_EQ(Get("KX_MONEY"), 300);
+    CloseTasks();
+    WaitForSteps();
+    EXPECT_FALSE(CanTap("TaskEventButton"));
+
+    Kill();
+    Restart();
+    WaitForSteps();
+    EXPECT_EQ(Get("KX_MONEY"), 300);
+    EXPECT_FALSE(Sees("This week is over"));
+}
+
+TEST_F(TaskEventTest, WhatAnEarlierUnseenWeekOwesIsPaidFirstAndTheLatestWeekKeepsItsOwnCheckpoints) {
+    // An earlier week was closed with 50 coins owed, and the game never reached its panel.
+    options.preferences["live_event_owed_TaskEvent"] =
+        std::string(R"({"Rewards": [{"ChestType": "None", "Rewards": [{"ID": "Coin", "Amount": 50}]}]})");
+    EndedWeek(8);
+    Boot();
+    WaitForText("Tap to claim");
+    EXPECT_EQ(Get("KX_MONEY"), 50) << "paid as it is shown";
+    ASSERT_TRUE(WaitUntil([&] {
+        if (CanTap("ClaimButton")) TapName("ClaimButton");
+        return Sees("This week is over");
+    })) << Screen();
+    TapButton("TaskClaim0");
+    TapButton("TaskCheckpointClaim0");
+    EXPECT_EQ(Get("KX_MONEY"), 350) << "the first checkpoint of the latest week, not the earlier coins again";
+    CloseTasks();
+    EXPECT_FALSE(Sees("Are you sure?"));
+    WaitForSteps();
+
+    Restart();
+    WaitForSteps();
+    EXPECT_EQ(Get("KX_MONEY"), 350);
+}
+
+TEST_F(TaskEventTest, LeavingAWeekThatEndedWithRewardsLeftAsksFirstAndLeavingGivesThemUp) {
+    EndedWeek(8);
+    Boot();
+    WaitForText("This week is over");
+    TapButton("TaskEventClose");
+    WaitForText("Are you sure?");
+    TapButton("TaskEventStay");
+    ASSERT_TRUE(WaitUntil([&] { return !Sees("Are you sure?"); }));
+    EXPECT_TRUE(Service<TaskEventManager>()->IsPanelOpen()) << "going back keeps the week's panel";
+
+    // Claiming the task alone still leaves its checkpoint.
+    TapButton("TaskClaim0");
+    CloseTasks();
+    ASSERT_TRUE(Sees("Are you sure?"));
+    TapButton("TaskEventLeave");
+    ASSERT_TRUE(WaitUntil([&] { return !Service<TaskEventManager>()->IsPanelOpen(); }));
+    EXPECT_FALSE(Sees("Are you sure?"));
+    WaitForSteps();
+    EXPECT_EQ(Get("KX_MONEY"), 0);
+
+    Restart();
+    WaitForSteps();
+    EXPECT_EQ(Get("KX_MONEY"), 0);
+    EXPECT_FALSE(Sees("This week is over"));
+    EXPECT_TRUE(CanTap("TaskEventButton")) << "the new week runs";
+}
+
+TEST_F(TaskEventTest, AKillAroundTheClaimsOfAWeekThatEndedPaysEachCheckpointOnce) {
+    for (const int frames : {0, 1, 30}) {
+        SCOPED_TRACE(frames);
+        // 17 and 3 points reach the first two checkpoints: 300 and 1200 coins, 3 and 3 undo boosters.
+        EndedWeek(17);
+        Boot();
+        WaitForText("This week is over");
+        const int undo = Undo();
+        TapButton("TaskClaim0");
+        for (int frame = 0; frame < frames; ++frame) Step();
+        Kill();
+        Restart();
+        WaitForText("This week is over");
+        EXPECT_FALSE(CanTap("TaskClaim0")) << "the claim was kept";
+        TapButton("TaskCheckpointClaim1");
+        EXPECT_EQ(Get("KX_MONEY"), 1500);
+        EXPECT_EQ(Undo(), undo + 6);
+        for (int frame = 0; frame < frames; ++frame) Step();
+        Kill();
+        Restart();
+        WaitForSteps();
+        EXPECT_FALSE(Sees("This week is over"));
+        EXPECT_EQ(Get("KX_MONEY"), 1500);
+        EXPECT_EQ(Undo(), undo + 6);
+        ShutDown();
+        options.dataFolder = folder / fmt::format("data{}", frames);
+        NoBoosterIntroductions();
+    }
 }
 
 TEST_F(TaskEventTest, ShortenedListsWrapTheStoredWeekAndNoListsLeaveTheEventIdle) {

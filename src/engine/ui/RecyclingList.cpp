@@ -60,7 +60,7 @@ void RecyclingList::LateUpdate() {
 
 void RecyclingList::Arrange(bool rebindAll) {
     const float pitch = rowHeight + spacing;
-    content->rect->sizeDelta.y = count_ == 0 ? 0 : 2 * padding + float(count_) * pitch - spacing;
+    content->rect->sizeDelta.y = count_ == 0 ? 0 : 2 * padding + float(count_) * pitch - spacing + trailing;
     const auto [first, last] = ShownRows();
     for (auto it = shown_.begin(); it != shown_.end();) {
         if (!rebindAll && it->second && it->first >= first && it->first <= last) {

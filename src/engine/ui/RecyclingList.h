@@ -38,6 +38,8 @@ public:
     float spacing = 0;
     /// Above the first row and below the last.
     float padding = 0;
+    /// More room below the last row, on top of the padding.
+    float trailing = 0;
 
 protected:
     void LateUpdate() override;

@@ -80,8 +80,8 @@ Ref<DynamicQuestBar> BuildBar() {
     return bar;
 }
 
-Ref<DynamicQuestTier> BuildRow(ui::Node content, int index) {
-    const ui::Node row = content.Child(fmt::format("Tier{}", index)).Size(900, kRowHeight);
+Ref<DynamicQuestTier> BuildRow(ui::Node content) {
+    const ui::Node row = content.Child("Tier").Size(900, kRowHeight);
     const auto view = row.Add<DynamicQuestTier>();
     view->lowerLine = kit::Box(row, "Lower", kit::Flat(kit::kNavy.WithAlpha(0.4f), 10))
                           .Size(24, kRowHeight / 2)
@@ -105,7 +105,7 @@ Ref<DynamicQuestTier> BuildRow(ui::Node content, int index) {
     view->reward->SceneObject()->SetAnchoredPosition({0, 6});
     view->lock = kit::Icon(row, "lock", 90).At(300, 0)->SceneObject();
     view->tick = kit::Icon(row, "check", 100).At(300, 0).Hidden()->SceneObject();
-    view->infoButton = kit::IconButton(row, fmt::format("TierInfo{}", index), "info", kit::Blue, 72).At(-200, 0);
+    view->infoButton = kit::IconButton(row, "TierInfo", "info", kit::Blue, 72).At(-200, 0);
 
     const ui::Node box =
         kit::Box(row, "InfoBox", kit::Chunky(kit::Cream, 30, 6)).Size(640, 190).At(90, 170).Floating().Hidden();
@@ -153,9 +153,8 @@ Ref<DynamicQuestMainPanel> BuildMainPanel() {
     BuildProgress(page.Child("Head").Size(900, 170).Anchor(ui::kTop).At(0, -250), *panel);
     panel->description = kit::Paragraph(page.Child("Text").Size(880, 120).Anchor(ui::kTop).At(0, -410), "", 40, 860);
     const ui::Node list = page.Child("Ladder").Stretch({20, 500, 20, 40});
-    panel->scroll = kit::ScrollList(list, 16, {20, 20, 20, 20});
-    const ui::Node content = ui::Node(panel->scroll->content);
-    panel->buildRow = [content](int index) { return BuildRow(content, index); };
+    panel->list = kit::RecyclingList(list, kRowHeight, 16, 20);
+    panel->buildRow = BuildRow;
 
     const ui::Node info = safe.Child("InfoPage").Stretch({40, 200, 40, 220}).Hidden();
     panel->infoPage = info;
@@ -191,6 +190,7 @@ Ref<DynamicQuestRewardPanel> BuildRewardPanel() {
     const ui::Node badge = kit::Box(root, "Doubled", kit::Chunky(kit::Orange, 50, 8)).Size(180, 110).At(260, -180);
     kit::Label(badge, "x2", 70, 150);
     panel->multiplierBadge = badge.Hidden();
+    panel->flyingIcon = [](std::string sprite) { return FlyingIcon(fmt::format("Flying_{}", sprite), sprite, true); };
     return panel;
 }
 

@@ -33,7 +33,8 @@ void DynamicQuestTier::Initialize(Ref<DynamicQuestManager> manager, Ref<DynamicQ
     for (size_t i = 0; i < pluses.size(); ++i) pluses[i]->SetActive(lines > i + 1);
     unlockText->SetText(fmt::format("Collect more {} passengers to unlock this reward.",
                                     ToLower(ToString(manager_->ShownQuest().MainColor()))));
-    infoButton->onClick.Add(this, &DynamicQuestTier::OnInfoClicked);
+    // A row is bound again each time it comes to show another tier; its button is wired once.
+    if (!std::exchange(wired_, true)) infoButton->onClick.Add(this, &DynamicQuestTier::OnInfoClicked);
     infoBox->SetActive(false);
     UpdateData();
 }
@@ -66,20 +67,25 @@ void DynamicQuestMainPanel::Initialize(Ref<DynamicQuestManager> manager) {
     countdown->Initialize(manager_->Entry()->UseLocalTime);
     countdown->SetEndTime("questEndTimeMainPanel0", manager_->EndDate(), {});
     reward->Initialize();
+    list->makeRow = [this](Ref<Object> content) {
+        const Ref<DynamicQuestTier> row = Instantiate(buildRow, ui::Node(content));
+        cells_.push_back(row);
+        return row->SceneObject();
+    };
+    list->bindRow = [this](Ref<Object> object, int index) {
+        const DynamicQuestData& quest = manager_->ShownQuest();
+        if (index >= quest.TierCount()) return;
+        object->Find<DynamicQuestTier>()->Initialize(manager_, this, quest.TierDatas[size_t(index)], index,
+                                                     quest.TierCount());
+    };
     UpdateAll(false);
 }
 
 void DynamicQuestMainPanel::UpdateAll(bool force) {
     const DynamicQuestData& quest = manager_->ShownQuest();
-    if (!force && quest.ID == shownQuestID_ && !tiers_.empty()) return;
+    if (!force && quest.ID == shownQuestID_ && !shownQuestID_.empty()) return;
     shownQuestID_ = quest.ID;
-    for (auto row = tiers_.rbegin(); row != tiers_.rend(); ++row) (*row)->SceneObject()->Destroy();
-    tiers_.clear();
-    for (int index = 0; index < quest.TierCount(); ++index) {
-        const Ref<DynamicQuestTier> row = Instantiate(buildRow, index);
-        row->Initialize(manager_, this, quest.TierDatas[size_t(index)], index, quest.TierCount());
-        tiers_.push_back(row);
-    }
+    list->SetCount(quest.TierCount());
     if (const DynamicQuestUIData* look = manager_->Look()) {
         mainBackground->style.top = look->MainPanelBG[0];
         mainBackground->style.bottom = look->MainPanelBG[1];
@@ -93,7 +99,9 @@ void DynamicQuestMainPanel::UpdateAll(bool force) {
 }
 
 void DynamicQuestMainPanel::UpdateData() {
-    for (const Ref<DynamicQuestTier>& row : tiers_) row->UpdateData();
+    for (const Ref<DynamicQuestTier>& row : cells_) {
+        if (row->SceneObject()->IsActive()) row->UpdateData();
+    }
     const DynamicQuestData& quest = manager_->ShownQuest();
     const int tier = manager_->ShownTier();
     const bool finishedDisplay = manager_->IsFinishedAndNotShownFinished();
@@ -133,15 +141,15 @@ void DynamicQuestMainPanel::Show() {
     Pop();
     // Once laid out, the current tier's row stands in the middle.
     Run::AfterFrame([self = Ref<DynamicQuestMainPanel>(this)] {
-        if (!self || self->tiers_.empty()) return;
-        const int index = std::clamp(self->manager_->ShownTier(), 0, int(self->tiers_.size()) - 1);
-        self->scroll->SetOffset(self->scroll->OffsetOf(self->tiers_[size_t(index)]->SceneObject()));
+        if (!self || self->list->Count() == 0) return;
+        const int index = std::clamp(self->manager_->ShownTier(), 0, self->list->Count() - 1);
+        self->list->SetOffset(self->list->OffsetOfRow(index, 0.5f));
     });
 }
 
 void DynamicQuestMainPanel::Hide() {
     SceneObject()->SetActive(false);
-    for (const Ref<DynamicQuestTier>& row : tiers_) row->SetInfoActive(false);
+    for (const Ref<DynamicQuestTier>& row : cells_) row->SetInfoActive(false);
 }
 
 void DynamicQuestMainPanel::ShowInfoPanel() {
@@ -164,7 +172,7 @@ void DynamicQuestMainPanel::SetTimeFinished() {
 }
 
 void DynamicQuestMainPanel::OnTierInfoClicked(const DynamicQuestTier& clicked) {
-    for (const Ref<DynamicQuestTier>& row : tiers_) {
+    for (const Ref<DynamicQuestTier>& row : cells_) {
         if (row.Get() != &clicked) row->SetInfoActive(false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "art/Kit.h"
+#include "engine/ui/RecyclingList.h"
 #include "events/dynamic_quest/DynamicQuestData.h"
 
 namespace game {
@@ -43,6 +44,7 @@ private:
     DynamicQuestTierConfig tier_;
     int index_ = 0;
     bool isCompleted_ = false;
+    bool wired_ = false;
 };
 
 /// The ladder of the quest's tiers with their rewards, the progress toward the current one and the time left, and an
@@ -60,13 +62,15 @@ public:
     void ShowIntroduction();
     void SetTimeFinished();
     void OnTierInfoClicked(const DynamicQuestTier& row);
-    int TierCount() const { return tiers_.empty() ? -1 : int(tiers_.size()); }
+    /// The rows of the ladder shown, -1 before any.
+    int TierCount() const { return shownQuestID_.empty() ? -1 : list->Count(); }
 
     Ref<Object> mainPage;
     Ref<Object> infoPage;
-    Ref<ui::ScrollView> scroll;
-    /// Builds one row of the ladder under the scroll view's content.
-    std::function<Ref<DynamicQuestTier>(int index)> buildRow;
+    /// The ladder's rows, only those in sight built.
+    Ref<ui::RecyclingList> list;
+    /// Builds a row of the ladder under the list's content.
+    std::function<Ref<DynamicQuestTier>(ui::Node content)> buildRow;
     Ref<ui::Button> closeButton;
     Ref<ui::Button> infoButton;
     Ref<ui::Button> playButton;
@@ -91,7 +95,8 @@ private:
 
     Ref<DynamicQuestManager> manager_;
     std::string shownQuestID_;
-    std::vector<Ref<DynamicQuestTier>> tiers_;
+    /// Every row object that the list has made, whichever tier it shows now.
+    std::vector<Ref<DynamicQuestTier>> cells_;
 };
 
 /// Shows a tier's reward: a chest, or the bundle's first line.

@@ -6,6 +6,7 @@
 #include "events/dynamic_quest/DynamicQuestBar.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "flow/multiply_rewards/MultiplyRewardsManager.h"
+#include "flow/rewards/FlyRewardsManager.h"
 #include "flow/rewards/RewardPanel.h"
 
 namespace game {
@@ -13,6 +14,13 @@ namespace game {
 namespace {
 
 constexpr Color kDoubledYellow{1, 0.92156863f, 0.015686275f, 1};
+
+/// What the level's collectables fly into the bar as.
+FlyRewardType CollectableFlight() {
+    if (RemoteValues::fourthOfJulyIsActive()) return FlyRewardType::DynamicQuestFlag;
+    if (RemoteValues::ThanksgivingActive()) return FlyRewardType::DynamicQuestPumpkinPie;
+    return FlyRewardType::DynamicQuestCollectStickman;
+}
 
 }  // namespace
 
@@ -25,6 +33,14 @@ void DynamicQuestRewardPanel::Initialize(Ref<DynamicQuestManager> manager) {
     collectIcon->SetActive(false);
     multiplierBadge->SetActive(false);
     countText->SetText("");
+    // The passenger that flies into the bar wears the quest's colour.
+    const DynamicQuestUIData* look = manager_->Look();
+    const Ref<FlyRewardsManager> flights = Service<FlyRewardsManager>();
+    const auto passenger = std::ranges::find(flights->rewardTemplates, FlyRewardType::DynamicQuestCollectStickman,
+                                             &RewardTemplateProperties::RewardType);
+    if (look && flyingIcon && passenger != flights->rewardTemplates.end()) {
+        passenger->RewardIconTemplate = flyingIcon(look->BarIcon);
+    }
 }
 
 void DynamicQuestRewardPanel::GiveReward(int collected, std::vector<RewardWrapperData> rewards, Action onComplete) {
@@ -39,7 +55,6 @@ Routine DynamicQuestRewardPanel::Present(int collected, std::vector<RewardWrappe
     multiplierBadge->SetActive(false);
     countText->color = kWhite;
     countText->SetText(fmt::format("+{}", doubled ? collected / 2 : collected));
-    const Vec3 home = collectIcon->LocalPosition();
     collectIcon->SetActive(true);
     collectIcon->SetLocalScale(0.f);
     Tween::Scale(collectIcon, 1.f, 0.35f).Ease(Ease::OutExpo);
@@ -57,14 +72,21 @@ Routine DynamicQuestRewardPanel::Present(int collected, std::vector<RewardWrappe
         co_await Seconds(0.4f);
     }
 
-    // Into the bar.
-    Tween::Scale(collectIcon, 0.45f, 0.45f);
-    Tween::Move(collectIcon, bar->questIcon->SceneObject()->Position(), 0.45f).Ease(Ease::InBack);
-    co_await Seconds(0.45f);
+    // Into the bar: the icon shrinks away and the count rides on one collectable to the bar's icon.
+    Tween::Scale(collectIcon, 0.45f, 0.2f).Ease(Ease::Linear);
+    co_await Seconds(0.2f);
     collectIcon->SetActive(false);
-    collectIcon->SetLocalPosition(home);
     countText->SetText("");
-    bar->DoIconAnim();
+    const auto landed = std::make_shared<bool>(false);
+    Service<FlyRewardsManager>()->FlyRewardWithAmountText(
+        collectIcon, CollectableFlight(), fmt::format("+{}", collected), [landed] { *landed = true; },
+        [bar](int) {
+            if (bar) bar->DoIconAnim();
+        },
+        doubled ? kDoubledYellow : kWhite, bar->questIcon->SceneObject());
+    co_await Seconds(0.2f);
+    co_await Until([landed] { return *landed; });
+    collectIcon->SetLocalScale(1.f);
 
     const DynamicQuestData& quest = manager_->CurrentQuestData();
     const int firstTier = std::max(0, manager_->ShownTier() - int(rewards.size()));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/pool/SimpleObjectPool.h"
 #include "flow/rewards/RewardData.h"
 
 namespace game {
@@ -24,6 +25,8 @@ public:
     Ref<Object> pie;
     Ref<ui::Text> countText;
     Ref<Object> multiplierBadge;
+    /// The flying icon of a collectable of that picture, carrying the count.
+    std::function<PoolTemplate(std::string sprite)> flyingIcon;
 
 private:
     Routine Present(int collected, std::vector<RewardWrapperData> rewards, Action onComplete);

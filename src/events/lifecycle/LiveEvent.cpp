@@ -127,6 +127,20 @@ void LiveEvent::PayOwed() {
     WriteStored(OwedKey(), std::string());
 }
 
+std::vector<RewardWrapperData> LiveEvent::PayOwed(size_t count) {
+    OwedRewardList owed{OwedRewards()};
+    count = std::min(count, owed.Rewards.size());
+    std::vector<RewardWrapperData> paid(owed.Rewards.begin(), owed.Rewards.begin() + std::ptrdiff_t(count));
+    owed.Rewards.erase(owed.Rewards.begin(), owed.Rewards.begin() + std::ptrdiff_t(count));
+    GrantRewards(paid, ClosedEditionGrant());
+    WriteStored(OwedKey(), owed.Rewards.empty() ? std::string() : ToJson(owed));
+    return paid;
+}
+
+void LiveEvent::ForgoOwed() {
+    WriteStored(OwedKey(), std::string());
+}
+
 void LiveEvent::HandleLevelFinished(bool isWin) {
     lastLevelWon_ = isWin;
     OnLevelEnd(isWin);

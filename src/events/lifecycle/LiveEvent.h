@@ -82,6 +82,11 @@ protected:
     void Owe(std::vector<RewardWrapperData> rewards);
     /// Grants what is owed and forgets it, in this frame.
     void PayOwed();
+    /// Grants the first `count` of what is owed and forgets them, in this frame; the rest stays owed. Gives what was
+    /// paid.
+    std::vector<RewardWrapperData> PayOwed(size_t count);
+    /// Forgets what is owed without paying it, when the player has chosen to leave it.
+    void ForgoOwed();
 
     void OnCreate() override;
     void Start() override;

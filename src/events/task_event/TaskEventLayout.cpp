@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr float kBarWidth = 780;
+constexpr float kRowHeight = 210;
 constexpr kit::Swatch kFuel{Color::Hex(0xFF8A6E), Color::Hex(0xE8343F), Color::Hex(0x8A1620)};
 
 /// How each kind of task reads, and its pictures.
@@ -76,21 +77,21 @@ Ref<TaskEventMainButton> BuildMainButton() {
     return view;
 }
 
-Ref<TaskEventTaskView> BuildRow(ui::Node content, int index) {
-    const ui::Node row = content.Child(fmt::format("Task{}", index)).Size(940, 210);
-    const auto view = row.Add<TaskEventTaskView>();
+Ref<TaskEventTaskCell> BuildRow(ui::Node content) {
+    const ui::Node row = content.Child("Task").Size(940, kRowHeight);
+    const auto view = row.Add<TaskEventTaskCell>();
     kit::Box(row, "Card", kit::Chunky(kit::Cream, 40, 10)).Size(940, 196);
     view->icon = kit::Icon(row, "star", 130).At(-380, 4);
     view->description = kit::Paragraph(row.Child("Text").Size(500, 90).At(-50, 44), "", 38, 500);
     view->progress = kit::ProgressBar(row, {480, 54}, kit::Green).At(-60, -46);
     // Over the bar, and still there once the bar has gone with the target reached.
     view->progressText = kit::Label(row, "", 40, 200).At(-60, -46);
-    const ui::Node fuel = row.Child("Fuel").Size(130, 130).At(300, 20);
-    kit::Icon(fuel, "fuel", 96);
-    view->collectibleCount = kit::Label(fuel, "", 48, 110).At(30, -40);
+    // The points stand above the claim button, which takes the lower corner once the task is done.
+    const ui::Node fuel = row.Child("Fuel").Size(180, 90).At(340, 40);
+    kit::Icon(fuel, "fuel", 86).At(-36, 0);
+    view->collectibleCount = kit::Label(fuel, "", 52, 90).At(46, 0);
     view->collectible = fuel;
-    view->claimButton =
-        kit::Button(row, "Claim", kit::Green, {210, 96}).Named(fmt::format("TaskClaim{}", index)).At(340, -52);
+    view->claimButton = kit::Button(row, "Claim", kit::Green, {210, 96}).Named("TaskClaim").At(340, -52);
     view->completedIcon = kit::Icon(row, "check", 110).At(360, 0).Hidden()->SceneObject();
     return view;
 }
@@ -135,6 +136,12 @@ void BuildPanel(Ref<TaskEventManager> manager) {
         kit::Box(page, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.55f), 36)).Size(360, 70).Anchor(ui::kTop).At(0, -170);
     kit::Icon(clock, "clock", 50).Anchor(ui::kMiddleLeft).At(40, 0);
     manager->countdown = kit::Label(clock, "", 40, 260).At(24, 0).Add<RemainingTimeText>();
+    manager->finishedText = kit::Label(page, "This week is over", 44, 600)
+                                .Named("TaskEventFinished")
+                                .Anchor(ui::kTop)
+                                .At(0, -170)
+                                .Hidden()
+                                ->SceneObject();
 
     const ui::Node barArea = page.Child("BarArea").Size(kBarWidth + 120, 360).Anchor(ui::kTop).At(0, -400);
     const auto bar = barArea.Add<EventBar>();
@@ -147,15 +154,16 @@ void BuildPanel(Ref<TaskEventManager> manager) {
                     ->SceneObject();
     bar->checkpointParent = track.Child("Checkpoints").Size(kBarWidth, 56);
     bar->eventIcon = kit::Icon(barArea, "fuel", 120).Anchor(ui::kMiddleLeft).At(40, -40)->SceneObject();
+    manager->pointAddedParticle = kit::Sparkles(barArea, 160).Anchor(ui::kMiddleLeft).At(40, -40)->SceneObject();
+    manager->pointAddedParticle->SetActive(false);
     bar->buildCheckpoint = BuildCheckpoint;
     manager->bar = bar;
     manager->barArea = barArea;
 
     const ui::Node list = page.Child("Tasks").Stretch({20, 600, 20, 30});
     manager->taskArea = list;
-    const auto scroll = kit::ScrollList(list, 14, {20, 10, 20, 20});
-    const ui::Node content(scroll->content);
-    manager->buildRow = [content](int index) { return BuildRow(content, index); };
+    manager->list = kit::RecyclingList(list, kRowHeight, 14, 15);
+    manager->buildRow = BuildRow;
     manager->panel = root;
     root->SetActive(false);
 }
@@ -174,6 +182,18 @@ void BuildInfo(Ref<TaskEventManager> manager) {
     manager->infoPanel = popup.root;
 }
 
+void BuildAreYouSure(Ref<TaskEventManager> manager) {
+    const auto popup = kit::Popup(kit::Canvas("TaskEventAreYouSure", kit::kPopupLayer + 6), "TaskEventAreYouSurePopup",
+                                  "Are you sure?", {.swatch = kit::Red, .closable = false});
+    kit::Icon(popup.body, "gift", 200);
+    kit::Paragraph(popup.body, "This week is over and rewards are still waiting for you.", 46, 700);
+    kit::Paragraph(popup.body, "If you leave now, they are lost.", 46, 700);
+    const auto view = popup.root.Add<TaskEventAreYouSurePanel>();
+    view->goBackButton = kit::Button(popup.footer, "Go back", kit::Green).Named("TaskEventStay");
+    view->exitButton = kit::Button(popup.footer, "Leave", kit::Red, {600, 140}).Named("TaskEventLeave");
+    manager->areYouSurePanel = view;
+}
+
 }  // namespace
 
 void InstallTaskEvent(Ref<TaskEventManager> manager) {
@@ -181,6 +201,7 @@ void InstallTaskEvent(Ref<TaskEventManager> manager) {
     manager->mainButton = BuildMainButton();
     BuildPanel(manager);
     BuildInfo(manager);
+    BuildAreYouSure(manager);
 }
 
 }  // namespace game

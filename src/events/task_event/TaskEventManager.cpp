@@ -7,6 +7,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "core/storage/StoredValue.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
@@ -14,6 +15,7 @@
 #include "events/task_event/TaskEventViews.h"
 #include "events/task_event/TaskProgress.h"
 #include "events/wonder_wheel/WonderWheelConfig.h"
+#include "flow/rewards/FlyRewardsManager.h"
 #include "flow/rewards/RewardPanel.h"
 
 namespace game {
@@ -24,6 +26,9 @@ namespace {
 
 constexpr float kTimerCheckInterval = 5;
 constexpr std::string_view kDay = "yyyy-MM-dd";
+constexpr std::string_view kFinishedWeekKey = "task_event_finished_week";
+/// A claim flies no more icons than this into the bar.
+constexpr int kMaxFlyingPoints = 6;
 
 /// Each task's stored progress and claim, read without its row.
 bool IsDone(const TaskEventTask& task) {
@@ -80,26 +85,41 @@ void TaskEventManager::CloseEdition() {
 
 void TaskEventManager::CloseOldEdition(DateTime oldEnd) {
     const auto config = Config();
-    int total = Stored::GetTaskEventTotalCollectibleCount();
+    FinishedTaskWeek ended{.EventID = EventID(),
+                           .ListIndex = ListIndex(),
+                           .Bar = config->BarConfig,
+                           .Total = Stored::GetTaskEventTotalCollectibleCount(),
+                           .LastClaimedCheckpoint = Stored::GetTaskEventLastClaimedCheckpointIndex()};
+    int reachable = ended.Total;
     int complete = 0;
-    int tasks = 0;
     if (!config->Tasks.empty()) {
-        for (const TaskEventTaskData& data : config->Tasks[size_t(ListIndex())].TaskDatas) {
-            const std::optional<TaskEventTask> task = ParseTask(data.ID);
+        const std::vector<TaskEventTaskData>& list = config->Tasks[size_t(ListIndex())].TaskDatas;
+        for (int index = 0; index < int(list.size()); ++index) {
+            const std::optional<TaskEventTask> task = ParseTask(list[size_t(index)].ID);
             if (!task) continue;
-            ++tasks;
+            const FinishedTaskRecord& record = ended.Tasks.emplace_back(
+                FinishedTaskRecord{.Task = list[size_t(index)],
+                                   .Index = index,
+                                   .Progress = Stored::GetTaskEventCurrentTaskProgress(task->taskKey),
+                                   .Claimed = Stored::GetTaskEventIsTaskClaimed(task->taskKey)});
             if (!IsDone(*task)) continue;
             ++complete;
-            // What was done and never claimed is claimed for the player.
-            if (!Stored::GetTaskEventIsTaskClaimed(task->taskKey)) total += data.TaskCollectibleReward;
+            if (!record.Claimed) reachable += record.Task.TaskCollectibleReward;
         }
     }
-    const std::vector<EventBarCheckpointData>& points = config->BarConfig.CheckPointDatas;
+    const int tasks = int(ended.Tasks.size());
+    // What the week's checkpoints pay once its done tasks are claimed is owed now; its panel claims it.
+    const std::vector<EventBarCheckpointData>& points = ended.Bar.CheckPointDatas;
     std::vector<RewardWrapperData> owed;
-    for (int i = Stored::GetTaskEventLastClaimedCheckpointIndex() + 1; i < int(points.size()); ++i) {
-        if (points[size_t(i)].Value <= total) owed.push_back(points[size_t(i)].RewardData);
+    for (int i = ended.LastClaimedCheckpoint + 1; i < int(points.size()); ++i) {
+        if (points[size_t(i)].Value <= reachable) owed.push_back(points[size_t(i)].RewardData);
     }
-    if (!owed.empty()) Owe(std::move(owed));
+    if (!owed.empty()) {
+        // What a week before this one still owes, never shown, keeps its place at the head.
+        ended.OwedBefore = int(OwedRewards().size());
+        Owe(std::move(owed));
+        WriteStored(kFinishedWeekKey, ToJson(ended));
+    }
     Service<ITrackAPI>()->TaskEventFinished(Stored::GetTaskEventStartDate().ToString(kDay), oldEnd.ToString(kDay),
                                             EventID(), ListIndex(), tasks > 0 ? double(complete) / double(tasks) : 0);
     Stored::SetTaskEventLastEventFinished(false);
@@ -121,30 +141,14 @@ void TaskEventManager::OnRunning() {
         mainButton->SceneObject()->SetActive(false);
         return;
     }
+    running_ = true;
+    WireButtons();
     BuildRows();
     countdown->Initialize(Entry()->UseLocalTime);
     countdown->SetEndTime("task_event_remaining_", EndDate(), [this] { EventOver(); });
-    bar->Initialize(
-        Config()->BarConfig, Stored::GetTaskEventTotalCollectibleCount(),
-        Stored::GetTaskEventLastClaimedCheckpointIndex(),
-        [this](Ref<EventBarCheckpoint> checkpoint, const RewardWrapperData&) { ClaimCheckpoint(checkpoint->Index()); },
-        false, false);
-    for (const Ref<EventBarCheckpoint>& checkpoint : bar->Checkpoints()) {
-        checkpoint->claimButton->SceneObject()->SetName(fmt::format("TaskCheckpointClaim{}", checkpoint->Index()));
-    }
+    InitializeBar(Config()->BarConfig, Stored::GetTaskEventTotalCollectibleCount(),
+                  Stored::GetTaskEventLastClaimedCheckpointIndex());
     mainButton->Initialize(this);
-    closeButton->onClick.Add(this, [this] {
-        if (!tutorialRunning_) HidePanel();
-    });
-    infoButton->onClick.Add(this, [this] {
-        if (tutorialRunning_) return;
-        infoPanel->SetActive(true);
-        Service<ITrackAPI>()->TaskEventInfoOpened(EventID(), ListIndex());
-    });
-    infoCloseButton->onClick.Add(this, [this] {
-        infoPanel->SetActive(false);
-        Service<ITrackAPI>()->TaskEventInfoClosed(EventID(), ListIndex());
-    });
     canCheckProgress_ = true;
     Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) {
         if (!isVisible && firstTimeForceLandCheck_ && IsActive()) {
@@ -154,8 +158,159 @@ void TaskEventManager::OnRunning() {
     });
 }
 
+void TaskEventManager::WireButtons() {
+    if (std::exchange(buttonsWired_, true)) return;
+    barIconScale_ = bar->eventIcon->LocalScale();
+    closeButton->onClick.Add(this, &TaskEventManager::OnCloseTapped);
+    infoButton->onClick.Add(this, [this] {
+        if (tutorialRunning_) return;
+        infoPanel->SetActive(true);
+        Service<ITrackAPI>()->TaskEventInfoOpened(EventID(), ListIndex());
+    });
+    infoCloseButton->onClick.Add(this, [this] {
+        infoPanel->SetActive(false);
+        Service<ITrackAPI>()->TaskEventInfoClosed(EventID(), ListIndex());
+    });
+    areYouSurePanel->Initialize(this);
+    list->makeRow = [this](Ref<Object> content) { return Instantiate(buildRow, ui::Node(content))->SceneObject(); };
+    list->bindRow = [this](Ref<Object> object, int index) {
+        const std::vector<Ref<TaskEventTaskView>>& rows = ShownRows();
+        if (index < int(rows.size())) rows[size_t(index)]->Bind(object->Find<TaskEventTaskCell>());
+    };
+}
+
+void TaskEventManager::InitializeBar(const EventBarConfig& config, int total, int lastClaimed) {
+    bar->Initialize(
+        config, total, lastClaimed,
+        [this](Ref<EventBarCheckpoint> checkpoint, const RewardWrapperData&) { ClaimCheckpoint(checkpoint->Index()); },
+        false, false);
+    for (const Ref<EventBarCheckpoint>& checkpoint : bar->Checkpoints()) {
+        checkpoint->claimButton->SceneObject()->SetName(fmt::format("TaskCheckpointClaim{}", checkpoint->Index()));
+    }
+}
+
+Routine TaskEventManager::SettleClosedEdition() {
+    std::optional<FinishedTaskWeek> week = ReadStoredRecord<FinishedTaskWeek>(kFinishedWeekKey);
+    if (week && week->OwedBefore > 0) {
+        // An earlier week's rewards, which never had their panel: paid and shown as the reward panel shows any.
+        std::vector<RewardWrapperData> earlier = PayOwed(size_t(week->OwedBefore));
+        week->OwedBefore = 0;
+        WriteStored(kFinishedWeekKey, ToJson(*week));
+        if (!earlier.empty())
+            co_await Service<RewardPanel>()->GiveRewardRoutine("REWARDS", std::move(earlier), {}, true);
+    }
+    if (!week || OwedRewards().empty()) {
+        if (week) WriteStored(kFinishedWeekKey, std::string());
+        // What is owed without a week to show it with is paid and shown as any event's.
+        co_await LiveEvent::SettleClosedEdition();
+        co_return;
+    }
+    finishedWeek_ = std::move(week);
+    ShowFinishedWeek();
+    co_await Until([this] { return !IsPanelOpen() && !areYouSurePanel->IsOpen() && !presenting_; });
+}
+
+void TaskEventManager::ShowFinishedWeek() {
+    WireButtons();
+    // The week's panel opens by itself in its place this run; the new week's waits for the next turn.
+    forceLanded_ = true;
+    firstTimeForceLandCheck_ = true;
+    for (const FinishedTaskRecord& record : finishedWeek_->Tasks) {
+        const Ref<TaskEventTaskView> row = MakeTask(record.Index);
+        row->InitializeFinished(this, record.Task, record.Index);
+        finishedRows_.push_back(row);
+    }
+    list->SetCount(int(finishedRows_.size()));
+    InitializeBar(finishedWeek_->Bar, finishedWeek_->Total, finishedWeek_->LastClaimedCheckpoint);
+    countdown->SceneObject()->Parent()->SetActive(false);
+    finishedText->SetActive(true);
+    ShowPanel(false);
+}
+
+void TaskEventManager::LeaveFinishedWeek() {
+    // Whatever is still owed is given up: the player chose to leave it.
+    ForgoOwed();
+    WriteStored(kFinishedWeekKey, std::string());
+    finishedWeek_.reset();
+    for (const Ref<TaskEventTaskView>& row : std::exchange(finishedRows_, {})) row->SceneObject()->Destroy();
+    countdown->SceneObject()->Parent()->SetActive(true);
+    finishedText->SetActive(false);
+    list->SetCount(int(rows_.size()));
+    if (!running_) return;
+    InitializeBar(Config()->BarConfig, Stored::GetTaskEventTotalCollectibleCount(),
+                  Stored::GetTaskEventLastClaimedCheckpointIndex());
+    mainButton->ShowButton();
+}
+
+const FinishedTaskRecord* TaskEventManager::FinishedTask(int index) const {
+    if (!finishedWeek_) return nullptr;
+    const auto found = std::ranges::find(finishedWeek_->Tasks, index, &FinishedTaskRecord::Index);
+    return found == finishedWeek_->Tasks.end() ? nullptr : &*found;
+}
+
+void TaskEventManager::ClaimFinishedTask(int index) {
+    if (!finishedWeek_) return;
+    const auto found = std::ranges::find(finishedWeek_->Tasks, index, &FinishedTaskRecord::Index);
+    if (found == finishedWeek_->Tasks.end() || found->Claimed) return;
+    const std::optional<TaskEventTask> task = ParseTask(found->Task.ID);
+    if (!task || found->Progress < task->target) return;
+    // The points and the claim are stored together, in this frame.
+    found->Claimed = true;
+    finishedWeek_->Total += found->Task.TaskCollectibleReward;
+    StoreFinishedWeek();
+    Service<ITrackAPI>()->TaskEventQuestClaimed(task->trackingKey, finishedWeek_->EventID, index, task->target,
+                                                finishedWeek_->ListIndex);
+}
+
+void TaskEventManager::ClaimFinishedCheckpoint(int index) {
+    FinishedTaskWeek& week = *finishedWeek_;
+    const std::vector<EventBarCheckpointData>& points = week.Bar.CheckPointDatas;
+    // Lowest first: each claim pays the head of what the week owes, in the frame that stores the claim.
+    for (int i = week.LastClaimedCheckpoint + 1; i <= index && i < int(points.size()); ++i) {
+        if (points[size_t(i)].Value > week.Total) break;
+        std::vector<RewardWrapperData> paid = PayOwed(1);
+        if (paid.empty()) break;
+        week.LastClaimedCheckpoint = i;
+        for (const RewardData& reward : paid.front().Rewards) {
+            Service<ITrackAPI>()->TaskEventRewardClaimed(reward.ID, week.EventID, i, reward.Amount, week.ListIndex);
+        }
+        claimedRewards_.push_back(std::move(paid.front()));
+    }
+    StoreFinishedWeek();
+    RefreshBar();
+}
+
+void TaskEventManager::StoreFinishedWeek() const {
+    if (finishedWeek_) WriteStored(kFinishedWeekKey, ToJson(*finishedWeek_));
+}
+
+bool TaskEventManager::HasUnclaimedFinishedRewards() const {
+    return finishedWeek_ && !OwedRewards().empty();
+}
+
+void TaskEventManager::OnCloseTapped() {
+    if (tutorialRunning_ || claimAnimations_ > 0) return;
+    if (HasUnclaimedFinishedRewards()) {
+        areYouSurePanel->ShowPanel();
+        return;
+    }
+    HidePanel();
+}
+
+int TaskEventManager::ShownTotal() const {
+    return finishedWeek_ ? finishedWeek_->Total : Stored::GetTaskEventTotalCollectibleCount();
+}
+
+int TaskEventManager::ShownLastClaimed() const {
+    return finishedWeek_ ? finishedWeek_->LastClaimedCheckpoint : Stored::GetTaskEventLastClaimedCheckpointIndex();
+}
+
+void TaskEventManager::RecountBadge() {
+    if (running_) mainButton->CalculateUnclaimedTasks();
+}
+
 void TaskEventManager::BuildRows() {
-    rows_.clear();
+    for (const Ref<TaskEventTaskView>& row : std::exchange(rows_, {})) row->SceneObject()->Destroy();
     const TaskEventTaskList* list = CurrentList();
     for (int index = 0; index < int(list->TaskDatas.size()); ++index) {
         const TaskEventTaskData& data = list->TaskDatas[size_t(index)];
@@ -163,10 +318,20 @@ void TaskEventManager::BuildRows() {
             Log::Error("The task \"{}\" names no kind of task and is left out", data.ID);
             continue;
         }
-        const Ref<TaskEventTaskView> row = Instantiate(buildRow, index);
+        const Ref<TaskEventTaskView> row = MakeTask(index);
         row->Initialize(this, data, index);
         rows_.push_back(row);
     }
+    this->list->SetCount(int(rows_.size()));
+}
+
+Ref<TaskEventTaskView> TaskEventManager::MakeTask(int index) {
+    return Instantiate(
+        [this, index] { return Object::Create(fmt::format("Task{}", index), this)->Add<TaskEventTaskView>(); });
+}
+
+const std::vector<Ref<TaskEventTaskView>>& TaskEventManager::ShownRows() const {
+    return finishedWeek_ ? finishedRows_ : rows_;
 }
 
 bool TaskEventManager::IsEventCompleted() const {
@@ -240,11 +405,12 @@ void TaskEventManager::OnLevelEnd(bool isWin) {
         isNewEdition_ = true;
         forceLanded_ = false;
     }
-    if (mainButton) mainButton->CalculateUnclaimedTasks();
+    RecountBadge();
 }
 
 void TaskEventManager::OnEventOver() {
-    HidePanel();
+    // A week that ended before is still the player's to claim from; only the running week's panel closes.
+    if (!finishedWeek_) HidePanel();
     if (mainButton) mainButton->SceneObject()->SetActive(false);
 }
 
@@ -303,21 +469,31 @@ void TaskEventManager::StartTutorial() {
 }
 
 void TaskEventManager::ShowPanel(bool) {
-    if (!Stored::GetTaskEventLastEventFinished() && isNewEdition_ && !tutorialRunning_) SendStarted();
+    if (!finishedWeek_ && isNewEdition_ && !tutorialRunning_) SendStarted();
     panel->SetActive(true);
     Tween::KillAll(panel);
     panel->SetLocalScale(1.f);
     Tween::Sequence(panel).Append(Tween::Scale(panel, 1.03f, 0.125f)).Append(Tween::Scale(panel, 1.f, 0.125f));
     Refresh();
-    Service<ITrackAPI>()->TaskEventOpened(EventID(), ListIndex());
+    if (finishedWeek_) {
+        Service<ITrackAPI>()->TaskEventOpened(finishedWeek_->EventID, finishedWeek_->ListIndex);
+    } else {
+        Service<ITrackAPI>()->TaskEventOpened(EventID(), ListIndex());
+    }
 }
 
 void TaskEventManager::HidePanel() {
     if (!IsPanelOpen()) return;
     panel->SetActive(false);
     infoPanel->SetActive(false);
-    mainButton->CalculateUnclaimedTasks();
-    Service<ITrackAPI>()->TaskEventClosed(EventID(), ListIndex());
+    bar->CloseAllCheckPointInfoPanels();
+    if (finishedWeek_) {
+        Service<ITrackAPI>()->TaskEventClosed(finishedWeek_->EventID, finishedWeek_->ListIndex);
+        LeaveFinishedWeek();
+    } else {
+        Service<ITrackAPI>()->TaskEventClosed(EventID(), ListIndex());
+    }
+    RecountBadge();
     if (!claimedRewards_.empty() && !presenting_) StartRoutine(PresentClaimed());
 }
 
@@ -332,14 +508,14 @@ Routine TaskEventManager::PresentClaimed() {
 }
 
 void TaskEventManager::Refresh() {
-    for (const Ref<TaskEventTaskView>& row : rows_) row->UpdateUI();
+    for (const Ref<TaskEventTaskView>& row : ShownRows()) row->UpdateUI();
     RefreshBar();
-    mainButton->CalculateUnclaimedTasks();
+    RecountBadge();
 }
 
 void TaskEventManager::RefreshBar() {
-    const int total = Stored::GetTaskEventTotalCollectibleCount();
-    const int claimed = Stored::GetTaskEventLastClaimedCheckpointIndex();
+    const int total = ShownTotal();
+    const int claimed = ShownLastClaimed();
     for (const Ref<EventBarCheckpoint>& checkpoint : bar->Checkpoints()) {
         checkpoint->SetClaimed(checkpoint->Index() <= claimed, false);
         checkpoint->SetFilled(total >= checkpoint->Data().Value);
@@ -347,9 +523,42 @@ void TaskEventManager::RefreshBar() {
     bar->SetFillPercentage(total, claimed);
 }
 
-void TaskEventManager::ClaimTask(const Ref<TaskEventTaskView>&) {
-    RefreshBar();
-    mainButton->CalculateUnclaimedTasks();
+void TaskEventManager::ClaimTask(const Ref<TaskEventTaskView>& row) {
+    RecountBadge();
+    // The points are stored; they fly from the row into the bar, which fills as the first lands.
+    ++claimAnimations_;
+    const Ref<TaskEventManager> self = this;
+    const auto filled = std::make_shared<bool>(false);
+    const auto fill = [self, filled] {
+        if (self && !std::exchange(*filled, true)) self->RefreshBar();
+    };
+    const Ref<TaskEventTaskCell> cell = row->Cell();
+    Service<FlyRewardsManager>()->FlyReward(
+        cell ? Target(cell->collectible) : Target(bar->eventIcon), FlyRewardType::TaskEventTaskCollectible,
+        std::clamp(row->Data().TaskCollectibleReward, 0, kMaxFlyingPoints),
+        [self, fill] {
+            fill();
+            if (self) self->claimAnimations_ = std::max(0, self->claimAnimations_ - 1);
+        },
+        [self, fill](int icon) {
+            if (icon == 0) fill();
+            if (self && icon % 2 == 0) self->PlayPointAdded();
+        },
+        {}, bar->eventIcon, 0.7f, true);
+}
+
+void TaskEventManager::PlayPointAdded() {
+    const Ref<Object> icon = bar->eventIcon;
+    Tween::KillAll(icon);
+    icon->SetLocalScale(barIconScale_ * 1.15f);
+    Tween::Sequence(icon)
+        .Append(Tween::Scale(icon, barIconScale_ * 0.85f, 0.15f).Ease(Ease::OutQuad))
+        .Append(Tween::Scale(icon, barIconScale_, 0.1f).Ease(Ease::InQuad));
+    if (!pointAddedParticle) return;
+    pointAddedParticle->SetActive(false);
+    pointAddedParticle->SetActive(true);
+    const Ref<Object> particle = pointAddedParticle;
+    Tween::After(this, 1.f, [particle] { particle->SetActive(false); });
 }
 
 void TaskEventManager::TaskCompleted() {
@@ -360,10 +569,15 @@ void TaskEventManager::TaskCompleted() {
         Service<ITrackAPI>()->TaskEventCompleted(now.ToString(kDay), EventID(),
                                                  std::max(0, int((EndDate() - now).TotalDays())), ListIndex());
     }
-    if (mainButton) mainButton->CalculateUnclaimedTasks();
+    RecountBadge();
 }
 
 void TaskEventManager::ClaimCheckpoint(int index) {
+    bar->CloseAllCheckPointInfoPanels();
+    if (finishedWeek_) {
+        ClaimFinishedCheckpoint(index);
+        return;
+    }
     const std::vector<EventBarCheckpointData> points = Config()->BarConfig.CheckPointDatas;
     const int total = Stored::GetTaskEventTotalCollectibleCount();
     // Every reached checkpoint below the one tapped is claimed first, so that the stored index covers them all.
@@ -380,7 +594,7 @@ void TaskEventManager::ClaimCheckpoint(int index) {
         claimedRewards_.push_back(point.RewardData);
     }
     RefreshBar();
-    mainButton->CalculateUnclaimedTasks();
+    RecountBadge();
 }
 
 }  // namespace game

@@ -6,21 +6,31 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventManager.h"
 #include "flow/rewards/RewardUI.h"
 
 namespace game {
 
-void TaskEventTaskView::Initialize(Ref<TaskEventManager> manager, TaskEventTaskData data, int index) {
+void TaskEventTaskView::Read(Ref<TaskEventManager> manager, TaskEventTaskData data, int index) {
     manager_ = std::move(manager);
     data_ = std::move(data);
     index_ = index;
     task_ = ParseTask(data_.ID);
     if (!task_) return;
-    icon->sprite = manager_->GetTaskIcon(data_);
-    description->SetText(TaskDescription(*task_, manager_->GetTaskProperties(task_->type).TaskDescription));
-    collectibleCount->SetText(fmt::to_string(data_.TaskCollectibleReward));
-    claimButton->onClick.Add(this, &TaskEventTaskView::Claim);
+    iconSprite_ = manager_->GetTaskIcon(data_);
+    descriptionText_ = TaskDescription(*task_, manager_->GetTaskProperties(task_->type).TaskDescription);
+}
+
+void TaskEventTaskView::InitializeFinished(Ref<TaskEventManager> manager, TaskEventTaskData data, int index) {
+    finished_ = true;
+    Read(std::move(manager), std::move(data), index);
+    UpdateUI();
+}
+
+void TaskEventTaskView::Initialize(Ref<TaskEventManager> manager, TaskEventTaskData data, int index) {
+    Read(std::move(manager), std::move(data), index);
+    if (!task_) return;
     Hub().OnTaskEventTaskProgress.Add(this, &TaskEventTaskView::OnProgress);
     // A level's seats and buses count from its start, and not after it was given up.
     Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) {
@@ -31,20 +41,63 @@ void TaskEventTaskView::Initialize(Ref<TaskEventManager> manager, TaskEventTaskD
 }
 
 int TaskEventTaskView::Stored() const {
+    if (finished_) {
+        const FinishedTaskRecord* record = manager_->FinishedTask(index_);
+        return record ? record->Progress : 0;
+    }
     return PlayerPrefsManager::GetTaskEventCurrentTaskProgress(task_->taskKey);
+}
+
+bool TaskEventTaskView::StoredClaimed() const {
+    if (finished_) {
+        const FinishedTaskRecord* record = manager_->FinishedTask(index_);
+        return !record || record->Claimed;
+    }
+    return PlayerPrefsManager::GetTaskEventIsTaskClaimed(task_->taskKey);
+}
+
+Ref<TaskEventTaskCell> TaskEventTaskView::Cell() const {
+    return cell_ && cell_->task_.Get() == this ? cell_ : Ref<TaskEventTaskCell>();
+}
+
+void TaskEventTaskView::Bind(Ref<TaskEventTaskCell> cell) {
+    cell_ = std::move(cell);
+    cell_->task_ = this;
+    cell_->claimButton->SceneObject()->SetName(fmt::format("TaskClaim{}", index_));
+    UpdateUI();
 }
 
 void TaskEventTaskView::UpdateUI() {
     if (!task_) return;
     currentProgress_ = Stored();
-    claimed_ = PlayerPrefsManager::GetTaskEventIsTaskClaimed(task_->taskKey);
-    const bool ready = currentProgress_ >= task_->target && !claimed_;
-    progressText->SetText(fmt::format("{}/{}", currentProgress_, task_->target));
-    progress->SetFill(task_->target > 0 ? std::min(1.f, float(currentProgress_) / float(task_->target)) : 1);
-    progress->SceneObject()->SetActive(currentProgress_ < task_->target);
+    claimed_ = StoredClaimed();
+    if (const Ref<TaskEventTaskCell> cell = Cell()) {
+        cell->Show({.icon = iconSprite_,
+                    .description = descriptionText_,
+                    .points = data_.TaskCollectibleReward,
+                    .progress = currentProgress_,
+                    .target = task_->target,
+                    .claimed = claimed_});
+    }
+}
+
+void TaskEventTaskCell::OnCreate() {
+    claimButton->onClick.Add(this, [this] {
+        if (task_ && task_->Cell().Get() == this) task_->Claim();
+    });
+}
+
+void TaskEventTaskCell::Show(const Look& look) {
+    const bool ready = look.progress >= look.target && !look.claimed;
+    icon->sprite = look.icon;
+    description->SetText(look.description);
+    collectibleCount->SetText(fmt::to_string(look.points));
+    progressText->SetText(fmt::format("{}/{}", look.progress, look.target));
+    progress->SetFill(look.target > 0 ? std::min(1.f, float(look.progress) / float(look.target)) : 1);
+    progress->SceneObject()->SetActive(look.progress < look.target);
     claimButton->SceneObject()->SetActive(ready);
-    completedIcon->SetActive(claimed_);
-    collectible->SetActive(!claimed_);
+    completedIcon->SetActive(look.claimed);
+    collectible->SetActive(!look.claimed);
 }
 
 void TaskEventTaskView::OnProgress(const std::string& taskID, int amount) {
@@ -79,13 +132,18 @@ void TaskEventTaskView::Completed() {
 }
 
 void TaskEventTaskView::Claim() {
+    manager_->bar->CloseAllCheckPointInfoPanels();
     if (!IsCompletedButNotClaimed()) return;
-    // The points and the claim are stored together, in this frame.
-    PlayerPrefsManager::SetTaskEventTotalCollectibleCount(PlayerPrefsManager::GetTaskEventTotalCollectibleCount() +
-                                                          data_.TaskCollectibleReward);
-    PlayerPrefsManager::SetTaskEventIsTaskClaimed(task_->taskKey, true);
-    Service<ITrackAPI>()->TaskEventQuestClaimed(task_->trackingKey, manager_->EventID(), index_, task_->target,
-                                                manager_->ListIndex());
+    if (finished_) {
+        manager_->ClaimFinishedTask(index_);
+    } else {
+        // The points and the claim are stored together, in this frame.
+        PlayerPrefsManager::SetTaskEventTotalCollectibleCount(PlayerPrefsManager::GetTaskEventTotalCollectibleCount() +
+                                                              data_.TaskCollectibleReward);
+        PlayerPrefsManager::SetTaskEventIsTaskClaimed(task_->taskKey, true);
+        Service<ITrackAPI>()->TaskEventQuestClaimed(task_->trackingKey, manager_->EventID(), index_, task_->target,
+                                                    manager_->ListIndex());
+    }
     UpdateUI();
     manager_->ClaimTask(this);
 }
@@ -118,6 +176,20 @@ void TaskEventMainButton::CalculateUnclaimedTasks() {
     const int checkpoints = manager_->ClaimableCheckpointCount();
     badge->SetActive(tasks > 0 || checkpoints > 0);
     badgeLabel->SetText(tasks > 0 ? fmt::to_string(tasks) : "!");
+}
+
+void TaskEventAreYouSurePanel::Initialize(Ref<TaskEventManager> manager) {
+    manager_ = std::move(manager);
+    goBackButton->onClick.Add(this, [this] { SceneObject()->SetActive(false); });
+    exitButton->onClick.Add(this, [this] {
+        SceneObject()->SetActive(false);
+        manager_->HidePanel();
+    });
+}
+
+void TaskEventAreYouSurePanel::ShowPanel() {
+    // Its card springs in as it shows.
+    SceneObject()->SetActive(true);
 }
 
 }  // namespace game

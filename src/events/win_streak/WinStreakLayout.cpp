@@ -144,12 +144,13 @@ void BuildScreen(const Ref<WinStreakManager>& manager) {
 
     const ui::Node main = safe.Child("Main").Stretch({0, kHeaderHeight, 0, 0});
     manager->mainView = main;
-    const auto list = kit::ScrollList(main, 0, {0, kRowsTop, 0, kRowsBottom});
-    manager->scrollView = list;
+    const auto list = kit::RecyclingList(main, kRowHeight, 0, kRowsTop);
+    list->trailing = kRowsBottom - kRowsTop;
+    manager->list = list;
     manager->rowHeight = kRowHeight;
     manager->rowsTop = kRowsTop;
     const ui::Node content = list->content;
-    manager->buildRow = [content] { return BuildRow(content); };
+    manager->buildRow = BuildRow;
     BuildRocket(content, manager);
     kit::Box(content, "Ground", kit::Flat(kit::Green.bottom, 40))
         .Size(1160, 160)

@@ -149,14 +149,25 @@ void WinStreakManager::BuildScreen() {
     countdown->SetEndTime("win_streak_main_panel", EndDate(), [this] { OnTimeFinished(); });
 
     // The list runs from the top tier down to tier 0.
-    tiers_.resize(size_t(config_->MaxStreakCount) + 1);
-    for (int tier = config_->MaxStreakCount; tier >= 0; --tier) {
-        const Ref<WinStreakTier> row = buildRow();
+    const size_t tiers = size_t(config_->MaxStreakCount) + 1;
+    fills_.assign(tiers, 0);
+    claimOffered_.assign(tiers, false);
+    for (int tier = 0; tier <= StoredTier() && tier < int(tiers); ++tier) claimOffered_[size_t(tier)] = true;
+    list->makeRow = [this](Ref<Object> content) {
+        const Ref<WinStreakTier> row = Instantiate(buildRow, ui::Node(content));
+        cells_.push_back(row);
+        // The rocket flies in front of the track, whichever rows were made after it.
+        platform->SetAsLastSibling();
+        return row->SceneObject();
+    };
+    list->bindRow = [this](Ref<Object> object, int index) {
+        const int tier = config_->MaxStreakCount - index;
         const WinStreakNewCheckpointConfig* checkpoint = config_->CheckpointAt(tier);
-        row->Initialize(this, tier,
-                        checkpoint ? std::optional<WinStreakNewCheckpointConfig>(*checkpoint) : std::nullopt);
-        tiers_.at(size_t(tier)) = row;
-    }
+        object->Find<WinStreakTier>()->Initialize(
+            this, tier, checkpoint ? std::optional<WinStreakNewCheckpointConfig>(*checkpoint) : std::nullopt);
+    };
+    built_ = true;
+    list->SetCount(int(tiers));
     PoseAtRest();
     mainButton->Initialize(this, [this] { OnMainPanelButtonClicked(); });
     SetIndicator(currentIndex_);
@@ -196,7 +207,7 @@ Routine WinStreakManager::WasLevelOnGoing() {
     currentIndex_ = ClampedTier();
     SetIndicator(currentIndex_);
     PlacePlatform(currentIndex_);
-    for (const Ref<WinStreakTier>& row : tiers_) row->UpdateUI();
+    ResetTiers();
 }
 
 // The launchpad.
@@ -302,7 +313,7 @@ void WinStreakManager::Hide() {
         panel->GiveReward("REWARDS", std::exchange(claimedRewards_, {}), {}, true);
     }
     StopEffects();
-    for (const Ref<WinStreakTier>& row : tiers_) row->HideInfo();
+    for (const Ref<WinStreakTier>& row : cells_) row->HideInfo();
 }
 
 void WinStreakManager::WinStreakTierClaimed(const WinStreakTier& tier) {
@@ -313,19 +324,51 @@ void WinStreakManager::WinStreakTierClaimed(const WinStreakTier& tier) {
 }
 
 void WinStreakManager::OnChestClicked(const WinStreakTier& tier) {
-    for (const Ref<WinStreakTier>& row : tiers_) {
+    for (const Ref<WinStreakTier>& row : cells_) {
         if (row->Index() != tier.Index()) row->HideInfo();
     }
 }
 
 void WinStreakManager::ShowClaimButtonForTiers() {
-    for (int tier = ClampedTier(); tier >= 0; --tier) {
-        const Ref<WinStreakTier>& row = tiers_.at(tier);
-        if (row->IsCheckpoint() && !row->IsClaimed()) row->ShowClaimButton();
-    }
+    for (int tier = ClampedTier(); tier >= 0; --tier) OfferClaim(tier);
 }
 
 // The rocket and the list.
+
+bool WinStreakManager::IsCheckpointTier(int tier) const {
+    return config_->CheckpointAt(tier) != nullptr;
+}
+
+Ref<WinStreakTier> WinStreakManager::RowOf(int tier) const {
+    const Ref<Object> row = list->RowObject(config_->MaxStreakCount - tier);
+    return row ? row->Find<WinStreakTier>() : Ref<WinStreakTier>();
+}
+
+float WinStreakManager::TierFill(int tier) const {
+    return tier >= 0 && tier < int(fills_.size()) ? fills_[size_t(tier)] : 0;
+}
+
+bool WinStreakManager::IsClaimOffered(int tier) const {
+    return tier >= 0 && tier < int(claimOffered_.size()) && claimOffered_[size_t(tier)];
+}
+
+void WinStreakManager::SetTierFill(int tier, float value) {
+    if (tier < 0 || tier >= int(fills_.size())) return;
+    fills_[size_t(tier)] = value;
+    if (const Ref<WinStreakTier> row = RowOf(tier)) row->SetFill(value);
+}
+
+void WinStreakManager::OfferClaim(int tier) {
+    if (!IsCheckpointTier(tier) || PlayerPrefsManager::GetWinStreakTierClaimed(tier)) return;
+    claimOffered_.at(size_t(tier)) = true;
+    if (const Ref<WinStreakTier> row = RowOf(tier)) row->ShowClaimButton();
+}
+
+void WinStreakManager::ResetTiers() {
+    const int stored = StoredTier();
+    for (int tier = 0; tier < int(fills_.size()); ++tier) fills_[size_t(tier)] = tier == 0 || stored >= tier ? 1 : 0;
+    list->Reload();
+}
 
 float WinStreakManager::TierHeight(int tier) const {
     return -(rowsTop + float(config_->MaxStreakCount - tier) * rowHeight + rowHeight / 2);
@@ -337,19 +380,19 @@ void WinStreakManager::PlacePlatform(int tier) {
 
 float WinStreakManager::FocusOffset(int tier) const {
     // The row stands that far below the middle of the view, with the rows it climbs to above it.
-    const float offset = -TierHeight(tier) - scrollView->SceneObject()->Size().y / 2 - kFocusOffset;
-    return std::clamp(offset, 0.0f, scrollView->MaxOffset());
+    const float offset = -TierHeight(tier) - list->SceneObject()->Size().y / 2 - kFocusOffset;
+    return std::clamp(offset, 0.0f, list->MaxOffset());
 }
 
 void WinStreakManager::FocusOn(int tier) {
-    scrollView->SetOffset(FocusOffset(tier));
+    list->SetOffset(FocusOffset(tier));
 }
 
 void WinStreakManager::FocusOn(int tier, float seconds, Ease ease) {
-    const float from = scrollView->Offset();
+    const float from = list->Offset();
     const float to = FocusOffset(tier);
-    const Ref<ui::ScrollView> view = scrollView;
-    Tween::Value(scrollView, from, to, seconds, [view](float offset) { view->SetOffset(offset); }).Ease(ease);
+    const Ref<ui::RecyclingList> view = list;
+    Tween::Value(list, from, to, seconds, [view](float offset) { view->SetOffset(offset); }).Ease(ease);
 }
 
 void WinStreakManager::SetIndicator(int tier) {
@@ -370,16 +413,16 @@ void WinStreakManager::HoldLanding() {
 
 void WinStreakManager::PoseAtRest() {
     HoldLanding();
-    const bool hovering = currentIndex_ > 0 && !tiers_.at(currentIndex_)->IsCheckpoint();
+    const bool hovering = currentIndex_ > 0 && !IsCheckpointTier(currentIndex_);
     SetFire(kFireRest, hovering);
     smoke->Stop();
     rocketHolder->SetLocalPosition({0, currentIndex_ < 1 ? kGroundHeight : 0, 0});
     PlacePlatform(currentIndex_);
-    for (const Ref<WinStreakTier>& row : tiers_) row->UpdateUI();
+    ResetTiers();
 }
 
 void WinStreakManager::RestEffects() {
-    const bool hovering = currentIndex_ > 0 && !tiers_.at(currentIndex_)->IsCheckpoint();
+    const bool hovering = currentIndex_ > 0 && !IsCheckpointTier(currentIndex_);
     SetFire(hovering ? kFireHover : kFireRest, hovering);
     if (hovering) rocket->Play("Idle");
 }
@@ -406,7 +449,7 @@ Routine WinStreakManager::InitPositions() {
         });
         PlayerPrefsManager::SetWinStreakFirstTimeForcelanded(true);
     }
-    if (currentIndex_ > 0 && !tiers_.at(currentIndex_)->IsCheckpoint()) {
+    if (currentIndex_ > 0 && !IsCheckpointTier(currentIndex_)) {
         SetFire(kFireRest, true);
         rocket->Play("Idle");
     }
@@ -433,7 +476,7 @@ Routine WinStreakManager::MovePlayerRoutine(int target) {
     }
     inputBlocker->SetActive(true);
     co_await Frames(4);
-    for (int tier = 0; tier <= from; ++tier) tiers_.at(tier)->SetFill(1);
+    for (int tier = 0; tier <= from; ++tier) SetTierFill(tier, 1);
     PlacePlatform(from);
     FocusOn(from);
     SetIndicator(from);
@@ -468,7 +511,7 @@ Routine WinStreakManager::Climb(int from, int target) {
     co_await Seconds(0.55f);
 
     currentIndex_ = target;
-    if (tiers_.at(target)->IsCheckpoint()) {
+    if (IsCheckpointTier(target)) {
         rocket->Play("Landing");
         co_await Seconds(1.45f);
         SetFire(kFireRest, false);
@@ -538,8 +581,7 @@ Routine WinStreakManager::CountAndFill(int from, int target, float seconds, Ease
         if (value != shown) {
             shown = value;
             SetIndicator(shown);
-            const Ref<WinStreakTier>& passed = tiers_.at(std::clamp(shown, 0, config_->MaxStreakCount));
-            if (passed->IsCheckpoint() && !passed->IsClaimed()) passed->ShowClaimButton();
+            OfferClaim(std::clamp(shown, 0, config_->MaxStreakCount));
         }
         const float filled = Eased(fillEase, share);
         for (int k = 0; k <= count; ++k) {
@@ -547,7 +589,7 @@ Routine WinStreakManager::CountAndFill(int from, int target, float seconds, Ease
             if (tier < 0 || tier > config_->MaxStreakCount) continue;
             const float part = std::clamp((filled - float(k) / float(count)) * float(count), 0.0f, 1.0f);
             // On a fall the target row stays full.
-            tiers_.at(tier)->SetFill(step > 0 ? part : (tier == target ? 1 : 1 - part));
+            SetTierFill(tier, step > 0 ? part : (tier == target ? 1 : 1 - part));
         }
         co_await EndOfFrame();
     }

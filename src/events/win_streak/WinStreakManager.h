@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/progression/ILevelOnGoingCheck.h"
+#include "engine/ui/RecyclingList.h"
 #include "events/lifecycle/LiveEvent.h"
 #include "events/win_streak/WinStreakConfig.h"
 
@@ -27,8 +28,11 @@ public:
     int ClampedTier() const;
     int StartLevel() const { return Entry() ? Entry()->StartLevel : 0; }
     const WinStreakNewConfig& Config() const { return *config_; }
-    const std::vector<Ref<WinStreakTier>>& Tiers() const { return tiers_; }
-    bool IsBuilt() const { return !tiers_.empty(); }
+    bool IsBuilt() const { return built_; }
+    /// How much of a tier's track the screen shows filled, whether its row is in sight or not.
+    float TierFill(int tier) const;
+    /// The tier's chest has been brought within reach on the screen, so its row offers the claim.
+    bool IsClaimOffered(int tier) const;
 
     void Show();
     void Hide();
@@ -44,9 +48,10 @@ public:
     Ref<Object> screenRoot;
     Ref<Object> comingSoonView, lockedView, mainView;
     Ref<ui::Text> lockedDescription;
-    /// Builds one more row below those built before.
-    std::function<Ref<WinStreakTier>()> buildRow;
-    Ref<ui::ScrollView> scrollView;
+    /// The tiers from the top one down, only the rows in sight built.
+    Ref<ui::RecyclingList> list;
+    /// Builds a row under the list's content.
+    std::function<Ref<WinStreakTier>(ui::Node content)> buildRow;
     /// The rows' height and the space above the top one, which place a tier in the list.
     float rowHeight = 0;
     float rowsTop = 0;
@@ -89,6 +94,13 @@ private:
     void OnTimeFinished();
 
     // The rocket and the list.
+    bool IsCheckpointTier(int tier) const;
+    /// The row that shows the tier now, or nothing while it is out of sight.
+    Ref<WinStreakTier> RowOf(int tier) const;
+    void SetTierFill(int tier, float value);
+    void OfferClaim(int tier);
+    /// Every tier as the stored tier has it: reached ones full, the others empty.
+    void ResetTiers();
     float TierHeight(int tier) const;
     void PlacePlatform(int tier);
     float FocusOffset(int tier) const;
@@ -108,7 +120,11 @@ private:
     void HoldLanding();
 
     std::shared_ptr<WinStreakNewConfig> config_;
-    std::vector<Ref<WinStreakTier>> tiers_;
+    std::vector<float> fills_;
+    std::vector<bool> claimOffered_;
+    /// Every row object that the list has made, whichever tier it shows now.
+    std::vector<Ref<WinStreakTier>> cells_;
+    bool built_ = false;
     std::vector<RewardWrapperData> claimedRewards_;
     RoutineHandle move_;
     int currentIndex_ = 0;

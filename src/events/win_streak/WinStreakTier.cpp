@@ -41,6 +41,11 @@ void WinStreakTier::Initialize(Ref<WinStreakManager> manager, int index,
     SceneObject()->SetName(fmt::format("Tier{}", index));
     claimButton->SceneObject()->SetName(fmt::format("ClaimTier{}", index));
     chestButton->SceneObject()->SetName(fmt::format("ChestTier{}", index));
+    // The row is bound again whenever it comes to show another tier; its buttons are wired once.
+    if (!std::exchange(wired_, true)) {
+        claimButton->onClick.Add(this, [this] { GiveReward(); });
+        chestButton->onClick.Add(this, [this] { OnChestClicked(); });
+    }
 
     const bool isFinal = index == manager_->Config().MaxStreakCount;
     normalPlatform->SetActive(!isFinal);
@@ -50,14 +55,13 @@ void WinStreakTier::Initialize(Ref<WinStreakManager> manager, int index,
     chest->SetActive(IsCheckpoint());
     rewardGlow->SetActive(IsCheckpoint() && !IsClaimed());
     if (IsCheckpoint()) {
-        claimButton->onClick.Add(this, [this] { GiveReward(); });
-        chestButton->onClick.Add(this, [this] { OnChestClicked(); });
         chestImage->sprite = ChestSprite(config_->ChestTier, IsClaimed());
         rewardsText->SetText(RewardLine(config_->Rewards));
         infoText->SetText(RewardLine(config_->Rewards));
-        claimButton->SetActive(!IsClaimed() && manager_->StoredTier() >= index);
+        claimButton->SetActive(!IsClaimed() && manager_->IsClaimOffered(index));
     }
     UpdateUI();
+    SetFill(manager_->TierFill(index));
 }
 
 bool WinStreakTier::IsClaimed() const {
@@ -79,7 +83,6 @@ void WinStreakTier::UpdateUI() {
     tierNumber->SceneObject()->SetActive(IsCheckpoint());
     tierNumber->SetText(fmt::to_string(index_));
     chest->SetActive(IsCheckpoint());
-    SetFill(reached || index_ == 0 ? 1 : 0);
     notReached->SetActive(!reached);
 }
 
@@ -96,7 +99,7 @@ void WinStreakTier::SetFill(float value) {
 }
 
 void WinStreakTier::ShowClaimButton() {
-    if (IsCheckpoint()) claimButton->SetActive(true);
+    if (IsCheckpoint() && !IsClaimed()) claimButton->SetActive(true);
 }
 
 void WinStreakTier::GiveReward() {

@@ -50,6 +50,7 @@ private:
     Ref<WinStreakManager> manager_;
     int index_ = 0;
     std::optional<WinStreakNewCheckpointConfig> config_;
+    bool wired_ = false;
 };
 
 }  // namespace game

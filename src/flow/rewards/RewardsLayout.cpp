@@ -16,6 +16,8 @@ namespace {
 
 constexpr float kIconSize = 120;
 
+}  // namespace
+
 PoolTemplate FlyingIcon(std::string name, std::string sprite, bool hasText) {
     return {std::move(name), [sprite, hasText](Ref<Object> parent) -> Target {
                 const ui::Node icon = ui::Node(parent).Child("FlyingIcon").Size(kIconSize, kIconSize);
@@ -30,6 +32,8 @@ PoolTemplate FlyingIcon(std::string name, std::string sprite, bool hasText) {
                 return icon;
             }};
 }
+
+namespace {
 
 constexpr float kCellSize = 240;
 constexpr int kGridCells = 9;
@@ -193,10 +197,17 @@ void InstallRewards() {
         {PickPassengerBooster, "booster_pick", PlayButtonTarget},
         {DoubleBusBooster, "booster_double_bus", PlayButtonTarget},
         {MultiplyRewards, "multiplier", PlayButtonTarget},
+        // The events' own collectables fly to the bar that their flight names.
+        {TaskEventTaskCollectible, "fuel", {}},
+        {DynamicQuestCollectStickman, "passenger", {}},
+        {DynamicQuestFlag, "flag", {}},
+        {DynamicQuestPumpkinPie, "pie", {}},
     };
     for (const auto& [type, sprite, target] : kinds) {
         manager->rewardTemplates.push_back(
-            {type, placeholder, FlyingIcon(fmt::format("Flying_{}", sprite), sprite, type != Coin), target});
+            {type, placeholder,
+             FlyingIcon(fmt::format("Flying_{}", sprite), sprite, type != Coin && type != TaskEventTaskCollectible),
+             target});
     }
     manager->rewardAddSlot1Sprite = "tile";
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/pool/SimpleObjectPool.h"
 
 namespace game {
 
@@ -9,5 +10,7 @@ class RewardUI;
 void InstallRewards();
 /// One reward's picture and amount, or a chest, as every reward screen shows it.
 Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name);
+/// A flying icon of that picture, with a place for its amount when it carries one.
+PoolTemplate FlyingIcon(std::string name, std::string sprite, bool hasText);
 
 }  // namespace game
