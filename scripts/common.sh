@@ -5,7 +5,7 @@ jobs=${JOBS:-$(nproc)}
 
 # install_packages USE...: installs what scripts/packages.txt lists for those uses and this system lacks.
 install_packages() {
-    local package use missing=() as_root=()
+    local package use arch missing=() as_root=()
     while read -r package use; do
         [[ $package != "#" && -n $use && " $* " == *" $use "* ]] || continue
         dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | grep -qx installed || missing+=("$package")
@@ -18,6 +18,10 @@ install_packages() {
     fi
     ((EUID == 0)) || as_root=(sudo)
     echo "Installing ${missing[*]}" >&2
+    # Another architecture's packages install beside this one's once dpkg knows the architecture.
+    for arch in $(printf '%s\n' "${missing[@]}" | sed -n 's/.*:\([a-z0-9]*\)$/\1/p' | sort -u); do
+        dpkg --print-foreign-architectures | grep -qx "$arch" || "${as_root[@]}" dpkg --add-architecture "$arch"
+    done
     # A repository that cannot be refreshed need not be one that we install from.
     "${as_root[@]}" apt-get update -qq >&2 || true
     if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \

@@ -21,6 +21,18 @@ std::vector<std::string> LinesOf(const std::filesystem::path& file) {
     return lines;
 }
 
+/// A cross-built test starts the programs built beside it through the same emulator that runs it, also where a
+/// host program such as `timeout` starts them.
+std::vector<std::string> Runnable(std::vector<std::string> command) {
+    const char* emulator = std::getenv("ALL_ABOARD_EMULATOR");
+    if (!emulator || !*emulator) return command;
+    const std::string builtHere = BuiltProgram("");
+    const auto built =
+        std::ranges::find_if(command, [&](const std::string& word) { return word.starts_with(builtHere); });
+    if (built != command.end()) command.insert(built, emulator);
+    return command;
+}
+
 }  // namespace
 
 std::string BuiltProgram(std::string_view name) {
@@ -28,6 +40,7 @@ std::string BuiltProgram(std::string_view name) {
 }
 
 ProgramResult RunToEnd(std::vector<std::string> command, std::string_view input) {
+    command = Runnable(std::move(command));
     const TempFolder folder;
     folder.Write("input", input);
     std::vector<char*> argv(command.size() + 1);
@@ -51,6 +64,7 @@ ProgramResult RunToEnd(std::vector<std::string> command, std::string_view input)
 
 BackgroundProgram::BackgroundProgram(std::vector<std::string> command, std::vector<std::string> environment,
                                      int extraOutput) {
+    command = Runnable(std::move(command));
     std::vector<char*> argv(command.size() + 1);
     std::ranges::transform(command, argv.begin(), [](std::string& word) { return word.data(); });
     std::vector<std::string> variables = std::move(environment);
