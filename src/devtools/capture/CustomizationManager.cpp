@@ -204,10 +204,10 @@ void CustomizationManager::PaintGreenScreen(bool switchState) const {
                     remembered.push_back({renderer, renderer->mesh, *renderer});
                     known = std::prev(remembered.end());
                 }
+                // Each keeps its way of being drawn: a hole stays a hole, and a shadow stays see-through.
                 const Surface surface = renderer->surface;
                 static_cast<Material&>(*renderer) = greenScreenMaterial;
-                // A hole keeps the ground from being drawn beneath it, whatever it is painted.
-                if (surface == Surface::Hole) renderer->surface = surface;
+                renderer->surface = surface;
                 renderer->mesh = BlankOf(known->mesh);
             }
         }
