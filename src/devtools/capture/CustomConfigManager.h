@@ -22,6 +22,7 @@ public:
     /// Whether a preset may be stored under the name: not empty, not one of the list's own entries, not a stored
     /// key's name and without the separator of the name list.
     static bool IsValidName(std::string_view name);
+    /// The stored names, in the order they were first saved.
     static std::vector<std::string> ConfigNames();
 
     void HandleInputChanged(const std::string& text);

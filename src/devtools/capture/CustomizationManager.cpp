@@ -153,10 +153,6 @@ void CustomizationManager::ToggleCustomizationPanel() {
     customizationPanel->SetActive(!customizationPanel->IsActiveSelf());
 }
 
-bool CustomizationManager::IsPanelShown() const {
-    return customizationPanel->IsActive();
-}
-
 void CustomizationManager::EnableCustomizationButton() {
     customizationPanelButton->SceneObject()->SetActive(true);
     customizationPanelButton->SetEnabled(true);

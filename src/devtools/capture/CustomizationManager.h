@@ -27,8 +27,8 @@ public:
     void LoadValuesFromPreset(const game::CameraPreset& preset, bool lockCamera);
     /// Reads the driven camera into the controls and clears the lock.
     void GetCurrentCameraValues();
+    /// Shows the panel when hidden and hides it when shown; its open button calls it.
     void ToggleCustomizationPanel();
-    bool IsPanelShown() const;
 
     // Each applies its switch a tenth of a second after it is called.
     void UpdateUIState();
