@@ -1,6 +1,5 @@
 #include "devtools/capture/CaptureLayout.h"
 
-#include "art/Dropdown.h"
 #include "art/Kit.h"
 #include "devtools/capture/CharacterCloningManager.h"
 #include "devtools/capture/CursorFollowerHand.h"
@@ -15,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr int kCaptureLayer = kit::kSystemLayer + 10;
+constexpr int kPresetListLayer = kit::kSystemLayer + 20;
 constexpr int kHandLayer = kit::kSystemLayer + 30;
 constexpr float kPanelWidth = 1040;
 constexpr float kRowWidth = 980;
@@ -119,9 +119,13 @@ void BuildTabs(ui::Node header, const Pages& pages) {
     switchesTab->onClick.Add(switchesTab, [show] { show(false); });
 }
 
-void BuildPresets(ui::Node page, ui::Node overlay, const Ref<CustomizationManager>& manager) {
+/// Answers the canvas of the open preset list.
+Ref<Object> BuildPresets(ui::Node page, const Ref<CustomizationManager>& manager) {
     const ui::Node row = page.Child("Presets").Size(kRowWidth, 100).Row(16);
-    const auto dropdown = kit::DropdownMenu(row, "PresetList", {330, 90}, overlay);
+    const auto dropdown = kit::DropdownMenu(row, "PresetList", {330, 90});
+    // The list opens over the panel.
+    const Ref<Object> listCanvas = dropdown->listRoot->Parent();
+    listCanvas->Find<ui::Canvas>()->sortingOrder = kPresetListLayer;
     const auto name = kit::TextField(row, "PresetNameField", "Name", {380, 90});
     const auto save = kit::Button(row, "Save", kit::Green, {220, 100}).Named("SavePresetButton");
     const auto presets = row.Add<CustomConfigManager>();
@@ -129,6 +133,7 @@ void BuildPresets(ui::Node page, ui::Node overlay, const Ref<CustomizationManage
     presets->configDropdown = dropdown;
     presets->configNameInputField = name;
     presets->saveConfigButton = save;
+    return listCanvas;
 }
 
 Ref<Object> BuildHand() {
@@ -180,14 +185,14 @@ void InstallCapture() {
     }
     const auto adsOff = kit::Button(pages.switches, "Ads off", kit::Orange, {420, 110}).Named("AdsOffButton");
     adsOff->onClick.Add(adsOff, [manager] { manager->DisableAds(); });
-    BuildPresets(pages.camera, canvas, manager);
+    const Ref<Object> presetList = BuildPresets(pages.camera, manager);
 
     manager->customizationPanel = panel;
     manager->customizationPanelButton = openButton;
     manager->backgroundCanvasGroup = background;
     manager->greenScreenMaterial = {.color = kGreenScreen, .gloss = 0, .glow = 1};
     manager->hand = BuildHand();
-    manager->toolCanvases = {canvas, manager->hand->Parent()};
+    manager->toolCanvases = {canvas, presetList, manager->hand->Parent()};
     openButton->onClick.Add(openButton, [manager] { manager->ToggleCustomizationPanel(); });
     close->onClick.Add(close, [manager] { manager->ToggleCustomizationPanel(); });
 

@@ -1,6 +1,6 @@
 #include "devtools/capture/CustomConfigManager.h"
 
-#include "art/Dropdown.h"
+#include "art/Kit.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/StoredValue.h"
@@ -49,7 +49,8 @@ void CustomConfigManager::OnCreate() {
 
     std::vector<std::string> options{std::string(kDefaultOption), std::string(kCustomOption)};
     std::ranges::copy(ConfigNames(), std::back_inserter(options));
-    configDropdown->SetOptions(std::move(options));
+    configDropdown->ClearOptions();
+    configDropdown->AddOptions(std::move(options));
     HandleInputChanged(Name());
 }
 
@@ -84,7 +85,7 @@ void CustomConfigManager::SaveConfig(const std::string& name, const CameraPreset
         names.push_back(name);
         known = std::prev(names.end());
         StoreNames(names);
-        configDropdown->AddOption(name);
+        configDropdown->AddOptions({name});
     } else {
         Device::Current().Prefs().DeleteKey(PresetKey(name));
     }
