@@ -35,6 +35,9 @@ void Recolor(Ref<ui::Button> button, const Swatch& swatch);
 
 ui::Widget<ui::Toggle> Switch(ui::Node parent, std::string name);
 
+/// A sunken cream box that takes one line of typing, with a grey `placeholder` while it is empty.
+ui::Widget<ui::TextField> TextField(ui::Node parent, std::string name, std::string placeholder, Vec2 size = {700, 130});
+
 struct BadgeParts {
     ui::Node root;
     Ref<ui::Text> label;
@@ -71,6 +74,51 @@ ui::Widget<ui::ScrollView> ScrollList(ui::Node parent, float spacing, ui::Margin
 /// A masked, vertical list that fills `parent` and shows many rows of one height from a few row objects. Give it
 /// `makeRow` and `bindRow`, then `SetCount`.
 ui::Widget<ui::RecyclingList> RecyclingList(ui::Node parent, float rowHeight, float spacing = 0, float padding = 0);
+
+/// A button that shows the chosen option. A tap opens the options in a list over the screen; a tap on one chooses it
+/// and closes the list, as does a tap beside it.
+class Dropdown : public Component {
+public:
+    const std::vector<std::string>& Options() const { return options_; }
+    void ClearOptions();
+    void AddOptions(std::vector<std::string> options);
+    int Value() const { return value_; }
+    /// Raises `onValueChanged` when the value changes.
+    void SetValue(int value);
+    void SetValueWithoutNotify(int value);
+    /// The text of the chosen option; empty when there is none.
+    std::string SelectedText() const;
+    /// Shown on the button in place of the chosen option, until the value is set again.
+    void SetCaption(std::string text);
+
+    bool IsOpen() const;
+    void Open();
+    void Close();
+    /// Brings that option into the open list's view.
+    void ScrollTo(int index);
+
+    Event<int> onValueChanged;
+
+    Ref<ui::Button> button;
+    Ref<ui::Text> caption;
+    /// Full-screen, on a canvas over the popups; hidden while the list is closed.
+    Ref<Object> listRoot;
+    Ref<Object> listPanel;
+    Ref<ui::RecyclingList> list;
+
+private:
+    friend ui::Widget<Dropdown> DropdownMenu(ui::Node parent, std::string name, Vec2 size);
+
+    /// Ties the button and the list to the options, once its parts are in place.
+    void Wire();
+    void OnDisable() override { Close(); }
+    void Choose(int index);
+    void ShowValue();
+
+    std::vector<std::string> options_;
+    int value_ = 0;
+};
+ui::Widget<Dropdown> DropdownMenu(ui::Node parent, std::string name, Vec2 size = {700, 110});
 
 /// A `Label` whose `Typewriter` types its text in.
 ui::Widget<ui::Typewriter> TypedLabel(ui::Node parent, float size, float maxWidth = 0, float lettersPerSecond = 30);

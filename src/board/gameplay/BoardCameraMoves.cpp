@@ -7,7 +7,7 @@
 #include "board/input/PlayerInputDetector.h"
 #include "board/level/LevelConfig.h"
 #include "core/registry/ServiceLocator.h"
-#include "devtools/CustomizationManager.h"
+#include "devtools/capture/CustomizationManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 

@@ -14,7 +14,8 @@
 #include "core/feedback/IHapticAPI.h"
 #include "core/feedback/ISoundAPI.h"
 #include "core/hub/GamePlayActions.h"
-#include "devtools/CustomToggleButton.h"
+#include "devtools/DeveloperGate.h"
+#include "devtools/capture/CustomToggleButton.h"
 #include "events/task_event/TaskProgress.h"
 #include "social/profile/ProfileStatType.h"
 
@@ -63,8 +64,9 @@ void CharactersManager::HandleCharacterReachedExit(Ref<Passenger> character, Ref
     const Ref<Bus> bus = GameplayManager::FindBusFor(gameplayManager_->busesManager->BusInGame(), character);
     if (bus && CanPassengerEnterBusBySleightOfHand(character)) {
         BoardBus(character, bus, [] { Service<IHapticAPI>()->PlaySoft(); });
-    } else if (!movementPath.empty() &&
+    } else if (!movementPath.empty() && slotFrom && !slotFrom->characterInTop && SpecialUtils::IsDevEnabled() &&
                CustomToggleButton::GetToggleState(CustomToggleType::BypassWaitingSlot, false)) {
+        // Back to its cell only while the cell is still free: the capture tools may have filled it.
         SendOnDetour(character, slotFrom, std::move(movementPath));
     } else if (const Ref<SlotWaiting> place = gameplayManager_->slotsManager->GetEmptySlot()) {
         SendToBench(character, slotFrom, place);
@@ -131,6 +133,8 @@ void CharactersManager::HandleCharacterMovedToGridSlot(Ref<Passenger> passenger,
         gameplayManager_->level->AddCharacter(passenger);
         gameplayManager_->slotsManager->CheckSlots();
         passenger->Reinitialize();
+        // It stands again where it may be sent.
+        gameplayManager_->level->CheckIfCharactersCanMove();
     }));
 }
 

@@ -25,7 +25,8 @@ void PlayerInputDetector::Update() {
     // The last board stays in the scene behind the home screen.
     if (!gameplayCamera->IsActiveAndEnabled() || ui::IsPointerOverInterface()) return;
 
-    if (const Ref<Slot> slot = SlotAt(pointer.position)) OnTapped.Raise(slot);
+    const Ref<Slot> slot = SlotAt(pointer.position);
+    if (slot && !(tapTaker && tapTaker(slot))) OnTapped.Raise(slot);
 }
 
 Ref<Slot> PlayerInputDetector::SlotAt(Vec2 screenPoint) const {

@@ -28,6 +28,8 @@ public:
     void SetInputBlockers(int count) { inputBlockers_ = count; }
 
     Event<Ref<Slot>> OnTapped;
+    /// Gets a tap on the board before the board does, and answers whether it used it up.
+    std::function<bool(const Ref<Slot>&)> tapTaker;
     Ref<Camera> gameplayCamera;
 
 private:

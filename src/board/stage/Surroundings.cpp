@@ -4,6 +4,7 @@
 #include "board/gameplay/Level.h"
 #include "board/stage/StagePlan.h"
 #include "board/stage/StageTheme.h"
+#include "devtools/capture/CustomizationManager.h"
 
 namespace game {
 namespace {
@@ -229,7 +230,9 @@ private:
 
 void BuildSurroundings(const Ref<Level>& level, bool isSeaside) {
     const Environment& environment = EnvironmentOf(isSeaside);
-    environment.street.Show(level, "Surroundings")->Add<GridDressing>(level, environment);
+    const Ref<Object> surroundings = environment.street.Show(level, "Surroundings");
+    surroundings->Add<GridDressing>(level, environment);
+    surroundings->Add<GreenScreenTarget>();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "board/stage/StageLayout.h"
 #include "board/stage/StagePlan.h"
 #include "board/stage/StageTheme.h"
+#include "devtools/capture/CustomizationManager.h"
 
 namespace game {
 namespace {
@@ -140,6 +141,7 @@ void InstallFactories() {
 
 BoardWorld InstallBoardWorld() {
     const BoardWorld world{BuildCamera(), Object::Create("Ground")};
+    world.ground->Add<GreenScreenTarget>();
     const auto environments = Object::Create("NewEnvironmentController")->Add<NewEnvironmentController>();
     environments->mainCamera = world.camera;
     environments->oldEnvironment = BuildTown(world.ground);

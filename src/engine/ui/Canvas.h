@@ -6,7 +6,7 @@ namespace engine::ui {
 
 /// The root of a piece of interface, as large as the screen: at least 1080 × 1920 units, and more along the side where
 /// the screen is longer. Higher orders are drawn and hit first. Inside another canvas it only lifts its own objects
-/// to its order.
+/// to its order. Switched off, it hides its objects from drawing and taps while they stay active.
 class Canvas : public Component {
 public:
     explicit Canvas(int sortingOrder = 0) : sortingOrder(sortingOrder) {}
@@ -34,6 +34,8 @@ public:
     bool interactable = true;
     /// When false, taps pass through.
     bool blocksTaps = true;
+    /// Fades by its own alpha alone, whatever the groups above it do.
+    bool ignoreParentGroups = false;
 
 private:
     float alpha_ = 1;

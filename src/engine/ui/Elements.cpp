@@ -30,10 +30,13 @@ void Collect(Object& object, Element element, std::vector<Element>& elements) {
     bool masks = false;
     for (const auto& owned : object.OwnedComponents()) {
         const Component& component = *owned;
+        // A switched-off canvas is neither drawn nor hit, though its objects stay active.
+        if (!component.IsEnabled() && typeid(component) == typeid(Canvas)) return;
         if (!component.IsEnabled()) continue;
         if (typeid(component) == typeid(Group)) {
-            element.alpha *= static_cast<const Group&>(component).Alpha();
-            element.blocksTaps &= static_cast<const Group&>(component).blocksTaps;
+            const auto& group = static_cast<const Group&>(component);
+            element.alpha = (group.ignoreParentGroups ? 1 : element.alpha) * group.Alpha();
+            element.blocksTaps &= group.blocksTaps;
         } else if (typeid(component) == typeid(Canvas)) {
             element.order = static_cast<const Canvas&>(component).sortingOrder;
         } else if (typeid(component) == typeid(Mask)) {
