@@ -137,15 +137,17 @@ Ref<EndGameInfoPanel> BuildInfoPanel() {
         fading->parts.push_back({line.root.Add<ui::Group>(), 0.25f, 0.05f});
     }
     view->animatedPart = animated;
+    // Out of sight above the tallest screen until it comes down.
+    view->StartPositionY = 2600;
 
-    const ui::Node big = root.Child("BigClouds").Stretch();
+    const ui::Node big = safe.Child("BigClouds").Stretch();
     for (const auto& [x, y, size] :
          std::array<std::tuple<float, float, float>, 3>{{{-260, 160, 900}, {280, -120, 940}, {-120, -460, 880}}})
         view->bigClouds.push_back(Cloud(big, size, x, y));
 
     const ui::Node part = safe.Child("Enter").Stretch();
-    kit::Label(part, kTitle, 84, 960, kGoldSwatch.edge).Anchor(ui::kTop).At(0, -260);
-    const ui::Node emblem = part.Child("Emblem").Size(420, 380).Anchor(ui::kTop).At(0, -560);
+    kit::Label(part, kTitle, 80, 840, kGoldSwatch.edge).Anchor(ui::kTop).At(0, -kit::kHudHeight - 150);
+    const ui::Node emblem = part.Child("Emblem").Size(420, 380).Anchor(ui::kTop).At(0, -kit::kHudHeight - 430);
     kit::Sunburst(emblem, 500);
     kit::Breathe(kit::Icon(emblem, "trophy", 300));
     const ui::Node text = kit::Box(part, "About", kit::Chunky(kit::Cream, 40, 10)).Size(900, 520).At(0, -160);
@@ -209,17 +211,17 @@ Ref<Object> BuildRow(Ref<Object> content) {
     item->avatar = avatar.avatar;
     item->frame = avatar.frame;
 
-    auto name = kit::Label(holder, "", 46, 330);
+    auto name = kit::Label(holder, "", 44, 300);
     name->style.markup = false;
     name->style.align = TextAlign::Left;
-    item->nameText = name.Dock(ui::kMiddleLeft).At(230, 0);
+    item->nameText = name.At(-55, 0);
 
-    const ui::Node prize = holder.Child("Prize").Size(150, 100).At(190, 0);
+    const ui::Node prize = holder.Child("Prize").Size(150, 100).At(170, 0);
     item->prizeIcon = kit::Icon(prize, "coins_1", 64).At(-40, 0);
     item->prizeText = kit::Label(prize, "", 36, 110).At(30, 0);
     item->prize = prize;
 
-    const ui::Node score = holder.Child("Score").Size(190, 90).At(365, 0);
+    const ui::Node score = holder.Child("Score").Size(180, 90).At(375, 0);
     item->scoreBackground = kit::Box(score, "Background", kit::Flat(kit::kNavy.WithAlpha(0.45f), 30)).Stretch();
     kit::Icon(score, "trophy", 60).Anchor(ui::kMiddleLeft).At(40, 0);
     item->scoreText = kit::Label(score, "", 46, 110).At(30, 0);

@@ -10,6 +10,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/run/RealSeconds.h"
 #include "core/run/Run.h"
+#include "core/sdk/InfoSheet.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "platform/Device.h"
@@ -284,7 +285,8 @@ void EndGameKeepPlayingPanel::OnEnable() {
 void EndGameForceUpdatePanel::OnAction() {
     Service<ITrackAPI>()->TrackEndGameLeaderboardForceUpdateClicked(Controller()->endGameTournamentCount);
     Device& device = Device::Current();
-    device.GetDesktop().OpenUrl(device.Setting("store_url"));
+    if (device.GetDesktop().OpenUrl(device.Setting("store_url"))) return;
+    InfoSheet::Show("New levels", {{"No store page", "This copy of the game has no store page to update it from."}});
 }
 
 // --- Rows ----------------------------------------------------------------------------------------------------------
@@ -447,6 +449,8 @@ Routine EndGameRewardPanelController::LoadBoard() {
     loadingText->SetActive(false);
     // A player whom the board does not list has no place to show.
     rankText->SetText(rank_ > 0 ? fmt::format("#{}", rank_) : "");
+    // The place stands beside its reward, or alone in the middle.
+    rankText->SceneObject()->SetAnchoredPosition({reward_ > 0 ? rankOffset : 0, 0});
     rewardObject->SetActive(reward_ > 0);
     rewardText->SetText(std::to_string(reward_));
     claimLabel->SetText(reward_ > 0 ? "Claim" : "Continue");

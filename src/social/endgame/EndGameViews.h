@@ -248,6 +248,8 @@ public:
 
     Ref<EndGameBoardList> board;
     Ref<ui::Text> rankText;
+    /// Where the place stands beside a reward.
+    float rankOffset = -170;
     Ref<Object> rewardObject;
     Ref<ui::Text> rewardText;
     Ref<ui::Button> claimButton;
