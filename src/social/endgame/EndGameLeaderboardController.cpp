@@ -56,6 +56,8 @@ void EndGameLeaderboardController::OnCreate() {
     allLaunchpadStepsCompleted_ = false;
     ServiceLocator::Add<EndGameLeaderboardController>(this);
     tournamentId = Progression().EndGameTournamentId;
+    // Before any start of the social client, which may answer within its own start.
+    Social::OnInitialized().Add(this, &EndGameLeaderboardController::OnSocialInitialize);
 }
 
 BaseProgressionConfigEndGame& EndGameLeaderboardController::Progression() const {
@@ -96,7 +98,6 @@ void EndGameLeaderboardController::Start() {
         winStreakOpened_ = false;
         CheckStatus();
     });
-    Social::OnInitialized().Add(this, &EndGameLeaderboardController::OnSocialInitialize);
     CheckStatus();
 }
 

@@ -215,6 +215,8 @@ void EndGameInfoPanel::OnClickEnterButton() {
     const auto controller = Controller();
     Service<ITrackAPI>()->TrackEndGameLeaderboardEnterButtonTapped(controller->endGameTournamentCount);
     buttonPart->SetActive(false);
+    // The screen stays until the backend has answered.
+    if (closeButton) closeButton->SetInteractable(false);
     const Ref<EndGameInfoPanel> self = this;
     controller->JoinEndGameTournament(
         [self] {
@@ -228,7 +230,6 @@ void EndGameInfoPanel::OnClickEnterButton() {
 }
 
 void EndGameInfoPanel::OnJoined() {
-    if (closeButton) closeButton->SetInteractable(false);
     for (size_t j = 0; j < bigClouds.size(); ++j) {
         const float to = j % 2 == 0 ? TargetCloudAnimationPoint : -TargetCloudAnimationPoint;
         Tween::LocalMoveX(bigClouds[j]->SceneObject(), to, CloudAnimationDurationFirst)
@@ -246,6 +247,7 @@ void EndGameInfoPanel::OnJoined() {
             .OnComplete([this] { StartRoutine(CloseAnimation()); });
         for (size_t i = 0; i < clouds.size(); ++i) {
             const float to = i % 2 == 0 ? TargetCloudAnimationPoint : -TargetCloudAnimationPoint;
+            if (const auto drift = clouds[i]->Find<CloudAnimation>()) drift->Stop();
             Tween::LocalMoveX(clouds[i], to, CloudAnimationDuration)
                 .Delay(CloudAnimationDelay * float(i))
                 .Ease(Ease::InOutSine);
@@ -268,6 +270,7 @@ Routine EndGameInfoPanel::NoConnection() {
     noConnection->SetActive(false);
     buttonPart->SetActive(true);
     enterButton->SetInteractable(true);
+    if (closeButton) closeButton->SetInteractable(true);
 }
 
 // --- Panels that only close ----------------------------------------------------------------------------------------

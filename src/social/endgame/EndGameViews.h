@@ -71,6 +71,9 @@ public:
     float animationPosMin = -500;
     float animationPosMax = 500;
 
+    /// Stops drifting, so that another motion may take the cloud.
+    void Stop() { drift_.Kill(); }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
