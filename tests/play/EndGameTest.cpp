@@ -206,6 +206,36 @@ TEST_F(EndGameTest, TheClaimWaitsForTheFinalBoard) {
     EXPECT_EQ(Coins(), before + 2500);
 }
 
+TEST_F(EndGameTest, AKillAtAnyFrameOfTheClaimPaysThePlaceOnce) {
+    for (const int frames : {0, 1, 5, 60}) {
+        SCOPED_TRACE(frames);
+        // Each player of its own folder plays the first edition again; those before it stay on its board.
+        anchor = UnixNow() - 60;
+        server.Stop();
+        server.SetTournaments(Plan(anchor));
+        server.Start();
+        OpenEndGame(8, 2);
+        Join();
+        Rival(fmt::format("rival-{}", frames), 30);
+        const int before = Coins();
+        EndEdition();
+        ASSERT_TRUE(WaitReal([&] { return CanTap("Claim"); })) << Screen();
+        EXPECT_TRUE(Sees("#2"));
+        TapButton("Claim");
+        for (int frame = 0; frame < frames; ++frame) Step();
+        Kill();
+
+        Restart();
+        WaitForHomeSteps();
+        ASSERT_TRUE(WaitReal([&] { return Coins() == before + 1500 && !Sees("RESULTS"); })) << Screen();
+        for (int second = 0; second < 3; ++second) WaitReal([] { return false; }, 1);
+        EXPECT_EQ(Coins(), before + 1500) << "paid once";
+        EXPECT_FALSE(Prefs().HasKey("end_game_pending_claim"));
+        ShutDown();
+        options.dataFolder = folder / fmt::format("data{}", frames);
+    }
+}
+
 TEST_F(EndGameTest, WithoutTheSocialClientTheJoinButtonStillAnswersItsTap) {
     Config(R"({"is_leaderboard_active": false})");
     OpenEndGame(7, 1);

@@ -15,6 +15,7 @@
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "flow/wallet/MoneyHUDMediator.h"
+#include "platform/Device.h"
 #include "social/backend/Social.h"
 #include "social/endgame/EndGameViews.h"
 #include "social/profile/ProfileStatType.h"
@@ -48,6 +49,23 @@ std::string LocalDateText(int64_t unixSeconds) {
 std::string RemainingText(const TournamentData& data) {
     return GameExtensions::ConvertTimeSpanAsHoursToText(
         TimeSpan::FromSeconds(double(data.endDateUnix - TournamentManager::GetServerTime())));
+}
+
+constexpr std::string_view kPendingClaimKey = "end_game_pending_claim";
+
+std::optional<EndGamePendingClaim> PendingClaim() {
+    const std::string text = Device::Current().Prefs().GetString(kPendingClaimKey);
+    if (text.empty()) return std::nullopt;
+    try {
+        return FromJson<EndGamePendingClaim>(text);
+    } catch (const JsonError& error) {
+        LogError(error.what());
+        return std::nullopt;
+    }
+}
+
+void ClearPendingClaim() {
+    Device::Current().Prefs().DeleteKey(kPendingClaimKey);
 }
 
 }  // namespace
@@ -200,6 +218,13 @@ Routine EndGameLeaderboardController::SetUpTournament() {
 }
 
 void EndGameLeaderboardController::Initialize() {
+    // A claim whose answer never came is asked for again; the backend acknowledges it once more if it was taken.
+    if (const auto claim = PendingClaim(); claim && !claiming_) {
+        SendClaim(TournamentResult{TournamentData{.tournamentID = claim->tournamentId,
+                                                  .scheduleID = claim->scheduleId,
+                                                  .tournamentState = TournamentState::Completed}},
+                  *claim);
+    }
     FinishedCheck();
     leaderBoardButton->Initialize();
     if (IsEndGameLeaderBoardActive()) {
@@ -300,31 +325,50 @@ void EndGameLeaderboardController::FinishTournament() {
     Service<ITrackAPI>()->TrackEndGameLeaderboardTournamentFinished(
         data.tournamentID, LocalDateText(data.startDateUnix), LocalDateText(data.endDateUnix), RemainingText(data),
         PlayerPrefsManager::GetLeaderBoardEndGamePlayedLevelCount(), endGameTournamentCount);
+    // What the claim pays is stored with it before it goes; a claim of this edition sent before keeps its id.
+    std::optional<EndGamePendingClaim> claim = PendingClaim();
+    if (!claim || claim->tournamentId != data.tournamentID || claim->scheduleId != data.scheduleID) {
+        const int rank = GetRank();
+        claim = EndGamePendingClaim{.tournamentId = data.tournamentID,
+                                    .scheduleId = data.scheduleID,
+                                    .requestId = int64_t(Random::Looks().Next() >> 12) + 1,
+                                    .rank = rank,
+                                    .reward = RewardForRank(rank)};
+        Device::Current().Prefs().SetString(kPendingClaimKey, ToJson(*claim));
+    }
+    SendClaim(*finished, *claim);
+    PlayerPrefsManager::SetLeaderBoardEndGamePlayedLevelCount(0);
+}
+
+void EndGameLeaderboardController::SendClaim(const TournamentResult& result, const EndGamePendingClaim& claim) {
     claiming_ = true;
-    finished->Claim(
-        [self = Ref<EndGameLeaderboardController>(this)] {
-            if (!self) return;
-            self->claiming_ = false;
-            const int rank = self->GetRank();
+    const Ref<EndGameLeaderboardController> self = this;
+    result.Claim(
+        [self, claim] {
+            ClearPendingClaim();
             // Paid in the frame of the backend's acknowledgement; the flight only shows it.
-            self->PayPlace(rank);
+            if (!self) return GrantReward({.ID = "Coin", .Amount = claim.reward}, grants::kEndGameLeaderboard);
+            self->claiming_ = false;
+            self->PayPlace(claim.rank, claim.reward);
             Hub().OnChangedSectionEndGame.Raise(false, true);
             self->CloseEndGameRewardPanel();
             OrvantheLog::Log("EndGame", "Tournament Finished!");
         },
-        [self = Ref<EndGameLeaderboardController>(this)](const std::string& error) {
+        [self](const std::string& error) {
             if (self) self->claiming_ = false;
             LogError(error);
-        });
-    PlayerPrefsManager::SetLeaderBoardEndGamePlayedLevelCount(0);
+        },
+        claim.requestId,
+        // Refused, not lost: this claim will never be acknowledged.
+        [] { ClearPendingClaim(); });
 }
 
-void EndGameLeaderboardController::PayPlace(int rank) {
-    const int amount = RewardForRank(rank);
+void EndGameLeaderboardController::PayPlace(int rank, int amount) {
     if (rank == 1) Hub().OnUpdateProfileStat.Raise(ProfileStatType::EndGameLeagueWon, 1);
     if (amount <= 0) return;
     GrantReward({.ID = "Coin", .Amount = amount}, grants::kEndGameLeaderboard);
-    const Ref<Object> source = rewardPanel ? rewardPanel->claimButton->SceneObject() : SceneObject();
+    const bool fromPanel = rewardPanel && rewardPanel->SceneObject()->IsActive();
+    const Ref<Object> source = fromPanel ? rewardPanel->claimButton->SceneObject() : mainButton->SceneObject();
     Service<FlyRewardsManager>()->FlyReward(
         source, FlyRewardType::Coin, kFlyingCoins, [] { Hub().OnUpdateCoinsUI.Raise(); },
         [](int index) {
@@ -346,6 +390,9 @@ Routine EndGameLeaderboardController::WaitForCompleted() {
 }
 
 void EndGameLeaderboardController::FinishedCheck() {
+    // A result that the backend no longer lists, claimed from here or elsewhere, has nothing left to show.
+    if (rewardPanel && rewardPanel->SceneObject()->IsActiveSelf() && !claiming_ && !FinishedTournament())
+        CloseEndGameRewardPanel();
     if (!allLaunchpadStepsCompleted_ || !onLaunchpad_ || !FinishedTournament()) return;
     if (rewardPanel && rewardPanel->SceneObject()->IsActiveSelf()) return;
     CloseEndGameLeaderBoardPanel();

@@ -4,6 +4,7 @@
 #include "board/level/LevelEnums.h"
 #include "board/progression/ProgressionConfigs.h"
 #include "flow/launchpad/ILaunchpadStep.h"
+#include "platform/json/Records.h"
 #include "platform/time/DateTime.h"
 #include "social/leaderboard/Leaderboard.h"
 #include "social/leaderboard/TournamentManager.h"
@@ -23,6 +24,17 @@ class EndGameNewLevelsPanel;
 struct BoardPlayerRank {
     int rank = 0;
     BoardPlayer boardPlayer;
+};
+
+/// A claim that was sent and not yet acknowledged, with what it pays: a claim whose answer was lost is sent again with
+/// its id, which the backend acknowledges again, so that a kill at any moment neither loses nor repeats the payment.
+struct EndGamePendingClaim {
+    int tournamentId = 0;
+    int scheduleId = 0;
+    int64_t requestId = 0;
+    int rank = 0;
+    int reward = 0;
+    JSON_FIELDS(tournamentId, scheduleId, requestId, rank, reward)
 };
 
 /// The tournament for players who have finished every level: after the new levels that follow the main order the
@@ -116,7 +128,8 @@ private:
     void OnLevelFinished(bool isWin);
     void SetButtonsInteractable(bool interactable);
     void HideButtons();
-    void PayPlace(int rank);
+    void SendClaim(const TournamentResult& result, const EndGamePendingClaim& claim);
+    void PayPlace(int rank, int amount);
 
     int addedTrophies_ = 0;
     bool allLaunchpadStepsCompleted_ = false;

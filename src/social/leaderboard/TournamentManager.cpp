@@ -114,18 +114,24 @@ void TournamentResult::GetBoard(Tournament::BoardCallback onResponse, Failure on
         });
 }
 
-void TournamentResult::Claim(Action onResponse, Failure onError) const {
+void TournamentResult::Claim(Action onResponse, Failure onError, int64_t requestId, Action onRefused) const {
     if (data.tournamentState != TournamentState::Completed)
         return Call(onError, std::string("Tournament is not completed."));
     const TournamentData claimed = data;
-    SocialOps::Post(TournamentManager::Instance(), "/tournament/result/claim", EditionFields(data),
-                    Timeout("tournament_base_timeout"), [claimed, onResponse, onError](const SocialAnswer& answer) {
+    Json fields = EditionFields(data);
+    if (requestId > 0) fields.Set("requestId", requestId);
+    SocialOps::Post(TournamentManager::Instance(), "/tournament/result/claim", fields,
+                    Timeout("tournament_base_timeout"),
+                    [claimed, onResponse, onError, onRefused](const SocialAnswer& answer) {
                         const auto self = TournamentManager::Instance();
                         if (answer.Delivered()) {
-                            std::erase_if(self->results_,
-                                          [&](const TournamentResult& result) { return result.data == claimed; });
+                            std::erase_if(self->results_, [&](const TournamentResult& result) {
+                                return result.data.tournamentID == claimed.tournamentID &&
+                                       result.data.scheduleID == claimed.scheduleID;
+                            });
                             Call(onResponse);
                         } else {
+                            if (answer.kind == SocialAnswer::Kind::Refused) Call(onRefused);
                             Call(onError, TournamentError(answer));
                         }
                         // The backend's list settles what is left to claim, also after a refusal.

@@ -39,8 +39,10 @@ public:
     int TournamentId() const { return data.tournamentID; }
     /// The edition's final board; `onError` when no board could be had, so that nobody settles on an empty one.
     void GetBoard(Tournament::BoardCallback onResponse, Failure onError) const;
-    /// Claims the result once; `onResponse` runs on the backend's acknowledgement, the one moment to pay.
-    void Claim(Action onResponse, Failure onError) const;
+    /// Claims the result once; `onResponse` runs on the backend's acknowledgement, the one moment to pay. A claim
+    /// sent again with the same `requestId` (kept from a try whose answer was lost) is acknowledged again; `onRefused`
+    /// runs, before `onError`, when the backend refused rather than did not answer.
+    void Claim(Action onResponse, Failure onError, int64_t requestId = 0, Action onRefused = {}) const;
 };
 
 /// The backend's tournaments, polled, with the player's joined editions and the offline score queues pushed out.
