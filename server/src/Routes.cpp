@@ -411,7 +411,10 @@ private:
         if (edition.state != EditionState::Completed) throw Refusal{409, 4006, "The tournament is still running"};
         if (!store_.EntryOf(edition.tournament, edition.schedule, call.player.id))
             throw Refusal{409, 4004, "The player has not joined this tournament"};
-        if (!store_.Claim(edition.tournament, edition.schedule, call.player.id))
+        // The key names the edition, so that an id claims one result only.
+        const std::string key =
+            RequestKey(call, "claim:" + std::to_string(edition.tournament) + ":" + std::to_string(edition.schedule));
+        if (!store_.Claim(edition.tournament, edition.schedule, call.player.id, key))
             throw Refusal{409, 4007, "The result is claimed already"};
         return Json::object();
     }

@@ -320,13 +320,26 @@ std::vector<std::pair<int, int64_t>> SqliteStore::JoinedEditions(int64_t playerI
     return editions;
 }
 
-bool SqliteStore::Claim(int tournament, int64_t schedule, int64_t playerId) {
+bool SqliteStore::Claim(int tournament, int64_t schedule, int64_t playerId, const std::string& requestKey) {
     std::lock_guard lock(mutex_);
-    Statement update(db_,
-                     "UPDATE entries SET claimed = 1 WHERE tournament = ? AND schedule = ? AND player_id = ? AND "
-                     "claimed = 0");
-    update.Bind(tournament, schedule, playerId).Step();
-    return sqlite3_changes(db_) == 1;
+    Execute("BEGIN IMMEDIATE");
+    try {
+        if (RepeatedRequest(playerId, requestKey)) {
+            Execute("ROLLBACK");
+            return true;
+        }
+        Statement update(db_,
+                         "UPDATE entries SET claimed = 1 WHERE tournament = ? AND schedule = ? AND player_id = ? AND "
+                         "claimed = 0");
+        update.Bind(tournament, schedule, playerId).Step();
+        const bool claimed = sqlite3_changes(db_) == 1;
+        if (claimed) RememberRequest(playerId, requestKey, {});
+        Execute("COMMIT");
+        return claimed;
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
 }
 
 }  // namespace social

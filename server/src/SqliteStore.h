@@ -33,7 +33,7 @@ public:
                                   const std::string& requestKey, int64_t nowMs) override;
     std::vector<ScoreRow> GroupBoard(int tournament, int64_t schedule, int group) override;
     std::vector<std::pair<int, int64_t>> JoinedEditions(int64_t playerId, int limit) override;
-    bool Claim(int tournament, int64_t schedule, int64_t playerId) override;
+    bool Claim(int tournament, int64_t schedule, int64_t playerId, const std::string& requestKey) override;
 
 private:
     class Statement;

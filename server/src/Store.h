@@ -77,8 +77,9 @@ public:
     virtual std::vector<ScoreRow> GroupBoard(int tournament, int64_t schedule, int group) = 0;
     /// The editions that the player joined, newest first.
     virtual std::vector<std::pair<int, int64_t>> JoinedEditions(int64_t playerId, int limit) = 0;
-    /// Marks the entry claimed; false when it was already claimed or does not exist.
-    virtual bool Claim(int tournament, int64_t schedule, int64_t playerId) = 0;
+    /// Marks the entry claimed; false when it was already claimed or does not exist. A `requestKey` that claimed it
+    /// before claims it again, so that a client whose answer was lost may ask once more.
+    virtual bool Claim(int tournament, int64_t schedule, int64_t playerId, const std::string& requestKey) = 0;
 };
 
 }  // namespace social

@@ -1,6 +1,7 @@
 #include "social/SocialInstall.h"
 
 #include "core/registry/AddService.h"
+#include "social/endgame/EndGameLayout.h"
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/leaderboard/TournamentManager.h"
@@ -15,7 +16,7 @@ namespace game {
 
 void InstallSocial() {
     AddService<TournamentManager>("TournamentManager");
-    AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
+    InstallEndGame(AddService<EndGameLeaderboardController>("EndGameLeaderboardController"));
     const auto leaderboard = AddService<LeaderboardMediator>("LeaderboardMediator");
     leaderboard->page = BuildLeaderboardPage();
     ServiceLocator::Add<ILeaderboardMediator>(leaderboard);

@@ -144,7 +144,7 @@ TEST_F(ProgressionTest, ANewLevelThatThisVersionLacksAsksForAnUpdate) {
     Launch();
     EXPECT_EQ(CurrentFiles(), "");
     TapButton("PlayButton");
-    WaitForText("Update the game to play new levels!");
+    WaitForText("Update the game to play the next levels.");
 }
 
 TEST_F(ProgressionTest, AnOrderThatDoesNotParseGivesWayToTheBuiltInOne) {

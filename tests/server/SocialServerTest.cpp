@@ -251,8 +251,11 @@ TEST(SocialServer, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
     EXPECT_EQ(results.at("myTournamentResults")[0].at("tournamentState"), 2);
     EXPECT_EQ(CodeOf(post("score", {{"score", 1}})), 4003) << "ended";
     EXPECT_THAT(ScoresOf(post("get_board", Json::object()).body.at("boardPlayers")), ElementsAre(6));
-    EXPECT_EQ(post("result/claim", Json::object()).status, 200);
-    EXPECT_EQ(CodeOf(post("result/claim", Json::object())), 4007) << "claimed once";
+    EXPECT_EQ(post("result/claim", {{"requestId", 3}}).status, 200);
+    EXPECT_EQ(post("result/claim", {{"requestId", 3}}).status, 200)
+        << "the same claim again, as after a lost answer, is answered again";
+    EXPECT_EQ(CodeOf(post("result/claim", {{"requestId", 4}})), 4007) << "claimed once";
+    EXPECT_EQ(CodeOf(post("result/claim", Json::object())), 4007);
     EXPECT_TRUE(server.Post(kApi + "/tournament/result", Json::object(), token).body.at("myTournamentResults").empty());
 }
 

@@ -7,8 +7,12 @@
 namespace game {
 
 SocialServer::SocialServer(int rivals, const Json& tournaments) : rivals_(rivals) {
-    if (!tournaments.is_null()) folder_.Write("data/tournaments.json", tournaments.dump());
+    if (!tournaments.is_null()) SetTournaments(tournaments);
     Start();
+}
+
+void SocialServer::SetTournaments(const Json& tournaments) {
+    folder_.Write("data/tournaments.json", tournaments.dump());
 }
 
 SocialServer::~SocialServer() = default;

@@ -27,6 +27,8 @@ public:
     ~SocialServer();
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    /// Writes the tournament plan that the next start reads: a later plan can end an edition that has been played.
+    void SetTournaments(const Json& tournaments);
     /// Starts it; again on the same port after a stop.
     void Start();
     /// SIGTERM; answers whether it ended by itself with status 0.

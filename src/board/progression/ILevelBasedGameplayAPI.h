@@ -50,6 +50,8 @@ public:
     virtual void FailCurrentBaseLevel(bool canActivateExtraSlots, Action onRevived, Action onClosed) = 0;
     /// Advances the end-game counter; to be called once a win has raised the level.
     virtual void CheckEndGame() = 0;
+    /// The end game's record in play.
+    virtual BaseProgressionConfigEndGame& EndGameProgression() = 0;
     /// True when that entry of the end game's new levels names a file that this version lacks.
     virtual bool CheckNonExistingEndGameNewLevels(int value) = 0;
     virtual void IncreaseLevelSeenCount() = 0;

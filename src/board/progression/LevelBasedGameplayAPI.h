@@ -30,6 +30,7 @@ public:
     std::string GetCurrentLevelType() override;
     bool IsOnLoopLevels() override;
     void CheckEndGame() override;
+    BaseProgressionConfigEndGame& EndGameProgression() override { return EndGame(); }
     bool CheckNonExistingEndGameNewLevels(int value) override;
     std::shared_ptr<LevelBasedGameplayStageConfig> GetStageConfig() override;
     game::LevelLoader& LevelLoader() override { return levelLoader_; }

@@ -122,7 +122,8 @@ LevelBasedGameplayConfigEndGame DefaultEndGameLevelBasedGameplayConfig::DefaultC
     LevelBasedGameplayConfigEndGame config;
     auto& progression = config.BaseProgressionConfigEndGame;
     progression.IsActive = true;
-    progression.EndGameTournamentId = 5;
+    // The social server's end-game tournament.
+    progression.EndGameTournamentId = 2;
     progression.Rewards = {2500, 1500, 1000};
     progression.Trophies = {1, 3, 5};
     progression.Order = WriteOrder(orders::Main());

@@ -33,8 +33,9 @@ inline const GrantPlace kWonderWheel{WalletUpdateReason::wonder_wheel, "wonder_w
 inline const GrantPlace kLuckySlot{WalletUpdateReason::wonder_wheel, "lucky_slot", "lucky_slot"};
 inline const GrantPlace kDynamicQuest{WalletUpdateReason::dynamic_quest, "dynamic_quest", "dynamic"};
 inline const GrantPlace kTaskEvent{WalletUpdateReason::weekly_task, "weekly_task", "weekly_task"};
+// Its coins fly to the counter, which shows them as they land.
 inline const GrantPlace kEndGameLeaderboard{WalletUpdateReason::end_game_leaderboard, "end_game_leaderboard_reward",
-                                            "battle_pass", true};
+                                            "battle_pass"};
 inline const GrantPlace kWeeklyLeaderboard{WalletUpdateReason::weekly_leaderboard, "weekly_leaderboard",
                                            "weekly_leaderboard"};
 inline const GrantPlace kSharkChase{WalletUpdateReason::shark_chase, "shark_chase", "", true};

@@ -13,6 +13,7 @@ constexpr std::string_view kPlayerKey = "SocialDataStorePlayerDataStoreKey";
 struct State {
     bool initialized = false;
     std::optional<Player> player;
+    Event<> onInitialized;
 };
 
 State& Current() {
@@ -54,6 +55,10 @@ std::optional<Player> PlayerOf(const SocialAnswer& answer) {
 
 }  // namespace
 
+Event<>& Social::OnInitialized() {
+    return Current().onInitialized;
+}
+
 bool Social::IsInitialized() {
     return Current().initialized;
 }
@@ -73,6 +78,7 @@ void Social::Init(Owner owner, Action onSuccess, Failure onFailed) {
         if (auto player = PlayerOf(answer); player && !player->socialId.empty()) {
             StorePlayer(*player);
             Current().initialized = true;
+            Current().onInitialized.Raise();
             Call(onSuccess);
             return;
         }
@@ -82,6 +88,7 @@ void Social::Init(Owner owner, Action onSuccess, Failure onFailed) {
         if (CachedPlayer().socialId.empty()) {
             Call(onFailed, error);
         } else {
+            Current().onInitialized.Raise();
             Call(onSuccess);
         }
     });

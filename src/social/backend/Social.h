@@ -28,6 +28,8 @@ public:
     /// cached; otherwise `onFailed` gets the reason. A second successful start is refused.
     static void Init(Owner owner, Action onSuccess, Failure onFailed);
     static bool IsInitialized();
+    /// Raised when a start succeeds, from the backend's answer or from the cached player, before `onSuccess`.
+    static Event<>& OnInitialized();
     /// A copy of the cached player; an empty one before any.
     static Player GetPlayer();
     /// Sends the name, avatar, content, status and frame. An answer with a record replaces the cached player; a

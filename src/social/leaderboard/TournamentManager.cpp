@@ -103,6 +103,42 @@ void Tournament::GetBoard(BoardCallback onResponse) {
                     [onResponse](const SocialAnswer& answer) { Call(onResponse, BoardOf(answer)); });
 }
 
+void TournamentResult::GetBoard(Tournament::BoardCallback onResponse, Failure onError) const {
+    SocialOps::Post(
+        TournamentManager::Instance(), "/tournament/get_board", EditionFields(data), Timeout("tournament_base_timeout"),
+        [onResponse, onError](const SocialAnswer& answer) {
+            if (!answer.Delivered() || !answer.record.IsObject() || !answer.record["boardPlayers"].IsArray())
+                return Call(onError,
+                            answer.Delivered() ? std::string("The answer holds no board") : TournamentError(answer));
+            Call(onResponse, BoardOf(answer));
+        });
+}
+
+void TournamentResult::Claim(Action onResponse, Failure onError, int64_t requestId, Action onRefused) const {
+    if (data.tournamentState != TournamentState::Completed)
+        return Call(onError, std::string("Tournament is not completed."));
+    const TournamentData claimed = data;
+    Json fields = EditionFields(data);
+    if (requestId > 0) fields.Set("requestId", requestId);
+    SocialOps::Post(TournamentManager::Instance(), "/tournament/result/claim", fields,
+                    Timeout("tournament_base_timeout"),
+                    [claimed, onResponse, onError, onRefused](const SocialAnswer& answer) {
+                        const auto self = TournamentManager::Instance();
+                        if (answer.Delivered()) {
+                            std::erase_if(self->results_, [&](const TournamentResult& result) {
+                                return result.data.tournamentID == claimed.tournamentID &&
+                                       result.data.scheduleID == claimed.scheduleID;
+                            });
+                            Call(onResponse);
+                        } else {
+                            if (answer.kind == SocialAnswer::Kind::Refused) Call(onRefused);
+                            Call(onError, TournamentError(answer));
+                        }
+                        // The backend's list settles what is left to claim, also after a refusal.
+                        self->FetchResults([self] { self->onTournamentsUpdated_.Raise(); });
+                    });
+}
+
 Ref<TournamentManager> TournamentManager::Instance() {
     return Service<TournamentManager>();
 }
@@ -118,6 +154,19 @@ bool TournamentManager::IsInitialized() {
 int64_t TournamentManager::GetServerTime() {
     const auto self = Instance();
     return self->serverTime_ + static_cast<int64_t>(Time::Real() - self->serverTimeAt_);
+}
+
+const TournamentResult* TournamentManager::GetTournamentResultById(int tournamentId) {
+    const auto self = Instance();
+    if (!self->initialized_) {
+        OrvantheLog::LogError("SocialTournament", "TournamentManager is not initialized.");
+        return nullptr;
+    }
+    const TournamentResult* latest = nullptr;
+    for (const TournamentResult& result : self->results_)
+        if (result.TournamentId() == tournamentId && (!latest || result.data.scheduleID > latest->data.scheduleID))
+            latest = &result;
+    return latest;
 }
 
 Tournament* TournamentManager::GetTournamentById(int tournamentId) {
@@ -228,6 +277,25 @@ void TournamentManager::FetchMine(Action onComplete) {
                                   id["scheduleId"].AsInt() == tournament->data.scheduleID;
                     }
                     if (joined) tournament->HasJoined = true;
+                }
+            }
+            FetchResults(onComplete);
+        },
+        /*withRequestId=*/false);
+}
+
+void TournamentManager::FetchResults(Action onComplete) {
+    SocialOps::Post(
+        this, "/tournament/result", GeneralRequest(), Timeout("tournament_base_timeout"),
+        [this, onComplete](const SocialAnswer& answer) {
+            // Without an answer the results known stand.
+            if (answer.Delivered() && answer.record.IsObject() && answer.record["myTournamentResults"].IsArray()) {
+                try {
+                    std::vector<TournamentData> finished;
+                    ReadJson(answer.record["myTournamentResults"], finished);
+                    results_.clear();
+                    for (const TournamentData& data : finished) results_.push_back(TournamentResult{data});
+                } catch (const JsonError&) {
                 }
             }
             Call(onComplete);

@@ -29,6 +29,22 @@ public:
     void GetBoard(BoardCallback onResponse);
 };
 
+/// A finished edition that the player joined and has not claimed yet.
+class TournamentResult {
+public:
+    using Failure = Tournament::Failure;
+
+    TournamentData data;
+
+    int TournamentId() const { return data.tournamentID; }
+    /// The edition's final board; `onError` when no board could be had, so that nobody settles on an empty one.
+    void GetBoard(Tournament::BoardCallback onResponse, Failure onError) const;
+    /// Claims the result once; `onResponse` runs on the backend's acknowledgement, the one moment to pay. A claim
+    /// sent again with the same `requestId` (kept from a try whose answer was lost) is acknowledged again; `onRefused`
+    /// runs, before `onError`, when the backend refused rather than did not answer.
+    void Claim(Action onResponse, Failure onError, int64_t requestId = 0, Action onRefused = {}) const;
+};
+
 /// The backend's tournaments, polled, with the player's joined editions and the offline score queues pushed out.
 class TournamentManager : public Component {
 public:
@@ -37,6 +53,8 @@ public:
     static bool IsInitialized();
     /// The listed tournament of that id, or none.
     static Tournament* GetTournamentById(int tournamentId);
+    /// The player's unclaimed result of that tournament with the latest schedule, or none.
+    static const TournamentResult* GetTournamentResultById(int tournamentId);
     static int64_t GetServerTime();
     /// The health check of the backend.
     static void IsOnline(std::function<void(bool)> onResult);
@@ -45,16 +63,19 @@ public:
 
 private:
     friend class Tournament;
+    friend class TournamentResult;
 
     static Ref<TournamentManager> Instance();
     Routine Poll();
     void Fetch(Action onComplete);
     void ApplyTournaments(const TournamentsResponse& response);
     void FetchMine(Action onComplete);
+    void FetchResults(Action onComplete);
     void SyncOfflineScores();
     void SyncOfflineScores(int tournamentId, int scheduleId);
 
     std::vector<std::unique_ptr<Tournament>> tournaments_;
+    std::vector<TournamentResult> results_;
     std::vector<Action> waiting_;
     bool started_ = false;
     bool initialized_ = false;
