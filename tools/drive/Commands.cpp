@@ -96,6 +96,8 @@ Json::Object Execute(Driver& driver, Words words) {
     } else if (command == "drag") {
         const auto [x1, y1, x2, y2] = words.Numbers<float, 4>();
         driver.Drag({x1, y1}, {x2, y2});
+    } else if (command == "key") {
+        driver.PressKey(words.Text());
     } else if (command == "start") {
         driver.StartLevel();
     } else if (command == "shot") {

@@ -1,6 +1,9 @@
 #include "drive/Driver.h"
 
+#include <SDL.h>
+
 #include "engine/input/Input.h"
+#include "engine/ui/Overlay.h"
 
 namespace game {
 namespace {
@@ -86,6 +89,20 @@ void Driver::Drag(Vec2 from, Vec2 to) {
     }
     Input::Release(to);
     Step();
+}
+
+void Driver::PressKey(std::string_view name) {
+    const SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
+    if (key == SDLK_UNKNOWN) throw std::runtime_error(fmt::format("no key is named \"{}\"", name));
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        if (Overlay* overlay = Overlay::Current()) overlay->HandleEvent(event);
+        Step();
+    }
 }
 
 std::optional<Rect> Driver::FindText(std::string_view text) const {

@@ -46,6 +46,8 @@ public:
     void TapText(std::string_view text);
     void TapName(std::string_view name);
     void Drag(Vec2 from, Vec2 to);
+    /// Presses and, a frame later, releases the key of that name ("F1", "Return"), as the window hands it on.
+    void PressKey(std::string_view name);
 
     std::optional<Rect> FindText(std::string_view text) const;
     /// The preference of that key, or null.

@@ -26,7 +26,10 @@ struct Pointer {
 
 class Input {
 public:
+    /// The game's pointer: it sees nothing of a press that an overlay took.
     static const Pointer& GetPointer();
+    /// Every press and move, for the overlay.
+    static const Pointer& GetRawPointer();
 
     // Fed by the window or a script. Presses and releases take effect one a frame, so none is lost.
     static void Press(Vec2 position);
