@@ -26,8 +26,9 @@ TEST_F(DriveTest, AnswersEachLineAndKeepsTheDataForTheNextRun) {
 
 TEST_F(DriveTest, ABadCommandFailsAloneAndRunsNoFrame) {
     const std::vector<std::string> bad = {
-        "dance",     "wait",      "wait -1", "wait 1e99",        "wait 1s",         "tap 1",
-        "tap 1 nan", "tap 1 2 3", "get",     "tap-text Nowhere", "tap-name Nobody", "shot no/such/folder.png",
+        "dance",     "wait",      "wait -1",   "wait 1e99",        "wait 1s",         "tap 1",
+        "tap 1 nan", "tap 1 2 3", "get",       "tap-text Nowhere", "tap-name Nobody", "shot no/such/folder.png",
+        "type abc",  "type",      "key enter", "key dance",        "key backspace 0", "key backspace 2 3",
     };
     const ProgramResult result = Drive({}, fmt::format("{}\nstats\n", fmt::join(bad, "\n")));
     ASSERT_EQ(result.output.size(), bad.size() + 1);
@@ -36,6 +37,20 @@ TEST_F(DriveTest, ABadCommandFailsAloneAndRunsNoFrame) {
     }
     EXPECT_EQ(Json::Parse(result.output.back())["frames"], 0);
     EXPECT_EQ(result.status, 0);
+}
+
+// The profile's name box, reached by taps: `type` keeps its blanks and `key` edits what was typed.
+TEST_F(DriveTest, TypesIntoTheFocusedTextField) {
+    const std::string config = folder.Write("remote.json", R"({"profile_is_active": true})");
+    const ProgramResult result = Drive({"--config", config, "--set", "LEVEL=5"},
+                                       "wait 10\ntap-name ProfileButton\nwait 1\ntap-name NameField\n"
+                                       "key backspace 20\ntype Zo\u00eb 7\nkey backspace 2\ntype 7\n"
+                                       "tap-name SaveButton\nget profile_data\ntype x\n");
+    ASSERT_EQ(result.status, 0);
+    ASSERT_EQ(result.output.size(), 11u);
+    for (size_t i = 0; i + 2 < result.output.size(); ++i) EXPECT_EQ(result.output[i], R"({"ok":true})") << i;
+    EXPECT_EQ(Json::Parse(result.output[9])["value"], "{\"name\":\"Zo\u00eb7\",\"avatarID\":0,\"frameID\":0}");
+    EXPECT_THAT(result.output[10], testing::HasSubstr("no text field has the focus")) << "the save ended the editing";
 }
 
 TEST_F(DriveTest, RefusesBadOptions) {

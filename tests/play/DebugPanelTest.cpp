@@ -22,7 +22,7 @@ constexpr const char* kSlotTomorrow = R"({"events_config_v3": {"Events": [{"Even
 class DebugPanelTest : public BoardTest {
 protected:
     void ShowPanel() {
-        PressKey(DebugPanel::kToggleKey);
+        PressWindowKey(DebugPanel::kToggleKey);
         WaitForText("_GAME");
     }
 
@@ -116,7 +116,7 @@ TEST_F(DebugPanelTest, ThePanelTakesTheTapsOverItAndTheKeyShowsAndHidesIt) {
     EXPECT_EQ(Get("show_session_start_popups_sr"), 0) << "the flag is stored as it is cleared";
     EXPECT_FALSE(Page()->ShowSessionStartPopups());
 
-    PressKey(DebugPanel::kToggleKey);
+    PressWindowKey(DebugPanel::kToggleKey);
     Step();
     EXPECT_FALSE(Sees("_GAME"));
     EXPECT_FALSE(Overlay::Current()->ClaimsPointer(add->Center())) << "a hidden panel takes no taps";
@@ -126,7 +126,7 @@ TEST_F(DebugPanelTest, WithTheGateClosedNothingOfThePanelStarts) {
     for (const char* config : {"{}", R"({"ENABLE_DEV_TOOLS": false})"}) {
         Config(config);
         OpenHome(5);
-        PressKey(DebugPanel::kToggleKey);
+        PressWindowKey(DebugPanel::kToggleKey);
         Step();
         EXPECT_FALSE(DebugPanel::IsStarted()) << config;
         EXPECT_EQ(Overlay::Current(), nullptr);
@@ -175,6 +175,22 @@ TEST_F(DebugPanelTest, ThePageListsEveryCategoryInOrderAndSetsWithoutRaising) {
     TapText("FirstTryWin");
     EXPECT_EQ(Page()->ProfileStatsStatType, ProfileStatType::FirstTryWin) << "the dropdown sets the row";
     EXPECT_THAT(changed, testing::ElementsAre("StickmanCount", "ProfileStatsStatType"));
+}
+
+TEST_F(DebugPanelTest, ATextRowIsTypedInAndLeavesTheKeysToTheGameAfter) {
+    Config(kDevTools);
+    OpenHome(5);
+    ASSERT_TRUE(WaitUntil([] { return Page()->Segment == "None"; })) << "the player's own segment, once known";
+    ShowPanel();
+    TapOnRow("Segment", "None");
+    EXPECT_TRUE(Input::WantsTextInput()) << "the window takes typed text for the field";
+    PressKey(Keystroke::Kind::Backspace, 4);
+    Type("Whale");
+    PressKey(Keystroke::Kind::Enter);
+    EXPECT_EQ(Page()->Segment, "Whale");
+    EXPECT_TRUE(OnRow("Segment", "Whale")) << Screen();
+    EXPECT_FALSE(Input::WantsTextInput()) << "Enter ends the editing";
+    EXPECT_THROW(Type("more"), std::runtime_error) << "nothing has the focus";
 }
 
 TEST_F(DebugPanelTest, CheatsOfAnIdleEventDoNothing) {

@@ -113,11 +113,11 @@ TEST_F(LeaderboardTest, TheDeveloperGateKeepsItsPlayOffTheBoards) {
         OpenHome(7);
         ASSERT_TRUE(WaitReal([&] { return !Prefs().GetString("SocialDataStorePlayerToken").empty(); }));
 
-        PressKey(DebugPanel::kToggleKey);
+        PressWindowKey(DebugPanel::kToggleKey);
         Step();
         EXPECT_EQ(DebugPanel::IsStarted(), gate);
         EXPECT_EQ(Sees("_GAME"), gate) << "the panel shows only behind the gate";
-        if (gate) PressKey(DebugPanel::kToggleKey);
+        if (gate) PressWindowKey(DebugPanel::kToggleKey);
 
         if (afterStart > 0) EXPECT_TRUE(WaitForServerScore(board, afterStart));
         EXPECT_EQ(ServerScore(board), afterStart) << "the level reached at the start";

@@ -91,7 +91,7 @@ void Driver::Drag(Vec2 from, Vec2 to) {
     Step();
 }
 
-void Driver::PressKey(std::string_view name) {
+void Driver::PressWindowKey(std::string_view name) {
     const SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
     if (key == SDLK_UNKNOWN) throw std::runtime_error(fmt::format("no key is named \"{}\"", name));
     for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
@@ -101,6 +101,31 @@ void Driver::PressKey(std::string_view name) {
         event.key.keysym.sym = key;
         event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
         if (Overlay* overlay = Overlay::Current()) overlay->HandleEvent(event);
+        Step();
+    }
+}
+
+namespace {
+
+/// A text field of the game, or one of what lies over it, is being edited.
+bool SomeFieldIsFocused() {
+    const Overlay* overlay = Overlay::Current();
+    return ui::TextField::Focused() || (overlay && overlay->WantsText());
+}
+
+}  // namespace
+
+void Driver::Type(std::string_view text) {
+    if (!SomeFieldIsFocused()) throw std::runtime_error("no text field has the focus");
+    Input::Type(text);
+    Step();
+}
+
+void Driver::PressKey(Keystroke::Kind key, int times) {
+    if (times < 1) throw std::runtime_error("a key is pressed at least once");
+    for (int i = 0; i < times; ++i) {
+        if (!SomeFieldIsFocused()) throw std::runtime_error("no text field has the focus");
+        Input::PressKey(key);
         Step();
     }
 }

@@ -123,13 +123,44 @@ void DebugPanelOverlay::OnDestroy() {
 
 void DebugPanelOverlay::LateUpdate() {
     framed_ = false;
-    if (!shown_) return;
+    if (!shown_) {
+        FollowTextInput();
+        return;
+    }
     ImGui::SetCurrentContext(context_);
     changed_ = false;
+    TakeKeystrokes();
     BuildFrame(Time::Delta());
     // The rows above one that changed something were built before it: built again, none shows a frame late.
     if (changed_ && shown_) BuildFrame(0);
     framed_ = true;
+    FollowTextInput();
+}
+
+void DebugPanelOverlay::TakeKeystrokes() {
+    ImGuiIO& io = ImGui::GetIO();
+    if (!io.WantTextInput) return;
+    // Each key goes down in a frame of its own and up in the next, so that every press counts once and in order.
+    bool typed = false;
+    for (const Keystroke& stroke : Input::Keystrokes()) {
+        if (stroke.kind == Keystroke::Kind::Text) {
+            io.AddInputCharactersUTF8(stroke.text.c_str());
+            typed = true;
+            continue;
+        }
+        if (std::exchange(typed, false)) BuildFrame(0);
+        const int key = stroke.kind == Keystroke::Kind::Backspace ? SDL_SCANCODE_BACKSPACE : SDL_SCANCODE_RETURN;
+        io.KeysDown[key] = true;
+        BuildFrame(0);
+        io.KeysDown[key] = false;
+        BuildFrame(0);
+    }
+}
+
+/// The window takes typed text while one of the page's fields is edited, and leaves it to the game's fields after.
+void DebugPanelOverlay::FollowTextInput() {
+    const bool wants = shown_ && context_ && ImGui::GetIO().WantTextInput;
+    if (std::exchange(wantsText_, wants) != wants) Input::SetTextInput(wants);
 }
 
 void DebugPanelOverlay::BuildFrame(float seconds) {

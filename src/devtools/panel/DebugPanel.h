@@ -33,6 +33,7 @@ public:
     bool ClaimsPointer(Vec2 position) const override;
     bool HandleEvent(const SDL_Event& event) override;
     void Draw(Vec2Int size) override;
+    bool WantsText() const override { return wantsText_; }
     std::vector<Label> Labels() const override { return labels_; }
 
 protected:
@@ -42,6 +43,9 @@ protected:
 
 private:
     void BuildFrame(float seconds);
+    /// What a script typed, for the field being edited.
+    void TakeKeystrokes();
+    void FollowTextInput();
     void BuildPage();
     void Note(std::string text);
 
@@ -50,6 +54,8 @@ private:
     bool shown_ = false;
     bool framed_ = false;
     bool changed_ = false;
+    /// One of the page's fields is being edited.
+    bool wantsText_ = false;
     float fontPixels_ = 0;
     std::vector<Label> labels_;
     std::vector<Rect> windows_;

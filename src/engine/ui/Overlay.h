@@ -26,6 +26,8 @@ public:
     virtual bool HandleEvent(const SDL_Event& event) = 0;
     /// Draws over the finished frame, which is bound for drawing and is that many pixels large.
     virtual void Draw(Vec2Int size) = 0;
+    /// A field of the overlay is being edited: what is typed is its.
+    virtual bool WantsText() const = 0;
     /// What it shows, for scripts and tests, in screen pixels.
     virtual std::vector<Label> Labels() const = 0;
 };
