@@ -177,6 +177,35 @@ TEST_F(DebugPanelTest, ThePageListsEveryCategoryInOrderAndSetsWithoutRaising) {
     EXPECT_THAT(changed, testing::ElementsAre("StickmanCount", "ProfileStatsStatType"));
 }
 
+TEST_F(DebugPanelTest, ASliderRowIsDraggedAcrossItsRange) {
+    Config(kDevTools);
+    OpenHome(5);
+    int seats = 3;
+    float share = 0.5f;
+    int changes = 0;
+    OptionRows rows("Alpha");
+    rows.Int(0, "Seats", seats).range = {{0, 10}};
+    rows.Float(1, "Share", share).range = {{0, 1}};
+    std::vector<std::unique_ptr<Option>> options = rows.Take();
+    for (const auto& option : options) option->onChanged.Add(Page().Get(), [&] { ++changes; });
+    OptionsRegistry::Current().AddContainer(&seats, std::move(options));
+
+    ShowPanel();
+    TapText("_GAME");
+    TapText("Alpha");
+    const std::optional<Rect> slider = OnRow("Seats", "3");
+    ASSERT_TRUE(slider) << Screen();
+    Drag(slider->Center(), {slider->max.x + 40, slider->Center().y});
+    EXPECT_EQ(seats, 10) << "dragged past its end, a slider stops there";
+    EXPECT_TRUE(OnRow("Seats", "10")) << Screen();
+    const std::optional<Rect> other = OnRow("Share", "0.50");
+    ASSERT_TRUE(other) << Screen();
+    Drag(other->Center(), {other->min.x - 40, other->Center().y});
+    EXPECT_EQ(share, 0);
+    EXPECT_GT(changes, 0);
+    OptionsRegistry::Current().RemoveContainer(&seats);
+}
+
 TEST_F(DebugPanelTest, ATextRowIsTypedInAndLeavesTheKeysToTheGameAfter) {
     Config(kDevTools);
     OpenHome(5);

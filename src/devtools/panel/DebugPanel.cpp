@@ -22,6 +22,13 @@ struct PanelSlot {
     Ref<DebugPanelOverlay> panel;
 };
 
+/// A number as its row shows it.
+std::string ValueText(const Option& option) {
+    const Option::Value value = option.Get();
+    return option.kind == OptionKind::Int ? std::to_string(std::get<int>(value))
+                                          : fmt::format("{:.2f}", std::get<float>(value));
+}
+
 Rect RectOf(ImVec2 min, ImVec2 max) {
     return {Vec2(min.x, min.y), Vec2(max.x, max.y)};
 }
@@ -172,7 +179,8 @@ void DebugPanelOverlay::BuildFrame(float seconds) {
     const Pointer& pointer = Input::GetRawPointer();
     io.MousePos = ImVec2(pointer.position.x, pointer.position.y);
     io.MouseDown[0] = pointer.isDown;
-    io.MouseWheel = pointer.wheel;
+    // The wheel turns once, in the frame's own build.
+    io.MouseWheel = seconds > 0 ? pointer.wheel : 0;
 
     ImGui::NewFrame();
     labels_.clear();
@@ -272,8 +280,9 @@ void DebugPanelOverlay::BuildPage() {
                         if (ImGui::SliderInt("##value", &number, int(low), int(high))) change(number);
                     } else {
                         float number = std::get<float>(value);
-                        if (ImGui::SliderFloat("##value", &number, low, high)) change(number);
+                        if (ImGui::SliderFloat("##value", &number, low, high, "%.2f")) change(number);
                     }
+                    Note(ValueText(*option));
                 } else {
                     // Steps of one either way, and the field between them for typing.
                     const auto stepBy = [&](int by) {
@@ -296,8 +305,7 @@ void DebugPanelOverlay::BuildPage() {
                         float number = std::get<float>(value);
                         if (ImGui::InputFloat("##value", &number, 0, 0, "%.2f")) change(number);
                     }
-                    Note(isInt ? std::to_string(std::get<int>(option->Get()))
-                               : fmt::format("{:.2f}", std::get<float>(option->Get())));
+                    Note(ValueText(*option));
                     ImGui::SameLine(0, 2);
                     if (ImGui::Button("+", ImVec2(step, step))) stepBy(1);
                     Note("+");
