@@ -27,6 +27,16 @@ inline void AddSocialHostOption(CLI::App& app, TextTable& settings) {
         ->type_name("URL");
 }
 
+/// Adds --dev: the remote switch "ENABLE_DEV_TOOLS" on top of the other remote values, which opens the developer gate.
+inline void AddDevOption(CLI::App& app, bool& dev) {
+    app.add_flag("--dev", dev, "Opens the developer tools");
+}
+
+/// Turns the developer tools on over whatever remote values were given.
+inline void OpenDeveloperGate(TextTable& remote) {
+    remote["ENABLE_DEV_TOOLS"] = "true";
+}
+
 /// Reads the command line, calls `run` and answers the exit status. Any fault becomes one line on standard error.
 inline int RunProgram(CLI::App& app, int argc, char** argv, const Action& run) {
     try {

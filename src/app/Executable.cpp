@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
 
     Game::Options options;
     std::filesystem::path config;
+    bool dev = false;
 
     CLI::App app("All Aboard: get every passenger onto the bus of their colour.", "all-aboard");
     app.set_version_flag("--version", fmt::format("All Aboard {}", Device::AppVersion()));
@@ -44,9 +45,11 @@ int main(int argc, char** argv) {
     app.add_option("--config", config, "JSON file of remote values, in place of the game's own")->type_name("FILE");
     AddSizeOption(app, options.size);
     AddSocialHostOption(app, options.settings);
+    AddDevOption(app, dev);
 
     return RunProgram(app, argc, argv, [&] {
         options.remote = LoadTextTable(app.count("--config") > 0 ? config : Assets::Path("config/remote.json"));
+        if (dev) OpenDeveloperGate(options.remote);
         if (app.count("--data") == 0) options.dataFolder = UserDataFolder(app.get_name());
         options.seed = uint64_t(WallClock({}).UtcNow().Ticks());
         Play(options);

@@ -95,7 +95,7 @@ void Main::Start() {
     } else {
         ShowLaunchpad(false, false);
     }
-    Service<CheatOptions>()->SetShowSessionStartPopups(PlayerPrefsManager::GetShowSessionStartPopupsSR());
+    Service<CheatOptions>()->LoadShowSessionStartPopups(PlayerPrefsManager::GetShowSessionStartPopupsSR());
     Service<LaunchpadMediator>()->RegisterOnLaunchpadCompleted();
 }
 

@@ -1,18 +1,79 @@
 #pragma once
+// The developers' options page: values to set and operations to run on the live game, one row each in the debug
+// panel. The page exists in every build; only the developer gate starts the panel that shows it.
 
 #include "Prelude.h"
+#include "social/profile/ProfileStatType.h"
 
 namespace game {
 
-/// The switches of the developers' options page.
-/// TODO(devtools): always switched off.
 class CheatOptions : public Component {
 public:
+    /// Whether, with developer tools on, the session-start popups and event introductions are shown. Setting it
+    /// stores it for the next launch.
     bool ShowSessionStartPopups() const { return showSessionStartPopups_; }
-    void SetShowSessionStartPopups(bool show) { showSessionStartPopups_ = show; }
+    void SetShowSessionStartPopups(bool show);
+    /// As start-up copies the stored flag: nothing is stored.
+    void LoadShowSessionStartPopups(bool show) { showSessionStartPopups_ = show; }
+
+    /// The spending segment to force; the segment manager sets it to the player's own as it starts.
+    void SetSegment(std::string segment) { Segment = std::move(segment); }
+
+    /// Raised, with the option's name, when a row of the page has changed a value.
+    Event<std::string> OnPropertyChanged;
+
+    /// Moves the game to the end game; the cheat panel provides it.
+    Action enterEndGame;
+
+    // The options, as the page's rows edit them.
+    int MoneyAmount = 0;
+    int Time_Day = 0;
+    int Time_Hour = 0;
+    int Time_Minute = 0;
+    std::string Segment;
+    int UnlimitedLives = 0;
+    ProfileStatType ProfileStatsStatType = ProfileStatType::BestWinStreak;
+    float ProfileStatsStatValue = 0;
+    int TaskIndex = 0;
+    int TaskProgress = 0;
+    int WinStreak = 0;
+    int BattlePassPoint = 0;
+    int BattlePassBonusBankPoint = 0;
+    int StickmanCount = 0;
+    int WonderWheelTokenCount = 0;
+    int SharkChaseCount = 0;
+    int LeaderBoardLevel = 0;
+
+    // The operations.
+    void AddMoney();
+    void AddTime();
+    void ResetTime();
+    void ChangeSegment();
+    void ResetSegment();
+    void ProfileStatsSetStatValue();
+    void ResetProfileStats();
+    void TaskEventProgressTask();
+    void TaskEventCompleteTask();
+    void AddWinStreak();
+    void AddBattlePassPoint();
+    void AddBattlePassBonusBankPoint();
+    void ResetBattlePassPrefs();
+    void AddStickman();
+    void AddWonderWheelTokenCount();
+    void AddSharkChase();
+    void ResetSharkChasePrefs();
+    void SetLeaderBoard();
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
 
 private:
-    bool showSessionStartPopups_ = true;
+    void Register();
+
+    bool showSessionStartPopups_ = false;
+    /// The minutes added in this run, for the log.
+    int addedMinutes_ = 0;
 };
 
 }  // namespace game

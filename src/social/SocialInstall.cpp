@@ -5,9 +5,11 @@
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/leaderboard/TournamentManager.h"
+#include "social/profile/ProfileEditLayout.h"
 #include "social/profile/ProfileEditPanelController.h"
 #include "social/profile/ProfileTabLayout.h"
 #include "social/profile/ProfileTabManager.h"
+#include "social/profile/ProfileView.h"
 #include "social/shark_chase/SharkChaseLayout.h"
 #include "social/shark_chase/SharkChaseManager.h"
 #include "social/teams/TeamsLayout.h"
@@ -22,7 +24,8 @@ void InstallSocial() {
     ServiceLocator::Add<ILeaderboardMediator>(leaderboard);
     InstallTeams();
     InstallSharkChase(AddService<SharkChaseManager>("SharkChaseManager"));
-    AddService<ProfileEditPanelController>("ProfileEditPanelController");
+    InstallProfileEdit(AddService<ProfileEditPanelController>("ProfileEditPanelController"),
+                       AddService<ProfileView>("ProfileView"));
     InstallProfileTab(AddService<ProfileTabManager>("ProfileTabManager"));
 }
 

@@ -39,6 +39,20 @@ TEST_F(DriveTest, ABadCommandFailsAloneAndRunsNoFrame) {
     EXPECT_EQ(result.status, 0);
 }
 
+// The profile's name box, reached by taps: `type` keeps its blanks and `key` edits what was typed.
+TEST_F(DriveTest, TypesIntoTheFocusedTextField) {
+    const std::string config = folder.Write("remote.json", R"({"profile_is_active": true})");
+    const ProgramResult result = Drive({"--config", config, "--set", "LEVEL=5"},
+                                       "wait 10\ntap-name ProfileButton\nwait 1\ntap-name NameField\n"
+                                       "key backspace 20\ntype Zo\u00eb 7\nkey backspace 2\ntype 7\n"
+                                       "tap-name SaveButton\nget profile_data\ntype x\n");
+    ASSERT_EQ(result.status, 0);
+    ASSERT_EQ(result.output.size(), 11u);
+    for (size_t i = 0; i + 2 < result.output.size(); ++i) EXPECT_EQ(result.output[i], R"({"ok":true})") << i;
+    EXPECT_EQ(Json::Parse(result.output[9])["value"], "{\"name\":\"Zo\u00eb7\",\"avatarID\":0,\"frameID\":0}");
+    EXPECT_THAT(result.output[10], testing::HasSubstr("no text field has the focus")) << "the save ended the editing";
+}
+
 TEST_F(DriveTest, RefusesBadOptions) {
     for (const auto& [option, value] :
          {std::pair{"--set", "A"}, {"--set", "A=text"}, {"--set", "A=[]"}, {"--now", "today"}, {"--fps", "0"}}) {

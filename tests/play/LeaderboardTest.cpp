@@ -1,4 +1,5 @@
 #include "core/registry/ServiceLocator.h"
+#include "devtools/panel/DebugPanel.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "play/BoardTest.h"
 #include "social/backend/Social.h"
@@ -90,6 +91,41 @@ TEST_F(LeaderboardTest, TheAllTimeBoardHoldsTheLevelReachedAndEachWinRaisesIt) {
     Win();
     EXPECT_TRUE(WaitForServerScore(4, 8));
     EXPECT_EQ(ServerScore(5), 0) << "the monthly board is off";
+}
+
+TEST_F(LeaderboardTest, TheDeveloperGateKeepsItsPlayOffTheBoards) {
+    // The gate, the board that wins count on, and what the server holds after the start and after a win.
+    const std::tuple<bool, int, int64_t, int64_t> cases[] = {
+        {false, 4, 7, 8},
+        {true, 4, 0, 0},
+        {true, 5, 0, 0},
+    };
+    const TextTable remote = options.remote;
+    for (const auto& [gate, board, afterStart, afterWin] : cases) {
+        const std::string name = fmt::format("gate {}, board {}", gate ? "open" : "closed", board);
+        SCOPED_TRACE(name);
+        // A player of its own for each.
+        options.dataFolder = folder / fmt::format("data-{}-{}", gate, board);
+        options.remote = remote;
+        if (gate) Config(R"({"ENABLE_DEV_TOOLS": true})");
+        if (board == 5)
+            Config(R"({"leaderboard_config": {"MonthlyTournamentConfig": {"IsActive": true, "TournamentId": 5}}})");
+        OpenHome(7);
+        ASSERT_TRUE(WaitReal([&] { return !Prefs().GetString("SocialDataStorePlayerToken").empty(); }));
+
+        PressWindowKey(DebugPanel::kToggleKey);
+        Step();
+        EXPECT_EQ(DebugPanel::IsStarted(), gate);
+        EXPECT_EQ(Sees("_GAME"), gate) << "the panel shows only behind the gate";
+        if (gate) PressWindowKey(DebugPanel::kToggleKey);
+
+        if (afterStart > 0) EXPECT_TRUE(WaitForServerScore(board, afterStart));
+        EXPECT_EQ(ServerScore(board), afterStart) << "the level reached at the start";
+        Win();
+        if (afterWin > 0) EXPECT_TRUE(WaitForServerScore(board, afterWin));
+        EXPECT_EQ(ServerScore(board), afterWin) << "a won level's score";
+        ShutDown();
+    }
 }
 
 TEST_F(LeaderboardTest, TheMonthlyBoardCountsWinsAndTakesNoLevel) {

@@ -45,6 +45,8 @@ PlayTest::PlayTest() {
     options.dataFolder = folder / "data";
     options.levelsFolder = folder / "levels";
     options.clock = {.start = DateTime(2026, 12, 26, 12), .utcOffset = TimeSpan::Zero()};
+    // A player who has already been asked for a name, as the profile panel asks once on the second home screen.
+    options.preferences["edit_profile_shown"] = 1;
 }
 
 void PlayTest::TearDown() {

@@ -8,7 +8,7 @@ namespace {
 
 class ProfileTabTest : public BoardTest {
 protected:
-    ProfileTabTest() { Config(R"({"profile_tab_config": {"IsActive": true}})"); }
+    ProfileTabTest() { Config(R"({"profile_is_active": true, "profile_tab_config": {"IsActive": true}})"); }
 
     void WaitForSteps() {
         const int before = Logged("launchpad steps completed");
@@ -92,14 +92,33 @@ TEST_F(ProfileTabTest, TheTabShowsTheConfiguredRowsInTheirOrderAndSkipsUnknownNa
     EXPECT_THAT(rows, testing::ElementsAre("WinRate", "SharkChaseWon"));
 }
 
-TEST_F(ProfileTabTest, WithTheTabOffTheStatisticsStillCountAndNoButtonShows) {
+TEST_F(ProfileTabTest, WithTheTabOffTheStatisticsStillCountAndTheButtonOpensTheEditPanel) {
     Config(R"({"profile_tab_config": {"IsActive": false}})");
     BootAt(5);
     WaitForSteps();
     Win();
-    EXPECT_FALSE(CanTap("ProfileButton"));
     EXPECT_EQ(Get("best_win_streak_stat"), 1);
     EXPECT_EQ(Get("passenger_seated_stat"), 2);
+    TapButton("ProfileButton");
+    WaitForText("Edit Profile");
+    EXPECT_FALSE(Sees("Win rate"));
+}
+
+TEST_F(ProfileTabTest, WithTheProfileOffNoButtonShows) {
+    Config(R"({"profile_is_active": false})");
+    BootAt(5);
+    WaitForSteps();
+    Win();
+    EXPECT_FALSE(CanTap("ProfileButton"));
+}
+
+TEST_F(ProfileTabTest, TheTabsEditButtonOpensTheEditPanelInItsPlace) {
+    BootAt(5);
+    WaitForSteps();
+    TapButton("ProfileButton");
+    TapButton("EditProfileButton");
+    WaitForText("Edit Profile");
+    EXPECT_FALSE(Sees("Win rate")) << "no popup stands over another";
 }
 
 }  // namespace

@@ -107,8 +107,13 @@ Json::Object Execute(Driver& driver, Words words) {
     } else if (command == "type") {
         driver.Type(words.Text());
     } else if (command == "key") {
-        const Keystroke::Kind key = Key(words.Next());
-        driver.PressKey(key, words.AtEnd() ? 1 : words.Numbers<int, 1>()[0]);
+        const std::string_view name = words.Next();
+        if (name == "backspace" || name == "enter") {
+            driver.PressKey(Key(name), words.AtEnd() ? 1 : words.Numbers<int, 1>()[0]);
+        } else {
+            if (!words.AtEnd()) throw std::runtime_error("too many arguments");
+            driver.PressWindowKey(name);
+        }
     } else if (command == "start") {
         driver.StartLevel();
     } else if (command == "shot") {

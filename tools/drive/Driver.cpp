@@ -1,6 +1,9 @@
 #include "drive/Driver.h"
 
+#include <SDL.h>
+
 #include "engine/input/Input.h"
+#include "engine/ui/Overlay.h"
 
 namespace game {
 namespace {
@@ -88,8 +91,32 @@ void Driver::Drag(Vec2 from, Vec2 to) {
     Step();
 }
 
+void Driver::PressWindowKey(std::string_view name) {
+    const SDL_Keycode key = SDL_GetKeyFromName(std::string(name).c_str());
+    if (key == SDLK_UNKNOWN) throw std::runtime_error(fmt::format("no key is named \"{}\"", name));
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event event{};
+        event.type = type;
+        event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+        if (Overlay* overlay = Overlay::Current()) overlay->HandleEvent(event);
+        Step();
+    }
+}
+
+namespace {
+
+/// A text field of the game, or one of what lies over it, is being edited.
+bool SomeFieldIsFocused() {
+    const Overlay* overlay = Overlay::Current();
+    return ui::TextField::Focused() || (overlay && overlay->WantsText());
+}
+
+}  // namespace
+
 void Driver::Type(std::string_view text) {
-    if (!ui::TextField::Focused()) throw std::runtime_error("no text field has the focus");
+    if (!SomeFieldIsFocused()) throw std::runtime_error("no text field has the focus");
     Input::Type(text);
     Step();
 }
@@ -97,7 +124,7 @@ void Driver::Type(std::string_view text) {
 void Driver::PressKey(Keystroke::Kind key, int times) {
     if (times < 1) throw std::runtime_error("a key is pressed at least once");
     for (int i = 0; i < times; ++i) {
-        if (!ui::TextField::Focused()) throw std::runtime_error("no text field has the focus");
+        if (!SomeFieldIsFocused()) throw std::runtime_error("no text field has the focus");
         Input::PressKey(key);
         Step();
     }

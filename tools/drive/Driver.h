@@ -50,6 +50,8 @@ public:
     void Type(std::string_view text);
     /// Presses Backspace or Enter on the focused text field that many times, one a frame.
     void PressKey(Keystroke::Kind key, int times = 1);
+    /// Presses and, a frame later, releases the key of that name ("F1"), as the window hands it on.
+    void PressWindowKey(std::string_view name);
 
     std::optional<Rect> FindText(std::string_view text) const;
     /// The preference of that key, or null.

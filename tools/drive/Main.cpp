@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     Driver::Options options;
     std::string config, now;
     std::vector<std::string> assignments;
+    bool dev = false;
 
     CLI::App app("Plays All Aboard from a script: one command a line in, one line of JSON out.", "drive");
     app.add_option("--data", options.dataFolder, "Folder of the saved game")->required();
@@ -25,9 +26,11 @@ int main(int argc, char** argv) {
     AddSocialHostOption(app, options.settings);
     app.add_option("--fps", options.fps, "Frames to a game second")->check(CLI::Range(1, kMaxFps));
     app.add_flag("--render", options.render, "Draws every frame");
+    AddDevOption(app, dev);
 
     return RunProgram(app, argc, argv, [&] {
         if (app.count("--config") > 0) options.remote = LoadTextTable(config);
+        if (dev) OpenDeveloperGate(options.remote);
         for (const std::string& assignment : assignments) {
             const auto [key, value] = ParseAssignment(assignment);
             options.preferences[key] = value;

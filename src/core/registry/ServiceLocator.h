@@ -23,6 +23,12 @@ public:
         return *entry;
     }
 
+    /// Empty when nothing was registered under `T`.
+    template <class T>
+    static Ref<T> Find() {
+        return PerGame<Entry<T>>().value.value_or(Ref<T>());
+    }
+
 private:
     template <class T>
     struct Entry {

@@ -70,7 +70,8 @@ Routine TamsikTime::Fetch(Action onComplete) {
 void TamsikTime::CompleteFetch(std::optional<DateTime> serverTime, const Action& onComplete) {
     nowDateTime_ = serverTime.value_or(Device::Current().Clock().UtcNow());
     if (RemoteValues::IsDevToolsActive()) {
-        const int minutes = PlayerPrefsManager::GetSRTimeExtraMinute();
+        const int minutes =
+            std::clamp(PlayerPrefsManager::GetSRTimeExtraMinute(), -kLongestShiftMinutes, kLongestShiftMinutes);
         nowDateTime_ = nowDateTime_.AddMinutes(minutes);
         Log::Info("NOW TIME EXTRA MINUTE: {}", minutes);
     }

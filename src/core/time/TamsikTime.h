@@ -21,6 +21,9 @@ struct RemainingTimeData {
 /// time so that changing the device's clock gains nothing. It also redraws the countdowns.
 class TamsikTime : public Component {
 public:
+    /// The developers' clock shift goes no further either way than a thousand years, so that it always gives a date.
+    static constexpr int kLongestShiftMinutes = 1000 * 366 * 24 * 60;
+
     static Ref<TamsikTime> Instance();
 
     /// Until this is true, `NowTime` is in the year 1.

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/Overlay.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,10 @@ struct InputState {
     enum class Kind { Press, Move, Release };
 
     Pointer pointer;
+    /// The pointer as the window or script moves it, before an overlay takes its share.
+    Pointer raw;
+    /// A press that the overlay took, until its release.
+    bool claimed = false;
     std::deque<std::pair<Kind, Vec2>> queued;
     float wheel = 0;
     std::vector<Keystroke> keystrokes;
@@ -44,6 +49,10 @@ void Screen::SetInsets(float top, float bottom) {
 
 const Pointer& Input::GetPointer() {
     return PerGame<InputState>().pointer;
+}
+
+const Pointer& Input::GetRawPointer() {
+    return PerGame<InputState>().raw;
 }
 
 void Input::Press(Vec2 position) {
@@ -85,7 +94,7 @@ void Input::PressKey(Keystroke::Kind key) {
 void Input::BeginFrame() {
     InputState& input = PerGame<InputState>();
     input.keystrokes = std::exchange(input.queuedKeystrokes, {});
-    Pointer& pointer = input.pointer;
+    Pointer& pointer = input.raw;
     pointer.wentDown = pointer.wentUp = false;
     pointer.wheel = std::exchange(input.wheel, 0);
     while (!input.queued.empty() && !pointer.wentDown && !pointer.wentUp) {
@@ -96,6 +105,19 @@ void Input::BeginFrame() {
         pointer.wentUp = kind == InputState::Kind::Release && pointer.isDown;
     }
     pointer.isDown = pointer.wentDown || (pointer.isDown && !pointer.wentUp);
+
+    // What lies over the game takes its presses, and the wheel turned over it, before the game sees them.
+    const Overlay* overlay = Overlay::Current();
+    const bool overOverlay = overlay && overlay->ClaimsPointer(pointer.position);
+    if (pointer.wentDown) input.claimed = overOverlay;
+    if (!input.claimed) {
+        input.pointer = pointer;
+        if (overOverlay) input.pointer.wheel = 0;
+    } else {
+        input.pointer.wentDown = input.pointer.wentUp = input.pointer.isDown = false;
+        input.pointer.wheel = 0;
+        if (pointer.wentUp) input.claimed = false;
+    }
 }
 
 }  // namespace engine

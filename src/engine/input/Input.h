@@ -34,7 +34,10 @@ struct Keystroke {
 
 class Input {
 public:
+    /// The game's pointer: it sees nothing of a press that an overlay took.
     static const Pointer& GetPointer();
+    /// Every press and move, for the overlay.
+    static const Pointer& GetRawPointer();
     /// What was typed this frame.
     static const std::vector<Keystroke>& Keystrokes();
 

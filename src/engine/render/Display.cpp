@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Overlay.h"
 
 namespace engine {
 namespace {
@@ -164,6 +165,7 @@ bool Display::PollEvents() {
     const bool sleeps = device_->minimised;
     while (sleeps && device_->minimised ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
+        if (Overlay* overlay = Overlay::Current(); overlay && overlay->HandleEvent(event)) continue;
         device_->Handle(event);
     }
     Device::FollowTextInput();

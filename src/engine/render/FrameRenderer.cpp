@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Elements.h"
 #include "engine/ui/Graphics.h"
+#include "engine/ui/Overlay.h"
 
 namespace engine {
 namespace {
@@ -46,6 +47,10 @@ FrameStats FrameRenderer::Draw() {
         }
     }
     painter_.End();
+    if (Overlay* overlay = Overlay::Current()) {
+        picture_->Bind();
+        Guarded([&] { overlay->Draw(size); });
+    }
     return stats_;
 }
 

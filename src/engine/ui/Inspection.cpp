@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Elements.h"
+#include "engine/ui/Overlay.h"
 
 namespace engine::ui {
 namespace {
@@ -67,6 +68,9 @@ std::vector<SeenText> VisibleTexts() {
         if (text->visibleLetters < text->Length()) continue;
         if (const auto rect = Seen(element, text->Bounds()))
             texts.push_back({Words(text->GetText(), text->style.markup), *rect});
+    }
+    if (const Overlay* overlay = Overlay::Current()) {
+        for (Overlay::Label& label : overlay->Labels()) texts.push_back({std::move(label.text), label.rect});
     }
     std::erase_if(texts, [](const SeenText& seen) { return seen.text.empty(); });
     return texts;

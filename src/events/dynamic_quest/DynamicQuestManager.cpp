@@ -5,6 +5,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/storage/IStorageAPI.h"
 #include "core/time/TamsikTime.h"
 #include "core/util/GameExtensions.h"
 #include "devtools/DeveloperGate.h"
@@ -138,6 +139,12 @@ int DynamicQuestManager::Level() const {
 void DynamicQuestManager::OnCollected(DynamicQuestType type, int amount) {
     if (type != CurrentQuestType() || !IsQuestActive()) return;
     inLevel_ += Service<MultiplyRewardsManager>()->IsMultiplyDynamicQuestActive() ? amount * 2 : amount;
+}
+
+void DynamicQuestManager::GiveQuestCollectable(int count) {
+    if (!IsQuestActive() || isQuestCompleted_ || count <= 0) return;
+    // No higher than a stored tally goes, so that the stored count and the level's add up without overflow.
+    inLevel_ = int(std::min<int64_t>(int64_t(inLevel_) + count, IStorageAPI::kHighestCount));
 }
 
 void DynamicQuestManager::OnLevelEnd(bool isWin) {

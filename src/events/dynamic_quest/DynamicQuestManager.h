@@ -49,6 +49,9 @@ public:
     const std::optional<DynamicQuestFinishedView>& FinishedView() const { return finishedView_; }
     bool IsFinishedAndNotShownFinished() const { return finishedView_.has_value(); }
 
+    /// Counts that many more collectables for the level being played, as seated passengers do; nothing while no quest
+    /// runs.
+    void GiveQuestCollectable(int count);
     /// The bar's button.
     void ShowMainPanel();
     /// The look of that colour; nothing for a colour without one.

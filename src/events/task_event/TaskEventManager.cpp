@@ -309,6 +309,17 @@ void TaskEventManager::RecountBadge() {
     if (running_) mainButton->CalculateUnclaimedTasks();
 }
 
+void TaskEventManager::ProgressTask(int index, int amount) {
+    if (!IsActive() || rows_.empty()) return;
+    rows_[size_t(std::clamp(index, 0, int(rows_.size()) - 1))]->AddProgress(amount);
+}
+
+void TaskEventManager::CompleteTask(int index) {
+    if (!IsActive() || rows_.empty()) return;
+    const Ref<TaskEventTaskView>& row = rows_[size_t(std::clamp(index, 0, int(rows_.size()) - 1))];
+    if (row->Task()) row->AddProgress(row->Task()->target);
+}
+
 void TaskEventManager::BuildRows() {
     for (const Ref<TaskEventTaskView>& row : std::exchange(rows_, {})) row->SceneObject()->Destroy();
     const TaskEventTaskList* list = CurrentList();

@@ -78,6 +78,11 @@ public:
     bool HasUnclaimedFinishedRewards() const;
     /// A row's stored progress reached its target.
     void TaskCompleted();
+    /// Adds progress to the task at that place of the list, the place kept within the list; nothing while the event
+    /// does not run.
+    void ProgressTask(int index, int amount);
+    /// Completes the task at that place of the list in the same way.
+    void CompleteTask(int index);
     /// Claims the bar's checkpoints up to this one, lowest first.
     void ClaimCheckpoint(int index);
     void ShowPanel(bool fromButton);

@@ -119,6 +119,12 @@ void TaskEventTaskView::CommitLevel(bool isWin) {
     Store(Stored() + counted);
 }
 
+void TaskEventTaskView::AddProgress(int amount) {
+    if (!task_ || claimed_) return;
+    const int64_t progress = std::clamp<int64_t>(int64_t(Stored()) + amount, 0, task_->target);
+    if (progress != Stored()) Store(int(progress));
+}
+
 void TaskEventTaskView::Store(int progress) {
     PlayerPrefsManager::SetTaskEventCurrentTaskProgress(task_->taskKey, progress);
     UpdateUI();

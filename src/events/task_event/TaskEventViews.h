@@ -35,6 +35,8 @@ public:
     const std::optional<TaskEventTask>& Task() const { return task_; }
     /// A won level stores the seats or buses it counted.
     void CommitLevel(bool isWin);
+    /// Stores that much more progress at once, short of nothing and up to the target; a claimed task takes none.
+    void AddProgress(int amount);
     /// The row that shows it now, if any.
     Ref<TaskEventTaskCell> Cell() const;
 

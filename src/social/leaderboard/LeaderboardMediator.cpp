@@ -99,6 +99,27 @@ void LeaderboardMediator::RefreshScore() {
     if (const auto own = leaderboard_->GetBoardPlayer()) SetScore(own->score);
 }
 
+bool LeaderboardMediator::UpdatePlayer(const std::string& name, int avatarID, bool premium, int frameID,
+                                       Action onSuccess, Action onFailed, Action onError) {
+    if (!isLeaderBoardActive_ || !initialized_) return false;
+    Player player = Social::GetPlayer();
+    player.playerName = name;
+    player.profilePicture = std::to_string(avatarID);
+    player.status = premium ? 1 : 0;
+    player.badge = frameID;
+    Social::UpdatePlayer(
+        this, player, std::move(onSuccess),
+        [onFailed](const std::string& error) {
+            LogError(error);
+            Call(onFailed);
+        },
+        [onError](const std::string& error) {
+            LogError(error);
+            Call(onError);
+        });
+    return true;
+}
+
 void LeaderboardMediator::OnLevelFinished(bool isWin) {
     if (!isWin || SpecialUtils::IsDevEnabled()) return;
     if (const auto own = leaderboard_ ? leaderboard_->GetBoardPlayer() : std::nullopt) {

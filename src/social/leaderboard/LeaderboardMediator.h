@@ -32,6 +32,11 @@ public:
     void SetScore(int value);
     /// Sends the own score again.
     void RefreshScore();
+    /// Sends the player's record: the avatar id as the picture, premium as the status, the frame as the badge.
+    /// Answers false, sending nothing, while leaderboards are off or the social client has not started. A refusal
+    /// calls `onFailed`; no answer calls `onError`.
+    bool UpdatePlayer(const std::string& name, int avatarID, bool premium, int frameID, Action onSuccess,
+                      Action onFailed, Action onError);
 
     bool IsLeaderBoardActive() const { return isLeaderBoardActive_; }
     bool IsInitialized() const { return initialized_; }

@@ -1,21 +1,336 @@
 #include "social/profile/ProfileEditPanelController.h"
 
+#include <locale.h>
+#include <charconv>
+#include <cwctype>
+
+#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/config/RemoteValues.h"
+#include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "devtools/DeveloperGate.h"
+#include "events/battle_pass/BattlePassPanelController.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
+#include "social/backend/Social.h"
+#include "social/leaderboard/LeaderboardMediator.h"
 
 namespace game {
 namespace {
 
+/// Whatever shows the profile hears of a save this many frames later.
 constexpr int kChangeFrames = 3;
+constexpr float kMessageSeconds = 1;
+constexpr float kPulseScale = 1.03f;
+constexpr float kPulseSeconds = 0.125f;
+constexpr float kBubbleSeconds = 0.15f;
+constexpr int kBattlePassFrameID = 1;
+constexpr Color kLockedTint = Color::Hex(0x8A8FA8);
+
+/// Letters and digits of every script, whatever the process's own locale says.
+bool IsLetterOrDigit(char32_t letter) {
+    if (letter < 0x80) return std::isalnum(int(letter)) != 0;
+    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
+    return unicode && iswalnum_l(wint_t(letter), unicode) != 0;
+}
+
+int ParsedAvatar(const std::string& picture) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(picture.data(), picture.data() + picture.size(), id);
+    return error == std::errc() && end == picture.data() + picture.size() ? id : 0;
+}
+
+Ref<LeaderboardMediator> Mediator() {
+    return Service<LeaderboardMediator>();
+}
 
 }  // namespace
 
+std::optional<std::string> ProfileEditPanelController::CheckName(std::string_view name) {
+    const std::vector<TextPiece> letters = ParsePlainText(name);
+    const bool usable = !letters.empty() && std::ranges::all_of(letters, [](const TextPiece& piece) {
+        return IsLetterOrDigit(piece.letter);
+    });
+    if (!usable) return "This character is not supported";
+    if (letters.size() < 3) return "Type at least three characters";
+    return std::nullopt;
+}
+
+void ProfileEditPanelController::OnCreate() {
+    const auto config = RemoteValues::ProfileEditFramesConfig();
+    remoteFrames_ = config->FrameDatas;
+    Hub().OnProfileEditPanelOpened.Add(this, &ProfileEditPanelController::OnProfileEditShown);
+    Hub().OnProfileEditPanelClosed.Add(this, &ProfileEditPanelController::OnProfileEditClosed);
+}
+
+void ProfileEditPanelController::Start() {
+    framesOn_ = !frames.empty();
+    const ProfileData stored = PlayerPrefsManager::GetProfileData();
+    selectedAvatar_ = stored.avatarID;
+    if (framesOn_) {
+        selectedFrame_ = GetFramePropertyWithID(stored.frameID);
+        Hub().OnUnlockNewProfileFrame.Add(this, [this](int) { RearrangeFrames(); });
+        for (size_t i = 0; i < frames.size(); ++i) {
+            ProfileFrameItem& item = frames[i];
+            const auto entry = std::ranges::find(remoteFrames_, item.ID(), &ProfileEditFrameData::ID);
+            if (entry != remoteFrames_.end()) item.entry = *entry;
+            item.button->onClick.Add(this, [this, i] { OnFrameTapped(i); });
+            RefreshFrame(item);
+        }
+        RearrangeFrames();
+        avatarsTab->onClick.Add(this, [this] { ShowTab(true); });
+        framesTab->onClick.Add(this, [this] {
+            ShowTab(false);
+            for (ProfileFrameItem& item : frames) {
+                if (item.properties.IsAnimated()) item.look.animator->Play("animation");
+            }
+        });
+    }
+    for (AvatarItem& item : avatars) {
+        item.button->onClick.Add(this, [this, id = item.id] {
+            ChangeSelectedAvatar(id);
+            Service<IHapticAPI>()->PlaySoft();
+        });
+    }
+    nameInput->maxLength = kMaxNameLength;
+    nameInput->SetText(stored.name);
+    saveButton->onClick.Add(this, &ProfileEditPanelController::OnClickSaveButton);
+    closeButton->onClick.Add(this, &ProfileEditPanelController::OnProfileEditClosed);
+    ShowTab(true);
+
+    Service<BattlePassPanelController>()->OnPremiumActivated.Add(this, &ProfileEditPanelController::OnPremiumActivated);
+    const bool premium = BattlePassPrefManager::GetPremiumActive();
+    PlayerPrefsManager::SetHasProfileFrame(kBattlePassFrameID, premium);
+    if (!premium && stored.frameID == kBattlePassFrameID) {
+        ProfileData profile = stored;
+        profile.frameID = 0;
+        selectedFrame_ = GetFramePropertyWithID(0);
+        Store(profile, false);
+    }
+}
+
+Routine ProfileEditPanelController::WaitForCompleted() {
+    if (!SessionStartPopups::ShowUnlessSuppressed()) co_return;
+    if (RemoteValues::EditProfileForceland()) {
+        ++launchCount_;
+        const int level = Service<ILevelBasedGameplayAPI>()->CurrentLevel();
+        if (!PlayerPrefsManager::GetEditProfileShown() && launchCount_ >= 2 &&
+            level > RemoteValues::EditProfileForcelandLevel()) {
+            OnProfileEditShown(RemoteValues::EditProfileForcelandOnText());
+            PlayerPrefsManager::SetEditProfileShown(true);
+            PlayerPrefsManager::SetLeaderBoardEditProfileShown(true);
+        }
+    }
+    // The later steps run while the panel is open.
+    co_await EndOfFrame();
+}
+
+void ProfileEditPanelController::OnProfileEditShown(bool onText) {
+    ShowTab(true);
+    CloseInfoBubbles();
+    message->SetActive(false);
+    messageHide_.Stop();
+    const ProfileData stored = PlayerPrefsManager::GetProfileData();
+    nameInput->SetText(stored.name);
+    selectedAvatar_ = stored.avatarID;
+    if (framesOn_) {
+        selectedFrame_ = GetFramePropertyWithID(stored.frameID);
+        for (ProfileFrameItem& item : frames) RefreshFrame(item);
+        RearrangeFrames();
+    }
+    RefreshAvatars();
+    ShowPreview(true);
+    panel->SetActive(true);
+    mainWindow->SetActive(true);
+    Tween::KillAll(mainWindow);
+    mainWindow->SetLocalScale(1);
+    Tween::Scale(mainWindow, kPulseScale, kPulseSeconds).OnComplete([window = mainWindow] {
+        if (window) Tween::Scale(window, 1, kPulseSeconds);
+    });
+    if (onText) nameInput->Focus();
+}
+
+void ProfileEditPanelController::OnProfileEditClosed() {
+    nameInput->Blur();
+    CloseMainWindow();
+}
+
+void ProfileEditPanelController::CloseMainWindow() {
+    CloseInfoBubbles();
+    panel->SetActive(false);
+}
+
+void ProfileEditPanelController::OnClickSaveButton() {
+    const std::string name = nameInput->GetText();
+    if (const auto problem = CheckName(name)) return ShowMessage(*problem);
+    SaveProfile(name);
+    Service<IHapticAPI>()->PlaySoft();
+}
+
+void ProfileEditPanelController::Store(const ProfileData& profile, bool fromPanel) {
+    PlayerPrefsManager::SetProfileData(profile);
+    const bool premium = BattlePassPrefManager::GetPremiumActive();
+    const int frame = framesOn_ ? profile.frameID : 0;
+    const auto self = Ref<ProfileEditPanelController>(this);
+    // Only the panel's own save closes it or hears of a refusal; the other saves change the frame alone.
+    const auto ifFromPanel = [self, fromPanel](void (ProfileEditPanelController::*step)()) {
+        return [self, fromPanel, step] {
+            if (self && fromPanel) (self.Get()->*step)();
+        };
+    };
+    const bool sent = Mediator()->UpdatePlayer(profile.name, profile.avatarID, premium, frame,
+                                               ifFromPanel(&ProfileEditPanelController::OnSuccess),
+                                               ifFromPanel(&ProfileEditPanelController::OnFailed),
+                                               // Without an answer the save stands on the device alone.
+                                               ifFromPanel(&ProfileEditPanelController::CloseMainWindow));
+    if (!sent && fromPanel) CloseMainWindow();
+    Run::AfterFrame([] { Hub().OnProfileImageChanged.Raise(); }, kChangeFrames);
+}
+
+void ProfileEditPanelController::SaveProfile(const std::string& name) {
+    ProfileData profile = PlayerPrefsManager::GetProfileData();
+    if (!name.empty()) profile.name = name;
+    profile.avatarID = selectedAvatar_;
+    profile.frameID = selectedFrame_.ID;
+    Store(profile, true);
+}
+
 void ProfileEditPanelController::ChangeAndSaveFrame(int id) {
+    PlayerPrefsManager::SetHasProfileFrame(id, true);
+    if (framesOn_) ChangeSelectedFrame(id);
     ProfileData profile = PlayerPrefsManager::GetProfileData();
     profile.frameID = id;
-    PlayerPrefsManager::SetProfileData(profile);
-    Run::AfterFrame([] { Hub().OnProfileImageChanged.Raise(); }, kChangeFrames);
+    Store(profile, false);
+}
+
+void ProfileEditPanelController::OnSuccess() {
+    CloseMainWindow();
+    if (const auto mediator = Mediator()) mediator->RefreshScore();
+}
+
+void ProfileEditPanelController::OnFailed() {
+    const auto mediator = Mediator();
+    if (!mediator || !mediator->IsLeaderBoardActive() || !mediator->GetLeaderboard()) return;
+    const Player player = Social::GetPlayer();
+    const ProfileData reverted{player.playerName, ParsedAvatar(player.profilePicture), 0};
+    PlayerPrefsManager::SetProfileData(reverted);
+    Hub().OnProfileImageChanged.Raise();
+    nameInput->SetText(reverted.name);
+    ShowMessage("Invalid Username");
+}
+
+void ProfileEditPanelController::ShowMessage(std::string text) {
+    messageHide_.Stop();
+    message->SetActive(false);
+    message->SetText(std::move(text));
+    message->SetActive(true);
+    const Ref<ui::Text> shown = message;
+    messageHide_ = Host()->StartRoutine([](Ref<ui::Text> label) -> Routine {
+        co_await Seconds(kMessageSeconds);
+        if (label) label->SetActive(false);
+    }(shown));
+}
+
+void ProfileEditPanelController::ChangeSelectedAvatar(int id) {
+    selectedAvatar_ = id;
+    RefreshAvatars();
+    ShowPreview(false);
+}
+
+void ProfileEditPanelController::ChangeSelectedFrame(int id) {
+    selectedFrame_ = GetFramePropertyWithID(id);
+    for (ProfileFrameItem& item : frames) RefreshFrame(item);
+    ShowPreview(true);
+}
+
+void ProfileEditPanelController::RefreshAvatars() {
+    for (AvatarItem& item : avatars) {
+        const bool selected = item.id == selectedAvatar_;
+        item.tick->SetActive(selected);
+        // The plain layout marks the chosen avatar's plate too.
+        if (!framesOn_ && item.background)
+            item.background->style = kit::Chunky(selected ? kit::Green : kit::Cream, 40, 8);
+    }
+}
+
+void ProfileEditPanelController::RefreshFrame(ProfileFrameItem& item) {
+    const bool locked = item.entry && item.entry->IsLocked;
+    item.selectable = !locked || PlayerPrefsManager::GetHasProfileFrame(item.ID());
+    item.lock->SetActive(!item.selectable);
+    item.tick->SetActive(item.ID() == selectedFrame_.ID);
+    ShowProfileFrame(item.look, item.properties, 1);
+    const Color tint = item.selectable ? item.properties.Tint : item.properties.Tint * kLockedTint;
+    item.look.frame->color = tint;
+    item.look.animatedFrame->color = tint;
+    item.look.avatar->color = item.selectable ? kWhite : kLockedTint;
+    item.look.avatar->sprite = AvatarPicture(selectedAvatar_);
+}
+
+bool ProfileEditPanelController::IsShown(const ProfileFrameItem& item) const {
+    return item.entry && (item.entry->ShowInFrames || PlayerPrefsManager::GetHasProfileFrame(item.ID()));
+}
+
+void ProfileEditPanelController::RearrangeFrames() {
+    for (size_t j = 0; j < remoteFrames_.size(); ++j) {
+        if (j >= frames.size() || remoteFrames_[j].ID != frames[j].ID()) continue;
+        frames[j].button->SetActive(IsShown(frames[j]));
+        frames[j].button->SceneObject()->SetAsLastSibling();
+    }
+    for (ProfileFrameItem& item : frames) {
+        if (!item.selectable) item.button->SceneObject()->SetAsLastSibling();
+    }
+}
+
+void ProfileEditPanelController::ShowPreview(bool play) {
+    if (!framesOn_) {
+        plainAvatar->sprite = AvatarPicture(selectedAvatar_);
+        return;
+    }
+    ShowProfileFrame(preview, ProfileFrameForShowing(selectedFrame_.ID), 1);
+    preview.avatar->sprite = AvatarPicture(selectedAvatar_);
+    if (play && selectedFrame_.IsAnimated()) preview.animator->Play("animation");
+    for (ProfileFrameItem& item : frames) item.look.avatar->sprite = AvatarPicture(selectedAvatar_);
+}
+
+void ProfileEditPanelController::ShowTab(bool avatarsShown) {
+    if (avatarsPage) avatarsPage->SetActive(avatarsShown);
+    if (framesPage) framesPage->SetActive(!avatarsShown);
+    Call(showTab, avatarsShown);
+}
+
+void ProfileEditPanelController::OnFrameTapped(size_t index) {
+    CloseInfoBubbles();
+    ProfileFrameItem& item = frames.at(index);
+    if (item.selectable) {
+        ChangeSelectedFrame(item.ID());
+        Service<IHapticAPI>()->PlaySoft();
+        return;
+    }
+    item.info->SetText(item.entry ? item.entry->LockedMessage : "");
+    item.bubble->SetActive(true);
+    item.bubble->SetLocalScale(0);
+    Tween::Scale(item.bubble, 1, kBubbleSeconds).Ease(Ease::OutSine);
+}
+
+void ProfileEditPanelController::CloseInfoBubbles() {
+    for (ProfileFrameItem& item : frames) item.bubble->SetActive(false);
+}
+
+void ProfileEditPanelController::Update() {
+    // A press anywhere but on a frame closes the open bubble; a frame's own tap decides for itself.
+    const Pointer& pointer = Input::GetPointer();
+    if (!pointer.wentDown || !IsOpen()) return;
+    const Ref<Object> hit = ui::HitTest(pointer.position);
+    const bool onFrame =
+        std::ranges::any_of(frames, [&](const ProfileFrameItem& item) { return hit == item.button->SceneObject(); });
+    if (!onFrame) CloseInfoBubbles();
+}
+
+void ProfileEditPanelController::OnPremiumActivated() {
+    PlayerPrefsManager::SetHasProfileFrame(kBattlePassFrameID, true);
+    ChangeAndSaveFrame(kBattlePassFrameID);
 }
 
 }  // namespace game

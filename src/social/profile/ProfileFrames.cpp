@@ -32,13 +32,14 @@ std::shared_ptr<ProfileEditFramesConfig> RemoteValues::ProfileEditFramesConfig()
 }
 
 const std::vector<ProfileFrameProperties>& ProfileEditFrameDatas() {
-    // The battle pass's frame and the special ones move.
+    // In the order of the default remote list, which the edit panel's arrangement walks in step with this one. The
+    // battle pass's frame and the special ones move.
     static const std::vector<ProfileFrameProperties> kFrames{
         Still(0, kWhite),
-        Animated(1, Color::Hex(0xFFD43B)),
         Still(2, Color::Hex(0x8FE0FF)),
         Still(3, Color::Hex(0xFF9AA8)),
         Still(4, Color::Hex(0xB6F28A)),
+        Animated(1, Color::Hex(0xFFD43B)),
         Animated(5, Color::Hex(0xD6A8FF)),
         Animated(6, Color::Hex(0x7EF0E4)),
         Animated(7, Color::Hex(0xFFB45C)),
@@ -58,15 +59,23 @@ ProfileFrameProperties GetFramePropertyWithID(int id) {
     return {.ID = id};
 }
 
+ProfileFrameProperties ProfileFrameForShowing(int id) {
+    const ProfileFrameProperties frame = GetFramePropertyWithID(id);
+    return frame.AvatarImageSize > 0 ? frame : GetFramePropertyWithID(0);
+}
+
 const std::vector<std::string>& ProfileAvatars() {
     static const std::vector<std::string> kAvatars{"avatar", "passenger", "profile"};
     return kAvatars;
 }
 
-std::string CurrentProfileImage() {
-    const int id = PlayerPrefsManager::GetProfileData().avatarID;
+std::string AvatarPicture(int id) {
     const auto& avatars = ProfileAvatars();
     return id >= 0 && id < int(avatars.size()) ? avatars[size_t(id)] : avatars.front();
+}
+
+std::string CurrentProfileImage() {
+    return AvatarPicture(PlayerPrefsManager::GetProfileData().avatarID);
 }
 
 void ShowProfileFrame(const kit::FramedAvatarParts& parts, const ProfileFrameProperties& frame, float pose) {

@@ -27,14 +27,19 @@ struct ProfileFrameProperties {
     bool IsAnimated() const { return !Skeleton.empty(); }
 };
 
-/// Every frame, in the order of the profile's list.
+/// Every frame, in the order of the default remote list.
 const std::vector<ProfileFrameProperties>& ProfileEditFrameDatas();
 /// The first frame of that id, or an empty record (no picture, no animation, scale 0) when there is none.
 ProfileFrameProperties GetFramePropertyWithID(int id);
 
+/// The frame to draw for an id, which may come from another player: frame 0 for one that the catalogue lacks.
+ProfileFrameProperties ProfileFrameForShowing(int id);
+
 /// The avatar pictures, by avatar id.
 const std::vector<std::string>& ProfileAvatars();
-/// The picture of the player's stored avatar; the first one for an id that names none.
+/// The picture of that avatar id; the first one for an id that names none, as another player's may.
+std::string AvatarPicture(int id);
+/// The picture of the player's stored avatar.
 std::string CurrentProfileImage();
 
 /// Dresses a framed avatar in that frame around the player's avatar. An animated frame stands at `pose` of its clip,

@@ -1,21 +1,11 @@
 #include "social/profile/ProfileTabLayout.h"
 
 #include "art/Kit.h"
-#include "flow/launchpad/SideColumnMember.h"
 #include "social/profile/ProfileTabManager.h"
 
 namespace game {
 
 void InstallProfileTab(Ref<ProfileTabManager> manager) {
-    const ui::Node holder = kit::Canvas("ProfileHome", kit::kHomeLayer).Child("ProfileButton").Size(180, 180);
-    holder.Add<SideColumnMember>();
-    const auto button = kit::BareButton(holder, "ProfileButton", {180, 180});
-    kit::Box(button->face, "Plate", kit::Chunky(kit::Cream, 80, 10)).Size(160, 160);
-    manager->profileButtonAvatar = kit::Icon(button->face, "avatar", 130);
-    manager->profileButton = holder;
-    manager->profileButtonTap = button;
-    manager->profileButton->SetActive(false);
-
     const auto popup =
         kit::Popup(kit::Canvas("ProfileTab", kit::kPopupLayer), "ProfileTab", "Profile", {.swatch = kit::Blue});
     manager->panel = popup.root;
@@ -30,6 +20,7 @@ void InstallProfileTab(Ref<ProfileTabManager> manager) {
     const ui::Node since = head.Child("Since").Size(460, 60).Anchor(ui::kMiddleLeft).Pivot({0, 0.5f}).At(220, -80);
     kit::Caption(since, "Playing since", 36, 240).At(-100, 0);
     manager->installText = kit::Caption(since, "", 36, 160).At(110, 0);
+    manager->editButton = kit::Button(popup.body, "Edit Profile", kit::Green, {420, 110}).Named("EditProfileButton");
 
     manager->rows = popup.body.Child("Stats").Size(760, 0).Column(10);
     manager->buildRow = [rows = manager->rows](const ProfileTabStatProperties& properties) {

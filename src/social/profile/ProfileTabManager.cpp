@@ -77,10 +77,12 @@ void ProfileTabManager::OnCreate() {
 }
 
 void ProfileTabManager::Start() {
-    if (profileButton) profileButton->SetActive(config_.IsActive);
     if (!config_.IsActive || !panel) return;
-    profileButtonTap->onClick.Add(this, &ProfileTabManager::ShowPanel);
     closeButton->onClick.Add(this, &ProfileTabManager::HidePanel);
+    editButton->onClick.Add(this, [this] {
+        HidePanel();
+        Hub().OnProfileEditPanelOpened.Raise(false);
+    });
     Hub().OnProfileImageChanged.Add(this, [this] { Refresh(); });
     if (const auto core = OrvantheCore::Instance()) installText->SetText(core->installTimeForCv.ToString("MM/yyyy"));
     for (const std::string& name : config_.ActiveStats) {
@@ -99,7 +101,6 @@ void ProfileTabManager::Refresh() {
     nameText->SetText(PlayerPrefsManager::GetProfileData().name);
     levelText->SetText(std::to_string(Service<ILevelBasedGameplayAPI>()->CurrentLevel()));
     avatar->sprite = CurrentProfileImage();
-    profileButtonAvatar->sprite = CurrentProfileImage();
     for (const Row& row : rows_) row.value->SetText(GameExtensions::FormatNumber(GetValueFromType(row.type)));
 }
 

@@ -30,7 +30,7 @@ struct ProfileTabStatProperties {
 const std::vector<ProfileTabStatProperties>& ProfileTabStatRows();
 
 /// The player's lifetime statistics, counted all the time from the hub whatever the tab's configuration, and the
-/// profile tab that shows them.
+/// profile tab that shows them, which the profile button opens.
 class ProfileTabManager : public Component {
 public:
     void ShowPanel();
@@ -43,9 +43,7 @@ public:
     // Built by the layout.
     Ref<Object> panel;
     Ref<ui::Button> closeButton;
-    Ref<Object> profileButton;
-    Ref<ui::Button> profileButtonTap;
-    Ref<ui::Image> profileButtonAvatar;
+    Ref<ui::Button> editButton;
     Ref<ui::Image> avatar;
     Ref<ui::Text> nameText;
     Ref<ui::Text> levelText;

@@ -1,0 +1,316 @@
+#include "devtools/CheatOptions.h"
+
+#include "aids/lives/LifeController.h"
+#include "core/config/RemoteValues.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/IStorageAPI.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/time/TamsikTime.h"
+#include "core/wallet/IWalletAPI.h"
+#include "devtools/panel/OptionsRegistry.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassWrapper.h"
+#include "events/dynamic_quest/DynamicQuestManager.h"
+#include "events/dynamic_quest/DynamicQuestPlayerPrefs.h"
+#include "events/task_event/TaskEventManager.h"
+#include "events/win_streak/WinStreakManager.h"
+#include "events/wonder_wheel/WonderWheelConfig.h"
+#include "events/wonder_wheel/WonderWheelManager.h"
+#include "shop/catalogue/IAPManager.h"
+#include "shop/catalogue/IAPSegmentManager.h"
+#include "social/leaderboard/LeaderboardMediator.h"
+#include "social/shark_chase/SharkChaseManager.h"
+
+namespace game {
+namespace {
+
+constexpr int kMinutesPerDay = 1440;
+constexpr int kMinutesPerHour = 60;
+constexpr std::array<const char*, 8> kStatKeys{
+    "best_win_streak_stat", "passenger_seated_stat",  "first_try_win_stat",       "win_rate_stat",
+    "shark_chase_win_stat", "weekly_league_won_stat", "end_game_league_won_stat", "wonder_wheel_spin_stat"};
+constexpr std::array<const char*, 8> kStatNames{"BestWinStreak",    "PassengerSeated", "FirstTryWin",
+                                                "WinRate",          "SharkChaseWon",   "WeeklyLeagueWon",
+                                                "EndGameLeagueWon", "WonderWheelSpin"};
+
+/// A sum of the page's numbers, kept within an int however large they are typed.
+int Clamped(int64_t value) {
+    return int(std::clamp<int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+/// A clock shift in minutes, kept to one that gives a date.
+int Shift(int64_t minutes) {
+    return int(std::clamp<int64_t>(minutes, -TamsikTime::kLongestShiftMinutes, TamsikTime::kLongestShiftMinutes));
+}
+
+/// A stored count moved by a typed amount: never below zero nor above what a tally may hold.
+int CountPlus(int count, int amount) {
+    return int(std::clamp<int64_t>(int64_t(count) + amount, 0, IStorageAPI::kHighestCount));
+}
+
+/// A typed number as an int, truncated toward zero; one that no int holds stops at the nearest end, and one that is
+/// not a number is zero.
+int Truncated(float value) {
+    if (std::isnan(value)) return 0;
+    if (value >= float(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= float(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return int(value);
+}
+
+/// Rounded to the nearest integer, halves to the even neighbour.
+int RoundedToEven(float value) {
+    return int(std::nearbyint(value));
+}
+
+std::string InvariantTime(DateTime time) {
+    return time.ToString(DateTime::kGeneral);
+}
+
+}  // namespace
+
+void CheatOptions::OnCreate() {
+    Register();
+}
+
+void CheatOptions::OnDestroy() {
+    OptionsRegistry::Current().RemoveContainer(this);
+}
+
+void CheatOptions::SetShowSessionStartPopups(bool show) {
+    showSessionStartPopups_ = show;
+    PlayerPrefsManager::SetShowSessionStartPopupsSR(show);
+}
+
+void CheatOptions::Register() {
+    OptionRows rows("_GAME");
+    rows.Run(0, "ResetStorage", [] { Service<IStorageAPI>()->ResetStorage(); });
+    rows.Run(1, "SkipTutorials", [] {
+        Service<WonderWheelManager>()->SkipTutorial();
+        PlayerPrefsManager::SetTaskEventTutorialCompleted(true);
+        PlayerPrefsManager::SetWeeklyLeaderboardTutorialShown(true);
+    });
+    rows.Int(2, "MoneyAmount", MoneyAmount);
+    rows.Run(3, "AddMoney", [this] { AddMoney(); });
+    rows.Int(7, "Time_Day", Time_Day);
+    rows.Int(8, "Time_Hour", Time_Hour);
+    rows.Int(9, "Time_Minute", Time_Minute);
+    rows.Run(10, "AddTime", [this] { AddTime(); });
+    rows.Run(11, "ResetTime", [this] { ResetTime(); });
+    rows.Text(12, "Segment", Segment);
+    rows.Run(13, "ChangeSegment", [this] { ChangeSegment(); });
+    rows.Run(14, "ResetSegment", [this] { ResetSegment(); });
+    rows.Bool(
+        15, "ShowSessionStartPopups", [this] { return ShowSessionStartPopups(); },
+        [this](bool show) { SetShowSessionStartPopups(show); });
+    rows.Run(16, "EnterEndGame", [this] { Call(enterEndGame); });
+    rows.Run(17, "RemoveNoAds", [] { Service<IAPManager>()->SetIsNoAdsPurchased(false); });
+
+    rows.Category("Life");
+    rows.Int(0, "UnlimitedLives", UnlimitedLives);
+    rows.Run(1, "AddUnlimitedLives", [this] { Hub().OnLivesUnlimited.Raise(std::max(0, UnlimitedLives), true); });
+    rows.Run(2, "ResetUnlimitedLives", [] { Service<LifeController>()->ResetUnlimitedLives(); });
+    rows.Run(3, "AddLife", [] { Service<LifeController>()->IncreaseHealth(1, true); });
+    rows.Run(4, "DecreaseLife", [] { Service<LifeController>()->DecreaseHealth(true); });
+
+    rows.Category("Profile Stats");
+    rows.Enum(
+        0, "ProfileStatsStatType", {kStatNames.begin(), kStatNames.end()}, [this] { return int(ProfileStatsStatType); },
+        [this](int type) { ProfileStatsStatType = ProfileStatType(type); });
+    rows.Float(1, "ProfileStatsStatValue", ProfileStatsStatValue);
+    rows.Run(2, "ProfileStatsSetStatValue", [this] { ProfileStatsSetStatValue(); });
+    rows.Run(3, "ResetProfileStats", [this] { ResetProfileStats(); });
+
+    rows.Category("Task Event");
+    rows.Int(0, "TaskIndex", TaskIndex);
+    rows.Int(1, "TaskProgress", TaskProgress);
+    rows.Run(2, "TaskEventProgressTask", [this] { TaskEventProgressTask(); });
+    rows.Run(3, "TaskEventCompleteTask", [this] { TaskEventCompleteTask(); });
+    rows.Run(4, "TaskEventSkipTutorial", [] { PlayerPrefsManager::SetTaskEventTutorialCompleted(true); });
+    rows.Run(5, "ResetPrefsTaskEvent", [] {
+        PlayerPrefsManager::ResetTaskEventPrefs(RemoteValues::WonderWheelConfig()->SpinTokenMultipliers);
+        PlayerPrefsManager::SetTaskEventTutorialCompleted(false);
+        PlayerPrefsManager::SetTaskEventCurrentTasklistIndex(0);
+    });
+
+    rows.Category("Win Streak");
+    rows.Int(0, "WinStreak", WinStreak);
+    rows.Run(1, "AddWinStreak", [this] { AddWinStreak(); });
+    rows.Run(2, "ResetWinStreak",
+             [] { PlayerPrefsManager::ResetWinStreakPrefs(RemoteValues::WinStreakConfig()->MaxStreakCount); });
+
+    rows.Category("Battle Pass");
+    rows.Int(0, "BattlePassPoint", BattlePassPoint);
+    rows.Run(1, "AddBattlePassPoint", [this] { AddBattlePassPoint(); });
+    rows.Int(2, "BattlePassBonusBankPoint", BattlePassBonusBankPoint);
+    rows.Run(3, "AddBattlePassBonusBankPoint", [this] { AddBattlePassBonusBankPoint(); });
+    rows.Run(4, "ResetBattlePassPrefs", [this] { ResetBattlePassPrefs(); });
+
+    rows.Category("Dynamic Quest");
+    rows.Int(0, "StickmanCount", StickmanCount);
+    rows.Run(1, "AddStickman", [this] { AddStickman(); });
+    rows.Run(2, "ResetDynamicQuest", [] { DynamicQuestPlayerPrefs::ResetPrefs(); });
+
+    rows.Category("Wonder Wheel");
+    rows.Int(0, "WonderWheelTokenCount", WonderWheelTokenCount);
+    rows.Run(1, "AddWonderWheelTokenCount", [this] { AddWonderWheelTokenCount(); });
+    rows.Run(2, "ResetWonderWheelPrefs",
+             [] { PlayerPrefsManager::ResetWonderWheelPrefs(RemoteValues::WonderWheelConfig()->StartTokenCount); });
+    rows.Run(3, "SkipWonderWheelTutorial", [] { Service<WonderWheelManager>()->SkipTutorial(); });
+
+    rows.Category("Lucky Slot");
+    rows.Run(0, "ResetLuckySlot", [] { PlayerPrefsManager::ResetLuckySlotPrefs(); });
+
+    rows.Category("Shark Chase");
+    rows.Int(0, "SharkChaseCount", SharkChaseCount);
+    rows.Run(1, "AddSharkChase", [this] { AddSharkChase(); });
+    rows.Run(2, "ResetSharkChasePrefs", [this] { ResetSharkChasePrefs(); });
+
+    rows.Category("LeaderBoard");
+    rows.Int(0, "LeaderBoardLevel", LeaderBoardLevel);
+    rows.Run(1, "SetLeaderBoard", [this] { SetLeaderBoard(); });
+
+    rows.Category("Ladder Offer");
+    rows.Run(0, "ResetDefaultLadderOfferPrefs",
+             [] { PlayerPrefsManager::ResetLadderOfferPrefs(RemoteEventType::LadderOffer_Default); });
+    rows.Run(1, "ResetZigZagLadderOfferPrefs",
+             [] { PlayerPrefsManager::ResetLadderOfferPrefs(RemoteEventType::LadderOffer_ZigZag); });
+    rows.Run(2, "ResetWheelLadderOfferPrefs",
+             [] { PlayerPrefsManager::ResetLadderOfferPrefs(RemoteEventType::LadderOffer_Wheel); });
+
+    std::vector<std::unique_ptr<Option>> options = rows.Take();
+    for (const auto& option : options) {
+        option->onChanged.Add(this, [this, name = option->name] { OnPropertyChanged.Raise(name); });
+    }
+    OptionsRegistry::Current().AddContainer(this, std::move(options));
+}
+
+void CheatOptions::AddMoney() {
+    const auto wallet = Service<IWalletAPI>();
+    if (MoneyAmount < 0) {
+        wallet->Spend(Currency::Coins, Clamped(-int64_t(MoneyAmount)), WalletUpdateReason::cheat);
+    } else {
+        wallet->Earn(Currency::Coins, MoneyAmount, WalletUpdateReason::cheat, true);
+    }
+}
+
+void CheatOptions::AddTime() {
+    const int minutes =
+        Clamped(int64_t(Time_Minute) + int64_t(Time_Day) * kMinutesPerDay + int64_t(Time_Hour) * kMinutesPerHour);
+    addedMinutes_ = Shift(int64_t(addedMinutes_) + minutes);
+    const int shift = Shift(int64_t(PlayerPrefsManager::GetSRTimeExtraMinute()) + minutes);
+    PlayerPrefsManager::SetSRTimeExtraMinute(shift);
+    Log::Info("MINUTED ADDED: {} - TOTAL: {} - CURRENT LOCAL TIME: {}", minutes, shift,
+              InvariantTime(TamsikTime::Instance()->NowTime(true).AddMinutes(addedMinutes_)));
+    Time_Day = Time_Hour = Time_Minute = 0;
+}
+
+void CheatOptions::ResetTime() {
+    const int shift = Shift(PlayerPrefsManager::GetSRTimeExtraMinute());
+    PlayerPrefsManager::SetSRTimeExtraMinute(0);
+    Log::Info("TIME RESET - CURRENT LOCAL TIME: {}",
+              InvariantTime(TamsikTime::Instance()->NowTime(true).AddMinutes(-double(shift))));
+}
+
+void CheatOptions::ChangeSegment() {
+    Service<IAPSegmentManager>()->ChangeSegmentForce(Segment);
+}
+
+void CheatOptions::ResetSegment() {
+    Segment = IAPSegmentManager::NONE_SEGMENT;
+    Service<IAPSegmentManager>()->ChangeSegmentForce(Segment);
+}
+
+void CheatOptions::ProfileStatsSetStatValue() {
+    const int type = int(ProfileStatsStatType);
+    if (type < 0 || type >= int(kStatKeys.size())) return;
+    const auto storage = Service<IStorageAPI>();
+    if (ProfileStatsStatType == ProfileStatType::WinRate) {
+        const float rate = std::isnan(ProfileStatsStatValue) ? 0 : std::clamp(ProfileStatsStatValue, 0.0f, 100.0f);
+        const float rest = 100 - rate;
+        storage->SetInt("game_total_win_count", RoundedToEven(rate));
+        storage->SetInt("game_total_fail_count", RoundedToEven(rest));
+        storage->SetFloat(kStatKeys[size_t(type)], rate / (rate + rest) * 100);
+        return;
+    }
+    storage->SetInt(kStatKeys[size_t(type)], Truncated(ProfileStatsStatValue));
+}
+
+void CheatOptions::ResetProfileStats() {
+    for (int type = 0; type < int(kStatKeys.size()); ++type) {
+        ProfileStatsStatType = ProfileStatType(type);
+        ProfileStatsStatValue = 0;
+        ProfileStatsSetStatValue();
+    }
+}
+
+void CheatOptions::TaskEventProgressTask() {
+    Service<TaskEventManager>()->ProgressTask(TaskIndex, TaskProgress);
+}
+
+void CheatOptions::TaskEventCompleteTask() {
+    Service<TaskEventManager>()->CompleteTask(TaskIndex);
+}
+
+void CheatOptions::AddWinStreak() {
+    PlayerPrefsManager::SetWinStreakCurrentTier(CountPlus(PlayerPrefsManager::GetWinStreakCurrentTier(), WinStreak));
+}
+
+void CheatOptions::AddBattlePassPoint() {
+    const auto battlePass = Service<BattlePassWrapper>();
+    battlePass->BattlePassLevelEndAddToken(std::max(0, BattlePassPoint));
+    battlePass->ClearTicketsToShow();
+}
+
+void CheatOptions::AddBattlePassBonusBankPoint() {
+    BattlePassPrefManager::SetTotalBonusBankValue(
+        CountPlus(BattlePassPrefManager::GetTotalBonusBankValue(), BattlePassBonusBankPoint));
+}
+
+void CheatOptions::ResetBattlePassPrefs() {
+    BattlePassPrefManager::ResetPremiumStatus();
+    BattlePassPrefManager::SetPrefData(BattlePassPrefData());
+    BattlePassPrefManager::SetBattlePassEnterAmount(0);
+    BattlePassPrefManager::SetPremiumActive(false);
+}
+
+void CheatOptions::AddStickman() {
+    Service<DynamicQuestManager>()->GiveQuestCollectable(StickmanCount);
+}
+
+void CheatOptions::AddWonderWheelTokenCount() {
+    const auto wheel = Service<WonderWheelManager>();
+    const int tokens = wheel->Tokens();
+    wheel->AddToken(CountPlus(tokens, WonderWheelTokenCount) - tokens);
+}
+
+void CheatOptions::AddSharkChase() {
+    const auto chase = Service<SharkChaseManager>();
+    SharkChaseRecord record = chase->currentSharkChaseEventConfig();
+    record.Level = CountPlus(record.Level, SharkChaseCount);
+    chase->UpdateSharkChaseData(record);
+}
+
+void CheatOptions::ResetSharkChasePrefs() {
+    const auto chase = Service<SharkChaseManager>();
+    const SharkChaseRecord current = chase->currentSharkChaseEventConfig();
+    const SharkChaseEventConfig& config = chase->Config();
+    chase->UpdateSharkChaseData({.IsActive = current.IsActive,
+                                 .TotalPlayerCount = config.PlayerCount,
+                                 .RemainingPlayerCount = config.PlayerCount - 1,
+                                 .Level = 0,
+                                 .PlatformCount = config.PlatformCount,
+                                 .isFinished = false,
+                                 .endDate = current.endDate,
+                                 .IsShownIntroduction = true,
+                                 .ShownFinished = false,
+                                 .IsFailed = false});
+}
+
+void CheatOptions::SetLeaderBoard() {
+    if (const Ref<LeaderboardMediator> mediator = ServiceLocator::Find<LeaderboardMediator>()) {
+        mediator->SetScore(LeaderBoardLevel);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,233 @@
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "events/battle_pass/BattlePassPanelController.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
+#include "flow/rewards/RewardPanel.h"
+#include "play/BoardTest.h"
+#include "social/backend/Social.h"
+#include "social/profile/ProfileEditPanelController.h"
+#include "support/SocialServer.h"
+
+namespace game {
+namespace {
+
+class ProfileEditTest : public BoardTest {
+protected:
+    static Ref<ProfileEditPanelController> Panel() { return Service<ProfileEditPanelController>(); }
+    bool IsOpen() const { return Panel()->IsOpen(); }
+
+    /// Opens the panel from the top bar's profile button.
+    void OpenFromButton() {
+        TapButton("ProfileButton");
+        ASSERT_TRUE(WaitUntil([&] { return IsOpen() && CanTap("SaveButton"); })) << Screen();
+    }
+
+    /// Clears the name box and types the name into it, as a player does.
+    void TypeName(std::string_view name) {
+        if (!Panel()->nameInput->IsFocused()) TapName("NameField");
+        PressKey(Keystroke::Kind::Backspace, ProfileEditPanelController::kMaxNameLength + 5);
+        if (!name.empty()) Type(name);
+    }
+
+    /// Types the name, taps Save and answers the message that shows, or an empty text.
+    std::string Save(std::string_view name) {
+        TypeName(name);
+        TapButton("SaveButton");
+        Step();
+        return Panel()->message->IsActive() ? Panel()->message->GetText() : "";
+    }
+
+    std::string StoredProfile() const { return Get("profile_data").IsString() ? Get("profile_data").AsString() : ""; }
+
+    /// The names of the frames that the list shows, in its order.
+    std::vector<std::string> ShownFrames() const {
+        std::vector<std::string> names;
+        const Ref<Object> grid = Panel()->frames.front().button->SceneObject()->Parent();
+        for (const Ref<Object>& item : grid->Children()) {
+            if (item->IsActiveSelf()) names.push_back(item->Name());
+        }
+        return names;
+    }
+};
+
+// With the built-in defaults the panel opens by itself on the second chain of a run past level 2, with the keyboard
+// up, and checks each name before it stores one. Without leaderboards the save is local, and closes the panel.
+TEST_F(ProfileEditTest, TheForcedPanelOpensOnceAndSavesOnlyAUsableName) {
+    options.preferences.erase("edit_profile_shown");
+    OpenHome(5);
+    EXPECT_FALSE(IsOpen()) << "not on the first chain";
+    PlayHomeRoadLevel();
+    ASSERT_TRUE(WaitUntil([&] { return IsOpen(); })) << Screen();
+    EXPECT_EQ(Get("edit_profile_shown"), 1);
+    EXPECT_EQ(Get("leaderboard_edit_profile_shown"), 1);
+    EXPECT_TRUE(Panel()->nameInput->IsFocused()) << "the keyboard comes up";
+    EXPECT_TRUE(Input::WantsTextInput());
+    const std::string defaultName = Panel()->nameInput->GetText();
+    EXPECT_THAT(defaultName, testing::MatchesRegex("User_[0-9]+"));
+
+    const std::pair<std::string, std::string> refused[] = {
+        {defaultName, "This character is not supported"}, {"ab", "Type at least three characters"},
+        {"a b", "This character is not supported"},       {"   ", "This character is not supported"},
+        {"", "This character is not supported"},          {"ab!", "This character is not supported"},
+    };
+    for (const auto& [name, message] : refused) {
+        EXPECT_EQ(Save(name), message) << name;
+        EXPECT_TRUE(IsOpen()) << name;
+    }
+    EXPECT_FALSE(Get("profile_data").IsString()) << "nothing is stored before a usable name";
+    Wait(0.9);
+    EXPECT_TRUE(Sees("This character is not supported"));
+    Wait(0.2);
+    EXPECT_FALSE(Sees("This character is not supported")) << "a message stays for a second";
+
+    TypeName("abcdefghijklmnopqrst");
+    EXPECT_EQ(Panel()->nameInput->GetText(), "abcdefghijklmno") << "a name has at most 15 letters";
+    EXPECT_EQ(Save("abc"), "");
+    EXPECT_EQ(StoredProfile(), R"({"name":"abc","avatarID":0,"frameID":0})");
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(); })) << "with leaderboards off the local save closes the panel";
+
+    WinOnHomeRoad();
+    EXPECT_FALSE(IsOpen()) << "it opens once";
+    Restart();
+    WaitForHomeSteps();
+    WinOnHomeRoad();
+    EXPECT_FALSE(IsOpen()) << "also in the next run";
+}
+
+TEST_F(ProfileEditTest, LettersOfAnyScriptAndDigitsMakeAName) {
+    const std::pair<const char*, bool> names[] = {
+        {"Zo\u00eb", true},           {"\u00c5sa99", true}, {"\u6771\u4eac\u90fd", true},
+        {"\u0410\u043d\u044f", true}, {"abc_", false},      {"ab\u00a0c", false},
+        {"ab\U0001F68C", false},      {"a\u0301bc", false}, {"12", false},
+    };
+    for (const auto& [name, usable] : names) {
+        EXPECT_EQ(!ProfileEditPanelController::CheckName(name).has_value(), usable) << name;
+    }
+}
+
+TEST_F(ProfileEditTest, FramesShowInTheirOrderLockedOnesLastAndALockedOneExplainsItself) {
+    Config(R"({"profile_is_active": true, "profile_edit_frames_config": {"IsActive": true}})");
+    OpenHome(5);
+    Hub().OnUnlockNewProfileFrame.Raise(7);
+    EXPECT_TRUE(PlayerPrefsManager::GetHasProfileFrame(7)) << "a frame is owned in the frame that grants it";
+    OpenFromButton();
+    TapButton("FramesTab");
+    EXPECT_THAT(ShownFrames(), testing::ElementsAre("Frame0", "Frame2", "Frame3", "Frame4", "Frame7", "Frame1"))
+        << "frames 5 to 12 show once owned, and the battle pass's frame comes last while it is locked";
+
+    TapName("Frame1");
+    Wait(0.2);
+    EXPECT_TRUE(Sees("Buy Battle Pass to Unlock."));
+    EXPECT_EQ(Panel()->SelectedFrame(), 0) << "a locked frame is not chosen";
+    TapName("NameField");
+    EXPECT_FALSE(Sees("Buy Battle Pass to Unlock.")) << "a press elsewhere closes the bubble";
+
+    TapName("Frame7");
+    TapButton("AvatarsTab");
+    TapName("Avatar2");
+    EXPECT_EQ(Save("Rosa"), "");
+    EXPECT_EQ(StoredProfile(), R"({"name":"Rosa","avatarID":2,"frameID":7})");
+    EXPECT_FALSE(IsOpen());
+}
+
+// The reward page's Equip and the premium pass change the frame alone: a name or avatar left in the panel unsaved is
+// not taken along.
+TEST_F(ProfileEditTest, EquipAndThePremiumPassKeepTheStoredNameAndAvatar) {
+    Config(R"({"profile_is_active": true, "profile_edit_frames_config": {"IsActive": true}})");
+    options.preferences["profile_data"] = R"({"name":"Rosa","avatarID":1,"frameID":0})";
+    OpenHome(5);
+    OpenFromButton();
+    TypeName("Abandoned");
+    TapName("Avatar2");
+    TapButton("CloseButton");
+    ASSERT_FALSE(IsOpen());
+
+    int completions = 0;
+    Service<RewardPanel>()->ShowRewards({{"ProfileFrame", 9}}, [&] { ++completions; });
+    TapButton("Equip");
+    ASSERT_TRUE(WaitUntil([&] { return completions > 0 || CanTap("ClaimButton"); }));
+    EXPECT_EQ(StoredProfile(), R"({"name":"Rosa","avatarID":1,"frameID":9})");
+
+    BattlePassPrefManager::SetPremiumActive(true);
+    Service<BattlePassPanelController>()->OnPremiumActivated.Raise();
+    EXPECT_EQ(StoredProfile(), R"({"name":"Rosa","avatarID":1,"frameID":1})");
+    EXPECT_TRUE(PlayerPrefsManager::GetHasProfileFrame(1));
+}
+
+TEST(ProfileLooksTest, AnotherPlayersUnknownAvatarOrFrameShowsTheFirstOne) {
+    for (const int id : {-1, 3, 99}) EXPECT_EQ(AvatarPicture(id), ProfileAvatars().front()) << id;
+    for (const int id : {-1, 13, 99}) {
+        const ProfileFrameProperties frame = ProfileFrameForShowing(id);
+        EXPECT_EQ(frame.ID, 0) << id;
+        EXPECT_GT(frame.AvatarImageSize, 0) << id;
+    }
+    EXPECT_EQ(AvatarPicture(2), ProfileAvatars().at(2));
+    EXPECT_EQ(ProfileFrameForShowing(11).ID, 11);
+    EXPECT_TRUE(ProfileFrameForShowing(11).IsAnimated());
+}
+
+/// The panel against the real social server, with leaderboards on.
+class ProfileBackendTest : public ProfileEditTest {
+protected:
+    ProfileBackendTest() {
+        setenv("ALL_ABOARD_GAME_SECRET", std::string(kTestGameSecret).c_str(), 1);
+        options.settings["social_host"] = server.Url();
+        Config(R"({"is_leaderboard_active": true, "profile_is_active": true})");
+    }
+
+    /// The player's record as the server keeps it.
+    SocialServer::Json ServerPlayer() {
+        FinishRequests();
+        const std::string id = Social::GetPlayer().socialId;
+        return server
+            .Post("/proxy/api/v1/player/" + id + "/detail", SocialServer::Json::object(),
+                  Prefs().GetString("SocialDataStorePlayerToken"))
+            .body;
+    }
+
+    SocialServer server;
+};
+
+TEST_F(ProfileBackendTest, ASavedNameReachesTheServerAndARefusedOneRevertsToTheServersName) {
+    OpenHome(5);
+    FinishRequests();
+    const std::string serverName = Social::GetPlayer().playerName;
+    ASSERT_THAT(serverName, testing::StartsWith("User_"));
+
+    OpenFromButton();
+    TapName("Avatar2");
+    EXPECT_EQ(Save("Zo\u00eb42"), "");
+    FinishRequests();
+    Step();
+    EXPECT_FALSE(IsOpen()) << "the backend took it";
+    EXPECT_EQ(ServerPlayer().value("playerName", ""), "Zo\u00eb42");
+    EXPECT_EQ(ServerPlayer().value("profilePicture", ""), "2");
+
+    const auto CheckedName = ProfileEditPanelController::CheckName;
+    // Eleven letters that the panel takes, but too long for the server, which answers 400.
+    OpenFromButton();
+    const std::string tooLong = "\u6771\u4eac\u90fd\u6e0b\u8c37\u533a\u65b0\u5bbf\u533a\u6c60\u888b";
+    EXPECT_EQ(CheckedName(tooLong), std::nullopt);
+    TypeName(tooLong);
+    TapButton("SaveButton");
+    FinishRequests();
+    Step();
+    EXPECT_TRUE(IsOpen()) << "a refused name keeps the panel open";
+    EXPECT_TRUE(Sees("Invalid Username"));
+    EXPECT_EQ(Panel()->nameInput->GetText(), "Zo\u00eb42") << "the box shows the server's name";
+    EXPECT_EQ(StoredProfile(), "{\"name\":\"Zo\u00eb42\",\"avatarID\":2,\"frameID\":0}");
+    Wait(1.1);
+    EXPECT_FALSE(Sees("Invalid Username"));
+    EXPECT_EQ(ServerPlayer().value("playerName", ""), "Zo\u00eb42");
+
+    // With the server gone the save stands on the device and the panel closes.
+    ASSERT_TRUE(server.Stop());
+    EXPECT_EQ(Save("Offline1"), "");
+    FinishRequests();
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(); }, 5)) << Screen();
+    EXPECT_EQ(StoredProfile(), R"({"name":"Offline1","avatarID":2,"frameID":0})");
+}
+
+}  // namespace
+}  // namespace game
