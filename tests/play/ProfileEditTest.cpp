@@ -197,6 +197,8 @@ TEST_F(ProfileBackendTest, ASavedNameReachesTheServerAndARefusedOneRevertsToTheS
     FinishRequests();
     const std::string serverName = Social::GetPlayer().playerName;
     ASSERT_THAT(serverName, testing::StartsWith("User_"));
+    EXPECT_THAT(StoredProfile(), testing::StartsWith(fmt::format(R"({{"name":"{}","avatarID":)", serverName)))
+        << "until the player saves one, the profile is the server's player";
 
     OpenFromButton();
     TapName("Avatar2");
