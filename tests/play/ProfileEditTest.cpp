@@ -6,6 +6,9 @@
 #include "flow/rewards/RewardPanel.h"
 #include "play/BoardTest.h"
 #include "social/backend/Social.h"
+#include "social/leaderboard/LeaderboardMediator.h"
+#include "social/leaderboard/LeaderboardPage.h"
+#include "social/profile/LeaderBoardProfileView.h"
 #include "social/profile/ProfileEditPanelController.h"
 #include "support/SocialServer.h"
 
@@ -194,6 +197,8 @@ TEST_F(ProfileBackendTest, ASavedNameReachesTheServerAndARefusedOneRevertsToTheS
     FinishRequests();
     const std::string serverName = Social::GetPlayer().playerName;
     ASSERT_THAT(serverName, testing::StartsWith("User_"));
+    EXPECT_THAT(StoredProfile(), testing::StartsWith(fmt::format(R"({{"name":"{}","avatarID":)", serverName)))
+        << "until the player saves one, the profile is the server's player";
 
     OpenFromButton();
     TapName("Avatar2");
@@ -227,6 +232,40 @@ TEST_F(ProfileBackendTest, ASavedNameReachesTheServerAndARefusedOneRevertsToTheS
     FinishRequests();
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(); }, 5)) << Screen();
     EXPECT_EQ(StoredProfile(), R"({"name":"Offline1","avatarID":2,"frameID":0})");
+}
+
+// Other players' avatars and frames come from the server as they saved them, and may name none of this game's.
+TEST_F(ProfileBackendTest, BoardRowsShowOtherPlayersAvatarsAndFramesAndTheFirstOneForAnUnknownId) {
+    Config(R"({"profile_edit_frames_config": {"IsActive": true}})");
+    const std::tuple<const char*, int, int> rivals[] = {{"2", 11, 900}, {"77", 99, 800}, {"abc", 3, 700}};
+    for (const auto& [picture, badge, score] : rivals) {
+        const std::string token = server.Register(fmt::format("rival-{}", score));
+        server.Post("/proxy/api/v1/player/save", {{"profilePicture", picture}, {"badge", badge}}, token);
+        server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", score}, {"operation", "set"}}, token);
+    }
+    OpenHome(5);
+    TapButton("RankingTab");
+    ASSERT_TRUE(WaitUntil([&] {
+        FinishRequests();
+        return Sees("#3");
+    })) << Screen();
+
+    const std::tuple<const char*, std::string, int, bool> shown[] = {
+        {"Row1", ProfileAvatars().at(2), 11, true},
+        {"Row2", ProfileAvatars().front(), 0, false},
+        {"Row3", ProfileAvatars().front(), 3, false},
+    };
+    for (const auto& [row, avatar, frameID, animated] : shown) {
+        const Ref<Object> found = FindNamed(*Service<LeaderboardMediator>()->page->list->content, row);
+        ASSERT_TRUE(found) << row;
+        const auto view = FindNamed(*found, "Profile")->Find<LeaderBoardProfileView>();
+        EXPECT_EQ(view->frame.avatar->sprite, avatar) << row;
+        const ProfileFrameProperties frame = GetFramePropertyWithID(frameID);
+        const Ref<ui::Image> picture = animated ? view->frame.animatedFrame : view->frame.frame;
+        EXPECT_TRUE(picture->IsActiveAndEnabled()) << row;
+        EXPECT_EQ(picture->sprite, animated ? frame.Skeleton : frame.Sprite) << row;
+        EXPECT_EQ(picture->color, frame.Tint) << row;
+    }
 }
 
 }  // namespace

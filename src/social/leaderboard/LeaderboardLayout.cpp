@@ -4,6 +4,8 @@
 #include "flow/navbar/NavbarLayout.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/leaderboard/LeaderboardPage.h"
+#include "social/profile/LeaderBoardProfileView.h"
+#include "social/profile/ProfileFrames.h"
 
 namespace game {
 namespace {
@@ -23,8 +25,11 @@ void BuildRow(ui::Node content, int place, const BoardPlayer& player, bool own) 
     const kit::Swatch& swatch = own ? kit::Orange : kit::Cream;
     const ui::Node row =
         kit::Box(content, fmt::format("Row{}", place), kit::Chunky(swatch, 36, 8)).Size(kRowWidth, kRowHeight);
-    kit::Label(row, LeaderboardPage::PlaceText(place), 54, 160).At(-370, 0);
-    NameText(row, player.playerName, 460).At(-20, 0);
+    kit::Label(row, LeaderboardPage::PlaceText(place), 54, 130).At(-385, 0);
+    const Ref<LeaderBoardProfileView> profile = BuildLeaderBoardProfileView(row, 104);
+    ui::Node(profile).At(-255, 0);
+    profile->SetProfile(ReadAvatarID(player.profilePicture), player.status, player.badge);
+    NameText(row, player.playerName, 390).Pivot({0, 0.5f}).At(-185, 0);
     kit::Label(row, player.country, 40, 90).At(270, 0);
     kit::Label(row, fmt::format("{}", player.score), 54, 160).At(390, 0);
 }

@@ -1,10 +1,14 @@
 #include "social/leaderboard/LeaderboardMediator.h"
 
+#include <charconv>
+
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheLog.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "core/storage/StoredValue.h"
 #include "devtools/DeveloperGate.h"
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardConfig.h"
@@ -18,6 +22,9 @@ namespace {
 void LogError(const std::string& error) {
     OrvantheLog::LogError("Leaderboard", error);
 }
+
+/// A player whose backend record has no avatar gets one of these at random.
+constexpr int kFirstAvatars = 3;
 
 int CurrentLevel() {
     return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
@@ -43,6 +50,7 @@ bool LeaderboardMediator::IsMonthly() const {
 
 void LeaderboardMediator::OnSocialInitialize() {
     initialized_ = true;
+    StoreFirstProfile();
     const int boardId =
         IsMonthly() ? config_->MonthlyTournamentConfig.TournamentId : config_->GlobalTournamentConfig.TournamentId;
     leaderboard_.emplace(boardId);
@@ -97,6 +105,19 @@ void LeaderboardMediator::SetScore(int value) {
 void LeaderboardMediator::RefreshScore() {
     if (!isLeaderBoardActive_ || !leaderboard_) return;
     if (const auto own = leaderboard_->GetBoardPlayer()) SetScore(own->score);
+}
+
+void LeaderboardMediator::StoreFirstProfile() {
+    if (ReadStoredRecord<ProfileData>("profile_data")) return;
+    const Player player = Social::GetPlayer();
+    const std::string& picture = player.profilePicture;
+    int avatar = 0;
+    const auto [end, error] = std::from_chars(picture.data(), picture.data() + picture.size(), avatar);
+    if (picture.empty() || error != std::errc() || end != picture.data() + picture.size()) {
+        avatar = Random::Looks().Range(0, kFirstAvatars);
+    }
+    PlayerPrefsManager::SetProfileData({player.playerName, avatar, player.badge});
+    Hub().OnProfileImageChanged.Raise();
 }
 
 bool LeaderboardMediator::UpdatePlayer(const std::string& name, int avatarID, bool premium, int frameID,

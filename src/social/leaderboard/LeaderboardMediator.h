@@ -45,6 +45,8 @@ public:
 
 private:
     void OnSocialInitialize();
+    /// Until the player saves a profile, it is the backend's player: its name, picture and badge.
+    void StoreFirstProfile();
     void OnLeaderboardInitialize();
     void OnLevelFinished(bool isWin);
     bool IsMonthly() const;

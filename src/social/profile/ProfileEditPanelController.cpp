@@ -1,7 +1,6 @@
 #include "social/profile/ProfileEditPanelController.h"
 
 #include <locale.h>
-#include <charconv>
 #include <cwctype>
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
@@ -34,12 +33,6 @@ bool IsLetterOrDigit(char32_t letter) {
     if (letter < 0x80) return std::isalnum(int(letter)) != 0;
     static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
     return unicode && iswalnum_l(wint_t(letter), unicode) != 0;
-}
-
-int ParsedAvatar(const std::string& picture) {
-    int id = 0;
-    const auto [end, error] = std::from_chars(picture.data(), picture.data() + picture.size(), id);
-    return error == std::errc() && end == picture.data() + picture.size() ? id : 0;
 }
 
 Ref<LeaderboardMediator> Mediator() {
@@ -214,7 +207,7 @@ void ProfileEditPanelController::OnFailed() {
     const auto mediator = Mediator();
     if (!mediator || !mediator->IsLeaderBoardActive() || !mediator->GetLeaderboard()) return;
     const Player player = Social::GetPlayer();
-    const ProfileData reverted{player.playerName, ParsedAvatar(player.profilePicture), 0};
+    const ProfileData reverted{player.playerName, ReadAvatarID(player.profilePicture), 0};
     PlayerPrefsManager::SetProfileData(reverted);
     Hub().OnProfileImageChanged.Raise();
     nameInput->SetText(reverted.name);

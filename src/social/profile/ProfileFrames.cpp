@@ -1,5 +1,7 @@
 #include "social/profile/ProfileFrames.h"
 
+#include <charconv>
+
 #include "core/config/RemoteValues.h"
 #include "core/storage/PlayerPrefsManager.h"
 
@@ -72,6 +74,12 @@ const std::vector<std::string>& ProfileAvatars() {
 std::string AvatarPicture(int id) {
     const auto& avatars = ProfileAvatars();
     return id >= 0 && id < int(avatars.size()) ? avatars[size_t(id)] : avatars.front();
+}
+
+int ReadAvatarID(std::string_view picture) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(picture.data(), picture.data() + picture.size(), id);
+    return error == std::errc() && end == picture.data() + picture.size() ? id : 0;
 }
 
 std::string CurrentProfileImage() {

@@ -39,6 +39,8 @@ ProfileFrameProperties ProfileFrameForShowing(int id);
 const std::vector<std::string>& ProfileAvatars();
 /// The picture of that avatar id; the first one for an id that names none, as another player's may.
 std::string AvatarPicture(int id);
+/// The avatar id that the backend keeps as a player's picture; 0 for a picture that is no number.
+int ReadAvatarID(std::string_view picture);
 /// The picture of the player's stored avatar.
 std::string CurrentProfileImage();
 
