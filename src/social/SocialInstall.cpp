@@ -17,7 +17,7 @@ void InstallSocial() {
     AddService<TournamentManager>("TournamentManager");
     AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
     const auto leaderboard = AddService<LeaderboardMediator>("LeaderboardMediator");
-    leaderboard->page = BuildLeaderboardPage();
+    BuildLeaderboardPage(leaderboard);
     ServiceLocator::Add<ILeaderboardMediator>(leaderboard);
     InstallTeams();
     InstallSharkChase(AddService<SharkChaseManager>("SharkChaseManager"));

@@ -103,6 +103,30 @@ void Tournament::GetBoard(BoardCallback onResponse) {
                     [onResponse](const SocialAnswer& answer) { Call(onResponse, BoardOf(answer)); });
 }
 
+void TournamentResult::GetBoard(Owner owner,
+                                std::function<void(std::optional<std::vector<BoardPlayer>>)> onResponse) const {
+    SocialOps::Post(
+        owner, "/tournament/get_board", EditionFields(data), Timeout("tournament_base_timeout"),
+        [onResponse](const SocialAnswer& answer) {
+            if (!answer.Delivered() || !answer.record.IsObject() || !answer.record["boardPlayers"].IsArray())
+                return Call(onResponse, std::optional<std::vector<BoardPlayer>>());
+            Call(onResponse, std::optional(BoardOf(answer)));
+        });
+}
+
+void TournamentResult::Claim(Owner owner, Action onResponse, Failure onError) const {
+    if (data.tournamentState != TournamentState::Completed)
+        return Call(onError, std::string("Tournament is not completed."));
+    SocialOps::Post(owner, "/tournament/result/claim", EditionFields(data), Timeout("tournament_base_timeout"),
+                    [onResponse, onError](const SocialAnswer& answer) {
+                        if (!answer.Delivered()) return Call(onError, TournamentError(answer));
+                        Call(onResponse);
+                        // The settled edition leaves the results; whoever listens hears of it.
+                        const auto manager = TournamentManager::Instance();
+                        manager->FetchResults([manager] { manager->onTournamentsUpdated_.Raise(); });
+                    });
+}
+
 void TournamentManager::OnCreate() {
     ServiceLocator::Add<TournamentManager>(this);
 }
@@ -133,6 +157,19 @@ Tournament* TournamentManager::GetTournamentById(int tournamentId) {
     for (const auto& tournament : self->tournaments_)
         if (tournament->TournamentId() == tournamentId) return tournament.get();
     return nullptr;
+}
+
+std::optional<TournamentResult> TournamentManager::GetTournamentResultById(int tournamentId) {
+    const auto self = Instance();
+    if (!self->initialized_) {
+        OrvantheLog::LogError("SocialTournament", "TournamentManager is not initialized.");
+        return std::nullopt;
+    }
+    std::optional<TournamentResult> latest;
+    for (const TournamentData& data : self->results_)
+        if (data.tournamentID == tournamentId && (!latest || data.scheduleID > latest->data.scheduleID))
+            latest = TournamentResult{data};
+    return latest;
 }
 
 void TournamentManager::IsOnline(std::function<void(bool)> onResult) {
@@ -232,6 +269,24 @@ void TournamentManager::FetchMine(Action onComplete) {
                                   id["scheduleId"].AsInt() == tournament->data.scheduleID;
                     }
                     if (joined) tournament->HasJoined = true;
+                }
+            }
+            FetchResults(onComplete);
+        },
+        /*withRequestId=*/false);
+}
+
+void TournamentManager::FetchResults(Action onComplete) {
+    SocialOps::Post(
+        this, "/tournament/result", GeneralRequest(), Timeout("tournament_base_timeout"),
+        [this, onComplete](const SocialAnswer& answer) {
+            // Without an answer the results last heard stand.
+            if (answer.Delivered() && answer.record.IsObject() && answer.record["myTournamentResults"].IsArray()) {
+                try {
+                    std::vector<TournamentData> results;
+                    ReadJson(answer.record["myTournamentResults"], results);
+                    results_ = std::move(results);
+                } catch (const JsonError&) {
                 }
             }
             Call(onComplete);

@@ -29,6 +29,20 @@ public:
     void GetBoard(BoardCallback onResponse);
 };
 
+/// A finished edition that the player joined and has not settled yet.
+class TournamentResult {
+public:
+    using Failure = Tournament::Failure;
+
+    TournamentData data;
+
+    int TournamentId() const { return data.tournamentID; }
+    /// The final board, or none when it could not be had: an edition is never settled on a board that did not come.
+    void GetBoard(Owner owner, std::function<void(std::optional<std::vector<BoardPlayer>>)> onResponse) const;
+    /// Settles the edition at the backend, which accepts it once; refused unless the edition is completed.
+    void Claim(Owner owner, Action onResponse, Failure onError) const;
+};
+
 /// The backend's tournaments, polled, with the player's joined editions and the offline score queues pushed out.
 class TournamentManager : public Component {
 public:
@@ -39,6 +53,8 @@ public:
     static bool IsInitialized();
     /// The listed tournament of that id, or none.
     static Tournament* GetTournamentById(int tournamentId);
+    /// The player's unsettled result of that tournament with the latest schedule, or none.
+    static std::optional<TournamentResult> GetTournamentResultById(int tournamentId);
     static int64_t GetServerTime();
     /// The health check of the backend.
     static void IsOnline(std::function<void(bool)> onResult);
@@ -47,16 +63,19 @@ public:
 
 private:
     friend class Tournament;
+    friend class TournamentResult;
 
     static Ref<TournamentManager> Instance();
     Routine Poll();
     void Fetch(Action onComplete);
     void ApplyTournaments(const TournamentsResponse& response);
     void FetchMine(Action onComplete);
+    void FetchResults(Action onComplete);
     void SyncOfflineScores();
     void SyncOfflineScores(int tournamentId, int scheduleId);
 
     std::vector<std::unique_ptr<Tournament>> tournaments_;
+    std::vector<TournamentData> results_;
     std::vector<Action> waiting_;
     bool started_ = false;
     bool initialized_ = false;
