@@ -123,6 +123,8 @@ bool LeaderboardMediator::IsFinishedWeeklyTournament() const {
 
 void LeaderboardMediator::OnTournamentsUpdated() {
     IsFinishedWeeklyLeaderboardTournament();
+    // A new edition that began since the last check is joined at once, as the home screen's turn would.
+    if (IsWeeklyOffered() && weeklyPage->IsInitialized() && !IsFinishedWeeklyTournament()) CheckWeeklyTournament();
     // A poll is the moment to try the backend again with what waits for it.
     SyncOfflineScores();
 }
@@ -143,7 +145,10 @@ void LeaderboardMediator::CheckWeeklyTournament() {
 void LeaderboardMediator::IsFinishedWeeklyLeaderboardTournament() {
     if (!IsWeeklyOffered() || !IsFinishedWeeklyTournament() || !weeklyPage->IsInitialized()) return;
     const bool screenOpen = page->SceneObject()->IsActive();
-    if (screenOpen && isOnWeekly_) return weeklyPage->SetData();
+    if (screenOpen && isOnWeekly_) {
+        if (!weeklyPage->ShowsResult()) weeklyPage->SetData();
+        return;
+    }
     if (!screenOpen) {
         isOnWeekly_ = true;
         ChangePage();

@@ -170,6 +170,7 @@ std::string WeeklyLeaderBoardController::FirstWeek() const {
 
 void WeeklyLeaderBoardController::OnEnable() {
     resultPanel->SetActive(false);
+    if (!settling_) resultLoaded_ = false;
     ShowUnlockedOrLocked();
 }
 
@@ -192,8 +193,8 @@ void WeeklyLeaderBoardController::SetData() {
     if (const auto result = TournamentManager::GetTournamentResultById(config->WeeklyTournamentId)) {
         remainingTime->Initialize(false);
         remainingTime->SetText("FINISHED");
-        if (settling_) return;
-        resultLoaded_ = false;
+        if (ShowsResult()) return;
+        emptyText->SetText("");
         const Ref<WeeklyLeaderBoardController> self = this;
         result->GetBoard(this, [self](std::optional<std::vector<BoardPlayer>> board) {
             if (!self) return;
@@ -255,7 +256,8 @@ void WeeklyLeaderBoardController::DrawBoard(std::vector<BoardPlayer> players) {
     listRows_ = std::move(ranked);
     list->SetCount(int(listRows_.size()));
     emptyText->SetText(players.empty() ? "Win a level to enter this week's board." : "");
-    if (!PlayerPrefsManager::GetWeeklyLeaderboardTutorialShown()) {
+    // The first running board that the player sees comes with the rules; a result panel is not covered by them.
+    if (!resultPanel->IsActiveSelf() && !PlayerPrefsManager::GetWeeklyLeaderboardTutorialShown()) {
         PlayerPrefsManager::SetWeeklyLeaderboardTutorialShown(true);
         ShowInfo();
     }
@@ -268,9 +270,14 @@ void WeeklyLeaderBoardController::ShowInfo() {
 void WeeklyLeaderBoardController::JoinWeeklyTournament(std::function<void(Tournament&)> onSuccess, Action onFailed) {
     Tournament* tournament = mediator_ ? mediator_->WeeklyTournament() : nullptr;
     if (!tournament) return Call(onFailed);
+    // One join at a time: a page that asks meanwhile draws the edition once the running join is in.
+    if (joining_) return;
+    joining_ = true;
     const std::string firstWeek = FirstWeek();
+    const Ref<WeeklyLeaderBoardController> self = this;
     tournament->Join(
-        [tournament, onSuccess, firstWeek](const std::vector<BoardPlayer>& board) {
+        [self, tournament, onSuccess, firstWeek](const std::vector<BoardPlayer>& board) {
+            if (self) self->joining_ = false;
             const int64_t left = tournament->GetRemainingSeconds();
             Service<ITrackAPI>()->TrackWeeklyLeaderboardTournamentStarted(
                 fmt::format("{}", tournament->TournamentId()), LocalDateText(tournament->data.startDateUnix),
@@ -280,7 +287,8 @@ void WeeklyLeaderBoardController::JoinWeeklyTournament(std::function<void(Tourna
                             LocalDateText(tournament->data.endDateUnix)));
             Call(onSuccess, *tournament);
         },
-        [onFailed](const std::string& error) {
+        [self, onFailed](const std::string& error) {
+            if (self) self->joining_ = false;
             Log(error);
             Call(onFailed);
         },

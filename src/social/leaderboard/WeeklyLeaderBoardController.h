@@ -71,6 +71,8 @@ public:
     int GetMyScore() const;
     /// The player's index on the board last drawn, as the backend ranked it; -1 when absent.
     int GetRank() const;
+    /// The final board of an ended edition is drawn under its result panel, or its claim is on its way.
+    bool ShowsResult() const { return resultLoaded_ || settling_; }
     void OnClickClaimButton();
     void ShowInfo();
 
@@ -117,6 +119,7 @@ private:
     bool resultLoaded_ = false;
     /// A claim is on its way.
     bool settling_ = false;
+    bool joining_ = false;
 };
 
 }  // namespace game
