@@ -54,7 +54,7 @@ void BuildPlayersPage(Ref<LeaderboardPage> page, ui::Node frame) {
     const ui::Node body = players.Child("Body").Stretch({40, 200, 40, 190});
     page->list = kit::RecyclingList(body, kRowHeight, kRowSpacing, 10).Named("PlayersList");
     page->buildRow = BuildPlayerRow;
-    page->emptyText = kit::Paragraph(body, "The board is on its way.", 50, 800);
+    page->emptyText = kit::Label(body, "The board is on its way.", 50, 800);
 
     const ui::Node own = kit::Box(players, "OwnRow", kit::Chunky(kit::Orange, 36, 8))
                              .Anchor(ui::kBottom)
@@ -110,12 +110,13 @@ Ref<WeeklyLeaderBoardItem> BuildWinnerRow(ui::Node parent, int place) {
 void BuildResultPanel(Ref<WeeklyLeaderBoardController> weekly, ui::Node page) {
     const ui::Node panel = page.Child("ResultPanel").Stretch().Hidden();
     kit::Box(panel, "Shade", kit::Flat(kit::kNavy.WithAlpha(0.55f), 40)).Stretch().Add<ui::HitArea>();
-    const ui::Node card = kit::Box(panel, "Card", kit::Chunky(kit::Indigo, 50, 12)).Size(860, 620).At(0, 60);
-    kit::Label(card, "WEEK OVER", 70, 760).At(0, 220);
-    kit::Icon(card, "trophy", 150).At(-260, 60);
-    weekly->resultTitle = kit::Label(card, "", 110, 360).At(60, 60);
-    weekly->resultText = kit::Paragraph(card.Child("Text").Size(760, 130).At(0, -100), "", 44, 760);
-    weekly->claimButton = kit::Button(card, "Claim", kit::Green, {480, 150}).Named("WeeklyClaimButton").At(0, -240);
+    const ui::Node card = kit::Box(panel, "Card", kit::Chunky(kit::Indigo, 50, 12)).Size(860, 680).At(0, 60);
+    kit::Label(card, "WEEK OVER", 70, 760).At(0, 250);
+    const ui::Node inside = kit::Box(card, "Inside", kit::Flat(kit::Cream.top, 36)).Size(780, 340).At(0, 20);
+    kit::Icon(inside, "trophy", 150).At(-220, 70);
+    weekly->resultTitle = kit::Label(inside, "", 110, 360).At(60, 70);
+    weekly->resultText = kit::Paragraph(inside.Child("Text").Size(720, 130).At(0, -90), "", 44, 720);
+    weekly->claimButton = kit::Button(card, "Claim", kit::Green, {480, 150}).Named("WeeklyClaimButton").At(0, -250);
     weekly->claimButtonText = weekly->claimButton->label;
     weekly->resultPanel = panel;
 }
@@ -149,7 +150,7 @@ void BuildWeeklyPage(Ref<LeaderboardPage> page, ui::Node frame) {
     const ui::Node unlock = root.Child("UnlockPanel").Size(900, 600).Hidden();
     kit::Icon(unlock, "lock", 220).At(0, 140);
     weekly->unlockLevelText = kit::Label(unlock, "", 70, 880).At(0, -40);
-    kit::Paragraph(unlock.Child("Text").Size(800, 160).At(0, -170), "Win levels to enter the weekly league.", 46, 800);
+    kit::Label(unlock, "Win levels to enter the weekly league.", 46, 800).At(0, -170);
     weekly->unlockPanel = unlock;
 
     const ui::Node content = root.Child("WeeklyContent").Stretch({0, 110, 0, 0});
@@ -162,7 +163,7 @@ void BuildWeeklyPage(Ref<LeaderboardPage> page, ui::Node frame) {
     const ui::Node body = content.Child("Body").Stretch({40, 3 * kWinnerHeight + 20, 40, 20});
     weekly->list = kit::RecyclingList(body, kRowHeight, kRowSpacing, 10).Named("WeeklyList");
     weekly->buildRow = BuildWeeklyRow;
-    weekly->emptyText = kit::Paragraph(body, "", 46, 800);
+    weekly->emptyText = kit::Label(body, "", 46, 800);
 
     BuildResultPanel(weekly, root);
     BuildInfoPanel(weekly);

@@ -76,6 +76,7 @@ void LeaderboardMediator::OnCreate() {
 
 void LeaderboardMediator::Start() {
     if (!isLeaderBoardActive_) return;
+    weeklyPage->config = weekly_;
     SetWeeklyUI();
     page->weeklyTab->onClick.Add(this, &LeaderboardMediator::OnClickWeeklyButton);
     page->playersTab->onClick.Add(this, &LeaderboardMediator::OnClickPlayersButton);
@@ -101,7 +102,6 @@ void LeaderboardMediator::OnSocialInitialize() {
         IsMonthly() ? config_->MonthlyTournamentConfig.TournamentId : config_->GlobalTournamentConfig.TournamentId;
     leaderboard_.emplace(boardId);
     leaderboard_->Init(this, [this] { OnLeaderboardInitialize(); }, LogError);
-    weeklyPage->config = weekly_;
     TournamentManager::Init([this] {
         if (IsWeeklyOffered()) {
             weeklyPage->Initialize(this);

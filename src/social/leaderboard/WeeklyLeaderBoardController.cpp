@@ -162,6 +162,8 @@ void WeeklyLeaderBoardController::OnCreate() {
 
 void WeeklyLeaderBoardController::Initialize(Ref<LeaderboardMediator> mediator) {
     mediator_ = mediator;
+    // A page that opened before the tournaments were known draws them now.
+    if (SceneObject()->IsActive()) ShowUnlockedOrLocked();
 }
 
 std::string WeeklyLeaderBoardController::FirstWeek() const {
@@ -169,7 +171,11 @@ std::string WeeklyLeaderBoardController::FirstWeek() const {
 }
 
 void WeeklyLeaderBoardController::OnEnable() {
+    // Until the board comes, only the countdown and a word that it is coming.
     resultPanel->SetActive(false);
+    winnersPanel->SetActive(false);
+    list->SetCount(0);
+    emptyText->SetText("The board is on its way.");
     if (!settling_) resultLoaded_ = false;
     ShowUnlockedOrLocked();
 }
