@@ -236,6 +236,28 @@ TEST_F(LeaderboardTest, AMonthlyWinWithoutTheBackendWaitsAndGoesOutOnceOnReconne
     EXPECT_EQ(ServerScore(5), 2) << "nothing goes out twice";
 }
 
+TEST_F(LeaderboardTest, BuyingThePremiumPassSendsThePremiumStatusOnceAndAStartSendsNone) {
+    Config(R"({"events_config_v3": {"Events": [{"EventType": "BattlePass", "IsActive": true,
+        "TimeType": "Monthly", "StartHour": 0, "EndHour": 23, "StartLevel": 1}]},
+        "battle_pass_event_config_v3": {"IsActive": true, "PremiumPassProductID": "vantor_battlepass_premium"}})");
+    OpenHome(7);
+    ASSERT_TRUE(WaitForServerScore(4, 7));
+    EXPECT_TRUE(proxy.Bodies("player/save").empty());
+
+    TapButton("BattlePassButton");
+    if (Sees("How it works")) TapButton("PassInfoClose");
+    TapButton("UnlockPremiumButton");
+    TapButton("BuyPremiumPassButton");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitReal([&] { return !proxy.Bodies("player/save").empty(); }));
+    for (int second = 0; second < 2; ++second) WaitReal([] { return false; }, 1);
+    const auto saves = proxy.Bodies("player/save");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].at("status"), 1);
+    EXPECT_EQ(saves[0].at("playerName"), Social::GetPlayer().playerName) << "the rest of the record as it stands";
+    EXPECT_EQ(Social::GetPlayer().status, 1) << "the saved record is the player's now";
+}
+
 /// How an ended weekly edition is settled, by the player's final place.
 struct ResultCase {
     /// The scores of the rivals; the player wins one level.
