@@ -50,6 +50,14 @@ void BuildPlayersPage(Ref<LeaderboardPage> page, ui::Node frame) {
     page->worldTab = kit::Button(tabs, "World", kit::Blue, {380, 110}).Named("WorldTab");
     page->localTab = kit::Button(tabs, "Local", kit::Teal, {380, 110}).Named("LocalTab");
     page->scoreLabel = kit::Label(players, "Level", 44, 200).Anchor(ui::kTop).At(390, -165);
+    const ui::Node timer = kit::Box(players, "MonthlyTimer", kit::Flat(kit::kNavy.WithAlpha(0.55f), 30))
+                               .Size(360, 64)
+                               .Anchor(ui::kTop)
+                               .At(-280, -165)
+                               .Hidden();
+    kit::Icon(timer, "clock", 46).Anchor(ui::kMiddleLeft).At(38, 0);
+    page->monthlyRemainingTime = kit::Label(timer, "", 38, 260).At(24, 0).Add<RemainingTimeText>();
+    page->monthlyTimer = timer;
 
     const ui::Node body = players.Child("Body").Stretch({40, 200, 40, 190});
     page->list = kit::RecyclingList(body, kRowHeight, kRowSpacing, 10).Named("PlayersList");

@@ -7,6 +7,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheLog.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
 #include "events/battle_pass/BattlePassPanelController.h"
@@ -168,6 +169,15 @@ Routine LeaderboardMediator::WaitForCompleted() {
 void LeaderboardMediator::OnLeaderboardInitialize() {
     OrvantheLog::Log("Leaderboard", "Leaderboard Initialized!");
     if (config_->GlobalTournamentConfig.IsActive) SetScore(CurrentLevel());
+    if (IsMonthly()) {
+        const Ref<RemainingTimeText> countdown = page->monthlyRemainingTime;
+        page->monthlyTimer->SetActive(true);
+        countdown->Initialize(false);
+        countdown->SetEndTime("monthly_leaderboard_time",
+                              DateTime::FromUnixMilliseconds(leaderboard_->GetNextUnixSeconds() * 1000), [countdown] {
+                                  if (countdown) countdown->SetText("FINISHED");
+                              });
+    }
     if (IsMonthly()) {
         // The period's bookkeeping: "finished" for a period that has ended since it was last seen, "started" for
         // the one that runs now.

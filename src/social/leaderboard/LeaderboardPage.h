@@ -21,6 +21,8 @@ public:
 /// The leaderboard screen: the page tabs, when the weekly tournament exists, and the players page with the world or
 /// the local list of a board, whose rows are recycled, and the player's own row pinned below it while the list does
 /// not show it.
+class RemainingTimeText;
+
 class LeaderboardPage : public Component {
 public:
     /// Draws the lists of a board; `ownSocialId` finds the player's row.
@@ -35,6 +37,9 @@ public:
 
     Ref<ui::Text> title;
     Ref<ui::Text> scoreLabel;
+    /// The countdown to the monthly board's reset, shown with that board only.
+    Ref<Object> monthlyTimer;
+    Ref<RemainingTimeText> monthlyRemainingTime;
     Ref<Object> pageTabs;
     Ref<ui::Button> weeklyTab;
     Ref<ui::Button> playersTab;
