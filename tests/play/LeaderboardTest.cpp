@@ -328,11 +328,25 @@ TEST_P(WeeklyResultTest, TheEndedEditionIsSettledOnceFromItsResultPanel) {
         server.Start();
     }
     proxy.Clear();
-    TapButton(c.button);
+    if (prize) {
+        // The backend settles the edition, but the game ends before its answer is read: the next start asks
+        // again, hears that the edition is settled, and pays the prize once.
+        TapButton("Claim");
+        for (int frame = 0; frame < 600 && proxy.Bodies("tournament/result/claim").empty(); ++frame) Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        Kill();
+        ASSERT_EQ(proxy.Bodies("tournament/result/claim").size(), 1u);
+        Restart();
+        WaitForHomeSteps();
+    } else {
+        TapButton(c.button);
+    }
     ASSERT_TRUE(WaitReal([&] { return !proxy.Bodies("tournament/result/claim").empty(); }));
-    EXPECT_EQ(proxy.Bodies("tournament/result/claim")[0].at("scheduleID"), 7);
+    EXPECT_EQ(proxy.Bodies("tournament/result/claim").back().at("scheduleID"), 7);
     if (prize) {
         WaitForText("REWARDS");
+        EXPECT_THAT(proxy.ErrorCodes("tournament/result/claim"), testing::ElementsAre(0, 4007))
+            << "the second claim heard that the edition was settled already";
         EXPECT_EQ(Coins(), coins + 500) << "the prize is the coins of its tier, without the unknown \"Lives\"";
         const auto claimed = EventsNamed("weekly_reward_claim");
         ASSERT_EQ(claimed.size(), 1u);
@@ -346,8 +360,9 @@ TEST_P(WeeklyResultTest, TheEndedEditionIsSettledOnceFromItsResultPanel) {
     ASSERT_TRUE(WaitReal([&] { return JoinedAfter(7); })) << "the next edition is joined";
     EXPECT_FALSE(Service<LeaderboardMediator>()->IsFinishedWeeklyTournament());
     for (int second = 0; second < 3; ++second) WaitReal([] { return false; }, 1);
-    EXPECT_EQ(proxy.Bodies("tournament/result/claim").size(), 1u);
+    EXPECT_EQ(proxy.Bodies("tournament/result/claim").size(), prize ? 2u : 1u);
     EXPECT_EQ(Coins(), coins + (prize ? 500 : 0)) << "paid once";
+    EXPECT_FALSE(Prefs().HasKey("weekly_leaderboard_pending_claim"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, WeeklyResultTest,

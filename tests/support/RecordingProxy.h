@@ -16,6 +16,8 @@ public:
         /// Below "/proxy/api/v1", such as "leaderboard/4/score"; "/" for the health check.
         std::string route;
         Json body;
+        /// The error code of the backend's refusal; 0 while the answer is on its way and for a success.
+        int64_t errorCode = 0;
     };
 
     explicit RecordingProxy(const SocialServer& server)
@@ -36,6 +38,13 @@ public:
             if (request.route == route) bodies.push_back(request.body);
         return bodies;
     }
+    /// The error codes that answered the requests to that route, in order; 0 for a success.
+    std::vector<int64_t> ErrorCodes(std::string_view route) const {
+        std::vector<int64_t> codes;
+        for (const Request& request : Requests())
+            if (request.route == route) codes.push_back(request.errorCode);
+        return codes;
+    }
     /// The routes in the order sent.
     std::vector<std::string> Routes() const {
         std::vector<std::string> routes;
@@ -51,8 +60,10 @@ private:
     void Forward(const httplib::Request& request, httplib::Response& response) {
         std::string route = request.path;
         if (constexpr std::string_view api = "/proxy/api/v1/"; route.starts_with(api)) route = route.substr(api.size());
+        size_t index = 0;
         {
             std::lock_guard lock(mutex_);
+            index = requests_.size();
             requests_.push_back({route, Json::parse(request.body, nullptr, false)});
         }
         httplib::Client client(target_);
@@ -67,6 +78,11 @@ private:
             return;
         }
         response.status = answer->status;
+        if (answer->status >= 400) {
+            const Json error = Json::parse(answer->body, nullptr, false);
+            std::lock_guard lock(mutex_);
+            if (index < requests_.size() && error.is_object()) requests_[index].errorCode = error.value("ErrorCode", 0);
+        }
         if (answer->has_header("X-Player-Token"))
             response.set_header("X-Player-Token", answer->get_header_value("X-Player-Token"));
         response.set_content(answer->body, answer->get_header_value("Content-Type"));

@@ -104,10 +104,9 @@ void LeaderboardMediator::OnSocialInitialize() {
     leaderboard_.emplace(boardId);
     leaderboard_->Init(this, [this] { OnLeaderboardInitialize(); }, LogError);
     TournamentManager::Init([this] {
-        if (IsWeeklyOffered()) {
-            weeklyPage->Initialize(this);
-            CheckWeeklyTournament();
-        }
+        weeklyPage->Initialize(this);
+        weeklyPage->SettlePendingClaim();
+        CheckWeeklyTournament();
         TournamentManager::OnTournamentsUpdated().Add(this, &LeaderboardMediator::OnTournamentsUpdated);
     });
 }

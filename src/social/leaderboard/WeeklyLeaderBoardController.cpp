@@ -14,6 +14,7 @@
 #include "flow/rewards/RewardPanel.h"
 #include "flow/rewards/RewardUI.h"
 #include "platform/Device.h"
+#include "platform/json/Records.h"
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/leaderboard/TournamentManager.h"
@@ -50,6 +51,32 @@ std::string Joined(const std::vector<RewardData>& rewards, auto field) {
         text += field(reward);
     }
     return text;
+}
+
+/// A prize whose claim is on its way, stored before it is sent and removed in the frame that pays it.
+struct PendingClaim {
+    TournamentData Edition;
+    int Place = 0;
+    RewardWrapperData Prize;
+    JSON_FIELDS(Edition, Place, Prize)
+};
+
+constexpr std::string_view kPendingClaimKey = "weekly_leaderboard_pending_claim";
+
+std::optional<PendingClaim> LoadPendingClaim() {
+    const std::string text = Device::Current().Prefs().GetString(kPendingClaimKey);
+    if (text.empty()) return std::nullopt;
+    try {
+        return FromJson<PendingClaim>(text);
+    } catch (const JsonError& error) {
+        OrvantheLog::LogError("Leaderboard", error.what());
+        return std::nullopt;
+    }
+}
+
+/// The backend's answer to a second claim of an edition that it has settled already.
+bool ClaimedAlready(const std::string& error) {
+    return error.starts_with("Error 4007:");
 }
 
 }  // namespace
@@ -337,38 +364,52 @@ void WeeklyLeaderBoardController::OnClickClaimButton() {
 void WeeklyLeaderBoardController::FinishTournament(bool refreshUI) {
     const auto result = TournamentManager::GetTournamentResultById(config->WeeklyTournamentId);
     if (!result) return;
-    settling_ = true;
     resultPanel->SetActive(false);
     const int rank = GetRank();
     Service<ITrackAPI>()->TrackWeeklyLeaderboardTournamentFinished(
         fmt::format("{}", result->TournamentId()), LocalDateText(result->data.startDateUnix),
         LocalDateText(result->data.endDateUnix), CurrentLevel(), GetMyScore(), FirstWeek(), rank + 1);
-    const auto prize = rank >= 0 && rank < kWinners ? WeeklyPrize(*config, rank) : std::nullopt;
+    Claim(result->data, rank, rank >= 0 && rank < kWinners ? WeeklyPrize(*config, rank) : std::nullopt, refreshUI);
+}
+
+void WeeklyLeaderBoardController::SettlePendingClaim() {
+    if (settling_) return;
+    if (const auto pending = LoadPendingClaim()) Claim(pending->Edition, pending->Place, pending->Prize, false);
+}
+
+void WeeklyLeaderBoardController::Claim(const TournamentData& edition, int place,
+                                        std::optional<RewardWrapperData> prize, bool refreshUI) {
+    settling_ = true;
+    if (prize) {
+        Device::Current().Prefs().SetString(kPendingClaimKey,
+                                            ToJson(PendingClaim{.Edition = edition, .Place = place, .Prize = *prize}));
+    }
     const Ref<WeeklyLeaderBoardController> self = this;
-    result->Claim(
-        this,
-        [self, rank, prize, refreshUI] {
-            if (!self) return;
-            self->settling_ = false;
-            self->resultLoaded_ = false;
-            Log("Tournament Finished!");
-            // The backend has settled the edition once and for all: this is the one frame that pays it.
-            if (prize) self->Pay(rank, *prize);
-            self->JoinWeeklyTournament(
-                [self, refreshUI](Tournament& joined) {
-                    if (!self) return;
-                    if (!refreshUI) return SetIndicator(true);
-                    if (self->SceneObject()->IsActive()) self->GetBoard(joined);
-                },
-                {});
-        },
-        [self](const std::string& error) {
-            OrvantheLog::LogError("Leaderboard", error);
-            if (!self) return;
-            // Nothing was paid; the result stays open for another try.
-            self->settling_ = false;
-            if (self->SceneObject()->IsActive()) self->resultPanel->SetActive(true);
-        });
+    // The settled edition is paid in the frame of the backend's answer, and the record of the claim goes with it.
+    const auto settled = [self, place, prize, refreshUI] {
+        Device::Current().Prefs().DeleteKey(kPendingClaimKey);
+        if (!self) return;
+        self->settling_ = false;
+        self->resultLoaded_ = false;
+        Log("Tournament Finished!");
+        if (prize) self->Pay(place, *prize);
+        self->JoinWeeklyTournament(
+            [self, refreshUI](Tournament& joined) {
+                if (!self) return;
+                if (!refreshUI) return SetIndicator(true);
+                if (self->SceneObject()->IsActive()) self->GetBoard(joined);
+            },
+            {});
+    };
+    TournamentResult{edition}.Claim(this, settled, [self, settled, prize](const std::string& error) {
+        OrvantheLog::LogError("Leaderboard", error);
+        // A claim that got through before, whose answer was lost, is settled now.
+        if (prize && ClaimedAlready(error)) return settled();
+        if (!self) return;
+        // Nothing was paid; the result stays open for another try.
+        self->settling_ = false;
+        if (self->SceneObject()->IsActive() && self->resultLoaded_) self->resultPanel->SetActive(true);
+    });
 }
 
 void WeeklyLeaderBoardController::Pay(int place, const RewardWrapperData& prize) {

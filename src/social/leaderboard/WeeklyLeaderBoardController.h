@@ -10,6 +10,7 @@ class LeaderboardMediator;
 class RemainingTimeText;
 class RewardUI;
 class Tournament;
+struct TournamentData;
 struct WeeklyLeaderboardConfig;
 
 /// A player of the weekly board with the place shown for it.
@@ -74,6 +75,9 @@ public:
     /// The final board of an ended edition is drawn under its result panel, or its claim is on its way.
     bool ShowsResult() const { return resultLoaded_ || settling_; }
     void OnClickClaimButton();
+    /// A claim whose answer never came, the game having ended meanwhile, is asked again: the backend settles an
+    /// edition once, so that the prize is paid once whether the first claim got through or not.
+    void SettlePendingClaim();
     void ShowInfo();
 
     std::shared_ptr<WeeklyLeaderboardConfig> config;
@@ -107,6 +111,7 @@ private:
     void DrawBoard(std::vector<BoardPlayer> players);
     void OpenResultPanel();
     void FinishTournament(bool refreshUI);
+    void Claim(const TournamentData& edition, int place, std::optional<RewardWrapperData> prize, bool refreshUI);
     void Pay(int place, const RewardWrapperData& prize);
     void ShowUnlockedOrLocked();
     std::string FirstWeek() const;
