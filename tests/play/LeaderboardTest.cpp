@@ -308,14 +308,24 @@ TEST_P(WeeklyResultTest, TheEndedEditionIsSettledOnceFromItsResultPanel) {
         << "the edition ends and a poll brings its result";
 
     const int coins = Coins();
+    const bool prize = std::string_view(c.button) == "Claim";
     Events();
-    TapButton("RankingTab");
+    if (prize) {
+        // Without the final board the place is unknown: nothing is offered to settle until the board comes.
+        server.Stop();
+        TapButton("RankingTab");
+        WaitForText("The final board is on its way.");
+        EXPECT_FALSE(Sees("Continue") || Sees("Claim")) << Screen();
+        EXPECT_TRUE(EventsNamed("weekly_results_open").empty());
+        server.Start();
+    } else {
+        TapButton("RankingTab");
+    }
     WaitForText(c.button);
     EXPECT_TRUE(Sees(fmt::format("#{}", c.place))) << Screen();
     const auto opened = EventsNamed("weekly_results_open");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]["params"]["place"], c.place);
-    const bool prize = std::string_view(c.button) == "Claim";
 
     if (prize) {
         // A claim that does not get through pays nothing and leaves the result for another try.

@@ -46,6 +46,8 @@ struct View {
 
 void OpenHome(Session& session) {
     session.Wait(4);
+    // What the home screen opens by itself on some days would cover the measured screen.
+    session.Dismiss();
 }
 
 void OpenShop(Session& session) {

@@ -226,11 +226,12 @@ void WeeklyLeaderBoardController::SetData() {
     if (const auto result = TournamentManager::GetTournamentResultById(config->WeeklyTournamentId)) {
         remainingTime->Initialize(false);
         remainingTime->SetText("FINISHED");
-        if (ShowsResult()) return;
+        if (ShowsResult() || std::exchange(loadingResult_, true)) return;
         emptyText->SetText("");
         const Ref<WeeklyLeaderBoardController> self = this;
         result->GetBoard(this, [self](std::optional<std::vector<BoardPlayer>> board) {
             if (!self) return;
+            self->loadingResult_ = false;
             // Without the final board the player's place is unknown; the edition waits for the next drawing.
             if (!board) {
                 self->emptyText->SetText("The final board is on its way.");

@@ -125,6 +125,8 @@ private:
     /// A claim is on its way.
     bool settling_ = false;
     bool joining_ = false;
+    /// The final board is being fetched: one request at a time.
+    bool loadingResult_ = false;
 };
 
 }  // namespace game
