@@ -46,13 +46,25 @@ struct View {
 
 void OpenHome(Session& session) {
     session.Wait(4);
-    // What the home screen opens by itself on some days would cover the measured screen.
-    session.Dismiss();
+}
+
+/// Closes what the home screen opens by itself, one after another on some days, until the tab can be tapped.
+void TapTab(Session& session, std::string_view tab) {
+    for (int tries = 0; tries < 40; ++tries) {
+        const auto buttons = ui::ReachableButtons();
+        if (std::ranges::any_of(buttons, [&](const ui::SeenButton& button) { return button.name == tab; })) break;
+        const auto closer = std::ranges::find_if(buttons, [](const ui::SeenButton& button) {
+            return button.name.find("Close") != std::string::npos || button.name == "TapToContinue";
+        });
+        if (closer != buttons.end()) session.TapName(closer->name);
+        session.Wait(0.5);
+    }
+    session.TapName(tab);
 }
 
 void OpenShop(Session& session) {
     OpenHome(session);
-    session.TapName("ShopTab");
+    TapTab(session, "ShopTab");
     session.Wait(2);
 }
 
@@ -61,7 +73,7 @@ void OpenLongBoard(Session& session) {
     constexpr int kRows = 1000;
     constexpr float kScrollSeconds = 30;
     OpenHome(session);
-    session.TapName("RankingTab");
+    TapTab(session, "RankingTab");
     session.Wait(1);
     session.TapName("PlayersTab");
     session.Wait(1);

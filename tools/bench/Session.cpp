@@ -113,7 +113,7 @@ void Session::EnterLevel() {
 }
 
 void Session::Dismiss() {
-    constexpr std::array kClosers{"MechanicOkButton", "ClaimBoosterButton", "CloseButton", "WorldCloseButton"};
+    constexpr std::array kClosers{"MechanicOkButton", "ClaimBoosterButton", "CloseButton"};
     for (int popups = 0; popups < 4; ++popups) {
         const std::vector<ui::SeenButton> buttons = ui::ReachableButtons();
         const auto closer = std::ranges::find_if(

@@ -24,9 +24,8 @@ public:
 
     /// From the home screen to a board that takes taps.
     void EnterLevel();
-    /// Closes what opens over a board or the home screen as it starts, as a player would: a new mechanic's lesson, a
-    /// booster's gift, an offer, the world walk's news. Left open, each would stay under the next, and the frame would
-    /// not be the board's alone.
+    /// Closes what opens over a board as it starts, as a player would: a new mechanic's lesson, a booster's gift, an
+    /// offer. Left open, each would stay under the next, and the frame would not be the board's alone.
     void Dismiss();
     /// Runs frames, tapping a passenger who can board every third of a second, and times each frame.
     Samples TimeFrames(int count, Clock clock = &Milliseconds);
