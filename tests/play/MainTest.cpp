@@ -47,6 +47,21 @@ TEST_F(MainTest, TheFirstSessionOpensOnTheBoardAndIsStampedOnce) {
     EXPECT_EQ(Get("d0_inter_data_time_first"), firstDay);
 }
 
+TEST_F(MainTest, AFreshInstallStartsWithoutAWarning) {
+    Boot();
+    Wait(2);
+    EXPECT_EQ(State(), "playing");
+    EXPECT_THAT(LoggedTroubles(), testing::IsEmpty());
+}
+
+TEST_F(MainTest, AHomeWithEveryShippedEventBuildsWithoutAWarning) {
+    ShippedConfig();
+    BootAt(30);
+    Wait(5);
+    EXPECT_TRUE(IsHome());
+    EXPECT_THAT(LoggedTroubles(), testing::IsEmpty());
+}
+
 TEST_F(MainTest, EachAttemptFinishesOnceAndOnlyAFirstTryWinIsGolden) {
     Provide({TestLevel({"RRR"}, "R")});
     Boot();

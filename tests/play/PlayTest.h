@@ -59,6 +59,7 @@ protected:
     Json::Array EventsNamed(std::string_view name);
     /// How many lines of the log contain that text.
     int Logged(std::string_view text) const { return log_.Count(text); }
+    std::vector<std::string> LoggedTroubles() const { return log_.Troubles(); }
     /// Allows, and demands, that many more steps ended by an exception.
     void ExpectFailedSteps(int count) { expectedFailures_ += count; }
 

@@ -1,5 +1,6 @@
 #include "aids/boosters/BoosterType.h"
 #include "aids/boosters/BoostersManager.h"
+#include "aids/lives/LifeController.h"
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
 #include "board/passengers/Passenger.h"
@@ -15,8 +16,11 @@
 #include "play/BoardTest.h"
 #include "services/ads/IAdsAPI.h"
 #include "shop/catalogue/IAPManager.h"
+#include "shop/catalogue/IAPSegmentManager.h"
 #include "shop/compact/ShopCompactPopupMediator.h"
 #include "shop/screen/IAPShopMediator.h"
+#include "shop/screen/ProductView.h"
+#include "shop/screen/ShopItems.h"
 #include "shop/skins/BusSkinManager.h"
 #include "shop/skins/SkinOfferConfig.h"
 #include "shop/vip/VIPMediator.h"
@@ -132,6 +136,221 @@ TEST_F(ShopTest, ABundleCardShowsEveryContentOfItsPack) {
     TapButton("ShopTab");
     WaitForText("500");
     for (const char* content : {"No Ads", "x8", "x9", "x4", "x6", "x7", "45m"}) EXPECT_TRUE(Sees(content)) << content;
+}
+
+/// The card of that product in the shop.
+Ref<BundleItem> BundleCard(std::string_view productId) {
+    const Ref<Object> card = FindNamed(*Service<IAPShopMediator>()->page, productId);
+    return card ? card->Find<ProductView>()->shopItemObject.As<BundleItem>() : nullptr;
+}
+
+/// The row of icons with their amounts, the row's width, and the lives area when it shows.
+std::string Drawn(const BundleItem& item) {
+    std::string text;
+    for (const RewardWidget& widget : item.boosters) {
+        if (!widget.root->IsActiveSelf()) continue;
+        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", widget.icon->sprite, widget.amount->GetText());
+    }
+    text += fmt::format(" / {}", item.boosterContent->Size().x);
+    if (item.livesContent->IsActiveSelf()) text += " / lives " + item.lives.amount->GetText();
+    return text;
+}
+
+// Three equal boosters with lives or a multiplier are one set; the lives take their own area beside a short row
+// when the rest is coins and one icon. The special bundle counts only its boosters for that.
+TEST_F(ShopTest, BundleCardsGatherEqualBoostersIntoOneSetAndGiveLivesTheirOwnArea) {
+    struct Case {
+        const char* pack;
+        const char* bundle;
+        const char* special;
+    };
+    const Case cases[] = {
+        {R"("Coins": 500, "Undo": 5, "Slots": 5, "PickPassenger": 5, "UnlimitedLives": 60)",
+         "booster_bundle x5 / 250 / lives 1h", "booster_bundle x5 / 250 / lives 1h"},
+        {R"("Coins": 500, "Undo": 5, "Slots": 5, "PickPassenger": 5, "DoubleBus": 1, "UnlimitedLives": 60)",
+         "booster_bundle_4 x5 / 250 / lives 1h", "booster_bundle_4 x5 / 250 / lives 1h"},
+        {R"("Undo": 5, "Slots": 5, "PickPassenger": 5, "UnlimitedLives": 90)",
+         "booster_bundle x5, heart_infinite 1.5h / 550", "booster_bundle x5 / 250 / lives 1.5h"},
+        {R"("Coins": 500, "Undo": 5, "Slots": 5, "PickPassenger": 5)",
+         "booster_slots x5, booster_undo x5, booster_pick x5 / 550",
+         "booster_slots x5, booster_undo x5, booster_pick x5 / 550"},
+        {R"("Coins": 500, "Undo": 2, "Slots": 2, "PickPassenger": 2, "MultiplyRewards": 30)",
+         "booster_bundle x2, multiplier 30m / 550", "booster_slots x2, booster_undo x2, booster_pick x2 / 550"},
+        {R"("Coins": 5000, "Slots": 10, "UnlimitedLives": 360)", "booster_slots x10 / 250 / lives 6h",
+         "booster_slots x10 / 250 / lives 6h"},
+    };
+    levelNumber = 16;
+    Provide({TestLevel({"RR"}, "R2")});
+    bool booted = false;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.pack);
+        options.remote = {};
+        Config(fmt::format(R"({{"SHOP_CONFIG_V3": {{"Products": [
+            {{"ProductId": "vantor_bundle_01", "ShowInShop": true, {0}}},
+            {{"ProductId": "vantor_boosters_coins_unlimitedlives_01", "ShowInShop": true, {0}}}]}}}})",
+                           each.pack));
+        options.preferences["LEVEL"] = 12;
+        std::exchange(booted, true) ? Restart() : Boot();
+        WaitForSteps();
+        TapButton("ShopTab");
+        Wait(0.5);
+        EXPECT_EQ(Drawn(*BundleCard("vantor_bundle_01")), each.bundle);
+        EXPECT_EQ(Drawn(*BundleCard("vantor_boosters_coins_unlimitedlives_01")), each.special);
+        Kill();
+    }
+}
+
+// The pile of coins grows with the amount: the first up to its top, the last from its top on, between them the one
+// whose range holds the amount, and none in a gap.
+TEST(CoinSprites, ThePileIsTheOneWhoseRangeHoldsTheAmount) {
+    const CoinValueSprites table[] = {{0, 100, "a"}, {200, 300, "b"}, {300, 400, "c"}};
+    const std::pair<int, const char*> cases[] = {{-5, "a"},  {100, "a"}, {150, ""},  {200, ""},  {201, "b"},
+                                                 {300, "b"}, {301, "c"}, {400, "c"}, {9000, "c"}};
+    for (const auto& [amount, sprite] : cases)
+        EXPECT_EQ(IAPShopMediator::CoinSpriteIn(table, amount), sprite) << amount;
+    EXPECT_EQ(IAPShopMediator::CoinSpriteIn({}, 50), "");
+    // The smaller amounts of a bundle have piles of their own.
+    EXPECT_EQ(IAPShopMediator::GetCoinSpriteForShop(1500), "coins_2");
+    EXPECT_EQ(IAPShopMediator::GetCoinSpriteForBundles(1500), "coins_3");
+}
+
+// The offer card follows the segment even when the segment's pack is not one the shop shows by itself. A pack of
+// coins alone is one large pile, and the next pack gets its row back.
+TEST_F(ShopTest, APurchaseThatChangesTheSegmentChangesThePackTheOfferCardSells) {
+    Config(R"({"SHOP_CONFIG_V3": {"Products": [
+        {"ProductId": "vantor_unlimitedlives_coins_01", "ShowInShop": true, "Coins": 1500,
+         "BundleName": "Lives and coins", "Tag": "Weekend"},
+        {"ProductId": "vantor_timed_ego_offer", "Coins": 1000, "Slots": 2, "Undo": 3, "PickPassenger": 5},
+        {"ProductId": "vantor_coinpack_550", "ShowInShop": true, "Coins": 550, "OriginalPrice": 3.99}]},
+        "iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer"], "SessionMaxOfferCount": 0,
+        "OfferDatas": [{"ID": "weekend_offer", "ProductID": "vantor_unlimitedlives_coins_01", "IsActive": true,
+        "ActiveDays": [0, 1, 2, 3, 4, 5, 6], "MaxBuyCount": 2, "PurchaseType": "Daily", "StartLevel": 2,
+        "EndLevel": 9999, "IapButton": true,
+        "Segments": [{"ID": "segment1", "ProductID": "vantor_timed_ego_offer"}]}]}})");
+    OpenHome(40);
+    TapButton("ShopTab");
+    WaitForText("AVAILABLE 2/2");
+    const Ref<IAPOfferBundleItem> offer = BundleCard("vantor_unlimitedlives_coins_01").As<IAPOfferBundleItem>();
+    const auto isSingleCoin = [&] {
+        return offer->singleCoinObj->IsActiveSelf() && !offer->coinContent->IsActiveSelf() &&
+               !offer->boosterContent->IsActiveSelf();
+    };
+    EXPECT_TRUE(isSingleCoin());
+    EXPECT_EQ(offer->singleCoinAmount->GetText(), "1500");
+
+    TapButton("vantor_coinpack_550");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 590; }));
+    EXPECT_EQ(Service<IAPSegmentManager>()->PlayerSegment(), "segment1");
+    Wait(0.5);
+    EXPECT_FALSE(offer->singleCoinObj->IsActiveSelf());
+    EXPECT_TRUE(offer->coinContent->IsActiveSelf() && offer->boosterContent->IsActiveSelf());
+    EXPECT_EQ(Drawn(*offer), "booster_slots x2, booster_undo x3, booster_pick x5 / 550");
+    EXPECT_TRUE(Sees("1000"));
+    EXPECT_TRUE(Sees("Lives and coins"));
+    EXPECT_FALSE(Sees("1500"));
+
+    // The segment's pack is what a tap buys, now and after a restart, and it counts under the offer's own.
+    for (const bool restarted : {false, true}) {
+        if (restarted) {
+            Restart();
+            WaitForSteps();
+            TapButton("ShopTab");
+        }
+        const int before = Coins();
+        TapButton("vantor_unlimitedlives_coins_01");
+        WaitForText(kSheet);
+        EXPECT_TRUE(Sees("Special Offer")) << restarted;
+        TapButton("StoreBuyButton");
+        ASSERT_TRUE(WaitUntil([&] { return Coins() == before + 1000; }));
+    }
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_unlimitedlives_coins_01"), 2);
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("vantor_unlimitedlives_coins_01")) << "sold out";
+}
+
+// Without a remote catalogue: the weekend's own pack is on the offer card although the card's slot stands for a
+// product that the shop does not sell, and buying it puts the player into the first segment, whose pack the card
+// then sells.
+TEST_F(ShopTest, TheBuiltInWeekendPackMovesItsBuyerIntoASegmentThatIsSoldAnotherPack) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer"], "SessionMaxOfferCount": 0,
+        "OfferDatas": [{"ID": "weekend_offer", "ProductID": "vantor_ladderoffer_2_iap_2", "IsActive": true,
+        "ActiveDays": [0, 1, 2, 3, 4, 5, 6], "MaxBuyCount": 2, "PurchaseType": "Daily", "StartLevel": 2,
+        "EndLevel": 9999, "IapButton": true,
+        "Segments": [{"ID": "segment1", "ProductID": "vantor_4thofjuly_01"}]}]}})");
+    OpenHome(40);
+    EXPECT_FALSE(Shop()->GetProductConfig("vantor_unlimitedlives_coins_01")->ShowInShop);
+    TapButton("ShopTab");
+    WaitForText("Weekend Offer");
+    const Ref<BundleItem> offer = BundleCard("vantor_unlimitedlives_coins_01");
+    EXPECT_EQ(Drawn(*offer), "booster_undo x2 / 250 / lives 1h");
+    TapButton("vantor_unlimitedlives_coins_01");
+    WaitForText("$2.99");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 1540; }));
+    EXPECT_EQ(Service<IAPSegmentManager>()->PlayerSegment(), "segment1");
+    Wait(0.5);
+    EXPECT_EQ(Drawn(*offer), "booster_bundle x2 / 250 / lives 2h");
+    EXPECT_TRUE(Sees("2000"));
+    TapButton("vantor_unlimitedlives_coins_01");
+    WaitForText("$4.99");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 3540; }));
+}
+
+// While ads go for a number of days at a time the shop has one no-ads card, which says for how many.
+TEST_F(ShopTest, TheNoAdsForDaysCardSaysHowLongAndIsOwnedFromTheFrameOfItsPurchase) {
+    Config(R"({"no_ads_limited_config": {"IsActive": true, "DayCount": 7}})");
+    OpenHome(40);
+    TapButton("ShopTab");
+    WaitForText("Remove interstitial and banner ads for 7 days");
+    EXPECT_FALSE(CanTap("no_ads_new"));
+    TapButton("vantor_noads_30days");
+    WaitForText("$1.99");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([&] { return Get("NoAds_Limited") != nullptr; }));
+    Kill();
+    Restart();
+    WaitForSteps();
+    EXPECT_TRUE(Shop()->IsNoAdsPurchased());
+    EXPECT_EQ(Get("NoAds"), nullptr) << "for days, not for good";
+    TapButton("ShopTab");
+    Wait(1);
+    EXPECT_TRUE(CanTap("vantor_coinpack_550"));
+    EXPECT_FALSE(CanTap("vantor_noads_30days"));
+    EXPECT_FALSE(Sees("Remove interstitial and banner ads for 7 days"));
+
+    // Once the days have run out the card is back.
+    Restart(TimeSpan::FromDays(8));
+    WaitForSteps();
+    TapButton("ShopTab");
+    EXPECT_TRUE(WaitUntil([&] { return CanTap("vantor_noads_30days"); }));
+}
+
+TEST_F(ShopTest, TheSpecialBundleIsPaidInTheFrameOfItsPurchaseAndOnlyOnce) {
+    Config(R"({"SHOP_CONFIG_V3": {"Products": [
+        {"ProductId": "vantor_boosters_coins_unlimitedlives_01", "ShowInShop": true, "Coins": 5000,
+         "UnlimitedLives": 120, "Undo": 4, "Slots": 4, "PickPassenger": 4, "BundleName": "Mega Bundle"},
+        {"ProductId": "vantor_coinpack_550", "ShowInShop": true, "Coins": 550}]}})");
+    OpenHome(40);
+    TapButton("ShopTab");
+    WaitForText("Mega Bundle");
+    EXPECT_EQ(Drawn(*BundleCard("vantor_boosters_coins_unlimitedlives_01")), "booster_bundle x4 / 250 / lives 2h");
+    constexpr std::array kBoosters{BoosterType::Undo, BoosterType::AddSlots, BoosterType::PickPassenger};
+    std::map<BoosterType, int> had;
+    for (const BoosterType type : kBoosters) had[type] = Service<BoostersManager>()->Count(type);
+    TapButton("vantor_boosters_coins_unlimitedlives_01");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() > 40; }));
+    Kill();
+    Restart();
+    WaitForSteps();
+    Wait(1);
+    EXPECT_EQ(Coins(), 5040);
+    for (const BoosterType type : kBoosters)
+        EXPECT_EQ(Service<BoostersManager>()->Count(type), had[type] + 4) << int(type);
+    EXPECT_NEAR(Service<LifeController>()->LifeTimerRemainingTime().TotalSeconds(), 120 * 60, 60);
+    EXPECT_FALSE(Sees(kSheet));
 }
 
 TEST_F(ShopTest, TheStarterBundleCountsPurchasesMadeWhileTheShopIsClosed) {

@@ -5,6 +5,10 @@
 #include "play/PlayTest.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/store/StorePrices.h"
+#include "shop/offers/EGOConfig.h"
+#include "shop/offers/EndGameOfferManager.h"
+#include "shop/offers/IAPOfferConfig.h"
+#include "shop/offers/LadderOfferConfig.h"
 
 namespace game {
 namespace {
@@ -107,6 +111,36 @@ TEST_F(IAPManagerTest, EveryProductOnSaleHasOnePrice) {
         onSale.emplace_back(id);
     onSale.emplace_back(kPremiumPassProductId);
     for (const std::string& id : onSale) EXPECT_GT(prices[id], 0) << id << " has no price";
+}
+
+// Without a remote catalogue, what the built-in timed offers, carousel pages and ladders sell can be bought, and pays.
+TEST_F(IAPManagerTest, EveryPackOfTheBuiltInOffersIsInTheBuiltInCatalogueAndPays) {
+    Open();
+    std::set<std::string> sold;
+    for (const IAPOfferData& offer : IAPOfferConfig().OfferDatas) {
+        for (const std::string& id : offer.ProductIDs()) {
+            if (id != "noads") sold.insert(id);
+        }
+    }
+    const EGOConfig carousel;
+    for (const EGOData& page : carousel.OfferDatas) sold.insert(page.ID);
+    sold.insert(carousel.SpecialOfferData.ID);
+    for (const std::string& id : EndGameOfferManager::SeasonalDefaultProductIDs()) sold.insert(id);
+    for (const LadderOfferData& ladder : LadderOfferConfig().LadderOffers) {
+        for (const LadderOfferTierData& tier : ladder.TierDatas) {
+            if (tier.Type == "IAP") sold.insert(tier.ProductID);
+        }
+    }
+    for (const std::string& id : sold) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(Shop()->GetProductConfig(id), nullptr);
+        told.clear();
+        Buy(id);
+        EXPECT_GE(told.size(), 2u) << "it pays before it is reported";
+    }
+    // The no-ads offer sells the no-ads product that the catalogue chose.
+    Buy(Shop()->noAdsProductId);
+    EXPECT_TRUE(Shop()->IsNoAdsPurchased());
 }
 
 TEST_F(IAPManagerTest, AProductWithoutAPriceIsRefusedNotGivenAway) {

@@ -5,7 +5,10 @@
 namespace game {
 
 CapturedLog::CapturedLog()
-    : formerSink_(Log::SetSink([this](Log::Level, std::string_view line) { lines_.emplace_back(line); })) {}
+    : formerSink_(Log::SetSink([this](Log::Level level, std::string_view line) {
+          lines_.emplace_back(line);
+          if (level != Log::Level::Info) troubles_.emplace_back(line);
+      })) {}
 
 CapturedLog::~CapturedLog() {
     Log::SetSink(formerSink_);
@@ -14,6 +17,10 @@ CapturedLog::~CapturedLog() {
 
 int CapturedLog::Count(std::string_view text) const {
     return int(std::ranges::count_if(lines_, [&](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
+std::vector<std::string> CapturedLog::Troubles() const {
+    return troubles_;
 }
 
 }  // namespace game

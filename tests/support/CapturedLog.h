@@ -12,9 +12,12 @@ public:
 
     /// How many lines contain that text.
     int Count(std::string_view text) const;
+    /// The warnings and errors, in order.
+    std::vector<std::string> Troubles() const;
 
 private:
     std::vector<std::string> lines_;
+    std::vector<std::string> troubles_;
     Log::Sink formerSink_;
 };
 

@@ -33,6 +33,9 @@ public:
     }
 
     static void Write(Level level, std::string_view message);
+    /// A line as standard error shows it: the rich-text colour tags that some lines carry become terminal colours
+    /// when `colours` is on, and go when it is off.
+    static std::string ForTerminal(std::string_view message, bool colours);
     /// Sends lines elsewhere than standard error (an empty sink restores that) and returns the former sink.
     static Sink SetSink(Sink sink);
 };

@@ -329,6 +329,8 @@ void BattlePassRowView::ControlInfoBubbles(bool value) {
         SetShown(cell->bubble, value);
         SetShown(cell->chestBubble, value);
     }
+    // A hidden row runs no routine, and needs no pause between two bubbles either.
+    if (!IsActive()) return;
     canControlInfoBubbles_ = false;
     StartRoutine(AllowInfoBubblesLater());
 }

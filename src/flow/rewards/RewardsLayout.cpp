@@ -79,7 +79,7 @@ Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name) {
     cell->sprites = {{UnlimitedLives, "heart_infinite"},       {UndoBooster, "booster_undo"},
                      {AddSlotBooster, "booster_slots"},        {PickPassengerBooster, "booster_pick"},
                      {DoubleBusBooster, "booster_double_bus"}, {BoosterBundle, "booster_bundle"},
-                     {BoosterBundle4, "booster_bundle"},       {MultiplyRewards, "multiplier"}};
+                     {BoosterBundle4, "booster_bundle_4"},     {MultiplyRewards, "multiplier"}};
     cell->addSlot1Sprite = "tile";
     cell->chestLooks = {{RewardUIChestType::Tier1, "chest_1"},
                         {RewardUIChestType::Tier2, "chest_2"},

@@ -23,6 +23,8 @@ constexpr const char* kNoAdsLimitedKey = "NoAds_Limited";
 constexpr const char* kNoAdsNewProductId = "vantor_noads_new";
 constexpr const char* kNoAdsLimitedProductId = "vantor_noads_30days";
 constexpr const char* kNoAdsProductId = "vantor_noads";
+/// The shop's card of ads removed for good.
+constexpr const char* kNoAdsShopProductId = "no_ads_new";
 constexpr int kSecondsPerMinute = 60;
 
 bool IsPermanentNoAds(const std::string& id) {
@@ -53,9 +55,11 @@ void IAPManager::ChooseNoAdsProduct() {
     }
     const bool isLimited = RemoteValues::NoAdsLimitedConfig()->IsActive;
     if (isLimited) noAdsProductId = kNoAdsLimitedProductId;
+    // One no-ads card at a time: the shop's own card for good would sell the same days at another price.
     for (ProductConfig& product : products) {
-        const bool isHidden =
-            isLimited ? IsPermanentNoAds(product.ProductId) : product.ProductId == kNoAdsLimitedProductId;
+        const bool isHidden = isLimited
+                                  ? IsPermanentNoAds(product.ProductId) || product.ProductId == kNoAdsShopProductId
+                                  : product.ProductId == kNoAdsLimitedProductId;
         if (isHidden) product.ShowInShop = false;
     }
 }

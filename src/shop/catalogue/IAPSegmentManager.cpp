@@ -41,10 +41,6 @@ std::shared_ptr<IAPSegmentationConfig> RemoteValues::IAPSegmentationConfig() {
     return DeserializeJson<game::IAPSegmentationConfig>("iap_segmentation_config_v2");
 }
 
-void IAPSegmentManager::OnCreate() {
-    ServiceLocator::Add<IAPSegmentManager>(this);
-}
-
 void IAPSegmentManager::Initialize() {
     Host()->StartRoutine(InitializeOnceTimeIsKnown(this));
     Service<IAPManager>()->OnPurchaseProductSuccess.Add(this, &IAPSegmentManager::OnPurchaseProductSuccess);

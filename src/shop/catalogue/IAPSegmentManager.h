@@ -54,7 +54,6 @@ public:
     Event<std::string> OnSegmentChanged;
 
 private:
-    void OnCreate() override;
     static Routine InitializeOnceTimeIsKnown(Ref<IAPSegmentManager> self);
     void OnPurchaseProductSuccess(const std::string& productId, bool restored);
     void Save();

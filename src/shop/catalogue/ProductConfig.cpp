@@ -10,6 +10,48 @@ ProductConfig Pack(std::string id, bool showInShop, int coins = 0) {
     return {.ProductId = std::move(id), .ShowInShop = showInShop, .Coins = coins};
 }
 
+/// A pack that an offer sells, at its list price. The shop shows it only on the card of a running offer.
+ProductConfig OfferPack(std::string id, float price, std::string name, int coins, int lives, int boosters,
+                        int doubleBus = 0) {
+    return {.ProductId = std::move(id),
+            .OriginalPrice = price,
+            .ShowInShop = true,
+            .Coins = coins,
+            .UnlimitedLives = lives,
+            .Slots = boosters,
+            .Undo = boosters,
+            .PickPassenger = boosters,
+            .DoubleBus = doubleBus,
+            .BundleName = std::move(name)};
+}
+
+/// What the built-in timed offers, the carousel's pages and the time-limited no-ads sell, so that each of them can be
+/// bought without a remote catalogue.
+void AddOfferPacks(std::vector<ProductConfig>& list) {
+    list.push_back(OfferPack("vantor_vipoffer_remake", 9.99f, "VIP Offer", 5000, 180, 5, 5));
+    list.push_back(OfferPack("vantor_olympicoffer", 4.99f, "Champion's Offer", 2500, 60, 3));
+    list.push_back(OfferPack("vantor_4thofjuly_01", 4.99f, "Summer Offer", 2000, 120, 2));
+    list.push_back(OfferPack("vantor_ladderoffer_2_iap_2", 2.99f, "Weekend Offer", 1500, 60, 0));
+    list.back().Undo = 2;
+    for (const auto& [id, name] : {std::pair{"vantor_thanksgivingoffer", "Thanksgiving Offer"},
+                                   {"vantor_blackfridayoffer", "Black Friday Offer"},
+                                   {"vantor_cybermondayoffer", "Cyber Monday Offer"},
+                                   {"vantor_christmasoffer", "Christmas Delivery"},
+                                   {"vantor_xmasmarketoffer", "Christmas Market"},
+                                   {"vantor_santasoffer", "Santa's Sale"},
+                                   {"vantor_lunaroffer", "Lunar New Year"},
+                                   {"vantor_valentinesdayoffer", "Valentine's Day"},
+                                   {"vantor_stpatricksdayoffer", "St. Patrick's Day"},
+                                   {"vantor_easteroffer", "Easter Offer"},
+                                   {"vantor_surfersoffer", "Surfers Offer"},
+                                   {"vantor_goldenhouroffer", "Golden Hour"}})
+        list.push_back(OfferPack(id, 4.99f, name, 2500, 60, 2, 2));
+    // Shown only while ads are removed for a number of days at a time.
+    list.push_back(Pack("vantor_noads_30days", true));
+    list.back().NoAds = true;
+    list.back().OriginalPrice = 1.99f;
+}
+
 ShopConfig BuiltInCatalogue() {
     ShopConfig config;
     auto& list = config.Products;
@@ -59,6 +101,7 @@ ShopConfig BuiltInCatalogue() {
     list.back().UnlimitedLives = 2;
     list.push_back(Pack(std::string(kPremiumPassProductId), false));
     list.back().PremiumPass = true;
+    AddOfferPacks(list);
     return config;
 }
 

@@ -341,6 +341,12 @@ void BattlePassEndGameOfferView::PurchaseSuccess() {
 
 // The carousel
 
+std::vector<std::string> EndGameOfferManager::SeasonalDefaultProductIDs() {
+    std::vector<std::string> ids;
+    for (const SeasonalEntry& entry : kSeasonal) ids.emplace_back(entry.defaultProductId);
+    return ids;
+}
+
 bool EndGameOfferManager::Build(bool isOutOfLives) {
     const auto config = RemoteValues::EGOOfferConfig();
     if (!(isOutOfLives ? config->IsOutOfLivesActive : config->IsActive)) return false;

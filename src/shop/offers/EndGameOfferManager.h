@@ -141,6 +141,8 @@ public:
     std::pair<int, int> GetOfferCurrentAndMaxBuyCount(const std::string& defaultProductID) const;
     int CurrentPageIndex() const { return currentPageIndex_; }
     const std::vector<Ref<EndGameOfferView>>& OfferViews() const { return offerViews_; }
+    /// What each seasonal page sells while no timed offer of its season says otherwise.
+    static std::vector<std::string> SeasonalDefaultProductIDs();
 
     /// A page dot under `dotParent`: a button whose second child marks the current page.
     std::function<Ref<Object>(Ref<Object>)> dotTemplate;

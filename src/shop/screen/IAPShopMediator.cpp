@@ -10,6 +10,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/wallet/IWalletAPI.h"
+#include "events/battle_pass/BattlePassMainButton.h"
 #include "flow/rewards/RewardData.h"
 #include "services/ads/no_ads/NoAdsManager.h"
 #include "shop/catalogue/IAPManager.h"
@@ -32,9 +33,19 @@ constexpr float kEntranceRise = 220;
 constexpr float kEntranceSeconds = 0.5f;
 constexpr float kEntranceGapSeconds = 0.05f;
 
-/// The largest amount of each pile, smallest first; the last pile stands for every larger amount.
-constexpr std::array kCoinPiles{std::pair{600, "coins_1"},   std::pair{3000, "coins_2"},  std::pair{6000, "coins_3"},
-                                std::pair{15000, "coins_4"}, std::pair{30000, "coins_5"}, std::pair{60000, "coins_6"}};
+/// The piles of the coin packs, and those of the bundles, smallest first.
+const std::array<CoinValueSprites, 6> kCoinValueSprites{{{0, 600, "coins_1"},
+                                                         {600, 3000, "coins_2"},
+                                                         {3000, 6000, "coins_3"},
+                                                         {6000, 15000, "coins_4"},
+                                                         {15000, 30000, "coins_5"},
+                                                         {30000, 60000, "coins_6"}}};
+const std::array<CoinValueSprites, 6> kBundlesCoinValueSprites{{{0, 500, "coins_1"},
+                                                                {500, 1000, "coins_2"},
+                                                                {1000, 2000, "coins_3"},
+                                                                {2000, 5000, "coins_4"},
+                                                                {5000, 10000, "coins_5"},
+                                                                {10000, 20000, "coins_6"}}};
 
 void UpdateTopBarSoon() {
     Run::AfterFrame([] { Hub().UpdateTopBarByMainMenu.Raise(false); }, kTopBarDelayFrames);
@@ -98,6 +109,8 @@ void IAPShopMediator::RenderView() {
     if (!isInitialized_) return;
     Log::Info("[SHOP] RenderView");
     view->Render(Service<IAPManager>()->Products(), Prices(), inLevel_ || isLevelFinish_);
+    // A closed page checks its pass card as it opens.
+    if (battlePassShopItem && page->IsActive()) battlePassShopItem->Initialize();
 }
 
 void IAPShopMediator::RenderCompactView(IAPShopView& compactView) {
@@ -187,11 +200,22 @@ void IAPShopMediator::BuyFromCard(const std::string& productId) {
     Service<IAPManager>()->BuyProduct(productId, "shop");
 }
 
+std::string IAPShopMediator::CoinSpriteIn(std::span<const CoinValueSprites> sprites, int amount) {
+    if (sprites.empty()) return {};
+    if (amount <= sprites.front().MaxValue) return sprites.front().Sprite;
+    if (amount >= sprites.back().MaxValue) return sprites.back().Sprite;
+    const auto holder = std::ranges::find_if(sprites, [amount](const CoinValueSprites& entry) {
+        return entry.MinValue < amount && amount <= entry.MaxValue;
+    });
+    return holder == sprites.end() ? std::string() : holder->Sprite;
+}
+
 std::string IAPShopMediator::GetCoinSpriteForShop(int amount) {
-    for (const auto& [most, sprite] : kCoinPiles) {
-        if (amount <= most) return sprite;
-    }
-    return kCoinPiles.back().second;
+    return CoinSpriteIn(kCoinValueSprites, amount);
+}
+
+std::string IAPShopMediator::GetCoinSpriteForBundles(int amount) {
+    return CoinSpriteIn(kBundlesCoinValueSprites, amount);
 }
 
 std::string IAPShopMediator::GetCoinSpriteForRewards(int amount) {

@@ -4,6 +4,7 @@
 
 namespace game {
 
+class BattlePassShopItem;
 class IAPProductViewUpdaterForSpecialBundle;
 class IAPShopView;
 class ProductView;
@@ -11,6 +12,13 @@ class SkinOfferMediator;
 class StoreConfigGateway;
 class ToggleGroup;
 enum class Currency;
+
+/// A coin picture for the amounts above `MinValue` up to `MaxValue`.
+struct CoinValueSprites {
+    int MinValue = 0;
+    int MaxValue = 0;
+    std::string Sprite;
+};
 
 /// The shop: a page of the home screen with coin packs and bundles, and a second tab with the bus skins. It also
 /// opens over a level when coins run short, and fills the compact coin shop with the same cards.
@@ -32,8 +40,13 @@ public:
     void RenderView();
     void RenderCompactView(IAPShopView& compactView);
 
-    /// A coin pile that grows with the amount.
+    /// A coin pile that grows with the amount, for a coin pack.
     static std::string GetCoinSpriteForShop(int amount);
+    /// The same for the smaller amounts of a bundle or an offer.
+    static std::string GetCoinSpriteForBundles(int amount);
+    /// The first picture up to its `MaxValue`, the last from its `MaxValue` on, else the first entry with
+    /// `MinValue` < amount <= `MaxValue`; none when no entry holds the amount.
+    static std::string CoinSpriteIn(std::span<const CoinValueSprites> sprites, int amount);
     /// By the remote table of reward amounts.
     static std::string GetCoinSpriteForRewards(int amount);
 
@@ -54,6 +67,8 @@ public:
     Ref<ToggleGroup> toggleGroup;
     Ref<ui::ScrollView> scroll;
     Ref<IAPProductViewUpdaterForSpecialBundle> productUpdaterForSpecialBundles;
+    /// The premium pass's card, at the top while the pass is on sale.
+    Ref<BattlePassShopItem> battlePassShopItem;
     Ref<SkinOfferMediator> skinOfferMediator;
 
 private:

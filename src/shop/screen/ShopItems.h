@@ -24,25 +24,71 @@ struct RewardWidget {
     Ref<ui::Text> amount;
 };
 
-/// A pack of several things, shown as a row of icons under its title.
+/// What a bundle card can show of a pack, each with its own picture.
+enum class ShopRewardType {
+    Coin,
+    NoAds,
+    Tickets,
+    AddSlotBooster,
+    UndoBooster,
+    PickPassengerBooster,
+    DoubleBusBooster,
+    MultiplyRewards,
+    UnlimitedLives,
+    /// Undo, add-slot and pick-passenger, as many of each.
+    BoosterBundle,
+    /// The same with the double bus.
+    BoosterBundle4,
+};
+
+/// The picture of a content on a card.
+std::string_view ShopRewardIcon(ShopRewardType type);
+
+/// A pack of several things: its coins as a pile with the amount, the rest as a row of icons under its title, and
+/// unlimited lives in an area of their own beside a short row.
 class BundleItem : public Component, public IShopItem {
 public:
+    struct RewardProperties {
+        ShopRewardType RewardType;
+        int Amount = 0;
+        bool operator==(const RewardProperties&) const = default;
+    };
+
+    /// The row's width beside the lives area, and without it.
+    static constexpr float kNarrowRowWidth = 250;
+    static constexpr float kWideRowWidth = 550;
+
     void SetItem(ProductView& card, const ProductViewModel& model) override;
+    /// Everything the card shows, coins first.
+    const std::vector<RewardProperties>& AllRewards() const { return allRewards_; }
+    /// What the row of icons shows, in its order.
+    const std::vector<RewardProperties>& BoosterRewards() const { return boosterRewards_; }
 
     Ref<ui::Text> title;
     Ref<ui::Text> price;
     Ref<Object> tagObject;
     Ref<ui::Text> tagDescription;
-    std::vector<RewardWidget> rewards;
-    /// The widest that the row of rewards may be: a longer one is drawn smaller. Unlimited when zero.
-    float mostRewardsWidth = 0;
+    /// The coins: a pile that grows with the amount, and the amount under it.
+    Ref<Object> coinContent;
+    Ref<ui::Image> image;
+    Ref<ui::Text> coinAmount;
+    /// The row of icons; its width is set by what the pack holds, and a longer row draws its icons smaller.
+    Ref<Object> boosterContent;
+    std::vector<RewardWidget> boosters;
+    Ref<Object> livesContent;
+    RewardWidget lives;
 
 protected:
     /// The badge's text for a tag that is not empty.
     virtual std::string TagText(const std::string& tag) const { return tag; }
+    /// Title, badge, price and the coin amount; the coin picture is the caller's.
+    void FillTexts(const ProductViewModel& model);
+    /// Lays out the row at that width and shows the entries of the booster list in its widgets.
+    void ShowBoosters(float rowWidth);
+    void ShowLives(bool shown, int minutes);
 
-private:
-    void FitRewards(size_t shown);
+    std::vector<RewardProperties> allRewards_;
+    std::vector<RewardProperties> boosterRewards_;
 };
 
 /// A bundle that sells only a limited number of times, and says how many are left.
@@ -68,9 +114,13 @@ public:
 
     /// The `ID` of the offer that the card sells.
     std::string iapOfferID;
+    /// A pack of coins alone is drawn as one large pile with its amount, in place of the pile, the row and the lives.
+    Ref<Object> singleCoinObj;
+    Ref<ui::Text> singleCoinAmount;
 
 private:
     std::string TagText(const std::string& tag) const override;
+    void SetSingleCoin(bool single);
     /// Draws the card from the pack that the player's segment is sold.
     void CheckIfSegmentChanged();
     void HandlePurchase(const std::string& productId);
@@ -81,6 +131,16 @@ private:
     RoutineHandle segmentCheck_;
 };
 
+/// A pack shown as its coins, one icon for a set of three equal boosters, and its lives beside it; the coin pile is
+/// always the same.
+class SpecialBundleItem : public BundleItem {
+public:
+    void SetItem(ProductView& card, const ProductViewModel& model) override;
+
+    /// The card's own coin picture.
+    std::string coinSprite;
+};
+
 /// Removes ads, and says so.
 class BundleNoAdsItem : public Component, public IShopItem {
 public:
@@ -89,6 +149,16 @@ public:
     Ref<ui::Text> title;
     Ref<ui::Text> description;
     Ref<ui::Text> price;
+    Ref<Object> tagObject;
+    Ref<ui::Text> tagDescription;
+};
+
+/// Removes ads for a number of days, and says for how many.
+class BundleNoAdsLimitedItem : public BundleNoAdsItem {
+public:
+    void SetItem(ProductView& card, const ProductViewModel& model) override;
+
+    Ref<ui::Text> limitedNoAdsDescription;
 };
 
 }  // namespace game

@@ -28,7 +28,7 @@ constexpr Vec2 kSmallCoinCard{250, 330};
 constexpr Vec2 kWideCard{960, 300};
 /// Room for every kind of content that a pack can hold.
 constexpr int kRewardsPerBundle = 9;
-constexpr float kMostBundleRewardsWidth = 600;
+constexpr float kRewardSize = 110;
 
 Ref<ProductView> Slot(ui::Widget<ui::Button> button, std::string productId) {
     const auto card = button.Add<ProductView>();
@@ -66,37 +66,76 @@ std::vector<Ref<ProductView>> CoinGrid(ui::Node parent, Vec2 size) {
     return cards;
 }
 
-std::vector<RewardWidget> RewardRow(ui::Node parent, int count, float size) {
-    const ui::Node row = parent.Child("Rewards").Row(18);
+RewardWidget Reward(ui::Node parent, float size) {
+    const ui::Node holder = parent.Child("Reward").Size(size, size + 40);
+    return {holder, kit::Icon(holder, "coin", size).At(0, 20),
+            kit::Label(holder, "", size * 0.34f, size + 40).At(0, -size / 2)};
+}
+
+std::vector<RewardWidget> RewardRow(ui::Node row, int count, float size) {
     std::vector<RewardWidget> rewards;
-    for (int i = 0; i < count; ++i) {
-        const ui::Node holder = row.Child("Reward").Size(size, size + 40);
-        rewards.push_back({holder, kit::Icon(holder, "coin", size).At(0, 20),
-                           kit::Label(holder, "", size * 0.34f, size + 40).At(0, -size / 2)});
-    }
+    for (int i = 0; i < count; ++i) rewards.push_back(Reward(row, size));
     return rewards;
+}
+
+void Badge(ui::Node face, Ref<Object>& tagObject, Ref<ui::Text>& tagDescription) {
+    const auto tag = kit::Box(face, "Tag", kit::Chunky(kit::Red, 30, 6)).Size(330, 70);
+    tag.Anchor(ui::kTopRight).At(-175, -10).Hidden();
+    tagObject = ui::Node(tag);
+    tagDescription = kit::Label(tag, "", 36, 300);
+}
+
+/// The coins at the left, the row of icons from beside them, the lives beside a short row, the price at the right.
+void BundleFace(ui::Node face, BundleItem& item) {
+    const ui::Node coins = face.Child("Coins").Size(170, 220).Anchor(ui::kMiddleLeft).At(90, -30);
+    item.coinContent = coins;
+    item.image = kit::Icon(coins, "coins_1", 120).At(0, 25);
+    item.coinAmount = kit::Label(coins, "", 46, 170).At(0, -65);
+    const float rowLeft = 175;
+    item.boosterContent = face.Child("Boosters")
+                              .Size(BundleItem::kWideRowWidth, 170)
+                              .Anchor(ui::kMiddleLeft)
+                              .Pivot(ui::kMiddleLeft)
+                              .At(rowLeft, -30)
+                              .Row(18);
+    item.boosters = RewardRow(item.boosterContent, kRewardsPerBundle, kRewardSize);
+    const ui::Node lives = face.Child("Lives")
+                               .Size(kRewardSize + 40, 170)
+                               .Anchor(ui::kMiddleLeft)
+                               .At(rowLeft + BundleItem::kNarrowRowWidth + kRewardSize / 2 + 30, -30)
+                               .Hidden();
+    item.livesContent = lives;
+    item.lives = Reward(lives, kRewardSize);
+    PriceTag(face, {210, 100}, {kWideCard.x / 2 - 125, -40}, item.price);
 }
 
 template <class Item>
 Ref<ProductView> WideCard(ui::Node parent, const std::string& productId, const kit::Swatch& swatch) {
     const auto button = kit::BareButton(parent, productId, kWideCard);
-    kit::Box(button->face, "Plate", kit::Chunky(swatch, 44, 14)).Size(kWideCard.x, kWideCard.y);
+    const ui::Node face = button->face;
+    kit::Box(face, "Plate", kit::Chunky(swatch, 44, 14)).Size(kWideCard.x, kWideCard.y);
     const auto item = button.Add<Item>();
-    item->title = kit::Label(button->face, "", 58, 560).Anchor(ui::kTopLeft).Pivot(ui::kTopLeft).At(40, -24);
-    PriceTag(button->face, {270, 110}, {kWideCard.x / 2 - 175, -40}, item->price);
+    item->title = kit::Label(face, "", 58, 560).Anchor(ui::kTopLeft).Pivot(ui::kTopLeft).At(40, -24);
     if constexpr (std::is_base_of_v<BundleItem, Item>) {
-        item->rewards = RewardRow(button->face, kRewardsPerBundle, 110);
-        item->rewards.front().root->Parent()->SetAnchoredPosition({-150, -30});
-        item->mostRewardsWidth = kMostBundleRewardsWidth;
-        const auto tag = kit::Box(button->face, "Tag", kit::Chunky(kit::Red, 30, 6)).Size(330, 70);
-        tag.Anchor(ui::kTopRight).At(-175, -10);
-        item->tagObject = ui::Node(tag);
-        item->tagDescription = kit::Label(tag, "", 36, 300);
+        BundleFace(face, *item);
     } else {
-        kit::Icon(button->face, "no_ads", 150).Anchor(ui::kMiddleLeft).At(120, -30);
-        const auto note = kit::Box(button->face, "Note", kit::Sunken(kit::kCream, 30)).Size(420, 130);
+        PriceTag(face, {270, 110}, {kWideCard.x / 2 - 175, -40}, item->price);
+        kit::Icon(face, "no_ads", 150).Anchor(ui::kMiddleLeft).At(120, -30);
+        const auto note = kit::Box(face, "Note", kit::Sunken(kit::kCream, 30)).Size(420, 130);
         note.Anchor(ui::kMiddleLeft).At(430, -40);
-        item->description = kit::Paragraph(note, "", 36, 390);
+        const auto text = kit::Paragraph(note, "", 36, 390);
+        if constexpr (std::is_same_v<Item, BundleNoAdsLimitedItem>) {
+            item->limitedNoAdsDescription = text;
+        } else {
+            item->description = text;
+        }
+    }
+    Badge(face, item->tagObject, item->tagDescription);
+    if constexpr (std::is_same_v<Item, IAPOfferBundleItem>) {
+        const ui::Node single = face.Child("SingleCoin").Size(520, 200).Anchor(ui::kMiddleLeft).At(300, -30).Hidden();
+        item->singleCoinObj = single;
+        kit::Icon(single, "coins_5", 170).At(-120, 0);
+        item->singleCoinAmount = kit::Label(single, "", 70, 260).At(110, 0);
     }
     const auto card = Slot(button, productId);
     card->shopItemObject = item;
@@ -107,8 +146,8 @@ Ref<ProductView> TicketCard(ui::Node row, const std::string& productId) {
     const auto button = kit::BareButton(row, productId, kCoinCard);
     kit::Box(button->face, "Plate", kit::Chunky(kit::Cream, 40, 12)).Size(kCoinCard.x, kCoinCard.y);
     const auto item = button.Add<BundleItem>();
-    item->rewards = RewardRow(button->face, 1, 170);
-    item->rewards.front().root->Parent()->SetAnchoredPosition({0, 40});
+    // One content, in a row of its own width.
+    item->boosters = RewardRow(ui::Node(button->face).Child("Rewards").Size(170, 210).At(0, 40).Row(), 1, 170);
     PriceTag(button->face, {270, 90}, {0, -150}, item->price);
     const auto card = Slot(button, productId);
     card->shopItemObject = item;
@@ -129,15 +168,19 @@ void BuildCoinsTab(ui::Node tab, IAPShopMediator& mediator) {
     const auto view = tab.Add<IAPShopView>();
     mediator.view = view;
 
-    BuildBattlePassShopCard(content);
+    mediator.battlePassShopItem = BuildBattlePassShopCard(content);
     const ui::Node bundles = Group(content, "Bundles", "Special offers");
     const auto starter = WideCard<StarterBundleItem>(bundles, IAPShopMediator::STARTER_BUNDLE_PRODUCT_ID, kit::Orange);
+    const auto special = WideCard<SpecialBundleItem>(bundles, "vantor_boosters_coins_unlimitedlives_01", kit::Orange);
+    special->shopItemObject.As<SpecialBundleItem>()->coinSprite = "coins_4";
     const auto bundle = WideCard<BundleItem>(bundles, "vantor_bundle_01", kit::Purple);
     const auto noAds = WideCard<BundleNoAdsItem>(bundles, "no_ads_new", kit::Purple);
+    // In place of the other no-ads cards while ads are removed for a number of days at a time.
+    const auto noAdsLimited = WideCard<BundleNoAdsLimitedItem>(bundles, "vantor_noads_30days", kit::Purple);
     // The weekend's timed offer, while it runs.
     const auto offer = WideCard<IAPOfferBundleItem>(bundles, "vantor_unlimitedlives_coins_01", kit::Teal);
     offer->shopItemObject.As<IAPOfferBundleItem>()->iapOfferID = "weekend_offer";
-    view->groups.push_back({bundles, {starter, bundle, noAds, offer}});
+    view->groups.push_back({bundles, {starter, special, bundle, noAds, noAdsLimited, offer}});
 
     const ui::Node coins = Group(content, "Coins", "Coins");
     view->groups.push_back({coins, CoinGrid(coins, kCoinCard)});
@@ -161,7 +204,7 @@ void BuildCoinsTab(ui::Node tab, IAPShopMediator& mediator) {
     limited->limitedBundles = {starter, offer};
     mediator.productUpdaterForSpecialBundles = limited;
     const auto noAdsUpdater = mediator.SceneObject()->Add<IAPProductViewUpdaterForNoAds>();
-    noAdsUpdater->hideWhenNoAdsPurchased = {noAds->SceneObject(), bundle->SceneObject()};
+    noAdsUpdater->hideWhenNoAdsPurchased = {noAds->SceneObject(), noAdsLimited->SceneObject(), bundle->SceneObject()};
 }
 
 }  // namespace

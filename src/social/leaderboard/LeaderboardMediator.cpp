@@ -69,7 +69,6 @@ std::string LeaderboardMediator::OfflineScoresKey(int boardId) {
 }
 
 void LeaderboardMediator::OnCreate() {
-    ServiceLocator::Add<LeaderboardMediator>(this);
     isLeaderBoardActive_ = RemoteValues::IsLeaderBoardActive();
     config_ = RemoteValues::LeaderboardConfig();
     weekly_ = RemoteValues::WeeklyLeaderboardConfig();

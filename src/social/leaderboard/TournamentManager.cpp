@@ -127,10 +127,6 @@ void TournamentResult::Claim(Owner owner, Action onResponse, Failure onError) co
                     });
 }
 
-void TournamentManager::OnCreate() {
-    ServiceLocator::Add<TournamentManager>(this);
-}
-
 Ref<TournamentManager> TournamentManager::Instance() {
     return Service<TournamentManager>();
 }

@@ -46,8 +46,6 @@ public:
 /// The backend's tournaments, polled, with the player's joined editions and the offline score queues pushed out.
 class TournamentManager : public Component {
 public:
-    void OnCreate() override;
-
     /// Starts the one poller at the first call; `onInitialized` runs once the first fetch is in (at once later).
     static void Init(Action onInitialized);
     static bool IsInitialized();
