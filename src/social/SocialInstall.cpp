@@ -20,7 +20,7 @@ void InstallSocial() {
     AddService<TournamentManager>("TournamentManager");
     InstallEndGame(AddService<EndGameLeaderboardController>("EndGameLeaderboardController"));
     const auto leaderboard = AddService<LeaderboardMediator>("LeaderboardMediator");
-    leaderboard->page = BuildLeaderboardPage();
+    BuildLeaderboardPage(leaderboard);
     ServiceLocator::Add<ILeaderboardMediator>(leaderboard);
     InstallTeams();
     InstallSharkChase(AddService<SharkChaseManager>("SharkChaseManager"));

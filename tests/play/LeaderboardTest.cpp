@@ -5,6 +5,7 @@
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/leaderboard/TournamentManager.h"
+#include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
 
 namespace game {
@@ -16,9 +17,9 @@ using Json = nlohmann::json;
 class LeaderboardTest : public BoardTest {
 protected:
     /// `tournaments` is the server's tournament plan, when it is not null.
-    explicit LeaderboardTest(const Json& tournaments = nullptr) : server(0, tournaments) {
+    explicit LeaderboardTest(const Json& tournaments = nullptr) : server(0, tournaments), proxy(server) {
         setenv("ALL_ABOARD_GAME_SECRET", std::string(kTestGameSecret).c_str(), 1);
-        options.settings["social_host"] = server.Url();
+        options.settings["social_host"] = proxy.Url();
         Config(R"({"is_leaderboard_active": true})");
     }
 
@@ -55,7 +56,18 @@ protected:
         return true;
     }
 
+    /// The player's token, for posting as the player.
+    std::string Token() const { return Prefs().GetString("SocialDataStorePlayerToken"); }
+
+    /// The routes of the requests sent so far that are among `routes`, in the order sent.
+    std::vector<std::string> RoutesAmong(const std::set<std::string>& routes) const {
+        std::vector<std::string> sent = proxy.Routes();
+        std::erase_if(sent, [&](const std::string& route) { return !routes.contains(route); });
+        return sent;
+    }
+
     SocialServer server;
+    RecordingProxy proxy;
 };
 
 /// The weekly tournament as tournament 5, whose current edition is schedule 7, for a day.
@@ -88,8 +100,21 @@ TEST_F(LeaderboardTest, TheAllTimeBoardHoldsTheLevelReachedAndEachWinRaisesIt) {
     OpenHome(7);
     ASSERT_TRUE(WaitForServerScore(4, 7)) << "the start sets the level reached";
     EXPECT_FALSE(Social::GetPlayer().socialId.empty());
+    const std::set<std::string> board = {
+        "player",     "leaderboard/get_user", "leaderboard/get_board_ext", "leaderboard/4/score", "leaderboard/5/score",
+        "player/save"};
+    EXPECT_THAT(RoutesAmong(board), testing::ElementsAre("player", "leaderboard/get_user", "leaderboard/get_board_ext",
+                                                         "leaderboard/4/score"))
+        << "no premium status goes up at the start";
+    EXPECT_EQ(proxy.Bodies("leaderboard/get_user").at(0).at("leaderboardId"), 4);
+    EXPECT_EQ(proxy.Bodies("leaderboard/get_board_ext").at(0).at("leaderboardId"), 4);
+    const auto first = proxy.Bodies("leaderboard/4/score").at(0);
+    EXPECT_EQ(first.at("score"), 7);
+    EXPECT_EQ(first.at("operation"), "set");
+
     Win();
     EXPECT_TRUE(WaitForServerScore(4, 8));
+    EXPECT_EQ(proxy.Bodies("leaderboard/4/score").back().at("score"), 8);
     EXPECT_EQ(ServerScore(5), 0) << "the monthly board is off";
 }
 
@@ -141,6 +166,11 @@ TEST_F(LeaderboardTest, TheMonthlyBoardCountsWinsAndTakesNoLevel) {
     Win();
     EXPECT_TRUE(WaitForServerScore(5, 1));
     EXPECT_EQ(ServerScore(4), 0) << "a start sets no level on the monthly board";
+    const auto scores = proxy.Bodies("leaderboard/5/score");
+    ASSERT_EQ(scores.size(), 1u);
+    EXPECT_EQ(scores[0].at("score"), 1);
+    EXPECT_EQ(scores[0].at("operation"), "incr");
+    EXPECT_TRUE(proxy.Bodies("leaderboard/4/score").empty());
     TapButton("RankingTab");
     WaitForText("Monthly");
     EXPECT_TRUE(Sees("Score"));
@@ -162,8 +192,13 @@ TEST_F(LeaderboardTest, TheRankingTabListsTheBoardWithTheOwnRowPinned) {
 
     OpenHome(7);
     ASSERT_TRUE(WaitForServerScore(4, 7));
+    EventsNamed("leaderboard_open");
     TapButton("RankingTab");
     WaitForText("Players");
+    const auto opened = EventsNamed("leaderboard_open");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["params"]["source"], "main_menu");
+    EXPECT_FALSE(CanTap("WeeklyTab")) << "without the weekly tournament the screen has no page tabs";
     EXPECT_TRUE(WaitUntil([&] {
         FinishRequests();
         return Sees("#1");
@@ -212,6 +247,175 @@ TEST_F(WeeklyTest, ThePlayerJoinsFromItsLevelAndAnOfflineWinGoesOutOnceOnReconne
     for (int second = 0; second < 3; ++second) WaitReal([] { return false; }, 1);
     EXPECT_EQ(WeeklyScore(), 2);
 }
+
+TEST_F(LeaderboardTest, AMonthlyWinWithoutTheBackendWaitsAndGoesOutOnceOnReconnection) {
+    Config(R"({"leaderboard_config": {"MonthlyTournamentConfig": {"IsActive": true, "TournamentId": 5}},
+        "tournament_update_interval": 1})");
+    OpenHome(7);
+    ASSERT_TRUE(WaitReal([&] {
+        const auto board = Service<LeaderboardMediator>()->GetLeaderboard();
+        return board && board->IsInitialized();
+    }));
+    const std::string key = LeaderboardMediator::OfflineScoresKey(5);
+    EXPECT_EQ(key, "OfflineScores_Leaderboard_5");
+
+    server.Stop();
+    Win();
+    Win();
+    ASSERT_TRUE(WaitReal([&] { return Prefs().HasKey(key); })) << "the wins wait offline";
+    EXPECT_EQ(Json::parse(Prefs().GetString(key)).at("Score"), 2);
+
+    server.Start();
+    ASSERT_TRUE(WaitReal([&] { return !Prefs().HasKey(key); })) << "a poll sends them";
+    EXPECT_EQ(ServerScore(5), 2);
+    for (int second = 0; second < 3; ++second) WaitReal([] { return false; }, 1);
+    EXPECT_EQ(ServerScore(5), 2) << "nothing goes out twice";
+}
+
+TEST_F(LeaderboardTest, BuyingThePremiumPassSendsThePremiumStatusOnceAndAStartSendsNone) {
+    Config(R"({"events_config_v3": {"Events": [{"EventType": "BattlePass", "IsActive": true,
+        "TimeType": "Monthly", "StartHour": 0, "EndHour": 23, "StartLevel": 1}]},
+        "battle_pass_event_config_v3": {"IsActive": true, "PremiumPassProductID": "vantor_battlepass_premium"}})");
+    OpenHome(7);
+    ASSERT_TRUE(WaitForServerScore(4, 7));
+    EXPECT_TRUE(proxy.Bodies("player/save").empty());
+
+    TapButton("BattlePassButton");
+    if (Sees("How it works")) TapButton("PassInfoClose");
+    TapButton("UnlockPremiumButton");
+    TapButton("BuyPremiumPassButton");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitReal([&] { return !proxy.Bodies("player/save").empty(); }));
+    for (int second = 0; second < 2; ++second) WaitReal([] { return false; }, 1);
+    const auto saves = proxy.Bodies("player/save");
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0].at("status"), 1);
+    EXPECT_EQ(saves[0].at("playerName"), Social::GetPlayer().playerName) << "the rest of the record as it stands";
+    EXPECT_EQ(Social::GetPlayer().status, 1) << "the saved record is the player's now";
+}
+
+/// How an ended weekly edition is settled, by the player's final place.
+struct ResultCase {
+    /// The scores of the rivals; the player wins one level.
+    std::vector<int> rivals;
+    int place;
+    const char* button;
+};
+
+/// The weekly tournament as tournament 5 from level 10, in editions of a few seconds from schedule 7 on.
+class WeeklyResultTest : public LeaderboardTest, public testing::WithParamInterface<ResultCase> {
+protected:
+    static constexpr int kEditionSeconds = 16;
+
+    WeeklyResultTest()
+        : LeaderboardTest(Json::array(
+              {{{"id", 5}, {"anchor", UnixNow() - 1}, {"period", kEditionSeconds}, {"first_schedule", 7}}})) {
+        Config(R"({"weekly_leaderboard_config": {"IsActive": true, "WeeklyTournamentId": 5,
+            "WeeklyTournamentStartLevel": 10}, "tournament_update_interval": 1})");
+    }
+
+    int Coins() const { return Prefs().GetInt("KX_MONEY"); }
+    /// Whether the player has joined an edition after that one.
+    bool JoinedAfter(int schedule) {
+        const auto mine = server.Post("/proxy/api/v1/tournament/mine", Json::object(), Token()).body;
+        return std::ranges::any_of(mine.value("myTournamentIds", Json::array()),
+                                   [&](const Json& id) { return id.value("scheduleId", 0) > schedule; });
+    }
+};
+
+TEST_P(WeeklyResultTest, TheEndedEditionIsSettledOnceFromItsResultPanel) {
+    const ResultCase& c = GetParam();
+    OpenHome(10);
+    ASSERT_TRUE(WaitReal([&] { return !proxy.Bodies("tournament/join").empty(); })) << "the chain joins at level 10";
+    const Json join = proxy.Bodies("tournament/join").at(0);
+    EXPECT_EQ(join.at("SegmentId"), 0);
+    EXPECT_EQ(join.at("tournamentId"), 5);
+    EXPECT_EQ(join.at("scheduleID"), 7);
+    for (size_t i = 0; i < c.rivals.size(); ++i) {
+        const std::string rival = server.Register(fmt::format("rival-{}", i));
+        server.Post("/proxy/api/v1/tournament/join", {{"tournamentId", 5}, {"scheduleID", 7}, {"SegmentId", 0}}, rival);
+        server.Post("/proxy/api/v1/tournament/score", {{"tournamentId", 5}, {"scheduleID", 7}, {"score", c.rivals[i]}},
+                    rival);
+    }
+    ASSERT_TRUE(WaitReal([&] { return Service<LeaderboardMediator>()->WeeklyTournament()->HasJoined; }));
+    Win();
+    ASSERT_TRUE(
+        WaitReal([&] { return Service<LeaderboardMediator>()->IsFinishedWeeklyTournament(); }, kEditionSeconds + 15))
+        << "the edition ends and a poll brings its result";
+
+    const int coins = Coins();
+    const bool prize = std::string_view(c.button) == "Claim";
+    Events();
+    if (prize) {
+        // Without the final board the place is unknown: nothing is offered to settle until the board comes.
+        server.Stop();
+        TapButton("RankingTab");
+        WaitForText("The final board is on its way.");
+        EXPECT_FALSE(Sees("Continue") || Sees("Claim")) << Screen();
+        EXPECT_TRUE(EventsNamed("weekly_results_open").empty());
+        server.Start();
+    } else {
+        TapButton("RankingTab");
+    }
+    WaitForText(c.button);
+    EXPECT_TRUE(Sees(fmt::format("#{}", c.place))) << Screen();
+    const auto opened = EventsNamed("weekly_results_open");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["params"]["place"], c.place);
+
+    if (prize) {
+        // A claim that does not get through pays nothing and leaves the result for another try.
+        server.Stop();
+        TapButton("Claim");
+        FinishRequests();
+        WaitForText("Claim");
+        EXPECT_EQ(Coins(), coins);
+        EXPECT_TRUE(EventsNamed("weekly_reward_claim").empty());
+        server.Start();
+    }
+    proxy.Clear();
+    if (prize) {
+        // The backend settles the edition, but the game ends before its answer is read: the next start asks
+        // again, hears that the edition is settled, and pays the prize once.
+        TapButton("Claim");
+        for (int frame = 0; frame < 600 && proxy.Bodies("tournament/result/claim").empty(); ++frame) Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        Kill();
+        ASSERT_EQ(proxy.Bodies("tournament/result/claim").size(), 1u);
+        Restart();
+        WaitForHomeSteps();
+    } else {
+        TapButton(c.button);
+    }
+    ASSERT_TRUE(WaitReal([&] { return !proxy.Bodies("tournament/result/claim").empty(); }));
+    EXPECT_EQ(proxy.Bodies("tournament/result/claim").back().at("scheduleID"), 7);
+    if (prize) {
+        WaitForText("REWARDS");
+        EXPECT_THAT(proxy.ErrorCodes("tournament/result/claim"), testing::ElementsAre(0, 4007))
+            << "the second claim heard that the edition was settled already";
+        EXPECT_EQ(Coins(), coins + 500) << "the prize is the coins of its tier, without the unknown \"Lives\"";
+        const auto claimed = EventsNamed("weekly_reward_claim");
+        ASSERT_EQ(claimed.size(), 1u);
+        EXPECT_EQ(claimed[0]["params"]["place"], c.place);
+    } else {
+        const auto continued = EventsNamed("weekly_continue_clicked");
+        ASSERT_EQ(continued.size(), 1u);
+        EXPECT_EQ(continued[0]["params"]["place"], c.place);
+        EXPECT_TRUE(EventsNamed("weekly_reward_claim").empty());
+    }
+    ASSERT_TRUE(WaitReal([&] { return JoinedAfter(7); })) << "the next edition is joined";
+    EXPECT_FALSE(Service<LeaderboardMediator>()->IsFinishedWeeklyTournament());
+    for (int second = 0; second < 3; ++second) WaitReal([] { return false; }, 1);
+    EXPECT_EQ(proxy.Bodies("tournament/result/claim").size(), prize ? 2u : 1u);
+    EXPECT_EQ(Coins(), coins + (prize ? 500 : 0)) << "paid once";
+    EXPECT_FALSE(Prefs().HasKey("weekly_leaderboard_pending_claim"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, WeeklyResultTest,
+                         testing::Values(ResultCase{{5}, 2, "Claim"}, ResultCase{{5, 4, 3}, 4, "Continue"}),
+                         [](const auto& info) {
+                             return fmt::format("{}AtPlace{}", info.param.button, info.param.place);
+                         });
 
 }  // namespace
 }  // namespace game

@@ -16,6 +16,8 @@
 #include "board/progression/LevelLoader.h"
 #include "core/registry/ServiceLocator.h"
 #include "engine/assets/Assets.h"
+#include "social/leaderboard/LeaderboardMediator.h"
+#include "social/leaderboard/LeaderboardPage.h"
 
 namespace game::bench {
 namespace {
@@ -46,10 +48,45 @@ void OpenHome(Session& session) {
     session.Wait(4);
 }
 
+/// Closes what the home screen opens by itself, one after another on some days, until the tab can be tapped.
+void TapTab(Session& session, std::string_view tab) {
+    for (int tries = 0; tries < 40; ++tries) {
+        const auto buttons = ui::ReachableButtons();
+        if (std::ranges::any_of(buttons, [&](const ui::SeenButton& button) { return button.name == tab; })) break;
+        const auto closer = std::ranges::find_if(buttons, [](const ui::SeenButton& button) {
+            return button.name.find("Close") != std::string::npos || button.name == "TapToContinue";
+        });
+        if (closer != buttons.end()) session.TapName(closer->name);
+        session.Wait(0.5);
+    }
+    session.TapName(tab);
+}
+
 void OpenShop(Session& session) {
     OpenHome(session);
-    session.TapName("ShopTab");
+    TapTab(session, "ShopTab");
     session.Wait(2);
+}
+
+/// The players page of the leaderboard screen holding a thousand rows, scrolling from the first to the last.
+void OpenLongBoard(Session& session) {
+    constexpr int kRows = 1000;
+    constexpr float kScrollSeconds = 30;
+    OpenHome(session);
+    TapTab(session, "RankingTab");
+    session.Wait(1);
+    session.TapName("PlayersTab");
+    session.Wait(1);
+    LeaderboardContainer board;
+    for (int i = 0; i < kRows; ++i) {
+        board.global.records.push_back({.playerName = fmt::format("User_{:06}", 100000 + i),
+                                        .country = "US",
+                                        .socialId = fmt::format("{:016x}", i),
+                                        .score = 5000 - i});
+    }
+    const auto page = Service<LeaderboardMediator>()->page;
+    page->SetBoard(board, fmt::format("{:016x}", kRows / 2), board.global.records[kRows / 2]);
+    page->list->ScrollToRow(kRows - 1, kScrollSeconds);
 }
 
 void StartLevel(int level) {
@@ -365,7 +402,9 @@ int main(int argc, char** argv) {
     if (wants("frames")) {
         for (const View& view :
              {shipped, View{"Home map", kHomeLevel, Session::BoardKind::AsShipped, &OpenHome},
-              View{"Shop", kHomeLevel, Session::BoardKind::AsShipped, &OpenShop}, crowded, obstacles, special}) {
+              View{"Shop", kHomeLevel, Session::BoardKind::AsShipped, &OpenShop},
+              View{"Players board of 1000 rows, scrolling", kHomeLevel, Session::BoardKind::AsShipped, &OpenLongBoard},
+              crowded, obstacles, special}) {
             MeasureView(view);
         }
     }

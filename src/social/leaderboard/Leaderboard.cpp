@@ -20,6 +20,9 @@ std::optional<BoardPlayer> BoardPlayerOf(const SocialAnswer& answer) {
 
 /// The reason of an answer that is no success with a record.
 std::string ErrorOf(const SocialAnswer& answer) {
+    // A server error (a front whose backend is down) is no refusal of the request: it may pass later.
+    if (answer.kind == SocialAnswer::Kind::Refused && answer.status >= 500)
+        return fmt::format("HTTP {}: {}", answer.status, answer.message);
     if (answer.kind == SocialAnswer::Kind::Refused)
         return fmt::format("Error {}: {}", answer.errorCode, answer.message);
     return answer.message.empty() ? "The answer holds no record" : answer.message;

@@ -55,6 +55,10 @@ public:
     int64_t GetNextUnixSeconds() const { return nextUnixSeconds_; }
     int Id() const { return leaderboardId_; }
 
+    /// Whether an error that a request reported is the backend's refusal ("Error 4000: ..."), which a later try
+    /// would meet again, rather than a request that did not get through.
+    static bool IsRefusal(std::string_view error) { return error.starts_with("Error "); }
+
     /// The rows of a list that the backend sends at most.
     static constexpr size_t kBoardRows = 100;
     /// Puts the own entry into a list in place of its row, or as a new row when the list is not full or the score

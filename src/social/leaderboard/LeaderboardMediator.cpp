@@ -3,17 +3,25 @@
 #include <charconv>
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheLog.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/storage/StoredValue.h"
+#include "core/time/RemainingTimeText.h"
+#include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
+#include "events/battle_pass/BattlePassPanelController.h"
+#include "flow/navbar/NavbarMediator.h"
+#include "flow/rewards/RewardPanel.h"
+#include "platform/Device.h"
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardConfig.h"
 #include "social/leaderboard/LeaderboardPage.h"
 #include "social/leaderboard/TournamentManager.h"
+#include "social/leaderboard/WeeklyLeaderBoardController.h"
 #include "social/leaderboard/WeeklyLeaderboardConfig.h"
 
 namespace game {
@@ -30,7 +38,41 @@ int CurrentLevel() {
     return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
 }
 
+Ref<NavbarMediator> Navbar() {
+    return Service<NavbarMediator>();
+}
+
+DateTime DeviceLocalNow() {
+    return Device::Current().Clock().LocalNow();
+}
+
+/// The monthly wins that wait for the backend, with the end of the period that they belong to.
+struct OfflineBoardScore {
+    int Score = 0;
+    /// Unix seconds of the board's reset when the wins were queued: wins of a period that has ended are dropped.
+    int64_t Next = 0;
+    JSON_FIELDS(Score, Next)
+};
+
+std::optional<OfflineBoardScore> LoadOffline(const std::string& key) {
+    const std::string text = Device::Current().Prefs().GetString(key);
+    if (text.empty()) return std::nullopt;
+    try {
+        return FromJson<OfflineBoardScore>(text);
+    } catch (const JsonError& error) {
+        OrvantheLog::LogError("TournamentDataStoreInternalJson", error.what());
+        return std::nullopt;
+    }
+}
+
+/// The most wins that one increment may carry.
+constexpr int kMostWinsAtOnce = 1000;
+
 }  // namespace
+
+std::string LeaderboardMediator::OfflineScoresKey(int boardId) {
+    return fmt::format("OfflineScores_Leaderboard_{}", boardId);
+}
 
 void LeaderboardMediator::OnCreate() {
     isLeaderBoardActive_ = RemoteValues::IsLeaderBoardActive();
@@ -40,12 +82,24 @@ void LeaderboardMediator::OnCreate() {
 
 void LeaderboardMediator::Start() {
     if (!isLeaderBoardActive_) return;
+    weeklyPage->config = weekly_;
+    SetWeeklyUI();
+    page->weeklyTab->onClick.Add(this, &LeaderboardMediator::OnClickWeeklyButton);
+    page->playersTab->onClick.Add(this, &LeaderboardMediator::OnClickPlayersButton);
     Hub().OnLevelFinished.Add(this, &LeaderboardMediator::OnLevelFinished);
+    Service<BattlePassPanelController>()->OnPremiumActivated.Add(this, [this] { SetPremiumActive(true); });
     Social::Init(this, [this] { OnSocialInitialize(); }, [](const std::string& error) { LogError(error); });
+    page->title->SetText(IsMonthly() ? "Monthly" : "Players");
+    page->scoreLabel->SetText(IsMonthly() ? "Score" : "Level");
+    ChangePage();
 }
 
 bool LeaderboardMediator::IsMonthly() const {
     return config_->MonthlyTournamentConfig.IsActive;
+}
+
+bool LeaderboardMediator::IsWeeklyOffered() const {
+    return weekly_->IsActive && CurrentLevel() >= weekly_->WeeklyTournamentStartLevel;
 }
 
 void LeaderboardMediator::OnSocialInitialize() {
@@ -56,8 +110,10 @@ void LeaderboardMediator::OnSocialInitialize() {
     leaderboard_.emplace(boardId);
     leaderboard_->Init(this, [this] { OnLeaderboardInitialize(); }, LogError);
     TournamentManager::Init([this] {
+        weeklyPage->Initialize(this);
+        weeklyPage->SettlePendingClaim();
         CheckWeeklyTournament();
-        TournamentManager::OnTournamentsUpdated().Add(this, &LeaderboardMediator::CheckWeeklyTournament);
+        TournamentManager::OnTournamentsUpdated().Add(this, &LeaderboardMediator::OnTournamentsUpdated);
     });
 }
 
@@ -66,24 +122,147 @@ Tournament* LeaderboardMediator::WeeklyTournament() const {
                                               : nullptr;
 }
 
+bool LeaderboardMediator::IsFinishedWeeklyTournament() const {
+    return TournamentManager::IsInitialized() &&
+           TournamentManager::GetTournamentResultById(weekly_->WeeklyTournamentId) != nullptr;
+}
+
+void LeaderboardMediator::OnTournamentsUpdated() {
+    IsFinishedWeeklyLeaderboardTournament();
+    // A new edition that began since the last check is joined at once, as the home screen's turn would.
+    if (IsWeeklyOffered() && weeklyPage->IsInitialized() && !IsFinishedWeeklyTournament()) CheckWeeklyTournament();
+    // A poll is the moment to try the backend again with what waits for it.
+    SyncOfflineScores();
+}
+
 void LeaderboardMediator::CheckWeeklyTournament() {
-    if (!weekly_->IsActive || CurrentLevel() < weekly_->WeeklyTournamentStartLevel) return;
+    if (!initialized_ || !IsWeeklyOffered()) return;
+    if (!weeklyPage->IsInitialized()) weeklyPage->Initialize(this);
+    if (IsFinishedWeeklyTournament()) {
+        isOnWeekly_ = true;
+        ChangePage();
+        Navbar()->SetIndicatorLeaderBoardButton(NavbarButtonType::LeaderBoard, true);
+        return;
+    }
     Tournament* tournament = WeeklyTournament();
-    if (!tournament || tournament->HasJoined || !tournament->IsRunning()) return;
-    tournament->Join({}, LogError, 0);
+    if (tournament && !tournament->HasJoined && tournament->IsRunning()) weeklyPage->JoinWeeklyTournament({}, {});
+}
+
+void LeaderboardMediator::IsFinishedWeeklyLeaderboardTournament() {
+    if (!IsWeeklyOffered() || !IsFinishedWeeklyTournament() || !weeklyPage->IsInitialized()) return;
+    const bool screenOpen = page->SceneObject()->IsActive();
+    if (screenOpen && isOnWeekly_) {
+        if (!weeklyPage->ShowsResult()) weeklyPage->SetData();
+        return;
+    }
+    if (!screenOpen) {
+        isOnWeekly_ = true;
+        ChangePage();
+    }
+    Navbar()->SetIndicatorLeaderBoardButton(NavbarButtonType::LeaderBoard, true);
+}
+
+Routine LeaderboardMediator::WaitForCompleted() {
+    if (isLeaderBoardActive_ && IsWeeklyOffered()) {
+        const auto rewards = Service<RewardPanel>();
+        co_await Until([rewards] { return rewards->IsFinished(); });
+        CheckWeeklyTournament();
+    }
+    co_await NextFrame();
 }
 
 void LeaderboardMediator::OnLeaderboardInitialize() {
     OrvantheLog::Log("Leaderboard", "Leaderboard Initialized!");
     if (config_->GlobalTournamentConfig.IsActive) SetScore(CurrentLevel());
+    if (IsMonthly()) {
+        const Ref<RemainingTimeText> countdown = page->monthlyRemainingTime;
+        page->monthlyTimer->SetActive(true);
+        countdown->Initialize(false);
+        countdown->SetEndTime("monthly_leaderboard_time",
+                              DateTime::FromUnixMilliseconds(leaderboard_->GetNextUnixSeconds() * 1000), [countdown] {
+                                  if (countdown) countdown->SetText("FINISHED");
+                              });
+    }
+    if (IsMonthly()) {
+        // The period's bookkeeping: "finished" for a period that has ended since it was last seen, "started" for
+        // the one that runs now.
+        const auto track = Service<ITrackAPI>();
+        const DateTime end = DateTime::FromUnixMilliseconds(leaderboard_->GetNextUnixSeconds() * 1000);
+        const DateTime now = TamsikTime::Instance()->NowTime(false);
+        const DateTime stored = PlayerPrefsManager::GetEndDateMonthlyLeaderboard();
+        const std::string boardId = fmt::format("{}", leaderboard_->Id());
+        if (stored == DateTime::MinValue() || stored < now) {
+            if (stored != DateTime::MinValue()) {
+                track->TrackMonthlyLeaderboardFinished(
+                    boardId, stored.AddMonths(-1).ToString(), stored.ToString(), CurrentLevel(),
+                    PlayerPrefsManager::GetMonthlyLeaderboardLevelPlayed(stored.ToString()),
+                    CalculateLeaderboardCount(), 1);
+            }
+            PlayerPrefsManager::SetEndDateMonthlyLeaderboard(end);
+            const TimeSpan left = end - now;
+            track->TrackMonthlyLeaderboardStarted(
+                boardId, end.AddMonths(-1).ToString(), end.ToString(),
+                fmt::format("{:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()), CurrentLevel(),
+                CalculateLeaderboardCount());
+        }
+    }
+    SyncOfflineScores();
+}
+
+int LeaderboardMediator::CalculateLeaderboardCount() const {
+    const DateTime start =
+        DateTime::Parse(config_->MonthlyTournamentConfig.FirstMonthlyLeaderboardStartDate, "dd/MM/yyyy HH:mm:ss")
+            .value_or(DateTime::MinValue());
+    const DateTime end = DeviceLocalNow();
+    return (end.Year() - start.Year()) * 12 + end.Month() - start.Month() - (end.Day() < start.Day() ? 1 : 0) + 1;
+}
+
+void LeaderboardMediator::SetWeeklyUI() {
+    isOnWeekly_ = weekly_->IsActive;
+    page->ShowPageTabs(weekly_->IsActive);
+}
+
+void LeaderboardMediator::ChangePage() {
+    page->ShowPage(isOnWeekly_);
+}
+
+void LeaderboardMediator::OnClickWeeklyButton() {
+    Service<ITrackAPI>()->TrackWeeklyLeaderboardOpened("weekly_tab", weekly_->FirstWeeklyLeaderboardStartDate);
+    isOnWeekly_ = true;
+    ChangePage();
+}
+
+void LeaderboardMediator::OnClickPlayersButton() {
+    isOnWeekly_ = false;
+    if (IsMonthly()) {
+        Service<ITrackAPI>()->TrackMonthlyLeaderboardOpened(CalculateLeaderboardCount(), "players_tab");
+    } else {
+        Service<ITrackAPI>()->TrackLeaderboardOpened("players_tab");
+    }
+    ChangePage();
+    LoadPlayers();
 }
 
 void LeaderboardMediator::ShowLeaderboard() {
-    if (!page) return;
+    if (!isLeaderBoardActive_ || !page) return;
     page->SceneObject()->SetActive(true);
-    page->title->SetText(IsMonthly() ? "Monthly" : "Players");
-    page->scoreLabel->SetText(IsMonthly() ? "Score" : "Level");
-    if (!leaderboard_) return;
+    if (weekly_->IsActive && CurrentLevel() < weekly_->WeeklyTournamentStartLevel) {
+        isOnWeekly_ = false;
+    }
+    ChangePage();
+    const auto track = Service<ITrackAPI>();
+    if (isOnWeekly_) {
+        track->TrackWeeklyLeaderboardOpened("main_menu", weekly_->FirstWeeklyLeaderboardStartDate);
+    } else if (IsMonthly()) {
+        track->TrackMonthlyLeaderboardOpened(CalculateLeaderboardCount(), "main_menu");
+    } else {
+        track->TrackLeaderboardOpened("main_menu");
+    }
+    LoadPlayers();
+}
+
+void LeaderboardMediator::LoadPlayers() {
+    if (!leaderboard_ || isOnWeekly_) return;
     leaderboard_->GetLeaderboard(
         this,
         [this](const LeaderboardContainer& board) {
@@ -93,8 +272,11 @@ void LeaderboardMediator::ShowLeaderboard() {
         LogError);
 }
 
-void LeaderboardMediator::HideLeaderboardFromLaunchpad(bool /*init*/) {
-    if (page) page->SceneObject()->SetActive(false);
+void LeaderboardMediator::HideLeaderboardFromLaunchpad(bool init) {
+    if (!page) return;
+    if (IsMonthly() && !isOnWeekly_ && !init && page->SceneObject()->IsActiveSelf())
+        Service<ITrackAPI>()->TrackMonthlyLeaderboardClosed(CalculateLeaderboardCount());
+    page->SceneObject()->SetActive(false);
 }
 
 void LeaderboardMediator::SetScore(int value) {
@@ -141,17 +323,107 @@ bool LeaderboardMediator::UpdatePlayer(const std::string& name, int avatarID, bo
     return true;
 }
 
+void LeaderboardMediator::SetPremiumActive(bool active) {
+    UpdateStatus(active ? 1 : 0);
+    RefreshScore();
+}
+
+void LeaderboardMediator::UpdateStatus(int status) {
+    // Before the social client has started there is no record to change; the player's own start sends it.
+    if (!isLeaderBoardActive_ || !initialized_) return;
+    Player player = Social::GetPlayer();
+    if (player.socialId.empty()) return;
+    player.status = status;
+    Social::UpdatePlayer(this, player, {}, LogError, LogError);
+}
+
 void LeaderboardMediator::OnLevelFinished(bool isWin) {
     if (!isWin || SpecialUtils::IsDevEnabled()) return;
-    if (const auto own = leaderboard_ ? leaderboard_->GetBoardPlayer() : std::nullopt) {
-        if (IsMonthly()) {
-            leaderboard_->AddScore(this, 1, {}, LogError);
-        } else {
-            leaderboard_->SetScore(this, own->score + 1, {}, LogError);
-        }
+    if (IsMonthly()) {
+        AddMonthlyWin();
+    } else if (const auto own = leaderboard_ ? leaderboard_->GetBoardPlayer() : std::nullopt) {
+        leaderboard_->SetScore(this, own->score + 1, {}, LogError);
     }
-    if (Tournament* tournament = weekly_->IsActive ? WeeklyTournament() : nullptr; tournament && tournament->HasJoined)
+    if (Tournament* tournament = weekly_->IsActive ? WeeklyTournament() : nullptr;
+        tournament && tournament->HasJoined) {
+        Service<ITrackAPI>()->TrackWeeklyLeaderboardScoreEarned(1, weeklyPage->GetMyScore() + 1,
+                                                                weekly_->FirstWeeklyLeaderboardStartDate);
         tournament->AddScore(1, {}, LogError);
+    }
+}
+
+void LeaderboardMediator::AddMonthlyWin() {
+    if (!leaderboard_) return;
+    const auto own = leaderboard_->GetBoardPlayer();
+    const int64_t period = leaderboard_->GetNextUnixSeconds();
+    const std::string key = OfflineScoresKey(leaderboard_->Id());
+    const auto queue = [key, period] {
+        OfflineBoardScore queued = LoadOffline(key).value_or(OfflineBoardScore{.Next = period});
+        queued.Score += 1;
+        Device::Current().Prefs().SetString(key, ToJson(queued));
+    };
+    const int total = (own ? own->score : 0) + 1;
+    PlayerPrefsManager::SetMonthlyLeaderboardLevelPlayed(DateTime::FromUnixMilliseconds(period * 1000).ToString(),
+                                                         total);
+    Service<ITrackAPI>()->TrackMonthlyLeaderboardScoreEarned(1, total, CalculateLeaderboardCount(), 1);
+    // Wins that wait go out first and this one with them, so that none is sent twice or passes another.
+    if (!own || syncing_ || LoadOffline(key)) {
+        queue();
+        return SyncOfflineScores();
+    }
+    leaderboard_->AddScore(this, 1, {}, [queue](const std::string& error) {
+        LogError(error);
+        if (!Leaderboard::IsRefusal(error)) queue();
+    });
+}
+
+void LeaderboardMediator::SyncOfflineScores() {
+    if (!leaderboard_ || !IsMonthly() || syncing_) return;
+    if (!leaderboard_->GetBoardPlayer()) {
+        // A start without the backend left the board without its own entry; it is fetched again.
+        if (std::exchange(reinitializing_, true)) return;
+        leaderboard_->Init(
+            this,
+            [this] {
+                reinitializing_ = false;
+                OnLeaderboardInitialize();
+            },
+            [this](const std::string& error) {
+                reinitializing_ = false;
+                LogError(error);
+            });
+        return;
+    }
+    const std::string key = OfflineScoresKey(leaderboard_->Id());
+    const auto queued = LoadOffline(key);
+    if (!queued) return;
+    if (queued->Score <= 0 || (queued->Next != 0 && queued->Next != leaderboard_->GetNextUnixSeconds())) {
+        // Wins of a period that has ended belong to no board now.
+        Device::Current().Prefs().DeleteKey(key);
+        return;
+    }
+    syncing_ = true;
+    const int sent = std::min(queued->Score, kMostWinsAtOnce);
+    const auto removeSent = [key, sent] {
+        // Only what was sent leaves the queue; wins queued meanwhile wait for the next try.
+        if (auto left = LoadOffline(key); left && left->Score > sent) {
+            left->Score -= sent;
+            Device::Current().Prefs().SetString(key, ToJson(*left));
+        } else {
+            Device::Current().Prefs().DeleteKey(key);
+        }
+    };
+    leaderboard_->AddScore(
+        this, sent,
+        [this, removeSent](const BoardPlayer&) {
+            syncing_ = false;
+            removeSent();
+        },
+        [this, removeSent](const std::string& error) {
+            syncing_ = false;
+            LogError(error);
+            if (Leaderboard::IsRefusal(error)) removeSent();
+        });
 }
 
 }  // namespace game

@@ -11,20 +11,25 @@ struct LeaderboardConfig;
 struct WeeklyLeaderboardConfig;
 class Tournament;
 class LeaderboardPage;
+class WeeklyLeaderBoardController;
 
-/// Builds the players page of the leaderboard tab, hidden.
-Ref<LeaderboardPage> BuildLeaderboardPage();
+class LeaderboardMediator;
+
+/// Builds the leaderboard screen, hidden: the players page, and the weekly page with its tab.
+void BuildLeaderboardPage(Ref<LeaderboardMediator> mediator);
 
 /// Starts the social client when leaderboards are on, keeps the player's board score in step with each won level
-/// (the level reached on the all-time board, one more win on the monthly board) and stands behind the leaderboard
-/// tab.
+/// (the level reached on the all-time board, one more win on the monthly board, queued while the backend cannot take
+/// it), joins each weekly edition from its start level, points the player to an edition that has ended, and stands
+/// behind the leaderboard tab.
 class LeaderboardMediator : public Component, public ILaunchpadStep, public ILeaderboardMediator {
 public:
     void OnCreate() override;
     void Start() override;
-    Routine WaitForCompleted() override { co_return; }
+    /// When the weekly tournament is offered: after the reward panels, the weekly edition is checked.
+    Routine WaitForCompleted() override;
 
-    /// Opens the players page with the board as it comes.
+    /// Opens the screen on its chosen page.
     void ShowLeaderboard() override;
     void HideLeaderboardFromLaunchpad(bool init) override;
 
@@ -37,36 +42,56 @@ public:
     /// calls `onFailed`; no answer calls `onError`.
     bool UpdatePlayer(const std::string& name, int avatarID, bool premium, int frameID, Action onSuccess,
                       Action onFailed, Action onError);
+    /// The premium pass was bought or has ended: the backend's record follows.
+    void SetPremiumActive(bool active);
 
     bool IsLeaderBoardActive() const { return isLeaderBoardActive_; }
     bool IsInitialized() const { return initialized_; }
     /// The board of the players page; none before the social client has started.
     Leaderboard* GetLeaderboard() { return leaderboard_ ? &*leaderboard_ : nullptr; }
+    /// The weekly tournament's current edition, or none.
+    Tournament* WeeklyTournament() const;
+    /// Whether an edition of the weekly tournament has ended and waits to be settled.
+    bool IsFinishedWeeklyTournament() const;
+    /// The monthly board's wins that wait for the backend, under "OfflineScores_Leaderboard_" and the board id.
+    static std::string OfflineScoresKey(int boardId);
+
+    Ref<LeaderboardPage> page;
+    Ref<WeeklyLeaderBoardController> weeklyPage;
 
 private:
     void OnSocialInitialize();
     /// Until the player saves a profile, it is the backend's player: its name, picture and badge.
     void StoreFirstProfile();
     void OnLeaderboardInitialize();
+    void OnTournamentsUpdated();
     void OnLevelFinished(bool isWin);
+    void AddMonthlyWin();
+    void SyncOfflineScores();
+    void UpdateStatus(int status);
     bool IsMonthly() const;
-    /// Joins the weekly edition once the player has reached its level and has not joined yet.
+    bool IsWeeklyOffered() const;
+    /// Points the screen to an ended edition, or joins the running one.
     void CheckWeeklyTournament();
+    void IsFinishedWeeklyLeaderboardTournament();
 
-public:
-    /// The weekly tournament's current edition, or none.
-    Tournament* WeeklyTournament() const;
+    void SetWeeklyUI();
+    void ChangePage();
+    void OnClickWeeklyButton();
+    void OnClickPlayersButton();
+    void LoadPlayers();
+    int CalculateLeaderboardCount() const;
 
-private:
-public:
-    Ref<LeaderboardPage> page;
-
-private:
     bool isLeaderBoardActive_ = false;
     std::shared_ptr<LeaderboardConfig> config_;
     std::shared_ptr<WeeklyLeaderboardConfig> weekly_;
     std::optional<Leaderboard> leaderboard_;
     bool initialized_ = false;
+    bool isOnWeekly_ = false;
+    bool firstTournamentFetch_ = true;
+    /// A send of the queued monthly wins is on its way, or the board is being fetched again.
+    bool syncing_ = false;
+    bool reinitializing_ = false;
 };
 
 }  // namespace game

@@ -1,10 +1,30 @@
 #include "social/leaderboard/LeaderboardPage.h"
 
+#include "social/profile/LeaderBoardProfileView.h"
+#include "social/profile/ProfileFrames.h"
+
 namespace game {
+
+void LeaderBoardItem::SetData(int placeNumber, const BoardPlayer& player, bool own) {
+    place->SetText(LeaderboardPage::PlaceText(placeNumber));
+    name->SetText(player.playerName);
+    profile->SetProfile(ReadAvatarID(player.profilePicture), player.status, player.badge);
+    country->SetText(player.country);
+    score->SetText(fmt::format("{}", player.score));
+    defaultBg->SetActive(!own);
+    specialBg->SetActive(own);
+}
 
 void LeaderboardPage::OnCreate() {
     worldTab->onClick.Add(this, [this] { ShowWorld(true); });
     localTab->onClick.Add(this, [this] { ShowWorld(false); });
+    const auto makeRow = buildRow;
+    list->makeRow = [makeRow](Ref<Object> content) { return makeRow(content)->SceneObject(); };
+    list->bindRow = [this](Ref<Object> row, int index) {
+        const auto& records = Records();
+        if (index < std::ssize(records))
+            row->Find<LeaderBoardItem>()->SetData(index + 1, records[index], index == ownIndex_);
+    };
 }
 
 std::string LeaderboardPage::PlaceText(int place) {
@@ -24,20 +44,44 @@ void LeaderboardPage::ShowWorld(bool world) {
     Draw();
 }
 
+void LeaderboardPage::ShowPageTabs(bool shown) {
+    pageTabs->SetActive(shown);
+    ui::Node(playersPage).Stretch({0, shown ? topWithTabs : topWithoutTabs, 0, 0});
+}
+
+void LeaderboardPage::ShowPage(bool weekly) {
+    weeklyPage->SetActive(weekly);
+    playersPage->SetActive(!weekly);
+    weeklyTab->SceneObject()->SetLocalScale(Vec3(weekly ? 1.f : 0.9f));
+    playersTab->SceneObject()->SetLocalScale(Vec3(weekly ? 0.9f : 1.f));
+}
+
+const std::vector<BoardPlayer>& LeaderboardPage::Records() const {
+    static const std::vector<BoardPlayer> empty;
+    return board_ ? (world_ ? board_->global.records : board_->local.records) : empty;
+}
+
 void LeaderboardPage::Draw() {
-    list->content->DestroyChildren();
-    const std::vector<BoardPlayer> empty;
-    const auto& records = board_ ? (world_ ? board_->global.records : board_->local.records) : empty;
-    int ownPlaceNumber = 0;
-    for (size_t i = 0; i < records.size(); ++i) {
-        const bool own = !ownSocialId_.empty() && records[i].socialId == ownSocialId_;
-        if (own) ownPlaceNumber = int(i) + 1;
-        Call(buildRow, ui::Node(list->content), int(i) + 1, records[i], own);
+    const auto& records = Records();
+    ownIndex_ = -1;
+    for (int i = std::ssize(records) - 1; i >= 0 && !ownSocialId_.empty(); --i) {
+        if (records[i].socialId == ownSocialId_) {
+            ownIndex_ = i;
+            break;
+        }
     }
+    list->SetCount(int(records.size()));
     emptyText->SceneObject()->SetActive(!board_);
-    ownPlace->SetText(PlaceText(ownPlaceNumber));
+    ownPlace->SetText(PlaceText(ownIndex_ + 1));
     ownName->SetText(own_.playerName);
     ownScore->SetText(fmt::format("{}", own_.score));
+}
+
+void LeaderboardPage::LateUpdate() {
+    // The pinned row stands in for the player's own while the list does not show it.
+    const auto [first, last] = list->ShownRows();
+    const bool ownInSight = ownIndex_ >= 0 && ownIndex_ >= first && ownIndex_ <= last;
+    if (ownRow->IsActiveSelf() == ownInSight) ownRow->SetActive(!ownInSight);
 }
 
 }  // namespace game

@@ -5,37 +5,75 @@
 
 namespace game {
 
-/// The players page of the leaderboard tab: the world or the local list of a board, and the player's own row pinned
-/// below it.
+/// One row of the players page.
+class LeaderBoardProfileView;
+
+class LeaderBoardItem : public Component {
+public:
+    void SetData(int place, const BoardPlayer& player, bool own);
+
+    Ref<ui::Text> place;
+    Ref<LeaderBoardProfileView> profile;
+    Ref<ui::Text> name;
+    Ref<ui::Text> country;
+    Ref<ui::Text> score;
+    Ref<Object> defaultBg;
+    Ref<Object> specialBg;
+};
+
+/// The leaderboard screen: the page tabs, when the weekly tournament exists, and the players page with the world or
+/// the local list of a board, whose rows are recycled, and the player's own row pinned below it while the list does
+/// not show it.
+class RemainingTimeText;
+
 class LeaderboardPage : public Component {
 public:
     /// Draws the lists of a board; `ownSocialId` finds the player's row.
     void SetBoard(const LeaderboardContainer& board, const std::string& ownSocialId, const BoardPlayer& own);
     void ShowWorld(bool world);
+    /// With the weekly tournament the screen has its two page tabs.
+    void ShowPageTabs(bool shown);
+    /// The weekly page, or the players page.
+    void ShowPage(bool weekly);
     /// "1000+" for a player whom the list does not hold.
     static std::string PlaceText(int place);
 
     Ref<ui::Text> title;
     Ref<ui::Text> scoreLabel;
+    /// The countdown to the monthly board's reset, shown with that board only.
+    Ref<Object> monthlyTimer;
+    Ref<RemainingTimeText> monthlyRemainingTime;
+    Ref<Object> pageTabs;
+    Ref<ui::Button> weeklyTab;
+    Ref<ui::Button> playersTab;
+    Ref<Object> playersPage;
+    Ref<Object> weeklyPage;
     Ref<ui::Button> worldTab;
     Ref<ui::Button> localTab;
-    Ref<ui::ScrollView> list;
+    Ref<ui::RecyclingList> list;
+    Ref<Object> ownRow;
     Ref<ui::Text> ownPlace;
     Ref<ui::Text> ownName;
     Ref<ui::Text> ownScore;
     Ref<ui::Text> emptyText;
-    /// Builds one row of the list.
-    std::function<void(ui::Node content, int place, const BoardPlayer& player, bool own)> buildRow;
+    /// Builds one row of the list under the content.
+    std::function<Ref<LeaderBoardItem>(Ref<Object> content)> buildRow;
+    /// Where the players page begins below the top, with and without the page tabs.
+    float topWithTabs = 0;
+    float topWithoutTabs = 0;
 
 protected:
     void OnCreate() override;
+    void LateUpdate() override;
 
 private:
     void Draw();
+    const std::vector<BoardPlayer>& Records() const;
 
     std::optional<LeaderboardContainer> board_;
     std::string ownSocialId_;
     BoardPlayer own_;
+    int ownIndex_ = -1;
     bool world_ = true;
 };
 
