@@ -182,6 +182,122 @@ ui::Widget<ui::RecyclingList> RecyclingList(ui::Node parent, float rowHeight, fl
     return list;
 }
 
+namespace {
+
+constexpr float kOptionHeight = 110;
+constexpr int kOptionsInView = 9;
+
+/// One row of an open dropdown list, bound to the option that it shows.
+class DropdownOption : public Component {
+public:
+    int index = 0;
+    Ref<ui::Button> button;
+    Ref<ui::Box> background;
+};
+
+}  // namespace
+
+void Dropdown::OnCreate() {
+    button->onClick.Add(this, [this] { IsOpen() ? Close() : Open(); });
+    list->makeRow = [this](Ref<Object> content) -> Ref<Object> {
+        const auto row = BareButton(ui::Node(content), "Option", {0, kOptionHeight - 8}).Dock(ui::kTop).StretchX(8);
+        const auto option = row.Add<DropdownOption>();
+        option->button = row;
+        option->background = row->face->Add<ui::Box>(Flat(kWhite, 24));
+        row->label = Caption(row->face, "", 46, 640);
+        row->onClick.Add(this, [this, option] { Choose(option->index); });
+        return row->SceneObject();
+    };
+    list->bindRow = [this](Ref<Object> row, int index) {
+        const auto option = row->Find<DropdownOption>();
+        option->index = index;
+        option->button->SetText(options_.at(size_t(index)));
+        option->background->style = Flat(index == value_ ? kSand : kWhite, 24);
+    };
+    ShowValue();
+}
+
+void Dropdown::ClearOptions() {
+    options_.clear();
+    value_ = 0;
+    ShowValue();
+    if (IsOpen()) list->SetCount(0);
+}
+
+void Dropdown::AddOptions(std::vector<std::string> options) {
+    std::ranges::move(options, std::back_inserter(options_));
+    ShowValue();
+    if (IsOpen()) list->SetCount(int(options_.size()));
+}
+
+void Dropdown::SetValue(int value) {
+    const int before = value_;
+    SetValueWithoutNotify(value);
+    if (value_ != before) onValueChanged.Raise(value_);
+}
+
+void Dropdown::SetValueWithoutNotify(int value) {
+    value_ = options_.empty() ? 0 : std::clamp(value, 0, int(options_.size()) - 1);
+    ShowValue();
+    if (IsOpen()) list->Reload();
+}
+
+std::string Dropdown::SelectedText() const {
+    return options_.empty() ? std::string() : options_[size_t(value_)];
+}
+
+void Dropdown::SetCaption(std::string text) {
+    caption->SetText(std::move(text));
+}
+
+bool Dropdown::IsOpen() const {
+    return listRoot->IsActive();
+}
+
+void Dropdown::Open() {
+    const int shown = std::clamp(int(options_.size()), 1, kOptionsInView);
+    ui::Node(listPanel).Size(760, float(shown) * kOptionHeight + 40);
+    listRoot->SetActive(true);
+    list->SetCount(int(options_.size()));
+    ScrollTo(value_);
+}
+
+void Dropdown::Close() {
+    if (listRoot) listRoot->SetActive(false);
+}
+
+void Dropdown::ScrollTo(int index) {
+    if (index >= 0 && index < list->Count()) list->ScrollToRow(index, 0, 0.5f);
+}
+
+void Dropdown::Choose(int index) {
+    Close();
+    SetValue(index);
+}
+
+void Dropdown::ShowValue() {
+    SetCaption(SelectedText());
+}
+
+ui::Widget<Dropdown> DropdownMenu(ui::Node parent, std::string name, Vec2 size) {
+    const auto button = BareButton(parent, name, size);
+    button->face->Add<ui::Box>(Chunky(Cream, 36, 8));
+    const auto dropdown = button.Add<Dropdown>();
+    dropdown->button = button;
+    dropdown->caption = Caption(button->face, "", size.y * 0.42f, size.x - 130).Dock(ui::kMiddleLeft).At(30, 4);
+    Icon(button->face, "arrow_down", size.y * 0.5f, kNavy).Dock(ui::kMiddleRight).At(-24, 4);
+
+    const ui::Node root = Canvas(name + "List", kOverPopupLayer).Child("Options").Stretch().Hidden();
+    const auto scrim = Scrim(root, kScrim.WithAlpha(0.4f));
+    scrim.Add<ui::Button>()->onClick.Add(dropdown, [dropdown] { dropdown->Close(); });
+    const ui::Node panel = Box(root, "Panel", Chunky(Blue, 40, 10)).Size(760, 400);
+    panel.Add<ui::HitArea>();
+    dropdown->listRoot = root;
+    dropdown->listPanel = panel;
+    dropdown->list = RecyclingList(panel.Child("View").Stretch({20, 20, 20, 20}), kOptionHeight);
+    return dropdown;
+}
+
 ui::Widget<ui::Typewriter> TypedLabel(ui::Node parent, float size, float maxWidth, float lettersPerSecond) {
     const auto typewriter = Label(parent, "", size, maxWidth).Add<ui::Typewriter>();
     typewriter->lettersPerSecond = lettersPerSecond;

@@ -72,6 +72,48 @@ ui::Widget<ui::ScrollView> ScrollList(ui::Node parent, float spacing, ui::Margin
 /// `makeRow` and `bindRow`, then `SetCount`.
 ui::Widget<ui::RecyclingList> RecyclingList(ui::Node parent, float rowHeight, float spacing = 0, float padding = 0);
 
+/// A button that shows the chosen option. A tap opens the options in a list over the screen; a tap on one chooses it
+/// and closes the list, as does a tap beside it.
+class Dropdown : public Component {
+public:
+    const std::vector<std::string>& Options() const { return options_; }
+    void ClearOptions();
+    void AddOptions(std::vector<std::string> options);
+    int Value() const { return value_; }
+    /// Raises `onValueChanged` when the value changes.
+    void SetValue(int value);
+    void SetValueWithoutNotify(int value);
+    /// The text of the chosen option; empty when there is none.
+    std::string SelectedText() const;
+    /// Shown on the button in place of the chosen option, until the value is set again.
+    void SetCaption(std::string text);
+
+    bool IsOpen() const;
+    void Open();
+    void Close();
+    /// Brings that option into the open list's view.
+    void ScrollTo(int index);
+
+    Event<int> onValueChanged;
+
+    Ref<ui::Button> button;
+    Ref<ui::Text> caption;
+    /// Full-screen, on a canvas over the popups; hidden while the list is closed.
+    Ref<Object> listRoot;
+    Ref<Object> listPanel;
+    Ref<ui::RecyclingList> list;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override { Close(); }
+    void Choose(int index);
+    void ShowValue();
+
+    std::vector<std::string> options_;
+    int value_ = 0;
+};
+ui::Widget<Dropdown> DropdownMenu(ui::Node parent, std::string name, Vec2 size = {700, 110});
+
 /// A `Label` whose `Typewriter` types its text in.
 ui::Widget<ui::Typewriter> TypedLabel(ui::Node parent, float size, float maxWidth = 0, float lettersPerSecond = 30);
 
