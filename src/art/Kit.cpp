@@ -130,6 +130,21 @@ ui::Widget<ui::Toggle> Switch(ui::Node parent, std::string name) {
     return toggle;
 }
 
+ui::Widget<ui::TextField> TextField(ui::Node parent, std::string name, std::string placeholder, Vec2 size) {
+    const float letters = size.y * 0.4f;
+    const float inset = size.y * 0.3f;
+    const auto field = parent.Child(std::move(name)).Size(size.x, size.y).Add<ui::TextField>();
+    field.Add<ui::Box>(ui::BoxStyle{kCream, {}, size.y * 0.3f, kNavy, 5, 0, kBlack.WithAlpha(0.14f)});
+    const ui::Margins margins{inset, 0, inset, 0};
+    field->placeholder = AddText(field, std::move(placeholder), {.size = letters, .align = TextAlign::Left}, Grey.edge)
+                             .Named("Placeholder")
+                             .Stretch(margins);
+    field->label =
+        AddText(field, "", {.size = letters, .align = TextAlign::Left, .markup = false}, kNavy).Stretch(margins);
+    field->caret = ui::Node(Box(field->label, "Caret", Flat(kNavy, 3)).Size(6, letters * 1.1f));
+    return field;
+}
+
 BadgeParts Badge(ui::Node parent, std::string text, const Swatch& swatch, float size) {
     const ui::Node root = Box(parent, "Badge", {swatch.top, swatch.bottom, size / 2, kWhite, size * 0.07f})
                               .Size(size, size)

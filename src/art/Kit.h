@@ -35,6 +35,9 @@ void Recolor(Ref<ui::Button> button, const Swatch& swatch);
 
 ui::Widget<ui::Toggle> Switch(ui::Node parent, std::string name);
 
+/// A sunken cream box that takes one line of typing, with a grey `placeholder` while it is empty.
+ui::Widget<ui::TextField> TextField(ui::Node parent, std::string name, std::string placeholder, Vec2 size = {700, 130});
+
 struct BadgeParts {
     ui::Node root;
     Ref<ui::Text> label;

@@ -25,5 +25,6 @@
 #include "engine/ui/RecyclingList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
 #include "engine/ui/Typewriter.h"
 #include "engine/ui/Widget.h"

@@ -26,8 +26,9 @@ TEST_F(DriveTest, AnswersEachLineAndKeepsTheDataForTheNextRun) {
 
 TEST_F(DriveTest, ABadCommandFailsAloneAndRunsNoFrame) {
     const std::vector<std::string> bad = {
-        "dance",     "wait",      "wait -1", "wait 1e99",        "wait 1s",         "tap 1",
-        "tap 1 nan", "tap 1 2 3", "get",     "tap-text Nowhere", "tap-name Nobody", "shot no/such/folder.png",
+        "dance",     "wait",      "wait -1",   "wait 1e99",        "wait 1s",         "tap 1",
+        "tap 1 nan", "tap 1 2 3", "get",       "tap-text Nowhere", "tap-name Nobody", "shot no/such/folder.png",
+        "type abc",  "type",      "key enter", "key dance",        "key backspace 0", "key backspace 2 3",
     };
     const ProgramResult result = Drive({}, fmt::format("{}\nstats\n", fmt::join(bad, "\n")));
     ASSERT_EQ(result.output.size(), bad.size() + 1);

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "art/Kit.h"
 #include "play/PlayTest.h"
 
@@ -195,6 +197,126 @@ TEST_F(InterfaceTest, TextWrapsOrShrinksToStayInsideItsRoom) {
     EXPECT_LE(paragraph.Size().x, 400);
     EXPECT_GT(paragraph.Size().y, 200);
     EXPECT_LE(boxed.Size().y, 112);
+}
+
+TEST_F(InterfaceTest, ATappedTextFieldTakesTypingUntilEnterOrAPressElsewhere) {
+    const auto field = kit::TextField(canvas, "NameField", "Your name").At(0, 200);
+    CountingButton(canvas, "Go").At(0, -200);
+    std::vector<std::string> changes, submits, ends;
+    field->onChanged.Add(field, [&](const std::string& text) { changes.push_back(text); });
+    field->onSubmit.Add(field, [&](const std::string& text) { submits.push_back(text); });
+    field->onEndEdit.Add(field, [&](const std::string& text) { ends.push_back(text); });
+    Step();
+    EXPECT_TRUE(Sees("Your name"));
+    EXPECT_FALSE(ui::FindVisible("Caret"));
+    EXPECT_THROW(Type("x"), std::runtime_error) << "nothing has the focus";
+
+    TapName("NameField");
+    EXPECT_TRUE(field->IsFocused());
+    EXPECT_TRUE(Input::WantsTextInput());
+    Type("Zo\u00eb");
+    PressKey(Keystroke::Kind::Backspace);
+    Type("e <b>!</b>");
+    EXPECT_EQ(field->GetText(), "Zoe <b>!</b>");
+    EXPECT_THAT(changes, testing::ElementsAre("Zo\u00eb", "Zo", "Zoe <b>!</b>"));
+    EXPECT_FALSE(Sees("Your name"));
+    const std::optional<Rect> letters = FindText("Zoe <b>!</b>");
+    ASSERT_TRUE(letters) << "typed markup stands as it is written";
+    const std::optional<Rect> caret = ui::FindVisible("Caret");
+    ASSERT_TRUE(caret);
+    EXPECT_NEAR(caret->Center().x, letters->max.x, 8) << "the caret stands just after the last letter";
+    Wait(0.6);
+    EXPECT_FALSE(ui::FindVisible("Caret")) << "it blinks";
+
+    PressKey(Keystroke::Kind::Enter);
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_FALSE(Input::WantsTextInput());
+    EXPECT_THAT(submits, testing::ElementsAre("Zoe <b>!</b>"));
+    EXPECT_THAT(ends, testing::ElementsAre("Zoe <b>!</b>"));
+    EXPECT_THROW(Type("x"), std::runtime_error);
+
+    // Each way of leaving ends the editing once; a tap on a button still reaches it.
+    const std::vector<std::pair<const char*, Action>> leaving = {
+        {"a tap on a button", [&] { TapText("Go"); }},
+        {"a tap on nothing", [&] { Tap({20, 20}); }},
+        {"hiding the field", [&] { field->SetActive(false); }},
+    };
+    for (const auto& [how, leave] : leaving) {
+        field->SetActive(true);
+        TapName("NameField");
+        ASSERT_TRUE(field->IsFocused()) << how;
+        leave();
+        Step();
+        EXPECT_FALSE(field->IsFocused()) << how;
+        EXPECT_FALSE(Input::WantsTextInput()) << how;
+    }
+    EXPECT_EQ(ends.size(), 4u);
+    EXPECT_EQ(submits.size(), 1u);
+    EXPECT_EQ(clicks, 1);
+
+    // A second field takes the focus from the first.
+    field->SetActive(true);
+    const auto other = kit::TextField(canvas, "OtherField", "");
+    TapName("NameField");
+    TapName("OtherField");
+    EXPECT_TRUE(other->IsFocused());
+    EXPECT_EQ(ends.size(), 5u);
+    Type("b");
+    EXPECT_EQ(field->GetText(), "Zoe <b>!</b>");
+    EXPECT_EQ(other->GetText(), "b");
+}
+
+TEST_F(InterfaceTest, ATextFieldKeepsOnlyWholeLettersAndStopsAtItsLength) {
+    const auto field = kit::TextField(canvas, "NameField", "");
+    field->maxLength = 5;
+    const std::tuple<const char*, std::string, int, std::string> cases[] = {
+        {"letters of any length", "a\u00e9\u20ac\U0001F68C", 0, "a\u00e9\u20ac\U0001F68C"},
+        {"a backspace takes a whole letter", "a\u00e9\u20ac\U0001F68C", 2, "a\u00e9"},
+        {"more backspaces than letters", "ab", 5, ""},
+        {"cut at the length", "abcd\u00e9\u20ac", 0, "abcd\u00e9"},
+        {"control characters are dropped", "a\tb\nc\x7f\u0085d", 0, "abcd"},
+        // A lone lead byte, a surrogate half, an overlong slash and a byte that never begins a letter.
+        {"broken sequences are dropped", "a\xC3(\xED\xA0\x80\xC0\xAF\xF5z", 0, "a(z"},
+    };
+    for (const auto& [what, typed, backspaces, kept] : cases) {
+        field->SetText("");
+        TapName("NameField");
+        Type(typed);
+        if (backspaces > 0) PressKey(Keystroke::Kind::Backspace, backspaces);
+        EXPECT_EQ(field->GetText(), kept) << what;
+        PressKey(Keystroke::Kind::Enter);
+    }
+    field->SetText("\x01toolong\xFF");
+    EXPECT_EQ(field->GetText(), "toolo") << "text set from outside is held to the same rules";
+}
+
+TEST_F(InterfaceTest, TheWindowTakesTypedTextOnlyWhileAFieldHasTheFocus) {
+    Display display(Display::Options{.offscreen = true});
+    const auto field = kit::TextField(canvas, "NameField", "");
+    const auto send = [&](std::vector<SDL_Event> events) {
+        for (SDL_Event& event : events) ASSERT_EQ(SDL_PushEvent(&event), 1);
+        ASSERT_TRUE(display.PollEvents());
+        Step();
+        display.PollEvents();
+    };
+    const auto text = [](const char* typed) {
+        SDL_Event event{.text = {.type = SDL_TEXTINPUT}};
+        std::strncpy(event.text.text, typed, sizeof event.text.text - 1);
+        return event;
+    };
+    const auto key = [](SDL_Keycode code) { return SDL_Event{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = code}}}; };
+
+    send({});
+    EXPECT_FALSE(SDL_IsTextInputActive());
+
+    TapName("NameField");
+    send({});
+    EXPECT_TRUE(SDL_IsTextInputActive()) << "a phone would show its keyboard";
+    send({text("h\u00e9"), key(SDLK_BACKSPACE), text("ey")});
+    EXPECT_EQ(field->GetText(), "hey");
+    send({key(SDLK_RETURN)});
+    EXPECT_FALSE(field->IsFocused());
+    EXPECT_FALSE(SDL_IsTextInputActive());
 }
 
 TEST(RichTextTest, KnownTagsAreReadAndEverythingElseStands) {

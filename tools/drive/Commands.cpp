@@ -39,11 +39,19 @@ public:
         return rest_.substr(1);
     }
 
+    bool AtEnd() const { return rest_.find_first_not_of(kBlanks) == std::string_view::npos; }
+
 private:
     static constexpr std::string_view kBlanks = " \t";
 
     std::string_view rest_;
 };
+
+Keystroke::Kind Key(std::string_view name) {
+    if (name == "backspace") return Keystroke::Kind::Backspace;
+    if (name == "enter") return Keystroke::Kind::Enter;
+    throw std::runtime_error(fmt::format("unknown key \"{}\"", name));
+}
 
 Json RectJson(const Rect& rect) {
     const Vec2 size = rect.Size();
@@ -96,6 +104,11 @@ Json::Object Execute(Driver& driver, Words words) {
     } else if (command == "drag") {
         const auto [x1, y1, x2, y2] = words.Numbers<float, 4>();
         driver.Drag({x1, y1}, {x2, y2});
+    } else if (command == "type") {
+        driver.Type(words.Text());
+    } else if (command == "key") {
+        const Keystroke::Kind key = Key(words.Next());
+        driver.PressKey(key, words.AtEnd() ? 1 : words.Numbers<int, 1>()[0]);
     } else if (command == "start") {
         driver.StartLevel();
     } else if (command == "shot") {

@@ -92,6 +92,21 @@ void Driver::Drag(Vec2 from, Vec2 to) {
     Step();
 }
 
+void Driver::Type(std::string_view text) {
+    if (!ui::TextField::Focused()) throw std::runtime_error("no text field has the focus");
+    Input::Type(text);
+    Step();
+}
+
+void Driver::PressKey(Keystroke::Kind key, int times) {
+    if (times < 1) throw std::runtime_error("a key is pressed at least once");
+    for (int i = 0; i < times; ++i) {
+        if (!ui::TextField::Focused()) throw std::runtime_error("no text field has the focus");
+        Input::PressKey(key);
+        Step();
+    }
+}
+
 std::optional<Rect> Driver::FindText(std::string_view text) const {
     std::optional<Rect> topmost;
     for (const ui::SeenText& seen : ui::VisibleTexts()) {

@@ -46,6 +46,10 @@ public:
     void TapText(std::string_view text);
     void TapName(std::string_view name);
     void Drag(Vec2 from, Vec2 to);
+    /// Types into the text field that has the focus, as a keyboard would, in one frame.
+    void Type(std::string_view text);
+    /// Presses Backspace or Enter on the focused text field that many times, one a frame.
+    void PressKey(Keystroke::Kind key, int times = 1);
 
     std::optional<Rect> FindText(std::string_view text) const;
     /// The preference of that key, or null.

@@ -17,6 +17,9 @@ struct InputState {
     Pointer pointer;
     std::deque<std::pair<Kind, Vec2>> queued;
     float wheel = 0;
+    std::vector<Keystroke> keystrokes;
+    std::vector<Keystroke> queuedKeystrokes;
+    bool wantsText = false;
 };
 
 }  // namespace
@@ -59,8 +62,29 @@ void Input::TurnWheel(float notches) {
     PerGame<InputState>().wheel += notches;
 }
 
+const std::vector<Keystroke>& Input::Keystrokes() {
+    return PerGame<InputState>().keystrokes;
+}
+
+void Input::SetTextInput(bool wanted) {
+    PerGame<InputState>().wantsText = wanted;
+}
+
+bool Input::WantsTextInput() {
+    return PerGame<InputState>().wantsText;
+}
+
+void Input::Type(std::string_view text) {
+    if (!text.empty()) PerGame<InputState>().queuedKeystrokes.push_back({Keystroke::Kind::Text, std::string(text)});
+}
+
+void Input::PressKey(Keystroke::Kind key) {
+    PerGame<InputState>().queuedKeystrokes.push_back({key, {}});
+}
+
 void Input::BeginFrame() {
     InputState& input = PerGame<InputState>();
+    input.keystrokes = std::exchange(input.queuedKeystrokes, {});
     Pointer& pointer = input.pointer;
     pointer.wentDown = pointer.wentUp = false;
     pointer.wheel = std::exchange(input.wheel, 0);

@@ -102,6 +102,26 @@ struct Display::Device {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: return Handle(event.button);
             case SDL_WINDOWEVENT: return Handle(event.window);
+            case SDL_TEXTINPUT: return Input::Type(event.text.text);
+            case SDL_KEYDOWN: return Handle(event.key);
+        }
+    }
+
+    static void Handle(const SDL_KeyboardEvent& event) {
+        switch (event.keysym.sym) {
+            case SDLK_BACKSPACE: return Input::PressKey(Keystroke::Kind::Backspace);
+            case SDLK_RETURN:
+            case SDLK_KP_ENTER: return Input::PressKey(Keystroke::Kind::Enter);
+        }
+    }
+
+    /// SDL takes typed text, and a phone shows its keyboard, only while a text field has the focus.
+    static void FollowTextInput() {
+        if (Input::WantsTextInput() == bool(SDL_IsTextInputActive())) return;
+        if (Input::WantsTextInput()) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
         }
     }
 
@@ -146,6 +166,7 @@ bool Display::PollEvents() {
         if (event.type == SDL_QUIT) return false;
         device_->Handle(event);
     }
+    Device::FollowTextInput();
     if (!device_->offscreen) Screen::SetSize(device_->Viewport().Size());
     return true;
 }
