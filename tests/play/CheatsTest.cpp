@@ -9,6 +9,7 @@
 #include "devtools/cheats/CheatManager.h"
 #include "devtools/cheats/CheatWidgets.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/TextField.h"
 #include "play/BoardTest.h"
 
 namespace game {
@@ -32,14 +33,15 @@ protected:
         TapButton(dropdown);
         TapButton(option);
     }
-    /// Taps the step buttons of a number field until it shows `to`, largest steps first, then its "Set" button.
-    void Enter(const std::string& field, int from, int to) {
-        for (const int step : {100, 10, 1}) {
-            for (; std::abs(to - from) >= step; from += to > from ? step : -step) {
-                TapButton(fmt::format("{}{:+}", field, to > from ? step : -step));
-            }
-        }
-        TapButton(field + "Set");
+    /// Types the text in place of what the field holds, then presses Enter.
+    void Enter(std::string_view field, std::string_view text) {
+        TapName(field);
+        if (const size_t held = Field(field)->GetText().size()) PressKey(Keystroke::Kind::Backspace, int(held));
+        if (!text.empty()) Type(text);
+        PressKey(Keystroke::Kind::Enter);
+    }
+    Ref<ui::TextField> Field(std::string_view name) const {
+        return FindNamed(*Service<CheatManager>()->cheatPanelGroup->SceneObject(), name)->Find<ui::TextField>();
     }
     int Coins() const { return Service<IWalletAPI>()->GetBalance(Currency::Coins); }
     int Stored(std::string_view key) const { return Get(key).IsNull() ? -999 : Get(key).AsInt(); }
@@ -159,9 +161,15 @@ TEST_F(CheatsTest, SettingTheLevelMovesTheEndGameCounterPastTheOrderedLevels) {
     StartLevel();
     Settle();
     OpenPanel();
-    Enter("LevelField", 10, 805);
+    EXPECT_EQ(Field("LevelField")->GetText(), "10");
+    Enter("LevelField", "805");
     EXPECT_EQ(Stored("LEVEL"), 805);
     EXPECT_EQ(Stored("ENDGAME_LEVEL"), 4);
+    // Text that is not a whole number, or too large for one, changes nothing.
+    for (const char* text : {"12x", "", "99999999999", "-"}) {
+        Enter("LevelField", text);
+        EXPECT_EQ(Stored("LEVEL"), 805) << text;
+    }
 
     // From 801 to 810 adds 9, back to 10 adds nothing, and a step down of 5 from 3 stops both at 0.
     const auto loader = Service<CheatManager>()->cheatLevelLoader;
@@ -272,7 +280,7 @@ TEST_F(CheatsTest, EveryCheatActsOnTheLiveGame) {
     Settle();
     EXPECT_EQ(selection->levelIndex, 9002);
     EXPECT_EQ(Board()["id"].AsInt(), 9001) << "no such file: the id moves, the board stays";
-    Enter("LevelFileField", 9002, 9102);
+    Enter("LevelFileField", "9102");
     Settle();
     EXPECT_EQ(Board()["id"].AsInt(), 9102);
     EXPECT_EQ(Grid(), "GGG");
@@ -286,7 +294,7 @@ TEST_F(CheatsTest, EveryCheatActsOnTheLiveGame) {
     EXPECT_EQ(Stored("LEVEL"), 3);
     EXPECT_EQ(Board()["id"].AsInt(), 9001);
     TapButton("WinLevel");
-    EXPECT_EQ(Service<CheatManager>()->cheatLevelLoader->customLevelInput->Value(), 4);
+    EXPECT_EQ(Field("LevelField")->GetText(), "4");
     WaitUntil([&] { return State() == "won"; });
     EXPECT_EQ(State(), "won");
     WaitForText("Continue");

@@ -11,8 +11,8 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/StoredValue.h"
 #include "devtools/DeveloperGate.h"
-#include "devtools/cheats/CheatWidgets.h"
 #include "engine/assets/Assets.h"
+#include "engine/ui/TextField.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -56,10 +56,8 @@ struct Dictionary {
 
 /// The id that a file's name stands for, or none when the name is not a whole number.
 std::optional<int> IdOfName(std::string_view name) {
-    int id = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
-    if (name.empty() || error != std::errc() || end != name.data() + name.size() || id < 0) return std::nullopt;
-    return id;
+    const std::optional<int> id = ReadWholeNumber(name);
+    return id && *id >= 0 ? id : std::nullopt;
 }
 
 void ReadFolder(const std::filesystem::path& folder, LevelDictionary::Map& map) {
@@ -91,6 +89,18 @@ void ReadFolder(const std::filesystem::path& folder, LevelDictionary::Map& map) 
 }
 
 }  // namespace
+
+std::optional<int> ReadWholeNumber(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    const size_t last = text.find_last_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, last - first + 1);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    int number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return number;
+}
 
 const BaseProgressionConfig* CheatProgressConfig::FindProgression(std::string_view name) const {
     return FindNamed(progressions, name);
@@ -153,16 +163,16 @@ void CheatLevelLoader::Start() {
     for (const NamedProgression& entry : progressConfig_->progressions) names.push_back(entry.name);
     progressionDropdown->ClearOptions();
     progressionDropdown->AddOptions(std::move(names));
-    customLevelInput->SetValueWithoutNotify(Level());
+    customLevelInput->SetText(std::to_string(Level()));
 
     progressionDropdown->onValueChanged.Add(this, &CheatLevelLoader::HandleProgressSetRequest);
-    customLevelInput->onEndEdit.Add(this, [this] { HandleLevelSetRequest(); });
+    customLevelInput->onEndEdit.Add(this, [this](const std::string&) { HandleLevelSetRequest(); });
 }
 
 void CheatLevelLoader::HandleChangeLevel(int amount) {
     SetLevel(int(std::clamp<int64_t>(int64_t(Level()) + amount, 0, kHighestLevel)));
     SetEndGameLevel(int(std::clamp<int64_t>(int64_t(EndGameLevel()) + amount, 0, kHighestLevel)));
-    customLevelInput->SetValueWithoutNotify(Level());
+    customLevelInput->SetText(std::to_string(Level()));
     HandleLevelLoadRequest();
 }
 
@@ -184,7 +194,7 @@ void CheatLevelLoader::HandleLevelSetRequest(int level) {
 }
 
 void CheatLevelLoader::HandleLevelSetRequest() {
-    HandleLevelSetRequest(customLevelInput->Value());
+    if (const std::optional<int> level = ReadWholeNumber(customLevelInput->GetText())) HandleLevelSetRequest(*level);
 }
 
 void CheatLevelLoader::HandleLevelLoadRequest() {
@@ -222,20 +232,20 @@ void CheatLevelLoader::HandleProgressSetRequest() {
 }
 
 void CheatLevelLoader::UpdateLevelText() {
-    customLevelInput->SetValueWithoutNotify(Level() + 1);
+    customLevelInput->SetText(std::to_string(Level() + 1));
 }
 
 void CheatLevelSelectionController::Start() {
     StartRoutine([](Ref<CheatLevelSelectionController> self) -> Routine {
         co_await EndOfFrame();
         self->UpdateCustomLevelInput();
-        self->customLevelInput->onEndEdit.Add(self, [self] { self->LoadLevel(); });
+        self->customLevelInput->onEndEdit.Add(self, [self](const std::string&) { self->LoadLevel(); });
     }(this));
 }
 
 void CheatLevelSelectionController::LoadLevel(int index) {
     levelIndex = index;
-    customLevelInput->SetValueWithoutNotify(index);
+    customLevelInput->SetText(std::to_string(index));
     LevelLoader::SetLastLoadedLevelID(index);
     const LevelDictionary::Map& levels = LevelDictionary::LevelConfigs();
     const auto found = levels.find(std::to_string(index));
@@ -244,12 +254,12 @@ void CheatLevelSelectionController::LoadLevel(int index) {
 }
 
 void CheatLevelSelectionController::LoadLevel() {
-    LoadLevel(customLevelInput->Value());
+    if (const std::optional<int> index = ReadWholeNumber(customLevelInput->GetText())) LoadLevel(*index);
 }
 
 void CheatLevelSelectionController::UpdateCustomLevelInput() {
     levelIndex = LevelLoader::LastLoadedLevelID();
-    customLevelInput->SetValueWithoutNotify(levelIndex);
+    customLevelInput->SetText(std::to_string(levelIndex));
 }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 
 namespace game {
 
-class CheatNumberField;
 class CheatLevelSelectionController;
 namespace kit {
 class Dropdown;
@@ -50,6 +49,9 @@ struct CheatProgressConfig {
     const BaseProgressionConfigEndGame* FindProgressionEndGame(std::string_view name) const;
 };
 
+/// The whole number that the text is, or none.
+std::optional<int> ReadWholeNumber(std::string_view text);
+
 /// Every level file of the game, by its name, read once per game and only for a developer. A file whose name is not
 /// a number, or whose text is not a level, is left out and logged.
 class LevelDictionary {
@@ -78,7 +80,7 @@ public:
     void HandleChangeLevel(int amount);
     /// Stores the level; a move forward also moves the end-game counter past the ordered levels. Then reloads.
     void HandleLevelSetRequest(int level);
-    /// The same for the number in the level field.
+    /// The same for the number in the level field; other text changes nothing.
     void HandleLevelSetRequest();
     void HandleLevelLoadRequest();
     void HandleProgressSetRequest();
@@ -87,7 +89,7 @@ public:
     const CheatProgressConfig& ProgressConfig() const { return *progressConfig_; }
 
     Ref<kit::Dropdown> progressionDropdown;
-    Ref<CheatNumberField> customLevelInput;
+    Ref<ui::TextField> customLevelInput;
     Ref<CheatLevelSelectionController> cheatLevelSelectionController;
 
 private:
@@ -100,14 +102,14 @@ private:
 class CheatLevelSelectionController : public Component {
 public:
     void LoadLevel(int index);
-    /// The id in the field.
+    /// The id in the field; other text changes nothing.
     void LoadLevel();
     void NextLevel() { LoadLevel(levelIndex + 1); }
     void PreviousLevel() { LoadLevel(levelIndex - 1); }
     /// Shows the file loaded last.
     void UpdateCustomLevelInput();
 
-    Ref<CheatNumberField> customLevelInput;
+    Ref<ui::TextField> customLevelInput;
     int levelIndex = 0;
 
 private:

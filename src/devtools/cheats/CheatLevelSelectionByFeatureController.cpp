@@ -1,7 +1,5 @@
 #include "devtools/cheats/CheatLevelSelectionByFeatureController.h"
 
-#include <charconv>
-
 #include "art/Kit.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/progression/LevelLoader.h"
@@ -127,10 +125,9 @@ void CheatLevelSelectionByFeatureController::FilterLevels() {
 void CheatLevelSelectionByFeatureController::OnLevelsDropdownValueChanged(int index) {
     if (index < 0 || index >= int(levelsDropdown->Options().size())) return;
     const std::string& label = levelsDropdown->Options()[size_t(index)];
-    int id = 0;
-    const auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), id);
-    if (error != std::errc() || end != label.data() + label.size()) return;
-    LevelLoader::SetLastLoadedLevelID(id);
+    const std::optional<int> id = ReadWholeNumber(label);
+    if (!id) return;
+    LevelLoader::SetLastLoadedLevelID(*id);
     const LevelDictionary::Map& levels = LevelDictionary::LevelConfigs();
     const auto found = levels.find(label);
     if (found == levels.end()) return;

@@ -23,15 +23,6 @@ constexpr std::array kProgressionPlaces{0, 6};
 
 }  // namespace
 
-void CheatNumberField::SetValueWithoutNotify(int value) {
-    value_ = std::clamp(value, minimum, maximum);
-    if (valueText) valueText->SetText(std::to_string(value_));
-}
-
-void CheatNumberField::Step(int amount) {
-    SetValueWithoutNotify(int(std::clamp<int64_t>(int64_t(value_) + amount, minimum, maximum)));
-}
-
 void CheatMoney::HandleAddMoneyClicked(int amount) {
     Service<IWalletAPI>()->Earn(Currency::Coins, amount, WalletUpdateReason::cheat, true);
 }

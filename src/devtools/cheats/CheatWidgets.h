@@ -10,21 +10,17 @@ namespace kit {
 class Dropdown;
 }
 
-/// A whole number that a developer sets with step buttons and hands over with its "Set" button.
-class CheatNumberField : public Component {
+/// A whole number within its bounds, moved by step buttons.
+class CheatStepper : public Component {
 public:
     int Value() const { return value_; }
-    /// Shows the number without handing it over.
-    void SetValueWithoutNotify(int value);
-    /// Moves the number by `amount`, without handing it over.
-    void Step(int amount);
-    /// Hands the number over, as the "Set" button does.
-    void EndEdit() { onEndEdit.Raise(); }
+    void SetValueWithoutNotify(int value) { value_ = std::clamp(value, minimum, maximum); }
+    void Step(int amount) {
+        SetValueWithoutNotify(int(std::clamp<int64_t>(int64_t(value_) + amount, minimum, maximum)));
+    }
 
-    Event<> onEndEdit;
-    Ref<ui::Text> valueText;
     int minimum = 0;
-    int maximum = 10'000'000;
+    int maximum = 0;
 
 private:
     int value_ = 0;
@@ -96,7 +92,7 @@ public:
     void HandleSliderMoved();
 
     /// Stands in for a slider from 0 to 2.
-    Ref<CheatNumberField> slider;
+    Ref<CheatStepper> slider;
     Ref<ui::Text> slotCountText;
 
 private:

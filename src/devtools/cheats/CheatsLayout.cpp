@@ -13,8 +13,8 @@ namespace {
 constexpr float kPanelWidth = 1040;
 constexpr float kRowHeight = 100;
 constexpr float kCaptionWidth = 190;
-constexpr float kStepWidth = 84;
-constexpr Vec2 kActionSize{230, kRowHeight};
+constexpr float kStepWidth = 100;
+constexpr Vec2 kActionSize{210, kRowHeight};
 constexpr Vec2 kDropdownSize{650, kRowHeight};
 
 ui::Node Row(ui::Node body, std::string name, std::string caption = {}) {
@@ -34,22 +34,8 @@ Ref<ui::Text> ValueBox(ui::Node row, std::string name, float width) {
     return kit::Caption(box, "", 46, width - 20);
 }
 
-/// Step buttons around the number, each moving it by its amount; the last button hands the number over.
-Ref<CheatNumberField> NumberField(ui::Node row, const std::string& name, std::vector<int> steps, std::string setText) {
-    const auto field = row.Add<CheatNumberField>();
-    const auto button = [&](int step) {
-        const std::string text = fmt::format("{:+}", step);
-        Action(row, name + text, text, kit::Blue, {kStepWidth, kRowHeight})->onClick.Add(field, [field, step] {
-            field->Step(step);
-        });
-    };
-    for (auto step = steps.rbegin(); step != steps.rend(); ++step) button(-*step);
-    field->valueText = ValueBox(row, name, 140);
-    for (const int step : steps) button(step);
-    Action(row, name + "Set", std::move(setText), kit::Green, {150, kRowHeight})->onClick.Add(field, [field] {
-        field->EndEdit();
-    });
-    return field;
+Ref<ui::TextField> NumberField(ui::Node row, std::string name, std::string placeholder, float width) {
+    return kit::TextField(row, std::move(name), std::move(placeholder), {width, kRowHeight});
 }
 
 void BuildWallet(ui::Node body, Ref<Object> host) {
@@ -80,7 +66,7 @@ void BuildBoard(ui::Node body, Ref<Object> host, Ref<Object> alwaysOn) {
 
     const ui::Node places = Row(body, "Places", "Places");
     const auto slots = alwaysOn->Add<CheatSlotManager>();
-    slots->slider = alwaysOn->Add<CheatNumberField>();
+    slots->slider = alwaysOn->Add<CheatStepper>();
     slots->slider->maximum = 2;
     Action(places, "SlotsLess", "-1", kit::Blue, {kStepWidth, kRowHeight})->onClick.Add(slots, [slots] {
         slots->slider->Step(-1);
@@ -113,14 +99,14 @@ void BuildLevels(ui::Node body, Ref<Object> host, CheatManager& manager) {
         win->HandleClicked();
     });
 
-    loader->customLevelInput = NumberField(Row(body, "LevelInput"), "LevelField", {1, 10, 100}, "Set");
+    loader->customLevelInput = NumberField(Row(body, "LevelInput", "Go to"), "LevelField", "Level", 320);
     loader->progressionDropdown =
         kit::DropdownMenu(Row(body, "Progression", "Order"), "ProgressionDropdown", kDropdownSize);
 
-    const ui::Node file = Row(body, "LevelFile");
+    const ui::Node file = Row(body, "LevelFile", "File id");
     kit::IconButton(file, "LevelFilePrevious", "arrow_left", kit::Purple, kRowHeight)
         ->onClick.Add(selection, [selection] { selection->PreviousLevel(); });
-    selection->customLevelInput = NumberField(file, "LevelFileField", {10, 100}, "Play");
+    selection->customLevelInput = NumberField(file, "LevelFileField", "Id", 320);
     kit::IconButton(file, "LevelFileNext", "arrow_right", kit::Purple, kRowHeight)->onClick.Add(selection, [selection] {
         selection->NextLevel();
     });
