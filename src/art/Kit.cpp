@@ -212,7 +212,7 @@ public:
 
 }  // namespace
 
-void Dropdown::OnCreate() {
+void Dropdown::Wire() {
     button->onClick.Add(this, [this] { IsOpen() ? Close() : Open(); });
     list->makeRow = [this](Ref<Object> content) -> Ref<Object> {
         const auto row = BareButton(ui::Node(content), "Option", {0, kOptionHeight - 8}).Dock(ui::kTop).StretchX(8);
@@ -310,6 +310,7 @@ ui::Widget<Dropdown> DropdownMenu(ui::Node parent, std::string name, Vec2 size) 
     dropdown->listRoot = root;
     dropdown->listPanel = panel;
     dropdown->list = RecyclingList(panel.Child("View").Stretch({20, 20, 20, 20}), kOptionHeight);
+    dropdown->Wire();
     return dropdown;
 }
 

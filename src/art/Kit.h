@@ -107,7 +107,10 @@ public:
     Ref<ui::RecyclingList> list;
 
 private:
-    void OnCreate() override;
+    friend ui::Widget<Dropdown> DropdownMenu(ui::Node parent, std::string name, Vec2 size);
+
+    /// Ties the button and the list to the options, once its parts are in place.
+    void Wire();
     void OnDisable() override { Close(); }
     void Choose(int index);
     void ShowValue();

@@ -85,10 +85,16 @@ TEST_F(CheatsTest, WithTheGateShutNothingShowsAndTheStoredSlotsUnlockNothing) {
     EXPECT_EQ(BenchPlaces(), 5);
     EXPECT_TRUE(LevelDictionary::LevelConfigs().empty());
 
+    // Open, the button shows over the board but not over the home screen, where the cheats would act unseen.
     ShutDown();
     Config(kOpenGate);
     options.preferences["UNLOCKED_SLOT_COUNT"] = 2;
-    Play({{"RR"}, "R2"});
+    Provide({TestLevel({"RR"}, "R2")});
+    Boot();
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); })) << Screen();
+    EXPECT_FALSE(CanTap("CheatButton"));
+    StartLevel();
+    Settle();
     EXPECT_TRUE(CanTap("CheatButton"));
     EXPECT_EQ(BenchPlaces(), 7);
 }
