@@ -81,6 +81,7 @@ TEST_F(CheatsTest, WithTheGateShutNothingShowsAndTheStoredSlotsUnlockNothing) {
     Play({{"RR"}, "R2"});
     EXPECT_FALSE(CanTap("CheatButton"));
     EXPECT_FALSE(Service<CheatManager>()->cheatButton->SceneObject()->IsActiveSelf());
+    EXPECT_FALSE(Service<CheatManager>()->cheatButton->IsEnabled());
     EXPECT_FALSE(Service<CheatManager>()->cheatButton->IsInteractable());
     EXPECT_EQ(BenchPlaces(), 5);
     EXPECT_TRUE(LevelDictionary::LevelConfigs().empty());
@@ -97,6 +98,12 @@ TEST_F(CheatsTest, WithTheGateShutNothingShowsAndTheStoredSlotsUnlockNothing) {
     Settle();
     EXPECT_TRUE(CanTap("CheatButton"));
     EXPECT_EQ(BenchPlaces(), 7);
+
+    // A new player's first level starts without the home screen.
+    ShutDown();
+    options.dataFolder = folder / "new-player";
+    Boot();
+    EXPECT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("CheatButton"); })) << Screen();
 }
 
 TEST_F(CheatsTest, TheProgressionDropdownSwapsInATestProgression) {
@@ -273,8 +280,13 @@ TEST_F(CheatsTest, EveryCheatActsOnTheLiveGame) {
     Choose("BusSkinDropdown", "Truck");
     EXPECT_EQ(Stored("SELECTED_SKIN"), 5);
 
-    EXPECT_TRUE(Sees("-1"));
+    const auto slotCount = [&] {
+        const Ref<Object> box = FindNamed(*Service<CheatManager>()->cheatPanelGroup->SceneObject(), "SlotCount");
+        return box->Child(0)->Find<ui::Text>()->GetText();
+    };
+    EXPECT_EQ(slotCount(), "-1") << "no count chosen yet";
     TapButton("SlotsMore");
+    EXPECT_EQ(slotCount(), "1");
     EXPECT_EQ(BenchPlaces(), 6);
     TapButton("SlotsMore");
     TapButton("SlotsMore");

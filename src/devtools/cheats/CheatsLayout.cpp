@@ -132,7 +132,7 @@ void InstallCheats() {
     const Ref<Object> root = Object::Create("Cheats");
 
     const ui::Node holder = kit::SafeArea(kit::Canvas("CheatButton", kit::kHudLayer)).Child("CheatButtonHolder");
-    holder.Size(120, 120).Dock(ui::kTopLeft).At(40, -40).Hidden();
+    holder.Size(120, 120).Dock(ui::kTopLeft).At(40, -40);
     const auto button = kit::IconButton(holder, "CheatButton", "wrench", kit::Purple, 120);
 
     const auto popup = kit::Popup(kit::Canvas("CheatPanel", kit::kPopupLayer), "CheatPanel", "Cheats",
