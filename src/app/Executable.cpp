@@ -21,7 +21,7 @@ void Play(const Game::Options& options) {
     Haptics::Open();
 
     Clock::time_point lastFrame = Clock::now();
-    while (display.PollEvents()) {
+    while (display.PollEvents() && !game.HasQuit()) {
         const Clock::time_point now = Clock::now();
         game.Frame(std::chrono::duration<double>(now - lastFrame).count(), [&] { display.Draw(); });
         display.Present();

@@ -9,7 +9,7 @@ Game::Game(const Options& options) : device_(options), runtime_(std::in_place, o
 
 Game::~Game() {
     runtime_.reset();
-    if (!killed_) device_.Prefs().Commit();
+    if (!killed_ && !device_.HasQuit()) device_.Prefs().Commit();
 }
 
 void Game::Frame(double seconds, const Action& draw) {

@@ -23,6 +23,8 @@ public:
 
     /// Runs one frame and commits what it wrote to the preference store.
     void Frame(double seconds, const Action& draw = {});
+    /// The game has asked to end; its last frame's writes are stored, and nothing after them.
+    bool HasQuit() const { return device_.HasQuit(); }
     /// Ends the run as a killed process would: nothing written since the last frame is stored.
     static void Kill(std::unique_ptr<Game> game);
 

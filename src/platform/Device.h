@@ -60,6 +60,10 @@ public:
     /// From the environment only: "game_secret" is ALL_ABOARD_GAME_SECRET. Never log one.
     std::string Secret(std::string_view key) const;
 
+    /// Ends the program after this frame, as an app that quits itself. What its quit step would write is not stored.
+    void Quit() { hasQuit_ = true; }
+    bool HasQuit() const { return hasQuit_; }
+
     const std::filesystem::path& DataPath() const { return dataFolder_.Path(); }
     /// The text of "<id>.json" from the extra levels folder, else from assets/Levels.
     std::optional<std::string> ReadLevel(int id) const;
@@ -77,6 +81,7 @@ private:
     HttpClient http_;
     Desktop desktop_;
     std::map<std::string, Journal, std::less<>> journals_;
+    bool hasQuit_ = false;
 };
 
 }  // namespace platform

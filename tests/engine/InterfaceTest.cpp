@@ -350,5 +350,57 @@ TEST(RichTextTest, KnownTagsAreReadAndEverythingElseStands) {
     EXPECT_TRUE(std::ranges::all_of(plain, [](const TextPiece& piece) { return piece.sprite.empty(); }));
 }
 
+TEST_F(InterfaceTest, ADropdownListsItsOptionsOverTheScreenAndRaisesOnlyARealChange) {
+    const auto dropdown = kit::DropdownMenu(canvas, "Menu");
+    std::vector<std::string> letters;
+    for (char letter = 'A'; letter <= 'L'; ++letter) letters.emplace_back(1, letter);
+    dropdown->AddOptions(letters);
+    std::vector<int> changes;
+    dropdown->onValueChanged.Add(dropdown, [&](int value) { changes.push_back(value); });
+    Step();
+    EXPECT_TRUE(Sees("A"));
+    EXPECT_FALSE(dropdown->IsOpen());
+
+    TapName("Menu");
+    EXPECT_TRUE(dropdown->IsOpen());
+    EXPECT_TRUE(CanTap("C"));
+    EXPECT_FALSE(Sees("L")) << "a long list scrolls";
+    TapText("C");
+    EXPECT_FALSE(dropdown->IsOpen());
+    EXPECT_EQ(dropdown->SelectedText(), "C");
+    EXPECT_EQ(dropdown->caption->GetText(), "C");
+
+    // The same option again, or a tap beside the list, closes it without a change.
+    const std::vector<std::pair<const char*, Action>> closings{
+        {"the chosen option", [&] { TapText("C"); }},
+        {"beside the list", [&] { Tap({20, 20}); }},
+        {"hiding the dropdown", [&] { dropdown->SetActive(false); }},
+    };
+    for (const auto& [how, close] : closings) {
+        dropdown->SetActive(true);
+        TapName("Menu");
+        ASSERT_TRUE(dropdown->IsOpen()) << how;
+        close();
+        Step();
+        EXPECT_FALSE(dropdown->IsOpen()) << how;
+    }
+    EXPECT_EQ(changes, std::vector{2});
+
+    dropdown->SetActive(true);
+    dropdown->SetValueWithoutNotify(11);
+    EXPECT_EQ(dropdown->caption->GetText(), "L");
+    dropdown->SetCaption("Several");
+    EXPECT_EQ(dropdown->caption->GetText(), "Several");
+    dropdown->SetValue(40);
+    dropdown->SetValue(0);
+    EXPECT_EQ(changes, (std::vector{2, 0})) << "a value past the end is the last option";
+    TapName("Menu");
+    EXPECT_TRUE(Sees("A"));
+    dropdown->ClearOptions();
+    Step();
+    EXPECT_FALSE(Sees("A"));
+    EXPECT_EQ(dropdown->SelectedText(), "");
+}
+
 }  // namespace
 }  // namespace game

@@ -5,8 +5,8 @@
 #include "Layouts.h"
 #include "Maker.h"
 #include "Plan.h"
-#include "Rules.h"
 #include "devtools/levels/LevelMetaData.h"
+#include "devtools/levels/Rules.h"
 #include "mechanics/bridge/Bridge.h"
 #include "play/BoardTest.h"
 

@@ -45,7 +45,11 @@ void Driver::Step(int frames) {
     // Opened out here, where a failure reaches the caller instead of counting as a failed step.
     if (options_.render) OpenDisplay();
     const Action draw = options_.render ? Action([this] { Draw(); }) : Action();
-    for (int i = 0; i < frames; ++i) game_->Frame(1.0 / options_.fps, draw);
+    for (int i = 0; i < frames; ++i) {
+        game_->Frame(1.0 / options_.fps, draw);
+        // A game that quits itself ends here; the driver can boot another.
+        if (game_->HasQuit()) return End(false);
+    }
 }
 
 void Driver::Wait(double seconds) {

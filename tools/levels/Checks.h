@@ -3,7 +3,7 @@
 
 #include "Files.h"
 #include "Plan.h"
-#include "Rules.h"
+#include "devtools/levels/Rules.h"
 
 namespace levels {
 

@@ -1,6 +1,6 @@
 #include "Colouring.h"
 
-#include "Rules.h"
+#include "devtools/levels/Rules.h"
 
 namespace levels {
 namespace {

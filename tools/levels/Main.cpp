@@ -16,7 +16,6 @@ namespace fs = std::filesystem;
 
 constexpr uint64_t kDefaultSeed = 2026;
 constexpr int kDefaultThreads = 4;
-constexpr int kSolutionSearches = 2000;
 
 struct Paths {
     fs::path levels = "assets/Levels";
@@ -37,11 +36,9 @@ std::map<int, const LevelPlan*> ById(const std::vector<LevelPlan>& plans) {
 
 /// A winning order for a file made by hand, from the first winning run of the simple player.
 std::optional<Solution> FindSolution(const LevelConfig& level, const LevelPlan& plan) {
-    for (int run = 0; run < kSolutionSearches; ++run) {
-        Solution solution{.id = plan.id};
-        if (SimplePlayer::Play(level, plan.bench, uint64_t(run), &solution.taps) == Game::State::Won) return solution;
-    }
-    return std::nullopt;
+    std::optional<std::vector<Vec2Int>> taps = FindWinningTaps(level, plan.bench);
+    if (!taps) return std::nullopt;
+    return Solution{.id = plan.id, .taps = std::move(*taps)};
 }
 
 void Make(const Paths& paths, uint64_t seed, int threads, const std::vector<int>& onlyIds, int first, int last) {

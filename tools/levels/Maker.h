@@ -4,7 +4,7 @@
 
 #include "Plan.h"
 #include "Prelude.h"
-#include "Rules.h"
+#include "devtools/levels/Rules.h"
 
 namespace levels {
 

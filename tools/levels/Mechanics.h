@@ -2,8 +2,8 @@
 // The mechanics that levels teach and then mix, each placed by a module of its own behind one small interface.
 
 #include "Prelude.h"
-#include "Rules.h"
 #include "board/level/LevelConfig.h"
+#include "devtools/levels/Rules.h"
 
 namespace levels {
 

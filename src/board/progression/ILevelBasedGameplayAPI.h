@@ -68,7 +68,8 @@ public:
     virtual std::shared_ptr<LevelBasedGameplayStageConfig> GetStageConfig() = 0;
     virtual game::LevelLoader& LevelLoader() = 0;
 
-    // Overrides. The first two take the place of the old and the new progression when set.
+    // Overrides, each taking the place of its kind of progression when set. An end-game or stage one must be active,
+    // as the kind in use is decided by it.
     std::shared_ptr<BaseProgressionConfig> CustomProgressionConfig;
     std::shared_ptr<BaseProgressionConfigNew> CustomProgressionConfigNew;
     std::shared_ptr<BaseStageProgressionConfig> CustomStageProgressionConfig;

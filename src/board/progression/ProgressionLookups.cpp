@@ -85,6 +85,7 @@ void LevelBasedGameplayAPI::InitializeEndGame(std::shared_ptr<LevelBasedGameplay
 }
 
 BaseProgressionConfigEndGame& LevelBasedGameplayAPI::EndGame() {
+    if (CustomProgressionConfigEndGame) return *CustomProgressionConfigEndGame;
     if (!endGameConfig_) endGameConfig_ = LevelBasedGameplayConfigEndGame::Read();
     return endGameConfig_->BaseProgressionConfigEndGame;
 }
@@ -95,6 +96,7 @@ std::shared_ptr<LevelBasedGameplayStageConfig> LevelBasedGameplayAPI::GetStageCo
 }
 
 BaseStageProgressionConfig& LevelBasedGameplayAPI::Stage() {
+    if (CustomStageProgressionConfig) return *CustomStageProgressionConfig;
     return GetStageConfig()->BaseStageProgressionConfig;
 }
 

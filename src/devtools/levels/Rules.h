@@ -218,6 +218,7 @@ private:
 
 /// Taps a free passenger of the waiting bus's colour, else of the next bus's, else any, each chosen at random.
 struct SimplePlayer {
+    /// (-1, -1) when nobody is free.
     static Vec2Int Choose(const Game& game, Random& random);
     /// The end of one seeded run, and its taps.
     static Game::State Play(const LevelConfig& level, int benchPlaces, uint64_t seed,
@@ -233,5 +234,11 @@ struct Rating {
 inline constexpr int kRatingRuns = 100;
 
 Rating Rate(const LevelConfig& level, int benchPlaces, int runs = kRatingRuns);
+
+inline constexpr int kSolutionSearches = 2000;
+
+/// The taps of the first of `runs` seeded runs of the simple player that wins; none when no run does.
+std::optional<std::vector<Vec2Int>> FindWinningTaps(const LevelConfig& level, int benchPlaces,
+                                                    int runs = kSolutionSearches);
 
 }  // namespace levels

@@ -1,4 +1,4 @@
-#include "Rules.h"
+#include "devtools/levels/Rules.h"
 
 #include "devtools/levels/ZorpExtensions.h"
 #include "mechanics/bridge/Bridge.h"
@@ -334,7 +334,8 @@ bool Game::Tap(Vec2Int at) {
     for (const int color : std::exchange(spreads_, {})) Spread(color);
     Arm();
     if (state_ == State::Playing && remaining_ == 0 && stop_.BenchCount() == 0) state_ = State::Won;
-    if (state_ == State::Playing && remaining_ > 0 && FreeCells().empty()) state_ = State::Stuck;
+    // Also when everyone has left the grid but some wait for a bus that will never come.
+    if (state_ == State::Playing && FreeCells().empty()) state_ = State::Stuck;
     return true;
 }
 
@@ -552,6 +553,7 @@ void Stop::Depart() {
 
 Vec2Int SimplePlayer::Choose(const Game& game, Random& random) {
     const std::vector<Vec2Int> free = game.FreeCells();
+    if (free.empty()) return {-1, -1};
     for (int ahead = 0; ahead < 2; ++ahead) {
         std::vector<Vec2Int> wanted;
         for (const Vec2Int at : free) {
@@ -567,6 +569,7 @@ Game::State SimplePlayer::Play(const LevelConfig& level, int benchPlaces, uint64
     Random random(seed);
     while (game.Current() == Game::State::Playing) {
         const Vec2Int at = Choose(game, random);
+        if (at.x < 0) return Game::State::Stuck;
         game.Tap(at);
         if (taps) taps->push_back(at);
     }
@@ -583,6 +586,14 @@ Rating Rate(const LevelConfig& level, int benchPlaces, int runs) {
     }
     rating.winRate = double(wins) / runs;
     return rating;
+}
+
+std::optional<std::vector<Vec2Int>> FindWinningTaps(const LevelConfig& level, int benchPlaces, int runs) {
+    for (int run = 0; run < runs; ++run) {
+        std::vector<Vec2Int> taps;
+        if (SimplePlayer::Play(level, benchPlaces, uint64_t(run), &taps) == Game::State::Won) return taps;
+    }
+    return std::nullopt;
 }
 
 }  // namespace levels
