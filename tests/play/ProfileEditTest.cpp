@@ -250,13 +250,21 @@ TEST_F(ProfileBackendTest, BoardRowsShowOtherPlayersAvatarsAndFramesAndTheFirstO
         return Sees("#3");
     })) << Screen();
 
-    const std::tuple<const char*, std::string, int, bool> shown[] = {
-        {"Row1", ProfileAvatars().at(2), 11, true},
-        {"Row2", ProfileAvatars().front(), 0, false},
-        {"Row3", ProfileAvatars().front(), 3, false},
+    // The list's rows are recycled: each is found by the place that it shows.
+    const auto rowAt = [](int place) -> Ref<Object> {
+        for (const Ref<Object>& row : Service<LeaderboardMediator>()->page->list->content->Children()) {
+            const auto item = row->Find<LeaderBoardItem>();
+            if (item && row->IsActive() && item->place->GetText() == LeaderboardPage::PlaceText(place)) return row;
+        }
+        return nullptr;
+    };
+    const std::tuple<int, std::string, int, bool> shown[] = {
+        {1, ProfileAvatars().at(2), 11, true},
+        {2, ProfileAvatars().front(), 0, false},
+        {3, ProfileAvatars().front(), 3, false},
     };
     for (const auto& [row, avatar, frameID, animated] : shown) {
-        const Ref<Object> found = FindNamed(*Service<LeaderboardMediator>()->page->list->content, row);
+        const Ref<Object> found = rowAt(row);
         ASSERT_TRUE(found) << row;
         const auto view = FindNamed(*found, "Profile")->Find<LeaderBoardProfileView>();
         EXPECT_EQ(view->frame.avatar->sprite, avatar) << row;

@@ -72,7 +72,6 @@ void ClearPendingClaim() {
 
 void EndGameLeaderboardController::OnCreate() {
     allLaunchpadStepsCompleted_ = false;
-    ServiceLocator::Add<EndGameLeaderboardController>(this);
     tournamentId = Progression().EndGameTournamentId;
     // Before any start of the social client, which may answer within its own start.
     Social::OnInitialized().Add(this, &EndGameLeaderboardController::OnSocialInitialize);

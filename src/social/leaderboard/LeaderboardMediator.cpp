@@ -13,7 +13,6 @@
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
-#include "events/battle_pass/BattlePassPanelController.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/RewardPanel.h"
 #include "platform/Device.h"
@@ -87,7 +86,7 @@ void LeaderboardMediator::Start() {
     page->weeklyTab->onClick.Add(this, &LeaderboardMediator::OnClickWeeklyButton);
     page->playersTab->onClick.Add(this, &LeaderboardMediator::OnClickPlayersButton);
     Hub().OnLevelFinished.Add(this, &LeaderboardMediator::OnLevelFinished);
-    Service<BattlePassPanelController>()->OnPremiumActivated.Add(this, [this] { SetPremiumActive(true); });
+    // The premium status goes up with the profile, which the premium pass's frame saves.
     Social::Init(this, [this] { OnSocialInitialize(); }, [](const std::string& error) { LogError(error); });
     page->title->SetText(IsMonthly() ? "Monthly" : "Players");
     page->scoreLabel->SetText(IsMonthly() ? "Score" : "Level");
@@ -321,20 +320,6 @@ bool LeaderboardMediator::UpdatePlayer(const std::string& name, int avatarID, bo
             Call(onError);
         });
     return true;
-}
-
-void LeaderboardMediator::SetPremiumActive(bool active) {
-    UpdateStatus(active ? 1 : 0);
-    RefreshScore();
-}
-
-void LeaderboardMediator::UpdateStatus(int status) {
-    // Before the social client has started there is no record to change; the player's own start sends it.
-    if (!isLeaderBoardActive_ || !initialized_) return;
-    Player player = Social::GetPlayer();
-    if (player.socialId.empty()) return;
-    player.status = status;
-    Social::UpdatePlayer(this, player, {}, LogError, LogError);
 }
 
 void LeaderboardMediator::OnLevelFinished(bool isWin) {

@@ -42,8 +42,6 @@ public:
     /// calls `onFailed`; no answer calls `onError`.
     bool UpdatePlayer(const std::string& name, int avatarID, bool premium, int frameID, Action onSuccess,
                       Action onFailed, Action onError);
-    /// The premium pass was bought or has ended: the backend's record follows.
-    void SetPremiumActive(bool active);
 
     bool IsLeaderBoardActive() const { return isLeaderBoardActive_; }
     bool IsInitialized() const { return initialized_; }
@@ -68,7 +66,6 @@ private:
     void OnLevelFinished(bool isWin);
     void AddMonthlyWin();
     void SyncOfflineScores();
-    void UpdateStatus(int status);
     bool IsMonthly() const;
     bool IsWeeklyOffered() const;
     /// Points the screen to an ended edition, or joins the running one.

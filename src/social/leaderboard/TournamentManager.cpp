@@ -180,19 +180,6 @@ Tournament* TournamentManager::GetTournamentById(int tournamentId) {
     return nullptr;
 }
 
-std::optional<TournamentResult> TournamentManager::GetTournamentResultById(int tournamentId) {
-    const auto self = Instance();
-    if (!self->initialized_) {
-        OrvantheLog::LogError("SocialTournament", "TournamentManager is not initialized.");
-        return std::nullopt;
-    }
-    std::optional<TournamentResult> latest;
-    for (const TournamentData& data : self->results_)
-        if (data.tournamentID == tournamentId && (!latest || data.scheduleID > latest->data.scheduleID))
-            latest = TournamentResult{data};
-    return latest;
-}
-
 void TournamentManager::IsOnline(std::function<void(bool)> onResult) {
     SocialOps::CheckHealth(Instance(), Timeout("tournament_health_check_timeout"), std::move(onResult));
 }

@@ -22,7 +22,6 @@ constexpr int kShownFromLevel = 2;
 }  // namespace
 
 void ProfileView::OnCreate() {
-    ServiceLocator::Add<ProfileView>(this);
     // An owned frame is stored in the frame that grants it, whether or not the button shows.
     Hub().OnUnlockNewProfileFrame.Add(this, [](int id) { PlayerPrefsManager::SetHasProfileFrame(id, true); });
 }
