@@ -19,6 +19,24 @@ std::vector<WinStreakRemoteConfig> BuiltInWindows() {
     return {{1, 3, 8, 22, 3, "Event1"}, {6, 7, 8, 22, 5, "Event2"}};
 }
 
+bool IsSoundWindow(const WinStreakRemoteConfig& window) {
+    const auto day = [](int number) { return number >= 1 && number <= 7; };
+    const auto hour = [](int number) { return number >= 0 && number <= 24; };
+    return day(window.DayOfTheWeekStart) && day(window.DayOfTheWeekEnd) && hour(window.HourOfTheDayStart) &&
+           hour(window.HourOfTheDayEnd);
+}
+
+void DropUnsoundWindows(WinStreakConfig& config) {
+    const auto unsound = std::ranges::remove_if(config.dates, [](const WinStreakRemoteConfig& window) {
+        if (IsSoundWindow(window)) return false;
+        Log::Warning("The world streak window \"{}\" of days {} to {} and hours {} to {} is ignored", window.EventName,
+                     window.DayOfTheWeekStart, window.DayOfTheWeekEnd, window.HourOfTheDayStart,
+                     window.HourOfTheDayEnd);
+        return true;
+    });
+    config.dates.erase(unsound.begin(), unsound.end());
+}
+
 std::vector<WinStreakEventConfig> BuiltInWorlds() {
     const std::vector<int> checkpoints{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
     WinStreakEventConfig first{100, FirstChests(), checkpoints};

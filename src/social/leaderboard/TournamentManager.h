@@ -29,6 +29,9 @@ public:
     void GetBoard(BoardCallback onResponse);
 };
 
+/// Whether an answer of the player's tournaments lists that edition among the joined ones.
+bool ListsJoinedEdition(const Json& answer, int tournamentId, int scheduleId);
+
 /// The backend's tournaments, polled, with the player's joined editions and the offline score queues pushed out.
 class TournamentManager : public Component {
 public:
