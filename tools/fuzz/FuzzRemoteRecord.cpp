@@ -112,7 +112,7 @@ void WinStreak(std::string_view text) {
 void WorldStreak(std::string_view text) {
     auto config = Read<WinStreakConfig>(text);
     if (!config) return;
-    DropUnsoundWindows(*config);
+    IgnoreUnsoundParts(*config);
     const WinStreakDatesManager dates;
     dates.GetTimeToNextEvent(config->dates);
     const DateTime now = WinStreakDatesManager::Now();
@@ -120,9 +120,11 @@ void WorldStreak(std::string_view text) {
         WinStreakDatesManager::Contains(window, now);
         WinStreakDatesManager::DatesOf(window, now);
     }
-    WorldSections(config->numberOfPoints);
-    for (const WinStreakEventConfig& world : config->events) {
-        WorldSections(world.numberOfPoints);
+    if (config->events.size() < 2) Fail("a world streak without both of its worlds");
+    // The first world is "Event1"'s and the second "Event2"'s; any others are never laid out.
+    for (const WinStreakEventConfig& world : std::span(config->events).first(2)) {
+        if (WorldSections(world.numberOfPoints) * kPodiumsPerSection > kMostWorldPoints + kPodiumsPerSection)
+            Fail("a world of more podiums than it lays out");
         for (const WinStreakChestConfig& chest : world.chests) PrizesOf(chest);
     }
 }

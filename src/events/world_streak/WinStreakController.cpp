@@ -46,7 +46,7 @@ void WinStreakController::Start() {
 void WinStreakController::GetRemoteConfig() {
     if (std::exchange(hasConfig_, true)) return;
     config_ = *Service<IConfigAPI>()->DeserializeJson<WinStreakConfig>("WIN_STREAK_3.8");
-    DropUnsoundWindows(config_);
+    IgnoreUnsoundParts(config_);
 }
 
 void WinStreakController::InitConfig() {

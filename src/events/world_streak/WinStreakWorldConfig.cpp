@@ -26,7 +26,7 @@ bool IsSoundWindow(const WinStreakRemoteConfig& window) {
            hour(window.HourOfTheDayEnd);
 }
 
-void DropUnsoundWindows(WinStreakConfig& config) {
+void IgnoreUnsoundParts(WinStreakConfig& config) {
     const auto unsound = std::ranges::remove_if(config.dates, [](const WinStreakRemoteConfig& window) {
         if (IsSoundWindow(window)) return false;
         Log::Warning("The world streak window \"{}\" of days {} to {} and hours {} to {} is ignored", window.EventName,
@@ -35,6 +35,20 @@ void DropUnsoundWindows(WinStreakConfig& config) {
         return true;
     });
     config.dates.erase(unsound.begin(), unsound.end());
+
+    // Each window names one of the two worlds.
+    const std::vector<WinStreakEventConfig> builtIn = BuiltInWorlds();
+    if (config.events.size() < builtIn.size()) {
+        Log::Warning("The world streak lists {} worlds; the built-in ones stand in for the rest", config.events.size());
+        config.events.insert(config.events.end(), builtIn.begin() + std::ptrdiff_t(config.events.size()),
+                             builtIn.end());
+    }
+    for (size_t index = 0; index < builtIn.size(); ++index) {
+        WinStreakEventConfig& world = config.events[index];
+        if (world.numberOfPoints >= 1 && world.numberOfPoints <= kMostWorldPoints) continue;
+        Log::Warning("The world streak's world {} of {} podiums is ignored", index + 1, world.numberOfPoints);
+        world = builtIn[index];
+    }
 }
 
 std::vector<WinStreakEventConfig> BuiltInWorlds() {

@@ -64,8 +64,11 @@ struct WinStreakConfig {
     JSON_FIELDS(enabled, unlocksAt, numberOfPoints, dates, events)
 };
 
-/// Leaves out the windows that are not sound, saying which.
-void DropUnsoundWindows(WinStreakConfig& config);
+/// The most podiums that a world lays out.
+inline constexpr int kMostWorldPoints = 200;
+/// Leaves out the windows that are not sound and puts the built-in world in place of one that is missing or whose
+/// podiums are none or too many, saying which.
+void IgnoreUnsoundParts(WinStreakConfig& config);
 
 enum class WinStreakScreenOpened { None, World, LockedByLevel, NextEventTimer, ComingSoon };
 
