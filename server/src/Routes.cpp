@@ -7,6 +7,7 @@
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <regex>
 
 #include "platform/crypto/Signature.h"
 
@@ -36,6 +37,15 @@ void SendJson(httplib::Response& response, const Json& body, int status = 200) {
 
 void SendRefusal(httplib::Response& response, const Refusal& refusal) {
     SendJson(response, {{"ErrorCode", refusal.code}, {"Message", refusal.message}}, refusal.status);
+}
+
+/// The error body of a request that no route took, by the status that the server gave it.
+void SendStatusRefusal(httplib::Response& response) {
+    const Refusal refusal = response.status == 413 ? Refusal{413, 4130, "The body is too large"}
+                            : response.status == 404
+                                ? Refusal{404, 4040, "There is no such route"}
+                                : Refusal{response.status, response.status * 10, "The request cannot be served"};
+    SendRefusal(response, refusal);
 }
 
 Refusal BadInput(const std::string& message) {
@@ -119,7 +129,7 @@ struct Call {
 
 class Routes {
 public:
-    Routes(Store& store, Settings settings) : store_(store), settings_(std::move(settings)) {
+    Routes(Store& store, Settings settings) : store_(store), settings_(std::move(settings)), routes_(AllRoutes()) {
         if (!settings_.clock)
             settings_.clock = [] {
                 return std::chrono::duration_cast<std::chrono::seconds>(
@@ -133,36 +143,14 @@ public:
         server.Get("/", [](const httplib::Request&, httplib::Response& response) {
             response.set_content("OK", "text/plain");
         });
-        Post(server, std::string(kApi) + "/player", &Routes::GetPlayer, false);
-        Post(server, std::string(kApi) + "/player/save", &Routes::SavePlayer);
-        Post(server, std::string(kApi) + R"(/player/([^/]+)/detail)", &Routes::PlayerDetail);
-        Post(server, std::string(kApi) + R"(/leaderboard/(\d{1,9})/score)", &Routes::BoardScore);
-        Post(server, std::string(kApi) + "/leaderboard/get_board_ext", &Routes::Board);
-        Post(server, std::string(kApi) + "/leaderboard/get_user", &Routes::BoardUser);
-        Post(server, std::string(kApi) + "/tournament/all", &Routes::Tournaments);
-        Post(server, std::string(kApi) + "/tournament/mine", &Routes::MyTournaments);
-        Post(server, std::string(kApi) + "/tournament/result", &Routes::MyResults);
-        Post(server, std::string(kApi) + "/tournament/init", &Routes::InitialConfig);
-        Post(server, std::string(kApi) + "/tournament/get_board", &Routes::TournamentBoard);
-        Post(server, std::string(kApi) + "/tournament/join", &Routes::Join);
-        Post(server, std::string(kApi) + "/tournament/result/claim", &Routes::Claim);
-        Post(server, std::string(kApi) + "/tournament/score", &Routes::AddScore);
-        Post(server, std::string(kApi) + "/tournament/scores", &Routes::AddScores);
-        Post(server, std::string(kApi) + "/honorwall", &Routes::Honors);
-        Post(server, std::string(kApi) + "/honorwall/grant", &Routes::GrantHonor);
-        Post(server, "/teams", &Routes::Teams);
-        for (const char* path : {"/team_detail", "/join_team", "/create_team", "/update_team", "/leave_team",
-                                 "/promote_member", "/demote_member", "/kick_member", "/ban_member"})
-            Post(server, path, &Routes::NoTeams);
-
+        for (const Route& route : routes_)
+            server.Post(route.path, [this, &route](const httplib::Request& request, httplib::Response& response) {
+                Serve(route, request, response);
+            });
         server.set_error_handler(
             httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
                 if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-                const Refusal refusal = response.status == 413   ? Refusal{413, 4130, "The body is too large"}
-                                        : response.status == 404 ? Refusal{404, 4040, "There is no such route"}
-                                                                 : Refusal{response.status, response.status * 10,
-                                                                           "The request cannot be served"};
-                SendRefusal(response, refusal);
+                SendStatusRefusal(response);
                 return httplib::Server::HandlerResponse::Handled;
             }));
         server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
@@ -170,18 +158,68 @@ public:
         });
     }
 
+    /// What the mounted server does with a post to that path, without a connection.
+    void Handle(const std::string& path, httplib::Request& request, httplib::Response& response) {
+        request.method = "POST";
+        request.path = path;
+        const auto route = std::ranges::find_if(routes_, [&](const Route& candidate) {
+            return std::regex_match(request.path, request.matches, candidate.pattern);
+        });
+        response.status = request.body.size() > kMaxBody ? 413 : route == routes_.end() ? 404 : 200;
+        if (response.status != 200) return SendStatusRefusal(response);
+        try {
+            Serve(*route, request, response);
+        } catch (const std::exception&) {
+            SendRefusal(response, {500, 5000, "The server failed"});
+        }
+    }
+
 private:
     using Handler = Json (Routes::*)(Call&, const httplib::Request&);
 
-    void Post(httplib::Server& server, const std::string& pattern, Handler handler, bool needsToken = true) {
-        server.Post(pattern, [this, handler, needsToken](const httplib::Request& request, httplib::Response& response) {
-            try {
-                Call call = Authenticate(request, response, needsToken);
-                SendJson(response, (this->*handler)(call, request));
-            } catch (const Refusal& refusal) {
-                SendRefusal(response, refusal);
-            }
-        });
+    /// A signed post route: its path pattern, matched as a whole, and what answers it.
+    struct Route {
+        std::string path;
+        Handler handler;
+        bool needsToken = true;
+        std::regex pattern{path};
+    };
+
+    static std::vector<Route> AllRoutes() {
+        const std::string api = kApi;
+        std::vector<Route> routes = {
+            {api + "/player", &Routes::GetPlayer, false},
+            {api + "/player/save", &Routes::SavePlayer},
+            {api + R"(/player/([^/]+)/detail)", &Routes::PlayerDetail},
+            {api + R"(/leaderboard/(\d{1,9})/score)", &Routes::BoardScore},
+            {api + "/leaderboard/get_board_ext", &Routes::Board},
+            {api + "/leaderboard/get_user", &Routes::BoardUser},
+            {api + "/tournament/all", &Routes::Tournaments},
+            {api + "/tournament/mine", &Routes::MyTournaments},
+            {api + "/tournament/result", &Routes::MyResults},
+            {api + "/tournament/init", &Routes::InitialConfig},
+            {api + "/tournament/get_board", &Routes::TournamentBoard},
+            {api + "/tournament/join", &Routes::Join},
+            {api + "/tournament/result/claim", &Routes::Claim},
+            {api + "/tournament/score", &Routes::AddScore},
+            {api + "/tournament/scores", &Routes::AddScores},
+            {api + "/honorwall", &Routes::Honors},
+            {api + "/honorwall/grant", &Routes::GrantHonor},
+            {"/teams", &Routes::Teams},
+        };
+        for (const char* path : {"/team_detail", "/join_team", "/create_team", "/update_team", "/leave_team",
+                                 "/promote_member", "/demote_member", "/kick_member", "/ban_member"})
+            routes.push_back({path, &Routes::NoTeams});
+        return routes;
+    }
+
+    void Serve(const Route& route, const httplib::Request& request, httplib::Response& response) {
+        try {
+            Call call = Authenticate(request, response, route.needsToken);
+            SendJson(response, (this->*route.handler)(call, request));
+        } catch (const Refusal& refusal) {
+            SendRefusal(response, refusal);
+        }
     }
 
     /// Checks the signature and the token and reads the body; refuses the request otherwise.
@@ -467,10 +505,14 @@ private:
 
     Store& store_;
     Settings settings_;
+    const std::vector<Route> routes_;
 };
 
 Service::Service(Store& store, Settings settings) : routes_(std::make_unique<Routes>(store, std::move(settings))) {}
 Service::~Service() = default;
+void Service::Handle(const std::string& path, httplib::Request& request, httplib::Response& response) {
+    routes_->Handle(path, request, response);
+}
 void Service::Mount(httplib::Server& server) {
     routes_->Mount(server);
 }

@@ -9,7 +9,9 @@
 
 namespace httplib {
 class Server;
-}
+struct Request;
+struct Response;
+}  // namespace httplib
 
 namespace social {
 
@@ -37,6 +39,9 @@ public:
     ~Service();
     /// Puts the routes on the server; the service must outlive its serving.
     void Mount(httplib::Server& server);
+    /// Answers a post to that path as the mounted server would, without a connection: the same routes, body limit
+    /// and refusals.
+    void Handle(const std::string& path, httplib::Request& request, httplib::Response& response);
 
 private:
     std::unique_ptr<Routes> routes_;

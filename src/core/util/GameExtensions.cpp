@@ -62,7 +62,15 @@ std::optional<Window> BiweeklyWindow(const RemoteEventConfig& config, DateTime n
     return weeks % 2 == 0 ? WeeklyWindow(config, now) : std::nullopt;
 }
 
+/// Whether the hours at which the window opens and closes are hours of a day.
+bool HoursOfADay(const RemoteEventConfig& config) {
+    return config.StartHour >= 0 && config.StartHour <= 23 && config.EndHour >= 0 && config.EndHour <= 23;
+}
+
 std::optional<Window> CurrentWindow(const RemoteEventConfig& config, DateTime now) {
+    static constexpr std::string_view kByHours[] = {"Daily", "Monthly", "Weekly", "Biweekly"};
+    if (std::ranges::find(kByHours, config.TimeType) != std::end(kByHours) && !HoursOfADay(config))
+        return WrongDate(config);
     if (config.TimeType == "Daily") return DaysWindow(config, now.Date(), now.Date());
     if (config.TimeType == "Monthly") {
         const DateTime firstDay(now.Year(), now.Month(), 1);

@@ -73,7 +73,8 @@ void LuckySlotManager::CloseEdition() {
 DateTime LuckySlotManager::SetTiersResetTime() {
     const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);
     const int limit = int((now - StartDate()).TotalHours()) + 2;
-    const int period = Config()->ResetTiersHour;
+    // A period beyond a year resets nothing within an edition, and would reach past the calendar's end.
+    const int period = std::min(Config()->ResetTiersHour, 366 * 24);
     DateTime boundary = StartDate();
     bool found = false;
     for (int step = 0; step < limit && period > 0; ++step) {

@@ -39,6 +39,8 @@ float EventBarFill::Width(const EventBarConfig& config, int total, int& lastReac
     const auto value = [&](int index) { return points[size_t(std::clamp(index, 0, last))].Value; };
     const int largest = config.MaxValue();
     const float step = largest > 0 ? barLength / float(largest) : 0;
+    // A stored index from another list, or a damaged one, counts from the nearest end of this one.
+    lastReached = std::clamp(lastReached, -1, last);
 
     int next = value(lastReached + 1);
     if (total >= next) {
@@ -61,7 +63,7 @@ float EventBarFill::Width(const EventBarConfig& config, int total, int& lastReac
     const float to2 = to1 - checkpointLeftOffset;
     // Two checkpoints at one value leave no segment between them.
     if (to1 <= from1) return x;
-    return from2 + (x - from1) / (to1 - from1) * (to2 - from2);
+    return std::clamp(from2 + (x - from1) / (to1 - from1) * (to2 - from2), 0.f, barLength);
 }
 
 void EventBarCheckpoint::Initialize(Ref<EventBar> bar, int index, EventBarCheckpointData data, Action onClicked,

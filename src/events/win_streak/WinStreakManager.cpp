@@ -41,6 +41,15 @@ WinStreakManager::WinStreakManager() : LiveEvent(RemoteEventType::WinStreak) {}
 void WinStreakManager::OnCreate() {
     LiveEvent::OnCreate();
     config_ = RemoteValues::WinStreakConfig();
+    // Every tier is a row of the screen and a stored flag: a top tier out of that range would be none or too many.
+    constexpr int kMostTiers = 1000;
+    if (config_->MaxStreakCount < 1 || config_->MaxStreakCount > kMostTiers) {
+        auto bounded = std::make_shared<WinStreakNewConfig>(*config_);
+        bounded->MaxStreakCount = WinStreakNewConfig().MaxStreakCount;
+        Log::Warning("The win streak's top tier {} is ignored; it climbs to {}", config_->MaxStreakCount,
+                     bounded->MaxStreakCount);
+        config_ = std::move(bounded);
+    }
     // Until the event says otherwise it is coming soon, and the screen can always be left.
     comingSoonView->SetActive(true);
     lockedView->SetActive(false);

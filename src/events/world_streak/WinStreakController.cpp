@@ -46,6 +46,7 @@ void WinStreakController::Start() {
 void WinStreakController::GetRemoteConfig() {
     if (std::exchange(hasConfig_, true)) return;
     config_ = *Service<IConfigAPI>()->DeserializeJson<WinStreakConfig>("WIN_STREAK_3.8");
+    IgnoreUnsoundParts(config_);
 }
 
 void WinStreakController::InitConfig() {

@@ -19,6 +19,38 @@ std::vector<WinStreakRemoteConfig> BuiltInWindows() {
     return {{1, 3, 8, 22, 3, "Event1"}, {6, 7, 8, 22, 5, "Event2"}};
 }
 
+bool IsSoundWindow(const WinStreakRemoteConfig& window) {
+    const auto day = [](int number) { return number >= 1 && number <= 7; };
+    const auto hour = [](int number) { return number >= 0 && number <= 24; };
+    return day(window.DayOfTheWeekStart) && day(window.DayOfTheWeekEnd) && hour(window.HourOfTheDayStart) &&
+           hour(window.HourOfTheDayEnd);
+}
+
+void IgnoreUnsoundParts(WinStreakConfig& config) {
+    const auto unsound = std::ranges::remove_if(config.dates, [](const WinStreakRemoteConfig& window) {
+        if (IsSoundWindow(window)) return false;
+        Log::Warning("The world streak window \"{}\" of days {} to {} and hours {} to {} is ignored", window.EventName,
+                     window.DayOfTheWeekStart, window.DayOfTheWeekEnd, window.HourOfTheDayStart,
+                     window.HourOfTheDayEnd);
+        return true;
+    });
+    config.dates.erase(unsound.begin(), unsound.end());
+
+    // Each window names one of the two worlds.
+    const std::vector<WinStreakEventConfig> builtIn = BuiltInWorlds();
+    if (config.events.size() < builtIn.size()) {
+        Log::Warning("The world streak lists {} worlds; the built-in ones stand in for the rest", config.events.size());
+        config.events.insert(config.events.end(), builtIn.begin() + std::ptrdiff_t(config.events.size()),
+                             builtIn.end());
+    }
+    for (size_t index = 0; index < builtIn.size(); ++index) {
+        WinStreakEventConfig& world = config.events[index];
+        if (world.numberOfPoints >= 1 && world.numberOfPoints <= kMostWorldPoints) continue;
+        Log::Warning("The world streak's world {} of {} podiums is ignored", index + 1, world.numberOfPoints);
+        world = builtIn[index];
+    }
+}
+
 std::vector<WinStreakEventConfig> BuiltInWorlds() {
     const std::vector<int> checkpoints{10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
     WinStreakEventConfig first{100, FirstChests(), checkpoints};

@@ -49,6 +49,8 @@ struct WinStreakEventConfig {
 
 /// The built-in windows: Monday 8:00 to Wednesday 22:00, and Saturday 8:00 to Sunday 22:00.
 std::vector<WinStreakRemoteConfig> BuiltInWindows();
+/// Whether a window names weekdays from 1 to 7 and hours from 0 to 24, and so can be laid on a week.
+bool IsSoundWindow(const WinStreakRemoteConfig& window);
 /// The built-in worlds, of 100 and 30 points.
 std::vector<WinStreakEventConfig> BuiltInWorlds();
 
@@ -61,6 +63,12 @@ struct WinStreakConfig {
     std::vector<WinStreakEventConfig> events = BuiltInWorlds();
     JSON_FIELDS(enabled, unlocksAt, numberOfPoints, dates, events)
 };
+
+/// The most podiums that a world lays out.
+inline constexpr int kMostWorldPoints = 200;
+/// Leaves out the windows that are not sound and puts the built-in world in place of one that is missing or whose
+/// podiums are none or too many, saying which.
+void IgnoreUnsoundParts(WinStreakConfig& config);
 
 enum class WinStreakScreenOpened { None, World, LockedByLevel, NextEventTimer, ComingSoon };
 

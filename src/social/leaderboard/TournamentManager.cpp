@@ -48,6 +48,15 @@ std::string TournamentError(const SocialAnswer& answer) {
 
 }  // namespace
 
+bool ListsJoinedEdition(const Json& answer, int tournamentId, int scheduleId) {
+    if (!answer.IsObject() || !answer["myTournamentIds"].IsArray()) return false;
+    // Compared as values, so that an id beyond any edition's range matches none instead of failing the read.
+    return std::ranges::any_of(answer["myTournamentIds"].AsArray(), [&](const Json& id) {
+        const Json& tid = id["tournamentId"].IsNull() ? id["id"] : id["tournamentId"];
+        return tid == Json(tournamentId) && id["scheduleId"] == Json(scheduleId);
+    });
+}
+
 int64_t Tournament::GetRemainingSeconds() const {
     const int64_t now = TournamentManager::GetServerTime();
     switch (data.tournamentState) {
@@ -267,18 +276,10 @@ void TournamentManager::FetchMine(Action onComplete) {
     SocialOps::Post(
         this, "/tournament/mine", GeneralRequest(), Timeout("tournament_base_timeout"),
         [this, onComplete](const SocialAnswer& answer) {
-            if (answer.Delivered() && answer.record.IsObject() && answer.record["myTournamentIds"].IsArray()) {
-                for (const auto& tournament : tournaments_) {
-                    bool joined = false;
-                    for (const Json& id : answer.record["myTournamentIds"].AsArray()) {
-                        const Json& tid = id["tournamentId"].IsNull() ? id["id"] : id["tournamentId"];
-                        joined |= tid.IsInteger() && tid.AsInt() == tournament->TournamentId() &&
-                                  id["scheduleId"].IsInteger() &&
-                                  id["scheduleId"].AsInt() == tournament->data.scheduleID;
-                    }
-                    if (joined) tournament->HasJoined = true;
-                }
-            }
+            if (answer.Delivered())
+                for (const auto& tournament : tournaments_)
+                    if (ListsJoinedEdition(answer.record, tournament->TournamentId(), tournament->data.scheduleID))
+                        tournament->HasJoined = true;
             FetchResults(onComplete);
         },
         /*withRequestId=*/false);

@@ -29,6 +29,9 @@ public:
     void GetBoard(BoardCallback onResponse);
 };
 
+/// Whether an answer of the player's tournaments lists that edition among the joined ones.
+bool ListsJoinedEdition(const Json& answer, int tournamentId, int scheduleId);
+
 /// A finished edition that the player joined and has not claimed yet.
 class TournamentResult {
 public:
