@@ -413,8 +413,8 @@ void MeasureManyLevels(bool draw, bool everyEvent = false) {
 }  // namespace game::bench
 
 /// With no arguments, measures everything. Arguments name the parts to measure: `levels` (which finds the heaviest
-/// shipped level), `frames`, `building`, `start`, `memory`, `many`; `--heaviest N` names that level instead of finding
-/// it; `--view TEXT` measures only the frames of the views whose names hold that text.
+/// shipped level), `frames`, `building`, `start`, `memory`, `many`, `many-events`; `--heaviest N` names that level
+/// instead of finding it; `--view TEXT` measures only the frames of the views whose names hold that text.
 int main(int argc, char** argv) {
     using namespace game::bench;
     game::Log::SetSink([](game::Log::Level, std::string_view) {});
@@ -477,6 +477,6 @@ int main(int argc, char** argv) {
     if (wants("many")) {
         MeasureManyLevels(true);
         MeasureManyLevels(false);
-        MeasureManyLevels(true, true);
     }
+    if (wants("many-events")) MeasureManyLevels(true, true);
 }
