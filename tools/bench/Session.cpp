@@ -118,11 +118,10 @@ void Session::EnterLevel() {
 }
 
 void Session::Dismiss() {
-    constexpr std::array kClosers{"MechanicOkButton", "ClaimBoosterButton"};
+    constexpr std::array kClosers{"MechanicOkButton", "ClaimBoosterButton", "TapToContinue"};
     // And every close button, whatever its window calls it.
     const auto closes = [&](const ui::SeenButton& button) {
-        return std::ranges::count(kClosers, button.name) > 0 || button.name.ends_with("Close") ||
-               button.name.ends_with("CloseButton");
+        return std::ranges::count(kClosers, button.name) > 0 || button.name.find("Close") != std::string::npos;
     };
     for (int windows = 0; windows < 8; ++windows) {
         const std::vector<ui::SeenButton> buttons = ui::ReachableButtons();
