@@ -8,7 +8,6 @@
 namespace game::bench {
 namespace {
 
-constexpr Vec2Int kSize{540, 960};
 constexpr int kSamples = 4;
 
 constexpr const char* kVertexShader = R"(#version 300 es
@@ -26,23 +25,23 @@ constexpr const char* kFragmentShader = R"(#version 300 es
     out vec4 fragment;
     void main() { fragment = vec4(vec3(1.0, 0.5, 0.1) * (0.6 + 0.4 * normalize(normal).y), 1.0); })";
 
-void Attach(GLenum attachment, GLenum format, int samples) {
+void Attach(GLenum attachment, GLenum format, int samples, Vec2Int size) {
     GLuint buffer = 0;
     glGenRenderbuffers(1, &buffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, kSize.x, kSize.y);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
 }
 
 }  // namespace
 
-BareLoop::BareLoop() {
+BareLoop::BareLoop(Vec2Int size) : size_(size) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    window_ = SDL_CreateWindow("", 0, 0, kSize.x, kSize.y, SDL_WINDOW_OPENGL);
+    window_ = SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) throw std::runtime_error(SDL_GetError());
 }
@@ -84,10 +83,10 @@ void BareLoop::Prepare() {
 
     glGenFramebuffers(2, framebuffers_.data());
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[0]);
-    Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
-    Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
+    Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples, size_);
+    Attach(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples, size_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[1]);
-    Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+    Attach(GL_COLOR_ATTACHMENT0, GL_RGBA8, 0, size_);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
@@ -96,13 +95,13 @@ void BareLoop::Prepare() {
 void BareLoop::Draw(int triangles) {
     if (program_ == 0) Prepare();
     const int balls = std::max(1, triangles * 3 / ballIndices_);
-    const int columns = int(std::ceil(std::sqrt(float(balls) * kSize.x / kSize.y)));
+    const int columns = int(std::ceil(std::sqrt(float(balls) * float(size_.x) / float(size_.y))));
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffers_[0]);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glUniform2i(glGetUniformLocation(program_, "grid"), columns, (balls + columns - 1) / columns);
     glDrawElementsInstanced(GL_TRIANGLES, ballIndices_, GL_UNSIGNED_INT, nullptr, balls);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffers_[1]);
-    glBlitFramebuffer(0, 0, kSize.x, kSize.y, 0, 0, kSize.x, kSize.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glFinish();
 }
 

@@ -6,10 +6,11 @@ struct SDL_Window;
 
 namespace game::bench {
 
-/// The yardstick: a 540 × 960 surface and one lit, instanced draw call, with nothing of the engine in between.
+/// The yardstick: a surface of four samples a pixel and one lit, instanced draw call, with nothing of the engine in
+/// between.
 class BareLoop {
 public:
-    BareLoop();
+    explicit BareLoop(Vec2Int size = {540, 960});
     ~BareLoop();
 
     void Clear();
@@ -19,6 +20,7 @@ public:
 private:
     void Prepare();
 
+    Vec2Int size_;
     SDL_Window* window_;
     void* context_;
     unsigned program_ = 0;

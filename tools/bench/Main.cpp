@@ -25,10 +25,13 @@ namespace {
 constexpr int kCrowdedLevel = 3;
 /// A player who has seen the home screen's steps and the shop's tab.
 constexpr int kHomeLevel = 12;
+/// A player whom every live event of the shipped remote values has reached.
+constexpr int kEventsLevel = 30;
 
 void Row(std::string_view what, double value, double budget, std::string_view unit = "", std::string_view note = "") {
     const int digits = value == std::floor(value) ? 0 : 2;
-    fmt::print("| {} | {:.{}f}{}{} | {}{} | {} |\n", what, value, digits, unit, note, budget, unit,
+    const int budgetDigits = budget == std::floor(budget) ? 0 : 2;
+    fmt::print("| {} | {:.{}f}{}{} | {:.{}f}{} | {} |\n", what, value, digits, unit, note, budget, budgetDigits, unit,
                value <= budget ? "yes" : "**no**");
     std::fflush(stdout);
 }
@@ -40,12 +43,18 @@ void Say(std::string_view line) {
 struct View {
     std::string name;
     int level;
-    Session::BoardKind board;
+    Session::Setup setup;
     std::function<void(Session&)> open;
+    /// A frame time that the view must keep to, besides the ratio.
+    std::optional<double> frameBudget;
+    /// Done before each round of frames, untimed.
+    std::function<void(Session&)> eachRound;
 };
 
 void OpenHome(Session& session) {
     session.Wait(4);
+    session.Dismiss();
+    session.Wait(1);
 }
 
 /// Closes what the home screen opens by itself, one after another on some days, until the tab can be tapped.
@@ -87,6 +96,28 @@ void OpenLongBoard(Session& session) {
     const auto page = Service<LeaderboardMediator>()->page;
     page->SetBoard(board, fmt::format("{:016x}", kRows / 2), board.global.records[kRows / 2]);
     page->list->ScrollToRow(kRows - 1, kScrollSeconds);
+}
+
+void OpenEventsHome(Session& session) {
+    OpenHome(session);
+    session.Dismiss();
+}
+
+void OpenPass(Session& session) {
+    OpenEventsHome(session);
+    session.TapName("BattlePassButton");
+    session.Wait(2);
+}
+
+void OpenWheel(Session& session) {
+    OpenEventsHome(session);
+    session.TapName("WonderWheelButton");
+    session.Wait(2);
+}
+
+/// Each round times a spin, from the tap on, for as long as the player has tokens.
+void SpinWheel(Session& session) {
+    if (ui::FindVisible("WheelSpinButton")) session.TapName("WheelSpinButton");
 }
 
 void StartLevel(int level) {
@@ -187,17 +218,18 @@ void MeasureView(const View& view) {
     constexpr int kRounds = 9;
     constexpr int kRoundFrames = 30;
     const Samples logic = Isolated([&] {
-        Session session(view.level, false, view.board);
+        Session session(view.level, false, view.setup);
         view.open(session);
         return session.TimeFrames(kLogicFrames, &ProcessorMilliseconds);
     });
 
     // Answers a round's frame times, then the most draw calls and triangles so far, then the last frame's triangles.
     Worker game([&] {
-        auto session = std::make_shared<Session>(view.level, true, view.board);
+        auto session = std::make_shared<Session>(view.level, true, view.setup);
         view.open(*session);
         session->TimeFrames(kWarmFrames);
-        return [session](const Samples&) {
+        return [session, eachRound = view.eachRound](const Samples&) {
+            if (eachRound) eachRound(*session);
             Samples answer = session->TimeFrames(kRoundFrames);
             answer.insert(answer.end(), {double(session->Heaviest().drawCalls), double(session->Heaviest().triangles),
                                          double(session->Stats().lastDrawn.triangles)});
@@ -205,8 +237,8 @@ void MeasureView(const View& view) {
         };
     });
     // Draws as many triangles as it is asked to.
-    Worker bare([] {
-        auto loop = std::make_shared<BareLoop>();
+    Worker bare([&] {
+        auto loop = std::make_shared<BareLoop>(view.setup.size);
         return [loop](const Samples& request) {
             Samples times;
             for (int i = 0; i < kRoundFrames; ++i) times.push_back(Milliseconds([&] { loop->Draw(int(request[0])); }));
@@ -234,21 +266,26 @@ void MeasureView(const View& view) {
     Row(view.name + ": whole frame against a bare loop", Median(ratios), 2, "×",
         fmt::format(" ({:.1f} and {:.1f} ms; rounds {:.2f} to {:.2f}×)", Median(gameTimes), Median(bareTimes),
                     std::ranges::min(ratios), std::ranges::max(ratios)));
+    if (view.frameBudget) {
+        Row(view.name + ": whole frame, median", Median(gameTimes), *view.frameBudget, " ms",
+            fmt::format(" ({:.0f} frames a second)", 1000 / Median(gameTimes)));
+    }
 }
 
 // Starting and building.
 
-void MeasureStart() {
+/// From nothing to the first frame that takes a player's taps, against a bare SDL and GL start, in pairs of fresh
+/// processes; the medians are compared.
+void MeasureStart(std::string_view what, double budget, int level, const Session::Setup& setup,
+                  const std::function<bool()>& isPlayable) {
     constexpr int kRuns = 9;
     Samples game, bare;
     for (int run = 0; run < kRuns; ++run) {
-        // The board of a new player's first level is on the screen; it takes taps after its entrance, half a second
-        // of the game's own clock, which is waiting rather than work and is left out.
-        game.push_back(Isolated([] {
+        game.push_back(Isolated([&] {
             std::optional<Session> session;
             return Samples{Milliseconds([&] {
-                session.emplace(1, true);
-                session->WaitUntil([] { return Service<GameplayManager>()->level != nullptr; });
+                session.emplace(level, true, setup);
+                session->WaitUntil(isPlayable);
                 session->Step();
             })};
         })[0]);
@@ -258,8 +295,16 @@ void MeasureStart() {
         })[0]);
     }
     const double time = Median(game), yardstick = Median(bare);
-    Row("Start to the first frame of level 1's board, against a bare start", time / yardstick, 4, "×",
-        fmt::format(" ({:.0f} and {:.0f} ms)", time, yardstick));
+    Row(what, time / yardstick, budget, "×", fmt::format(" ({:.0f} and {:.0f} ms)", time, yardstick));
+}
+
+void MeasureStarts() {
+    // The board of a new player's first level is on the screen; it takes taps after its entrance, half a second of the
+    // game's own clock, which is waiting rather than work and is left out.
+    MeasureStart("Start to the first frame of level 1's board, against a bare start", 4, 1, {},
+                 [] { return Service<GameplayManager>()->level != nullptr; });
+    MeasureStart("Start to the first frame of the home screen with every live event on, against a bare start", 2,
+                 kEventsLevel, {.everyEvent = true}, [] { return ui::FindVisible("PlayButton").has_value(); });
 }
 
 void MeasureBuilding(const View& view) {
@@ -267,7 +312,7 @@ void MeasureBuilding(const View& view) {
     Samples times;
     for (int run = 0; run < kRuns; ++run) {
         times.push_back(Isolated([&] {
-            Session session(view.level, false, view.board);
+            Session session(view.level, false, view.setup);
             session.Wait(2);
             return Samples{ProcessorMilliseconds([] { Service<Main>()->StartBaseLevel(); })};
         })[0]);
@@ -281,8 +326,8 @@ void MeasureBuilding(const View& view) {
 void MeasurePeak(const View& level) {
     // The home screen, the shop and the level's board, each in a game of its own within one process.
     const double game = Isolated([&] {
-        for (const View& view : {View{"", kHomeLevel, Session::BoardKind::AsShipped, &OpenShop}, level}) {
-            Session session(view.level, true, view.board);
+        for (const View& view : {View{"", kHomeLevel, {}, &OpenShop}, level}) {
+            Session session(view.level, true, view.setup);
             view.open(session);
             session.TimeFrames(60);
         }
@@ -300,13 +345,14 @@ void MeasurePeak(const View& level) {
 /// Plays levels 1 to 500 of the order in one game: each is built, played for three taps, what opened over it is closed,
 /// and every tenth the player goes home and comes back through Play. After 50, 250 and 500 the same level is built and
 /// settled, so that the figures compare like with like. `draw` draws each level's first frame and the looks; without it
-/// the figures are the game's alone, free of what the software GL driver keeps.
-void MeasureManyLevels(bool draw) {
+/// the figures are the game's alone, free of what the software GL driver keeps. `everyEvent` plays on a Saturday, when
+/// every live event runs.
+void MeasureManyLevels(bool draw, bool everyEvent = false) {
     constexpr std::array kLooks{50, 250, 500};
     constexpr int kReferenceLevel = 12;
     constexpr int kFigures = 6;
     const Samples numbers = Isolated([&] {
-        Session session(kHomeLevel, false);
+        Session session(kHomeLevel, false, {.everyEvent = everyEvent});
         OpenHome(session);
         Samples numbers;
         const auto look = [&] {
@@ -323,6 +369,7 @@ void MeasureManyLevels(bool draw) {
                 Service<ILevelBasedGameplayStorageAPI>()->SetLevel(level);
                 Service<Main>()->ShowLaunchpad(false, false);
                 session.Wait(2);
+                session.Dismiss();
                 session.StartLevel();
             } else {
                 StartLevel(level);
@@ -338,7 +385,8 @@ void MeasureManyLevels(bool draw) {
         }
         return numbers;
     });
-    const std::string_view how = draw ? "drawn" : "not drawn";
+    const std::string how =
+        fmt::format("{}{}", draw ? "drawn" : "not drawn", everyEvent ? ", every live event on" : "");
     // Against after 250 as well: what has grown by then and stays is what the levels between 50 and 250 brought in
     // for good, such as the effects of mechanics met there; what goes on growing is a leak.
     const auto row = [&](std::string_view what, int figure, std::string_view unit, bool againstMiddle = false) {
@@ -365,8 +413,8 @@ void MeasureManyLevels(bool draw) {
 }  // namespace game::bench
 
 /// With no arguments, measures everything. Arguments name the parts to measure: `levels` (which finds the heaviest
-/// shipped level), `frames`, `building`, `start`, `memory`, `many`; `--heaviest N` names that level instead of finding
-/// it.
+/// shipped level), `frames`, `building`, `start`, `memory`, `many`, `many-events`; `--heaviest N` names that level
+/// instead of finding it; `--view TEXT` measures only the frames of the views whose names hold that text.
 int main(int argc, char** argv) {
     using namespace game::bench;
     game::Log::SetSink([](game::Log::Level, std::string_view) {});
@@ -375,9 +423,12 @@ int main(int argc, char** argv) {
 
     std::set<std::string_view> parts;
     std::optional<int> named;
+    std::string_view viewed;
     for (int i = 1; i < argc; ++i) {
         if (argv[i] == std::string_view("--heaviest") && i + 1 < argc) {
             named = std::stoi(argv[++i]);
+        } else if (argv[i] == std::string_view("--view") && i + 1 < argc) {
+            viewed = argv[++i];
         } else {
             parts.insert(argv[i]);
         }
@@ -392,29 +443,40 @@ int main(int argc, char** argv) {
         ReportSurvey(levels, Heaviest(levels));
     }
 
-    const View shipped{fmt::format("Heaviest shipped level ({})", heaviest), heaviest, Session::BoardKind::AsShipped,
+    using enum Session::BoardKind;
+    const View shipped{fmt::format("Heaviest shipped level ({})", heaviest), heaviest, {}, &Session::EnterLevel};
+    const View tall{fmt::format("Heaviest shipped level at 1080 × 1920 ({})", heaviest),
+                    heaviest,
+                    {.size = {1080, 1920}},
+                    &Session::EnterLevel,
+                    1000.0 / 60};
+    const View crowded{"Full 10 × 10 board", kCrowdedLevel, {.board = Crowded}, &Session::EnterLevel};
+    const View obstacles{
+        "Full 10 × 10 board with every obstacle", kCrowdedLevel, {.board = CrowdedWithObstacles}, &Session::EnterLevel};
+    const View special{"Full board of special passengers",
+                       kCrowdedLevel,
+                       {.board = CrowdedWithSpecialPassengers},
                        &Session::EnterLevel};
-    const View crowded{"Full 10 × 10 board", kCrowdedLevel, Session::BoardKind::Crowded, &Session::EnterLevel};
-    const View obstacles{"Full 10 × 10 board with every obstacle", kCrowdedLevel,
-                         Session::BoardKind::CrowdedWithObstacles, &Session::EnterLevel};
-    const View special{"Full board of special passengers", kCrowdedLevel,
-                       Session::BoardKind::CrowdedWithSpecialPassengers, &Session::EnterLevel};
     if (wants("frames")) {
         for (const View& view :
-             {shipped, View{"Home map", kHomeLevel, Session::BoardKind::AsShipped, &OpenHome},
-              View{"Shop", kHomeLevel, Session::BoardKind::AsShipped, &OpenShop},
-              View{"Players board of 1000 rows, scrolling", kHomeLevel, Session::BoardKind::AsShipped, &OpenLongBoard},
-              crowded, obstacles, special}) {
-            MeasureView(view);
+             {shipped, tall, View{"Home map", kHomeLevel, {}, &OpenHome},
+              View{"Home map with every live event", kEventsLevel, {.everyEvent = true}, &OpenEventsHome},
+              View{"Pass screen", kEventsLevel, {.everyEvent = true}, &OpenPass},
+              View{"Wonder wheel, spinning", kEventsLevel, {.everyEvent = true}, &OpenWheel, {}, &SpinWheel},
+              View{"Shop", kHomeLevel, {}, &OpenShop},
+              View{"Players board of 1000 rows, scrolling", kHomeLevel, {}, &OpenLongBoard}, crowded, obstacles,
+              special}) {
+            if (view.name.find(viewed) != std::string::npos) MeasureView(view);
         }
     }
     if (wants("building")) {
         for (const View& view : {shipped, crowded, obstacles, special}) MeasureBuilding(view);
     }
-    if (wants("start")) MeasureStart();
+    if (wants("start")) MeasureStarts();
     if (wants("memory")) MeasurePeak(shipped);
     if (wants("many")) {
         MeasureManyLevels(true);
         MeasureManyLevels(false);
     }
+    if (wants("many-events")) MeasureManyLevels(true, true);
 }

@@ -82,10 +82,13 @@ LevelConfig CrowdedLevelWithObstacles() {
 
 }  // namespace
 
-Session::Session(int level, bool render, BoardKind board)
+Session::Session(int level, bool render, const Setup& setup)
     : folder_(std::filesystem::temp_directory_path() / fmt::format("all-aboard-bench-{}", getpid())) {
     std::filesystem::create_directories(folder_);
+    const BoardKind board = setup.board;
     Options options{.render = render};
+    options.size = setup.size;
+    if (setup.everyEvent) options.clock = {.start = DateTime(2026, 12, 26, 12), .utcOffset = TimeSpan::Zero()};
     options.dataFolder = folder_ / "data";
     options.levelsFolder = folder_;
     options.remote = LoadTextTable(Assets::Path("config/remote.json"));
@@ -107,17 +110,22 @@ Session::~Session() {
 
 void Session::EnterLevel() {
     Wait(2);
+    // What opens over the home screen hides its Play button.
+    Dismiss();
     StartLevel();
     Settle();
     Dismiss();
 }
 
 void Session::Dismiss() {
-    constexpr std::array kClosers{"MechanicOkButton", "ClaimBoosterButton", "CloseButton"};
-    for (int popups = 0; popups < 4; ++popups) {
+    constexpr std::array kClosers{"MechanicOkButton", "ClaimBoosterButton", "TapToContinue"};
+    // And every close button, whatever its window calls it.
+    const auto closes = [&](const ui::SeenButton& button) {
+        return std::ranges::count(kClosers, button.name) > 0 || button.name.find("Close") != std::string::npos;
+    };
+    for (int windows = 0; windows < 8; ++windows) {
         const std::vector<ui::SeenButton> buttons = ui::ReachableButtons();
-        const auto closer = std::ranges::find_if(
-            buttons, [&](const ui::SeenButton& button) { return std::ranges::count(kClosers, button.name) > 0; });
+        const auto closer = std::ranges::find_if(buttons, closes);
         if (closer == buttons.end()) return;
         Tap(closer->rect.Center());
         Wait(0.5);

@@ -19,13 +19,22 @@ public:
         CrowdedWithSpecialPassengers,
     };
 
-    Session(int level, bool render, BoardKind board = BoardKind::AsShipped);
+    struct Setup {
+        BoardKind board = BoardKind::AsShipped;
+        Vec2Int size{540, 960};
+        /// The clock stands on a Saturday, when every live event of the shipped remote values runs.
+        bool everyEvent = false;
+    };
+
+    Session(int level, bool render, const Setup& setup);
+    Session(int level, bool render) : Session(level, render, Setup{}) {}
     ~Session() override;
 
     /// From the home screen to a board that takes taps.
     void EnterLevel();
     /// Closes what opens over a board as it starts, as a player would: a new mechanic's lesson, a booster's gift, an
-    /// offer. Left open, each would stay under the next, and the frame would not be the board's alone.
+    /// offer; and over the home screen, the live events' windows. Left open, each would stay under the next, and the
+    /// frame would not be the board's alone.
     void Dismiss();
     /// Runs frames, tapping a passenger who can board every third of a second, and times each frame.
     Samples TimeFrames(int count, Clock clock = &Milliseconds);
