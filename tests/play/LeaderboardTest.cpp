@@ -4,6 +4,7 @@
 #include "play/BoardTest.h"
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardMediator.h"
+#include "social/leaderboard/LeaderboardPage.h"
 #include "social/leaderboard/TournamentManager.h"
 #include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
@@ -206,6 +207,64 @@ TEST_F(LeaderboardTest, TheRankingTabListsTheBoardWithTheOwnRowPinned) {
     EXPECT_TRUE(Sees("<b>Red</b>")) << "another player's name is drawn as it stands" << Screen();
     EXPECT_TRUE(Sees("1000+")) << "a player below the board's range";
     EXPECT_TRUE(Sees("Level"));
+}
+
+// While the list scrolls, buttons jump to its ends; they fade out once it rests.
+TEST_F(LeaderboardTest, TheJumpButtonsShowWhileTheListScrollsAndJumpToItsEnds) {
+    // Thirty players above the player, who is the board's last row.
+    for (int i = 0; i < 30; ++i) {
+        const std::string token = server.Register("rival-" + std::to_string(i));
+        server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", 500 + i}, {"operation", "set"}}, token);
+    }
+    OpenHome(7);
+    ASSERT_TRUE(WaitForServerScore(4, 7));
+    TapButton("RankingTab");
+    const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
+    ASSERT_TRUE(WaitUntil([&] {
+        FinishRequests();
+        return page->list->Count() == 31 && !page->IsScrollAnimating();
+    })) << Screen();
+    const auto shown = [&] { return page->topButton->IsActive() || page->bottomButton->IsActive(); };
+    const auto bothShown = [&] { return CanTap("JumpTopButton") && CanTap("JumpBottomButton"); };
+    EXPECT_FALSE(shown()) << "a list at rest has no jump buttons";
+    EXPECT_TRUE(page->ownRow->IsActive()) << "the own row is out of sight, so it is pinned";
+    const Rect list = ui::Canvas::ScreenRect(page->list);
+    const auto drag = [&](float by) {
+        Drag(list.Center(), list.Center() + Vec2(0, by));
+        Step();
+    };
+
+    drag(-200);
+    EXPECT_TRUE(bothShown()) << Screen();
+    // The fling slows down until the list rests.
+    ASSERT_TRUE(WaitUntil([&] {
+        const float offset = page->list->Offset();
+        Step();
+        return page->list->Offset() == offset;
+    }));
+    EXPECT_TRUE(bothShown()) << "they stay while the list moves";
+    Wait(1);
+    EXPECT_FALSE(shown()) << "gone a second after the list came to rest";
+
+    drag(-200);
+    ASSERT_TRUE(bothShown());
+    TapButton("JumpBottomButton");
+    EXPECT_FALSE(shown()) << "a jump hides them";
+    Wait(0.8);
+    EXPECT_EQ(page->list->ShownRows().second, 30) << "the last row";
+    EXPECT_TRUE(page->list->RowObject(30)->IsActive());
+    EXPECT_FALSE(page->ownRow->IsActive()) << "the own row shows in the list";
+    EXPECT_EQ(page->bottomButton->SceneObject()->AnchoredPosition().y, page->bottomButtonWithoutOwnRowY)
+        << "with no pinned row the bottom button stands lower";
+    EXPECT_FALSE(shown()) << "the jump itself shows no buttons";
+
+    drag(200);
+    ASSERT_TRUE(bothShown());
+    TapButton("JumpTopButton");
+    Wait(0.8);
+    EXPECT_EQ(page->list->ShownRows().first, 0);
+    EXPECT_TRUE(page->ownRow->IsActive());
+    EXPECT_EQ(page->bottomButton->SceneObject()->AnchoredPosition().y, page->bottomButtonWithOwnRowY);
 }
 
 TEST_F(LeaderboardTest, WithoutAServerTheGamePlaysOnAndAKnownPlayerStaysKnown) {

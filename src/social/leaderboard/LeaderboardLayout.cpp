@@ -76,6 +76,22 @@ void BuildPlayersPage(Ref<LeaderboardPage> page, ui::Node frame) {
     page->ownPlace = kit::Label(own, "1000+", 54, 180).At(-360, 0);
     page->ownName = NameText(own, "", 50, 460).At(-20, 0);
     page->ownScore = kit::Label(own, "0", 54, 160).At(390, 0);
+
+    // The jump buttons stand at the list's right edge, the bottom one above the pinned row while it shows.
+    page->bottomButtonWithOwnRowY = 270;
+    page->bottomButtonWithoutOwnRowY = 110;
+    const auto top = kit::IconButton(players, "JumpTopButton", "arrow_up", kit::Blue, 110)
+                         .Anchor(ui::kTopRight)
+                         .At(-90, -290)
+                         .Hidden();
+    page->topButton = top;
+    page->topGroup = ui::Node(top).Add<ui::Group>();
+    const auto bottom = kit::IconButton(players, "JumpBottomButton", "arrow_down", kit::Blue, 110)
+                            .Anchor(ui::kBottomRight)
+                            .At(-90, page->bottomButtonWithOwnRowY)
+                            .Hidden();
+    page->bottomButton = bottom;
+    page->bottomGroup = ui::Node(bottom).Add<ui::Group>();
 }
 
 Ref<WeeklyLeaderBoardItem> BuildWeeklyRow(Ref<Object> content) {

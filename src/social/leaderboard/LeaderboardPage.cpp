@@ -4,6 +4,17 @@
 #include "social/profile/ProfileFrames.h"
 
 namespace game {
+namespace {
+
+/// The jump buttons start to fade this long after the last scroll, and are gone after the fade.
+constexpr float kJumpButtonsStay = 0.4f;
+constexpr float kJumpButtonsFade = 0.3f;
+constexpr float kJumpSeconds = 0.5f;
+/// Scroll events and jump taps are ignored this long after a jump starts, and after a reload.
+constexpr float kJumpSettles = 0.7f;
+constexpr float kReloadSettles = 1;
+
+}  // namespace
 
 void LeaderBoardItem::SetData(int placeNumber, const BoardPlayer& player, bool own) {
     place->SetText(LeaderboardPage::PlaceText(placeNumber));
@@ -18,6 +29,8 @@ void LeaderBoardItem::SetData(int placeNumber, const BoardPlayer& player, bool o
 void LeaderboardPage::OnCreate() {
     worldTab->onClick.Add(this, [this] { ShowWorld(true); });
     localTab->onClick.Add(this, [this] { ShowWorld(false); });
+    topButton->onClick.Add(this, [this] { JumpTo(0, 0); });
+    bottomButton->onClick.Add(this, [this] { JumpTo(list->Count() - 1, 1); });
     const auto makeRow = buildRow;
     list->makeRow = [makeRow](Ref<Object> content) { return makeRow(content)->SceneObject(); };
     list->bindRow = [this](Ref<Object> row, int index) {
@@ -70,6 +83,12 @@ void LeaderboardPage::Draw() {
             break;
         }
     }
+    // A reload shows no jump buttons until it has settled.
+    scrollAnim_ = true;
+    scrollAnimEnd_.Kill();
+    scrollAnimEnd_ = Tween::After(this, kReloadSettles, [this] { scrollAnim_ = false; });
+    OpenCloseButton(topButton, topGroup, false);
+    OpenCloseButton(bottomButton, bottomGroup, false);
     list->SetCount(int(records.size()));
     emptyText->SceneObject()->SetActive(!board_);
     ownPlace->SetText(PlaceText(ownIndex_ + 1));
@@ -81,7 +100,55 @@ void LeaderboardPage::LateUpdate() {
     // The pinned row stands in for the player's own while the list does not show it.
     const auto [first, last] = list->ShownRows();
     const bool ownInSight = ownIndex_ >= 0 && ownIndex_ >= first && ownIndex_ <= last;
-    if (ownRow->IsActiveSelf() == ownInSight) ownRow->SetActive(!ownInSight);
+    if (ownRow->IsActiveSelf() == ownInSight) {
+        ownRow->SetActive(!ownInSight);
+        PlaceBottomButton();
+    }
+    if (const float offset = list->Offset(); offset != lastOffset_) {
+        lastOffset_ = offset;
+        OnScrolled();
+    }
+}
+
+void LeaderboardPage::OnScrolled() {
+    if (scrollAnim_) return;
+    OpenCloseButton(topButton, topGroup, true);
+    OpenCloseButton(bottomButton, bottomGroup, true);
+}
+
+void LeaderboardPage::OpenCloseButton(Ref<ui::Button> button, Ref<ui::Group> group, bool open) {
+    (group == topGroup ? topFade_ : bottomFade_).Kill();
+    group->SetAlpha(1);
+    button->SceneObject()->SetActive(open);
+    closeButtons_.Stop();
+    if (list->IsActive()) closeButtons_ = StartRoutine(CloseButtonsLater());
+}
+
+Routine LeaderboardPage::CloseButtonsLater() {
+    co_await Seconds(kJumpButtonsStay);
+    const auto fade = [](Ref<ui::Button> button, Ref<ui::Group> group) {
+        return Tween::Fade(group, 0, kJumpButtonsFade).OnComplete([button] {
+            if (button) button->SceneObject()->SetActive(false);
+        });
+    };
+    topFade_ = fade(topButton, topGroup);
+    bottomFade_ = fade(bottomButton, bottomGroup);
+}
+
+void LeaderboardPage::JumpTo(int row, float align) {
+    if (scrollAnim_ || row < 0) return;
+    scrollAnim_ = true;
+    OpenCloseButton(topButton, topGroup, false);
+    OpenCloseButton(bottomButton, bottomGroup, false);
+    list->ScrollToRow(row, kJumpSeconds, align).Ease(Ease::Linear);
+    scrollAnimEnd_.Kill();
+    scrollAnimEnd_ = Tween::After(this, kJumpSettles, [this] { scrollAnim_ = false; });
+}
+
+void LeaderboardPage::PlaceBottomButton() {
+    const Vec2 at = bottomButton->SceneObject()->AnchoredPosition();
+    bottomButton->SceneObject()->SetAnchoredPosition(
+        {at.x, ownRow->IsActiveSelf() ? bottomButtonWithOwnRowY : bottomButtonWithoutOwnRowY});
 }
 
 }  // namespace game

@@ -37,6 +37,8 @@ public:
     void ShowPage(bool weekly);
     /// "1000+" for a player whom the list does not hold.
     static std::string PlaceText(int place);
+    /// A jump or a reload is under way: scrolling shows no jump buttons and taps on them do nothing.
+    bool IsScrollAnimating() const { return scrollAnim_; }
 
     Ref<ui::Text> title;
     Ref<ui::Text> scoreLabel;
@@ -56,6 +58,14 @@ public:
     Ref<ui::Text> ownName;
     Ref<ui::Text> ownScore;
     Ref<ui::Text> emptyText;
+    /// The jump buttons, shown while the list scrolls; each fades by its group.
+    Ref<ui::Button> topButton;
+    Ref<ui::Button> bottomButton;
+    Ref<ui::Group> topGroup;
+    Ref<ui::Group> bottomGroup;
+    /// The bottom button's height over the page's bottom with the pinned row shown, and with the own row in the list.
+    float bottomButtonWithOwnRowY = 0;
+    float bottomButtonWithoutOwnRowY = 0;
     /// Builds one row of the list under the content.
     std::function<Ref<LeaderBoardItem>(Ref<Object> content)> buildRow;
     /// Where the players page begins below the top, with and without the page tabs.
@@ -68,6 +78,13 @@ protected:
 
 private:
     void Draw();
+    void OnScrolled();
+    void OpenCloseButton(Ref<ui::Button> button, Ref<ui::Group> group, bool open);
+    /// Fades both buttons out a while after the last scroll.
+    Routine CloseButtonsLater();
+    void JumpTo(int row, float align);
+    /// Places the bottom button by whether the pinned row shows.
+    void PlaceBottomButton();
     const std::vector<BoardPlayer>& Records() const;
 
     std::optional<LeaderboardContainer> board_;
@@ -75,6 +92,12 @@ private:
     BoardPlayer own_;
     int ownIndex_ = -1;
     bool world_ = true;
+    bool scrollAnim_ = false;
+    float lastOffset_ = 0;
+    RoutineHandle closeButtons_;
+    Tween topFade_;
+    Tween bottomFade_;
+    Tween scrollAnimEnd_;
 };
 
 }  // namespace game
