@@ -6,6 +6,7 @@
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/leaderboard/LeaderboardPage.h"
 #include "social/leaderboard/TournamentManager.h"
+#include "social/profile/ProfileEditPanelController.h"
 #include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
 
@@ -265,6 +266,55 @@ TEST_F(LeaderboardTest, TheJumpButtonsShowWhileTheListScrollsAndJumpToItsEnds) {
     EXPECT_EQ(page->list->ShownRows().first, 0);
     EXPECT_TRUE(page->ownRow->IsActive());
     EXPECT_EQ(page->bottomButton->SceneObject()->AnchoredPosition().y, page->bottomButtonWithOwnRowY);
+}
+
+// The player's own row, pinned below the list or in it, leads to the profile edit panel.
+TEST_F(LeaderboardTest, TheOwnRowOpensTheProfileEditPanel) {
+    // The level of a new player, the rivals added above it, its place and whether its row is then pinned. The
+    // players of earlier cases stay on the board.
+    const std::tuple<int, int, int, bool> cases[] = {{7, 3, 4, false}, {5, 30, 35, true}};
+    int added = 0;
+    for (const auto& [level, rivals, ownPlace, pinned] : cases) {
+        SCOPED_TRACE(fmt::format("place {}", ownPlace));
+        options.dataFolder = folder / fmt::format("data-{}", ownPlace);
+        for (int i = 0; i < rivals; ++i, ++added) {
+            const std::string token = server.Register(fmt::format("rival-{}", added));
+            server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", 500 + added}, {"operation", "set"}}, token);
+        }
+        OpenHome(level);
+        ASSERT_TRUE(WaitForServerScore(4, level));
+        TapButton("RankingTab");
+        const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
+        const std::string place = LeaderboardPage::PlaceText(ownPlace);
+        ASSERT_TRUE(WaitUntil([&] {
+            FinishRequests();
+            return page->list->Count() == ownPlace && Sees(place);
+        })) << Screen();
+        Step();
+        EXPECT_EQ(page->ownRow->IsActive(), pinned);
+        EXPECT_FALSE(CanTap("ViewProfileButton")) << "the action waits for a tap on the own row";
+
+        TapText(place);
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("ViewProfileButton"); })) << Screen();
+        TapText(place);
+        Step();
+        EXPECT_FALSE(CanTap("ViewProfileButton")) << "a second tap hides it";
+        TapText(LeaderboardPage::PlaceText(1));
+        Step();
+        EXPECT_FALSE(CanTap("ViewProfileButton")) << "another player's row offers nothing";
+
+        TapText(place);
+        Events();
+        TapButton("ViewProfileButton");
+        const auto panel = Service<ProfileEditPanelController>();
+        ASSERT_TRUE(WaitUntil([&] { return panel->IsOpen() && CanTap("SaveButton"); })) << Screen();
+        EXPECT_EQ(EventsNamed("leaderboard_editprofile_open").size(), 1u);
+        TapButton("CloseButton");
+        ASSERT_TRUE(WaitUntil([&] { return !panel->IsOpen(); }));
+        EXPECT_TRUE(page->SceneObject()->IsActive()) << "back on the board";
+        EXPECT_FALSE(CanTap("ViewProfileButton")) << "the action closed with the panel's opening";
+        ShutDown();
+    }
 }
 
 TEST_F(LeaderboardTest, WithoutAServerTheGamePlaysOnAndAKnownPlayerStaysKnown) {

@@ -1,5 +1,9 @@
 #include "social/leaderboard/LeaderboardPage.h"
 
+#include "core/analytics/ITrackAPI.h"
+#include "core/feedback/IHapticAPI.h"
+#include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
 #include "social/profile/LeaderBoardProfileView.h"
 #include "social/profile/ProfileFrames.h"
 
@@ -16,7 +20,7 @@ constexpr float kReloadSettles = 1;
 
 }  // namespace
 
-void LeaderBoardItem::SetData(int placeNumber, const BoardPlayer& player, bool own) {
+void LeaderBoardItem::SetData(int placeNumber, const BoardPlayer& player, bool own, bool viewProfileShown) {
     place->SetText(LeaderboardPage::PlaceText(placeNumber));
     name->SetText(player.playerName);
     profile->SetProfile(ReadAvatarID(player.profilePicture), player.status, player.badge);
@@ -24,6 +28,8 @@ void LeaderBoardItem::SetData(int placeNumber, const BoardPlayer& player, bool o
     score->SetText(fmt::format("{}", player.score));
     defaultBg->SetActive(!own);
     specialBg->SetActive(own);
+    button->SetInteractable(own);
+    viewProfile->SceneObject()->SetActive(own && viewProfileShown);
 }
 
 void LeaderboardPage::OnCreate() {
@@ -31,12 +37,19 @@ void LeaderboardPage::OnCreate() {
     localTab->onClick.Add(this, [this] { ShowWorld(false); });
     topButton->onClick.Add(this, [this] { JumpTo(0, 0); });
     bottomButton->onClick.Add(this, [this] { JumpTo(list->Count() - 1, 1); });
+    ownRowButton->onClick.Add(this, &LeaderboardPage::OnClickMySection);
+    ownViewProfile->onClick.Add(this, &LeaderboardPage::OnClickViewProfile);
     const auto makeRow = buildRow;
-    list->makeRow = [makeRow](Ref<Object> content) { return makeRow(content)->SceneObject(); };
+    list->makeRow = [this, makeRow](Ref<Object> content) {
+        const Ref<LeaderBoardItem> item = makeRow(content);
+        item->button->onClick.Add(this, &LeaderboardPage::OnClickMySection);
+        item->viewProfile->onClick.Add(this, &LeaderboardPage::OnClickViewProfile);
+        return item->SceneObject();
+    };
     list->bindRow = [this](Ref<Object> row, int index) {
         const auto& records = Records();
         if (index < std::ssize(records))
-            row->Find<LeaderBoardItem>()->SetData(index + 1, records[index], index == ownIndex_);
+            row->Find<LeaderBoardItem>()->SetData(index + 1, records[index], index == ownIndex_, viewProfileShown_);
     };
 }
 
@@ -89,6 +102,8 @@ void LeaderboardPage::Draw() {
     scrollAnimEnd_ = Tween::After(this, kReloadSettles, [this] { scrollAnim_ = false; });
     OpenCloseButton(topButton, topGroup, false);
     OpenCloseButton(bottomButton, bottomGroup, false);
+    viewProfileShown_ = false;
+    ownViewProfile->SceneObject()->SetActive(false);
     list->SetCount(int(records.size()));
     emptyText->SceneObject()->SetActive(!board_);
     ownPlace->SetText(PlaceText(ownIndex_ + 1));
@@ -108,6 +123,25 @@ void LeaderboardPage::LateUpdate() {
         lastOffset_ = offset;
         OnScrolled();
     }
+}
+
+void LeaderboardPage::OnClickMySection() {
+    ShowViewProfile(!viewProfileShown_);
+    Service<IHapticAPI>()->PlaySoft();
+}
+
+void LeaderboardPage::ShowViewProfile(bool shown) {
+    viewProfileShown_ = shown;
+    ownViewProfile->SceneObject()->SetActive(shown);
+    if (const Ref<Object> row = ownIndex_ >= 0 ? list->RowObject(ownIndex_) : Ref<Object>())
+        row->Find<LeaderBoardItem>()->viewProfile->SceneObject()->SetActive(shown);
+}
+
+void LeaderboardPage::OnClickViewProfile() {
+    ShowViewProfile(false);
+    Hub().OnProfileEditPanelOpened.Raise(false);
+    Service<ITrackAPI>()->TrackEditPanelOpenedFromLeaderBoard();
+    Service<IHapticAPI>()->PlaySoft();
 }
 
 void LeaderboardPage::OnScrolled() {

@@ -10,7 +10,8 @@ class LeaderBoardProfileView;
 
 class LeaderBoardItem : public Component {
 public:
-    void SetData(int place, const BoardPlayer& player, bool own);
+    /// `viewProfileShown` is whether the player's own row offers its profile now.
+    void SetData(int place, const BoardPlayer& player, bool own, bool viewProfileShown);
 
     Ref<ui::Text> place;
     Ref<LeaderBoardProfileView> profile;
@@ -19,6 +20,9 @@ public:
     Ref<ui::Text> score;
     Ref<Object> defaultBg;
     Ref<Object> specialBg;
+    /// The whole row; a tap on the player's own row offers the profile.
+    Ref<ui::Button> button;
+    Ref<ui::Button> viewProfile;
 };
 
 /// The leaderboard screen: the page tabs, when the weekly tournament exists, and the players page with the world or
@@ -57,6 +61,8 @@ public:
     Ref<ui::Text> ownPlace;
     Ref<ui::Text> ownName;
     Ref<ui::Text> ownScore;
+    Ref<ui::Button> ownRowButton;
+    Ref<ui::Button> ownViewProfile;
     Ref<ui::Text> emptyText;
     /// The jump buttons, shown while the list scrolls; each fades by its group.
     Ref<ui::Button> topButton;
@@ -79,6 +85,10 @@ protected:
 private:
     void Draw();
     void OnScrolled();
+    /// A tap on the player's own row, pinned or in the list, shows or hides its view-profile action.
+    void OnClickMySection();
+    void ShowViewProfile(bool shown);
+    void OnClickViewProfile();
     void OpenCloseButton(Ref<ui::Button> button, Ref<ui::Group> group, bool open);
     /// Fades both buttons out a while after the last scroll.
     Routine CloseButtonsLater();
@@ -93,6 +103,7 @@ private:
     int ownIndex_ = -1;
     bool world_ = true;
     bool scrollAnim_ = false;
+    bool viewProfileShown_ = false;
     float lastOffset_ = 0;
     RoutineHandle closeButtons_;
     Tween topFade_;
