@@ -205,6 +205,7 @@ TEST_F(LeaderboardTest, TheRankingTabListsTheBoardWithTheOwnRowPinned) {
         FinishRequests();
         return Sees("#1");
     })) << Screen();
+    ASSERT_TRUE(WaitUntil([] { return !Service<LeaderboardMediator>()->page->IsEntering(); })) << "the rows fade in";
     EXPECT_TRUE(Sees("<b>Red</b>")) << "another player's name is drawn as it stands" << Screen();
     EXPECT_TRUE(Sees("1000+")) << "a player below the board's range";
     EXPECT_TRUE(Sees("Level"));
@@ -266,6 +267,35 @@ TEST_F(LeaderboardTest, TheJumpButtonsShowWhileTheListScrollsAndJumpToItsEnds) {
     EXPECT_EQ(page->list->ShownRows().first, 0);
     EXPECT_TRUE(page->ownRow->IsActive());
     EXPECT_EQ(page->bottomButton->SceneObject()->AnchoredPosition().y, page->bottomButtonWithOwnRowY);
+}
+
+// With "is_shop_animation_active" the title drops in and the rows fade in one after another; without it all shows
+// at once.
+TEST_F(LeaderboardTest, TheEntranceAnimatesOnlyWhenItIsOn) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        options.dataFolder = folder / fmt::format("data-{}", on);
+        Config(on ? R"({"is_shop_animation_active": true})" : R"({"is_shop_animation_active": false})");
+        OpenHome(7);
+        ASSERT_TRUE(WaitForServerScore(4, 7));
+        const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
+        const float titleY = page->title->SceneObject()->AnchoredPosition().y;
+        TapButton("RankingTab");
+        Step();
+        EXPECT_EQ(page->title->SceneObject()->AnchoredPosition().y > titleY, on) << "the title starts above its place";
+        ASSERT_TRUE(WaitUntil([&] {
+            FinishRequests();
+            return page->list->RowObject(0) != nullptr;
+        }));
+        const auto alpha = [&] { return page->list->RowObject(0)->Find<LeaderBoardItem>()->group->Alpha(); };
+        EXPECT_EQ(alpha() < 1, on) << "the first row is still to fade in";
+        EXPECT_EQ(page->IsEntering(), on);
+        ASSERT_TRUE(WaitUntil([&] { return !page->IsEntering(); }));
+        EXPECT_EQ(alpha(), 1);
+        EXPECT_EQ(page->ownRowGroup->Alpha(), 1);
+        EXPECT_EQ(page->title->SceneObject()->AnchoredPosition().y, titleY) << "the title rests in its place";
+        ShutDown();
+    }
 }
 
 // The player's own row, pinned below the list or in it, leads to the profile edit panel.

@@ -60,6 +60,7 @@ void BuildPlayersPage(Ref<LeaderboardPage> page, ui::Node frame) {
     const ui::Node tabs = players.Child("Tabs").Anchor(ui::kTop).At(0, -70).Size(kRowWidth, 120).Row(30);
     page->worldTab = kit::Button(tabs, "World", kit::Blue, {380, 110}).Named("WorldTab");
     page->localTab = kit::Button(tabs, "Local", kit::Teal, {380, 110}).Named("LocalTab");
+    page->entranceButtons.push_back(tabs);
     page->scoreLabel = kit::Label(players, "Level", 44, 200).Anchor(ui::kTop).At(390, -165);
     const ui::Node timer = kit::Box(players, "MonthlyTimer", kit::Flat(kit::kNavy.WithAlpha(0.55f), 30))
                                .Size(360, 64)
@@ -80,6 +81,7 @@ void BuildPlayersPage(Ref<LeaderboardPage> page, ui::Node frame) {
                              .At(0, 100)
                              .Size(kRowWidth, kRowHeight + 20);
     page->ownRow = own;
+    page->ownRowGroup = own.Add<ui::Group>();
     page->ownRowButton = kit::BareButton(own, "PinnedRowButton", {kRowWidth, kRowHeight + 20});
     page->ownPlace = kit::Label(own, "1000+", 54, 180).At(-360, 0);
     page->ownName = NameText(own, "", 50, 460).At(-20, 0);
@@ -216,6 +218,7 @@ void BuildLeaderboardPage(Ref<LeaderboardMediator> mediator) {
     const ui::Node tabs =
         frame.content.Child("PageTabs").Anchor(ui::kTop).At(0, -70).Size(kRowWidth, 120).Row(40).Hidden();
     page->pageTabs = tabs;
+    page->entranceButtons.push_back(tabs);
     page->weeklyTab = kit::Button(tabs, "Weekly", kit::Purple, {440, 116}).Named("WeeklyTab");
     page->playersTab = kit::Button(tabs, "Players", kit::Orange, {440, 116}).Named("PlayersTab");
 

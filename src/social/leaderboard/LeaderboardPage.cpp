@@ -1,6 +1,7 @@
 #include "social/leaderboard/LeaderboardPage.h"
 
 #include "core/analytics/ITrackAPI.h"
+#include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -17,6 +18,11 @@ constexpr float kJumpSeconds = 0.5f;
 /// Scroll events and jump taps are ignored this long after a jump starts, and after a reload.
 constexpr float kJumpSettles = 0.7f;
 constexpr float kReloadSettles = 1;
+/// How far above its place the title and the tab rows start their drop.
+constexpr float kEntranceRise = 260;
+constexpr float kTitleDropSeconds = 0.3f;
+constexpr float kRowFadeSeconds = 0.5f;
+constexpr float kRowFadeGap = 0.05f;
 
 }  // namespace
 
@@ -33,6 +39,8 @@ void LeaderBoardItem::SetData(int placeNumber, const BoardPlayer& player, bool o
 }
 
 void LeaderboardPage::OnCreate() {
+    titleY_ = title->SceneObject()->AnchoredPosition().y;
+    for (const Ref<Object>& button : entranceButtons) buttonsY_.push_back(button->AnchoredPosition().y);
     worldTab->onClick.Add(this, [this] { ShowWorld(true); });
     localTab->onClick.Add(this, [this] { ShowWorld(false); });
     topButton->onClick.Add(this, [this] { JumpTo(0, 0); });
@@ -44,6 +52,7 @@ void LeaderboardPage::OnCreate() {
         const Ref<LeaderBoardItem> item = makeRow(content);
         item->button->onClick.Add(this, &LeaderboardPage::OnClickMySection);
         item->viewProfile->onClick.Add(this, &LeaderboardPage::OnClickViewProfile);
+        item->group = ui::Node(item->SceneObject()).Add<ui::Group>();
         return item->SceneObject();
     };
     list->bindRow = [this](Ref<Object> row, int index) {
@@ -104,7 +113,19 @@ void LeaderboardPage::Draw() {
     OpenCloseButton(bottomButton, bottomGroup, false);
     viewProfileShown_ = false;
     ownViewProfile->SceneObject()->SetActive(false);
+    const bool entrance = RemoteValues::IsShopAnimationActive();
+    rowsEntrance_.Stop();
     list->SetCount(int(records.size()));
+    // Rows made by the new count too.
+    for (const Ref<Object>& row : list->content->Children()) {
+        if (const auto item = row->Find<LeaderBoardItem>(); item && item->group) {
+            Tween::KillAll(item->group);
+            item->group->SetAlpha(entrance ? 0 : 1);
+        }
+    }
+    Tween::KillAll(ownRowGroup);
+    ownRowGroup->SetAlpha(entrance ? 0 : 1);
+    if (entrance && SceneObject()->IsActive()) rowsEntrance_ = StartRoutine(RowsEntrance());
     emptyText->SceneObject()->SetActive(!board_);
     ownPlace->SetText(PlaceText(ownIndex_ + 1));
     ownName->SetText(own_.playerName);
@@ -123,6 +144,52 @@ void LeaderboardPage::LateUpdate() {
         lastOffset_ = offset;
         OnScrolled();
     }
+}
+
+void LeaderboardPage::PlayTitleEntrance() {
+    const auto drop = [](Ref<Object> target, float restY, float delay) {
+        Tween::KillAll(target);
+        target->SetAnchoredPosition({target->AnchoredPosition().x, restY + kEntranceRise});
+        Tween::LocalMoveY(target, restY, kTitleDropSeconds).Ease(Ease::OutBack).Delay(delay);
+    };
+    for (size_t i = 0; i < entranceButtons.size(); ++i) drop(entranceButtons[i], buttonsY_[i], 0.1f);
+    drop(title->SceneObject(), titleY_, 0.2f);
+}
+
+Routine LeaderboardPage::RowsEntrance() {
+    // The list places its rows first.
+    co_await Frames(3);
+    std::vector<Ref<ui::Group>> items;
+    const auto [first, last] = list->ShownRows();
+    for (int index = first; index <= last; ++index) {
+        if (const Ref<Object> row = list->RowObject(index)) items.push_back(row->Find<LeaderBoardItem>()->group);
+    }
+    if (ownRow->IsActiveSelf()) items.push_back(ownRowGroup);
+    const int count = int(items.size());
+    for (int i = 0; i < count; ++i) {
+        const float delay = std::max(0, std::min(i, count - 2)) * kRowFadeGap;
+        Tween::Fade(items[i], 1, kRowFadeSeconds).Ease(Ease::OutQuad).Delay(delay);
+    }
+    // Rows that came into sight meanwhile show at once.
+    co_await Seconds(std::max(0, count - 2) * kRowFadeGap + kRowFadeSeconds);
+    ShowRowsAtOnce();
+}
+
+void LeaderboardPage::ShowRowsAtOnce() {
+    for (const Ref<Object>& row : list->content->Children()) {
+        if (const auto item = row->Find<LeaderBoardItem>(); item && item->group) {
+            Tween::KillAll(item->group);
+            item->group->SetAlpha(1);
+        }
+    }
+    Tween::KillAll(ownRowGroup);
+    ownRowGroup->SetAlpha(1);
+}
+
+void LeaderboardPage::OnDisable() {
+    // A screen closed during the fade shows its rows when it opens again, whether or not the board comes.
+    rowsEntrance_.Stop();
+    ShowRowsAtOnce();
 }
 
 void LeaderboardPage::OnClickMySection() {

@@ -23,6 +23,8 @@ public:
     /// The whole row; a tap on the player's own row offers the profile.
     Ref<ui::Button> button;
     Ref<ui::Button> viewProfile;
+    /// Fades the row in when the list shows.
+    Ref<ui::Group> group;
 };
 
 /// The leaderboard screen: the page tabs, when the weekly tournament exists, and the players page with the world or
@@ -39,6 +41,10 @@ public:
     void ShowPageTabs(bool shown);
     /// The weekly page, or the players page.
     void ShowPage(bool weekly);
+    /// The title and the tab rows drop in to their places.
+    void PlayTitleEntrance();
+    /// The rows are still fading in.
+    bool IsEntering() const { return rowsEntrance_.IsRunning(); }
     /// "1000+" for a player whom the list does not hold.
     static std::string PlaceText(int place);
     /// A jump or a reload is under way: scrolling shows no jump buttons and taps on them do nothing.
@@ -58,6 +64,9 @@ public:
     Ref<ui::Button> localTab;
     Ref<ui::RecyclingList> list;
     Ref<Object> ownRow;
+    Ref<ui::Group> ownRowGroup;
+    /// The tab rows that drop in with the title.
+    std::vector<Ref<Object>> entranceButtons;
     Ref<ui::Text> ownPlace;
     Ref<ui::Text> ownName;
     Ref<ui::Text> ownScore;
@@ -81,8 +90,11 @@ public:
 protected:
     void OnCreate() override;
     void LateUpdate() override;
+    void OnDisable() override;
 
 private:
+    /// Ends the rows' fade: every row and the pinned one opaque.
+    void ShowRowsAtOnce();
     void Draw();
     void OnScrolled();
     /// A tap on the player's own row, pinned or in the list, shows or hides its view-profile action.
@@ -93,6 +105,8 @@ private:
     /// Fades both buttons out a while after the last scroll.
     Routine CloseButtonsLater();
     void JumpTo(int row, float align);
+    /// The rows shown, then the pinned row, fade in one after another.
+    Routine RowsEntrance();
     /// Places the bottom button by whether the pinned row shows.
     void PlaceBottomButton();
     const std::vector<BoardPlayer>& Records() const;
@@ -106,6 +120,10 @@ private:
     bool viewProfileShown_ = false;
     float lastOffset_ = 0;
     RoutineHandle closeButtons_;
+    RoutineHandle rowsEntrance_;
+    /// The resting heights of the title and of each entrance button.
+    float titleY_ = 0;
+    std::vector<float> buttonsY_;
     Tween topFade_;
     Tween bottomFade_;
     Tween scrollAnimEnd_;
