@@ -147,10 +147,12 @@ void LeaderboardPage::LateUpdate() {
 }
 
 void LeaderboardPage::PlayTitleEntrance() {
-    const auto drop = [](Ref<Object> target, float restY, float delay) {
-        Tween::KillAll(target);
+    // Only the drops are cut short: the title has other tweens of its own.
+    for (const Tween& drop : drops_) drop.Kill();
+    drops_.clear();
+    const auto drop = [this](Ref<Object> target, float restY, float delay) {
         target->SetAnchoredPosition({target->AnchoredPosition().x, restY + kEntranceRise});
-        Tween::LocalMoveY(target, restY, kTitleDropSeconds).Ease(Ease::OutBack).Delay(delay);
+        drops_.push_back(Tween::LocalMoveY(target, restY, kTitleDropSeconds).Ease(Ease::OutBack).Delay(delay));
     };
     for (size_t i = 0; i < entranceButtons.size(); ++i) drop(entranceButtons[i], buttonsY_[i], 0.1f);
     drop(title->SceneObject(), titleY_, 0.2f);

@@ -124,6 +124,7 @@ private:
     /// The resting heights of the title and of each entrance button.
     float titleY_ = 0;
     std::vector<float> buttonsY_;
+    std::vector<Tween> drops_;
     Tween topFade_;
     Tween bottomFade_;
     Tween scrollAnimEnd_;
