@@ -4,7 +4,9 @@
 #include "play/BoardTest.h"
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardMediator.h"
+#include "social/leaderboard/LeaderboardPage.h"
 #include "social/leaderboard/TournamentManager.h"
+#include "social/profile/ProfileEditPanelController.h"
 #include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
 
@@ -203,9 +205,146 @@ TEST_F(LeaderboardTest, TheRankingTabListsTheBoardWithTheOwnRowPinned) {
         FinishRequests();
         return Sees("#1");
     })) << Screen();
+    ASSERT_TRUE(WaitUntil([] { return !Service<LeaderboardMediator>()->page->IsEntering(); })) << "the rows fade in";
     EXPECT_TRUE(Sees("<b>Red</b>")) << "another player's name is drawn as it stands" << Screen();
     EXPECT_TRUE(Sees("1000+")) << "a player below the board's range";
     EXPECT_TRUE(Sees("Level"));
+}
+
+// While the list scrolls, buttons jump to its ends; they fade out once it rests.
+TEST_F(LeaderboardTest, TheJumpButtonsShowWhileTheListScrollsAndJumpToItsEnds) {
+    // Thirty players above the player, who is the board's last row.
+    for (int i = 0; i < 30; ++i) {
+        const std::string token = server.Register("rival-" + std::to_string(i));
+        server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", 500 + i}, {"operation", "set"}}, token);
+    }
+    OpenHome(7);
+    ASSERT_TRUE(WaitForServerScore(4, 7));
+    TapButton("RankingTab");
+    const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
+    ASSERT_TRUE(WaitUntil([&] {
+        FinishRequests();
+        return page->list->Count() == 31 && !page->IsScrollAnimating();
+    })) << Screen();
+    const auto shown = [&] { return page->topButton->IsActive() || page->bottomButton->IsActive(); };
+    const auto bothShown = [&] { return CanTap("JumpTopButton") && CanTap("JumpBottomButton"); };
+    EXPECT_FALSE(shown()) << "a list at rest has no jump buttons";
+    EXPECT_TRUE(page->ownRow->IsActive()) << "the own row is out of sight, so it is pinned";
+    const Rect list = ui::Canvas::ScreenRect(page->list);
+    const auto drag = [&](float by) {
+        Drag(list.Center(), list.Center() + Vec2(0, by));
+        Step();
+    };
+
+    drag(-200);
+    EXPECT_TRUE(bothShown()) << Screen();
+    // The fling slows down until the list rests.
+    ASSERT_TRUE(WaitUntil([&] {
+        const float offset = page->list->Offset();
+        Step();
+        return page->list->Offset() == offset;
+    }));
+    EXPECT_TRUE(bothShown()) << "they stay while the list moves";
+    Wait(1);
+    EXPECT_FALSE(shown()) << "gone a second after the list came to rest";
+
+    drag(-200);
+    ASSERT_TRUE(bothShown());
+    TapButton("JumpBottomButton");
+    EXPECT_FALSE(shown()) << "a jump hides them";
+    Wait(0.8);
+    EXPECT_EQ(page->list->ShownRows().second, 30) << "the last row";
+    EXPECT_TRUE(page->list->RowObject(30)->IsActive());
+    EXPECT_FALSE(page->ownRow->IsActive()) << "the own row shows in the list";
+    EXPECT_EQ(page->bottomButton->SceneObject()->AnchoredPosition().y, page->bottomButtonWithoutOwnRowY)
+        << "with no pinned row the bottom button stands lower";
+    EXPECT_FALSE(shown()) << "the jump itself shows no buttons";
+
+    drag(200);
+    ASSERT_TRUE(bothShown());
+    TapButton("JumpTopButton");
+    Wait(0.8);
+    EXPECT_EQ(page->list->ShownRows().first, 0);
+    EXPECT_TRUE(page->ownRow->IsActive());
+    EXPECT_EQ(page->bottomButton->SceneObject()->AnchoredPosition().y, page->bottomButtonWithOwnRowY);
+}
+
+// With "is_shop_animation_active" the title drops in and the rows fade in one after another; without it all shows
+// at once.
+TEST_F(LeaderboardTest, TheEntranceAnimatesOnlyWhenItIsOn) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        options.dataFolder = folder / fmt::format("data-{}", on);
+        Config(on ? R"({"is_shop_animation_active": true})" : R"({"is_shop_animation_active": false})");
+        OpenHome(7);
+        ASSERT_TRUE(WaitForServerScore(4, 7));
+        const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
+        const float titleY = page->title->SceneObject()->AnchoredPosition().y;
+        TapButton("RankingTab");
+        Step();
+        EXPECT_EQ(page->title->SceneObject()->AnchoredPosition().y > titleY, on) << "the title starts above its place";
+        ASSERT_TRUE(WaitUntil([&] {
+            FinishRequests();
+            return page->list->RowObject(0) != nullptr;
+        }));
+        const auto alpha = [&] { return page->list->RowObject(0)->Find<LeaderBoardItem>()->group->Alpha(); };
+        EXPECT_EQ(alpha() < 1, on) << "the first row is still to fade in";
+        EXPECT_EQ(page->IsEntering(), on);
+        ASSERT_TRUE(WaitUntil([&] { return !page->IsEntering(); }));
+        EXPECT_EQ(alpha(), 1);
+        EXPECT_EQ(page->ownRowGroup->Alpha(), 1);
+        EXPECT_EQ(page->title->SceneObject()->AnchoredPosition().y, titleY) << "the title rests in its place";
+        ShutDown();
+    }
+}
+
+// The player's own row, pinned below the list or in it, leads to the profile edit panel.
+TEST_F(LeaderboardTest, TheOwnRowOpensTheProfileEditPanel) {
+    // The level of a new player, the rivals added above it, its place and whether its row is then pinned. The
+    // players of earlier cases stay on the board.
+    const std::tuple<int, int, int, bool> cases[] = {{7, 3, 4, false}, {5, 30, 35, true}};
+    int added = 0;
+    for (const auto& [level, rivals, ownPlace, pinned] : cases) {
+        SCOPED_TRACE(fmt::format("place {}", ownPlace));
+        options.dataFolder = folder / fmt::format("data-{}", ownPlace);
+        for (int i = 0; i < rivals; ++i, ++added) {
+            const std::string token = server.Register(fmt::format("rival-{}", added));
+            server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", 500 + added}, {"operation", "set"}}, token);
+        }
+        OpenHome(level);
+        ASSERT_TRUE(WaitForServerScore(4, level));
+        TapButton("RankingTab");
+        const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
+        const std::string place = LeaderboardPage::PlaceText(ownPlace);
+        ASSERT_TRUE(WaitUntil([&] {
+            FinishRequests();
+            return page->list->Count() == ownPlace && Sees(place);
+        })) << Screen();
+        Step();
+        EXPECT_EQ(page->ownRow->IsActive(), pinned);
+        EXPECT_FALSE(CanTap("ViewProfileButton")) << "the action waits for a tap on the own row";
+
+        TapText(place);
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("ViewProfileButton"); })) << Screen();
+        TapText(place);
+        Step();
+        EXPECT_FALSE(CanTap("ViewProfileButton")) << "a second tap hides it";
+        TapText(LeaderboardPage::PlaceText(1));
+        Step();
+        EXPECT_FALSE(CanTap("ViewProfileButton")) << "another player's row offers nothing";
+
+        TapText(place);
+        Events();
+        TapButton("ViewProfileButton");
+        const auto panel = Service<ProfileEditPanelController>();
+        ASSERT_TRUE(WaitUntil([&] { return panel->IsOpen() && CanTap("SaveButton"); })) << Screen();
+        EXPECT_EQ(EventsNamed("leaderboard_editprofile_open").size(), 1u);
+        TapButton("CloseButton");
+        ASSERT_TRUE(WaitUntil([&] { return !panel->IsOpen(); }));
+        EXPECT_TRUE(page->SceneObject()->IsActive()) << "back on the board";
+        EXPECT_FALSE(CanTap("ViewProfileButton")) << "the action closed with the panel's opening";
+        ShutDown();
+    }
 }
 
 TEST_F(LeaderboardTest, WithoutAServerTheGamePlaysOnAndAKnownPlayerStaysKnown) {

@@ -32,16 +32,23 @@ void RowBackgrounds(ui::Node row, Vec2 size, Ref<Object>& defaultBg, Ref<Object>
     specialBg = kit::Box(row, "OwnCard", kit::Chunky(kit::Orange, 36, 8)).Size(size.x, size.y).Hidden()->SceneObject();
 }
 
+/// The own row's action that leads to the profile edit panel, over the row's right end.
+Ref<ui::Button> ViewProfileButton(ui::Node row) {
+    return kit::Button(row, "View Profile", kit::Green, {310, 104}).Named("ViewProfileButton").At(310, 0).Hidden();
+}
+
 Ref<LeaderBoardItem> BuildPlayerRow(Ref<Object> content) {
     const ui::Node row = ui::Node(content).Child("Row").Size(kRowWidth, kRowHeight);
     const auto item = row.Add<LeaderBoardItem>();
     RowBackgrounds(row, {kRowWidth, kRowHeight}, item->defaultBg, item->specialBg);
+    item->button = kit::BareButton(row, "RowButton", {kRowWidth, kRowHeight});
     item->place = kit::Label(row, "", 54, 130).At(-385, 0);
     item->profile = BuildLeaderBoardProfileView(row, 104);
     ui::Node(item->profile).At(-255, 0);
     item->name = NameText(row, "", 50, 390).Pivot({0, 0.5f}).At(-185, 0);
     item->country = kit::Label(row, "", 40, 90).At(270, 0);
     item->score = kit::Label(row, "", 54, 160).At(390, 0);
+    item->viewProfile = ViewProfileButton(row);
     return item;
 }
 
@@ -53,6 +60,7 @@ void BuildPlayersPage(Ref<LeaderboardPage> page, ui::Node frame) {
     const ui::Node tabs = players.Child("Tabs").Anchor(ui::kTop).At(0, -70).Size(kRowWidth, 120).Row(30);
     page->worldTab = kit::Button(tabs, "World", kit::Blue, {380, 110}).Named("WorldTab");
     page->localTab = kit::Button(tabs, "Local", kit::Teal, {380, 110}).Named("LocalTab");
+    page->entranceButtons.push_back(tabs);
     page->scoreLabel = kit::Label(players, "Level", 44, 200).Anchor(ui::kTop).At(390, -165);
     const ui::Node timer = kit::Box(players, "MonthlyTimer", kit::Flat(kit::kNavy.WithAlpha(0.55f), 30))
                                .Size(360, 64)
@@ -73,9 +81,28 @@ void BuildPlayersPage(Ref<LeaderboardPage> page, ui::Node frame) {
                              .At(0, 100)
                              .Size(kRowWidth, kRowHeight + 20);
     page->ownRow = own;
+    page->ownRowGroup = own.Add<ui::Group>();
+    page->ownRowButton = kit::BareButton(own, "PinnedRowButton", {kRowWidth, kRowHeight + 20});
     page->ownPlace = kit::Label(own, "1000+", 54, 180).At(-360, 0);
     page->ownName = NameText(own, "", 50, 460).At(-20, 0);
     page->ownScore = kit::Label(own, "0", 54, 160).At(390, 0);
+    page->ownViewProfile = ViewProfileButton(own);
+
+    // The jump buttons stand at the list's right edge, the bottom one above the pinned row while it shows.
+    page->bottomButtonWithOwnRowY = 270;
+    page->bottomButtonWithoutOwnRowY = 110;
+    const auto top = kit::IconButton(players, "JumpTopButton", "arrow_up", kit::Blue, 96)
+                         .Anchor(ui::kTopRight)
+                         .At(-56, -290)
+                         .Hidden();
+    page->topButton = top;
+    page->topGroup = ui::Node(top).Add<ui::Group>();
+    const auto bottom = kit::IconButton(players, "JumpBottomButton", "arrow_down", kit::Blue, 96)
+                            .Anchor(ui::kBottomRight)
+                            .At(-56, page->bottomButtonWithOwnRowY)
+                            .Hidden();
+    page->bottomButton = bottom;
+    page->bottomGroup = ui::Node(bottom).Add<ui::Group>();
 }
 
 Ref<WeeklyLeaderBoardItem> BuildWeeklyRow(Ref<Object> content) {
@@ -191,6 +218,7 @@ void BuildLeaderboardPage(Ref<LeaderboardMediator> mediator) {
     const ui::Node tabs =
         frame.content.Child("PageTabs").Anchor(ui::kTop).At(0, -70).Size(kRowWidth, 120).Row(40).Hidden();
     page->pageTabs = tabs;
+    page->entranceButtons.push_back(tabs);
     page->weeklyTab = kit::Button(tabs, "Weekly", kit::Purple, {440, 116}).Named("WeeklyTab");
     page->playersTab = kit::Button(tabs, "Players", kit::Orange, {440, 116}).Named("PlayersTab");
 

@@ -249,6 +249,7 @@ void LeaderboardMediator::ShowLeaderboard() {
         isOnWeekly_ = false;
     }
     ChangePage();
+    if (RemoteValues::IsShopAnimationActive()) page->PlayTitleEntrance();
     const auto track = Service<ITrackAPI>();
     if (isOnWeekly_) {
         track->TrackWeeklyLeaderboardOpened("main_menu", weekly_->FirstWeeklyLeaderboardStartDate);

@@ -10,7 +10,8 @@ class LeaderBoardProfileView;
 
 class LeaderBoardItem : public Component {
 public:
-    void SetData(int place, const BoardPlayer& player, bool own);
+    /// `viewProfileShown` is whether the player's own row offers its profile now.
+    void SetData(int place, const BoardPlayer& player, bool own, bool viewProfileShown);
 
     Ref<ui::Text> place;
     Ref<LeaderBoardProfileView> profile;
@@ -19,6 +20,11 @@ public:
     Ref<ui::Text> score;
     Ref<Object> defaultBg;
     Ref<Object> specialBg;
+    /// The whole row; a tap on the player's own row offers the profile.
+    Ref<ui::Button> button;
+    Ref<ui::Button> viewProfile;
+    /// Fades the row in when the list shows.
+    Ref<ui::Group> group;
 };
 
 /// The leaderboard screen: the page tabs, when the weekly tournament exists, and the players page with the world or
@@ -35,8 +41,14 @@ public:
     void ShowPageTabs(bool shown);
     /// The weekly page, or the players page.
     void ShowPage(bool weekly);
+    /// The title and the tab rows drop in to their places.
+    void PlayTitleEntrance();
+    /// The rows are still fading in.
+    bool IsEntering() const { return rowsEntrance_.IsRunning(); }
     /// "1000+" for a player whom the list does not hold.
     static std::string PlaceText(int place);
+    /// A jump or a reload is under way: scrolling shows no jump buttons and taps on them do nothing.
+    bool IsScrollAnimating() const { return scrollAnim_; }
 
     Ref<ui::Text> title;
     Ref<ui::Text> scoreLabel;
@@ -52,10 +64,23 @@ public:
     Ref<ui::Button> localTab;
     Ref<ui::RecyclingList> list;
     Ref<Object> ownRow;
+    Ref<ui::Group> ownRowGroup;
+    /// The tab rows that drop in with the title.
+    std::vector<Ref<Object>> entranceButtons;
     Ref<ui::Text> ownPlace;
     Ref<ui::Text> ownName;
     Ref<ui::Text> ownScore;
+    Ref<ui::Button> ownRowButton;
+    Ref<ui::Button> ownViewProfile;
     Ref<ui::Text> emptyText;
+    /// The jump buttons, shown while the list scrolls; each fades by its group.
+    Ref<ui::Button> topButton;
+    Ref<ui::Button> bottomButton;
+    Ref<ui::Group> topGroup;
+    Ref<ui::Group> bottomGroup;
+    /// The bottom button's height over the page's bottom with the pinned row shown, and with the own row in the list.
+    float bottomButtonWithOwnRowY = 0;
+    float bottomButtonWithoutOwnRowY = 0;
     /// Builds one row of the list under the content.
     std::function<Ref<LeaderBoardItem>(Ref<Object> content)> buildRow;
     /// Where the players page begins below the top, with and without the page tabs.
@@ -65,9 +90,25 @@ public:
 protected:
     void OnCreate() override;
     void LateUpdate() override;
+    void OnDisable() override;
 
 private:
+    /// Ends the rows' fade: every row and the pinned one opaque.
+    void ShowRowsAtOnce();
     void Draw();
+    void OnScrolled();
+    /// A tap on the player's own row, pinned or in the list, shows or hides its view-profile action.
+    void OnClickMySection();
+    void ShowViewProfile(bool shown);
+    void OnClickViewProfile();
+    void OpenCloseButton(Ref<ui::Button> button, Ref<ui::Group> group, bool open);
+    /// Fades both buttons out a while after the last scroll.
+    Routine CloseButtonsLater();
+    void JumpTo(int row, float align);
+    /// The rows shown, then the pinned row, fade in one after another.
+    Routine RowsEntrance();
+    /// Places the bottom button by whether the pinned row shows.
+    void PlaceBottomButton();
     const std::vector<BoardPlayer>& Records() const;
 
     std::optional<LeaderboardContainer> board_;
@@ -75,6 +116,18 @@ private:
     BoardPlayer own_;
     int ownIndex_ = -1;
     bool world_ = true;
+    bool scrollAnim_ = false;
+    bool viewProfileShown_ = false;
+    float lastOffset_ = 0;
+    RoutineHandle closeButtons_;
+    RoutineHandle rowsEntrance_;
+    /// The resting heights of the title and of each entrance button.
+    float titleY_ = 0;
+    std::vector<float> buttonsY_;
+    std::vector<Tween> drops_;
+    Tween topFade_;
+    Tween bottomFade_;
+    Tween scrollAnimEnd_;
 };
 
 }  // namespace game
