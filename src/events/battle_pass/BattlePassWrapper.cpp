@@ -217,12 +217,17 @@ void BattlePassWrapper::BookTickets(int tickets) {
 
 void BattlePassWrapper::AddToBonusBank(int tickets) {
     const auto config = EventData();
-    int current = BattlePassPrefManager::GetCurrentBonusBankValue() + tickets;
+    // Remote values can be anything: the sums are held within an int rather than overflowing it.
+    const auto sum = [](int a, int b) {
+        return int(
+            std::clamp<int64_t>(int64_t(a) + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    int current = sum(BattlePassPrefManager::GetCurrentBonusBankValue(), tickets);
     BattlePassPrefManager::SetCurrentBonusBankValue(current);
     if (config->BonusBankEarnTicketNeed <= 0 || current < config->BonusBankEarnTicketNeed) return;
     BattlePassPrefManager::SetCurrentBonusBankValue(current - config->BonusBankEarnTicketNeed);
-    BattlePassPrefManager::SetTotalBonusBankValue(BattlePassPrefManager::GetTotalBonusBankValue() +
-                                                  config->BonusBankEarnAmount);
+    BattlePassPrefManager::SetTotalBonusBankValue(
+        sum(BattlePassPrefManager::GetTotalBonusBankValue(), config->BonusBankEarnAmount));
     if (!BattlePassPrefManager::GetBonusBankCompleted() &&
         BattlePassPrefManager::GetTotalBonusBankValue() >= config->BonusBankLimit) {
         BattlePassPrefManager::SetBonusBankCompleted(true);

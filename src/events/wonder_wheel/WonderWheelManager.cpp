@@ -276,7 +276,7 @@ void WonderWheelManager::ShowMultiplier() {
 void WonderWheelManager::ShowPartValues() {
     const int multiplier = std::max(currentMultiplier_, 1);
     for (const WheelPartData& part : parts) {
-        if (part.ValueText) part.ValueText->SetText(std::to_string(part.Value * multiplier));
+        if (part.ValueText) part.ValueText->SetText(std::to_string(int64_t(part.Value) * multiplier));
     }
 }
 
@@ -412,7 +412,9 @@ WonderWheelSpin WonderWheelManager::DecideSpin() {
     spin.part = PickPart();
     const WheelPartData& landed = parts[size_t(spin.part)];
     spin.angle = landed.Positions.empty() ? 0 : Random::Looks().Pick(landed.Positions);
-    spin.points = landed.Value * spin.multiplier;
+    // Remote values can be anything: the product is held within an int rather than overflowing it.
+    spin.points = int(std::clamp<int64_t>(int64_t(landed.Value) * spin.multiplier, std::numeric_limits<int>::min(),
+                                          std::numeric_limits<int>::max()));
 
     ReportTask(TaskEventTaskType::SpinWonderWheel, fmt::format("x{}", spin.multiplier));
     Hub().OnUpdateProfileStat.Raise(ProfileStatType::WonderWheelSpin, 1);
