@@ -21,7 +21,7 @@ constexpr float kBadgeShownX = -50;
 }  // namespace
 
 std::string ThousandsText(int value) {
-    std::string digits = std::to_string(std::abs(value));
+    std::string digits = std::to_string(value < 0 ? -int64_t(value) : int64_t(value));
     for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
     return value < 0 ? "-" + digits : digits;
 }
