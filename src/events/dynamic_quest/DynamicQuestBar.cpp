@@ -52,7 +52,7 @@ void DynamicQuestBar::UpdateData() {
     }
     const DynamicQuestTierConfig* step = quest.Tier(tier);
     const int target = step->UnlockAmount;
-    const int current = std::clamp(manager_->ShownCollectable(), 0, target);
+    const int current = std::clamp(manager_->ShownCollectable(), 0, std::max(target, 0));
     ShowProgress(current, target, step->Reward);
     completedText->SetActive(false);
     timeFinishedText->SetActive(finishedDisplay);

@@ -158,14 +158,16 @@ void DynamicQuestManager::Commit() {
     int count = Prefs::GetCurrentCollectable(kType) + inLevel_;
     std::vector<RewardWrapperData> reached;
     const auto track = Service<ITrackAPI>();
-    while (tier < quest_.TierCount() && count >= quest_.TierDatas[size_t(tier)].UnlockAmount) {
+    // A tier asks for one collectable at least, whatever a damaged record says.
+    const auto need = [this](int at) { return std::max(quest_.TierDatas[size_t(at)].UnlockAmount, 1); };
+    while (tier < quest_.TierCount() && count >= need(tier)) {
         const DynamicQuestTierConfig& step = quest_.TierDatas[size_t(tier)];
         reached.push_back(step.Reward);
         for (const RewardData& line : step.Reward.Rewards) {
             track->TrackDynamicQuestTierCompleted(ColorName(), line.ID, tier, Level(), line.Amount);
         }
         ReportTask(TaskEventTaskType::DynamicQuestStepComplete);
-        count -= step.UnlockAmount;
+        count -= need(tier);
         ++tier;
     }
     Prefs::PendingPresentation pending = Prefs::GetPendingPresentation().value_or(Prefs::PendingPresentation());
