@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// The teams section of the home screen.
-/// TODO(teams): it only says that teams are to come.
+/// The teams section of the home screen. The social server holds no teams, so the page is an empty one that says
+/// they are coming.
 class TeamsMediator : public Component {
 public:
     void ShowTeams() { SetActive(true); }
