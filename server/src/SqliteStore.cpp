@@ -111,6 +111,19 @@ void SqliteStore::Execute(const char* sql) {
     }
 }
 
+template <typename Work>
+auto SqliteStore::InTransaction(Work&& work) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        auto result = work();
+        Execute("COMMIT");
+        return result;
+    } catch (...) {
+        Execute("ROLLBACK");
+        throw;
+    }
+}
+
 std::optional<PlayerRecord> SqliteStore::PlayerWhere(const char* column, const std::string& value) {
     const std::string sql = std::string("SELECT ") + kPlayerColumns + " FROM players WHERE " + column + " = ?";
     std::lock_guard lock(mutex_);
@@ -132,13 +145,9 @@ std::optional<PlayerRecord> SqliteStore::PlayerBySocialId(const std::string& soc
 
 std::optional<PlayerRecord> SqliteStore::CreatePlayer(PlayerRecord player, const std::string& tokenHash) {
     std::lock_guard lock(mutex_);
-    Execute("BEGIN IMMEDIATE");
-    try {
+    return InTransaction([&]() -> std::optional<PlayerRecord> {
         Statement taken(db_, "SELECT 1 FROM players WHERE user_id = ?");
-        if (taken.Bind(player.userId).Step()) {
-            Execute("ROLLBACK");
-            return {};
-        }
+        if (taken.Bind(player.userId).Step()) return {};
         Statement insert(db_,
                          "INSERT INTO players (user_id, social_id, token_hash, name, country, picture, content, "
                          "status, badge) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
@@ -151,12 +160,8 @@ std::optional<PlayerRecord> SqliteStore::CreatePlayer(PlayerRecord player, const
             Statement name(db_, "UPDATE players SET name = ? WHERE id = ?");
             name.Bind(player.playerName, player.id).Step();
         }
-        Execute("COMMIT");
         return player;
-    } catch (...) {
-        Execute("ROLLBACK");
-        throw;
-    }
+    });
 }
 
 void SqliteStore::UpdatePlayer(const PlayerRecord& player) {
@@ -182,12 +187,8 @@ void SqliteStore::RememberRequest(int64_t playerId, const std::string& requestKe
 ScoreWrite SqliteStore::WriteBoardScore(int board, int64_t period, int64_t playerId, int64_t amount, bool set,
                                         const std::string& requestKey, int64_t nowMs) {
     std::lock_guard lock(mutex_);
-    Execute("BEGIN IMMEDIATE");
-    try {
-        if (auto repeated = RepeatedRequest(playerId, requestKey)) {
-            Execute("ROLLBACK");
-            return *repeated;
-        }
+    return InTransaction([&] {
+        if (auto repeated = RepeatedRequest(playerId, requestKey)) return *repeated;
         Statement current(db_, "SELECT score FROM board_scores WHERE board = ? AND period = ? AND player_id = ?");
         const int64_t before = current.Bind(board, period, playerId).Step() ? current.Int(0) : 0;
         const ScoreWrite result{.score = set ? amount : before + amount, .added = set ? amount - before : amount};
@@ -197,12 +198,8 @@ ScoreWrite SqliteStore::WriteBoardScore(int board, int64_t period, int64_t playe
                         "changed_at = excluded.changed_at");
         write.Bind(board, period, playerId, result.score, nowMs).Step();
         RememberRequest(playerId, requestKey, result);
-        Execute("COMMIT");
         return result;
-    } catch (...) {
-        Execute("ROLLBACK");
-        throw;
-    }
+    });
 }
 
 std::optional<ScoreRow> SqliteStore::BoardScore(int board, int64_t period, int64_t playerId) {
@@ -229,19 +226,8 @@ std::vector<ScoreRow> SqliteStore::TopOfBoard(int board, int64_t period, const s
 
 Entry SqliteStore::Join(int tournament, int64_t schedule, int64_t playerId, int segment, int groupSize, int64_t nowMs) {
     std::lock_guard lock(mutex_);
-    Execute("BEGIN IMMEDIATE");
-    try {
-        Statement existing(db_,
-                           "SELECT grp, segment, score, claimed FROM entries WHERE tournament = ? AND schedule = ? "
-                           "AND player_id = ?");
-        if (existing.Bind(tournament, schedule, playerId).Step()) {
-            Entry entry{.group = static_cast<int>(existing.Int(0)),
-                        .segment = static_cast<int>(existing.Int(1)),
-                        .score = existing.Int(2),
-                        .claimed = existing.Int(3) != 0};
-            Execute("ROLLBACK");
-            return entry;
-        }
+    return InTransaction([&] {
+        if (auto existing = ReadEntry(tournament, schedule, playerId)) return *existing;
         Statement count(db_, "SELECT COUNT(*) FROM entries WHERE tournament = ? AND schedule = ?");
         count.Bind(tournament, schedule).Step();
         const Entry entry{.group = static_cast<int>(count.Int(0) / std::max(1, groupSize)), .segment = segment};
@@ -249,16 +235,16 @@ Entry SqliteStore::Join(int tournament, int64_t schedule, int64_t playerId, int 
                          "INSERT INTO entries (tournament, schedule, player_id, grp, segment, score, changed_at, "
                          "claimed) VALUES (?, ?, ?, ?, ?, 0, ?, 0)");
         insert.Bind(tournament, schedule, playerId, entry.group, segment, nowMs).Step();
-        Execute("COMMIT");
         return entry;
-    } catch (...) {
-        Execute("ROLLBACK");
-        throw;
-    }
+    });
 }
 
 std::optional<Entry> SqliteStore::EntryOf(int tournament, int64_t schedule, int64_t playerId) {
     std::lock_guard lock(mutex_);
+    return ReadEntry(tournament, schedule, playerId);
+}
+
+std::optional<Entry> SqliteStore::ReadEntry(int tournament, int64_t schedule, int64_t playerId) {
     Statement query(db_,
                     "SELECT grp, segment, score, claimed FROM entries WHERE tournament = ? AND schedule = ? AND "
                     "player_id = ?");
@@ -272,12 +258,8 @@ std::optional<Entry> SqliteStore::EntryOf(int tournament, int64_t schedule, int6
 ScoreWrite SqliteStore::AddTournamentScore(int tournament, int64_t schedule, int64_t playerId, int64_t amount,
                                            const std::string& requestKey, int64_t nowMs) {
     std::lock_guard lock(mutex_);
-    Execute("BEGIN IMMEDIATE");
-    try {
-        if (auto repeated = RepeatedRequest(playerId, requestKey)) {
-            Execute("ROLLBACK");
-            return *repeated;
-        }
+    return InTransaction([&] {
+        if (auto repeated = RepeatedRequest(playerId, requestKey)) return *repeated;
         Statement update(db_,
                          "UPDATE entries SET score = score + ?, changed_at = ? WHERE tournament = ? AND schedule = ? "
                          "AND player_id = ? RETURNING score");
@@ -287,12 +269,8 @@ ScoreWrite SqliteStore::AddTournamentScore(int tournament, int64_t schedule, int
         while (update.Step()) {
         }
         RememberRequest(playerId, requestKey, result);
-        Execute("COMMIT");
         return result;
-    } catch (...) {
-        Execute("ROLLBACK");
-        throw;
-    }
+    });
 }
 
 std::vector<ScoreRow> SqliteStore::GroupBoard(int tournament, int64_t schedule, int group) {
@@ -322,24 +300,16 @@ std::vector<std::pair<int, int64_t>> SqliteStore::JoinedEditions(int64_t playerI
 
 bool SqliteStore::Claim(int tournament, int64_t schedule, int64_t playerId, const std::string& requestKey) {
     std::lock_guard lock(mutex_);
-    Execute("BEGIN IMMEDIATE");
-    try {
-        if (RepeatedRequest(playerId, requestKey)) {
-            Execute("ROLLBACK");
-            return true;
-        }
+    return InTransaction([&] {
+        if (RepeatedRequest(playerId, requestKey)) return true;
         Statement update(db_,
                          "UPDATE entries SET claimed = 1 WHERE tournament = ? AND schedule = ? AND player_id = ? AND "
                          "claimed = 0");
         update.Bind(tournament, schedule, playerId).Step();
         const bool claimed = sqlite3_changes(db_) == 1;
         if (claimed) RememberRequest(playerId, requestKey, {});
-        Execute("COMMIT");
         return claimed;
-    } catch (...) {
-        Execute("ROLLBACK");
-        throw;
-    }
+    });
 }
 
 }  // namespace social

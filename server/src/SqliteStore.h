@@ -41,7 +41,12 @@ private:
     std::optional<PlayerRecord> PlayerWhere(const char* column, const std::string& value);
     std::optional<ScoreWrite> RepeatedRequest(int64_t playerId, const std::string& requestKey);
     void RememberRequest(int64_t playerId, const std::string& requestKey, const ScoreWrite& result);
+    std::optional<Entry> ReadEntry(int tournament, int64_t schedule, int64_t playerId);
     void Execute(const char* sql);
+    /// Runs the work under a write lock taken at once and commits what it wrote, or rolls all of it back when it
+    /// throws. Takes the caller's hold on the mutex for granted.
+    template <typename Work>
+    auto InTransaction(Work&& work);
 
     std::mutex mutex_;
     sqlite3* db_ = nullptr;
