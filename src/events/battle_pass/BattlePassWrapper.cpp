@@ -255,10 +255,7 @@ Routine BattlePassWrapper::SettleClosedEdition() {
     if (bank <= 0 && owed.empty()) co_return;
     // Everything is paid in this frame; the panel that follows only shows it.
     if (bank > 0) {
-        const auto wallet = Service<IWalletAPI>();
-        const int before = wallet->GetBalance(Currency::Coins);
-        wallet->Earn(Currency::Coins, bank, WalletUpdateReason::battle_pass, false);
-        Service<ITrackAPI>()->TrackCoinChange("bonus_bank", before, wallet->GetBalance(Currency::Coins));
+        GrantReward({"Coin", bank}, grants::kBattlePassBank);
         Service<ITrackAPI>()->TrackBattlePassBankClaimed(bank);
         BattlePassPrefManager::SetOwedBonusBank(0);
     }

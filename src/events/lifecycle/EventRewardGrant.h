@@ -26,8 +26,11 @@ inline const GrantPlace kBattlePassFree{WalletUpdateReason::battle_pass, "battle
 inline const GrantPlace kBattlePassPaid{WalletUpdateReason::battle_pass, "battlepass_paid", "battlepass_paid", true,
                                         true};
 inline const GrantPlace kBattlePassClosed{WalletUpdateReason::battle_pass, "battle_pass", "battle_pass"};
+inline const GrantPlace kBattlePassBank{WalletUpdateReason::battle_pass, "bonus_bank", ""};
 inline const GrantPlace kWinStreakChest{WalletUpdateReason::win_streak, "win_streak", "win_streak", true, true};
 inline const GrantPlace kWinStreakClosed{WalletUpdateReason::win_streak, "win_streak", "win_streak", false, true};
+// The world walk's chests are opened on its own screen, whose counters move at once.
+inline const GrantPlace kWorldStreak{WalletUpdateReason::win_streak, "win_streak", "win_streak", true};
 inline const GrantPlace kWonderWheel{WalletUpdateReason::wonder_wheel, "wonder_wheel", "wonder_wheel"};
 // The reason list has no entry of its own for the lucky slot.
 inline const GrantPlace kLuckySlot{WalletUpdateReason::wonder_wheel, "lucky_slot", "lucky_slot"};

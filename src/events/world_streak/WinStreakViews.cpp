@@ -1,6 +1,5 @@
 #include "events/world_streak/WinStreakViews.h"
 
-#include "aids/boosters/BoosterType.h"
 #include "aids/lives/LifeController.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/feedback/IHapticAPI.h"
@@ -8,6 +7,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/time/InternalClock.h"
 #include "core/wallet/IWalletAPI.h"
+#include "events/lifecycle/EventRewardGrant.h"
 #include "events/world_streak/WinStreakDatesManager.h"
 
 namespace game {
@@ -203,23 +203,16 @@ std::string WinStreakPrizeController::FormatTime(int seconds) {
 
 void WinStreakPrizeController::GivePrizes(WinStreakPrizeType type, int quantity) {
     using enum WinStreakPrizeType;
-    const auto boosters = [quantity](BoosterType booster) {
-        Hub().OnAddBoosters.Raise(booster, quantity, "win_streak");
-    };
+    const auto grant = [quantity](std::string id) { GrantReward({std::move(id), quantity}, grants::kWorldStreak); };
     switch (type) {
-        case Coins: {
-            const auto wallet = Service<IWalletAPI>();
-            const int before = wallet->GetBalance(Currency::Coins);
-            wallet->Earn(Currency::Coins, quantity, WalletUpdateReason::win_streak);
-            Service<ITrackAPI>()->TrackCoinChange("win_streak", before, wallet->GetBalance(Currency::Coins));
-            break;
-        }
+        case Coins: grant("Coin"); break;
         case Tickets: Service<IWalletAPI>()->Earn(Currency::Tickets, quantity, WalletUpdateReason::win_streak); break;
         case Hearts: Service<LifeController>()->IncreaseHealth(quantity, true); break;
-        case BoostersUndo: boosters(BoosterType::Undo); break;
-        case BoostersAddSlot: boosters(BoosterType::AddSlots); break;
-        case BoostersPickPassenger: boosters(BoosterType::PickPassenger); break;
-        case BoostersDoubleBus: boosters(BoosterType::DoubleBus); break;
+        case BoostersUndo: grant("UndoBooster"); break;
+        case BoostersAddSlot: grant("AddSlotBooster"); break;
+        case BoostersPickPassenger: grant("PickPassengerBooster"); break;
+        case BoostersDoubleBus: grant("DoubleBusBooster"); break;
+        // Its amount is in seconds, where a reward line counts minutes.
         case HeartsTime: Hub().OnLivesUnlimited.Raise(quantity, true); break;
         case Skins: break;
     }
