@@ -1,9 +1,8 @@
 #include "shop/offers/LadderLayout.h"
 
 #include "art/Kit.h"
-#include "core/registry/ServiceLocator.h"
 #include "core/time/RemainingTimeText.h"
-#include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/launchpad/SideColumnMember.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
 #include "shop/offers/LadderOfferManager.h"
@@ -12,11 +11,6 @@ namespace game {
 namespace {
 
 constexpr int kTierRewards = 4;
-
-/// Moves its object into the home screen's right column once the scene is composed.
-class RightColumnMember : public Component {
-    void OnCreate() override { SceneObject()->SetParent(Service<LaunchpadMediator>()->rightButtons, false); }
-};
 
 class DefaultLadderOfferPanel : public LadderOfferPanel {
 public:
@@ -138,7 +132,7 @@ void InstallLadderOffers() {
 
     const ui::Node home = kit::Canvas("LadderButton", kit::kHomeLayer + 5);
     const ui::Node holder = home.Child("LadderHUD").Column().Hidden();
-    holder.Add<RightColumnMember>();
+    holder.Add<SideColumnMember>();
     const auto button = kit::BareButton(holder, "LadderOfferButton", {170, 230});
     const auto plate = [&](std::string name, std::string icon, const kit::Swatch& swatch) {
         const ui::Node look = ui::Node(button->face).Child(std::move(name)).Stretch().Hidden();

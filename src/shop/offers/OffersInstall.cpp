@@ -4,7 +4,7 @@
 #include "core/hud/HUDMember.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/launchpad/SideColumnMember.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
 #include "shop/offers/IAPOfferButtons.h"
@@ -18,12 +18,6 @@ namespace {
 constexpr int kRewardCells = 4;
 constexpr float kCellScale = 0.8f;
 constexpr Vec2 kSideButtonSize{170, 200};
-
-/// Moves its object into one of the home screen's side columns, which can only be looked up once the scene is
-/// composed.
-class LeftColumnMember : public Component {
-    void OnCreate() override { SceneObject()->SetParent(Service<LaunchpadMediator>()->leftButtons, false); }
-};
 
 enum class PanelKind { Base, BuyOneGetOne, Amounts, Halloween, Bundle, NoAds, ValentinesDay, WorldTour };
 
@@ -232,7 +226,7 @@ Ref<ui::Button> SideButton(ui::Node holder, std::string name, std::string icon, 
 
 Ref<IAPOfferMainButton> BuildSalesButton(ui::Node canvas) {
     const ui::Node holder = canvas.Child("SalesHUD").Column().Hidden();
-    holder.Add<LeftColumnMember>();
+    holder.Add<SideColumnMember>()->left = true;
     const auto view = holder.Add<IAPOfferMainButton>();
     view->button = SideButton(holder, "SalesButton", "shop", kit::Orange, "Sale");
     return view;
@@ -240,7 +234,7 @@ Ref<IAPOfferMainButton> BuildSalesButton(ui::Node canvas) {
 
 Ref<IAPOfferSpecialButton> BuildSpecialButton(ui::Node canvas) {
     const ui::Node holder = canvas.Child("SpecialOfferHUD").Column().Hidden();
-    holder.Add<LeftColumnMember>();
+    holder.Add<SideColumnMember>()->left = true;
     const auto view = holder.Add<IAPOfferSpecialButton>();
     view->button = kit::BareButton(holder, "SpecialOfferButton", kSideButtonSize);
     for (const SkinLook& look : kSkins) {
