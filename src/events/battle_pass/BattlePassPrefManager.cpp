@@ -92,10 +92,6 @@ void BattlePassPrefManager::Load() {
     Orvanthe::SaveStorage();
 }
 
-bool BattlePassPrefManager::HasPrefData() {
-    return Store().data.has_value();
-}
-
 const BattlePassPrefData& BattlePassPrefManager::PrefData() {
     static const BattlePassPrefData kNone;
     return Store().data ? *Store().data : kNone;

@@ -35,7 +35,6 @@ class BattlePassPrefManager {
 public:
     /// Loads the record, or builds it from the older keys, and saves it. Once a session, before the window is read.
     static void Load();
-    static bool HasPrefData();
     static const BattlePassPrefData& PrefData();
     static void SetPrefData(BattlePassPrefData data);
 

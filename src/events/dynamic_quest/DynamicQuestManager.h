@@ -46,7 +46,6 @@ public:
     const DynamicQuestData& CurrentQuestData() const { return quest_; }
     /// Passengers of this colour count.
     bool Collects(ColorEnum color) const;
-    const std::optional<DynamicQuestFinishedView>& FinishedView() const { return finishedView_; }
     bool IsFinishedAndNotShownFinished() const { return finishedView_.has_value(); }
 
     /// Counts that many more collectables for the level being played, as seated passengers do; nothing while no quest

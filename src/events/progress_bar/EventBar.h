@@ -111,7 +111,6 @@ public:
 
     bool Initialized() const { return initialized_; }
     const std::vector<Ref<EventBarCheckpoint>>& Checkpoints() const { return checkPoints_; }
-    int LastClaimedCheckpointIndex() const { return lastClaimedCheckpointIndex_; }
 
     /// Checkpoints at or below this share of the largest value open their info panel the other way.
     float checkPointInfoReverseThreshold = 0.3f;

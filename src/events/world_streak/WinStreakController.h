@@ -20,7 +20,6 @@ class WinStreakWorldController;
 class WinStreakController : public Component {
 public:
     int CurrentWinStreak() const { return currentWinStreak_; }
-    WinStreakScreenOpened ScreenOpened() const { return winStreakScreenOpened_; }
     bool IsEnabledAndInTime() const { return config_.enabled && isEnabledEvent_ && !isWinStreakCompleted_; }
     bool IsWorldLoaded() const { return isWorldLoaded_; }
     const WinStreakConfig& Config() const { return config_; }

@@ -27,7 +27,6 @@ public:
     const std::string& InitProductID() const { return productID_; }
     const std::string& CurrentProductID() const { return currentProductID_; }
     const std::vector<OfferReward>& AllRewards() const { return allRewards_; }
-    bool IsBuyButtonClicked() const { return isBuyButtonClicked_; }
     /// Hidden by the last `HideOffersWith`, which alone may show it again.
     bool hiddenByRewards = false;
 
@@ -76,7 +75,6 @@ class SpecialEndGameOfferView : public EndGameOfferView {
 public:
     void ShowOffer(Action onComplete);
     static std::string TimeText(float seconds);
-    bool IsCounting() const { return countdown_.IsActive(); }
     bool IsPaused() const { return timerPaused_; }
 
     Ref<kit::Bar> fillImage;
@@ -139,7 +137,6 @@ public:
     void HideFailedPopupView();
     bool IsSpecialOfferView(const Ref<EndGameOfferView>& view) const;
     std::pair<int, int> GetOfferCurrentAndMaxBuyCount(const std::string& defaultProductID) const;
-    int CurrentPageIndex() const { return currentPageIndex_; }
     const std::vector<Ref<EndGameOfferView>>& OfferViews() const { return offerViews_; }
     /// What each seasonal page sells while no timed offer of its season says otherwise.
     static std::vector<std::string> SeasonalDefaultProductIDs();

@@ -44,7 +44,6 @@ public:
     bool IsInitialized() const { return initialized_; }
     /// Whether an offer popup is open or waiting.
     bool IsShowingOffers() const { return currentPanel_ || !offerQueue_.empty(); }
-    Ref<IAPOfferPanel> CurrentPanel() const { return currentPanel_; }
     /// The coin shop opened to top up for a coin offer: the popup steps aside until the shop has closed.
     void StepAsideForShop();
 

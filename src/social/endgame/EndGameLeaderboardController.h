@@ -98,8 +98,6 @@ public:
 
     /// The end game's record, as the progression reads it.
     BaseProgressionConfigEndGame& Progression() const;
-    /// Trophies of the last won level, shown at the next launchpad step.
-    int AddedTrophies() const { return addedTrophies_; }
     bool AllLaunchpadStepsCompleted() const { return allLaunchpadStepsCompleted_; }
 
     int tournamentId = 0;

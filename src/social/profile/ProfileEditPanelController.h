@@ -58,7 +58,6 @@ public:
     void ShowMessage(std::string text);
     bool IsOpen() const { return panel && panel->IsActive(); }
     bool FramesOn() const { return framesOn_; }
-    int SelectedAvatar() const { return selectedAvatar_; }
     int SelectedFrame() const { return selectedFrame_.ID; }
 
     /// Whether a name may be saved: letters and digits only, at least three of them; otherwise the message to show.

@@ -134,8 +134,6 @@ protected:
     const GrantPlace& ClosedEditionGrant() const override { return grants::kSharkChase; }
 
 private:
-    /// A running chase, not yet over, whose stored window has not closed.
-    bool ChaseCanRun(bool ignoreFinished) const;
     void RefreshMainButton();
     void ShowSearchingPanel();
     Routine SearchRoutine();
