@@ -227,6 +227,37 @@ TEST_F(WonderWheelTest, ANewEditionStartsWithTheStartTokensAndTheButtonOpensTheW
     OpenWheel();
 }
 
+// An edition that ended is finished once: when the next one starts, or when its window is found closed.
+TEST_F(WonderWheelTest, AnEditionThatEndedIsTrackedAsFinishedOnceWhetherTheNextStartsOrTheWindowHasClosed) {
+    struct Case {
+        const char* name;
+        const char* calendar;
+        const char* storedEnd;
+        const char* endAfter;
+    };
+    const Case kCases[] = {
+        {"next edition", kCalendar, "12/20/2026 23:00:00", kThisEditionEnd},
+        {"window closed",
+         R"({"events_config_v3": {"Events": [{"EventType": "WonderWheel", "IsActive": true, "TimeType": "Weekly",
+            "StartDay": "Monday", "EndDay": "Tuesday", "StartHour": 0, "EndHour": 23, "StartLevel": 2}]}})",
+         kThisEditionEnd, "01/01/0001 00:00:00"},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        Config(test.calendar);
+        options.preferences["wonder_wheel_end_date"] = test.storedEnd;
+        OpenHome(5);
+        EXPECT_EQ(Get("wonder_wheel_end_date"), test.endAfter);
+        EXPECT_EQ(EventsNamed("wonder_wheel_finished").size(), 1u);
+        Kill();
+        Restart();
+        WaitForSteps();
+        EXPECT_TRUE(EventsNamed("wonder_wheel_finished").empty());
+        ShutDown();
+        options.dataFolder = folder / test.name;
+    }
+}
+
 TEST_F(WonderWheelTest, ADeveloperMeetsTheWheelThroughItsStartPanelOrItsTutorialOnceAnEdition) {
     Config(R"({"ENABLE_DEV_TOOLS": true})");
     for (const bool tutorial : {false, true}) {

@@ -74,6 +74,7 @@ void LiveEvent::Initialize() {
     const DateTime storedEnd = StoredEndDate();
     if (storedEnd != endDate_) {
         // The old edition's debts and the reset are written in this one frame, so a kill keeps both or neither.
+        if (storedEnd != DateTime::MinValue()) FinishEdition(storedEnd);
         StartNewEdition(storedEnd);
         StoreEndDate(endDate_);
     }
@@ -92,6 +93,13 @@ void LiveEvent::EventOver() {
     if (!windowOpen_) return;
     windowOpen_ = false;
     OnEventOver();
+}
+
+void LiveEvent::FinishStoredEdition() {
+    const DateTime end = StoredEndDate();
+    if (end == DateTime::MinValue()) return;
+    FinishEdition(end);
+    StoreEndDate(DateTime::MinValue());
 }
 
 Routine LiveEvent::WaitForCompleted() {

@@ -57,8 +57,11 @@ protected:
     virtual DateTime StoredEndDate() const = 0;
     virtual void StoreEndDate(DateTime endDate) = 0;
     /// The stored progress belongs to an edition whose end was `oldEnd` (the minimum date when there was none) and
-    /// the new edition ends at `EndDate()`. Gather what the old one owes with `Owe`, then reset the stored state.
+    /// the new edition ends at `EndDate()`. Reset the stored state; `FinishEdition` has been called for the old one.
     virtual void StartNewEdition(DateTime /*oldEnd*/) {}
+    /// An edition that ran has ended at `end`: track it and gather with `Owe` what it still owes. Called once for each
+    /// such edition, in the frame of the reset that starts the next one, or through `FinishStoredEdition`.
+    virtual void FinishEdition(DateTime /*end*/) {}
     /// The window is closed. Close what was left of an edition that ran, owing what it still owes.
     virtual void CloseEdition() {}
     /// The window is open and the stored progress belongs to it: subscribe, build the views, start countdowns.
@@ -77,7 +80,10 @@ protected:
     /// rewards and clears them in one frame, then shows them in the reward panel.
     virtual Routine SettleClosedEdition();
 
-    /// Adds to what the closed edition owes. Called from `StartNewEdition` or `CloseEdition`, in the frame of the
+    /// Finishes the edition that the stored progress belongs to, if there is one, and forgets its end, so that it is
+    /// finished only once. For a `CloseEdition` or an `OnEventOver` that ends the edition there and then.
+    void FinishStoredEdition();
+    /// Adds to what the closed edition owes. Called from `FinishEdition` or `CloseEdition`, in the frame of the
     /// reset.
     void Owe(std::vector<RewardWrapperData> rewards);
     /// Grants what is owed and forgets it, in this frame.

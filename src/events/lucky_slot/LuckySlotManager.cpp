@@ -49,7 +49,7 @@ void LuckySlotManager::StoreEndDate(DateTime endDate) {
     PlayerPrefsManager::SetLuckySlotEndDate(endDate);
 }
 
-void LuckySlotManager::TrackFinished(DateTime end) {
+void LuckySlotManager::FinishEdition(DateTime end) {
     const int total = PlayerPrefsManager::GetLuckySlotTotalPoint();
     const int max = PlayerPrefsManager::GetLuckySlotBarMaxValue();
     Service<ITrackAPI>()->TrackLuckySlotFinished(end.ToString(kAnalyticsDate), total,
@@ -57,17 +57,13 @@ void LuckySlotManager::TrackFinished(DateTime end) {
                                                  max > 0 ? double(total) / double(max) * 100 : 0);
 }
 
-void LuckySlotManager::StartNewEdition(DateTime oldEnd) {
-    if (oldEnd != DateTime::MinValue()) TrackFinished(oldEnd);
+void LuckySlotManager::StartNewEdition(DateTime /*oldEnd*/) {
     Service<ITrackAPI>()->TrackLuckySlotStarted(StartDate().ToString(kAnalyticsDate));
     PlayerPrefsManager::ResetLuckySlotPrefs();
 }
 
 void LuckySlotManager::CloseEdition() {
-    const DateTime stored = StoredEndDate();
-    if (stored == DateTime::MinValue()) return;
-    TrackFinished(stored);
-    StoreEndDate(DateTime::MinValue());
+    FinishStoredEdition();
 }
 
 DateTime LuckySlotManager::SetTiersResetTime() {

@@ -70,13 +70,14 @@ protected:
     DateTime StoredEndDate() const override;
     void StoreEndDate(DateTime endDate) override;
     void StartNewEdition(DateTime oldEnd) override;
+    /// Tracks how far the edition got.
+    void FinishEdition(DateTime end) override;
     void CloseEdition() override;
     void OnRunning() override;
     Routine RunStep() override;
     const GrantPlace& ClosedEditionGrant() const override { return grants::kLuckySlot; }
 
 private:
-    void TrackFinished(DateTime end);
     /// Pays, in bar order, every checkpoint that the stored points reach and that is not paid yet.
     void PayReachedCheckpoints();
     Routine PresentBarRewards();

@@ -70,20 +70,16 @@ void TaskEventManager::StoreEndDate(DateTime endDate) {
     Stored::SetTaskEventEndDate(endDate);
 }
 
-void TaskEventManager::StartNewEdition(DateTime oldEnd) {
-    if (oldEnd != DateTime::MinValue()) CloseOldEdition(oldEnd);
+void TaskEventManager::StartNewEdition(DateTime /*oldEnd*/) {
     Stored::SetTaskEventStartDate(StartDate());
     isNewEdition_ = true;
 }
 
 void TaskEventManager::CloseEdition() {
-    const DateTime oldEnd = StoredEndDate();
-    if (oldEnd == DateTime::MinValue()) return;
-    CloseOldEdition(oldEnd);
-    Stored::SetTaskEventEndDate(DateTime::MinValue());
+    FinishStoredEdition();
 }
 
-void TaskEventManager::CloseOldEdition(DateTime oldEnd) {
+void TaskEventManager::FinishEdition(DateTime oldEnd) {
     const auto config = Config();
     FinishedTaskWeek ended{.EventID = EventID(),
                            .ListIndex = ListIndex(),

@@ -118,6 +118,9 @@ protected:
     DateTime StoredEndDate() const override;
     void StoreEndDate(DateTime endDate) override;
     void StartNewEdition(DateTime oldEnd) override;
+    /// What the edition that ended owes: its finished tasks are claimed for it and every checkpoint that their
+    /// points reach is owed, in the frame of the reset.
+    void FinishEdition(DateTime oldEnd) override;
     void CloseEdition() override;
     void OnRunning() override;
     bool AllowsActivity() const override { return CurrentList() != nullptr; }
@@ -130,9 +133,6 @@ protected:
     void Update() override;
 
 private:
-    /// What the edition that ended owes: its finished tasks are claimed for it and every checkpoint that their
-    /// points reach is owed, in the frame of the reset.
-    void CloseOldEdition(DateTime oldEnd);
     void BuildRows();
     /// The tasks that the list shows: the finished week's while it is up.
     const std::vector<Ref<TaskEventTaskView>>& ShownRows() const;

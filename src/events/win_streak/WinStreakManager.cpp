@@ -69,8 +69,7 @@ void WinStreakManager::StoreEndDate(DateTime endDate) {
     PlayerPrefsManager::SetWinStreakEndDate(endDate);
 }
 
-void WinStreakManager::StartNewEdition(DateTime oldEnd) {
-    if (oldEnd != DateTime::MinValue()) Owe(GatherUnclaimed());
+void WinStreakManager::StartNewEdition(DateTime /*oldEnd*/) {
     PlayerPrefsManager::ResetWinStreakPrefs(config_->MaxStreakCount);
 }
 
@@ -80,11 +79,12 @@ void WinStreakManager::CloseEdition() {
         quietForSession_ = true;
         return HideEverything();
     }
-    if (StoredEndDate() != DateTime::MinValue()) {
-        Owe(GatherUnclaimed());
-        StoreEndDate(DateTime::MinValue());
-    }
+    FinishStoredEdition();
     BuildScreen();
+}
+
+void WinStreakManager::FinishEdition(DateTime /*end*/) {
+    Owe(GatherUnclaimed());
 }
 
 std::vector<RewardWrapperData> WinStreakManager::GatherUnclaimed() {

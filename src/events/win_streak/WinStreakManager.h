@@ -77,6 +77,8 @@ protected:
     DateTime StoredEndDate() const override;
     void StoreEndDate(DateTime endDate) override;
     void StartNewEdition(DateTime oldEnd) override;
+    /// Owes the chests that the edition reached and did not open.
+    void FinishEdition(DateTime end) override;
     void CloseEdition() override;
     void OnRunning() override { BuildScreen(); }
     bool AllowsActivity() const override;

@@ -47,7 +47,7 @@ void WonderWheelManager::StoreEndDate(DateTime endDate) {
     PlayerPrefsManager::SetWonderWheelEndDate(endDate);
 }
 
-void WonderWheelManager::TrackFinished(DateTime end) {
+void WonderWheelManager::FinishEdition(DateTime end) {
     const auto config = Config();
     const int tier = config->IsNewBarActive ? PlayerPrefsManager::GetWonderWheelLastClaimedCheckpointIndex()
                                             : PlayerPrefsManager::GetCurrentWonderWheelTier();
@@ -55,16 +55,12 @@ void WonderWheelManager::TrackFinished(DateTime end) {
                                                    GetCurrentTokenEarnCount());
 }
 
-void WonderWheelManager::StartNewEdition(DateTime oldEnd) {
-    if (oldEnd != DateTime::MinValue()) TrackFinished(oldEnd);
+void WonderWheelManager::StartNewEdition(DateTime /*oldEnd*/) {
     PlayerPrefsManager::ResetWonderWheelPrefs(Config()->StartTokenCount);
 }
 
 void WonderWheelManager::CloseEdition() {
-    const DateTime stored = StoredEndDate();
-    if (stored == DateTime::MinValue()) return;
-    TrackFinished(stored);
-    StoreEndDate(DateTime::MinValue());
+    FinishStoredEdition();
 }
 
 void WonderWheelManager::OnEventOver() {
@@ -73,8 +69,7 @@ void WonderWheelManager::OnEventOver() {
         if (countdown) countdown->SceneObject()->SetActive(false);
         if (finishedText) finishedText->SetActive(true);
     }
-    TrackFinished(StoredEndDate());
-    StoreEndDate(DateTime::MinValue());
+    FinishStoredEdition();
 }
 
 int WonderWheelManager::Tokens() const {

@@ -147,6 +147,8 @@ protected:
     DateTime StoredEndDate() const override;
     void StoreEndDate(DateTime endDate) override;
     void StartNewEdition(DateTime oldEnd) override;
+    /// Tracks how far the edition got.
+    void FinishEdition(DateTime end) override;
     void CloseEdition() override;
     void OnRunning() override;
     Routine RunStep() override;
@@ -155,7 +157,6 @@ protected:
     const GrantPlace& ClosedEditionGrant() const override { return grants::kWonderWheel; }
 
 private:
-    void TrackFinished(DateTime end);
     EventBarConfig BarConfig() const;
     void RefreshMultiplier(bool keepChoice);
     void ShowMultiplier();
