@@ -12,11 +12,9 @@ constexpr int kMostSpare = 2;
 
 /// Bombs whose count, which falls with every move made while they could go, lasts until the designed order sends
 /// them, with a few moves to spare.
-class Bomb : public Module {
+class Bomb : public PassengerModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Shape(Draft&, Random&) const override { return true; }
+    using PassengerModule::PassengerModule;
 
     bool Mark(Draft& draft, Random& random) const override {
         const std::vector<size_t> first = FirstWayOut(draft);

@@ -9,11 +9,9 @@ constexpr int kChains = 2;
 
 /// Binds passengers whom the designed order takes only after two of their neighbours have left, so that the
 /// order still wins; the model then keeps them from moving until their chains break.
-class Chained : public Module {
+class Chained : public PassengerModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Shape(Draft&, Random&) const override { return true; }
+    using PassengerModule::PassengerModule;
 
     bool Mark(Draft& draft, Random& random) const override {
         std::vector<Vec2Int> left;

@@ -18,15 +18,12 @@ public:
     }
 
     bool Shape(Draft& draft, Random& random) const override {
-        const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);
-        int placed = 0;
-        for (int attempt = 0; attempt < kTries && placed < wanted; ++attempt) {
+        return PlaceSome(draft, random, kTries, [&] {
             const int rows = random.Range(2, 4);
             const Vec2Int corner{random.Range(0, draft.level.gridX - 1), random.Range(0, draft.level.gridY - rows + 1)};
             const int exits = random.Range(1, 3);
-            if (TryPlace(draft, corner, rows, exits)) ++placed;
-        }
-        return placed > 0;
+            return TryPlace(draft, corner, rows, exits);
+        });
     }
 
 private:

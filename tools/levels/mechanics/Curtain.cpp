@@ -7,11 +7,9 @@ constexpr size_t kLessonCount = 3;
 constexpr float kShare = 0.15f;
 
 /// Cloaks passengers so that the cloak, which every move opens or closes, is open when the designed order taps them.
-class Curtain : public Module {
+class Curtain : public PassengerModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Shape(Draft&, Random&) const override { return true; }
+    using PassengerModule::PassengerModule;
 
     bool Mark(Draft& draft, Random& random) const override {
         // Every partner's move turns the cloaks as well, which a designed win does not plan for.

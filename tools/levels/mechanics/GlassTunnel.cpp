@@ -12,9 +12,7 @@ public:
     using ObstacleModule::ObstacleModule;
 
     bool Shape(Draft& draft, Random& random) const override {
-        const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);
-        int placed = 0;
-        for (int attempt = 0; attempt < kTries && placed < wanted; ++attempt) {
+        return PlaceSome(draft, random, kTries, [&] {
             const Vec2Int anchor{random.Range(0, draft.level.gridX), random.Range(1, draft.level.gridY)};
             const RotationEnum facing = random.Chance(0.6f) ? RotationEnum::Up : random.Pick(kDirections);
             const int length = random.Range(2, 4);
@@ -23,9 +21,8 @@ public:
             std::vector<std::pair<Vec2Int, RotationEnum>> tubes{{anchor, facing}};
             const Vec2Int mirror{draft.level.gridX - 1 - anchor.x, anchor.y};
             if (mirror != anchor) tubes.emplace_back(mirror, Mirrored(facing));
-            if (TryPlace(draft, tubes, length, queue)) ++placed;
-        }
-        return placed > 0;
+            return TryPlace(draft, tubes, length, queue);
+        });
     }
 
 private:

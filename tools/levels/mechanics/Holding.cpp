@@ -18,11 +18,9 @@ bool HoldsAny(const Draft& draft, bool (*holds)(const CellConfig&)) {
 /// Joins the hands of side-by-side passengers of one colour whom the designed order sends one right after the
 /// other: a tap on the first now sends both. Cloaks and sliding blocks react to every single move, so a level
 /// with them holds no hands.
-class Holding : public Module {
+class Holding : public PassengerModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Shape(Draft&, Random&) const override { return true; }
+    using PassengerModule::PassengerModule;
     bool Combines(const Mechanic& other) const override {
         return other.Name() != "Cloak Passenger" && other.Name() != "Slinky";
     }

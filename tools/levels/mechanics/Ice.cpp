@@ -11,11 +11,9 @@ constexpr size_t kIceLevels = 4;
 constexpr size_t kFreeAtTheEnd = 4;
 
 /// Freezes passengers whom the designed order sends only after enough moves have cracked their ice.
-class Ice : public Module {
+class Ice : public PassengerModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Shape(Draft&, Random&) const override { return true; }
+    using PassengerModule::PassengerModule;
 
     bool Mark(Draft& draft, Random& random) const override {
         const std::vector<size_t> first = FirstWayOut(draft);

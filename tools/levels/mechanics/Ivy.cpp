@@ -15,11 +15,9 @@ constexpr size_t kFreeAtTheEnd = 4;
 /// Spreading passengers, whose count falls like a bomb's while they could go. Most spread before the designed order
 /// sends them, entangling those of their colour still on the board; the order still wins, since each has had its ivy
 /// cracked by then. Where none can, one leaves before its count ends.
-class IvyModule : public Module {
+class IvyModule : public PassengerModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Shape(Draft&, Random&) const override { return true; }
+    using PassengerModule::PassengerModule;
     // Whom a spread takes depends on kinds and places that these change in ways the model leaves out.
     bool Combines(const Mechanic& other) const override {
         static constexpr std::array kApart{"Tunnels", "Glass Tunnel", "Secret Passenger", "Holding Passenger",

@@ -28,6 +28,27 @@ public:
     using Module::Module;
     bool IsPlayed() const override { return true; }
     bool Mark(Draft&, Random&) const override { return true; }
+
+protected:
+    /// Calls `place` at most `tries` times, until it has placed one piece in a lesson and one or two elsewhere; says
+    /// whether any was placed.
+    static bool PlaceSome(const Draft& draft, Random& random, int tries, const std::function<bool()>& place) {
+        const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);
+        int placed = 0;
+        for (int attempt = 0; attempt < tries && placed < wanted; ++attempt) {
+            if (place()) ++placed;
+        }
+        return placed > 0;
+    }
+};
+
+/// A kind of passenger, which the game plays: it leaves the board's shape alone and marks passengers of the
+/// designed order.
+class PassengerModule : public Module {
+public:
+    using Module::Module;
+    bool IsPlayed() const override { return true; }
+    bool Shape(Draft&, Random&) const override { return true; }
 };
 
 /// Whether nobody may walk on the cell when the level starts: a wall, or a cell that an obstacle closes. A bridge's

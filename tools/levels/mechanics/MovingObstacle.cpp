@@ -49,9 +49,7 @@ public:
     using ObstacleModule::ObstacleModule;
 
     bool Shape(Draft& draft, Random& random) const override {
-        const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);
-        int placed = 0;
-        for (int attempt = 0; attempt < kTries && placed < wanted; ++attempt) {
+        return PlaceSome(draft, random, kTries, [&] {
             const Vec2Int at{random.Range(0, draft.level.gridX), random.Range(1, draft.level.gridY)};
             const RotationEnum direction = random.Chance(0.6f) ? RotationEnum::Up : random.Pick(kSides);
             std::vector<std::pair<Vec2Int, RotationEnum>> blocks{{at, direction}};
@@ -59,11 +57,10 @@ public:
             if (mirror != at) {
                 blocks.emplace_back(mirror, Mirrored(direction));
             } else if (direction != RotationEnum::Up && direction != RotationEnum::Down) {
-                continue;
+                return false;
             }
-            if (TryPlace(draft, blocks)) ++placed;
-        }
-        return placed > 0;
+            return TryPlace(draft, blocks);
+        });
     }
 
 private:

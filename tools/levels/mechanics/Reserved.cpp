@@ -9,11 +9,9 @@ constexpr int kMostSeats = 2;
 
 /// Reserves seats of some buses for passengers whom the designed order seats in that very bus, so that the order
 /// still wins; the others of the colour must leave those seats free.
-class Reserved : public Module {
+class Reserved : public PassengerModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Shape(Draft&, Random&) const override { return true; }
+    using PassengerModule::PassengerModule;
 
     bool Mark(Draft& draft, Random& random) const override {
         Stop stop(draft.level.busConfigs, draft.bench);

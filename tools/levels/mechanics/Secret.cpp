@@ -7,11 +7,9 @@ constexpr int kLessonCount = 4;
 constexpr float kShare = 0.3f;
 
 /// Hides the colour of passengers who cannot move yet. Only the look changes, so the order still wins as designed.
-class Secret : public Module {
+class Secret : public PassengerModule {
 public:
-    using Module::Module;
-    bool IsPlayed() const override { return true; }
-    bool Shape(Draft&, Random&) const override { return true; }
+    using PassengerModule::PassengerModule;
 
     bool Mark(Draft& draft, Random& random) const override {
         const std::vector<Vec2Int> free = Game(draft.level, draft.bench).FreeCells();

@@ -14,17 +14,14 @@ public:
     using ObstacleModule::ObstacleModule;
 
     bool Shape(Draft& draft, Random& random) const override {
-        const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);
-        int placed = 0;
-        for (int attempt = 0; attempt < kTries && placed < wanted; ++attempt) {
+        return PlaceSome(draft, random, kTries, [&] {
             const Vec2Int post{random.Range(0, draft.level.gridX), random.Range(0, draft.level.gridY)};
             const RotationEnum direction = random.Pick(kDirections);
             std::vector<std::pair<Vec2Int, RotationEnum>> posts{{post, direction}};
             const Vec2Int mirror{draft.level.gridX - 1 - post.x, post.y};
             if (mirror != post) posts.emplace_back(mirror, Mirrored(direction));
-            if (TryPlace(draft, posts)) ++placed;
-        }
-        return placed > 0;
+            return TryPlace(draft, posts);
+        });
     }
 
 private:

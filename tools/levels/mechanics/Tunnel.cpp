@@ -19,17 +19,14 @@ public:
     using ObstacleModule::ObstacleModule;
 
     bool Shape(Draft& draft, Random& random) const override {
-        const int wanted = IsLesson(draft) ? 1 : random.Range(1, 3);
-        int placed = 0;
-        for (int attempt = 0; attempt < kTries && placed < wanted; ++attempt) {
+        return PlaceSome(draft, random, kTries, [&] {
             const Placement first{{random.Range(0, draft.level.gridX), random.Range(1, draft.level.gridY)},
                                   random.Chance(0.6f) ? RotationEnum::Up : random.Pick(kSides)};
             std::vector<Placement> placements{first};
             const Vec2Int mirror{draft.level.gridX - 1 - first.cell.x, first.cell.y};
             if (mirror != first.cell) placements.push_back({mirror, Mirrored(first.facing)});
-            if (TryPlace(draft, placements, random.Pick(kQueueLengths))) ++placed;
-        }
-        return placed > 0;
+            return TryPlace(draft, placements, random.Pick(kQueueLengths));
+        });
     }
 
 private:
