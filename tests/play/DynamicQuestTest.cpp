@@ -40,12 +40,7 @@ protected:
     void OpenHome(int level) {
         options.preferences["LEVEL"] = level;
         Boot();
-        WaitForSteps();
-    }
-
-    void WaitForSteps() {
-        const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
+        WaitForHomeSteps();
     }
 
     /// Starts the level on the home road and seats its passengers front row first.
@@ -97,7 +92,7 @@ TEST_F(DynamicQuestTest, RedPassengersOfWonLevelsClimbTheLadderAndPayEachTierOnc
 
     Win(3);
     WaitForText("+3");
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_EQ(Collected(), 3);
     EXPECT_EQ(Tier(), 0);
     EXPECT_TRUE(Sees("3/5"));
@@ -135,7 +130,7 @@ TEST_F(DynamicQuestTest, RedPassengersOfWonLevelsClimbTheLadderAndPayEachTierOnc
     EXPECT_TRUE(Sees("+4"));
     TapButton("LeaveButton");
     ASSERT_TRUE(WaitUntil([&] { return Home()->IsActive(); })) << Screen();
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_EQ(Collected(), 2);
     EXPECT_FALSE(Sees("+4"));
     EXPECT_EQ(QuestCoins(), 0);
@@ -151,7 +146,7 @@ TEST_F(DynamicQuestTest, AKillDuringThePresentationHasPaidItAlreadyAndTheNextSta
         options.preferences["current_dynamic_quest_collectable_CollectStickman"] = 3;
         NoBoosterIntroductions();
         Boot();
-        WaitForSteps();
+        WaitForHomeSteps();
         const int undo = Undo();
         EventsNamed("transaction");
 
@@ -169,7 +164,7 @@ TEST_F(DynamicQuestTest, AKillDuringThePresentationHasPaidItAlreadyAndTheNextSta
         EXPECT_EQ(Get("KX_MONEY"), coins);
 
         Restart();
-        WaitForSteps();
+        WaitForHomeSteps();
         EXPECT_EQ(Undo(), undo + 5);
         EXPECT_EQ(Get("KX_MONEY"), coins);
         EXPECT_FALSE(Sees("+9")) << "shown once it has been seen to the end";
@@ -193,7 +188,7 @@ TEST_F(DynamicQuestTest, TimeThatRunsOutDuringALevelStopsTheCountAndEndsTheQuest
     for (int frame = 0; frame < 1800 && !(Home()->IsActive() && State() != "playing"); ++frame) {
         CanTap("Continue") ? TapText("Continue") : Step();
     }
-    WaitForSteps();
+    WaitForHomeSteps();
     WaitForText("Time is up!");
     EXPECT_FALSE(Sees("+2"));
     EXPECT_TRUE(quest->IsCompleted());
@@ -256,7 +251,7 @@ TEST_F(DynamicQuestTest, StoredStatesLeftByAnEarlierRunNeverHoldUpTheHomeScreen)
             TapButton("DynamicQuestClose");
             // Shown once: the next start shows the running edition, or nothing of a finished ladder.
             Restart();
-            WaitForSteps();
+            WaitForHomeSteps();
             EXPECT_FALSE(Service<DynamicQuestManager>()->IsFinishedAndNotShownFinished());
             EXPECT_FALSE(Sees("Completed!"));
         }

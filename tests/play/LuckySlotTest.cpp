@@ -40,11 +40,6 @@ protected:
         WaitForText("LUCKY SLOT");
     }
 
-    void WaitForSteps() {
-        const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
-    }
-
     /// Taps the watch button of that machine, counted from 1.
     void Watch(int machine) {
         TapButton(WatchOf(machine));
@@ -58,7 +53,7 @@ TEST_F(LuckySlotTest, ThePanelOpensByItselfOnceARun) {
     OpenPanel(5);
     EXPECT_EQ(EventsNamed("lucky_slot_popup_shown").size(), 1u);
     TapButton("CloseButton");
-    WaitForSteps();
+    WaitForHomeSteps();
 
     WinOnHomeRoad();
     EXPECT_FALSE(Sees("LUCKY SLOT"));

@@ -10,11 +10,6 @@ class ProfileTabTest : public BoardTest {
 protected:
     ProfileTabTest() { Config(R"({"profile_is_active": true, "profile_tab_config": {"IsActive": true}})"); }
 
-    void WaitForSteps() {
-        const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
-    }
-
     void StartPlaying() {
         TapButton("PlayButton");
         ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
@@ -35,7 +30,7 @@ protected:
                 Step();
             }
         }
-        WaitForSteps();
+        WaitForHomeSteps();
     }
 
     /// Seats one passenger, then leaves the level.
@@ -46,7 +41,7 @@ protected:
         TapButton("ExitGameButton");
         WaitForText("You will lose a life!");
         TapButton("LeaveButton");
-        WaitForSteps();
+        WaitForHomeSteps();
     }
 
     /// The value shown on the tab's row of that statistic.
@@ -63,7 +58,7 @@ protected:
 TEST_F(ProfileTabTest, TheTabShowsTheWinRateTheBestStreakAndTheSeatedPassengersOfWonLevelsOnly) {
     options.preferences["passenger_seated_stat"] = 12341;
     BootAt(5);
-    WaitForSteps();
+    WaitForHomeSteps();
     Win();
     Win();
     Lose();
@@ -84,7 +79,7 @@ TEST_F(ProfileTabTest, TheTabShowsTheWinRateTheBestStreakAndTheSeatedPassengersO
 TEST_F(ProfileTabTest, TheTabShowsTheConfiguredRowsInTheirOrderAndSkipsUnknownNames) {
     Config(R"({"profile_tab_config": {"IsActive": true, "ActiveStats": ["WinRate", "Unknown", "SharkChaseWon"]}})");
     BootAt(5);
-    WaitForSteps();
+    WaitForHomeSteps();
     TapButton("ProfileButton");
     WaitForText("Win rate");
     std::vector<std::string> rows;
@@ -95,7 +90,7 @@ TEST_F(ProfileTabTest, TheTabShowsTheConfiguredRowsInTheirOrderAndSkipsUnknownNa
 TEST_F(ProfileTabTest, WithTheTabOffTheStatisticsStillCountAndTheButtonOpensTheEditPanel) {
     Config(R"({"profile_tab_config": {"IsActive": false}})");
     BootAt(5);
-    WaitForSteps();
+    WaitForHomeSteps();
     Win();
     EXPECT_EQ(Get("best_win_streak_stat"), 1);
     EXPECT_EQ(Get("passenger_seated_stat"), 2);
@@ -107,14 +102,14 @@ TEST_F(ProfileTabTest, WithTheTabOffTheStatisticsStillCountAndTheButtonOpensTheE
 TEST_F(ProfileTabTest, WithTheProfileOffNoButtonShows) {
     Config(R"({"profile_is_active": false})");
     BootAt(5);
-    WaitForSteps();
+    WaitForHomeSteps();
     Win();
     EXPECT_FALSE(CanTap("ProfileButton"));
 }
 
 TEST_F(ProfileTabTest, TheTabsEditButtonOpensTheEditPanelInItsPlace) {
     BootAt(5);
-    WaitForSteps();
+    WaitForHomeSteps();
     TapButton("ProfileButton");
     TapButton("EditProfileButton");
     WaitForText("Edit Profile");

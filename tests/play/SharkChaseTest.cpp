@@ -25,11 +25,6 @@ protected:
         options.preferences["KX_MONEY"] = 0;
     }
 
-    void WaitForSteps() {
-        const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
-    }
-
     /// Opens the home screen at that level, takes the introduction and joins a chase through the searching panel.
     void Join(int level) {
         BootAt(level);
@@ -37,7 +32,7 @@ protected:
         TapButton("SharkChasePlay");
         TapButton("SharkChaseSearchContinue");
         TapButton("SharkChaseContinue");
-        WaitForSteps();
+        WaitForHomeSteps();
     }
 
     /// Wins the level on the home road and taps on through the race's step until home.
@@ -123,14 +118,14 @@ TEST_F(SharkChaseTest, TheIntroductionStartsAChaseOfFiftyAndTenWinsShareThePrize
     TapButton("SharkChaseSearchContinue");
     WaitForText("50/50");
     TapButton("SharkChaseContinue");
-    WaitForSteps();
+    WaitForHomeSteps();
     Events();
 
     int opponents = 49;
     for (int win = 1; win <= 9; ++win) {
         SCOPED_TRACE(win);
         Win();
-        WaitForSteps();
+        WaitForHomeSteps();
         record = Stored();
         EXPECT_EQ(record.Level, win);
         // Each step keeps 80 to 89 percent of the crowd.
@@ -152,14 +147,14 @@ TEST_F(SharkChaseTest, TheIntroductionStartsAChaseOfFiftyAndTenWinsShareThePrize
     EXPECT_FALSE(record.IsActive);
     EXPECT_TRUE(record.isFinished);
     TapButton("SharkChaseClaim");
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_FALSE(CanTap("SharkChaseButton")) << "a won chase waits for the next edition";
     EXPECT_EQ(Get("shark_chase_win_stat"), 1) << "the profile counts the won chase";
 
     const int coins = Get("KX_MONEY").AsInt();
     Kill();
     Restart();
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_EQ(Get("KX_MONEY").AsInt(), coins);
     EXPECT_TRUE(SharkCoins(Events()).empty());
     EXPECT_EQ(Get("shark_chase_win_stat"), 1);
@@ -178,7 +173,7 @@ TEST_F(SharkChaseTest, AChaseKilledOnItsWayToTheGoalIsPaidOnceWhenTheGameComesBa
         options.preferences["current_sharkchase_event_config"] = ToJson(last);
         options.preferences["KX_MONEY"] = 0;
         BootAt(5);
-        WaitForSteps();
+        WaitForHomeSteps();
         Events();
         TapButton("PlayButton");
         ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
@@ -200,9 +195,9 @@ TEST_F(SharkChaseTest, AChaseKilledOnItsWayToTheGoalIsPaidOnceWhenTheGameComesBa
         EXPECT_GE(paid[0], 5000 / 8);
         EXPECT_FALSE(Stored().IsActive);
         TapButton("SharkChaseClaim");
-        WaitForSteps();
+        WaitForHomeSteps();
         Restart();
-        WaitForSteps();
+        WaitForHomeSteps();
         EXPECT_TRUE(SharkCoins(Events()).empty());
         ShutDown();
         options.dataFolder = folder / fmt::format("data{}", frames);
@@ -212,9 +207,9 @@ TEST_F(SharkChaseTest, AChaseKilledOnItsWayToTheGoalIsPaidOnceWhenTheGameComesBa
 TEST_F(SharkChaseTest, ALevelLeftAfterTwoWinsFailsTheChaseAndTheButtonOffersTheNextTryForHalfAnHour) {
     Join(5);
     Win();
-    WaitForSteps();
+    WaitForHomeSteps();
     Win();
-    WaitForSteps();
+    WaitForHomeSteps();
     ASSERT_EQ(Stored().Level, 2);
     Events();
     TapButton("PlayButton");
@@ -239,7 +234,7 @@ TEST_F(SharkChaseTest, ALevelLeftAfterTwoWinsFailsTheChaseAndTheButtonOffersTheN
     EXPECT_FALSE(Stored().IsActive);
     EXPECT_TRUE(Stored().IsFailed);
     TapButton("CloseButton");
-    WaitForSteps();
+    WaitForHomeSteps();
 
     TapButton("SharkChaseButton");
     WaitForText("Try again soon");

@@ -34,12 +34,7 @@ protected:
         Provide({TestLevel({"RR"}, "R2")});
         options.preferences["LEVEL"] = level;
         Boot();
-        WaitForSteps();
-    }
-
-    void WaitForSteps() {
-        const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
+        WaitForHomeSteps();
     }
 
     void OpenWheel() {
@@ -105,7 +100,7 @@ TEST_F(WonderWheelTest, ASpinIsChargedScoredAndPaidInTheFrameOfTheTapWhateverFra
             Kill();
         }
         Restart();
-        WaitForSteps();
+        WaitForHomeSteps();
         EXPECT_EQ(Get("KX_MONEY"), 100) << "the first tier pays once";
         EXPECT_EQ(Get("current_wonder_wheel_tier_"), 1);
         EXPECT_EQ(Get("current_wonder_wheel_collectable_"), 5);
@@ -251,7 +246,7 @@ TEST_F(WonderWheelTest, AnEditionThatEndedIsTrackedAsFinishedOnceWhetherTheNextS
         EXPECT_EQ(EventsNamed("wonder_wheel_finished").size(), 1u);
         Kill();
         Restart();
-        WaitForSteps();
+        WaitForHomeSteps();
         EXPECT_TRUE(EventsNamed("wonder_wheel_finished").empty());
         ShutDown();
         options.dataFolder = folder / test.name;
@@ -293,11 +288,11 @@ TEST_F(WonderWheelTest, ADeveloperMeetsTheWheelThroughItsStartPanelOrItsTutorial
             TapButton("CloseButton");
             TapButton("ClaimButton");
         }
-        WaitForSteps();
+        WaitForHomeSteps();
         EXPECT_EQ(Get("wonder_wheel_shown_introduction_"), 1);
         EXPECT_EQ(EventsNamed("wonder_wheel_started").size(), 1u);
         Restart();
-        WaitForSteps();
+        WaitForHomeSteps();
         EXPECT_TRUE(EventsNamed("wonder_wheel_started").empty()) << "once an edition";
         ShutDown();
         options.dataFolder = folder / fmt::format("data{}", tutorial);
