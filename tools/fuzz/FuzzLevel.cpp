@@ -8,6 +8,7 @@
 #include "board/level/LevelFile.h"
 #include "core/registry/ServiceLocator.h"
 #include "drive/Driver.h"
+#include "fuzz/RunFolder.h"
 
 namespace {
 
@@ -18,22 +19,12 @@ constexpr int kLevelIndex = 2;
 
 /// One game for the whole run, as booting takes far longer than building a board.
 Driver& SharedGame() {
-    static Driver* driver = [] {
-        static const std::filesystem::path folder = [] {
-            std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-level-XXXXXX").string();
-            if (mkdtemp(pattern.data()) == nullptr) std::abort();
-            return std::filesystem::path(pattern);
-        }();
-        auto* booted = new Driver();
+    static Driver& driver = []() -> Driver& {
         Driver::Options options;
-        options.dataFolder = folder;
-        options.scripted = true;
         options.preferences["LEVEL"] = kLevelIndex;
-        booted->Boot(options);
-        booted->Wait(3);
-        return booted;
+        return fuzz::BootForTheRun("fuzz-level", std::move(options), 3);
     }();
-    return *driver;
+    return driver;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "events/wonder_wheel/WonderWheelConfig.h"
 #include "events/world_streak/WinStreakDatesManager.h"
 #include "events/world_streak/WinStreakWorldConfig.h"
+#include "fuzz/RunFolder.h"
 #include "shop/offers/EGOConfig.h"
 #include "shop/offers/IAPOfferConfig.h"
 #include "shop/offers/LadderOfferConfig.h"
@@ -43,21 +44,7 @@ constexpr int kReach = 3;
 
 /// One game for the whole run, for the clock and the services that the readers ask.
 void EnsureGame() {
-    static Driver* driver = [] {
-        static const std::filesystem::path folder = [] {
-            std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-remote-XXXXXX").string();
-            if (mkdtemp(pattern.data()) == nullptr) std::abort();
-            return std::filesystem::path(pattern);
-        }();
-        auto* booted = new Driver();
-        Driver::Options options;
-        options.dataFolder = folder;
-        options.scripted = true;
-        booted->Boot(options);
-        booted->Wait(1);
-        return booted;
-    }();
-    (void)driver;
+    [[maybe_unused]] static Driver& driver = fuzz::BootForTheRun("fuzz-remote", {}, 1);
 }
 
 /// The record read as the remote cache reads it, or none when it is refused.

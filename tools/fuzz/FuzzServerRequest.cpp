@@ -14,6 +14,7 @@
 
 #include "Routes.h"
 #include "SqliteStore.h"
+#include "fuzz/RunFolder.h"
 #include "platform/crypto/Signature.h"
 
 namespace {
@@ -50,10 +51,8 @@ httplib::Response Post(Server& server, const std::string& path, const std::strin
 /// One server for the whole run, with one known player, as opening the store takes far longer than a request.
 Server& SharedServer() {
     static Server* server = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-server-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) std::abort();
         auto* made = new Server();
-        made->store = std::make_unique<social::SqliteStore>(std::filesystem::path(pattern) / "social.db");
+        made->store = std::make_unique<social::SqliteStore>(fuzz::MakeRunFolder("fuzz-server") / "social.db");
         social::Settings settings{.secret = std::string(kSecret), .rivals = 5};
         settings.clock = [made] { return made->clock; };
         made->service = std::make_unique<social::Service>(*made->store, std::move(settings));
