@@ -27,7 +27,7 @@ void LifeFailedPopupView::Render(int cost, Action onContinuePlaying, Action onGi
         // Coins that fell short leave the popup up for another try.
         buttonCoins->EnableButton();
     });
-    const auto giveUp = [this, onGiveUp] { OnClickGiveUpButton(onGiveUp); };
+    const auto giveUp = [this, onGiveUp] { warnings.TapGiveUp(onGiveUp); };
     buttonGiveUp->onClick.Clear();
     buttonGiveUp->onClick.Add(this, giveUp);
     closeButton->onClick.Clear();
@@ -40,13 +40,6 @@ void LifeFailedPopupView::Render(int cost, Action onContinuePlaying, Action onGi
     HideOffersOfLockedBoosters();
     Hub().OnLevelFailedPopupShown.Raise();
     warnings.Reset();
-}
-
-void LifeFailedPopupView::OnClickGiveUpButton(Action onGiveUp) {
-    if (warnings.ShowNext()) return;
-    Service<IHapticAPI>()->PlaySoft();
-    Call(onGiveUp);
-    warnings.FinishGiveUp();
 }
 
 // A player is offered no booster that the levels have not introduced yet, nor a bundle while one of them is locked.

@@ -14,8 +14,6 @@ public:
     /// Without `canAddSlots` only giving up is offered.
     void Render(int cost, Action onContinuePlaying, Action onGiveUp, bool canAddSlots);
     void Hide() { SetActive(false); }
-    /// One step of the warnings; the last gives up.
-    void OnClickGiveUpButton(Action onGiveUp);
 
     Ref<SimpleButtonView> buttonCoins;
     Ref<ui::Button> buttonGiveUp;

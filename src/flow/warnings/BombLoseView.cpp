@@ -1,7 +1,6 @@
 #include "flow/warnings/BombLoseView.h"
 
 #include "board/gameplay/GameplayManager.h"
-#include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
@@ -20,7 +19,7 @@ void BombLoseView::Render(const std::string& buttonTitleString, int cost, Action
     warnings.Reset();
     if (warnings.winStreakLosePopup) warnings.winStreakLosePopup->Initialize();
 
-    const auto giveUp = [this, onGiveUp] { OnClickGiveUpButton(onGiveUp); };
+    const auto giveUp = [this, onGiveUp] { warnings.TapGiveUp(onGiveUp); };
     buttonGiveUp->onClick.Clear();
     buttonGiveUp->onClick.Add(this, giveUp);
     closeButton->onClick.Clear();
@@ -42,13 +41,6 @@ void BombLoseView::Render(const std::string& buttonTitleString, int cost, Action
 void BombLoseView::Hide() {
     Hub().OnShopClosed.Remove(this, &BombLoseView::OnShopClosed);
     SetActive(false);
-}
-
-void BombLoseView::OnClickGiveUpButton(Action onGiveUp) {
-    if (warnings.ShowNext()) return;
-    Service<IHapticAPI>()->PlaySoft();
-    Call(onGiveUp);
-    warnings.FinishGiveUp();
 }
 
 void BombLoseView::OnShopClosed() {

@@ -13,8 +13,6 @@ class BombLoseView : public Component {
 public:
     void Render(const std::string& buttonTitleString, int cost, Action onUndo, Action onGiveUp);
     void Hide();
-    /// One step of the warnings; the last gives up.
-    void OnClickGiveUpButton(Action onGiveUp);
 
     Ref<SimpleButtonView> buttonUndo;
     Ref<ui::Button> buttonGiveUp;

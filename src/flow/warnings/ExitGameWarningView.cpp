@@ -1,7 +1,6 @@
 #include "flow/warnings/ExitGameWarningView.h"
 
 #include "core/analytics/ITrackAPI.h"
-#include "core/feedback/IHapticAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
@@ -22,7 +21,7 @@ void ExitGameWarningView::Show(Action onKeepPlaying, Action onGiveUp) {
     warnings.Reset();
 
     buttonGiveUp->onClick.Clear();
-    buttonGiveUp->onClick.Add(this, [this, onGiveUp] { OnClickGiveUpButton(onGiveUp); });
+    buttonGiveUp->onClick.Add(this, [this, onGiveUp] { warnings.TapGiveUp(onGiveUp); });
     const auto keep = [this, onKeepPlaying] {
         if (warnings.IsShowing(LossWarnings::WinStreak)) Service<ITrackAPI>()->TrackWinStreakNewAreYouSureClaimed();
         Call(onKeepPlaying);
@@ -30,13 +29,6 @@ void ExitGameWarningView::Show(Action onKeepPlaying, Action onGiveUp) {
     keepPlaying->Render(keep);
     closeButton->onClick.Clear();
     closeButton->onClick.Add(this, keep);
-}
-
-void ExitGameWarningView::OnClickGiveUpButton(Action onGiveUp) {
-    if (warnings.ShowNext()) return;
-    Service<IHapticAPI>()->PlaySoft();
-    Call(onGiveUp);
-    warnings.FinishGiveUp();
 }
 
 }  // namespace game

@@ -13,8 +13,6 @@ class ExitGameWarningView : public SimplePopupView {
 public:
     using SimplePopupView::Show;
     void Show(Action onKeepPlaying, Action onGiveUp);
-    /// One step of the warnings; the last gives up.
-    void OnClickGiveUpButton(Action onGiveUp);
 
     Ref<SimpleButtonView> keepPlaying;
     Ref<ui::Button> buttonGiveUp;

@@ -3,6 +3,7 @@
 #include "board/gameplay/GameplayManager.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
+#include "core/feedback/IHapticAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/consecutive_win/ConsecutiveWinLostPopup.h"
@@ -45,6 +46,13 @@ bool LossWarnings::ShowNext() {
         return true;
     }
     return false;
+}
+
+void LossWarnings::TapGiveUp(const Action& onGiveUp) {
+    if (ShowNext()) return;
+    Service<IHapticAPI>()->PlaySoft();
+    Call(onGiveUp);
+    FinishGiveUp();
 }
 
 void LossWarnings::FinishGiveUp() {

@@ -21,6 +21,9 @@ public:
     bool ShowNext();
     /// Back to the normal content after a give-up, reporting a lost streak that was warned of.
     void FinishGiveUp();
+    /// A tap of the popup's give-up button: shows the next warning that is due, or, with none left, gives up with a
+    /// soft haptic, `onGiveUp` and `FinishGiveUp`.
+    void TapGiveUp(const Action& onGiveUp);
     bool IsShowing(Kind kind) const;
 
     Ref<ui::Text> titleText;
