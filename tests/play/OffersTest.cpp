@@ -331,6 +331,25 @@ TEST_F(CarouselTest, LockedBoostersHideTheirPagesAndOnlyThoseComeBack) {
     EXPECT_THAT(shown(), testing::ElementsAre("vantor_coinpack_550"));
 }
 
+TEST_F(CarouselTest, TheCountdownPageLeadsAndTheDaysPagesFollowInTheirOrderEachUnderItsDot) {
+    Config(R"({"ego_config_v3": {"IsActive": true, "SpecialOfferActive": true, "SpecialOfferDuration": 100,
+        "OfferChangeDuration": 100, "SpecialOfferData": {"ID": "vantor_timed_ego_offer"},
+        "OfferDatas": [{"ID": "vantor_coinpack_550"}, {"ID": "vantor_unlimitedlives_coins_01"}]}})");
+    Lose();
+    // One page shows at a time; each dot brings its own.
+    const std::array pages{"EGOBuy_vantor_timed_ego_offer", "EGOBuy_vantor_coinpack_550",
+                           "EGOBuy_vantor_unlimitedlives_coins_01"};
+    EXPECT_TRUE(CanTap(pages[0])) << Screen();
+    for (size_t page = 0; page < pages.size(); ++page) {
+        std::vector<ui::SeenButton> dots = ui::ReachableButtons();
+        std::erase_if(dots, [](const ui::SeenButton& button) { return button.name != "DotButton"; });
+        ASSERT_EQ(dots.size(), pages.size()) << Screen();
+        Tap(dots[page].rect.Center());
+        Wait(1);
+        for (size_t other = 0; other < pages.size(); ++other) EXPECT_EQ(CanTap(pages[other]), other == page) << page;
+    }
+}
+
 TEST_F(CarouselTest, ThePremiumPassBoughtFromItsPageAfterACancelOpensTheTilesItPromisedAndTheLevelGoesOn) {
     ShippedConfig();
     Config(R"({"events_config_v3": {"Events": [{"EventType": "BattlePass", "IsActive": true, "TimeType": "Monthly",

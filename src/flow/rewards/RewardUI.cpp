@@ -66,8 +66,8 @@ void RewardUI::SetRewardUI(RewardUIType rewardType, int amount) {
     rewardType_ = rewardType;
     amount_ = amount;
     isChestReward_ = false;
-    chestImage->SetActive(false);
-    frame.holder->SetActive(false);
+    if (chestImage) chestImage->SetActive(false);
+    if (frame.holder) frame.holder->SetActive(false);
     rewardImage->SetActive(true);
     rewardImage->SceneObject()->SetLocalScale(1);
     rewardImage->SceneObject()->SetAnchoredPosition({0, 5});
@@ -77,6 +77,7 @@ void RewardUI::SetRewardUI(RewardUIType rewardType, int amount) {
         Hub().OnProfileImageChanged.Add(this, &RewardUI::OnProfileImageChanged);
         rewardImage->SetActive(false);
         rewardAmount->SetText({});
+        EnsureFrame();
         frame.holder->SetActive(true);
         currentFrameProperties_ = GetFramePropertyWithID(amount);
         const float length = frame.animator->Length("animation");
@@ -115,6 +116,20 @@ bool RewardUI::SetData(const RewardWrapperData& rewardWrapper, std::string chest
            SetRewardUI(rewardWrapper.Rewards.front().ID, rewardWrapper.Rewards.front().Amount);
 }
 
+void RewardUI::EnsureChest() {
+    if (chestImage || !chestTemplate) return;
+    const Ref<Object> chest = Instantiate(chestTemplate, *this);
+    chest->SetSiblingIndex(rewardImage->SceneObject()->SiblingIndex() + 1);
+    chest->SetActive(false);
+}
+
+void RewardUI::EnsureFrame() {
+    if (frame.holder || !frameTemplate) return;
+    const Ref<Object> holder = Instantiate(frameTemplate, *this);
+    holder->SetSiblingIndex(rewardAmount->SceneObject()->SiblingIndex());
+    holder->SetActive(false);
+}
+
 void RewardUI::ShowChestLook(RewardUIChestType chestType) {
     if (chestType == RewardUIChestType::None) return;
     const std::string& look = chestLooks[chestType];
@@ -127,7 +142,8 @@ void RewardUI::SetChestRewardUI(RewardUIChestType chestType, std::string chestAn
     chestType_ = chestType;
     isChestReward_ = true;
     rewardImage->SetActive(false);
-    frame.holder->SetActive(false);
+    if (frame.holder) frame.holder->SetActive(false);
+    EnsureChest();
     chestImage->SetActive(true);
     ShowChestLook(chestType);
     chestAnimator->Play(chestAnimName, kClosedPose);
@@ -172,11 +188,13 @@ void RewardUI::ChangeChestSkeleton(RewardUIChestType chestType, std::string look
 }
 
 void RewardUI::SetSkeletonTransform(Vec2 position, Vec2 scale) {
+    EnsureChest();
     chestImage->SetAnchoredPosition(position);
     chestImage->SetLocalScale(Vec3(scale, 1));
 }
 
 void RewardUI::SetSkeletonAnim(const std::string& animName, bool isLoop, bool trackTimeRandom) {
+    EnsureChest();
     chestAnimator->Play(animName, trackTimeRandom ? Random::Looks().Range(0.0f, 1.0f) : 0, isLoop);
 }
 

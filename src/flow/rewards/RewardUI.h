@@ -59,6 +59,7 @@ public:
     Event<> OnChestOpened;
 
     Ref<ui::Image> rewardImage;
+    // The chest and the frame are built by their templates when the cell first shows one, as few cells ever do.
     Ref<Object> chestImage;
     Ref<ui::Image> chestBase;
     Ref<ui::Image> chestLid;
@@ -66,6 +67,10 @@ public:
     Ref<Animator> chestAnimator;
     /// A profile frame with the player's avatar in it.
     kit::FramedAvatarParts frame;
+    /// Fills in the chest's fields and answers its root.
+    std::function<Ref<Object>(RewardUI&)> chestTemplate;
+    /// Fills in `frame` and answers its holder.
+    std::function<Ref<Object>(RewardUI&)> frameTemplate;
     Ref<ui::Text> rewardAmount;
     /// The amount's x beside a booster's or a timer's picture; other amounts are centred.
     float sideTextX = 0;
@@ -84,6 +89,10 @@ private:
     void OnCreate() override;
     void OnEnable() override;
     void ShowChestLook(RewardUIChestType chestType);
+    /// Builds the chest or the frame if the cell has none yet, just after the picture or just before the amount, so
+    /// that they stand among the cell's parts as if they had always been there.
+    void EnsureChest();
+    void EnsureFrame();
     Routine PopContents(RewardWrapperData wrapper, float addDelay, float scaleMultiplier);
 
     Ref<ui::Group> group_;

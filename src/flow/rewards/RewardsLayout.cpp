@@ -67,15 +67,18 @@ Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name) {
     const auto cell = node.Add<RewardUI>();
     cell->rewardImage = kit::Icon(node, "coin", 190).At(0, 5);
 
-    const kit::ChestParts chest = kit::Chest(node, "chest_1", 220);
-    chest.root->SetActive(false);
-    cell->chestBase = chest.base;
-    cell->chestLid = chest.lid;
-    cell->chestImage = chest.root;
-    cell->chestAnimator = chest.animator;
-
-    cell->frame = kit::FramedAvatar(node, 220);
-    cell->frame.holder->SetActive(false);
+    cell->chestTemplate = [](RewardUI& into) {
+        const kit::ChestParts chest = kit::Chest(into.SceneObject(), "chest_1", 220);
+        into.chestBase = chest.base;
+        into.chestLid = chest.lid;
+        into.chestImage = chest.root;
+        into.chestAnimator = chest.animator;
+        return into.chestImage;
+    };
+    cell->frameTemplate = [](RewardUI& into) {
+        into.frame = kit::FramedAvatar(into.SceneObject(), 220);
+        return Ref<Object>(into.frame.holder);
+    };
 
     cell->rewardAmount = kit::Label(node, "", 66, kCellSize).At(0, -95);
     cell->sideTextX = 40;

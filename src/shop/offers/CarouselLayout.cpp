@@ -138,17 +138,21 @@ Ref<EndGameOfferManager> BuildOfferCarousel(ui::Node parent) {
     snap->pageWidth = kPageSize.x;
     manager->scrollSnapHelper = snap;
 
-    for (size_t i = 0; i < std::size(kSeasonalLooks); ++i) {
-        const auto page = BuildPage<EndGameOfferView>(view->content, fmt::format("Seasonal_{}", i), kit::Orange,
-                                                      kSeasonalLooks[i].icon);
-        page->bundleName->SetText(kSeasonalLooks[i].title);
-        page->SetActive(false);
-        manager->seasonalViews.push_back(page);
-    }
-    manager->specialOfferView = BuildCountdownPage(view->content);
-    manager->specialOfferView->SetActive(false);
-    manager->battlePassOfferView = BuildPassPage(view->content);
-    manager->battlePassOfferView->SetActive(false);
+    // The pages are many and most popups never show them: they are built at the carousel's first use.
+    manager->fixedPagesTemplate = [](EndGameOfferManager& carousel) {
+        for (size_t i = 0; i < std::size(kSeasonalLooks); ++i) {
+            const auto page = BuildPage<EndGameOfferView>(carousel.pageParent, fmt::format("Seasonal_{}", i),
+                                                          kit::Orange, kSeasonalLooks[i].icon);
+            page->bundleName->SetText(kSeasonalLooks[i].title);
+            page->SetActive(false);
+            carousel.seasonalViews.push_back(page);
+        }
+        carousel.specialOfferView = BuildCountdownPage(carousel.pageParent);
+        carousel.specialOfferView->SetActive(false);
+        carousel.battlePassOfferView = BuildPassPage(carousel.pageParent);
+        carousel.battlePassOfferView->SetActive(false);
+        return carousel.battlePassOfferView;
+    };
     manager->pageTemplate = [](Ref<Object> content) { return BuildPage<EndGameOfferView>(content, "Page", kit::Blue); };
 
     manager->dotParent = root.Child("Dots").Size(0, 60).Row(8);

@@ -350,6 +350,7 @@ std::vector<std::string> EndGameOfferManager::SeasonalDefaultProductIDs() {
 bool EndGameOfferManager::Build(bool isOutOfLives) {
     const auto config = RemoteValues::EGOOfferConfig();
     if (!(isOutOfLives ? config->IsOutOfLivesActive : config->IsActive)) return false;
+    if (!specialOfferView) Instantiate(fixedPagesTemplate, *this);
     scrollSnapHelper->OnPageSnapped.Add(this, [this](int page) {
         currentPageIndex_ = page;
         UpdateDotsUI();

@@ -148,6 +148,9 @@ public:
     /// A generic page, appended to the scroll content.
     std::function<Ref<EndGameOfferView>(Ref<Object>)> pageTemplate;
     Ref<Object> pageParent;
+    /// Builds, into `pageParent`, the pages that every carousel has: the seasonal ones, the countdown and the pass.
+    std::function<Ref<EndGameOfferView>(EndGameOfferManager&)> fixedPagesTemplate;
+    // Empty until the carousel's first use.
     Ref<SpecialEndGameOfferView> specialOfferView;
     Ref<BattlePassEndGameOfferView> battlePassOfferView;
     /// In the order of the seasonal table.
