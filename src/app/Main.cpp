@@ -114,7 +114,12 @@ Routine Main::CheckWasLevelOnGoing() {
 Routine Main::CompletePendingWin() {
     // The home screen opens on the level after the one won, and its steps show the win.
     std::shared_ptr<void> hold = Service<LaunchpadMediator>()->HoldSteps();
-    co_await Service<PendingWin>()->Complete();
+    try {
+        co_await Service<PendingWin>()->Complete();
+    } catch (const std::exception& error) {
+        // Whatever went wrong, the game still opens.
+        ReportFailedStep(error);
+    }
     OpenFirstScreen();
 }
 
