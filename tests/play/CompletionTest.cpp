@@ -229,7 +229,13 @@ protected:
              "StartLevel": 1},
             {"EventType": "WinStreak", "IsActive": true, "TimeType": "Weekly", "UseLocalTime": true,
              "StartDay": "Monday", "EndDay": "Monday", "StartHour": 0, "EndHour": 0, "StartLevel": 2}]},
-            "battle_pass_event_config_v3": {"IsActive": true, "EasyLevelCompleteTicketAmount": 3}})");
+            "battle_pass_event_config_v3": {"IsActive": true, "EasyLevelCompleteTicketAmount": 3},
+            "task_event_config": {"SessionStartForceLand": false, "Tasks": [{"TaskDatas": [
+                {"ID": "SeatPassenger_Purple_9", "TaskCollectibleReward": 1},
+                {"ID": "SeatPassenger_Red_9", "TaskCollectibleReward": 1},
+                {"ID": "BusFilled_Purple_9", "TaskCollectibleReward": 1},
+                {"ID": "BusFilled_Red_9", "TaskCollectibleReward": 1},
+                {"ID": "WinLevel_Any_9", "TaskCollectibleReward": 1}]}]}})");
         levelNumber = 5;
         Provide({TestLevel({"PPPRRR"}, "P R")});
     }
@@ -263,7 +269,9 @@ protected:
         for (const char* key :
              {"LEVEL", "KX_MONEY", "Lives", "GoldenLevels", "game_total_win_count", "game_total_fail_count",
               "current_win_streak_", "passenger_seated_stat", "win_streak_v2_current_tier", "BattlePassPrefData",
-              "task_event_task_current_progress_SeatPassenger_Purple", "task_event_task_current_progress_WinLevel",
+              "task_event_task_current_progress_SeatPassenger_Purple",
+              "task_event_task_current_progress_SeatPassenger_Red", "task_event_task_current_progress_BusFilled_Purple",
+              "task_event_task_current_progress_BusFilled_Red", "task_event_task_current_progress_WinLevel",
               "current_dynamic_quest_collectable_CollectStickman", "was_level_ongoing", "WAS_LEVEL_ONGOING",
               "pending_win"}) {
             stored[key] = Get(key).Dump();
@@ -345,6 +353,10 @@ TEST_F(PendingWinTest, AKillBeforeTheWinIsHandedOverStillWinsTheLevelOnceAtTheNe
         EXPECT_EQ(unkilled["passenger_seated_stat"], "6");
         EXPECT_EQ(unkilled["current_dynamic_quest_collectable_CollectStickman"], "3");
         EXPECT_EQ(unkilled["task_event_task_current_progress_SeatPassenger_Purple"], "3");
+        EXPECT_EQ(unkilled["task_event_task_current_progress_SeatPassenger_Red"], "3");
+        EXPECT_EQ(unkilled["task_event_task_current_progress_BusFilled_Purple"], "1");
+        EXPECT_EQ(unkilled["task_event_task_current_progress_BusFilled_Red"], "1");
+        EXPECT_EQ(unkilled["task_event_task_current_progress_WinLevel"], "1");
     }
 }
 

@@ -87,7 +87,9 @@ void PendingWin::Store(int level, int levelID) {
         for (const Ref<SlotBus>& seat : bus->GetSlotsBus()) {
             const Ref<Passenger> passenger = seat->characterInTop;
             if (!passenger || passenger->SceneObject()->Parent() == seat->SceneObject()) continue;
-            const bool fillsBus = passenger == gameplay->lastBusCharacter && bus->IsBusFull();
+            // As the stop tells it: the bus at the stop is full once the last one sent to a bus sits.
+            const bool fillsBus = passenger == gameplay->lastBusCharacter && bus->IsBusFull() &&
+                                  bus == gameplay->busesManager->BusInGame().front();
             AddSeatToCome(record, *passenger, *bus, fillsBus);
         }
     }
