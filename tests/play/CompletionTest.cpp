@@ -250,14 +250,16 @@ protected:
         }
     }
 
-    /// Runs the home screen's steps to their end, closing whatever they open.
+    /// Runs the home screen's steps to their end, closing what they open. It looks for a button every few frames only,
+    /// as a look at every frame would take most of the test's time.
     bool ThroughSteps() {
         const int steps = Logged("launchpad steps completed");
+        int frame = 0;
         return WaitUntil([&] {
-            for (const char* button :
-                 {"TaskEventClose", "ClaimButton", "TapToContinue", "FrameContinue", "UnlockTapArea",
-                  "WorldCloseButton", "PassInfoClose", "CloseButton", "Continue"}) {
-                if (CanTap(button)) TapName(button);
+            if (++frame % 10 == 0) {
+                for (const char* button : {"TaskEventClose", "CloseButton", "ClaimButton"}) {
+                    if (CanTap(button)) TapName(button);
+                }
             }
             return Logged("launchpad steps completed") > steps;
         });
