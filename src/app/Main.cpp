@@ -16,6 +16,7 @@
 #include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
 #include "events/win_streak/WinStreakManager.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
+#include "flow/completion/PendingWin.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/theming/DifficultyIndicator.h"
 #include "shop/vip/VIPMediator.h"
@@ -86,15 +87,15 @@ void Main::Start() {
     ChooseProgression();
     Levels()->SetCameraActive(false);
     Levels()->SetCurrentLevelID();
-    if (PlayerPrefsManager::GetWasLevelOnGoing()) StartRoutine(CheckWasLevelOnGoing());
+    const bool isWinPending = PendingWin::IsStored();
+    if (isWinPending) {
+        StartRoutine(CompletePendingWin());
+    } else if (PlayerPrefsManager::GetWasLevelOnGoing()) {
+        StartRoutine(CheckWasLevelOnGoing());
+    }
     TryLoggingFirstSession();
     BumpSessionCount();
-
-    if (Levels()->CurrentLevel() == 1) {
-        StartBaseLevel();
-    } else {
-        ShowLaunchpad(false, false);
-    }
+    if (!isWinPending) OpenFirstScreen();
     Service<CheatOptions>()->LoadShowSessionStartPopups(PlayerPrefsManager::GetShowSessionStartPopupsSR());
     Service<LaunchpadMediator>()->RegisterOnLaunchpadCompleted();
 }
@@ -108,6 +109,26 @@ Routine Main::CheckWasLevelOnGoing() {
     co_await Service<SharkChaseManager>()->WasLevelOnGoing();
     hold.reset();
     co_await Levels()->WasLevelOnGoing();
+}
+
+Routine Main::CompletePendingWin() {
+    // The home screen opens on the level after the one won, and its steps show the win.
+    std::shared_ptr<void> hold = Service<LaunchpadMediator>()->HoldSteps();
+    try {
+        co_await Service<PendingWin>()->Complete();
+    } catch (const std::exception& error) {
+        // Whatever went wrong, the game still opens.
+        ReportFailedStep(error);
+    }
+    OpenFirstScreen();
+}
+
+void Main::OpenFirstScreen() {
+    if (Levels()->CurrentLevel() == 1) {
+        StartBaseLevel();
+    } else {
+        ShowLaunchpad(false, false);
+    }
 }
 
 void Main::StartBaseLevel() {

@@ -17,6 +17,10 @@ private:
 
     /// Lets each feature settle the level that the previous session left unfinished.
     Routine CheckWasLevelOnGoing();
+    /// Completes the win that the previous session had not yet handed over, then opens the first screen.
+    Routine CompletePendingWin();
+    /// The first level on a fresh start, the home screen otherwise.
+    void OpenFirstScreen();
     void HandleFailedLevel(bool skipLaunchpad);
     void HandleExitRequested() { HandleFailedLevel(false); }
     void HandleAllCharactersMovedIntoBus();

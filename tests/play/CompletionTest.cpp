@@ -215,6 +215,187 @@ TEST_F(CompletionTest, AKillAfterTheWinLosesNothingOfItAndPaysNothingTwice) {
     }
 }
 
+/// A home road whose levels each seat three purple passengers, then three red ones, while the weekly tasks, a red
+/// quest, the pass and the win streak run: each of them counts something of a win.
+class PendingWinTest : public CompletionTest {
+protected:
+    PendingWinTest() {
+        Config(R"({"events_config_v3": {"Events": [
+            {"EventType": "TaskEvent", "IsActive": true, "TimeType": "Monthly", "StartHour": 0, "EndHour": 23,
+             "StartLevel": 1},
+            {"EventType": "DynamicQuest_Red", "IsActive": true, "TimeType": "Monthly", "StartHour": 0, "EndHour": 23,
+             "StartLevel": 1},
+            {"EventType": "BattlePass", "IsActive": true, "TimeType": "Monthly", "StartHour": 0, "EndHour": 23,
+             "StartLevel": 1},
+            {"EventType": "WinStreak", "IsActive": true, "TimeType": "Weekly", "UseLocalTime": true,
+             "StartDay": "Monday", "EndDay": "Monday", "StartHour": 0, "EndHour": 0, "StartLevel": 2}]},
+            "battle_pass_event_config_v3": {"IsActive": true, "EasyLevelCompleteTicketAmount": 3},
+            "task_event_config": {"SessionStartForceLand": false, "Tasks": [{"TaskDatas": [
+                {"ID": "SeatPassenger_Purple_9", "TaskCollectibleReward": 1},
+                {"ID": "SeatPassenger_Red_9", "TaskCollectibleReward": 1},
+                {"ID": "BusFilled_Purple_9", "TaskCollectibleReward": 1},
+                {"ID": "BusFilled_Red_9", "TaskCollectibleReward": 1},
+                {"ID": "WinLevel_Any_9", "TaskCollectibleReward": 1}]}]}})");
+        levelNumber = 5;
+        Provide({TestLevel({"PPPRRR"}, "P R")});
+    }
+
+    /// The next boot starts at level 3 with full lives, on a data folder of its own.
+    void FreshSave(std::string_view name) {
+        options.dataFolder = folder / name;
+        options.preferences["LEVEL"] = 3;
+        options.preferences["Lives"] = 5;
+        for (int booster = 0; booster < 4; ++booster) {
+            options.preferences[fmt::format("TUTORIAL_BOOSTER_{}", booster)] = 1;
+        }
+    }
+
+    /// Runs the home screen's steps to their end, closing what they open. It looks for a button every few frames only,
+    /// as a look at every frame would take most of the test's time.
+    bool ThroughSteps() {
+        const int steps = Logged("launchpad steps completed");
+        int frame = 0;
+        return WaitUntil([&] {
+            if (++frame % 10 == 0) {
+                for (const char* button : {"TaskEventClose", "CloseButton", "ClaimButton"}) {
+                    if (CanTap(button)) TapName(button);
+                }
+            }
+            return Logged("launchpad steps completed") > steps;
+        });
+    }
+
+    /// Everything of a win that the test follows, by key.
+    std::map<std::string, std::string> Stored() const {
+        std::map<std::string, std::string> stored;
+        for (const char* key :
+             {"LEVEL", "KX_MONEY", "Lives", "GoldenLevels", "game_total_win_count", "game_total_fail_count",
+              "current_win_streak_", "passenger_seated_stat", "win_streak_v2_current_tier", "BattlePassPrefData",
+              "task_event_task_current_progress_SeatPassenger_Purple",
+              "task_event_task_current_progress_SeatPassenger_Red", "task_event_task_current_progress_BusFilled_Purple",
+              "task_event_task_current_progress_BusFilled_Red", "task_event_task_current_progress_WinLevel",
+              "current_dynamic_quest_collectable_CollectStickman", "was_level_ongoing", "WAS_LEVEL_ONGOING",
+              "pending_win"}) {
+            stored[key] = Get(key).Dump();
+        }
+        return stored;
+    }
+
+    static constexpr const char* kCompleted = "win of level 3 left from the last session";
+};
+
+// The last passengers take a second to sit down before the win is handed over. A kill in that second, or in the frame
+// of the hand-over, leaves a next start with the level won once, as an unkilled win leaves it: the level moved on,
+// its coins, streaks, pass tickets, statistics and quest counts stored once, no life lost and no loss counted.
+TEST_F(PendingWinTest, AKillBeforeTheWinIsHandedOverStillWinsTheLevelOnceAtTheNextStart) {
+    struct Case {
+        const char* moment;
+        std::function<void()> kill;
+    };
+    // The purple passengers have sat before the last red one is sent: the level counts them as they sit, and the red
+    // ones only in the second before the hand-over.
+    const auto framesAfterTheClear = [&](int frames) {
+        return [&, frames] {
+            ASSERT_TRUE(WaitUntil([&] { return State() == "won"; }));
+            Step(frames);
+            ASSERT_EQ(Get("LEVEL"), 3) << "the win is still to be handed over";
+            Kill();
+        };
+    };
+    const Case cases[] = {
+        {"not at all",
+         [&] {
+             ASSERT_TRUE(WaitUntil([&] {
+                 if (CanTap("Continue")) TapName("Continue");
+                 return IsHome();
+             })) << Screen();
+         }},
+        {"in the frame of the clear", framesAfterTheClear(0)},
+        {"a frame after it", framesAfterTheClear(1)},
+        {"half a second after it", framesAfterTheClear(30)},
+        {"in the last frame before the hand-over", framesAfterTheClear(59)},
+        {"in the frame of the hand-over",
+         [&] {
+             ASSERT_TRUE(WaitUntil([&] { return Get("LEVEL") == 4; }));
+             Kill();
+         }},
+    };
+    std::map<std::string, std::string> unkilled;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& test = cases[i];
+        SCOPED_TRACE(test.moment);
+        if (IsBooted()) ShutDown();
+        FreshSave(fmt::format("data-{}", i));
+        Boot();
+        ASSERT_TRUE(ThroughSteps()) << Screen();
+        StartLevel();
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
+        Settle();
+        Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+        TapCell(5, 0);
+        test.kill();
+        const int completions = Logged(kCompleted);
+        Restart();
+        ASSERT_TRUE(ThroughSteps()) << Screen();
+        EXPECT_FALSE(Sees("Continue"));
+
+        const bool isPending = i > 0 && i + 1 < std::size(cases);
+        EXPECT_EQ(Logged(kCompleted) - completions, isPending ? 1 : 0);
+        if (!unkilled.empty()) {
+            EXPECT_EQ(Stored(), unkilled);
+            continue;
+        }
+        unkilled = Stored();
+        EXPECT_EQ(unkilled["LEVEL"], "4");
+        EXPECT_EQ(unkilled["KX_MONEY"], "9");
+        EXPECT_EQ(unkilled["Lives"], "5");
+        EXPECT_EQ(unkilled["game_total_win_count"], "1");
+        EXPECT_EQ(unkilled["win_streak_v2_current_tier"], "1");
+        EXPECT_THAT(Get("BattlePassPrefData").AsString(), testing::HasSubstr(R"("BattlePassPointCount":3,)"));
+        EXPECT_EQ(unkilled["passenger_seated_stat"], "6");
+        EXPECT_EQ(unkilled["current_dynamic_quest_collectable_CollectStickman"], "3");
+        EXPECT_EQ(unkilled["task_event_task_current_progress_SeatPassenger_Purple"], "3");
+        EXPECT_EQ(unkilled["task_event_task_current_progress_SeatPassenger_Red"], "3");
+        EXPECT_EQ(unkilled["task_event_task_current_progress_BusFilled_Purple"], "1");
+        EXPECT_EQ(unkilled["task_event_task_current_progress_BusFilled_Red"], "1");
+        EXPECT_EQ(unkilled["task_event_task_current_progress_WinLevel"], "1");
+    }
+}
+
+// A stored win counts no more than its level seats, and nothing for the tasks that count as they go, whatever the
+// record says; one for another level is dropped, and the start charges nothing for it either.
+TEST_F(PendingWinTest, AStoredWinIsHeldToItsLevel) {
+    const char* const huge = R"({"Level": 3, "Seated": 2147483647, "Collectables": {"CollectStickman": 2147483647},
+        "Tasks": {"SeatPassenger_Purple": 2147483647, "WinLevel": 50, "SeatPassenger": -4}})";
+    const char* const elsewhere = R"({"Level": 7, "Seated": 6})";
+    for (const char* record : {huge, elsewhere}) {
+        SCOPED_TRACE(record);
+        if (IsBooted()) ShutDown();
+        FreshSave(record == huge ? "huge" : "elsewhere");
+        options.preferences["pending_win"] = std::string(record);
+        options.preferences["WAS_LEVEL_ONGOING"] = 1;
+        options.preferences["was_level_ongoing"] = 1;
+        Boot();
+        ASSERT_TRUE(ThroughSteps()) << Screen();
+        std::map<std::string, std::string> stored = Stored();
+        EXPECT_EQ(stored["Lives"], "5");
+        EXPECT_EQ(stored["game_total_fail_count"], "null");
+        EXPECT_EQ(stored["pending_win"], R"("")");
+        if (record == huge) {
+            EXPECT_EQ(stored["LEVEL"], "4");
+            EXPECT_EQ(stored["passenger_seated_stat"], "6");
+            // Six reach the quest's first tier of five, and one is left over.
+            EXPECT_EQ(Get("current_dynamic_quest_tier_CollectStickman"), 1);
+            EXPECT_EQ(stored["current_dynamic_quest_collectable_CollectStickman"], "1");
+            EXPECT_EQ(stored["task_event_task_current_progress_SeatPassenger_Purple"], "6");
+            EXPECT_EQ(stored["task_event_task_current_progress_WinLevel"], "1");
+        } else {
+            EXPECT_EQ(stored["LEVEL"], "3");
+            EXPECT_EQ(Logged("is for level 7, not 3, and is dropped"), 1);
+        }
+    }
+}
+
 class CoinChestTest : public CompletionTest {
 protected:
     CoinChestTest() { Config(R"({"coin_chest_config": {"IsActive": true}})"); }

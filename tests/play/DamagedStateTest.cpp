@@ -8,7 +8,8 @@ using Value = Preferences::Value;
 
 /// Keys that the game keeps besides those of the save record.
 constexpr std::string_view kOtherKeys[] = {
-    "GoldenLevels", "LevelTryAmounts", "PURCHASED_SKINS", "SELECTED_SKIN", "SETTINGS_MUSIC", "FIRST_SESSION_AT",
+    "GoldenLevels",   "LevelTryAmounts",  "PURCHASED_SKINS", "SELECTED_SKIN",
+    "SETTINGS_MUSIC", "FIRST_SESSION_AT", "pending_win",
 };
 
 /// Keys that choose the level, which may then be one without a file.

@@ -495,6 +495,8 @@ void Monkey::KillAndReboot() {
     // Only a level that was being played when the power went may cost a life at the next start.
     const std::string state = driver_.Board()["state"].AsString();
     const int livesThatMayGo = state == "playing" || state == "lost" ? 1 : 0;
+    // A level cleared but not yet handed over is won at the next start: its coins and its gold come then.
+    const bool isWinPending = state == "won" && driver_.Board()["level"].AsInt() == level;
     const std::optional<Win> win = win_;
 
     // The next start finds the clock where this run left it, so that the same seed plays the same game.
@@ -510,6 +512,7 @@ void Monkey::KillAndReboot() {
         return Boot(false);
     }
     for (std::string_view key : kKeptKeys) {
+        if (isWinPending && (key == kCoinsKey || key == "GoldenLevels")) continue;
         const std::string now = driver_.Get(key).Dump();
         if (now != kept[key])
             Found(Invariant::KeptAcrossKills,
@@ -527,6 +530,16 @@ void Monkey::KillAndReboot() {
         }
     }
     driver_.Wait(kSecondsAfterBoot);
+    if (const int now = IntOf(driver_.Get("LEVEL"), 1); isWinPending && now != level + 1) {
+        Found(Invariant::KeptAcrossKills,
+              fmt::format("kill {} came in the second of level {}'s win, and the next start is at level {}",
+                          report_.kills, level, now));
+    }
+    if (isWinPending && IntOf(driver_.Get(kCoinsKey), 0) < IntOf(Json::Parse(kept[kCoinsKey]), 0)) {
+        Found(Invariant::KeptAcrossKills,
+              fmt::format("kill {} came in the second of level {}'s win, and the next start holds fewer coins",
+                          report_.kills, level));
+    }
     if (const int now = IntOf(driver_.Get("Lives"), 5); now < lives - livesThatMayGo) {
         Found(Invariant::KeptAcrossKills,
               fmt::format("kill {}, with the level {}, cost {} lives", report_.kills, state, lives - now));

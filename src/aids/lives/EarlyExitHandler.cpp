@@ -3,6 +3,7 @@
 #include "aids/lives/LifeController.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "flow/completion/PendingWin.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -11,7 +12,8 @@ void EarlyExitHandler::Start() {
     const Ref<LifeController> lives = Service<LifeController>();
     if (!lives->IsEnabled()) return;
     if (Device::Current().Prefs().GetInt(kWasLevelOngoingKey) == 1) {
-        lives->DecreaseHealth(false);
+        // A level whose win was still to be handed over is won at this start, and costs nothing.
+        if (!PendingWin::IsStored()) lives->DecreaseHealth(false);
         SetOngoing(false);
     }
     GamePlayActions& hub = Hub();

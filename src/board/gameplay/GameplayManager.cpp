@@ -20,6 +20,7 @@
 #include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
 #include "events/consecutive_win/ConsecutiveWinConfig.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
+#include "flow/completion/PendingWin.h"
 #include "flow/launchpad/LevelTryAmountMarker.h"
 
 namespace game {
@@ -137,6 +138,8 @@ void GameplayManager::ClearStage() {
     StopGameplayInputs();
     if (levelManager->IsTheLastLevel()) {
         state_ = State::Won;
+        // The win is handed over once the last passengers have sat down; until then it is kept as pending.
+        Service<PendingWin>()->Store(Progression()->CurrentLevel(), level->CurrentLevelConfig().ID);
         return Later(kWinSeconds, [this] {
             Service<IHapticAPI>()->PlayMedium();
             OnAllCharactersMovedIntoBus.Raise();

@@ -8,6 +8,7 @@
 #include "flow/completion/LevelCompletedPopupView.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 #include "flow/completion/LevelCompletionMediator.h"
+#include "flow/completion/PendingWin.h"
 #include "flow/completion/UnlockProgressBarController.h"
 
 namespace game {
@@ -232,6 +233,7 @@ void InstallCompletion() {
     ServiceLocator::Add<LevelCompletionMediator>(mediator);
     mediator->view = popup;
     mediator->confettis = confetti;
+    Object::Create("PendingWin")->Add<PendingWin>();
 }
 
 }  // namespace game

@@ -90,6 +90,13 @@ void LevelCompletionMediator::StartBaseLevelCompletionFlow(Action onCompleted) {
     });
 }
 
+void LevelCompletionMediator::StoreWinWithoutPopup() {
+    Win run;
+    StoreWin(run);
+    ReportClaim(run, "base_regular");
+    Hub().OnUpdateCoinsUI.Raise();
+}
+
 void LevelCompletionMediator::StoreWin(Win& run) {
     const auto storage = Service<ILevelBasedGameplayStorageAPI>();
     const auto levels = Service<ILevelBasedGameplayAPI>();

@@ -13,6 +13,8 @@ class LevelCompletionMediator : public Component {
 public:
     /// Called once a won level. `onCompleted` runs once, after the popup has gone.
     void StartBaseLevelCompletionFlow(Action onCompleted);
+    /// Stores a win whose popup was never shown, as the popup's base claim would leave it, and shows the coins.
+    void StoreWinWithoutPopup();
     /// The coins that the level about to be counted as won pays, before any multiplier.
     int BaseReward() const;
 
