@@ -25,7 +25,7 @@ protected:
         pixels = display->ReadPixels();
         return stats;
     }
-    Color At(Vec2 pixel) const { return pixels.at(size_t(pixel.y) * 540 + size_t(pixel.x)); }
+    Color At(Vec2 pixel) const { return pixels.at(size_t(pixel.y) * size_t(Screen::Size().x) + size_t(pixel.x)); }
     Color AtPoint(Vec3 point) const { return At(camera->WorldToScreen(point)); }
     static float Difference(Color a, Color b) { return glm::distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)); }
 
@@ -50,17 +50,23 @@ TEST_F(RenderTest, MeshesAreLitInstancedAndSmoothAndHolesShowWhatIsBeneath) {
     art::Piece({}, "Hole", art::MeshBuilder().Plate({0, 0.01f, -4}, Vec2(2)).Build(), {.surface = Surface::Hole});
     art::Piece({}, "Pit", art::MeshBuilder().Plate({0, -0.5f, -4}, Vec2(5)).Build(), {kPit});
     art::BlobShadow({}, Vec2(2), {0, 0.03f, 4});
-    EXPECT_EQ(Render().drawCalls, 5);
+    // A phone's screen has pixels too small to show stairs; a window's are smoothed in one more pass.
+    for (const auto& [size, smoothed] : {std::pair{Vec2Int(540, 960), true}, {Vec2Int(1080, 1920), false}}) {
+        SCOPED_TRACE(fmt::format("{} × {}", size.x, size.y));
+        Screen::SetSize(size);
+        EXPECT_EQ(Render().drawCalls, smoothed ? 6 : 5);
 
-    EXPECT_LT(Difference(AtPoint({0, 0, 0}), kGrass), 0.02f);
-    EXPECT_LT(Difference(AtPoint({0, 0, -4}), kPit), 0.02f);
-    EXPECT_LT(Difference(AtPoint({2, 0, -4}), kGrass), 0.02f);
-    EXPECT_LT(AtPoint({0, 0, 4}).g, kGrass.g - 0.1f);
-    EXPECT_LT(Difference(AtPoint({-2, 2, 0}), kBall), 0.1f);
-    EXPECT_LT(AtPoint({-1.1f, 0.9f, -0.1f}).r, 0.8f) << "the side away from the sun";
-    const Vec2 middle = camera->WorldToScreen({-2, 1, 0});
-    const auto isBlend = [](Color color) { return color.g > 0.4f && color.g < 0.7f && color.b < 0.35f; };
-    EXPECT_GT(CountIn(Rect{middle, middle}.Grown(90), isBlend), 50) << "the ball's edge";
+        EXPECT_LT(Difference(AtPoint({0, 0, 0}), kGrass), 0.02f);
+        EXPECT_LT(Difference(AtPoint({0, 0, -4}), kPit), 0.02f);
+        EXPECT_LT(Difference(AtPoint({2, 0, -4}), kGrass), 0.02f);
+        EXPECT_LT(AtPoint({0, 0, 4}).g, kGrass.g - 0.1f);
+        EXPECT_LT(Difference(AtPoint({-2, 2, 0}), kBall), 0.1f);
+        EXPECT_LT(AtPoint({-1.1f, 0.9f, -0.1f}).r, 0.8f) << "the side away from the sun";
+        if (!smoothed) continue;
+        const Vec2 middle = camera->WorldToScreen({-2, 1, 0});
+        const auto isBlend = [](Color color) { return color.g > 0.4f && color.g < 0.7f && color.b < 0.35f; };
+        EXPECT_GT(CountIn(Rect{middle, middle}.Grown(90), isBlend), 50) << "the ball's edge";
+    }
 }
 
 TEST_F(RenderTest, APopupDimsTheWorldAndShowsItsCardIconAndOutlinedText) {
@@ -70,7 +76,7 @@ TEST_F(RenderTest, APopupDimsTheWorldAndShowsItsCardIconAndOutlinedText) {
     const ui::Node button = kit::Button(popup.footer, "Continue <sprite=coin> 600", kit::Green);
     popup.root->SetActive(true);
     Wait(1);
-    EXPECT_LE(Render().drawCalls, 2);
+    EXPECT_LE(Render().drawCalls, 3) << "the ground, its smoothing and the interface";
 
     const Rect card = ui::Canvas::ScreenRect(popup.body);
     const Color heart = At(ui::Canvas::ScreenRect(icon).Center());

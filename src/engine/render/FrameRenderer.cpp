@@ -27,7 +27,7 @@ bool CoversScreen(const ui::Element& element) {
 FrameStats FrameRenderer::Draw() {
     stats_ = {};
     const Vec2Int size = Screen::Size();
-    if (!picture_ || picture_->Size() != size) picture_.emplace(size, 0);
+    if (!picture_ || picture_->Size() != size) picture_.emplace(size, gl::Surface::Depth::Buffered);
     painter_.Begin(*picture_);
 
     const std::vector<ui::Element> elements = ui::CollectElements();

@@ -14,8 +14,9 @@ void FloatAttribute(unsigned location, int count, size_t stride, size_t offset, 
 /// A picture to draw into.
 class Surface {
 public:
-    /// With samples it has a depth buffer and must be resolved; without, it can be read as a texture.
-    Surface(Vec2Int size, int samples);
+    /// It can be read as a texture; one with depth has a depth buffer too, for drawing meshes.
+    enum class Depth : bool { None, Buffered };
+    explicit Surface(Vec2Int size, Depth depth = Depth::None);
     ~Surface();
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
@@ -24,15 +25,13 @@ public:
     unsigned Texture() const { return texture_; }
     /// For drawing and reading, all of it.
     void Bind() const;
-    /// Copies the bottom left `size` pixels, averaging their samples.
-    void ResolveInto(const Surface& target, Vec2Int size) const;
     Bitmap Read() const;
 
 private:
     Vec2Int size_;
     unsigned framebuffer_ = 0;
     unsigned texture_ = 0;
-    std::array<unsigned, 2> renderbuffers_{};
+    unsigned depthbuffer_ = 0;
 };
 
 }  // namespace engine::gl

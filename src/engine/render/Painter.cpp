@@ -219,7 +219,8 @@ void Painter::DrawModels(const ui::ModelView& view, const Rect& rect) {
     const Quat rotation = LookRotation(view.lookAt - view.eye);
     WorldBatch batch(Perspective(view.eye, rotation, halfExtent, kModelNearPlane, kModelFarPlane), ToPixels(rect));
     batch.Collect(*view.stage);
-    if (!modelPicture_ || modelPicture_->Size() != target_->Size()) modelPicture_.emplace(target_->Size(), 0);
+    if (!modelPicture_ || modelPicture_->Size() != target_->Size())
+        modelPicture_.emplace(target_->Size(), gl::Surface::Depth::Buffered);
     world_.Draw(batch, view.eye, kClear, *modelPicture_, size);
 
     // Half a pixel in from the sides, beyond which lies an earlier picture.

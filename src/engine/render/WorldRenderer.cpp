@@ -5,9 +5,12 @@
 namespace engine {
 namespace {
 
-constexpr int kSamples = 4;
-
 using Instance = WorldBatch::Instance;
+
+/// From this many rows a picture fills a phone's screen, whose pixels are too small to show the stairs along an
+/// edge: seen from where a hand holds it, four of them make one pixel of a picture with half the rows and columns,
+/// like the four samples that smooth that one. Smaller pictures are drawn once and then smoothed.
+constexpr int kSmallPixelRows = 1600;
 
 void PointAtInstances(size_t first) {
     const size_t base = first * sizeof(Instance);
@@ -19,15 +22,23 @@ void PointAtInstances(size_t first) {
 
 }  // namespace
 
-WorldRenderer::WorldRenderer(FrameStats& stats)
-    : stats_(stats), glossyProgram_(gl::LoadProgram("mesh", "#define GLOSSY")), matteProgram_(gl::LoadProgram("mesh")) {
+WorldRenderer::Programs::Programs()
+    : glossy(gl::LoadProgram("mesh", "#define GLOSSY")),
+      matte(gl::LoadProgram("mesh")),
+      smoothing(gl::LoadProgram("smooth")) {}
+
+WorldRenderer::WorldRenderer(FrameStats& stats) : stats_(stats) {
     glGenBuffers(1, &instanceBuffer_);
+    glGenVertexArrays(1, &noVertices_);
 }
 
 void WorldRenderer::Draw(const WorldBatch& batch, Vec3 eye, Color background, const gl::Surface& target, Vec2Int size) {
     ForgetDeadMeshes();
-    if (!multisampled_ || multisampled_->Size() != target.Size()) multisampled_.emplace(target.Size(), kSamples);
-    multisampled_->Bind();
+    if (!programs_) programs_.emplace();
+    const bool smooths = target.Size().y < kSmallPixelRows;
+    if (smooths && (!drawn_ || drawn_->Size() != target.Size()))
+        drawn_.emplace(target.Size(), gl::Surface::Depth::Buffered);
+    (smooths ? *drawn_ : target).Bind();
     glViewport(0, 0, size.x, size.y);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -63,13 +74,26 @@ void WorldRenderer::Draw(const WorldBatch& batch, Vec3 eye, Color background, co
     glDepthMask(true);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    multisampled_->ResolveInto(target, size);
+    if (smooths) SmoothInto(target, size);
+}
+
+void WorldRenderer::SmoothInto(const gl::Surface& target, Vec2Int size) const {
+    target.Bind();
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_BLEND);
+    glUseProgram(programs_->smoothing);
+    glBindTexture(GL_TEXTURE_2D, drawn_->Texture());
+    glBindVertexArray(noVertices_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    ++stats_.triangles;
 }
 
 void WorldRenderer::UseSurface(Surface surface, const Mat4& viewProjection, Vec3 eye) const {
     const bool blends = surface == Surface::Decal || surface == Surface::Glass;
     const bool paints = surface != Surface::Hole;
-    const unsigned program = surface == Surface::Solid || surface == Surface::Glass ? glossyProgram_ : matteProgram_;
+    const unsigned program =
+        surface == Surface::Solid || surface == Surface::Glass ? programs_->glossy : programs_->matte;
     glUseProgram(program);
     glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     glUniform3fv(glGetUniformLocation(program, "eye"), 1, &eye[0]);

@@ -6,12 +6,14 @@
 
 namespace engine {
 
-/// Draws batches of meshes, with smooth edges.
+/// Draws batches of meshes with one sample a pixel, and smooths their edges in a pass over the picture where its
+/// pixels are large enough to show stairs: on a processor that draws, four samples a pixel cost more than the rest of
+/// the frame.
 class WorldRenderer {
 public:
     explicit WorldRenderer(FrameStats& stats);
 
-    /// Fills the bottom left `size` pixels of `target`, as seen from `eye`.
+    /// Fills the bottom left `size` pixels of `target`, which has a depth buffer, as seen from `eye`.
     void Draw(const WorldBatch& batch, Vec3 eye, Color background, const gl::Surface& target, Vec2Int size);
 
 private:
@@ -21,15 +23,22 @@ private:
         std::array<unsigned, 2> buffers{};
     };
 
+    /// Built at the first frame that shows the world: a start behind the splash screen does without them.
+    struct Programs {
+        Programs();
+        unsigned glossy, matte, smoothing;
+    };
+
     void UseSurface(Surface surface, const Mat4& viewProjection, Vec3 eye) const;
     void BindMesh(const MeshPtr& mesh);
     void ForgetDeadMeshes();
+    void SmoothInto(const gl::Surface& target, Vec2Int size) const;
 
     FrameStats& stats_;
-    unsigned glossyProgram_;
-    unsigned matteProgram_;
+    std::optional<Programs> programs_;
     unsigned instanceBuffer_ = 0;
-    std::optional<gl::Surface> multisampled_;
+    unsigned noVertices_ = 0;
+    std::optional<gl::Surface> drawn_;
     std::unordered_map<const Mesh*, Uploaded> meshes_;
     std::vector<WorldBatch::Instance> instances_;
 };
