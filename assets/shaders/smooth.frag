@@ -1,6 +1,6 @@
 // Smooths the stairs along the edges of a picture drawn with one sample a pixel. Where the brightness of a pixel and
 // its four neighbours spans enough, it looks for the edge's direction in the diagonal neighbours and averages the
-// picture along that direction, up to eight pixels either way for edges that are nearly level or upright. An average
+// picture along that direction, up to four pixels either way for edges that are nearly level or upright. An average
 // that strays beyond the neighbours' brightness has crossed another edge, and the shorter one is taken.
 uniform sampler2D picture;
 

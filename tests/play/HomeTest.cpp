@@ -392,6 +392,34 @@ TEST_F(HomeTest, TheCoinsClaimedPopupNamesTheAmountAndClosesOnItsClaim) {
     EXPECT_TRUE(CanTap("PlayButton"));
 }
 
+TEST_F(HomeTest, EverySideButtonOfASaturdayWithEveryEventFitsAboveTheNavbarAndTakesTaps) {
+    ShippedConfig();
+    for (const Vec2Int size : {Vec2Int(540, 960), Vec2Int(540, 1260)}) {
+        SCOPED_TRACE(fmt::format("{} × {}", size.x, size.y));
+        options.size = size;
+        OpenHome(30);
+        Wait(1);
+        const Rect navbar = ui::FindVisible("Navbar").value();
+        const std::vector<ui::SeenButton> reachable = ui::ReachableButtons();
+        int shown = 0;
+        for (const Ref<Object>& column :
+             {Service<LaunchpadMediator>()->leftButtons, Service<LaunchpadMediator>()->rightButtons}) {
+            for (const Ref<Object>& button : column->Children()) {
+                if (!button->IsActive()) continue;
+                ++shown;
+                const Rect rect = ui::Canvas::ScreenRect(button);
+                EXPECT_LE(rect.max.y, navbar.min.y) << button->Name() << " runs behind the navbar" << Screen();
+                EXPECT_GE(rect.min.y, 0) << button->Name();
+                EXPECT_TRUE(std::ranges::any_of(
+                    reachable, [&](const ui::SeenButton& seen) { return rect.Contains(seen.rect.Center()); }))
+                    << button->Name() << " takes no tap" << Screen();
+            }
+        }
+        EXPECT_GE(shown, 10) << "the events and offers of a Saturday";
+        ShutDown();
+    }
+}
+
 TEST_F(HomeTest, TheHomeScreenStaysWithinItsDrawingBudget) {
     ShippedConfig();
     options.size = {540, 1260};

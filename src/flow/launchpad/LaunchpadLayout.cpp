@@ -89,6 +89,7 @@ ui::Node BuildButtonColumn(ui::Node parent, std::string name, Vec2 corner, float
     const auto controller = column.Add<LaunchPadButtonController>();
     controller->yWithQuestBar = -460;
     controller->yWithoutQuestBar = -375;
+    controller->bottomClearance = kNavbarHeight + 30;
     return column.At(x, controller->yWithoutQuestBar);
 }
 
