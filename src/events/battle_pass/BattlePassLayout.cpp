@@ -53,6 +53,8 @@ const std::vector<SeasonLook>& SeasonLooks() {
 constexpr kit::Swatch kPremiumGold{Color::Hex(0xFFE066), Color::Hex(0xFFB21F), Color::Hex(0x9A5A06)};
 constexpr float kRowHeight = 300;
 constexpr float kCellWidth = 390;
+/// Half the widest plate of a tier's number: its gold ring.
+constexpr float kPlateReach = 84;
 constexpr float kHeaderHeight = 430;
 
 /// One group of objects for every season, of which the switch shows the season's own; the default's stands at first.
@@ -119,9 +121,13 @@ Ref<BattlePassRowView> BuildRow(ui::Node list) {
 
     const ui::Node spine = row.Child("Spine").Size(70, kRowHeight);
     kit::Box(spine, "Track", kit::Flat(kit::kNavy.WithAlpha(0.4f), 20)).Size(44, kRowHeight);
-    view->tierFill = kit::Box(spine, "Fill", kit::Flat(kit::Green.top, 20)).Size(44, kRowHeight).Pivot({0.5f, 1});
+    // Down to the edge of the next tier's plate: the list draws its rows in any order, and a fill that went on
+    // would cover the next number whenever that row came first.
+    view->tierFill =
+        kit::Box(spine, "Fill", kit::Flat(kit::Green.top, 20)).Size(44, kRowHeight - kPlateReach).Pivot({0.5f, 1});
     const ui::Node plate = spine.Child("Plate").Size(150, 150);
-    view->borderFill = kit::Box(plate, "Next", kit::Flat(kit::kGold, 75)).Size(168, 168).Hidden();
+    view->borderFill =
+        kit::Box(plate, "Next", kit::Flat(kit::kGold, 75)).Size(2 * kPlateReach, 2 * kPlateReach).Hidden();
     view->numberBackground = kit::Box(plate, "Number", kit::Chunky(kit::Cream, 70, 10)).Size(140, 140);
     view->filledNumber = kit::Green.top;
     view->emptyNumber = kWhite;
