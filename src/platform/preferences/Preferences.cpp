@@ -71,6 +71,7 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Commit() {
+    lastStored_.clear();
     if (changedKeys_.empty()) return true;
     try {
         file_->Store(changedKeys_, values_);
@@ -79,7 +80,7 @@ bool Preferences::Commit() {
         return false;
     }
     if (std::exchange(failing_, false)) Log::Info("The game is being saved again.");
-    changedKeys_.clear();
+    lastStored_ = std::exchange(changedKeys_, {});
     return true;
 }
 

@@ -24,6 +24,10 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     std::optional<Value> Get(std::string_view key) const;
     bool HasKey(std::string_view key) const { return values_.contains(key); }
+    /// Every value held, by its key.
+    const Values& All() const { return values_; }
+    /// The keys whose changes the last call of `Commit` stored; none after a failure.
+    const std::set<std::string>& LastStored() const { return lastStored_; }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -39,6 +43,7 @@ private:
     std::unique_ptr<PreferenceFile> file_;
     Values values_;
     std::set<std::string> changedKeys_;
+    std::set<std::string> lastStored_;
     bool failing_ = false;
 };
 
