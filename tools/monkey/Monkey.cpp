@@ -281,9 +281,10 @@ void Monkey::RunServer() {
 }
 
 void Monkey::CheckEventBooks() {
-    // Only what the frame stored can differ from the last frame's records.
+    // Only what the frame stored can differ from the last frame's records; some of it may have been stored before the
+    // frame's end.
     std::map<std::string, std::pair<const Json*, Json>, std::less<>> changed;
-    for (const std::string& key : Device::Current().Prefs().LastStored()) {
+    for (const std::string& key : Device::Current().Prefs().TakeStoredKeys()) {
         if (!IsEventRecord(key)) continue;
         const auto before = records_.find(key);
         const Json now = driver_.Get(key);
@@ -364,6 +365,7 @@ void Monkey::Boot(bool first) {
         if (level > 1) options.preferences["LEVEL"] = level;
     }
     driver_.Boot(options);
+    Device::Current().Prefs().TakeStoredKeys();
     records_ = EventRecords();
     storedCoins_ = IntOf(driver_.Get(kCoinsKey), 0);
     events_.clear();

@@ -71,7 +71,6 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Commit() {
-    lastStored_.clear();
     if (changedKeys_.empty()) return true;
     try {
         file_->Store(changedKeys_, values_);
@@ -80,7 +79,8 @@ bool Preferences::Commit() {
         return false;
     }
     if (std::exchange(failing_, false)) Log::Info("The game is being saved again.");
-    lastStored_ = std::exchange(changedKeys_, {});
+    storedKeys_.merge(changedKeys_);
+    changedKeys_.clear();
     return true;
 }
 

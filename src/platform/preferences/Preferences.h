@@ -26,8 +26,9 @@ public:
     bool HasKey(std::string_view key) const { return values_.contains(key); }
     /// Every value held, by its key.
     const Values& All() const { return values_; }
-    /// The keys whose changes the last call of `Commit` stored; none after a failure.
-    const std::set<std::string>& LastStored() const { return lastStored_; }
+    /// The keys whose changes `Commit` has stored since the last call of this, for a watcher that compares what each
+    /// frame stored.
+    std::set<std::string> TakeStoredKeys() { return std::exchange(storedKeys_, {}); }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -43,7 +44,7 @@ private:
     std::unique_ptr<PreferenceFile> file_;
     Values values_;
     std::set<std::string> changedKeys_;
-    std::set<std::string> lastStored_;
+    std::set<std::string> storedKeys_;
     bool failing_ = false;
 };
 
