@@ -169,6 +169,15 @@ std::string LayoutOf(const Json& board) {
     return layout + board["bench"].Dump() + board["buses"].Dump();
 }
 
+/// A passenger of that colour can go somewhere: to a waiting place, or into a bus at the stop with a seat for it.
+/// With every place taken, a tap on anybody else rightly sends nobody.
+bool HasPlaceFor(const Json& board, int color) {
+    if (std::ranges::any_of(board["bench"].AsArray(), [](const Json& place) { return place.IsNull(); })) return true;
+    return std::ranges::any_of(board["buses"].AsArray(), [&](const Json& bus) {
+        return bus["atStop"].AsBool() && bus["color"].AsInt() == color && bus["taken"].AsInt() < bus["seats"].AsInt();
+    });
+}
+
 bool HasButton(const std::vector<ui::SeenButton>& buttons, std::string_view name) {
     return std::ranges::any_of(buttons, [&](const ui::SeenButton& button) { return button.name == name; });
 }
@@ -452,7 +461,8 @@ bool Monkey::TapSomePassenger(const Json& board) {
         return seen["x"].AsInt() == cell->x && seen["y"].AsInt() == cell->y;
     });
     const bool isFair = atRest["state"].AsString() == "playing" && standing != atRest["cells"].AsArray().end() &&
-                        (*standing)["free"].AsBool() && !(*standing)["covered"].AsBool();
+                        (*standing)["free"].AsBool() && !(*standing)["covered"].AsBool() &&
+                        HasPlaceFor(atRest, (*standing)["color"].AsInt());
     driver_.TapCell(cell->x, cell->y);
     if (!isFair) return true;
     Checked(Invariant::BoardTakesTaps);
@@ -466,8 +476,10 @@ bool Monkey::TapSomePassenger(const Json& board) {
     if (!sent) {
         hasDeadBoard_ = true;
         Found(Invariant::BoardTakesTaps,
-              fmt::format("at level {}, action {}: a tap on the free passenger at ({}, {}) sent nobody within {} s",
-                          atRest["level"].AsInt(), report_.actions, cell->x, cell->y, kSecondsToSend));
+              fmt::format("at level {}, action {}: a tap on the free passenger of colour {} at ({}, {}) sent nobody "
+                          "within {} s, with the waiting places {} and the buses {}",
+                          atRest["level"].AsInt(), report_.actions, (*standing)["color"].AsInt(), cell->x, cell->y,
+                          kSecondsToSend, atRest["bench"].Dump(), atRest["buses"].Dump()));
     }
     return true;
 }

@@ -24,7 +24,8 @@ public:
         RewardStored,
         /// A product that may be bought only so often is not offered once it has been.
         NotSoldTwice,
-        /// On a playing board that no popup covers, a tap on a free passenger sends someone within a second.
+        /// On a playing board that no popup covers, a tap on a free passenger who has somewhere to go (a free waiting
+        /// place, or a seat in the bus at the stop of their colour) sends someone within a second.
         BoardTakesTaps,
         /// A countdown at zero is followed within two seconds by a loss or a continue offer.
         ClockEndsLevel,
