@@ -95,6 +95,11 @@ int main(int argc, char** argv) {
     app.add_flag("--every-event", everyEvent,
                  "Every live event and offer on: the shipped remote values, unless --config names others, and a first "
                  "start at a level that they all reach, unless --levels names others");
+    double hours = 0;
+    app.add_option("--hours-on", hours,
+                   "Starts the clock this many hours after noon UTC of the Saturday on which every live event runs; "
+                   "32 starts it on the Sunday evening, a few hours before the weekly editions close")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--social-server", options.socialServer,
                  "Runs the social server beside the game, its data in DATA-social, or in seed-N-social with --runs");
     app.add_option("--server-kills", options.serverKills,
@@ -123,6 +128,7 @@ int main(int argc, char** argv) {
         if (everyEvent && app.count("--config") == 0) options.remote = ShippedRemote();
         if (everyEvent && app.count("--levels") == 0) options.startLevels = {kEveryEventLevel};
         if (options.serverKills > 0) options.socialServer = true;
+        options.start = EveryEventDay().AddHours(hours);
         for (const std::string& name : unchecked) options.unchecked.insert(invariants.at(name));
         if (app.count("--runs") == 0) {
             if (!RunSeed(options)) throw std::runtime_error("the monkey found faults");

@@ -229,7 +229,7 @@ int Monkey::Report::FaultsOf(Invariant invariant) const {
     return int(std::ranges::count(faults, invariant, &Fault::invariant));
 }
 
-Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_.seed), clock_(EveryEventDay()) {}
+Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_.seed), clock_(options_.start) {}
 
 Monkey::Report Monkey::Run() {
     if (options_.socialServer) {
@@ -687,11 +687,12 @@ void Monkey::CheckForSoftLock() {
     const Json board = driver_.Board();
     const auto& cells = board["cells"].AsArray();
     Found(Invariant::WayBack,
-          fmt::format(
-              "no taps led back to a board that takes a move, after action {}, from {}; the board is {}, {}, "
-              "with {} of {} passengers free",
-              report_.actions, ScreenSummary(), board["state"].AsString(), board["quiet"].AsBool() ? "quiet" : "busy",
-              std::ranges::count_if(cells, [](const Json& cell) { return cell["free"].AsBool(); }), cells.size()));
+          fmt::format("no taps led back to a board that takes a move, after action {}, from {}; the board is {}, {}, "
+                      "with {} of {} passengers free, the waiting places {} and the buses {}",
+                      report_.actions, ScreenSummary(), board["state"].AsString(),
+                      board["quiet"].AsBool() ? "quiet" : "busy",
+                      std::ranges::count_if(cells, [](const Json& cell) { return cell["free"].AsBool(); }),
+                      cells.size(), board["bench"].Dump(), board["buses"].Dump()));
     Resume();
 }
 

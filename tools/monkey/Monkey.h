@@ -6,6 +6,7 @@
 #include <random>
 
 #include "drive/Driver.h"
+#include "drive/EveryEvent.h"
 #include "drive/Program.h"
 
 namespace game {
@@ -54,6 +55,8 @@ public:
         std::vector<int> startLevels = {1};
         std::filesystem::path dataFolder;
         TextTable remote;
+        /// Where the game's clock starts, in UTC; it runs on across kills.
+        DateTime start = EveryEventDay();
         /// Runs the real social server beside the game, with its data in a folder of its own: `dataFolder` with
         /// "-social" after it.
         bool socialServer = false;
@@ -140,7 +143,6 @@ private:
     int serverUpAt_ = -1;
     Driver driver_;
     std::mt19937_64 random_;
-    /// On the day when every live event runs.
     DateTime clock_;
     int knownErrors_ = 0;
     Seen last_;
