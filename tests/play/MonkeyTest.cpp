@@ -2,6 +2,8 @@
 #include "aids/countdown/LevelTimerView.h"
 #include "board/gameplay/GameplayManager.h"
 #include "core/registry/ServiceLocator.h"
+#include "drive/EveryEvent.h"
+#include "events/lifecycle/EventRewardGrant.h"
 #include "monkey/Monkey.h"
 #include "platform/Device.h"
 #include "support/TempFolder.h"
@@ -18,23 +20,37 @@ std::vector<std::string> WhatOf(const std::vector<Monkey::Fault>& faults) {
 }
 
 // A short run of the player, with the game killed now and then: no invariant may break, and the ones that apply to
-// any play (a win, a move on a board at rest, a kill) must have been checked.
+// any play (a win, a move on a board at rest, a kill) must have been checked. The last plays with every live event on,
+// beside the real social server, which crashes now and then too.
 TEST(Monkey, APlayerAndRandomKillsBreakNoInvariant) {
     const TempFolder folder;
-    for (const uint64_t seed : {1, 5}) {
+    for (const auto [seed, withServer] : {std::pair<uint64_t, bool>{1, false}, {5, false}, {2, true}}) {
         Monkey::Options options;
         options.seed = seed;
         options.actions = 1000;
         options.kills = 8;
         options.startLevels = {1, 5, 12};
         options.dataFolder = folder / std::to_string(seed);
+        if (withServer) {
+            options.remote = ShippedRemote();
+            options.startLevels = {kEveryEventLevel};
+            options.serverKills = 3;
+            options.socialServer = true;
+        }
         const Monkey::Report report = Monkey(options).Run();
         EXPECT_THAT(WhatOf(report.faults), testing::IsEmpty()) << "seed " << seed;
         EXPECT_EQ(report.kills, 8);
-        EXPECT_GT(report.levelsWon, 0) << "seed " << seed << ": the monkey never won a level";
+        EXPECT_EQ(report.checks.at(size_t(Invariant::EventsKeptAcrossKills)), 8) << "seed " << seed;
+        // With every event on, each start opens a chain of the events' windows that takes most of a short run.
+        if (!withServer) EXPECT_GT(report.levelsWon, 0) << "seed " << seed << ": the monkey never won a level";
         for (const Invariant invariant :
              {Invariant::NoErrors, Invariant::WayBack, Invariant::KeptAcrossKills, Invariant::BoardTakesTaps}) {
             EXPECT_GT(report.checks.at(size_t(invariant)), 0) << "seed " << seed << ": " << Monkey::NameOf(invariant);
+        }
+        if (withServer) {
+            EXPECT_EQ(report.serverKills, 3);
+            EXPECT_GE(report.serverRestarts, 2) << "a server killed late in the run may still be down at its end";
+            EXPECT_GT(report.checks.at(size_t(Invariant::PaidWithRecord)), 0) << "no event or offer paid anything";
         }
     }
 }
@@ -70,6 +86,21 @@ TEST(Monkey, EachInvariantFindsAPlantedFault) {
          }},
         // A gold level is lost as soon as it is stored.
         {Invariant::RewardStored, "{}", [] { Device::Current().Prefs().DeleteKey("GoldenLevels"); }},
+        // The wheel pays, and nothing records that it did.
+        {Invariant::PaidWithRecord, "{}",
+         [] { GrantReward(RewardData{.ID = "Coin", .Amount = 25}, grants::kWonderWheel); }},
+        // A debt of a closed edition is stored, then forgotten in a frame that pays nothing.
+        {Invariant::OwedIsPaid, "{}",
+         [turn = 0]() mutable {
+             constexpr std::string_view kOwed = "live_event_owed_WonderWheel";
+             if (++turn % 2 == 1) {
+                 Device::Current().Prefs().SetString(
+                     kOwed,
+                     R"({"Rewards": [{"Rewards": [{"ID": "Coin", "Amount": 40}, {"ID": "UndoBooster", "Amount": 2}]}]})");
+             } else {
+                 Device::Current().Prefs().DeleteKey(kOwed);
+             }
+         }},
     };
     const TempFolder folder;
     for (const Case& test : cases) {

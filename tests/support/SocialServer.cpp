@@ -1,12 +1,12 @@
 #include "support/SocialServer.h"
 
-#include <fstream>
-
 #include "platform/crypto/Signature.h"
 
 namespace game {
 
-SocialServer::SocialServer(int rivals, const Json& tournaments) : rivals_(rivals) {
+SocialServer::SocialServer(int rivals, const Json& tournaments)
+    : program_(folder_ / ".", {"--rivals", std::to_string(rivals)},
+               {"ALL_ABOARD_GAME_SECRET=" + std::string(kTestGameSecret)}) {
     if (!tournaments.is_null()) SetTournaments(tournaments);
     Start();
 }
@@ -18,32 +18,21 @@ void SocialServer::SetTournaments(const Json& tournaments) {
 SocialServer::~SocialServer() = default;
 
 void SocialServer::Start() {
-    const auto portFile = folder_ / "port";
-    std::filesystem::remove(portFile);
-    program_ = std::make_unique<BackgroundProgram>(
-        std::vector<std::string>{BuiltProgram("social-server"), "--data", folder_ / "data", "--port",
-                                 std::to_string(port_), "--port-file", portFile, "--rivals", std::to_string(rivals_)},
-        std::vector<std::string>{"ALL_ABOARD_GAME_SECRET=" + std::string(kTestGameSecret)});
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::filesystem::exists(portFile)) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the social server did not start");
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    std::ifstream(portFile) >> port_;
+    program_.Start();
 }
 
 bool SocialServer::Stop() {
-    return program_->Stop() == 0;
+    return program_.Stop();
 }
 
 void SocialServer::Kill() {
-    program_->Kill();
+    program_.Kill();
 }
 
 SocialServer::Answer SocialServer::Post(const std::string& path, const Json& body, const std::string& token,
                                         std::string_view secret) const {
     const std::string text = body.is_string() ? body.get<std::string>() : body.dump();
-    httplib::Client client("127.0.0.1", port_);
+    httplib::Client client("127.0.0.1", program_.Port());
     httplib::Headers headers = {{std::string(platform::kSignatureHeader), platform::SignBody(secret, text)}};
     if (!token.empty()) headers.emplace("X-Player-Token", token);
     const auto result = client.Post(path, headers, text, "application/json");

@@ -26,7 +26,7 @@ public:
     explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr);
     ~SocialServer();
 
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string Url() const { return program_.Url(); }
     /// Writes the tournament plan that the next start reads: a later plan can end an edition that has been played.
     void SetTournaments(const Json& tournaments);
     /// Starts it; again on the same port after a stop.
@@ -44,9 +44,7 @@ public:
 
 private:
     TempFolder folder_;
-    int rivals_;
-    int port_ = 0;
-    std::unique_ptr<BackgroundProgram> program_;
+    SocialServerProgram program_;
 };
 
 /// Unix seconds now.

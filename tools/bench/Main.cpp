@@ -15,6 +15,7 @@
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
 #include "board/progression/LevelLoader.h"
 #include "core/registry/ServiceLocator.h"
+#include "drive/EveryEvent.h"
 #include "engine/assets/Assets.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/leaderboard/LeaderboardPage.h"
@@ -25,8 +26,6 @@ namespace {
 constexpr int kCrowdedLevel = 3;
 /// A player who has seen the home screen's steps and the shop's tab.
 constexpr int kHomeLevel = 12;
-/// A player whom every live event of the shipped remote values has reached.
-constexpr int kEventsLevel = 30;
 
 void Row(std::string_view what, double value, double budget, std::string_view unit = "", std::string_view note = "") {
     const int digits = value == std::floor(value) ? 0 : 2;
@@ -304,7 +303,7 @@ void MeasureStarts() {
     MeasureStart("Start to the first frame of level 1's board, against a bare start", 4, 1, {},
                  [] { return Service<GameplayManager>()->level != nullptr; });
     MeasureStart("Start to the first frame of the home screen with every live event on, against a bare start", 2,
-                 kEventsLevel, {.everyEvent = true}, [] { return ui::FindVisible("PlayButton").has_value(); });
+                 kEveryEventLevel, {.everyEvent = true}, [] { return ui::FindVisible("PlayButton").has_value(); });
 }
 
 void MeasureBuilding(const View& view) {
@@ -460,9 +459,9 @@ int main(int argc, char** argv) {
     if (wants("frames")) {
         for (const View& view :
              {shipped, tall, View{"Home map", kHomeLevel, {}, &OpenHome},
-              View{"Home map with every live event", kEventsLevel, {.everyEvent = true}, &OpenEventsHome},
-              View{"Pass screen", kEventsLevel, {.everyEvent = true}, &OpenPass},
-              View{"Wonder wheel, spinning", kEventsLevel, {.everyEvent = true}, &OpenWheel, {}, &SpinWheel},
+              View{"Home map with every live event", game::kEveryEventLevel, {.everyEvent = true}, &OpenEventsHome},
+              View{"Pass screen", game::kEveryEventLevel, {.everyEvent = true}, &OpenPass},
+              View{"Wonder wheel, spinning", game::kEveryEventLevel, {.everyEvent = true}, &OpenWheel, {}, &SpinWheel},
               View{"Shop", kHomeLevel, {}, &OpenShop},
               View{"Players board of 1000 rows, scrolling", kHomeLevel, {}, &OpenLongBoard}, crowded, obstacles,
               special}) {

@@ -6,7 +6,7 @@
 
 #include "board/level/LevelFile.h"
 #include "board/stage/StagePlan.h"
-#include "engine/assets/Assets.h"
+#include "drive/EveryEvent.h"
 
 namespace game::bench {
 namespace {
@@ -88,10 +88,10 @@ Session::Session(int level, bool render, const Setup& setup)
     const BoardKind board = setup.board;
     Options options{.render = render};
     options.size = setup.size;
-    if (setup.everyEvent) options.clock = {.start = DateTime(2026, 12, 26, 12), .utcOffset = TimeSpan::Zero()};
+    if (setup.everyEvent) options.clock = {.start = EveryEventDay(), .utcOffset = TimeSpan::Zero()};
     options.dataFolder = folder_ / "data";
     options.levelsFolder = folder_;
-    options.remote = LoadTextTable(Assets::Path("config/remote.json"));
+    options.remote = ShippedRemote();
     options.preferences["LEVEL"] = level;
     // Level N up to 7 is file N.
     if (board != BoardKind::AsShipped) {

@@ -47,6 +47,7 @@ void Driver::Step(int frames) {
     const Action draw = options_.render ? Action([this] { Draw(); }) : Action();
     for (int i = 0; i < frames; ++i) {
         game_->Frame(1.0 / options_.fps, draw);
+        if (options_.afterFrame) options_.afterFrame();
         // A game that quits itself ends here; the driver can boot another.
         if (game_->HasQuit()) return End(false);
     }

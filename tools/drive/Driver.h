@@ -14,6 +14,8 @@ public:
         int fps = 60;
         /// Draws every frame; otherwise only `Shot` draws.
         bool render = false;
+        /// Called after each frame that the driver steps, once the frame has stored what it changed.
+        std::function<void()> afterFrame;
     };
 
     struct Statistics {

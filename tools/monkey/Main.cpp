@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "drive/EveryEvent.h"
 #include "monkey/Monkey.h"
 
 namespace game {
@@ -15,8 +16,11 @@ namespace {
 /// The whole report as one block of text, so that runs side by side do not mix their lines.
 std::string Describe(const Monkey::Report& report, uint64_t seed) {
     std::string text = fmt::format(
-        "seed {}: {} actions, {} kills, {} levels won, {} lost, {} soft-lock checks, {} faults\n", seed, report.actions,
-        report.kills, report.levelsWon, report.levelsLost, report.softLockChecks, report.faults.size());
+        "seed {}: {} actions, {} kills, {} server kills, {} server restarts, {} levels won, {} lost, {} soft-lock "
+        "checks, "
+        "{} faults\n",
+        seed, report.actions, report.kills, report.serverKills, report.serverRestarts, report.levelsWon,
+        report.levelsLost, report.softLockChecks, report.faults.size());
     for (int i = 0; i < Monkey::kInvariantCount; ++i) {
         const auto invariant = Monkey::Invariant(i);
         text += fmt::format("seed {}: {} checked {} times, {} faults\n", seed, Monkey::NameOf(invariant),
@@ -87,6 +91,21 @@ int main(int argc, char** argv) {
     app.add_option("--kills", options.kills, "Kills at random frames, each followed by a start, in each run")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--levels", options.startLevels, "Levels that the first start may begin at")->delimiter(',');
+    bool everyEvent = false;
+    app.add_flag("--every-event", everyEvent,
+                 "Every live event and offer on: the shipped remote values, unless --config names others, and a first "
+                 "start at a level that they all reach, unless --levels names others");
+    double hours = 0;
+    app.add_option("--hours-on", hours,
+                   "Starts the clock this many hours after noon UTC of the Saturday on which every live event runs; "
+                   "32 starts it on the Sunday evening, a few hours before the weekly editions close")
+        ->check(CLI::NonNegativeNumber);
+    app.add_flag("--social-server", options.socialServer,
+                 "Runs the social server beside the game, its data in DATA-social, or in seed-N-social with --runs");
+    app.add_option("--server-kills", options.serverKills,
+                   "Kills of the social server at random moments, each followed by a start some actions later, in "
+                   "each run; implies --social-server")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--runs", runs,
                    "Runs with the seeds that follow --seed, each in a process of its own and in a folder "
                    "seed-N of --data")
@@ -106,6 +125,10 @@ int main(int argc, char** argv) {
 
     return RunProgram(app, argc, argv, [&] {
         if (app.count("--config") > 0) options.remote = LoadTextTable(config);
+        if (everyEvent && app.count("--config") == 0) options.remote = ShippedRemote();
+        if (everyEvent && app.count("--levels") == 0) options.startLevels = {kEveryEventLevel};
+        if (options.serverKills > 0) options.socialServer = true;
+        options.start = EveryEventDay().AddHours(hours);
         for (const std::string& name : unchecked) options.unchecked.insert(invariants.at(name));
         if (app.count("--runs") == 0) {
             if (!RunSeed(options)) throw std::runtime_error("the monkey found faults");

@@ -1,6 +1,7 @@
 #include "monkey/Monkey.h"
 
 #include "core/util/Text.h"
+#include "drive/EveryEvent.h"
 #include "engine/ui/Inspection.h"
 #include "platform/Device.h"
 #include "shop/skins/BusSkin.h"
@@ -69,6 +70,91 @@ constexpr std::string_view kSkinOfferBuyButton = "BuySkinButton";
 /// The level-completed popup's count of the coins won.
 constexpr std::string_view kWonCoins = "CoinCount";
 
+/// Actions that a killed social server stays down for, at most.
+constexpr int kServerDownActions = 40;
+
+/// What an event or an offer stores, by the beginnings of its keys, and the sources that its payments are booked
+/// under.
+struct EventBooks {
+    std::string_view name;
+    std::vector<std::string_view> keys;
+    std::vector<std::string_view> sources;
+};
+const EventBooks kEventBooks[] = {
+    {"battle pass",
+     {"BattlePass", "live_event_owed_BattlePass"},
+     {"battlepass_free", "battlepass_paid", "battle_pass"}},
+    {"win streak", {"win_streak_v2_", "WIN_STREAK", "WINSTREAK_", "live_event_owed_WinStreak"}, {"win_streak"}},
+    {"wonder wheel", {"current_wonder_wheel_", "wonder_wheel_", "live_event_owed_WonderWheel"}, {"wonder_wheel"}},
+    {"lucky slot", {"lucky_slot_", "live_event_owed_LuckySlot"}, {"lucky_slot"}},
+    {"quest",
+     {"current_dynamic_quest_", "dynamic_quest_", "live_event_owed_DynamicQuest"},
+     {"dynamic_quest", "dynamic"}},
+    {"task event", {"task_event_", "live_event_owed_TaskEvent"}, {"weekly_task"}},
+    {"shark chase", {"current_sharkchase_", "live_event_owed_SharkChase"}, {"shark_chase"}},
+    {"ladder offer", {"ladder_offer_", "live_event_owed_LadderOffer"}, {"ladder_offer_"}},
+    {"weekly league", {"weekly_leaderboard_", "OfflineScores_"}, {"weekly_leaderboard"}},
+    // Its boosters are booked under the battle pass's source.
+    {"end game", {"end_game_", "leaderboard_endgame_"}, {"end_game_leaderboard_reward", "battle_pass"}},
+};
+/// What a closed edition or a finished tournament owes until it is paid.
+constexpr std::string_view kDebtKeys[] = {"live_event_owed_", "weekly_leaderboard_pending_claim",
+                                          "end_game_pending_claim", "BattlePassOwedBonusBank"};
+/// The task event's finished week, with which what it owes may be left when the player chooses.
+constexpr std::string_view kFinishedTaskWeek = "task_event_finished_week";
+
+bool StartsWithAny(std::string_view text, std::span<const std::string_view> beginnings) {
+    return std::ranges::any_of(beginnings, [&](std::string_view start) { return text.starts_with(start); });
+}
+
+bool IsEventRecord(std::string_view key) {
+    return std::ranges::any_of(kEventBooks, [&](const EventBooks& books) { return StartsWithAny(key, books.keys); });
+}
+
+/// The stored records of every event and offer, as the last frame left them.
+std::map<std::string, Json, std::less<>> EventRecords() {
+    std::map<std::string, Json, std::less<>> records;
+    for (const auto& [key, value] : Device::Current().Prefs().All()) {
+        if (IsEventRecord(key)) records.emplace(key, std::visit([](const auto& held) { return Json(held); }, value));
+    }
+    return records;
+}
+
+/// The coins of the rewards in a record: each object of the ID "Coin" within it.
+int CoinsIn(const Json& record) {
+    if (record.IsArray()) {
+        int coins = 0;
+        for (const Json& element : record.AsArray()) coins += CoinsIn(element);
+        return coins;
+    }
+    if (!record.IsObject()) return 0;
+    if (record["ID"].IsString() && record["ID"].AsString() == "Coin" && record["Amount"].IsInteger())
+        return record["Amount"].AsInt();
+    int coins = 0;
+    for (const Json::Member& member : record.AsObject()) coins += CoinsIn(member.value);
+    return coins;
+}
+
+/// What a stored debt owes, in coins: a list of rewards as JSON text, or a bank of coins.
+int DebtOf(const Json& stored) {
+    if (!stored.IsString()) return stored.IsInteger() ? stored.AsInt() : 0;
+    if (stored.AsString().empty()) return 0;
+    try {
+        return CoinsIn(Json::Parse(stored.AsString()));
+    } catch (const JsonError&) {
+        // A damaged debt owes nothing that can be told.
+        return 0;
+    }
+}
+
+/// A stored value for a fault's line: long records cut short.
+std::string Shown(const Json* value) {
+    if (!value) return "nothing";
+    std::string text = value->Dump();
+    constexpr size_t kLongest = 160;
+    return text.size() > kLongest ? text.substr(0, kLongest) + "…" : text;
+}
+
 int IntOf(const Json& value, int fallback) {
     return value.IsNull() ? fallback : value.AsInt();
 }
@@ -81,6 +167,15 @@ std::string LayoutOf(const Json& board) {
                               cell["kind"].AsString());
     }
     return layout + board["bench"].Dump() + board["buses"].Dump();
+}
+
+/// A passenger of that colour can go somewhere: to a waiting place, or into a bus at the stop with a seat for it.
+/// With every place taken, a tap on anybody else rightly sends nobody.
+bool HasPlaceFor(const Json& board, int color) {
+    if (std::ranges::any_of(board["bench"].AsArray(), [](const Json& place) { return place.IsNull(); })) return true;
+    return std::ranges::any_of(board["buses"].AsArray(), [&](const Json& bus) {
+        return bus["atStop"].AsBool() && bus["color"].AsInt() == color && bus["taken"].AsInt() < bus["seats"].AsInt();
+    });
 }
 
 bool HasButton(const std::vector<ui::SeenButton>& buttons, std::string_view name) {
@@ -123,6 +218,9 @@ std::string_view Monkey::NameOf(Invariant invariant) {
         case Invariant::BoardTakesTaps: return "taps";
         case Invariant::ClockEndsLevel: return "clock";
         case Invariant::BoosterChangesBoard: return "boosters";
+        case Invariant::PaidWithRecord: return "paid-with-record";
+        case Invariant::OwedIsPaid: return "owed-paid";
+        case Invariant::EventsKeptAcrossKills: return "event-records";
     }
     return "?";
 }
@@ -131,9 +229,22 @@ int Monkey::Report::FaultsOf(Invariant invariant) const {
     return int(std::ranges::count(faults, invariant, &Fault::invariant));
 }
 
-Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_.seed) {}
+Monkey::Monkey(Options options) : options_(std::move(options)), random_(options_.seed), clock_(options_.start) {}
 
 Monkey::Report Monkey::Run() {
+    if (options_.socialServer) {
+        // The game and the server sign with the same secret; a run that was handed none makes one of its own.
+        constexpr const char* kSecret = "ALL_ABOARD_GAME_SECRET";
+        if (const char* secret = std::getenv(kSecret); !secret || !*secret) {
+            std::random_device device;
+            setenv(kSecret, fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device()).c_str(), 1);
+        }
+        std::filesystem::path game = options_.dataFolder;
+        if (!game.has_filename()) game = game.parent_path();
+        server_.emplace(game.string() + "-social");
+        server_->Start();
+        if (options_.serverKills > 0) nextServerKill_ = Below(options_.actions / options_.serverKills);
+    }
     Boot(true);
     const int killEvery = options_.kills > 0 ? options_.actions / (options_.kills + 1) : 0;
     int nextKill = options_.kills > 0 ? killEvery : -1;
@@ -148,6 +259,7 @@ Monkey::Report Monkey::Run() {
                                          report_.kills, report_.levelsWon, report_.levelsLost, report_.faults.size()));
             }
         }
+        if (server_) RunServer();
         if ((report_.actions >= nextKill || killSoon_) && report_.kills < options_.kills) {
             KillAndReboot();
             // A kill brought forward takes the place of the next one, so that the kills stay as many as asked.
@@ -157,7 +269,95 @@ Monkey::Report Monkey::Run() {
     }
     CheckForSoftLock();
     driver_.ShutDown();
+    if (server_) server_->Stop();
     return report_;
+}
+
+void Monkey::RunServer() {
+    if (!server_->IsRunning()) {
+        if (report_.actions < serverUpAt_) return;
+        server_->Start();
+        ++report_.serverRestarts;
+        return;
+    }
+    if (report_.serverKills >= options_.serverKills || report_.actions < nextServerKill_) return;
+    server_->Kill();
+    ++report_.serverKills;
+    serverUpAt_ = report_.actions + 1 + Below(kServerDownActions);
+    // One kill in each stretch of the run, at a random action within it.
+    const int every = options_.actions / options_.serverKills;
+    nextServerKill_ = std::max(serverUpAt_, report_.serverKills * every + Below(every));
+}
+
+void Monkey::CheckEventBooks() {
+    // Only what the frame stored can differ from the last frame's records; some of it may have been stored before the
+    // frame's end.
+    std::map<std::string, std::pair<const Json*, Json>, std::less<>> changed;
+    for (const std::string& key : Device::Current().Prefs().TakeStoredKeys()) {
+        if (!IsEventRecord(key)) continue;
+        const auto before = records_.find(key);
+        const Json now = driver_.Get(key);
+        const Json* was = before == records_.end() ? nullptr : &before->second;
+        if (was ? !(*was == now) : !now.IsNull()) changed.emplace(key, std::pair{was, now});
+    }
+    const int coins = IntOf(driver_.Get(kCoinsKey), 0);
+
+    Json::Array fresh = driver_.Events();
+    for (const Json& event : fresh) {
+        const Json& params = event["params"];
+        if (event["name"].AsString() != "transaction" || !params["amount"].IsInteger() || params["amount"].AsInt() <= 0)
+            continue;
+        const std::string& source = params["source"].AsString();
+        // A source that two events share is booked by either.
+        std::vector<std::string_view> payers;
+        bool recorded = false;
+        for (const EventBooks& books : kEventBooks) {
+            if (!StartsWithAny(source, books.sources)) continue;
+            payers.push_back(books.name);
+            recorded = recorded || std::ranges::any_of(changed, [&](const auto& entry) {
+                           return StartsWithAny(entry.first, books.keys);
+                       });
+        }
+        if (payers.empty()) continue;
+        Checked(Invariant::PaidWithRecord);
+        if (recorded) continue;
+        Found(Invariant::PaidWithRecord,
+              fmt::format("by action {}, a frame paid {} {} from \"{}\" and changed none of the records of the {}",
+                          report_.actions, params["amount"].AsInt(), params["type"].AsString(), source,
+                          fmt::join(payers, " or the ")));
+    }
+
+    int fallen = 0;
+    std::string fell;
+    for (const auto& [key, values] : changed) {
+        if (!StartsWithAny(key, kDebtKeys)) continue;
+        const int before = values.first ? DebtOf(*values.first) : 0, after = DebtOf(values.second);
+        if (after >= before) continue;
+        // What the task event's finished week owes goes with it when the player leaves that week.
+        const auto week = changed.find(kFinishedTaskWeek);
+        if (key.find("TaskEvent") != std::string::npos && week != changed.end() &&
+            (week->second.second.IsNull() || week->second.second == Json("")))
+            continue;
+        fallen += before - after;
+        fell += fmt::format(" {} from {} to {} coins;", key, before, after);
+    }
+    if (fallen > 0) {
+        Checked(Invariant::OwedIsPaid);
+        if (coins - storedCoins_ < fallen) {
+            Found(Invariant::OwedIsPaid, fmt::format("by action {}, a frame took{} the wallet went from {} to {}",
+                                                     report_.actions, fell, storedCoins_, coins));
+        }
+    }
+
+    for (auto& [key, values] : changed) {
+        if (values.second.IsNull()) {
+            records_.erase(key);
+        } else {
+            records_.insert_or_assign(key, std::move(values.second));
+        }
+    }
+    std::ranges::move(fresh, std::back_inserter(events_));
+    storedCoins_ = coins;
 }
 
 void Monkey::Boot(bool first) {
@@ -167,11 +367,17 @@ void Monkey::Boot(bool first) {
     options.scripted = true;
     options.seed = random_();
     options.clock = {.start = clock_, .utcOffset = TimeSpan::Zero()};
+    if (server_) options.settings["social_host"] = server_->Url();
+    options.afterFrame = [this] { CheckEventBooks(); };
     if (first) {
         const int level = options_.startLevels.at(Below(static_cast<int>(options_.startLevels.size())));
         if (level > 1) options.preferences["LEVEL"] = level;
     }
     driver_.Boot(options);
+    Device::Current().Prefs().TakeStoredKeys();
+    records_ = EventRecords();
+    storedCoins_ = IntOf(driver_.Get(kCoinsKey), 0);
+    events_.clear();
     knownErrors_ = 0;
     last_ = Look();
     win_.reset();
@@ -255,7 +461,8 @@ bool Monkey::TapSomePassenger(const Json& board) {
         return seen["x"].AsInt() == cell->x && seen["y"].AsInt() == cell->y;
     });
     const bool isFair = atRest["state"].AsString() == "playing" && standing != atRest["cells"].AsArray().end() &&
-                        (*standing)["free"].AsBool() && !(*standing)["covered"].AsBool();
+                        (*standing)["free"].AsBool() && !(*standing)["covered"].AsBool() &&
+                        HasPlaceFor(atRest, (*standing)["color"].AsInt());
     driver_.TapCell(cell->x, cell->y);
     if (!isFair) return true;
     Checked(Invariant::BoardTakesTaps);
@@ -269,8 +476,10 @@ bool Monkey::TapSomePassenger(const Json& board) {
     if (!sent) {
         hasDeadBoard_ = true;
         Found(Invariant::BoardTakesTaps,
-              fmt::format("at level {}, action {}: a tap on the free passenger at ({}, {}) sent nobody within {} s",
-                          atRest["level"].AsInt(), report_.actions, cell->x, cell->y, kSecondsToSend));
+              fmt::format("at level {}, action {}: a tap on the free passenger of colour {} at ({}, {}) sent nobody "
+                          "within {} s, with the waiting places {} and the buses {}",
+                          atRest["level"].AsInt(), report_.actions, (*standing)["color"].AsInt(), cell->x, cell->y,
+                          kSecondsToSend, atRest["bench"].Dump(), atRest["buses"].Dump()));
     }
     return true;
 }
@@ -371,7 +580,7 @@ int TryAmount(const Json& stored, int level) {
 }  // namespace
 
 void Monkey::CheckReward(const Seen& before, const Seen& now) {
-    for (const Json& event : driver_.Events()) {
+    for (const Json& event : std::exchange(events_, {})) {
         const Json& params = event["params"];
         if (event["name"].AsString() != "first_try_win" || params["first_try"].AsString() != "true") continue;
         const int level = params["level"].AsInt();
@@ -478,11 +687,12 @@ void Monkey::CheckForSoftLock() {
     const Json board = driver_.Board();
     const auto& cells = board["cells"].AsArray();
     Found(Invariant::WayBack,
-          fmt::format(
-              "no taps led back to a board that takes a move, after action {}, from {}; the board is {}, {}, "
-              "with {} of {} passengers free",
-              report_.actions, ScreenSummary(), board["state"].AsString(), board["quiet"].AsBool() ? "quiet" : "busy",
-              std::ranges::count_if(cells, [](const Json& cell) { return cell["free"].AsBool(); }), cells.size()));
+          fmt::format("no taps led back to a board that takes a move, after action {}, from {}; the board is {}, {}, "
+                      "with {} of {} passengers free, the waiting places {} and the buses {}",
+                      report_.actions, ScreenSummary(), board["state"].AsString(),
+                      board["quiet"].AsBool() ? "quiet" : "busy",
+                      std::ranges::count_if(cells, [](const Json& cell) { return cell["free"].AsBool(); }),
+                      cells.size(), board["bench"].Dump(), board["buses"].Dump()));
     Resume();
 }
 
@@ -498,6 +708,7 @@ void Monkey::KillAndReboot() {
     // A level cleared but not yet handed over is won at the next start: its coins and its gold come then.
     const bool isWinPending = state == "won" && driver_.Board()["level"].AsInt() == level;
     const std::optional<Win> win = win_;
+    const auto records = EventRecords();
 
     // The next start finds the clock where this run left it, so that the same seed plays the same game.
     clock_ = Device::Current().Clock().UtcNow();
@@ -517,6 +728,20 @@ void Monkey::KillAndReboot() {
         if (now != kept[key])
             Found(Invariant::KeptAcrossKills,
                   fmt::format("kill {} changed {} from {} to {}", report_.kills, key, kept[key], now));
+    }
+    Checked(Invariant::EventsKeptAcrossKills);
+    const auto started = EventRecords();
+    for (const auto& [key, value] : records) {
+        const auto there = started.find(key);
+        if (there == started.end() || !(there->second == value))
+            Found(Invariant::EventsKeptAcrossKills,
+                  fmt::format("kill {} changed {} from {} to {}", report_.kills, key, Shown(&value),
+                              Shown(there == started.end() ? nullptr : &there->second)));
+    }
+    for (const auto& [key, value] : started) {
+        if (!records.contains(key))
+            Found(Invariant::EventsKeptAcrossKills,
+                  fmt::format("kill {} brought {} as {}", report_.kills, key, Shown(&value)));
     }
     if (const int now = IntOf(driver_.Get("LEVEL"), 1); now < level) {
         Found(Invariant::KeptAcrossKills,

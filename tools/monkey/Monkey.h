@@ -1,10 +1,13 @@
 #pragma once
-// A player who mostly sends the passengers that the waiting bus takes, but also taps, drags and waits at random, and a
-// power cut that kills the game at random frames. Both are seeded, so a fault that they find can be played again.
+// A player who mostly sends the passengers that the waiting bus takes, but also taps, drags and waits at random, a
+// power cut that kills the game at random frames, and a social server that crashes at random moments. All are seeded,
+// so a fault that they find can be played again.
 
 #include <random>
 
 #include "drive/Driver.h"
+#include "drive/EveryEvent.h"
+#include "drive/Program.h"
 
 namespace game {
 
@@ -22,14 +25,23 @@ public:
         RewardStored,
         /// A product that may be bought only so often is not offered once it has been.
         NotSoldTwice,
-        /// On a playing board that no popup covers, a tap on a free passenger sends someone within a second.
+        /// On a playing board that no popup covers, a tap on a free passenger who has somewhere to go (a free waiting
+        /// place, or a seat in the bus at the stop of their colour) sends someone within a second.
         BoardTakesTaps,
         /// A countdown at zero is followed within two seconds by a loss or a continue offer.
         ClockEndsLevel,
         /// A booster's count falls only when the board changes.
         BoosterChangesBoard,
+        /// A frame in which an event or an offer pays something also changes its own records, so that a kill after
+        /// that frame cannot have it pay again.
+        PaidWithRecord,
+        /// A frame in which what an event owes falls also pays it: the coins that leave its debts reach the wallet.
+        OwedIsPaid,
+        /// A kill keeps the records of every event and offer as the last frame stored them: their progress, their
+        /// claims, what they owe and the requests that they queue for the social server.
+        EventsKeptAcrossKills,
     };
-    static constexpr int kInvariantCount = int(Invariant::BoosterChangesBoard) + 1;
+    static constexpr int kInvariantCount = int(Invariant::EventsKeptAcrossKills) + 1;
     /// A word for it, such as "rewards", as faults and the command line name it.
     static std::string_view NameOf(Invariant invariant);
 
@@ -43,6 +55,13 @@ public:
         std::vector<int> startLevels = {1};
         std::filesystem::path dataFolder;
         TextTable remote;
+        /// Where the game's clock starts, in UTC; it runs on across kills.
+        DateTime start = EveryEventDay();
+        /// Runs the real social server beside the game, with its data in a folder of its own: `dataFolder` with
+        /// "-social" after it.
+        bool socialServer = false;
+        /// How many times the social server is killed at a random moment and started again some actions later.
+        int serverKills = 0;
         /// Where the screen of the first fault is drawn, after which the run ends; none when empty.
         std::filesystem::path faultShot;
         /// Ends the run at the first fault.
@@ -63,6 +82,8 @@ public:
     struct Report {
         int actions = 0;
         int kills = 0;
+        int serverKills = 0;
+        int serverRestarts = 0;
         /// Levels started, won and lost, as the board reported them.
         int levelsWon = 0;
         int levelsLost = 0;
@@ -103,6 +124,10 @@ private:
     void CheckForSoftLock();
     /// Kills the game and checks what the next start finds against what the last frame had stored.
     void KillAndReboot();
+    /// Kills the social server or starts it again, when their moments have come.
+    void RunServer();
+    /// After each frame: what the frame paid against what it changed of the events' records.
+    void CheckEventBooks();
     /// Takes what the checks left as the point from which the next action is judged.
     void Resume();
     void Checked(Invariant invariant) { ++report_.checks.at(size_t(invariant)); }
@@ -112,9 +137,13 @@ private:
 
     Options options_;
     Report report_;
+    std::optional<SocialServerProgram> server_;
+    /// The action after which the server is killed next, and after which a killed one starts again.
+    int nextServerKill_ = -1;
+    int serverUpAt_ = -1;
     Driver driver_;
     std::mt19937_64 random_;
-    DateTime clock_ = DateTime(2026, 12, 26, 12);
+    DateTime clock_;
     int knownErrors_ = 0;
     Seen last_;
     /// Set by a moment worth a kill, such as a reward on the screen; the next action is then a kill.
@@ -145,6 +174,11 @@ private:
     std::optional<int> bundleLimit_;
     /// The products already found on sale again.
     std::set<std::string> offeredAgain_;
+    /// The events' records and the wallet as the last frame stored them.
+    std::map<std::string, Json, std::less<>> records_;
+    int storedCoins_ = 0;
+    /// The analytics events that the frames since the last action sent.
+    Json::Array events_;
 };
 
 }  // namespace game

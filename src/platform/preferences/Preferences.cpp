@@ -79,6 +79,7 @@ bool Preferences::Commit() {
         return false;
     }
     if (std::exchange(failing_, false)) Log::Info("The game is being saved again.");
+    storedKeys_.merge(changedKeys_);
     changedKeys_.clear();
     return true;
 }

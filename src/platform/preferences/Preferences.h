@@ -24,6 +24,11 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     std::optional<Value> Get(std::string_view key) const;
     bool HasKey(std::string_view key) const { return values_.contains(key); }
+    /// Every value held, by its key.
+    const Values& All() const { return values_; }
+    /// The keys whose changes `Commit` has stored since the last call of this, for a watcher that compares what each
+    /// frame stored.
+    std::set<std::string> TakeStoredKeys() { return std::exchange(storedKeys_, {}); }
 
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
@@ -39,6 +44,7 @@ private:
     std::unique_ptr<PreferenceFile> file_;
     Values values_;
     std::set<std::string> changedKeys_;
+    std::set<std::string> storedKeys_;
     bool failing_ = false;
 };
 
