@@ -76,18 +76,29 @@ TEST_F(RenderTest, APopupDimsTheWorldAndShowsItsCardIconAndOutlinedText) {
     const ui::Node button = kit::Button(popup.footer, "Continue <sprite=coin> 600", kit::Green);
     popup.root->SetActive(true);
     Wait(1);
-    EXPECT_LE(Render().drawCalls, 3) << "the ground, its smoothing and the interface";
+    // Big icons behind it fill the interface's atlas, which then grows and keeps what it held.
+    const ui::Node behind = kit::Canvas("Behind", kit::kHomeLayer).Hidden();
+    for (const char* name : {"rays", "bus", "gift", "chest_1"}) kit::Icon(behind, name, 800);
+    for (const bool grown : {false, true}) {
+        SCOPED_TRACE(grown ? "after the atlas grew" : "at first");
+        if (grown) {
+            behind->SetActive(true);
+            Render();
+            behind->SetActive(false);
+        }
+        EXPECT_LE(Render().drawCalls, 3) << "the ground, its smoothing and the interface";
 
-    const Rect card = ui::Canvas::ScreenRect(popup.body);
-    const Color heart = At(ui::Canvas::ScreenRect(icon).Center());
-    const Color face = At(ui::Canvas::ScreenRect(button).Center() + Vec2(0, 25));
-    EXPECT_LT(Difference(At({10, 10}), Lerp(kGrass, kit::kScrim, kit::kScrim.a)), 0.02f);
-    EXPECT_LT(Difference(At(card.min + 30.0f), kit::kCream), 0.02f);
-    EXPECT_GT(heart.r, heart.g + 0.4f);
-    EXPECT_GT(face.g, face.r + 0.2f);
-    for (const Color ink : {kWhite, kit::kNavy}) {
-        EXPECT_GT(CountIn(*FindText("Out of space!"), [&](Color color) { return Difference(color, ink) < 0.05f; }),
-                  1000);
+        const Rect card = ui::Canvas::ScreenRect(popup.body);
+        const Color heart = At(ui::Canvas::ScreenRect(icon).Center());
+        const Color face = At(ui::Canvas::ScreenRect(button).Center() + Vec2(0, 25));
+        EXPECT_LT(Difference(At({10, 10}), Lerp(kGrass, kit::kScrim, kit::kScrim.a)), 0.02f);
+        EXPECT_LT(Difference(At(card.min + 30.0f), kit::kCream), 0.02f);
+        EXPECT_GT(heart.r, heart.g + 0.4f);
+        EXPECT_GT(face.g, face.r + 0.2f);
+        for (const Color ink : {kWhite, kit::kNavy}) {
+            EXPECT_GT(CountIn(*FindText("Out of space!"), [&](Color color) { return Difference(color, ink) < 0.05f; }),
+                      1000);
+        }
     }
 }
 

@@ -8,7 +8,10 @@
 namespace engine {
 namespace {
 
-constexpr int kSide = 2048;
+/// It starts at a quarter of its largest size, which holds what a screen or two show, and grows once when that is
+/// full: a texture of the largest size takes the software driver as long as the rest of a start to make.
+constexpr int kFirstSide = 1024;
+constexpr int kLargestSide = 2048;
 
 /// Icons are kept at these sizes, so that a growing one is not rasterised anew each frame.
 constexpr std::array kSpriteSizes{32, 48, 64, 96, 128, 192, 256, 384, 512};
@@ -40,13 +43,41 @@ Bitmap Rasterise(const std::string& name, int side) {
 }  // namespace
 
 Atlas::Atlas(Action beforeRestart) : beforeRestart_(std::move(beforeRestart)) {
+    MakeTexture(kFirstSide);
+    Restart();
+}
+
+void Atlas::MakeTexture(int side) {
+    side_ = side;
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, kSide, kSide);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, side, side);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    Restart();
+}
+
+void Atlas::Grow() {
+    beforeRestart_();
+    const unsigned old = texture_;
+    const int oldSide = side_;
+    MakeTexture(2 * oldSide);
+    GLint drawn = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &drawn);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, old, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, oldSide, oldSide);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(drawn));
+    glDeleteFramebuffers(1, &reader);
+    glDeleteTextures(1, &old);
+
+    const float scale = float(oldSide) / float(side_);
+    const auto shrink = [scale](Region& region) { region.uv = {region.uv.min * scale, region.uv.max * scale}; };
+    for (auto& [letter, region] : letters_) shrink(region);
+    for (auto& [sprite, region] : sprites_) shrink(region);
+    white_ *= scale;
 }
 
 void Atlas::Restart() {
@@ -61,15 +92,16 @@ void Atlas::Restart() {
 
 Rect Atlas::Store(const Bitmap& bitmap) {
     if (bitmap.pixels.empty()) return {};
-    if (pen_.x + bitmap.size.x > kSide) pen_ = {0, pen_.y + std::exchange(shelfHeight_, 0)};
-    if (pen_.y + bitmap.size.y > kSide) {
+    if (pen_.x + bitmap.size.x > side_) pen_ = {0, pen_.y + std::exchange(shelfHeight_, 0)};
+    if (pen_.y + bitmap.size.y > side_ && side_ < kLargestSide) Grow();
+    if (pen_.y + bitmap.size.y > side_) {
         beforeRestart_();
         Restart();
     }
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexSubImage2D(GL_TEXTURE_2D, 0, pen_.x, pen_.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     bitmap.pixels.data());
-    const Rect uv{Vec2(pen_) / float(kSide), Vec2(pen_ + bitmap.size) / float(kSide)};
+    const Rect uv{Vec2(pen_) / float(side_), Vec2(pen_ + bitmap.size) / float(side_)};
     pen_.x += bitmap.size.x;
     shelfHeight_ = std::max(shelfHeight_, bitmap.size.y);
     return uv;
@@ -78,7 +110,8 @@ Rect Atlas::Store(const Bitmap& bitmap) {
 Atlas::Region Atlas::Letter(FontWeight weight, char32_t letter) {
     if (const auto found = letters_.find({weight, letter}); found != letters_.end()) return found->second;
     const Font::Glyph glyph = Font::Get(weight).Shape(letter);
-    const Region region{Store(glyph.field).Grown(-0.5f / kSide), glyph.rect};
+    const Rect uv = Store(glyph.field);
+    const Region region{uv.Grown(-0.5f / float(side_)), glyph.rect};
     return letters_[{weight, letter}] = region;
 }
 
@@ -86,7 +119,8 @@ Atlas::Region Atlas::Sprite(const std::string& name, float pixels) {
     const int side = *std::lower_bound(kSpriteSizes.begin(), kSpriteSizes.end() - 1, pixels);
     if (const auto found = sprites_.find({side, name}); found != sprites_.end()) return found->second;
     const Bitmap bitmap = Rasterise(name, side);
-    const Region region{Store(bitmap).Grown(-1.0f / kSide), {Vec2(0), glm::max(bitmap.size - 2, 1)}};
+    const Rect uv = Store(bitmap);
+    const Region region{uv.Grown(-1.0f / float(side_)), {Vec2(0), glm::max(bitmap.size - 2, 1)}};
     return sprites_[{side, name}] = region;
 }
 

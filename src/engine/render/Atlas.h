@@ -26,11 +26,15 @@ public:
     Region Sprite(const std::string& name, float pixels);
 
 private:
+    void MakeTexture(int side);
+    /// Copies what it holds into a texture of twice the side, where the regions handed out so far no longer hold.
+    void Grow();
     void Restart();
     Rect Store(const Bitmap& bitmap);
 
     Action beforeRestart_;
     unsigned texture_ = 0;
+    int side_ = 0;
     Vec2 white_{0};
     Vec2Int pen_{0};
     int shelfHeight_ = 0;
