@@ -352,6 +352,15 @@ TEST_F(HomeTest, TheWinStreakSectionTakesTheHomeScreenOverAndGivesItBack) {
     EXPECT_TRUE(Home()->worldCamera->IsActive());
 }
 
+TEST_F(HomeTest, TheSideColumnShrinksSoThatEachOfItsButtonsStaysWithinReachAboveTheNavigationBar) {
+    ShippedConfig();
+    OpenHome(22);
+    for (const char* button : {"BattlePassButton", "WinStreakButton", "WorldStreakButton", "WonderWheelButton",
+                               "LuckySlotButton", "TaskEventButton", "SharkChaseButton"}) {
+        EXPECT_TRUE(CanTap(button)) << button << Screen();
+    }
+}
+
 TEST_F(HomeTest, ASecondWarningStartsTheToastOver) {
     OpenHome(5);
     Hub().OnCheckInternetWarningOpened.Raise("First");

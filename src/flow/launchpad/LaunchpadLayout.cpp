@@ -89,6 +89,7 @@ ui::Node BuildButtonColumn(ui::Node parent, std::string name, Vec2 corner, float
     const auto controller = column.Add<LaunchPadButtonController>();
     controller->yWithQuestBar = -460;
     controller->yWithoutQuestBar = -375;
+    controller->bottomRoom = kNavbarHeight + 20;
     return column.At(x, controller->yWithoutQuestBar);
 }
 
