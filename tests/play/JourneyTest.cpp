@@ -2,10 +2,13 @@
 #include "Proof.h"
 #include "aids/boosters/BoostersManager.h"
 #include "aids/powerups/IPowerUpMediator.h"
+#include "art/Theme.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphics.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "play/PlayTest.h"
@@ -48,6 +51,47 @@ constexpr std::array kEventButtons{
     "WonderWheelButton", "LuckySlotButton",   "WinStreakButton",       "WorldStreakButton",
     "SharkChaseButton",  "SalesButton",       "SpecialOfferButton",    "EndGameJoinButton",
 };
+/// A window on the screen, by its own name and that of its canvas.
+struct Window {
+    std::string name;
+    std::string canvas;
+    auto operator<=>(const Window&) const = default;
+};
+
+/// What may open over the home screen, each shown while its object is: the event pages over the navigation bar,
+/// hidden canvases of their own, and the popups of the popup layers, by their backdrops that darken what lies under
+/// them.
+struct WindowPlaces {
+    std::vector<std::pair<Ref<Object>, Window>> places;
+
+    static WindowPlaces Find() {
+        WindowPlaces found;
+        for (const Ref<ui::Canvas>& canvas : Scene::Current().Root().FindAll<ui::Canvas>()) {
+            const Ref<Object> object = canvas->SceneObject();
+            const int order = canvas->sortingOrder;
+            if (order > kit::kNavbarLayer && order < kit::kHudLayer) {
+                if (!object->IsActiveSelf()) found.places.push_back({object, {object->Name(), object->Name()}});
+                continue;
+            }
+            if (order < kit::kPopupLayer - 10 || order >= kit::kRewardLayer) continue;
+            for (const Ref<ui::Box>& box : object->FindAll<ui::Box>()) {
+                const Ref<Object> backdrop = box->SceneObject();
+                if (backdrop->Name() != "Scrim" || box->style.top.a <= 0) continue;
+                found.places.push_back({backdrop, {backdrop->Parent()->Name(), object->Name()}});
+            }
+        }
+        return found;
+    }
+
+    std::vector<Window> Open() const {
+        std::vector<Window> open;
+        for (const auto& [shown, window] : places) {
+            if (shown->IsActive() && std::ranges::find(open, window) == open.end()) open.push_back(window);
+        }
+        return open;
+    }
+};
+
 /// The last object of that name below `node`, depth first: a button rather than the holder named after it.
 Ref<Object> FindInnermost(const Object& node, std::string_view name) {
     Ref<Object> found;
@@ -231,10 +275,16 @@ private:
             eventButtons_.clear();
             for (const char* name : kEventButtons)
                 eventButtons_.emplace_back(name, FindInnermost(Scene::Current().Root(), name));
+            windowPlaces_ = WindowPlaces::Find();
         }
         for (const auto& [name, button] : eventButtons_) {
             if (!button || !button->IsActive()) continue;
             met.insert(name);
+        }
+        const std::vector<Window> open = windowPlaces_.Open();
+        if (open.size() > 1 && stacked_.insert({open[0], open[1]}).second) {
+            ADD_FAILURE() << open[0].name << " and " << open[1].name
+                          << " are open at once over the home screen at level " << StoredLevel() << Screen();
         }
     }
 
@@ -415,8 +465,10 @@ private:
     bool stayHome_ = false;
     int stepsBeforeLevel_ = 0;
     std::set<std::string> tried_, claimed_;
-    /// Found once a game: the event buttons by name.
+    std::set<std::pair<Window, Window>> stacked_;
+    /// Found once a game: the event buttons by name, and the places of the windows.
     std::vector<std::pair<const char*, Ref<Object>>> eventButtons_;
+    WindowPlaces windowPlaces_;
 };
 
 TEST_P(JourneyTest, ANewPlayerTapsTheirWayThroughTheFirstSixtyLevels) {
