@@ -51,6 +51,12 @@ constexpr std::array kEventButtons{
     "WonderWheelButton", "LuckySlotButton",   "WinStreakButton",       "WorldStreakButton",
     "SharkChaseButton",  "SalesButton",       "SpecialOfferButton",    "EndGameJoinButton",
 };
+/// The first words of the names of the canvases that hold the live events' and the offers' windows.
+constexpr std::array kEventCanvases{
+    "BattlePass",  "Ladder",     "DynamicQuest", "TaskEvent",      "WonderWheel", "LuckySlot",  "WinStreak",
+    "WorldStreak", "SharkChase", "TimedOffers",  "ConsecutiveWin", "EndGame",     "WeeklyInfo",
+};
+
 /// A window on the screen, by its own name and that of its canvas.
 struct Window {
     std::string name;
@@ -100,6 +106,11 @@ Ref<Object> FindInnermost(const Object& node, std::string_view name) {
         if (const Ref<Object> inner = FindInnermost(*child, name)) found = inner;
     }
     return found;
+}
+
+bool OfAnEvent(const Window& window) {
+    return std::ranges::any_of(kEventCanvases,
+                               [&](std::string_view start) { return window.canvas.starts_with(start); });
 }
 
 /// One line of the wallet's or the inventory's book: coins or a booster, by where it came from.
@@ -280,8 +291,14 @@ private:
         for (const auto& [name, button] : eventButtons_) {
             if (!button || !button->IsActive()) continue;
             met.insert(name);
+            if (!GetParam() && shownWithout_.insert(name).second)
+                ADD_FAILURE() << name << " shows at level " << StoredLevel() << " with no remote values";
         }
         const std::vector<Window> open = windowPlaces_.Open();
+        for (const Window& window : open) {
+            if (!GetParam() && OfAnEvent(window) && shownWithout_.insert(window.name).second)
+                ADD_FAILURE() << window.name << " opens at level " << StoredLevel() << " with no remote values";
+        }
         if (open.size() > 1 && stacked_.insert({open[0], open[1]}).second) {
             ADD_FAILURE() << open[0].name << " and " << open[1].name
                           << " are open at once over the home screen at level " << StoredLevel() << Screen();
@@ -464,7 +481,7 @@ private:
     /// From the end of the journey: the home screen is where the player stops.
     bool stayHome_ = false;
     int stepsBeforeLevel_ = 0;
-    std::set<std::string> tried_, claimed_;
+    std::set<std::string> tried_, claimed_, shownWithout_;
     std::set<std::pair<Window, Window>> stacked_;
     /// Found once a game: the event buttons by name, and the places of the windows.
     std::vector<std::pair<const char*, Ref<Object>>> eventButtons_;
@@ -472,7 +489,8 @@ private:
 };
 
 TEST_P(JourneyTest, ANewPlayerTapsTheirWayThroughTheFirstSixtyLevels) {
-    if (GetParam()) ShippedConfig();
+    GetParam() ? ShippedConfig() : Config("{}");
+    ASSERT_EQ(options.remote.empty(), !GetParam());
     Boot();
     Journey();
     std::vector<int> each(kLastLevel);
