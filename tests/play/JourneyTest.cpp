@@ -134,6 +134,7 @@ struct Claim {
 const std::vector<Claim> kClaims{
     {"the pass", 10, {"BattlePassButton", "?PassInfoClose", "FreeClaim1"}, "battlepass_free"},
     {"the ladder", 11, {"LadderOfferButton", "LadderClaim_0"}, "ladder_offer_"},
+    {"the weekend offer", 13, {"SalesButton", "Buy_weekend_offer", "StoreBuyButton"}, "iap_"},
     {"the wheel", 14, {"WonderWheelButton", "?WheelLetsGo", "*WheelSpinButton"}, "wonder_wheel"},
     {"the slot", 22, {"LuckySlotButton", "?LuckySlotInfoClose", "LuckySlotWatch1"}, "lucky_slot"},
     {"the weekly tasks", 50, {"TaskEventButton", "~TaskClaim", "~TaskCheckpointClaim"}, "weekly_task"},
