@@ -115,7 +115,6 @@ bool OfAnEvent(const Window& window) {
 
 /// One line of the wallet's or the inventory's book: coins or a booster, by where it came from.
 struct Booked {
-    int level = 0;
     std::string type;
     int amount = 0;
     std::string source;
@@ -273,8 +272,7 @@ private:
         for (const Json& event : Events()) {
             if (event["name"] != "transaction") continue;
             const Json& params = event["params"];
-            book.push_back({event["level"].AsInt(), params["type"].AsString(), params["amount"].AsInt(),
-                            params["source"].AsString()});
+            book.push_back({params["type"].AsString(), params["amount"].AsInt(), params["source"].AsString()});
         }
     }
 
@@ -341,7 +339,9 @@ private:
                     WaitUntil(paid, 8);
                 }
             } else if (tap.starts_with('~')) {
-                while (const std::optional<std::string> button = ReachableNamed(name)) {
+                for (int i = 0; i < 20; ++i) {
+                    const std::optional<std::string> button = ReachableNamed(name);
+                    if (!button) break;
                     TapAtRest(*button);
                     Wait(2);
                 }
