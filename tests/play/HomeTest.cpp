@@ -352,6 +352,24 @@ TEST_F(HomeTest, TheWinStreakSectionTakesTheHomeScreenOverAndGivesItBack) {
     EXPECT_TRUE(Home()->worldCamera->IsActive());
 }
 
+TEST_F(HomeTest, AnEventThatTheCalendarDoesNotRunShowsNoHomeButton) {
+    const std::string closed = R"({"events_config_v3": {"Events": [
+        {"EventType": "BattlePass", "IsActive": false, "TimeType": "Monthly", "StartHour": 0, "EndHour": 23},
+        {"EventType": "WonderWheel", "IsActive": false, "TimeType": "Weekly", "StartDay": "Monday", "EndDay": "Sunday",
+         "StartHour": 0, "EndHour": 23},
+        {"EventType": "LuckySlot", "IsActive": false, "TimeType": "Weekly", "StartDay": "Monday", "EndDay": "Sunday",
+         "StartHour": 0, "EndHour": 23}]}})";
+    for (const std::string& remote : {std::string("{}"), closed}) {
+        SCOPED_TRACE(remote);
+        Config(remote);
+        OpenHome(20);
+        for (const char* button : {"BattlePassButton", "WonderWheelButton", "LuckySlotButton"}) {
+            EXPECT_FALSE(ui::FindVisible(button)) << button << Screen();
+        }
+        ShutDown();
+    }
+}
+
 TEST_F(HomeTest, ASecondWarningStartsTheToastOver) {
     OpenHome(5);
     Hub().OnCheckInternetWarningOpened.Raise("First");

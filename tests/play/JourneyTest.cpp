@@ -1,8 +1,16 @@
 #include "Files.h"
 #include "Proof.h"
+#include "aids/boosters/BoostersManager.h"
 #include "aids/powerups/IPowerUpMediator.h"
+#include "art/Theme.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/wallet/IWalletAPI.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphics.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/navbar/NavbarMediator.h"
 #include "play/PlayTest.h"
 
 namespace game {
@@ -24,6 +32,10 @@ constexpr std::array kWaysOn{
     "TapToContinue",
     "WinStreakPrizeScreen",
     "WorldCloseButton",
+    "SharkChasePlay",
+    "SharkChaseSearchContinue",
+    "SharkChaseContinue",
+    "SharkChaseClaim",
     "Continue",
     "ClaimButton",
     "TaskEventClose",
@@ -31,6 +43,108 @@ constexpr std::array kWaysOn{
     "RetryButton",
     "PlayButton",
     "CloseButton",
+};
+
+/// The home buttons of the live events and the offers that come and go.
+constexpr std::array kEventButtons{
+    "BattlePassButton",  "LadderOfferButton", "DynamicQuestBarButton", "TaskEventButton",
+    "WonderWheelButton", "LuckySlotButton",   "WinStreakButton",       "WorldStreakButton",
+    "SharkChaseButton",  "SalesButton",       "SpecialOfferButton",    "EndGameJoinButton",
+};
+/// The first words of the names of the canvases that hold the live events' and the offers' windows.
+constexpr std::array kEventCanvases{
+    "BattlePass",  "Ladder",     "DynamicQuest", "TaskEvent",      "WonderWheel", "LuckySlot",  "WinStreak",
+    "WorldStreak", "SharkChase", "TimedOffers",  "ConsecutiveWin", "EndGame",     "WeeklyInfo",
+};
+
+/// A window on the screen, by its own name and that of its canvas.
+struct Window {
+    std::string name;
+    std::string canvas;
+    auto operator<=>(const Window&) const = default;
+};
+
+/// What may open over the home screen, each shown while its object is: the event pages over the navigation bar,
+/// hidden canvases of their own, and the popups of the popup layers, by their backdrops that darken what lies under
+/// them.
+struct WindowPlaces {
+    std::vector<std::pair<Ref<Object>, Window>> places;
+
+    static WindowPlaces Find() {
+        WindowPlaces found;
+        for (const Ref<ui::Canvas>& canvas : Scene::Current().Root().FindAll<ui::Canvas>()) {
+            const Ref<Object> object = canvas->SceneObject();
+            const int order = canvas->sortingOrder;
+            if (order > kit::kNavbarLayer && order < kit::kHudLayer) {
+                if (!object->IsActiveSelf()) found.places.push_back({object, {object->Name(), object->Name()}});
+                continue;
+            }
+            if (order < kit::kPopupLayer - 10 || order >= kit::kRewardLayer) continue;
+            for (const Ref<ui::Box>& box : object->FindAll<ui::Box>()) {
+                const Ref<Object> backdrop = box->SceneObject();
+                if (backdrop->Name() != "Scrim" || box->style.top.a <= 0) continue;
+                found.places.push_back({backdrop, {backdrop->Parent()->Name(), object->Name()}});
+            }
+        }
+        return found;
+    }
+
+    std::vector<Window> Open() const {
+        std::vector<Window> open;
+        for (const auto& [shown, window] : places) {
+            if (shown->IsActive() && std::ranges::find(open, window) == open.end()) open.push_back(window);
+        }
+        return open;
+    }
+};
+
+/// The last object of that name below `node`, depth first: a button rather than the holder named after it.
+Ref<Object> FindInnermost(const Object& node, std::string_view name) {
+    Ref<Object> found;
+    for (const Ref<Object>& child : node.Children()) {
+        if (child->Name() == name) found = child;
+        if (const Ref<Object> inner = FindInnermost(*child, name)) found = inner;
+    }
+    return found;
+}
+
+bool OfAnEvent(const Window& window) {
+    return std::ranges::any_of(kEventCanvases,
+                               [&](std::string_view start) { return window.canvas.starts_with(start); });
+}
+
+/// One line of the wallet's or the inventory's book: coins or a booster, by where it came from.
+struct Booked {
+    std::string type;
+    int amount = 0;
+    std::string source;
+};
+
+/// How a player claims a live event's reward from its home button: the taps in order, and the first words of the
+/// sources that book what it pays. A tap written "?X" is left out when X does not come; "*X" is repeated while X can
+/// be tapped and nothing is paid yet; "~X" taps each button whose name begins with X.
+struct Claim {
+    const char* event;
+    int level;
+    std::vector<const char*> taps;
+    const char* source;
+};
+
+const std::vector<Claim> kClaims{
+    {"the pass", 10, {"BattlePassButton", "?PassInfoClose", "FreeClaim1"}, "battlepass_free"},
+    {"the ladder", 11, {"LadderOfferButton", "LadderClaim_0"}, "ladder_offer_"},
+    {"the weekend offer", 13, {"SalesButton", "Buy_weekend_offer", "StoreBuyButton"}, "iap_"},
+    {"the wheel", 14, {"WonderWheelButton", "?WheelLetsGo", "*WheelSpinButton"}, "wonder_wheel"},
+    {"the slot", 22, {"LuckySlotButton", "?LuckySlotInfoClose", "LuckySlotWatch1"}, "lucky_slot"},
+    {"the weekly tasks", 50, {"TaskEventButton", "~TaskClaim", "~TaskCheckpointClaim"}, "weekly_task"},
+};
+
+/// The events that pay by themselves as the player plays on, by the first words of their sources.
+const std::vector<std::pair<const char*, const char*>> kPaidOnTheWay{
+    {"the quest", "dynamic_quest"},
+    {"the win streak", "win_streak"},
+    {"the shark chase", "shark_chase"},
+    {"the VIP offer", "vip_regular"},
 };
 
 /// A player who knows each level's winning taps and otherwise does what the screen asks.
@@ -44,6 +158,7 @@ protected:
     /// One step of play: a tap on the board when it takes one, else on the way on; false when neither is there.
     bool Act() {
         const Json board = Board();
+        Observe(board["state"] != "playing");
         if (board["state"] == "lost" && !attempt_.lost) {
             attempt_.lost = true;
             EXPECT_TRUE(attempt_.changed) << "level " << board["level"].AsInt() << " was lost with its winning taps";
@@ -61,7 +176,11 @@ protected:
         }
         for (const char* name : kWaysOn) {
             if (!CanTap(name)) continue;
-            if (std::string_view(name) == "PlayButton") CheckHome();
+            if (std::string_view(name) == "PlayButton") {
+                if (stayHome_) return false;
+                if (GetParam() && ClaimDue()) return true;
+                CheckHome();
+            }
             TapAtRest(name);
             return true;
         }
@@ -93,6 +212,46 @@ protected:
 
     /// The levels in the order that they were won.
     std::vector<int> won;
+    /// What the wallet and the inventory booked, in order.
+    std::vector<Booked> book;
+    /// The event buttons that the home screen has shown.
+    std::set<std::string> met;
+
+    /// The lines of the book from that one on whose source begins so.
+    std::vector<Booked> BookedFrom(size_t first, std::string_view source) const {
+        std::vector<Booked> lines;
+        for (size_t i = first; i < book.size(); ++i) {
+            if (book[i].source.starts_with(source)) lines.push_back(book[i]);
+        }
+        return lines;
+    }
+
+    /// Boots again where the journey stopped and lets the home screen come to rest, as the next session does.
+    void ComeBack() {
+        Restart();
+        stayHome_ = true;
+        const int before = Logged("launchpad steps completed");
+        double idle = 0;
+        while (!HasFailure() && !(Logged("launchpad steps completed") > before && CanTap("PlayButton"))) {
+            if (Act()) continue;
+            Wait(0.25);
+            if ((idle += 0.25) > 40) FAIL() << "the home screen never came to rest" << Screen();
+        }
+        ReadBook();
+    }
+
+    void CheckEachEventWasMet() {
+        for (const char* button :
+             {"BattlePassButton", "LadderOfferButton", "DynamicQuestBarButton", "TaskEventButton", "WonderWheelButton",
+              "LuckySlotButton", "WinStreakButton", "WorldStreakButton", "SharkChaseButton", "SalesButton"}) {
+            EXPECT_TRUE(met.contains(button)) << button << " never showed on the home screen";
+        }
+        for (const auto& [event, source] : kPaidOnTheWay) {
+            EXPECT_FALSE(BookedFrom(0, source).empty()) << event << " paid nothing";
+        }
+        for (const Claim& claim : kClaims)
+            EXPECT_TRUE(claimed_.contains(claim.event)) << claim.event << " was never claimed";
+    }
 
 private:
     struct Attempt {
@@ -108,12 +267,126 @@ private:
         int refused = 0;
     };
 
+    /// Adds what the wallet and the inventory have booked since the last reading.
+    void ReadBook() {
+        for (const Json& event : Events()) {
+            if (event["name"] != "transaction") continue;
+            const Json& params = event["params"];
+            book.push_back({params["type"].AsString(), params["amount"].AsInt(), params["source"].AsString()});
+        }
+    }
+
+    /// Reads the book, and off the board checks what the home screen shows.
+    void Observe(bool offTheBoard) {
+        ReadBook();
+        // Nothing is drawn before the first frame, whose start settles what shows.
+        if (!offTheBoard || Stats().frames == 0 || !OnHome()) return;
+        if (eventButtons_.empty() || !eventButtons_.front().second) {
+            eventButtons_.clear();
+            for (const char* name : kEventButtons)
+                eventButtons_.emplace_back(name, FindInnermost(Scene::Current().Root(), name));
+            windowPlaces_ = WindowPlaces::Find();
+        }
+        for (const auto& [name, button] : eventButtons_) {
+            if (!button || !button->IsActive()) continue;
+            met.insert(name);
+            if (!GetParam() && shownWithout_.insert(name).second)
+                ADD_FAILURE() << name << " shows at level " << StoredLevel() << " with no remote values";
+        }
+        const std::vector<Window> open = windowPlaces_.Open();
+        for (const Window& window : open) {
+            if (!GetParam() && OfAnEvent(window) && shownWithout_.insert(window.name).second)
+                ADD_FAILURE() << window.name << " opens at level " << StoredLevel() << " with no remote values";
+        }
+        if (open.size() > 1 && stacked_.insert({open[0], open[1]}).second) {
+            ADD_FAILURE() << open[0].name << " and " << open[1].name
+                          << " are open at once over the home screen at level " << StoredLevel() << Screen();
+        }
+    }
+
+    static bool OnHome() {
+        return Service<LaunchpadMediator>()->IsLaunchpadOpen() && Service<NavbarMediator>()->OnMainScreen();
+    }
+
+    /// At rest on the home screen, claims the first event whose level has come, as a player who looks in does.
+    bool ClaimDue() {
+        // Once the home screen's steps, which open the events' own popups, are over.
+        if (Logged("launchpad steps completed") <= stepsBeforeLevel_) return false;
+        for (const Claim& claim : kClaims) {
+            if (claim.level > StoredLevel() || !tried_.insert(claim.event).second) continue;
+            TakeClaim(claim);
+            return true;
+        }
+        return false;
+    }
+
+    void TakeClaim(const Claim& claim) {
+        SCOPED_TRACE(claim.event);
+        const size_t first = book.size();
+        const int coins = Coins(), boosters = Boosters();
+        const auto paid = [&] {
+            ReadBook();
+            return !BookedFrom(first, claim.source).empty();
+        };
+        for (const std::string_view tap : claim.taps) {
+            const std::string_view name =
+                tap.substr(tap.starts_with('?') || tap.starts_with('*') || tap.starts_with('~'));
+            if (tap.starts_with('?')) {
+                if (WaitUntil([&] { return CanTap(name); }, 3)) TapAtRest(name);
+            } else if (tap.starts_with('*')) {
+                for (int i = 0; i < 20 && !paid() && WaitUntil([&] { return CanTap(name); }, 10); ++i) {
+                    TapAtRest(name);
+                    WaitUntil(paid, 8);
+                }
+            } else if (tap.starts_with('~')) {
+                for (int i = 0; i < 20; ++i) {
+                    const std::optional<std::string> button = ReachableNamed(name);
+                    if (!button) break;
+                    TapAtRest(*button);
+                    Wait(2);
+                }
+            } else {
+                ASSERT_TRUE(WaitUntil([&] { return CanTap(name); }, 10)) << name << " never came" << Screen();
+                TapAtRest(name);
+            }
+        }
+        ASSERT_TRUE(WaitUntil(paid, 30)) << claim.event << " paid nothing for its claim" << Screen();
+        Wait(1);
+        ReadBook();
+        // The wallet and the inventory hold what was booked, once.
+        int bookedCoins = 0, bookedBoosters = 0;
+        for (const Booked& line : BookedFrom(first, ""))
+            (line.type == "coin" ? bookedCoins : bookedBoosters) += line.amount;
+        EXPECT_EQ(Coins() - coins, bookedCoins);
+        EXPECT_EQ(Boosters() - boosters, bookedBoosters);
+        claimed_.insert(claim.event);
+    }
+
+    static std::optional<std::string> ReachableNamed(std::string_view start) {
+        for (const ui::SeenButton& button : ui::ReachableButtons()) {
+            if (button.name.starts_with(start)) return button.name;
+        }
+        return {};
+    }
+
+    static int Coins() { return Service<IWalletAPI>()->GetBalance(Currency::Coins); }
+    static int Boosters() {
+        const auto boosters = Service<BoostersManager>();
+        int count = 0;
+        for (const BoosterType type :
+             {BoosterType::Undo, BoosterType::AddSlots, BoosterType::PickPassenger, BoosterType::DoubleBus}) {
+            count += boosters->Count(type);
+        }
+        return count;
+    }
+
     bool TapBoard(Json board) {
         const int level = board["level"].AsInt(), id = board["id"].AsInt(), stage = board["stage"].AsInt();
         if (level != attempt_.level || id != attempt_.id || stage != attempt_.stage) {
             const std::vector<int> applied = Service<IPowerUpMediator>()->AppliedPowerUpIds();
             const auto applies = [&](int powerUp) { return std::ranges::count(applied, powerUp) > 0; };
             attempt_ = {.level = level, .id = id, .stage = stage, .taps = solutions_.at(id).taps};
+            stepsBeforeLevel_ = Logged("launchpad steps completed");
             attempt_.changed = applies(powerups::kRemoveColor) || applies(powerups::kRemoveMechanic);
             Settle();
             board = Board();
@@ -206,16 +479,32 @@ private:
     std::map<int, levels::Solution> solutions_;
     Attempt attempt_;
     int lastHome_ = 0;
+    /// From the end of the journey: the home screen is where the player stops.
+    bool stayHome_ = false;
+    int stepsBeforeLevel_ = 0;
+    std::set<std::string> tried_, claimed_, shownWithout_;
+    std::set<std::pair<Window, Window>> stacked_;
+    /// Found once a game: the event buttons by name, and the places of the windows.
+    std::vector<std::pair<const char*, Ref<Object>>> eventButtons_;
+    WindowPlaces windowPlaces_;
 };
 
 TEST_P(JourneyTest, ANewPlayerTapsTheirWayThroughTheFirstSixtyLevels) {
-    if (GetParam()) ShippedConfig();
+    GetParam() ? ShippedConfig() : Config("{}");
+    ASSERT_EQ(options.remote.empty(), !GetParam());
     Boot();
     Journey();
     std::vector<int> each(kLastLevel);
     std::iota(each.begin(), each.end(), 1);
     EXPECT_EQ(won, each) << "each level is won once, in order";
     EXPECT_EQ(Get("LEVEL"), kLastLevel + 1);
+    if (GetParam()) CheckEachEventWasMet();
+
+    // The next session pays nothing again.
+    const size_t journeyEnd = book.size();
+    ComeBack();
+    for (const auto& [event, source] : kPaidOnTheWay) EXPECT_TRUE(BookedFrom(journeyEnd, source).empty()) << event;
+    for (const Claim& claim : kClaims) EXPECT_TRUE(BookedFrom(journeyEnd, claim.source).empty()) << claim.event;
     EXPECT_EQ(Stats().errors, 0);
 }
 

@@ -337,7 +337,8 @@ Ref<BattlePassFinishedPanel> BuildFinished(ui::Node canvas, Ref<BattlePassWrappe
 }
 
 Ref<BattlePassMainButton> BuildMainButton(Ref<BattlePassWrapper> wrapper) {
-    const ui::Node holder = kit::Canvas("BattlePassHome", kit::kHomeLayer).Child("BattlePassButton").Size(180, 230);
+    const ui::Node holder =
+        kit::Canvas("BattlePassHome", kit::kHomeLayer).Child("BattlePassButton").Size(180, 230).Hidden();
     holder.Add<SideColumnMember>()->left = true;
     const auto view = holder.Add<BattlePassMainButton>();
     const auto skin = holder.Add<ChangeSkinController>();

@@ -161,7 +161,8 @@ void BuildInfo(ui::Node canvas, LuckySlotManager& manager) {
 }
 
 void BuildMainButton(LuckySlotManager& manager) {
-    const ui::Node holder = kit::Canvas("LuckySlotHome", kit::kHomeLayer).Child("LuckySlotButton").Size(180, 230);
+    const ui::Node holder =
+        kit::Canvas("LuckySlotHome", kit::kHomeLayer).Child("LuckySlotButton").Size(180, 230).Hidden();
     holder.Add<SideColumnMember>()->left = true;
     const auto view = holder.Add<LuckySlotMainButton>();
     const auto button = kit::BareButton(holder, "LuckySlotButton", {180, 230});

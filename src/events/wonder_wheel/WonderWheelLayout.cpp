@@ -319,7 +319,8 @@ void BuildScreen(WonderWheelManager& manager) {
 }
 
 void BuildMainButton(WonderWheelManager& manager) {
-    const ui::Node holder = kit::Canvas("WonderWheelHome", kit::kHomeLayer).Child("WonderWheelButton").Size(180, 230);
+    const ui::Node holder =
+        kit::Canvas("WonderWheelHome", kit::kHomeLayer).Child("WonderWheelButton").Size(180, 230).Hidden();
     holder.Add<SideColumnMember>()->left = true;
     const auto view = holder.Add<WonderWheelMainButton>();
     const auto button = kit::BareButton(holder, "WonderWheelButton", {180, 230});
