@@ -156,6 +156,33 @@ TEST_F(PowerUpPlayTest, MechanicRemovalOfACarrierSendsItsKeyOrPlankSoThatTheWayB
     }
 }
 
+TEST_F(PowerUpPlayTest, MechanicRemovalOfTheReservedOpensTheirSeatsButKeepsThoseOfTheQueued) {
+    // The reserved are the board's only special passengers, so the removal takes them. A reserved seat that no
+    // passenger can fill anymore would keep its bus at the stop for good; one still queued in a tunnel keeps its own.
+    TestLevel queued({"RRRY.", "....."}, "R Yr3");
+    queued.PassengerAt(3, 0).isReserved = true;
+    CellConfig& tunnel = queued.Queue(4, 1, "YY");
+    tunnel.isTunnel = true;
+    for (PassengerConfig& record : tunnel.passengers) record.isReserved = true;
+    struct Case {
+        std::string_view name;
+        TestLevel level;
+        std::vector<Vec2Int> taps;
+    };
+    for (const Case& test :
+         {Case{"on the grid",
+               WithReservedSeats(),
+               {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {2, 1}, {3, 1}, {4, 1}, {0, 1}, {1, 1}, {5, 1}}},
+          Case{"in a tunnel", queued, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 0}}}}) {
+        SCOPED_TRACE(test.name);
+        if (IsBooted()) ShutDown();
+        PlayWith({powerups::kRemoveMechanic}, test.level);
+        EXPECT_EQ(CountKind("Reserved"), 0);
+        Send(test.taps);
+        EXPECT_EQ(State(), "won") << Grid() << " | " << Bench() << " | " << Buses();
+    }
+}
+
 TEST_F(PowerUpPlayTest, ThePopupSpendsTheChoiceAndTheRetryFormOffersItAgain) {
     Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2, "powerUps": [
         {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2, "price": 300, "amountInShop": 2},

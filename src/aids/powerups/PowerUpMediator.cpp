@@ -145,6 +145,17 @@ void PowerUpMediator::ApplyPowerUpRemoveMechanic(std::vector<Ref<Passenger>> pas
     Pending(StartRoutine(RemoveMechanic(std::move(passengers), std::move(onFinish))));
 }
 
+namespace {
+
+/// Front to back: the reserved still queued in tunnels come out later, so the later buses keep their seats for them.
+void ReleaseReservedSeatFor(ColorEnum color) {
+    for (const Ref<Bus>& bus : Service<GameplayManager>()->busesManager->BusesToCome()) {
+        if (bus->ColorType() == color && bus->ReleaseReservedSeat()) return;
+    }
+}
+
+}  // namespace
+
 Routine PowerUpMediator::RemoveMechanic(std::vector<Ref<Passenger>> passengers, Action onFinish) {
     Show(mechanicRemovalPresentation, true);
     std::vector<PassengerType> kinds;
@@ -157,7 +168,11 @@ Routine PowerUpMediator::RemoveMechanic(std::vector<Ref<Passenger>> passengers, 
     if (!kinds.empty()) {
         const PassengerType drawn = TakeRandom(kinds);
         for (const Ref<Passenger>& passenger : passengers) {
-            if (passenger && passenger->IsTypeOf(drawn)) passenger->ChangeToDefaultPassenger();
+            if (!passenger || !passenger->IsTypeOf(drawn)) continue;
+            // A reserved passenger turned plain no longer fills a reserved seat; one seat of its colour opens to
+            // anyone, or that bus could never fill and leave.
+            if (passenger->IsReserved()) ReleaseReservedSeatFor(passenger->ColorType());
+            passenger->ChangeToDefaultPassenger();
         }
     }
     co_await Seconds(kAfterRemovalSeconds);

@@ -78,6 +78,14 @@ bool Bus::CanEnterPassengerInBus(bool isReserved) const {
     return isReserved ? reservedSlots_ >= 1 && EmptySeats() > 0 : EmptySeats() > reservedSlots_;
 }
 
+bool Bus::ReleaseReservedSeat() {
+    if (reservedSlots_ <= 0) return false;
+    --reservedSlots_;
+    RenderReservedSlots(false);
+    reservedSlotsHolder->SetActive(reservedSlots_ > 0);
+    return true;
+}
+
 bool Bus::PutCharacterInBus(Ref<Passenger> passenger, std::function<void(Ref<SlotBus>)> endCallback) {
     const Ref<SlotBus> seat = AssignSeat(passenger);
     PlayAnimation(BusAnimationType::DoorsOpen, kDoorsDelay, false);

@@ -44,6 +44,8 @@ public:
 
     /// The last free seats are held for reserved passengers, who take no others.
     bool CanEnterPassengerInBus(bool isReserved) const;
+    /// Opens one reserved seat to anyone, for a reserved passenger who has become a plain one; false when none is left.
+    bool ReleaseReservedSeat();
     /// Both return whether the bus is now full, and call back once the passenger sits.
     bool PutCharacterInBus(Ref<Passenger> passenger, std::function<void(Ref<SlotBus>)> endCallback);
     bool PutCharacterInBusWithPickBooster(Ref<Passenger> passenger, Action endCallback);
