@@ -53,11 +53,13 @@ void WorldRenderer::Draw(const WorldBatch& batch, Vec3 eye, Color background, co
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(Instance)), instances_.data(), GL_STREAM_DRAW);
 
-    std::optional<Surface> surface;
+    std::optional<std::pair<Surface, bool>> look;
     size_t first = 0;
     for (const WorldBatch::Group& group : batch.Groups()) {
-        if (std::exchange(surface, group.surface) != group.surface)
-            UseSurface(group.surface, batch.ViewProjection(), eye);
+        // The highlight is worked out for each pixel, so only where some copy shines.
+        const bool shines = std::ranges::any_of(group.instances, [](const Instance& copy) { return copy.gloss > 0; });
+        if (std::exchange(look, std::pair(group.surface, shines)) != std::pair(group.surface, shines))
+            UseSurface(group.surface, shines, batch.ViewProjection(), eye);
         BindMesh(group.mesh);
         glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
         PointAtInstances(first);
@@ -89,11 +91,11 @@ void WorldRenderer::SmoothInto(const gl::Surface& target, Vec2Int size) const {
     ++stats_.triangles;
 }
 
-void WorldRenderer::UseSurface(Surface surface, const Mat4& viewProjection, Vec3 eye) const {
+void WorldRenderer::UseSurface(Surface surface, bool shines, const Mat4& viewProjection, Vec3 eye) const {
     const bool blends = surface == Surface::Decal || surface == Surface::Glass;
     const bool paints = surface != Surface::Hole;
     const unsigned program =
-        surface == Surface::Solid || surface == Surface::Glass ? programs_->glossy : programs_->matte;
+        shines && (surface == Surface::Solid || surface == Surface::Glass) ? programs_->glossy : programs_->matte;
     glUseProgram(program);
     glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     glUniform3fv(glGetUniformLocation(program, "eye"), 1, &eye[0]);

@@ -29,7 +29,7 @@ private:
         unsigned glossy, matte, smoothing;
     };
 
-    void UseSurface(Surface surface, const Mat4& viewProjection, Vec3 eye) const;
+    void UseSurface(Surface surface, bool shines, const Mat4& viewProjection, Vec3 eye) const;
     void BindMesh(const MeshPtr& mesh);
     void ForgetDeadMeshes();
     void SmoothInto(const gl::Surface& target, Vec2Int size) const;
