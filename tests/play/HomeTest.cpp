@@ -62,11 +62,6 @@ protected:
 
     static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
     static Ref<WinStreakWorldController> World() { return Service<WinStreakController>()->worldController; }
-    static std::set<std::string> Reachable() {
-        std::set<std::string> names;
-        for (const ui::SeenButton& button : ui::ReachableButtons()) names.insert(button.name);
-        return names;
-    }
     static Vec3 BusPosition() { return Home()->SceneObject()->FindChild("HomeBus")->Position(); }
     static float Scroll() { return Home()->SceneObject()->FindChild("Scrolled")->LocalPosition().z; }
 
@@ -366,7 +361,7 @@ TEST_F(HomeTest, TheWorldStreakLeavesNoOtherWayOffTheHomeScreenOpenUntilItCloses
     ShippedConfig();
     OpenHome(30);
     Wait(1);
-    const std::set<std::string> home = Reachable();
+    const std::set<std::string> home = ReachableNames();
     for (const char* button : {"PlayButton", "DynamicQuestBarButton", "BattlePassButton", "LadderOfferButton",
                                "SalesButton", "HomeTab", "SettingsButton", "MoneyHUD"}) {
         ASSERT_TRUE(home.contains(button)) << button << Screen();
@@ -376,7 +371,7 @@ TEST_F(HomeTest, TheWorldStreakLeavesNoOtherWayOffTheHomeScreenOpenUntilItCloses
     ASSERT_TRUE(WaitUntil([] { return World()->IsOpened() && World()->CanClose(); }));
     // Countdowns run out and buttons refresh meanwhile; none of them comes back over the world.
     for (int second = 0; second < 3; ++second, Wait(1)) {
-        EXPECT_EQ(Reachable(), std::set<std::string>{"WorldCloseButton"}) << Screen();
+        EXPECT_EQ(ReachableNames(), std::set<std::string>{"WorldCloseButton"}) << Screen();
         std::vector<std::string> homeCanvases;
         for (const Ref<ui::Canvas>& canvas : Scene::Current().Root().FindAll<ui::Canvas>()) {
             if (canvas->sortingOrder < kit::kBoardLayer && canvas->IsActive())
@@ -387,7 +382,7 @@ TEST_F(HomeTest, TheWorldStreakLeavesNoOtherWayOffTheHomeScreenOpenUntilItCloses
 
     TapButton("WorldCloseButton");
     Wait(1);
-    EXPECT_EQ(Reachable(), home) << Screen();
+    EXPECT_EQ(ReachableNames(), home) << Screen();
     EXPECT_TRUE(Home()->worldCamera->IsActive());
 }
 

@@ -148,7 +148,9 @@ void WinStreakController::MainButtonTapped() {
         if (!isWorldLoaded_) InitWorld();
         // The tap shows a new edition's world in place of its turn.
         isWorldDueAtStart_ = false;
-        if (isWorldLoaded_) worldController->RenderWorld(false, currentWinStreak_, 0, true);
+        if (!isWorldLoaded_) return;
+        Hub().OnWinStreakShowProgress.Raise();
+        worldController->RenderWorld(false, currentWinStreak_, 0, true);
         return;
     }
     winStreakScreenOpened_ = WinStreakScreenOpened::NextEventTimer;
