@@ -1,8 +1,12 @@
+#include "art/Theme.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
+#include "engine/ui/Canvas.h"
+#include "events/world_streak/WinStreakController.h"
+#include "events/world_streak/WinStreakWorld.h"
 #include "flow/headsup/HeadsUpPanelController.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/launchpad/PlayButton.h"
@@ -57,6 +61,7 @@ protected:
     }
 
     static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
+    static Ref<WinStreakWorldController> World() { return Service<WinStreakController>()->worldController; }
     static Vec3 BusPosition() { return Home()->SceneObject()->FindChild("HomeBus")->Position(); }
     static float Scroll() { return Home()->SceneObject()->FindChild("Scrolled")->LocalPosition().z; }
 
@@ -350,6 +355,66 @@ TEST_F(HomeTest, TheWinStreakSectionTakesTheHomeScreenOverAndGivesItBack) {
     Wait(0.5);
     for (const char* button : {"PlayButton", "SettingsButton", "HomeTab"}) EXPECT_TRUE(CanTap(button)) << button;
     EXPECT_TRUE(Home()->worldCamera->IsActive());
+}
+
+TEST_F(HomeTest, TheWorldStreakLeavesNoOtherWayOffTheHomeScreenOpenUntilItCloses) {
+    ShippedConfig();
+    OpenHome(30);
+    Wait(1);
+    const std::set<std::string> home = ReachableNames();
+    for (const char* button : {"PlayButton", "DynamicQuestBarButton", "BattlePassButton", "LadderOfferButton",
+                               "SalesButton", "HomeTab", "SettingsButton", "MoneyHUD"}) {
+        ASSERT_TRUE(home.contains(button)) << button << Screen();
+    }
+
+    TapButton("WorldStreakButton");
+    ASSERT_TRUE(WaitUntil([] { return World()->IsOpened() && World()->CanClose(); }));
+    // Countdowns run out and buttons refresh meanwhile; none of them comes back over the world.
+    for (int second = 0; second < 3; ++second, Wait(1)) {
+        EXPECT_EQ(ReachableNames(), std::set<std::string>{"WorldCloseButton"}) << Screen();
+        std::vector<std::string> homeCanvases;
+        for (const Ref<ui::Canvas>& canvas : Scene::Current().Root().FindAll<ui::Canvas>()) {
+            if (canvas->sortingOrder < kit::kBoardLayer && canvas->IsActive())
+                homeCanvases.push_back(canvas->SceneObject()->Name());
+        }
+        EXPECT_THAT(homeCanvases, testing::IsEmpty()) << "in sight over the world";
+    }
+
+    TapButton("WorldCloseButton");
+    Wait(1);
+    EXPECT_EQ(ReachableNames(), home) << Screen();
+    EXPECT_TRUE(Home()->worldCamera->IsActive());
+}
+
+TEST_F(HomeTest, OnAFreshSaveTheWorldStreakAndTheLadderTakeTheHomeScreenInTurn) {
+    ShippedConfig();
+    BootAt(30);
+    // Frame by frame, as a player who closes each window once it has come to rest.
+    std::vector<std::string> shown;
+    const auto note = [&](const std::string& window) {
+        if (shown.empty() || shown.back() != window) shown.push_back(window);
+    };
+    ASSERT_TRUE(WaitUntil([&] {
+        const bool world = World()->IsOpened(), ladder = Sees("Treasure Ladder");
+        if (world && ladder) {
+            ADD_FAILURE() << "the ladder opens over the world streak" << Screen();
+            return true;
+        }
+        if (world) note("world");
+        if (ladder) note("ladder");
+        if (world && CanTap("WorldCloseButton") && World()->CanClose()) TapButton("WorldCloseButton");
+        if (ladder && CanTap("CloseButton")) TapButton("CloseButton");
+        if (!world && !ladder) {
+            if (CanTap("TapToContinue")) TapButton("TapToContinue");
+            if (Sees("LUCKY SLOT") || Sees("Weekend Deal") || Sees("Shark Alert!")) {
+                if (CanTap("CloseButton")) TapButton("CloseButton");
+            }
+            if (CanTap("TaskEventClose")) TapName("TaskEventClose");
+        }
+        return Logged("launchpad steps completed") > 0;
+    })) << Screen();
+    EXPECT_THAT(shown, testing::ElementsAre("world", "ladder"));
+    EXPECT_TRUE(CanTap("PlayButton"));
 }
 
 TEST_F(HomeTest, AnEventThatTheCalendarDoesNotRunShowsNoHomeButton) {

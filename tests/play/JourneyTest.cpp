@@ -65,8 +65,8 @@ struct Window {
 };
 
 /// What may open over the home screen, each shown while its object is: the event pages over the navigation bar,
-/// hidden canvases of their own, and the popups of the popup layers, by their backdrops that darken what lies under
-/// them.
+/// hidden canvases of their own, the world streak's world, and the popups of the popup layers, by their backdrops
+/// that darken what lies under them.
 struct WindowPlaces {
     std::vector<std::pair<Ref<Object>, Window>> places;
 
@@ -75,6 +75,10 @@ struct WindowPlaces {
         for (const Ref<ui::Canvas>& canvas : Scene::Current().Root().FindAll<ui::Canvas>()) {
             const Ref<Object> object = canvas->SceneObject();
             const int order = canvas->sortingOrder;
+            if (object->Name() == "WinStreakWorldInterface") {
+                found.places.push_back({object, {object->Name(), object->Name()}});
+                continue;
+            }
             if (order > kit::kNavbarLayer && order < kit::kHudLayer) {
                 if (!object->IsActiveSelf()) found.places.push_back({object, {object->Name(), object->Name()}});
                 continue;
@@ -304,8 +308,11 @@ private:
         }
     }
 
+    /// On the home screen, or in the win streak's section that stands in for it.
     static bool OnHome() {
-        return Service<LaunchpadMediator>()->IsLaunchpadOpen() && Service<NavbarMediator>()->OnMainScreen();
+        const auto navbar = Service<NavbarMediator>();
+        return Service<LaunchpadMediator>()->IsLaunchpadOpen() &&
+               (navbar->OnMainScreen() || navbar->CurrentScreen() == NavbarButtonType::WinStreak);
     }
 
     /// At rest on the home screen, claims the first event whose level has come, as a player who looks in does.

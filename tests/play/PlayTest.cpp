@@ -95,6 +95,12 @@ std::string PlayTest::Screen() {
     return ScreenText();
 }
 
+std::set<std::string> PlayTest::ReachableNames() {
+    std::set<std::string> names;
+    for (const ui::SeenButton& button : ui::ReachableButtons()) names.insert(button.name);
+    return names;
+}
+
 bool PlayTest::CanTap(std::string_view nameOrText) const {
     return FindButton(nameOrText).has_value();
 }

@@ -44,6 +44,8 @@ protected:
     bool Sees(std::string_view text) const { return FindText(text).has_value(); }
     /// The visible texts and the buttons within reach, on lines of their own, for a failure message.
     static std::string Screen();
+    /// The names of the buttons that a tap would reach now.
+    static std::set<std::string> ReachableNames();
     /// Whether a tap would reach the button of that object name or label now.
     bool CanTap(std::string_view nameOrText) const;
     // These run frames until they can go on; when it takes too long they end the test, saying what is on the screen.

@@ -1,3 +1,4 @@
+#include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "events/world_streak/WinStreakController.h"
 #include "events/world_streak/WinStreakWorld.h"
@@ -125,6 +126,37 @@ TEST_F(WorldStreakTest, WinsWalkTheFigureToAChestThatPaysOnceAlsoWhenTheGameIsKi
     Collect();
     EXPECT_EQ(chestCoins, 20 + 35);
     EXPECT_EQ(Stored("WIN_STREAK"), 7);
+}
+
+TEST_F(WorldStreakTest, NoLevelBeginsUnderTheWorldAndTheHomeScreenComesBackWholeAfterTheChest) {
+    Boot();
+    ComeHome(0);
+    Prefs().SetInt("WIN_STREAK", 2);
+    RestartHome();
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); })) << Screen();
+    const std::set<std::string> home = ReachableNames();
+
+    TapButton("WorldStreakButton");
+    ASSERT_TRUE(WaitUntil([] { return World()->IsOpened() && World()->CanClose(); }));
+    // An event's own Play, raised as a quest's panel raises it, would leave the world over the level; once that level
+    // won a chest, the world opened over itself and the home screen came back without Play.
+    Hub().OnPlayButtonTapped.Raise();
+    Wait(2);
+    EXPECT_EQ(State(), "none");
+    EXPECT_FALSE(CanTap("PlayButton"));
+    TapButton("WorldCloseButton");
+    Wait(1);
+    EXPECT_EQ(ReachableNames(), home) << Screen();
+
+    // The third win reaches the chest, whose world opens in the home screen's turn.
+    const int steps = StepsCompleted();
+    WinFromHome();
+    WaitForTheChestToOpen();
+    ASSERT_TRUE(WaitUntil([] { return World()->blackScreenGroup->interactable; }));
+    TapButton("WinStreakPrizeScreen");
+    ComeHome(steps);
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); })) << Screen();
+    EXPECT_EQ(ReachableNames(), home) << Screen();
 }
 
 TEST_F(WorldStreakTest, ASpentLifeSendsTheFigureBackButOpenedChestsStayOpened) {

@@ -37,6 +37,8 @@ void WinStreakController::OnCreate() {
 void WinStreakController::Start() {
     Hub().OnLevelFinished.Add(this, &WinStreakController::HandleLevelFinished);
     Hub().OnLaunchPadVisible.Add(this, &WinStreakController::HandleLaunchpadVisible);
+    Hub().OnAllLaunchpadStepsStarted.Add(this, [this] { areLaunchpadStepsRunning_ = true; });
+    Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] { areLaunchpadStepsRunning_ = false; });
     Service<LifeController>()->OnDecreaseLives.Add(this, &WinStreakController::OnDecreaseLives);
     mainController->OnOutOfTime = [this] { OutOfTime(); };
     GetRemoteConfig();
@@ -103,10 +105,7 @@ void WinStreakController::ResetProgress(bool fullReset) {
 }
 
 void WinStreakController::ShowWorldAtStart() {
-    if (CurrentLevel() <= 1) return;
-    winStreakScreenOpened_ = WinStreakScreenOpened::World;
-    Hub().OnWinStreakShowProgress.Raise();
-    worldController->RenderWorld(true, currentWinStreak_, 0, true);
+    if (CurrentLevel() > 1) isWorldDueAtStart_ = true;
 }
 
 void WinStreakController::DisableEvent() {
@@ -134,7 +133,7 @@ void WinStreakController::SetStreak(int streak) {
 // Taps.
 
 void WinStreakController::MainButtonTapped() {
-    if (Service<GameplayManager>()->LevelFinished()) return;
+    if (areLaunchpadStepsRunning_ || Service<GameplayManager>()->LevelFinished()) return;
     Service<ITrackAPI>()->TrackWinStreakOpened(currentWinStreak_);
     if (!config_.enabled) {
         PrepareHUDForState(WinStreakScreenOpened::ComingSoon);
@@ -147,7 +146,11 @@ void WinStreakController::MainButtonTapped() {
     if (isEnabledEvent_) {
         winStreakScreenOpened_ = WinStreakScreenOpened::World;
         if (!isWorldLoaded_) InitWorld();
-        if (isWorldLoaded_) worldController->RenderWorld(false, currentWinStreak_, 0, true);
+        // The tap shows a new edition's world in place of its turn.
+        isWorldDueAtStart_ = false;
+        if (!isWorldLoaded_) return;
+        Hub().OnWinStreakShowProgress.Raise();
+        worldController->RenderWorld(false, currentWinStreak_, 0, true);
         return;
     }
     winStreakScreenOpened_ = WinStreakScreenOpened::NextEventTimer;
@@ -234,8 +237,25 @@ void WinStreakController::HandleLaunchpadVisible(bool isVisible) {
     } else {
         mainController->HideMainButton();
     }
-    if (!isWorldLoaded_) return InitConfig();
-    if (!isEnabledEvent_ || isWinStreakCompleted_) return;
+    if (!isWorldLoaded_) InitConfig();
+}
+
+// The turn.
+
+Routine WinStreakController::WaitForCompleted() {
+    ShowDueWorld();
+    co_await Until([this] { return !worldController->IsOpened(); });
+}
+
+void WinStreakController::ShowDueWorld() {
+    if (!isWorldLoaded_ || !isEnabledEvent_ || worldController->IsOpened()) return;
+    if (std::exchange(isWorldDueAtStart_, false)) {
+        winStreakScreenOpened_ = WinStreakScreenOpened::World;
+        Hub().OnWinStreakShowProgress.Raise();
+        worldController->RenderWorld(true, currentWinStreak_, 0, true);
+        return;
+    }
+    if (isWinStreakCompleted_) return;
     if (worldController->CheckIfCurrentStreakIsInChest(currentWinStreak_)) {
         winStreakScreenOpened_ = WinStreakScreenOpened::World;
         Hub().OnWinStreakShowProgress.Raise();

@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "events/world_streak/WinStreakDatesManager.h"
 #include "events/world_streak/WinStreakWorldConfig.h"
+#include "flow/launchpad/ILaunchpadStep.h"
 
 namespace game {
 
@@ -17,8 +18,12 @@ class WinStreakWorldController;
 
 /// The world edition of the win streak: a weekly walk along a path of podiums, one for each level won in a row, to
 /// chests that stand on some of them. A spent life sends the walk back to the start; opened chests stay opened.
-class WinStreakController : public Component {
+/// Its world opens by itself, for a new edition or for a chest that the streak has reached, only in its turn on the
+/// home screen, which waits until it closes.
+class WinStreakController : public Component, public ILaunchpadStep {
 public:
+    Routine WaitForCompleted() override;
+
     int CurrentWinStreak() const { return currentWinStreak_; }
     bool IsEnabledAndInTime() const { return config_.enabled && isEnabledEvent_ && !isWinStreakCompleted_; }
     bool IsWorldLoaded() const { return isWorldLoaded_; }
@@ -67,6 +72,8 @@ private:
     void RestoreHUD();
 
     void HandleLaunchpadVisible(bool isVisible);
+    /// Opens the world if a new edition or a reached chest is due to show it.
+    void ShowDueWorld();
     void HandleLevelFinished(bool isWin);
     void OnDecreaseLives();
     void OutOfTime();
@@ -79,6 +86,10 @@ private:
     bool isEnabledEvent_ = true;
     bool isWorldLoaded_ = false;
     bool isWinStreakCompleted_ = false;
+    /// A new edition shows its world at the next turn.
+    bool isWorldDueAtStart_ = false;
+    /// From the start of the home screen's steps to their end, the entry button waits, as every event's does.
+    bool areLaunchpadStepsRunning_ = false;
     WinStreakScreenOpened winStreakScreenOpened_ = WinStreakScreenOpened::None;
 };
 

@@ -292,9 +292,11 @@ void WinStreakWorldController::RenderWorld(bool onTop, int currentWinStreak, int
     for (const Ref<WinStreakWorldPodium>& podium : podiums_) {
         if (podium->indexPodium <= start) podium->SetPodiumAsPassed(true);
     }
-    // Set before the first frame, so that nothing can close the world while it flies in.
+    // Set before the first frame, so that nothing can close the world while it flies in, and the home screen's turn
+    // waits for it from now on.
     isCameraAnimation = true;
     isPlayerWalking = true;
+    isWinStreakWorldOpened_ = true;
     StartRoutine(Walk(onTop, currentWinStreak, showBlackScreen));
 }
 
@@ -303,7 +305,6 @@ Routine WinStreakWorldController::Walk(bool onTop, int currentWinStreak, bool /*
     RenderWinStreakWorld(onTop, [self = Ref<WinStreakWorldController>(this)] {
         if (self) self->isCameraAnimation = false;
     });
-    isWinStreakWorldOpened_ = true;
     cameraDrag->SetEnabled(false);
     co_await Seconds(0.5f);
     for (int i = currentPlayerStreakPosition_; i < currentWinStreak && i < int(podiums_.size()); ++i) {
@@ -445,6 +446,8 @@ void WinStreakWorldController::RenderWinStreakWorld(bool onTop, Action onFinish)
     showMainInterface(false);
     worldCamera->SetActive(true);
     worldInterface->SetActive(true);
+    // The features' buttons, bars and popups hold back until it closes.
+    Hub().OnWinStreakOpened.Raise();
 }
 
 void WinStreakWorldController::ReturnToMain() {

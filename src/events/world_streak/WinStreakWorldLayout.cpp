@@ -397,23 +397,37 @@ void InstallWorldStreak() {
         ->onClick.Add(controller, [controller] { controller->WorldCloseTapped(); });
     world->worldInterface = overlay->Parent();
     world->worldInterface->SetActive(false);
-    world->showMainInterface = [kept = std::make_shared<std::vector<std::pair<Ref<Object>, bool>>>()](bool show) {
+    // The world stands in for the whole home screen: the canvases of the home's layers, with every feature's buttons,
+    // columns and bars, the navigation bar and the road go while it shows, so that nothing else can be opened over it,
+    // and each comes back as it was.
+    struct Kept {
+        std::vector<std::pair<Ref<Object>, bool>> parts;
+        bool hidden = false;
+    };
+    world->showMainInterface = [kept = std::make_shared<Kept>()](bool show) {
         if (!show) {
-            kept->clear();
-            for (const char* name : {"Home", "HUDDefault", "HUDLeaderBoard", "WorldCamera", "CoinChest"}) {
-                const Ref<Object> part = Scene::Current().Root().FindChild(name);
-                if (!part) continue;
-                kept->emplace_back(part, part->IsActiveSelf());
+            // Shown again while it shows, as when a chest falls due, the world keeps what it found the first time.
+            if (std::exchange(kept->hidden, true)) return;
+            kept->parts.clear();
+            const auto hide = [&](const Ref<Object>& part) {
+                kept->parts.emplace_back(part, part->IsActiveSelf());
                 part->SetActive(false);
+            };
+            for (const Ref<ui::Canvas>& canvas : Scene::Current().Root().FindAll<ui::Canvas>()) {
+                if (canvas->sortingOrder < kit::kBoardLayer) hide(canvas->SceneObject());
+            }
+            for (const char* name : {"HUDDefault", "HUDLeaderBoard", "WorldCamera"}) {
+                if (const Ref<Object> part = Scene::Current().Root().FindChild(name)) hide(part);
             }
             Service<IHUDSelectorAPI>()->CreateImageBackup();
             Service<IHUDSelectorAPI>()->HideAllHUDs();
             return;
         }
-        for (const auto& [part, active] : *kept) {
+        if (!std::exchange(kept->hidden, false)) return;
+        for (const auto& [part, active] : kept->parts) {
             if (part) part->SetActive(active);
         }
-        kept->clear();
+        kept->parts.clear();
         Service<IHUDSelectorAPI>()->RestoreImageBackup();
     };
     BuildPrizeScreen(world);

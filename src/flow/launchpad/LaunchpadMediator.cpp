@@ -16,6 +16,7 @@
 #include "flow/launchpad/PlayButton.h"
 #include "flow/launchpad/world/LaunchpadScrollController.h"
 #include "flow/launchpad/world/LaunchpadWorldBuilder.h"
+#include "flow/navbar/NavbarMediator.h"
 #include "flow/transition/IScreenTransitionAPI.h"
 #include "flow/wallet/MoneyHUDMediator.h"
 #include "social/endgame/EndGameLeaderboardController.h"
@@ -109,8 +110,10 @@ void LaunchpadMediator::RenderPlayButton() {
 }
 
 void LaunchpadMediator::HandlePlayTapped() {
-    // Other screens raise Play on the hub too, and may do so once a level is on its way or running.
+    // Other screens raise Play on the hub too, and may do so once a level is on its way or running, or while a section
+    // such as the win streak's holds the home screen, which would stay over the level.
     if (!isLaunchpadStepsFinished_ || !isLaunchpadOpen_ || isLeavingForLevel_) return;
+    if (!Service<NavbarMediator>()->OnMainScreen()) return;
     const std::string levelType = Service<ILevelBasedGameplayAPI>()->GetCurrentLevelType();
     const auto powerUps = Service<IPowerUpMediator>();
     const auto endGame = Service<EndGameLeaderboardController>();

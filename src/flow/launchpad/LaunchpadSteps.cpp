@@ -8,6 +8,7 @@
 #include "events/task_event/TaskEventManager.h"
 #include "events/win_streak/WinStreakManager.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
+#include "events/world_streak/WinStreakController.h"
 #include "flow/headsup/HeadsUpPanelController.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/launchpad/PlayButton.h"
@@ -88,6 +89,8 @@ Routine LaunchpadMediator::WaitForLaunchpadSteps() {
     SetPlayButtonSafeEnable();
     // The events settle a level that the last session left unfinished before any of them takes its turn.
     co_await Until([this] { return settlingHolds_ == 0; });
+    // The world streak's own screen, when a new edition or a reached chest opens it, holds the home screen first.
+    co_await TakeTurn(TurnOf<WinStreakController>);
 
     isLadderWheelActive_ = false;
     co_await TakeTurn([this] { return WaitForLadderOffer(); });
