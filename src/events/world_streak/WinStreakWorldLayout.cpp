@@ -388,7 +388,13 @@ void InstallWorldStreak() {
     world->cameraDrag = drag;
 
     // The world's own interface, and the home screen's parts that it takes the place of.
-    const ui::Node overlay = kit::SafeArea(kit::Canvas("WinStreakWorldInterface", kit::kPageLayer));
+    const ui::Node interface = kit::Canvas("WinStreakWorldInterface", kit::kPageLayer);
+    // The road far ahead, with the labels of its chests, passes under a band of sky behind the title.
+    kit::Box(interface, "TitleSky", {.top = kit::Blue.top, .bottom = kit::Blue.top.WithAlpha(0)})
+        .Size(0, 320)
+        .Dock(ui::kTop)
+        .StretchX();
+    const ui::Node overlay = kit::SafeArea(interface);
     kit::Label(overlay, "WIN STREAK", 92, 800).Anchor(ui::kTop).At(0, -80);
     kit::CloseButton(overlay)
         .Named("WorldCloseButton")
