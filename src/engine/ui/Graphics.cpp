@@ -55,6 +55,12 @@ void Image::Draw(Painter& painter, const Rect& rect) const {
     painter.DrawSprite(sprite, shown, color, std::array{Vec2(0), Vec2(far.x, 0), far, Vec2(0, far.y)});
 }
 
+void Rays::Draw(Painter& painter, const Rect& rect) const {
+    constexpr int kCount = 12;
+    constexpr float kDegreesWide = 16;
+    painter.DrawRays(rect, kCount, kDegreesWide, color);
+}
+
 void ParticleImage::Draw(Painter& painter, const Rect&) const {
     const Ref<ParticleSystem> system = SceneObject()->Find<ParticleSystem>();
     const Mat4 emitter = painter.Transform();

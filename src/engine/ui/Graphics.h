@@ -60,6 +60,12 @@ public:
     Fill fill = Fill::Horizontal;
 };
 
+/// Rays from the middle of the largest square that fits, fading out before its rim, as behind a prize.
+class Rays : public Graphic {
+public:
+    void Draw(Painter& painter, const Rect& rect) const override;
+};
+
 /// Draws the particles of the `ParticleSystem` on its object as icons.
 class ParticleImage : public Graphic {
 public:
