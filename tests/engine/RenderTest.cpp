@@ -102,6 +102,27 @@ TEST_F(RenderTest, APopupDimsTheWorldAndShowsItsCardIconAndOutlinedText) {
     }
 }
 
+TEST_F(RenderTest, IconsRasterisedAheadLookAsIfRasterisedWhenFirstDrawn) {
+    const ui::Node canvas = kit::Canvas("Icons", kit::kPopupLayer);
+    const auto heart = kit::Icon(canvas, "heart", 320).At(0, 300);
+    const auto gift = kit::Icon(canvas, "gift", 320).At(0, -300);
+    Wait(0.1f);
+    Render();
+    const std::vector<Color> plain = pixels;
+
+    // A new display, whose atlas holds nothing yet. One is prepared at the size that it is drawn at, one at another.
+    display.emplace(Display::Options{.offscreen = true});
+    heart->Prepare();
+    gift.Size(40, 40);
+    gift->Prepare();
+    gift.Size(320, 320);
+    Wait(0.1f);
+    Render();
+    EXPECT_TRUE(pixels == plain);
+    const Color red = At(ui::Canvas::ScreenRect(heart).Center());
+    EXPECT_GT(red.r, red.g + 0.4f);
+}
+
 TEST_F(RenderTest, RaysFadeOutFromTheMiddleAndLeaveGapsBetweenThem) {
     constexpr Color kNight = Color::Hex(0x102040);
     const ui::Node canvas = kit::Canvas("Rays", kit::kPopupLayer);

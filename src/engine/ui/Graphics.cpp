@@ -2,6 +2,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 namespace {
@@ -59,6 +60,12 @@ void Rays::Draw(Painter& painter, const Rect& rect) const {
     constexpr int kCount = 12;
     constexpr float kDegreesWide = 16;
     painter.DrawRays(rect, kCount, kDegreesWide, color);
+}
+
+void Image::Prepare() const {
+    const std::optional<RectTransform>& frame = SceneObject()->rect;
+    if (sprite.empty() || !frame) return;
+    Atlas::Prepare(sprite, std::max(frame->sizeDelta.x, frame->sizeDelta.y) * Canvas::PixelsPerUnit());
 }
 
 void ParticleImage::Draw(Painter& painter, const Rect&) const {

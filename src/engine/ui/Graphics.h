@@ -49,6 +49,8 @@ public:
 
     explicit Image(std::string sprite = {}) : sprite(std::move(sprite)) {}
     void Draw(Painter& painter, const Rect& rect) const override;
+    /// Starts rasterising the icon on another thread, at the size of its own rectangle, for a frame still to come.
+    void Prepare() const;
 
     std::string sprite;
     /// Shown as large as fits without distortion; otherwise stretched.
