@@ -390,7 +390,8 @@ PopupParts Popup(ui::Node canvas, std::string name, std::string title, const Pop
 
 ui::Node Sunburst(ui::Node parent, float size, Color color) {
     constexpr float kTurnSeconds = 14;
-    const ui::Node rays = Icon(parent, "rays", size, color).Named("Sunburst").Floating();
+    const auto rays = parent.Child("Sunburst").Size(size, size).Add<ui::Rays>().Floating();
+    rays->color = color;
     rays.Add<MotionOnShow>(
         [=] { return Tween::Spin(rays, {0, 0, -360}, kTurnSeconds).Ease(Ease::Linear).Loops(kForever); });
     return rays;

@@ -78,7 +78,7 @@ TEST_F(RenderTest, APopupDimsTheWorldAndShowsItsCardIconAndOutlinedText) {
     Wait(1);
     // Big icons behind it fill the interface's atlas, which then grows and keeps what it held.
     const ui::Node behind = kit::Canvas("Behind", kit::kHomeLayer).Hidden();
-    for (const char* name : {"rays", "bus", "gift", "chest_1"}) kit::Icon(behind, name, 800);
+    for (const char* name : {"trophy", "bus", "gift", "chest_1"}) kit::Icon(behind, name, 800);
     for (const bool grown : {false, true}) {
         SCOPED_TRACE(grown ? "after the atlas grew" : "at first");
         if (grown) {
@@ -99,6 +99,62 @@ TEST_F(RenderTest, APopupDimsTheWorldAndShowsItsCardIconAndOutlinedText) {
             EXPECT_GT(CountIn(*FindText("Out of space!"), [&](Color color) { return Difference(color, ink) < 0.05f; }),
                       1000);
         }
+    }
+}
+
+TEST_F(RenderTest, IconsRasterisedAheadLookAsIfRasterisedWhenFirstDrawn) {
+    const ui::Node canvas = kit::Canvas("Icons", kit::kPopupLayer);
+    const auto heart = kit::Icon(canvas, "heart", 320).At(0, 300);
+    const auto gift = kit::Icon(canvas, "gift", 320).At(0, -300);
+    Wait(0.1f);
+    Render();
+    const std::vector<Color> plain = pixels;
+
+    // A new display, whose atlas holds nothing yet. One is prepared at the size that it is drawn at, one at another.
+    display.emplace(Display::Options{.offscreen = true});
+    heart->Prepare();
+    gift.Size(40, 40);
+    gift->Prepare();
+    gift.Size(320, 320);
+    Wait(0.1f);
+    Render();
+    EXPECT_TRUE(pixels == plain);
+    const Color red = At(ui::Canvas::ScreenRect(heart).Center());
+    EXPECT_GT(red.r, red.g + 0.4f);
+}
+
+TEST_F(RenderTest, RaysFadeOutFromTheMiddleAndLeaveGapsBetweenThem) {
+    constexpr Color kNight = Color::Hex(0x102040);
+    const ui::Node canvas = kit::Canvas("Rays", kit::kPopupLayer);
+    kit::Box(canvas, "Night", kit::Flat(kNight)).Stretch();
+    const auto bright = canvas.Child("Bright").Size(800, 800).At(0, 300).Add<ui::Rays>();
+    const auto faint = canvas.Child("Faint").Size(800, 800).At(0, -500).Add<ui::Rays>();
+    faint->color = kWhite.WithAlpha(0.5f);
+    Wait(0.1f);
+    Render();
+
+    // How much of the rays' white covers the night there: degrees clockwise from straight up, and a share of the
+    // radius.
+    const auto opacity = [&](const ui::Node& rays, float degrees, float share) {
+        const Rect rect = ui::Canvas::ScreenRect(rays);
+        const float angle = glm::radians(degrees);
+        const Vec2 pixel = rect.Center() + Vec2(std::sin(angle), -std::cos(angle)) * (share * rect.Size().x / 2);
+        return (At(pixel).g - kNight.g) / (1 - kNight.g);
+    };
+    const struct {
+        float degrees, share;
+        float faintness;
+        float least, most;
+    } cases[] = {
+        {0, 0.2f, 1, 0.78f, 0.9f},     {210, 0.3f, 1, 0.7f, 0.83f},  {90, 0.7f, 1, 0.27f, 0.4f},
+        {0, 0.2f, 0.5f, 0.39f, 0.45f}, {15, 0.5f, 1, -0.02f, 0.02f}, {345, 0.2f, 1, -0.02f, 0.02f},
+        {60, 0.99f, 1, -0.02f, 0.02f},
+    };
+    for (const auto& [degrees, share, faintness, least, most] : cases) {
+        SCOPED_TRACE(fmt::format("{}° at {} of the radius, {} of the white", degrees, share, faintness));
+        const float seen = opacity(faintness < 1 ? faint : bright, degrees, share);
+        EXPECT_GE(seen, least);
+        EXPECT_LE(seen, most);
     }
 }
 

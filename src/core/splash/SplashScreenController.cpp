@@ -21,6 +21,8 @@ void SplashScreenController::OnCreate() {
     } else {
         defaultAnimation->Play("Splash");
     }
+    // The first frame shows its edge, and rasterising it there would hold that frame up.
+    splashImage->Prepare();
 }
 
 void SplashScreenController::Dress(const Dressing& dressing, float seconds) {

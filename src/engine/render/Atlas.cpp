@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 #include <SDL_image.h>
 
+#include <future>
+
 #include "engine/assets/Assets.h"
 
 namespace engine {
@@ -15,6 +17,10 @@ constexpr int kLargestSide = 2048;
 
 /// Icons are kept at these sizes, so that a growing one is not rasterised anew each frame.
 constexpr std::array kSpriteSizes{32, 48, 64, 96, 128, 192, 256, 384, 512};
+
+int SideFor(float pixels) {
+    return *std::lower_bound(kSpriteSizes.begin(), kSpriteSizes.end() - 1, pixels);
+}
 
 /// With a clear border, so that neighbours in the atlas never bleed in.
 Bitmap Rasterise(const std::string& name, int side) {
@@ -38,6 +44,12 @@ Bitmap Rasterise(const std::string& name, int side) {
         }
     }
     return bitmap;
+}
+
+/// Icons being rasterised on other threads, by size and name.
+std::map<std::pair<int, std::string>, std::future<Bitmap>>& Ahead() {
+    static std::map<std::pair<int, std::string>, std::future<Bitmap>> ahead;
+    return ahead;
 }
 
 }  // namespace
@@ -116,12 +128,19 @@ Atlas::Region Atlas::Letter(FontWeight weight, char32_t letter) {
 }
 
 Atlas::Region Atlas::Sprite(const std::string& name, float pixels) {
-    const int side = *std::lower_bound(kSpriteSizes.begin(), kSpriteSizes.end() - 1, pixels);
+    const int side = SideFor(pixels);
     if (const auto found = sprites_.find({side, name}); found != sprites_.end()) return found->second;
-    const Bitmap bitmap = Rasterise(name, side);
+    auto ahead = Ahead().extract({side, name});
+    const Bitmap bitmap = ahead ? ahead.mapped().get() : Rasterise(name, side);
     const Rect uv = Store(bitmap);
     const Region region{uv.Grown(-1.0f / float(side_)), {Vec2(0), glm::max(bitmap.size - 2, 1)}};
     return sprites_[{side, name}] = region;
+}
+
+void Atlas::Prepare(const std::string& name, float pixels) {
+    const int side = SideFor(pixels);
+    if (!Ahead().contains({side, name}))
+        Ahead().emplace(std::pair{side, name}, std::async(std::launch::async, Rasterise, name, side));
 }
 
 }  // namespace engine

@@ -24,6 +24,9 @@ public:
     Vec2 White() const { return white_; }
     Region Letter(FontWeight weight, char32_t letter);
     Region Sprite(const std::string& name, float pixels);
+    /// Starts rasterising an icon on another thread, at the size that `pixels` across comes to, for a frame still to
+    /// come; the first atlas to ask for it there takes it. Only the game's thread calls this.
+    static void Prepare(const std::string& name, float pixels);
 
 private:
     void MakeTexture(int side);

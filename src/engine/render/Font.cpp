@@ -10,18 +10,22 @@ constexpr int kPixelsPerEm = 64;
 constexpr int kMargin = int(Font::kFieldReach * kPixelsPerEm);
 constexpr float kFar = 1e6f;
 
-/// Turns each cell's own squared distance into the least over all cells, rows first and then columns.
+/// Turns each cell's own squared distance into the least over all cells, rows first and then columns. Each step of
+/// the reach is taken for the whole grid at once, so that the innermost loop runs along a row.
 void Spread(std::vector<float>& grid, Vec2Int size) {
     for (int axis = 0; axis < 2; ++axis) {
         const std::vector<float> before = grid;
         const int stride = axis == 0 ? 1 : size.x;
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x) {
-                const int cell = y * size.x + x;
-                const int along = axis == 0 ? x : y;
-                for (int step = -std::min(kMargin, along); step <= std::min(kMargin, size[axis] - 1 - along); ++step) {
-                    grid[cell] = std::min(grid[cell], before[cell + step * stride] + float(step * step));
-                }
+        for (int step = -kMargin; step <= kMargin; ++step) {
+            const float cost = float(step * step);
+            // Along a row, the cells whose neighbour `step` away is in the grid; along a column, whole rows.
+            const int first = axis == 0 ? std::max(0, -step) : 0;
+            const int last = axis == 0 ? std::min(size.x, size.x - step) : size.x;
+            for (int y = 0; y < size.y; ++y) {
+                if (axis == 1 && (y + step < 0 || y + step >= size.y)) continue;
+                float* const row = grid.data() + y * size.x;
+                const float* const from = before.data() + y * size.x + step * stride;
+                for (int x = first; x < last; ++x) row[x] = std::min(row[x], from[x] + cost);
             }
         }
     }

@@ -129,6 +129,41 @@ void Painter::DrawFrame(const Rect& outer, float outerRadius, const Rect& inner,
     JoinRings(edge, AddRing(outer, outerRadius, steps, 0.5f, color.WithAlpha(0), color.WithAlpha(0)), steps);
 }
 
+void Painter::DrawRays(const Rect& rect, int count, float degreesWide, Color color) {
+    if (IsClippedAway(rect) || color.a <= 0 || count < 1) return;
+    // The opacity at shares of the radius: full in the middle, lower where the rays stand apart, none short of the rim.
+    constexpr std::array<std::pair<float, float>, 3> kFade{{{0, 1}, {0.443f, 0.65f}, {0.965f, 0}}};
+    const Vec2 middle = rect.Center();
+    const float radius = std::min(rect.Size().x, rect.Size().y) / 2;
+    const float spread = std::tan(glm::radians(degreesWide) / 2);
+    const float pixel = 1 / pixelsPerUnit_;
+    for (int ray = 0; ray < count; ++ray) {
+        const float angle = 2 * kPi * float(ray) / float(count);
+        const Vec2 along(std::sin(angle), std::cos(angle));
+        const Vec2 across(along.y, -along.x);
+        // Each side of the ray, from the middle out, and beyond it a pixel-wide band that fades out, which makes the
+        // edge smooth.
+        std::array<std::array<uint32_t, kFade.size()>, 2> sides{}, bands{};
+        for (size_t stop = 0; stop < kFade.size(); ++stop) {
+            const auto [share, opacity] = kFade[stop];
+            const Vec2 centre = middle + along * (share * radius);
+            const Color shade = color.WithAlpha(color.a * opacity);
+            for (const int side : {0, 1}) {
+                const Vec2 out = across * (side == 0 ? -1.0f : 1.0f);
+                const Vec2 edge = centre + out * (share * radius * spread);
+                sides[side][stop] = AddCorner(edge, atlas_.White(), shade);
+                bands[side][stop] = AddCorner(edge + out * pixel, atlas_.White(), shade.WithAlpha(0));
+            }
+        }
+        for (size_t stop = 0; stop + 1 < kFade.size(); ++stop) {
+            AddQuad(sides[0][stop], sides[0][stop + 1], sides[1][stop + 1], sides[1][stop]);
+            for (const int side : {0, 1}) {
+                AddQuad(sides[side][stop], sides[side][stop + 1], bands[side][stop + 1], bands[side][stop]);
+            }
+        }
+    }
+}
+
 float Painter::SpriteAspect(const std::string& sprite) {
     const Vec2 size = atlas_.Sprite(sprite, 64).rect.Size();
     return size.x / size.y;

@@ -28,6 +28,10 @@ public:
     /// The band between two rounded rectangles; the inner one is to be filled afterwards.
     void DrawFrame(const Rect& outer, float outerRadius, const Rect& inner, float innerRadius, Color color);
 
+    /// `count` rays from the middle of the largest square in `rect`, evenly spread from straight up, each
+    /// `degreesWide` wide, fading out before the square's edge.
+    void DrawRays(const Rect& rect, int count, float degreesWide, Color color);
+
     /// Its width for a height of 1.
     float SpriteAspect(const std::string& sprite);
     void DrawSprite(const std::string& sprite, const Rect& rect, Color color);

@@ -2,6 +2,7 @@
 
 #include "engine/animation/ParticleSystem.h"
 #include "engine/render/Painter.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::ui {
 namespace {
@@ -53,6 +54,18 @@ void Image::Draw(Painter& painter, const Rect& rect) const {
     if (fill == Fill::Radial) return painter.DrawSprite(sprite, shown, color, Sector(fillAmount));
     const Vec2 far = fill == Fill::Horizontal ? Vec2(fillAmount, 1) : Vec2(1, fillAmount);
     painter.DrawSprite(sprite, shown, color, std::array{Vec2(0), Vec2(far.x, 0), far, Vec2(0, far.y)});
+}
+
+void Rays::Draw(Painter& painter, const Rect& rect) const {
+    constexpr int kCount = 12;
+    constexpr float kDegreesWide = 16;
+    painter.DrawRays(rect, kCount, kDegreesWide, color);
+}
+
+void Image::Prepare() const {
+    const std::optional<RectTransform>& frame = SceneObject()->rect;
+    if (sprite.empty() || !frame) return;
+    Atlas::Prepare(sprite, std::max(frame->sizeDelta.x, frame->sizeDelta.y) * Canvas::PixelsPerUnit());
 }
 
 void ParticleImage::Draw(Painter& painter, const Rect&) const {

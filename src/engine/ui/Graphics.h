@@ -49,6 +49,8 @@ public:
 
     explicit Image(std::string sprite = {}) : sprite(std::move(sprite)) {}
     void Draw(Painter& painter, const Rect& rect) const override;
+    /// Starts rasterising the icon on another thread, at the size of its own rectangle, for a frame still to come.
+    void Prepare() const;
 
     std::string sprite;
     /// Shown as large as fits without distortion; otherwise stretched.
@@ -58,6 +60,12 @@ public:
     /// The share that is shown: from the left, from the bottom, or clockwise from the top.
     float fillAmount = 1;
     Fill fill = Fill::Horizontal;
+};
+
+/// Rays from the middle of the largest square that fits, fading out before its rim, as behind a prize.
+class Rays : public Graphic {
+public:
+    void Draw(Painter& painter, const Rect& rect) const override;
 };
 
 /// Draws the particles of the `ParticleSystem` on its object as icons.

@@ -76,6 +76,7 @@ bool IsSound(sqlite3* database) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nullptr, sqlite3_close) {
+    const bool isNew = !std::filesystem::exists(file);
     sqlite3* database = nullptr;
     const int result = sqlite3_open(file.c_str(), &database);
     database_.reset(database);
@@ -83,10 +84,14 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& file) : database_(nu
     if (sqlite3_db_readonly(database, "main")) Check(SQLITE_READONLY);
     LeaveUntouchedOnClose(database, true);
     if (!IsSound(database)) Check(SQLITE_CORRUPT);
-    // With a write-ahead log a commit is atomic without waiting for the disk in the middle of a frame.
+    // A new file holds nothing yet that the disk could lose, so it is laid out without waiting for the disk, which
+    // takes longer than the rest of a start. With a write-ahead log a commit is atomic without waiting for the disk in
+    // the middle of a frame.
+    Execute(database, isNew ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = NORMAL");
     Execute(database,
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+            "PRAGMA journal_mode = WAL;"
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+            "PRAGMA synchronous = NORMAL");
 }
 
 Preferences::Values PreferenceFile::Load() {
