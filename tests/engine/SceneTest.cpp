@@ -137,6 +137,150 @@ TEST_F(HouseRules, ARayHitsTheNearestActiveBoxOnItsLayersButNotTheOneItStartsIn)
     EXPECT_FALSE(RayCast({}, 5));
 }
 
+TEST_F(HouseRules, OfBoxesThatARayEntersAtOneDistanceTheLastInTheSceneWins) {
+    // Each case builds unit boxes at z = 3, all entered at 2.5, and names the one that must be hit.
+    const auto box = [](std::string name, const Target& parent = {}) {
+        const Ref<Object> object = Object::Create(std::move(name), parent);
+        object->SetLocalPosition({0, 0, 3});
+        object->Add<BoxCollider>();
+        return object;
+    };
+    const std::vector<std::pair<std::string, std::function<Ref<Object>()>>> cases{
+        {"made later",
+         [&] {
+             box("First");
+             return box("Second");
+         }},
+        {"a child over its parent's boxes",
+         [&] {
+             const Ref<Object> parent = box("Parent");
+             parent->Add<BoxCollider>();
+             const Ref<Object> child = box("Child", parent);
+             child->SetLocalPosition(Vec3(0));
+             return child;
+         }},
+        {"moved to the end of its siblings",
+         [&] {
+             const Ref<Object> first = box("First");
+             box("Second");
+             first->SetAsLastSibling();
+             return first;
+         }},
+        {"under a later parent",
+         [&] {
+             const Ref<Object> early = box("Early");
+             box("Between");
+             early->SetParent(Object::Create("Late"));
+             return early;
+         }},
+        {"outside the interface",
+         [&] {
+             const Ref<Object> hit = box("Plain");
+             const Ref<Object> panel = Object::Create("Panel");
+             panel->rect = RectTransform{};
+             box("InPanel", panel);
+             return hit;
+         }},
+    };
+    for (const auto& [name, build] : cases) {
+        const Ref<Object> top = Object::Create("Case");
+        const Ref<Object> expected = build();
+        for (const Ref<Object>& object : Scene::Current().Root().Children()) {
+            if (object != top && object->Name() != "Host") object->SetParent(top, false);
+        }
+        const std::optional<RayHit> hit = RayCast({}, 100);
+        ASSERT_TRUE(hit) << name;
+        EXPECT_EQ(hit->object, expected) << name << ": " << hit->object->Name();
+        EXPECT_EQ(hit->distance, 2.5f) << name;
+        top->Destroy();
+    }
+}
+
+/// What a ray cast answers by walking the whole scene from the top: the nearest box, the last in the walk of those
+/// at the same distance.
+void WalkForBoxes(Object& object, const Mat4& parent, const Ray& ray, uint32_t mask, float& nearest, Ref<Object>& hit) {
+    if (!object.IsActive() || object.rect) return;
+    const Mat4 world = parent * object.LocalMatrix();
+    for (const auto& component : object.OwnedComponents()) {
+        const auto* box = dynamic_cast<const BoxCollider*>(component.get());
+        if (!box || !box->IsEnabled() || !(mask >> object.layer & 1) || glm::determinant(world) == 0) continue;
+        const Mat4 toLocal = glm::inverse(world);
+        const Vec3 origin = TransformPoint(toLocal, ray.origin) - box->center;
+        const Vec3 direction = toLocal * Vec4(ray.direction, 0);
+        float enter = -std::numeric_limits<float>::infinity(), leave = std::numeric_limits<float>::infinity();
+        bool misses = false;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float half = box->size[axis] / 2;
+            if (std::abs(direction[axis]) < 1e-8f) {
+                misses |= std::abs(origin[axis]) > half;
+                continue;
+            }
+            const float low = (-half - origin[axis]) / direction[axis], high = (half - origin[axis]) / direction[axis];
+            enter = std::max(enter, std::min(low, high));
+            leave = std::min(leave, std::max(low, high));
+        }
+        if (!misses && enter >= 0 && enter <= leave && enter <= nearest) {
+            nearest = enter;
+            hit = &object;
+        }
+    }
+    for (const auto& child : object.OwnedChildren()) WalkForBoxes(*child, world, ray, mask, nearest, hit);
+}
+
+TEST_F(HouseRules, ARayHitsWhatAWalkOfTheWholeSceneWouldFind) {
+    // Crowded scenes of nested, turned, scaled, hidden, switched-off, reordered, moved and destroyed boxes, some in
+    // the interface, many on the same whole-number places so that rays meet ties.
+    Random random(7);
+    for (int scene = 0; scene < 20; ++scene) {
+        const Ref<Object> top = Object::Create("Scene");
+        std::vector<Ref<Object>> objects{top};
+        for (int i = 0; i < 60; ++i) {
+            const Ref<Object> object = Object::Create("Object", random.Pick(objects));
+            object->SetLocalPosition(Vec3(random.Range(-2, 3), random.Range(-2, 3), random.Range(-2, 3)));
+            if (random.Chance(0.3f)) object->SetLocalEuler(Vec3(random.Range(0, 4) * 90, random.Range(0, 360), 0));
+            if (random.Chance(0.2f)) object->SetLocalScale(Vec3(random.Range(0.5f, 2.0f), 1, random.Range(0, 3)));
+            if (random.Chance(0.1f)) object->SetActive(false);
+            if (random.Chance(0.05f)) object->rect = RectTransform{};
+            object->layer = random.Range(0, 3);
+            for (int boxes = random.Range(0, 3); boxes > 0; --boxes) {
+                const Ref<BoxCollider> box = object->Add<BoxCollider>(
+                    random.Chance(0.5f) ? Vec3(1) : Vec3(random.Range(0.2f, 3.0f)), Vec3(0, random.Range(-1, 2), 0));
+                if (random.Chance(0.1f)) box->SetEnabled(false);
+            }
+            objects.push_back(object);
+        }
+        for (int i = 0; i < 10; ++i) random.Pick(objects)->SetSiblingIndex(random.Range(0, 5));
+        for (int i = 0; i < 5; ++i) {
+            const Ref<Object> object = random.Pick(objects), parent = random.Pick(objects);
+            if (object != top && object != parent) {
+                try {
+                    object->SetParent(parent, random.Chance(0.5f));
+                } catch (const std::logic_error&) {
+                    // Not under one of its own descendants.
+                }
+            }
+        }
+        for (int i = 0; i < 4; ++i) {
+            if (const Ref<Object> object = random.Pick(objects); object && object != top) object->Destroy();
+        }
+
+        for (int cast = 0; cast < 100; ++cast) {
+            const Vec3 from(random.Range(-6, 7), random.Range(-6, 7), random.Range(-6, 7));
+            const Vec3 along = random.Chance(0.5f) ? Vec3(0, 0, random.Chance(0.5f) ? 1 : -1)
+                                                   : Vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), 1);
+            const uint32_t mask = random.Chance(0.5f) ? kAllLayers : 1u << random.Range(0, 3);
+            const float reach = random.Range(3.0f, 20.0f);
+            float nearest = reach;
+            Ref<Object> walked;
+            WalkForBoxes(Scene::Current().Root(), Mat4(1), {from, glm::normalize(along)}, mask, nearest, walked);
+            const std::optional<RayHit> hit = RayCast({from, along}, reach, mask);
+            ASSERT_EQ(hit ? hit->object : nullptr, walked) << "scene " << scene << ", cast " << cast;
+            if (hit) EXPECT_EQ(hit->distance, nearest);
+        }
+        top->Destroy();
+    }
+}
+
 Routine Count(int* count, Action each) {
     for (;;) {
         ++*count;

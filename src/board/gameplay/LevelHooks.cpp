@@ -118,9 +118,8 @@ bool Level::CheckIfOnlyConveyorCharactersRemained(int charactersInWaitingSlots) 
     // Those held on the belt are among the inside ones already.
     const auto conveyors = Obstacles<ConveyorObstacle>();
     const auto held = std::ranges::count_if(characters_, [&](const Ref<Passenger>& passenger) {
-        const bool isOnBelt =
-            std::ranges::any_of(conveyors, [&](const auto& belt) { return belt->IsOnBelt(passenger); });
-        return !isOnBelt && (passenger->IsFrozen() || passenger->IsCurtained() || passenger->IsEntangled());
+        const bool isHeld = passenger->IsFrozen() || passenger->IsCurtained() || passenger->IsEntangled();
+        return isHeld && std::ranges::none_of(conveyors, [&](const auto& belt) { return belt->IsOnBelt(passenger); });
     });
     return inside > 0 && inside == CountOnGrid(charactersInWaitingSlots) - held;
 }

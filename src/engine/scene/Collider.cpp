@@ -5,6 +5,17 @@
 namespace engine {
 namespace {
 
+/// Every collider of the game, in the order they were made. A ray looks at these alone, not at the whole scene, most
+/// of which holds none.
+struct Colliders {
+    struct Listed {
+        Ref<BoxCollider> box;
+        /// Its object, which it never leaves and which outlives it, noted when a ray first meets the box.
+        const Object* object = nullptr;
+    };
+    std::vector<Listed> boxes;
+};
+
 /// How far along the ray it enters the box.
 std::optional<float> Entry(const Ray& ray, const BoxCollider& box, const Mat4& world) {
     if (glm::determinant(world) == 0) return std::nullopt;
@@ -28,23 +39,63 @@ std::optional<float> Entry(const Ray& ray, const BoxCollider& box, const Mat4& w
     return enter >= 0 && enter <= leave ? std::optional(enter) : std::nullopt;
 }
 
-void Cast(Object& object, const Mat4& parent, const Ray& ray, uint32_t layerMask, RayHit& nearest) {
-    if (!object.IsActive() || object.rect) return;
-    const Mat4 world = parent * object.LocalMatrix();
-    for (const auto& component : object.OwnedComponents()) {
-        const auto* box = dynamic_cast<const BoxCollider*>(component.get());
-        if (!box || !box->IsEnabled() || !(layerMask >> object.layer & 1)) continue;
-        const std::optional<float> distance = Entry(ray, *box, world);
-        if (distance && *distance <= nearest.distance) nearest = {&object, ray.At(*distance), *distance};
+/// The world matrices of the objects that hold boxes, composed from the top of the scene down; each object above them
+/// is composed once a cast. None where the object or one above it belongs to the interface, which rays pass through.
+class Worlds {
+public:
+    std::optional<Mat4> Of(const Object& object) {
+        if (object.rect) return std::nullopt;
+        const Ref<Object> parent = object.Parent();
+        if (!parent) return Scene::Current().Root().LocalMatrix() * object.LocalMatrix();
+        auto [above, isNew] = parents_.try_emplace(parent.Get());
+        if (isNew) above->second = Of(*parent);
+        return above->second ? std::optional(*above->second * object.LocalMatrix()) : std::nullopt;
     }
-    for (const auto& child : object.OwnedChildren()) Cast(*child, world, ray, layerMask, nearest);
+
+private:
+    std::unordered_map<const Object*, std::optional<Mat4>> parents_;
+};
+
+/// Where the box comes in a walk of the scene from the top that meets an object's components before its children:
+/// the sibling index of each object on the way down, then the box's place among its object's components, counted
+/// from their end as a negative number, so that it sorts before every child.
+std::vector<int> PlaceInScene(const BoxCollider& box) {
+    const auto& components = box.SceneObject()->OwnedComponents();
+    const auto index = std::ranges::find(components, &box, &std::unique_ptr<Component>::get) - components.begin();
+    std::vector<int> place{int(index - std::ssize(components))};
+    for (Ref<Object> object = box.SceneObject(); object; object = object->Parent()) {
+        place.push_back(object->SiblingIndex());
+    }
+    std::ranges::reverse(place);
+    return place;
 }
 
 }  // namespace
 
+BoxCollider::BoxCollider(Vec3 size, Vec3 center) : size(size), center(center) {
+    PerGame<Colliders>().boxes.push_back({this});
+}
+
 std::optional<RayHit> RayCast(const Ray& ray, float maxDistance, uint32_t layerMask) {
+    const Ray along{ray.origin, glm::normalize(ray.direction)};
+    auto& boxes = PerGame<Colliders>().boxes;
+    std::erase_if(boxes, [](const Colliders::Listed& listed) { return !listed.box; });
     RayHit nearest{.distance = maxDistance};
-    Cast(Scene::Current().Root(), Mat4(1), {ray.origin, glm::normalize(ray.direction)}, layerMask, nearest);
+    const BoxCollider* nearestBox = nullptr;
+    Worlds worlds;
+    for (auto& [ref, held] : boxes) {
+        const BoxCollider& box = *ref;
+        if (!held) held = box.SceneObject().Get();
+        const Object& object = *held;
+        if (!box.IsEnabled() || !object.IsActive() || !(layerMask >> object.layer & 1)) continue;
+        const std::optional<Mat4> world = worlds.Of(object);
+        const std::optional<float> distance = world ? Entry(along, box, *world) : std::nullopt;
+        if (!distance || *distance > nearest.distance) continue;
+        // Of boxes entered at the same distance, the one that comes last in the scene wins.
+        if (*distance == nearest.distance && nearestBox && PlaceInScene(box) < PlaceInScene(*nearestBox)) continue;
+        nearest = {box.SceneObject(), along.At(*distance), *distance};
+        nearestBox = &box;
+    }
     return nearest.object ? std::optional(nearest) : std::nullopt;
 }
 

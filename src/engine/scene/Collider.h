@@ -7,7 +7,7 @@ namespace engine {
 /// A box, in its object's space, that rays can hit.
 class BoxCollider : public Component {
 public:
-    explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = Vec3(0)) : size(size), center(center) {}
+    explicit BoxCollider(Vec3 size = Vec3(1), Vec3 center = Vec3(0));
 
     Vec3 size;
     Vec3 center;
