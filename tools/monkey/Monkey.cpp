@@ -2,6 +2,7 @@
 
 #include "core/util/Text.h"
 #include "drive/EveryEvent.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Inspection.h"
 #include "platform/Device.h"
 #include "shop/skins/BusSkin.h"
@@ -186,17 +187,25 @@ bool ShowsText(const std::vector<ui::SeenText>& texts, const std::function<bool(
     return std::ranges::any_of(texts, [&](const ui::SeenText& text) { return matches(text.text); });
 }
 
-/// The number that the visible label of that name shows, if it shows one.
-std::optional<int> NumberShownBy(std::string_view name, const std::vector<ui::SeenText>& texts) {
-    const std::optional<Rect> rect = ui::FindVisible(name);
-    if (!rect) return std::nullopt;
-    for (const ui::SeenText& text : texts) {
-        if (text.rect.Contains(rect->Center())) {
-            if (const std::optional<int> number = ParseInt(text.text)) return number;
+}  // namespace
+
+std::optional<int> NumberShownBy(std::string_view name) {
+    if (!ui::FindVisible(name)) return std::nullopt;
+    // The label's own text, which neither a number in the world beneath it nor a window opened over it changes.
+    const std::function<const Object*(const Object&)> find = [&](const Object& node) -> const Object* {
+        if (!node.IsActive()) return nullptr;
+        if (node.Name() == name) return &node;
+        for (const auto& child : node.OwnedChildren()) {
+            if (const Object* found = find(*child)) return found;
         }
-    }
-    return std::nullopt;
+        return nullptr;
+    };
+    const Object* label = find(Scene::Current().Root());
+    const Ref<ui::Text> text = label ? label->Find<ui::Text>() : nullptr;
+    return text ? ParseInt(text->GetText()) : std::nullopt;
 }
+
+namespace {
 
 std::string ScreenSummary() {
     std::string summary;
@@ -597,8 +606,7 @@ void Monkey::CheckReward(const Seen& before, const Seen& now) {
     }
     if (!win_) return;
     if (now.coins < before.coins) win_->spent = true;
-    if (const std::optional<int> shown = NumberShownBy(kWonCoins, ui::VisibleTexts()))
-        win_->shown = std::max(win_->shown, *shown);
+    if (const std::optional<int> shown = NumberShownBy(kWonCoins)) win_->shown = std::max(win_->shown, *shown);
     if (win_->shown > 0 && !win_->spent && !win_->reported) Checked(Invariant::RewardStored);
     if (win_->shown > 0 && !win_->spent && !win_->reported && now.coins < win_->coinsBefore + win_->shown) {
         Found(Invariant::RewardStored,

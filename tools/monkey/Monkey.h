@@ -11,6 +11,9 @@
 
 namespace game {
 
+/// The number that the visible label of that name reads, if it reads one.
+std::optional<int> NumberShownBy(std::string_view name);
+
 class Monkey {
 public:
     /// What must always hold; each fault found names the one that it breaks.
