@@ -718,8 +718,9 @@ void Monkey::KillAndReboot() {
     const std::optional<Win> win = win_;
     const auto records = EventRecords();
 
-    // The next start finds the clock where this run left it, so that the same seed plays the same game.
-    clock_ = Device::Current().Clock().UtcNow();
+    // The next start finds the clock where this run left it, so that the same seed plays the same game, and later by
+    // the time that the player stays away.
+    clock_ = Device::Current().Clock().UtcNow().AddHours(Between(0, float(options_.hoursAway)));
     driver_.Kill();
     ++report_.kills;
     Checked(Invariant::KeptAcrossKills);
