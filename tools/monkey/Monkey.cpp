@@ -12,8 +12,9 @@ namespace game {
 namespace {
 
 constexpr int kActionsBetweenChecks = 250;
-/// Taps and waits that the way back to a playable board may take.
-constexpr int kWayBackSteps = 200;
+/// Taps and waits that the way back to a playable board may take. With every event on, the home screen's windows and
+/// tabs make walks of well over a hundred steps before Play is reached.
+constexpr int kWayBackSteps = 400;
 constexpr int kMaxFramesBeforeKill = 180;
 constexpr double kPatientSeconds = 6;
 /// Long enough for a sent passenger to have left its cell.
@@ -670,8 +671,11 @@ void Monkey::CheckSales() {
 void Monkey::CheckForSoftLock() {
     ++report_.softLockChecks;
     Checked(Invariant::WayBack);
+    const std::string start = ScreenSummary();
+    std::optional<int> reachedBoard;
     for (int step = 0; step < kWayBackSteps; ++step) {
         const Json board = driver_.Board();
+        if (board["state"].AsString() == "playing" && !reachedBoard) reachedBoard = step;
         // A popup may hold a button where the passenger stands, so the cells are tried only now and then.
         if (board["state"].AsString() == "playing" && Below(2) == 0) {
             if (const auto cell = SomeFreeCell(board)) {
@@ -695,10 +699,13 @@ void Monkey::CheckForSoftLock() {
     const Json board = driver_.Board();
     const auto& cells = board["cells"].AsArray();
     Found(Invariant::WayBack,
-          fmt::format("no taps led back to a board that takes a move, after action {}, from {}; the board is {}, {}, "
-                      "with {} of {} passengers free, the waiting places {} and the buses {}",
-                      report_.actions, ScreenSummary(), board["state"].AsString(),
-                      board["quiet"].AsBool() ? "quiet" : "busy",
+          fmt::format("no taps led back to a board that takes a move, after action {}, from {}; after {} steps, {}, "
+                      "they ended at {}; the board is {}, {}, with {} of {} passengers free, the waiting places {} and "
+                      "the buses {}",
+                      report_.actions, start, kWayBackSteps,
+                      reachedBoard ? fmt::format("the first on a playing board being step {}", *reachedBoard)
+                                   : std::string("none of them on a playing board"),
+                      ScreenSummary(), board["state"].AsString(), board["quiet"].AsBool() ? "quiet" : "busy",
                       std::ranges::count_if(cells, [](const Json& cell) { return cell["free"].AsBool(); }),
                       cells.size(), board["bench"].Dump(), board["buses"].Dump()));
     Resume();
