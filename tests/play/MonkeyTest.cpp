@@ -1,11 +1,17 @@
 #include "aids/countdown/LevelTimerMediator.h"
 #include "aids/countdown/LevelTimerView.h"
+#include "art/Models.h"
 #include "board/gameplay/GameplayManager.h"
 #include "core/registry/ServiceLocator.h"
 #include "drive/EveryEvent.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "events/lifecycle/EventRewardGrant.h"
+#include "flow/completion/LevelCompletedPopupViewV2.h"
+#include "flow/completion/LevelCompletionMediator.h"
 #include "monkey/Monkey.h"
 #include "platform/Device.h"
+#include "play/BoardTest.h"
 #include "support/TempFolder.h"
 
 namespace game {
@@ -118,6 +124,51 @@ TEST(Monkey, EachInvariantFindsAPlantedFault) {
         }
         const Monkey::Report report = Monkey(options).Run();
         EXPECT_GT(report.FaultsOf(test.invariant), 0) << name << ": " << testing::PrintToString(WhatOf(report.faults));
+    }
+}
+
+class MonkeyReadingTest : public BoardTest {};
+
+// The popup of a win counts its coins over the board, whose world holds numbers of its own, and under the coins at the
+// top, whose tap opens the shop over it. The monkey holds the wallet to what the counter reads either way, so that a
+// kill on that screen is judged by the coins won, not by a number that happens to share their place.
+TEST_F(MonkeyReadingTest, ReadsTheCoinsThatTheWinPopupCountsWhateverLiesBeneathOrOverThem) {
+    struct Case {
+        std::string_view moment;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"with a number in the world beneath the counter",
+         [] {
+             const Ref<Camera> camera = Camera::Main();
+             const std::optional<Rect> counter = ui::FindVisible("CoinCount");
+             art::Sign(&Scene::Current().Root(), "52", 1, camera->ScreenToWorld(counter->Center(), 5));
+         }},
+        {"with the shop opened over the popup", [this] { TapButton("MoneyHUD"); }},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& test = cases[i];
+        if (IsBooted()) ShutDown();
+        options.dataFolder = folder / fmt::format("data-{}", i);
+        BootAt(8);
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > 0; })) << test.moment;
+        StartLevel();
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); })) << test.moment;
+        Settle();
+        Send({{0, 0}, {1, 0}});
+        ASSERT_TRUE(WaitUntil([&] { return ui::FindVisible("CoinCount").has_value(); })) << test.moment;
+        test.act();
+
+        const Ref<ui::Text> counter = Service<LevelCompletionMediator>()->view->coinText;
+        std::set<int> read;
+        for (int frame = 0; frame < 180; ++frame) {
+            Step();
+            const std::optional<int> number = NumberShownBy("CoinCount");
+            ASSERT_TRUE(number.has_value()) << test.moment << "\n" << Screen();
+            EXPECT_EQ(*number, std::stoi(counter->GetText())) << test.moment;
+            read.insert(*number);
+        }
+        EXPECT_GT(read.size(), 2u) << test.moment << ": the count was not seen climbing";
     }
 }
 

@@ -100,6 +100,10 @@ int main(int argc, char** argv) {
                    "Starts the clock this many hours after noon UTC of the Saturday on which every live event runs; "
                    "32 starts it on the Sunday evening, a few hours before the weekly editions close")
         ->check(CLI::NonNegativeNumber);
+    app.add_option("--hours-away", options.hoursAway,
+                   "After each kill, the player stays away for a random time of up to this many hours before the next "
+                   "start, so that the events' editions close between sessions and what they owe is paid at the next")
+        ->check(CLI::NonNegativeNumber);
     app.add_flag("--social-server", options.socialServer,
                  "Runs the social server beside the game, its data in DATA-social, or in seed-N-social with --runs");
     app.add_option("--server-kills", options.serverKills,

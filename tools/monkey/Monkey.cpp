@@ -2,6 +2,7 @@
 
 #include "core/util/Text.h"
 #include "drive/EveryEvent.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Inspection.h"
 #include "platform/Device.h"
 #include "shop/skins/BusSkin.h"
@@ -11,8 +12,9 @@ namespace game {
 namespace {
 
 constexpr int kActionsBetweenChecks = 250;
-/// Taps and waits that the way back to a playable board may take.
-constexpr int kWayBackSteps = 200;
+/// Taps and waits that the way back to a playable board may take. With every event on, the home screen's windows and
+/// tabs make walks of well over a hundred steps before Play is reached.
+constexpr int kWayBackSteps = 400;
 constexpr int kMaxFramesBeforeKill = 180;
 constexpr double kPatientSeconds = 6;
 /// Long enough for a sent passenger to have left its cell.
@@ -186,17 +188,25 @@ bool ShowsText(const std::vector<ui::SeenText>& texts, const std::function<bool(
     return std::ranges::any_of(texts, [&](const ui::SeenText& text) { return matches(text.text); });
 }
 
-/// The number that the visible label of that name shows, if it shows one.
-std::optional<int> NumberShownBy(std::string_view name, const std::vector<ui::SeenText>& texts) {
-    const std::optional<Rect> rect = ui::FindVisible(name);
-    if (!rect) return std::nullopt;
-    for (const ui::SeenText& text : texts) {
-        if (text.rect.Contains(rect->Center())) {
-            if (const std::optional<int> number = ParseInt(text.text)) return number;
+}  // namespace
+
+std::optional<int> NumberShownBy(std::string_view name) {
+    if (!ui::FindVisible(name)) return std::nullopt;
+    // The label's own text, which neither a number in the world beneath it nor a window opened over it changes.
+    const std::function<const Object*(const Object&)> find = [&](const Object& node) -> const Object* {
+        if (!node.IsActive()) return nullptr;
+        if (node.Name() == name) return &node;
+        for (const auto& child : node.OwnedChildren()) {
+            if (const Object* found = find(*child)) return found;
         }
-    }
-    return std::nullopt;
+        return nullptr;
+    };
+    const Object* label = find(Scene::Current().Root());
+    const Ref<ui::Text> text = label ? label->Find<ui::Text>() : nullptr;
+    return text ? ParseInt(text->GetText()) : std::nullopt;
 }
+
+namespace {
 
 std::string ScreenSummary() {
     std::string summary;
@@ -597,8 +607,7 @@ void Monkey::CheckReward(const Seen& before, const Seen& now) {
     }
     if (!win_) return;
     if (now.coins < before.coins) win_->spent = true;
-    if (const std::optional<int> shown = NumberShownBy(kWonCoins, ui::VisibleTexts()))
-        win_->shown = std::max(win_->shown, *shown);
+    if (const std::optional<int> shown = NumberShownBy(kWonCoins)) win_->shown = std::max(win_->shown, *shown);
     if (win_->shown > 0 && !win_->spent && !win_->reported) Checked(Invariant::RewardStored);
     if (win_->shown > 0 && !win_->spent && !win_->reported && now.coins < win_->coinsBefore + win_->shown) {
         Found(Invariant::RewardStored,
@@ -662,8 +671,11 @@ void Monkey::CheckSales() {
 void Monkey::CheckForSoftLock() {
     ++report_.softLockChecks;
     Checked(Invariant::WayBack);
+    const std::string start = ScreenSummary();
+    std::optional<int> reachedBoard;
     for (int step = 0; step < kWayBackSteps; ++step) {
         const Json board = driver_.Board();
+        if (board["state"].AsString() == "playing" && !reachedBoard) reachedBoard = step;
         // A popup may hold a button where the passenger stands, so the cells are tried only now and then.
         if (board["state"].AsString() == "playing" && Below(2) == 0) {
             if (const auto cell = SomeFreeCell(board)) {
@@ -687,10 +699,13 @@ void Monkey::CheckForSoftLock() {
     const Json board = driver_.Board();
     const auto& cells = board["cells"].AsArray();
     Found(Invariant::WayBack,
-          fmt::format("no taps led back to a board that takes a move, after action {}, from {}; the board is {}, {}, "
-                      "with {} of {} passengers free, the waiting places {} and the buses {}",
-                      report_.actions, ScreenSummary(), board["state"].AsString(),
-                      board["quiet"].AsBool() ? "quiet" : "busy",
+          fmt::format("no taps led back to a board that takes a move, after action {}, from {}; after {} steps, {}, "
+                      "they ended at {}; the board is {}, {}, with {} of {} passengers free, the waiting places {} and "
+                      "the buses {}",
+                      report_.actions, start, kWayBackSteps,
+                      reachedBoard ? fmt::format("the first on a playing board being step {}", *reachedBoard)
+                                   : std::string("none of them on a playing board"),
+                      ScreenSummary(), board["state"].AsString(), board["quiet"].AsBool() ? "quiet" : "busy",
                       std::ranges::count_if(cells, [](const Json& cell) { return cell["free"].AsBool(); }),
                       cells.size(), board["bench"].Dump(), board["buses"].Dump()));
     Resume();
@@ -710,8 +725,9 @@ void Monkey::KillAndReboot() {
     const std::optional<Win> win = win_;
     const auto records = EventRecords();
 
-    // The next start finds the clock where this run left it, so that the same seed plays the same game.
-    clock_ = Device::Current().Clock().UtcNow();
+    // The next start finds the clock where this run left it, so that the same seed plays the same game, and later by
+    // the time that the player stays away.
+    clock_ = Device::Current().Clock().UtcNow().AddHours(Between(0, float(options_.hoursAway)));
     driver_.Kill();
     ++report_.kills;
     Checked(Invariant::KeptAcrossKills);

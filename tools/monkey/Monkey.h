@@ -11,6 +11,9 @@
 
 namespace game {
 
+/// The number that the visible label of that name reads, if it reads one.
+std::optional<int> NumberShownBy(std::string_view name);
+
 class Monkey {
 public:
     /// What must always hold; each fault found names the one that it breaks.
@@ -57,6 +60,9 @@ public:
         TextTable remote;
         /// Where the game's clock starts, in UTC; it runs on across kills.
         DateTime start = EveryEventDay();
+        /// After each kill the player stays away for a random time of up to this many hours before the next start, as
+        /// one who comes back days later does, so that the events' editions close between sessions.
+        double hoursAway = 0;
         /// Runs the real social server beside the game, with its data in a folder of its own: `dataFolder` with
         /// "-social" after it.
         bool socialServer = false;
