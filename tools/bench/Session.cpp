@@ -118,7 +118,7 @@ void Session::EnterLevel() {
 }
 
 void Session::Dismiss() {
-    constexpr std::array kClosers{"MechanicOkButton", "ClaimBoosterButton", "TapToContinue"};
+    constexpr std::array kClosers{"MechanicOkButton", "ClaimBoosterButton", "TapToContinue", "BaseRewardButton"};
     // And every close button, whatever its window calls it.
     const auto closes = [&](const ui::SeenButton& button) {
         return std::ranges::count(kClosers, button.name) > 0 || button.name.find("Close") != std::string::npos;
@@ -138,7 +138,7 @@ std::optional<Vec2Int> Session::NextTap() const {
     const Json& bus = board["buses"].AsArray().front();
     if (bus["taken"].AsInt() == bus["seats"].AsInt()) return std::nullopt;
     for (const Json& cell : board["cells"].AsArray()) {
-        if (cell["free"].AsBool() && cell["color"].AsInt() == bus["color"].AsInt()) {
+        if (cell["free"].AsBool() && !cell["covered"].AsBool() && cell["color"].AsInt() == bus["color"].AsInt()) {
             return Vec2Int(cell["x"].AsInt(), cell["y"].AsInt());
         }
     }
@@ -148,6 +148,14 @@ std::optional<Vec2Int> Session::NextTap() const {
 Samples Session::TimeFrames(int count, Clock clock) {
     Samples times;
     for (int frame = 0; frame < count; ++frame) {
+        // What opens over the board in the middle of a level, such as a special passenger's reward, is closed between
+        // timed frames, as a player would close it, so that the taps reach the board.
+        if (frame % kFramesPerTap == 0) {
+            const Json board = Board();
+            const auto& cells = board["cells"].AsArray();
+            if (!cells.empty() && std::ranges::all_of(cells, [](const Json& cell) { return cell["covered"].AsBool(); }))
+                Dismiss();
+        }
         const std::optional<Vec2Int> cell = frame % kFramesPerTap == 0 ? NextTap() : std::nullopt;
         // A tap is two frames; counting them as one errs on the safe side.
         times.push_back(clock([&] { cell ? TapCell(cell->x, cell->y) : Step(); }));
