@@ -1,9 +1,11 @@
 // The program that players run.
 
 #include <chrono>
+#include <future>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "art/Sounds.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/Haptics.h"
@@ -19,6 +21,8 @@ void Play(const Game::Options& options) {
     Game game(options);
     Audio::Open();
     Haptics::Open();
+    // A sound made at its first use would hold up that frame of play; they are all made beside the first frames.
+    const std::future<void> synthesised = std::async(std::launch::async, sounds::SynthesiseAll);
 
     Clock::time_point lastFrame = Clock::now();
     while (display.PollEvents() && !game.HasQuit()) {

@@ -335,4 +335,22 @@ const AudioClip& WheelBarFill() {
 
 // clang-format on
 
+void SynthesiseAll() {
+    for (const auto sound : {&LevelComplete,  &Move,
+                             &BusLeave,       &CoinCollect,
+                             &Horn,           &UnlockBarBump,
+                             &UnlockBarPopup, &BombTick,
+                             &BombHit,        &IceCrack,
+                             &IvyBreak,       &IvySpread,
+                             &WheelTick,      &TunnelPop,
+                             &PinPull,        &BlockSlide,
+                             &BeltTurn,       &LockCount,
+                             &GatesOpen,      &WheelSpinStart,
+                             &WheelSpin,      &WheelPointEarned,
+                             &WheelJackpot,   &WheelMultiplier,
+                             &WheelNotEnough, &WheelFlyComplete,
+                             &WheelBarFill})
+        sound();
+}
+
 }  // namespace game::sounds

@@ -1,5 +1,6 @@
 #pragma once
-// The game's sound effects. Each is synthesised at its first use and lasts as long as the program.
+// The game's sound effects. Each is synthesised at its first use, or by `SynthesiseAll`, and lasts as long as the
+// program.
 
 #include "Prelude.h"
 #include "engine/audio/Audio.h"
@@ -33,5 +34,9 @@ const AudioClip& WheelMultiplier();
 const AudioClip& WheelNotEnough();
 const AudioClip& WheelFlyComplete();
 const AudioClip& WheelBarFill();
+
+/// Synthesises every sound that is not yet made; another thread may call it, and the first frames that play a sound
+/// then wait for no more than that sound.
+void SynthesiseAll();
 
 }  // namespace game::sounds
