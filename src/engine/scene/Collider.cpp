@@ -14,6 +14,11 @@ struct Colliders {
         const Object* object = nullptr;
     };
     std::vector<Listed> boxes;
+
+    /// Drops the boxes that have been destroyed.
+    void Forget() {
+        std::erase_if(boxes, [](const Listed& listed) { return !listed.box; });
+    }
 };
 
 /// How far along the ray it enters the box.
@@ -73,13 +78,18 @@ std::vector<int> PlaceInScene(const BoxCollider& box) {
 }  // namespace
 
 BoxCollider::BoxCollider(Vec3 size, Vec3 center) : size(size), center(center) {
-    PerGame<Colliders>().boxes.push_back({this});
+    // Destroyed boxes are dropped at each cast, and before the list grows, so that a game with few casts keeps no
+    // more than twice the boxes that live.
+    Colliders& colliders = PerGame<Colliders>();
+    if (colliders.boxes.size() == colliders.boxes.capacity()) colliders.Forget();
+    colliders.boxes.push_back({this});
 }
 
 std::optional<RayHit> RayCast(const Ray& ray, float maxDistance, uint32_t layerMask) {
     const Ray along{ray.origin, glm::normalize(ray.direction)};
-    auto& boxes = PerGame<Colliders>().boxes;
-    std::erase_if(boxes, [](const Colliders::Listed& listed) { return !listed.box; });
+    Colliders& colliders = PerGame<Colliders>();
+    colliders.Forget();
+    auto& boxes = colliders.boxes;
     RayHit nearest{.distance = maxDistance};
     const BoxCollider* nearestBox = nullptr;
     Worlds worlds;
