@@ -2,6 +2,8 @@
 #include "aids/lives/LifeController.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Graphics.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/battle_pass/BattlePassWrapper.h"
 #include "flow/launchpad/LaunchpadMediator.h"
@@ -46,6 +48,16 @@ protected:
             Step();
         }
         ASSERT_GT(Logged("launchpad steps completed"), before) << Screen();
+    }
+
+    /// The backdrops that darken what lies under the popups.
+    static int ShownBackdrops() {
+        int shown = 0;
+        for (const Ref<ui::Box>& box : Scene::Current().Root().FindAll<ui::Box>()) {
+            const Ref<Object> object = box->SceneObject();
+            if (object->Name() == "Scrim" && object->IsActive() && box->style.top.a > 0) ++shown;
+        }
+        return shown;
     }
 
     static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
@@ -186,6 +198,7 @@ TEST_F(BattlePassTest, ASeasonThatClosedWithUnclaimedTiersPaysThemAtTheNextVisit
     options.preferences["KX_MONEY"] = 0;
     BootAt(5);
     WaitForText("The pass is over");
+    EXPECT_EQ(ShownBackdrops(), 1) << "the home screen is darkened once, as under any popup";
     // Already paid: the bank's 300 and the unclaimed tiers 1 to 3 on both tracks but tier 0's free side.
     const int paid = 300 + 300 + 100 + 300;
     EXPECT_EQ(Get("KX_MONEY"), paid);

@@ -12,11 +12,25 @@
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "play/PlayTest.h"
+#include "support/SocialServer.h"
 
 namespace game {
 namespace {
 
 constexpr int kLastLevel = 60;
+/// Far more taps than a level and its popups, or the start of a session, take, so that only going round in circles
+/// reaches it.
+constexpr int kMostActionsALevel = 300;
+
+/// The level from which the shipped values enter the player in the weekly tournament.
+constexpr int kWeeklyFirstLevel = 10;
+constexpr int64_t kWeekSeconds = 7 * 24 * 3600;
+
+/// The social server's plan: the weekly tournament of the shipped values, tournament 1, in editions of a week from
+/// `anchor` on.
+nlohmann::json WeeklyPlan(int64_t anchor) {
+    return nlohmann::json::array({{{"id", 1}, {"anchor", anchor}, {"period", kWeekSeconds}}});
+}
 
 /// The buttons that lead on, in the order that a player takes them when several are within reach: what a level or a
 /// popup asks for first, then what moves on, and a popup's close button only when nothing else does.
@@ -36,6 +50,9 @@ constexpr std::array kWaysOn{
     "SharkChaseSearchContinue",
     "SharkChaseContinue",
     "SharkChaseClaim",
+    "PassOverContinue",
+    "OpenBankChest",
+    "ClaimBankButton",
     "Continue",
     "ClaimButton",
     "TaskEventClose",
@@ -122,6 +139,8 @@ struct Booked {
     std::string type;
     int amount = 0;
     std::string source;
+    /// The event whose claim's taps booked it; none for what was paid by itself.
+    const char* claim = nullptr;
 };
 
 /// How a player claims a live event's reward from its home button: the taps in order, and the first words of the
@@ -135,6 +154,7 @@ struct Claim {
 };
 
 const std::vector<Claim> kClaims{
+    {"the win streak", 9, {"WinStreakButton", "*ClaimTier3"}, "win_streak"},
     {"the pass", 10, {"BattlePassButton", "?PassInfoClose", "FreeClaim1"}, "battlepass_free"},
     {"the ladder", 11, {"LadderOfferButton", "LadderClaim_0"}, "ladder_offer_"},
     {"the weekend offer", 13, {"SalesButton", "Buy_weekend_offer", "StoreBuyButton"}, "iap_"},
@@ -143,10 +163,16 @@ const std::vector<Claim> kClaims{
     {"the weekly tasks", 50, {"TaskEventButton", "~TaskClaim", "~TaskCheckpointClaim"}, "weekly_task"},
 };
 
-/// The events that pay by themselves as the player plays on, by the first words of their sources.
+/// The weekly tournament pays its best places once its week has closed, from its page in the navigation bar.
+const Claim kWeeklyTournament{
+    "the weekly tournament", kWeeklyFirstLevel, {"RankingTab", "WeeklyClaimButton"}, "weekly_leaderboard"};
+
+/// The events that pay by themselves as the player plays on, by the first words of their sources. The world streak
+/// books under the win streak's source; its chests open as the player walks onto them, the first after three wins in
+/// a row.
 const std::vector<std::pair<const char*, const char*>> kPaidOnTheWay{
     {"the quest", "dynamic_quest"},
-    {"the win streak", "win_streak"},
+    {"the world streak", "win_streak"},
     {"the shark chase", "shark_chase"},
     {"the VIP offer", "vip_regular"},
 };
@@ -194,8 +220,6 @@ protected:
     /// Plays until the level after the last has taken its first move, failing when the screen offers no way on.
     void Journey() {
         constexpr double kPatienceSeconds = 40;
-        // Far more taps than a level and its popups take, so that only going round in circles reaches it.
-        constexpr int kMostActionsALevel = 300;
         double idle = 0;
         int level = 0, actions = 0;
         while (!HasFailure() && !(attempt_.level == kLastLevel + 1 && attempt_.next > 0)) {
@@ -230,18 +254,70 @@ protected:
         return lines;
     }
 
-    /// Boots again where the journey stopped and lets the home screen come to rest, as the next session does.
-    void ComeBack() {
-        Restart();
+    /// Boots again where the journey stopped, that much later, and lets the home screen come to rest, as the next
+    /// session does.
+    void ComeBack(TimeSpan away = {}) {
+        Restart(away);
         stayHome_ = true;
         const int before = Logged("launchpad steps completed");
+        ComeToRest([&] { return Logged("launchpad steps completed") > before; });
+    }
+
+    /// Does what the screen asks until, once `ready` holds, the home screen offers the next level.
+    void ComeToRest(const std::function<bool()>& ready = [] { return true; }) {
         double idle = 0;
-        while (!HasFailure() && !(Logged("launchpad steps completed") > before && CanTap("PlayButton"))) {
-            if (Act()) continue;
+        int actions = 0;
+        while (!HasFailure() && !(ready() && CanTap("PlayButton"))) {
+            if (Act()) {
+                if (++actions > kMostActionsALevel) FAIL() << "going round in circles at home" << Screen();
+                continue;
+            }
             Wait(0.25);
             if ((idle += 0.25) > 40) FAIL() << "the home screen never came to rest" << Screen();
         }
         ReadBook();
+    }
+
+    /// Plays beside the real social server, which the shipped values' boards and weekly tournament talk to; the
+    /// tournament's first edition starts now.
+    void PlayBesideTheSocialServer() {
+        setenv("ALL_ABOARD_GAME_SECRET", std::string(kTestGameSecret).c_str(), 1);
+        weekStart_ = UnixNow();
+        server_.emplace(0, WeeklyPlan(weekStart_));
+        options.settings["social_host"] = server_->Url();
+    }
+
+    /// The player's score in the weekly tournament's first edition, as the server keeps it; -1 when it lists none.
+    int64_t WeeklyScore() const {
+        const auto board =
+            server_->Post("/proxy/api/v1/tournament/get_board", {{"tournamentId", 1}, {"scheduleID", 1}}, Token());
+        if (board.status != 200 || board.body.at("boardPlayers").empty()) return -1;
+        return board.body.at("boardPlayers")[0].at("score").get<int64_t>();
+    }
+
+    /// Once the week has closed, on the server too, the player comes back and claims the first place's prize of
+    /// the board that they have to themselves from the tournament's page, and is paid it once.
+    void ClaimTheWeeklyPrize() {
+        server_->Stop();
+        server_->SetTournaments(WeeklyPlan(weekStart_ - kWeekSeconds));
+        server_->Start();
+        ComeBack(TimeSpan::FromDays(7));
+        const size_t first = book.size();
+        TakeClaim(kWeeklyTournament);
+        ComeToRest();
+        // The first place's prize of the shipped values: 1000 coins and two undo boosters, beside an hour of
+        // unlimited lives, which no book holds.
+        std::map<std::string, int> paid;
+        for (const Booked& line : BookedFrom(first, kWeeklyTournament.source)) paid[line.type] += line.amount;
+        EXPECT_EQ(paid, (std::map<std::string, int>{{"coin", 1000}, {"undo", 2}}));
+        EXPECT_TRUE(server_->Post("/proxy/api/v1/tournament/result", nlohmann::json::object(), Token())
+                        .body.at("myTournamentResults")
+                        .empty())
+            << "the server holds the edition settled";
+
+        const size_t claimed = book.size();
+        ComeBack();
+        EXPECT_TRUE(BookedFrom(claimed, kWeeklyTournament.source).empty()) << "the prize is paid once";
     }
 
     void CheckEachEventWasMet() {
@@ -251,7 +327,8 @@ protected:
             EXPECT_TRUE(met.contains(button)) << button << " never showed on the home screen";
         }
         for (const auto& [event, source] : kPaidOnTheWay) {
-            EXPECT_FALSE(BookedFrom(0, source).empty()) << event << " paid nothing";
+            EXPECT_TRUE(std::ranges::any_of(BookedFrom(0, source), [](const Booked& line) { return !line.claim; }))
+                << event << " paid nothing on the way";
         }
         for (const Claim& claim : kClaims)
             EXPECT_TRUE(claimed_.contains(claim.event)) << claim.event << " was never claimed";
@@ -276,7 +353,8 @@ private:
         for (const Json& event : Events()) {
             if (event["name"] != "transaction") continue;
             const Json& params = event["params"];
-            book.push_back({params["type"].AsString(), params["amount"].AsInt(), params["source"].AsString()});
+            book.push_back(
+                {params["type"].AsString(), params["amount"].AsInt(), params["source"].AsString(), claiming_});
         }
     }
 
@@ -329,6 +407,7 @@ private:
 
     void TakeClaim(const Claim& claim) {
         SCOPED_TRACE(claim.event);
+        claiming_ = claim.event;
         const size_t first = book.size();
         const int coins = Coins(), boosters = Boosters();
         const auto paid = [&] {
@@ -367,6 +446,7 @@ private:
         EXPECT_EQ(Coins() - coins, bookedCoins);
         EXPECT_EQ(Boosters() - boosters, bookedBoosters);
         claimed_.insert(claim.event);
+        claiming_ = nullptr;
     }
 
     static std::optional<std::string> ReachableNamed(std::string_view start) {
@@ -375,6 +455,8 @@ private:
         }
         return {};
     }
+
+    std::string Token() const { return Prefs().GetString("SocialDataStorePlayerToken"); }
 
     static int Coins() { return Service<IWalletAPI>()->GetBalance(Currency::Coins); }
     static int Boosters() {
@@ -484,11 +566,16 @@ private:
     }
 
     std::map<int, levels::Solution> solutions_;
+    std::optional<SocialServer> server_;
+    /// When the weekly tournament's first edition began, in Unix seconds.
+    int64_t weekStart_ = 0;
     Attempt attempt_;
     int lastHome_ = 0;
     /// From the end of the journey: the home screen is where the player stops.
     bool stayHome_ = false;
     int stepsBeforeLevel_ = 0;
+    /// The event whose claim is being taken.
+    const char* claiming_ = nullptr;
     std::set<std::string> tried_, claimed_, shownWithout_;
     std::set<std::pair<Window, Window>> stacked_;
     /// Found once a game: the event buttons by name, and the places of the windows.
@@ -499,19 +586,25 @@ private:
 TEST_P(JourneyTest, ANewPlayerTapsTheirWayThroughTheFirstSixtyLevels) {
     GetParam() ? ShippedConfig() : Config("{}");
     ASSERT_EQ(options.remote.empty(), !GetParam());
+    if (GetParam()) PlayBesideTheSocialServer();
     Boot();
     Journey();
     std::vector<int> each(kLastLevel);
     std::iota(each.begin(), each.end(), 1);
     EXPECT_EQ(won, each) << "each level is won once, in order";
     EXPECT_EQ(Get("LEVEL"), kLastLevel + 1);
-    if (GetParam()) CheckEachEventWasMet();
+    if (GetParam()) {
+        CheckEachEventWasMet();
+        EXPECT_EQ(WeeklyScore(), kLastLevel - kWeeklyFirstLevel + 1)
+            << "each win from the tournament's level on went to the server as it was played";
+    }
 
     // The next session pays nothing again.
     const size_t journeyEnd = book.size();
     ComeBack();
     for (const auto& [event, source] : kPaidOnTheWay) EXPECT_TRUE(BookedFrom(journeyEnd, source).empty()) << event;
     for (const Claim& claim : kClaims) EXPECT_TRUE(BookedFrom(journeyEnd, claim.source).empty()) << claim.event;
+    if (GetParam()) ClaimTheWeeklyPrize();
     EXPECT_EQ(Stats().errors, 0);
 }
 

@@ -304,8 +304,8 @@ Ref<BattlePassAnnouncePanel> BuildAnnounce(ui::Node canvas) {
 }
 
 Ref<BattlePassFinishedPanel> BuildFinished(ui::Node canvas, Ref<BattlePassWrapper> wrapper) {
+    // The popup's own backdrop stays while the bank pays out and the unclaimed rewards show, the panel hidden.
     const ui::Node root = canvas.Child("PassFinished").Stretch().Hidden();
-    kit::Scrim(root);
     const auto finished = root.Add<BattlePassFinishedPanel>();
     const auto popup = kit::Popup(root, "PassOver", "The pass is over", {.swatch = kit::Purple, .closable = false});
     popup.root->SetActive(true);
