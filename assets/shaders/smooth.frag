@@ -5,7 +5,12 @@
 //
 // The nine pixels around this one are read once, and every average is mixed from them: a driver that works out both
 // sides of a branch reads no more for the pixels on an edge than for the others.
+//
+// With UNDER, the interface, drawn onto a layer of its own, is laid over the smoothed picture.
 uniform sampler2D picture;
+#ifdef UNDER
+uniform sampler2D layer;
+#endif
 
 out vec4 fragment;
 
@@ -15,7 +20,7 @@ float Brightness(vec4 color) {
     return dot(color.rgb + (1.0 - color.a) * 0.5, vec3(0.299, 0.587, 0.114));
 }
 
-void main() {
+vec4 Smoothed() {
     ivec2 here = ivec2(gl_FragCoord.xy);
     ivec2 last = textureSize(picture, 0) - 1;
     // Row by row from the bottom left; 4 is this pixel.
@@ -30,10 +35,7 @@ void main() {
     float m = bright[4], n = bright[7], s = bright[1], e = bright[5], w = bright[3];
     float darkest = min(m, min(min(n, s), min(e, w)));
     float brightest = max(m, max(max(n, s), max(e, w)));
-    if (brightest - darkest < max(1.0 / 24.0, brightest / 8.0)) {
-        fragment = around[4];
-        return;
-    }
+    if (brightest - darkest < max(1.0 / 24.0, brightest / 8.0)) return around[4];
 
     float sw = bright[0], se = bright[2], nw = bright[6], ne = bright[8];
     vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
@@ -54,5 +56,14 @@ void main() {
     vec4 near = (at[0] + at[1]) / 2.0;
     vec4 far = near / 2.0 + (at[2] + at[3]) / 4.0;
     float reach = Brightness(far);
-    fragment = reach < darkest || reach > brightest ? near : far;
+    return reach < darkest || reach > brightest ? near : far;
+}
+
+void main() {
+#ifdef UNDER
+    vec4 over = texelFetch(layer, ivec2(gl_FragCoord.xy), 0);
+    fragment = over + (1.0 - over.a) * Smoothed();
+#else
+    fragment = Smoothed();
+#endif
 }

@@ -28,12 +28,34 @@ FrameStats FrameRenderer::Draw() {
     stats_ = {};
     const Vec2Int size = Screen::Size();
     if (!picture_ || picture_->Size() != size) picture_.emplace(size, gl::Surface::Depth::Buffered);
-    painter_.Begin(*picture_);
 
     const std::vector<ui::Element> elements = ui::CollectElements();
     const auto cover = std::find_if(elements.rbegin(), elements.rend(), CoversScreen);
-    if (cover == elements.rend()) DrawWorld();
+    const Ref<Camera> camera = cover == elements.rend() ? Camera::Main() : nullptr;
+    // A world that is smoothed is smoothed last, under the interface, which is drawn onto a layer of its own in the
+    // meantime: that way the world's pixels are filled while the interface is laid out.
+    const bool layered = camera && WorldRenderer::Smooths(size);
+    if (layered && (!interface_ || interface_->Size() != size)) interface_.emplace(size);
+    const gl::Surface& canvas = layered ? *interface_ : *picture_;
 
+    std::optional<WorldBatch> batch;
+    if (camera) {
+        batch.emplace(camera->ViewProjection(), Rect{Vec2(0), size});
+        batch->Collect(Scene::Current().Root());
+        if (layered) {
+            world_.DrawForSmoothing(*batch, camera->Position(), camera->background, size);
+        } else {
+            world_.Draw(*batch, camera->Position(), camera->background, *picture_, size);
+        }
+    }
+    if (layered || (cover == elements.rend() && !camera)) {
+        canvas.Bind();
+        glClearColor(0, 0, 0, layered ? 0 : 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    painter_.Begin(canvas);
+    if (batch) painter_.DrawLabels(*batch);
     for (const ui::Element& element :
          std::span(cover == elements.rend() ? elements.begin() : cover.base() - 1, elements.end())) {
         if (element.alpha <= 0 || element.clip.IsEmpty()) continue;
@@ -47,25 +69,12 @@ FrameStats FrameRenderer::Draw() {
         }
     }
     painter_.End();
+    if (layered) world_.SmoothUnder(*interface_, *picture_);
     if (Overlay* overlay = Overlay::Current()) {
         picture_->Bind();
         Guarded([&] { overlay->Draw(size); });
     }
     return stats_;
-}
-
-void FrameRenderer::DrawWorld() {
-    const Ref<Camera> camera = Camera::Main();
-    if (!camera) {
-        picture_->Bind();
-        glClearColor(0, 0, 0, 1);
-        glClear(GL_COLOR_BUFFER_BIT);
-        return;
-    }
-    WorldBatch batch(camera->ViewProjection(), {Vec2(0), Screen::Size()});
-    batch.Collect(Scene::Current().Root());
-    world_.Draw(batch, camera->Position(), camera->background, *picture_, picture_->Size());
-    painter_.DrawLabels(batch);
 }
 
 }  // namespace engine

@@ -11,12 +11,12 @@ public:
     const gl::Surface& Picture() const { return picture_.value(); }
 
 private:
-    void DrawWorld();
-
     FrameStats stats_;
     WorldRenderer world_{stats_};
     Painter painter_{world_, stats_};
     std::optional<gl::Surface> picture_;
+    /// The interface over a world that is smoothed.
+    std::optional<gl::Surface> interface_;
 };
 
 }  // namespace engine

@@ -20,25 +20,54 @@ void PointAtInstances(size_t first) {
     gl::FloatAttribute(8, 2, sizeof(Instance), base + offsetof(Instance, gloss), true);
 }
 
+/// Made again when the size changes.
+const gl::Surface& Prepare(std::optional<gl::Surface>& surface, Vec2Int size) {
+    if (!surface || surface->Size() != size) surface.emplace(size, gl::Surface::Depth::Buffered);
+    return *surface;
+}
+
 }  // namespace
 
 WorldRenderer::Programs::Programs()
     : glossy(gl::LoadProgram("mesh", "#define GLOSSY")),
       matte(gl::LoadProgram("mesh")),
-      smoothing(gl::LoadProgram("smooth")) {}
+      smoothing(gl::LoadProgram("smooth")),
+      smoothingUnder(gl::LoadProgram("smooth", "#define UNDER")) {}
 
 WorldRenderer::WorldRenderer(FrameStats& stats) : stats_(stats) {
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &noVertices_);
 }
 
+bool WorldRenderer::Smooths(Vec2Int size) {
+    return size.y < kSmallPixelRows;
+}
+
 void WorldRenderer::Draw(const WorldBatch& batch, Vec3 eye, Color background, const gl::Surface& target, Vec2Int size) {
+    if (!Smooths(target.Size())) {
+        target.Bind();
+        DrawBatch(batch, eye, background, size);
+        return;
+    }
+    Prepare(drawn_, target.Size()).Bind();
+    DrawBatch(batch, eye, background, size);
+    Smooth(*drawn_, nullptr, target, size);
+}
+
+void WorldRenderer::DrawForSmoothing(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size) {
+    Prepare(unsmoothed_, size).Bind();
+    DrawBatch(batch, eye, background, size);
+    // The drawing threads fill its pixels from here on, while the interface is laid out.
+    glFlush();
+}
+
+void WorldRenderer::SmoothUnder(const gl::Surface& interface, const gl::Surface& target) {
+    Smooth(unsmoothed_.value(), &interface, target, target.Size());
+}
+
+void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size) {
     ForgetDeadMeshes();
     if (!programs_) programs_.emplace();
-    const bool smooths = target.Size().y < kSmallPixelRows;
-    if (smooths && (!drawn_ || drawn_->Size() != target.Size()))
-        drawn_.emplace(target.Size(), gl::Surface::Depth::Buffered);
-    (smooths ? *drawn_ : target).Bind();
     glViewport(0, 0, size.x, size.y);
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -76,15 +105,22 @@ void WorldRenderer::Draw(const WorldBatch& batch, Vec3 eye, Color background, co
     glDepthMask(true);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    if (smooths) SmoothInto(target, size);
 }
 
-void WorldRenderer::SmoothInto(const gl::Surface& target, Vec2Int size) const {
+void WorldRenderer::Smooth(const gl::Surface& drawn, const gl::Surface* interface, const gl::Surface& target,
+                           Vec2Int size) const {
     target.Bind();
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_BLEND);
-    glUseProgram(programs_->smoothing);
-    glBindTexture(GL_TEXTURE_2D, drawn_->Texture());
+    const unsigned program = interface ? programs_->smoothingUnder : programs_->smoothing;
+    glUseProgram(program);
+    if (interface) {
+        glUniform1i(glGetUniformLocation(program, "layer"), 1);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, interface->Texture());
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, drawn.Texture());
     glBindVertexArray(noVertices_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++stats_.drawCalls;

@@ -13,8 +13,19 @@ class WorldRenderer {
 public:
     explicit WorldRenderer(FrameStats& stats);
 
+    /// Whether pictures of that size are smoothed.
+    static bool Smooths(Vec2Int size);
+
     /// Fills the bottom left `size` pixels of `target`, which has a depth buffer, as seen from `eye`.
     void Draw(const WorldBatch& batch, Vec3 eye, Color background, const gl::Surface& target, Vec2Int size);
+
+    /// For a picture of `size` that is smoothed: draws the batch into a picture of the renderer's own, which
+    /// `SmoothUnder` then smooths. In between, the processor's drawing threads fill its pixels while the caller draws
+    /// the interface onto a layer of its own.
+    void DrawForSmoothing(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size);
+    /// Fills `target`, of the size given before, with that picture smoothed and `interface` over it; the colours of
+    /// `interface` are premultiplied.
+    void SmoothUnder(const gl::Surface& interface, const gl::Surface& target);
 
 private:
     struct Uploaded {
@@ -26,19 +37,21 @@ private:
     /// Built at the first frame that shows the world: a start behind the splash screen does without them.
     struct Programs {
         Programs();
-        unsigned glossy, matte, smoothing;
+        unsigned glossy, matte, smoothing, smoothingUnder;
     };
 
     void UseSurface(Surface surface, bool shines, const Mat4& viewProjection, Vec3 eye) const;
     void BindMesh(const MeshPtr& mesh);
     void ForgetDeadMeshes();
-    void SmoothInto(const gl::Surface& target, Vec2Int size) const;
+    void DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size);
+    void Smooth(const gl::Surface& drawn, const gl::Surface* interface, const gl::Surface& target, Vec2Int size) const;
 
     FrameStats& stats_;
     std::optional<Programs> programs_;
     unsigned instanceBuffer_ = 0;
     unsigned noVertices_ = 0;
-    std::optional<gl::Surface> drawn_;
+    /// Before smoothing: for model views, and for the frame's world.
+    std::optional<gl::Surface> drawn_, unsmoothed_;
     std::unordered_map<const Mesh*, Uploaded> meshes_;
     std::vector<WorldBatch::Instance> instances_;
 };
