@@ -12,6 +12,11 @@ using Instance = WorldBatch::Instance;
 /// like the four samples that smooth that one. Smaller pictures are drawn once and then smoothed.
 constexpr int kSmallPixelRows = 1600;
 
+/// The pixels of a picture that is not smoothed take longer to fill than its triangles to sort into the screen's
+/// tiles, which the calling thread does. Handing the world to the drawing threads in parts of this many triangles
+/// lets them fill one part while the next is sorted.
+constexpr int kTrianglesPerPart = 8000;
+
 void PointAtInstances(size_t first) {
     const size_t base = first * sizeof(Instance);
     for (unsigned row = 0; row < 3; ++row)
@@ -46,17 +51,17 @@ bool WorldRenderer::Smooths(Vec2Int size) {
 void WorldRenderer::Draw(const WorldBatch& batch, Vec3 eye, Color background, const gl::Surface& target, Vec2Int size) {
     if (!Smooths(target.Size())) {
         target.Bind();
-        DrawBatch(batch, eye, background, size);
+        DrawBatch(batch, eye, background, size, true);
         return;
     }
     Prepare(drawn_, target.Size()).Bind();
-    DrawBatch(batch, eye, background, size);
+    DrawBatch(batch, eye, background, size, false);
     Smooth(*drawn_, nullptr, target, size);
 }
 
 void WorldRenderer::DrawForSmoothing(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size) {
     Prepare(unsmoothed_, size).Bind();
-    DrawBatch(batch, eye, background, size);
+    DrawBatch(batch, eye, background, size, false);
     // The drawing threads fill its pixels from here on, while the interface is laid out.
     glFlush();
 }
@@ -65,7 +70,7 @@ void WorldRenderer::SmoothUnder(const gl::Surface& interface, const gl::Surface&
     Smooth(unsmoothed_.value(), &interface, target, target.Size());
 }
 
-void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size) {
+void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size, bool inParts) {
     ForgetDeadMeshes();
     if (!programs_) programs_.emplace();
     glViewport(0, 0, size.x, size.y);
@@ -84,6 +89,7 @@ void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color backgroun
 
     std::optional<std::pair<Surface, bool>> look;
     size_t first = 0;
+    int sorted = 0;
     for (const WorldBatch::Group& group : batch.Groups()) {
         // The highlight is worked out for each pixel, so only where some copy shines.
         const bool shines = std::ranges::any_of(group.instances, [](const Instance& copy) { return copy.gloss > 0; });
@@ -99,6 +105,11 @@ void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color backgroun
         first += copies;
         ++stats_.drawCalls;
         stats_.triangles += indices / 3 * copies;
+        sorted += indices / 3 * copies;
+        if (inParts && sorted >= kTrianglesPerPart) {
+            glFlush();
+            sorted = 0;
+        }
     }
 
     glColorMask(true, true, true, true);

@@ -43,7 +43,8 @@ private:
     void UseSurface(Surface surface, bool shines, const Mat4& viewProjection, Vec3 eye) const;
     void BindMesh(const MeshPtr& mesh);
     void ForgetDeadMeshes();
-    void DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size);
+    /// Into the bound surface; `inParts` for a picture that is not smoothed.
+    void DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size, bool inParts);
     void Smooth(const gl::Surface& drawn, const gl::Surface* interface, const gl::Surface& target, Vec2Int size) const;
 
     FrameStats& stats_;
