@@ -17,17 +17,20 @@ namespace {
 void Play(const Game::Options& options) {
     using Clock = std::chrono::steady_clock;
 
+    // The game is built on another thread while the window and its drawing context open, which takes as long.
+    std::future<std::unique_ptr<Game>> booting =
+        std::async(std::launch::async, [&] { return std::make_unique<Game>(options); });
     Display display({.title = "All Aboard", .size = options.size});
-    Game game(options);
+    const std::unique_ptr<Game> game = booting.get();
     Audio::Open();
     Haptics::Open();
     // A sound made at its first use would hold up that frame of play; they are all made beside the first frames.
     const std::future<void> synthesised = std::async(std::launch::async, sounds::SynthesiseAll);
 
     Clock::time_point lastFrame = Clock::now();
-    while (display.PollEvents() && !game.HasQuit()) {
+    while (display.PollEvents() && !game->HasQuit()) {
         const Clock::time_point now = Clock::now();
-        game.Frame(std::chrono::duration<double>(now - lastFrame).count(), [&] { display.Draw(); });
+        game->Frame(std::chrono::duration<double>(now - lastFrame).count(), [&] { display.Draw(); });
         display.Present();
         lastFrame = now;
     }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <future>
+
 #include "engine/input/Input.h"
 #include "engine/ui/Overlay.h"
 
@@ -20,7 +22,15 @@ void Driver::Boot(Options options) {
     options_.scripted = true;
     if (!options_.clock.start) options_.clock.start = WallClock({}).UtcNow();
     lastDrawn_ = {};
-    game_ = std::make_unique<Game>(options_);
+    if (!options_.render) {
+        game_ = std::make_unique<Game>(options_);
+        return;
+    }
+    // As the game's own start does: the game is built on another thread while the window opens.
+    std::future<std::unique_ptr<Game>> booting =
+        std::async(std::launch::async, [this] { return std::make_unique<Game>(options_); });
+    OpenDisplay();
+    game_ = booting.get();
 }
 
 void Driver::ShutDown() {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 // Process-wide, because lines are written before a game is booted and after it is torn down.
 Log::Sink currentSink;
 int failedSteps = 0;
+/// A game is built beside the opening of its window, and both may write.
+std::recursive_mutex writing;
 
 /// The terminal's select-graphic-rendition parameters of a colour tag's value: a name or "#RRGGBB" (quotes allowed).
 std::string ColourCode(std::string_view value) {
@@ -63,6 +66,7 @@ std::string Log::ForTerminal(std::string_view message, bool colours) {
 }
 
 void Log::Write(Level level, std::string_view message) {
+    const std::scoped_lock lock(writing);
     if (currentSink) return currentSink(level, message);
     static const bool colours = isatty(fileno(stderr)) != 0 && !std::getenv("NO_COLOR");
     constexpr std::array kPrefixes{"", "warning: ", "error: "};
@@ -71,6 +75,7 @@ void Log::Write(Level level, std::string_view message) {
 }
 
 Log::Sink Log::SetSink(Sink sink) {
+    const std::scoped_lock lock(writing);
     return std::exchange(currentSink, std::move(sink));
 }
 

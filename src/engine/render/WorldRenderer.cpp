@@ -36,7 +36,6 @@ const gl::Surface& Prepare(std::optional<gl::Surface>& surface, Vec2Int size) {
 WorldRenderer::Programs::Programs()
     : glossy(gl::LoadProgram("mesh", "#define GLOSSY")),
       matte(gl::LoadProgram("mesh")),
-      smoothing(gl::LoadProgram("smooth")),
       smoothingUnder(gl::LoadProgram("smooth", "#define UNDER")) {}
 
 WorldRenderer::WorldRenderer(FrameStats& stats) : stats_(stats) {
@@ -119,10 +118,12 @@ void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color backgroun
 }
 
 void WorldRenderer::Smooth(const gl::Surface& drawn, const gl::Surface* interface, const gl::Surface& target,
-                           Vec2Int size) const {
+                           Vec2Int size) {
     target.Bind();
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_BLEND);
+    // Only model views smooth with nothing over them; most frames never need that program.
+    if (!interface && !programs_->smoothing) programs_->smoothing = gl::LoadProgram("smooth");
     const unsigned program = interface ? programs_->smoothingUnder : programs_->smoothing;
     glUseProgram(program);
     if (interface) {

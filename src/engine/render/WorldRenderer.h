@@ -37,7 +37,8 @@ private:
     /// Built at the first frame that shows the world: a start behind the splash screen does without them.
     struct Programs {
         Programs();
-        unsigned glossy, matte, smoothing, smoothingUnder;
+        unsigned glossy, matte, smoothingUnder;
+        unsigned smoothing = 0;
     };
 
     void UseSurface(Surface surface, bool shines, const Mat4& viewProjection, Vec3 eye) const;
@@ -45,7 +46,7 @@ private:
     void ForgetDeadMeshes();
     /// Into the bound surface; `inParts` for a picture that is not smoothed.
     void DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size, bool inParts);
-    void Smooth(const gl::Surface& drawn, const gl::Surface* interface, const gl::Surface& target, Vec2Int size) const;
+    void Smooth(const gl::Surface& drawn, const gl::Surface* interface, const gl::Surface& target, Vec2Int size);
 
     FrameStats& stats_;
     std::optional<Programs> programs_;
