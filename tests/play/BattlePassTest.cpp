@@ -2,6 +2,7 @@
 #include "aids/lives/LifeController.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/Orvanthe.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Graphics.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
@@ -161,6 +162,23 @@ TEST_F(BattlePassTest, ThePremiumPassRaisesTheLivesCapInTheFrameItIsBoughtWhatev
     // Closing everything at once stops nothing that was bought.
     TapButton("PremiumThanksContinue");
     TapButton("CloseButton");
+    Kill();
+    Restart();
+    WaitForHomeSteps();
+    EXPECT_EQ(Service<LifeController>()->MaxLives(), 8);
+}
+
+TEST_F(BattlePassTest, APremiumPassThatThePublishersServiceGrantsIsTakenIntoTheRecordAtItsClaim) {
+    options.preferences["BattlePassPrefData"] =
+        ToJson(BattlePassPrefData{.EndDate = "12/31/2026 23:59:59", .LastUnlockedTier = 2, .IsInfoForceShown = true});
+    OpenHome(5);
+    EXPECT_EQ(Service<LifeController>()->MaxLives(), 5);
+    // The service writes the flag behind the record, then says that something was claimed.
+    Prefs().SetInt("BattlePassIsPremiumActiveNewKey", 1);
+    Orvanthe::OnCollectibleClaimed().Raise();
+    EXPECT_TRUE(Stored().IsPremiumActive);
+    EXPECT_EQ(Stored().LastUnlockedTier, 2);
+    Step();
     Kill();
     Restart();
     WaitForHomeSteps();

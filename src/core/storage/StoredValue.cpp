@@ -36,4 +36,8 @@ void WriteStored(std::string_view key, const std::string& value) {
     Device::Current().Prefs().SetString(key, value);
 }
 
+void CommitStored() {
+    Device::Current().Prefs().Commit();
+}
+
 }  // namespace game

@@ -19,6 +19,9 @@ void WriteStored(std::string_view key, bool value);
 void WriteStored(std::string_view key, DateTime value);
 void WriteStored(std::string_view key, const std::string& value);
 
+/// Saves what has been written at once, where it must not wait for the end of the frame.
+void CommitStored();
+
 /// Nothing when the key was never set, or holds JSON that is not such a record; that is logged.
 template <class T>
 std::optional<T> ReadStoredRecord(std::string_view key) {

@@ -1,9 +1,7 @@
 #include "events/battle_pass/BattlePassPrefManager.h"
 
 #include "core/config/RemoteValues.h"
-#include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
-#include "core/storage/IStorageAPI.h"
 #include "core/storage/StoredValue.h"
 #include "core/util/Text.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
@@ -35,7 +33,7 @@ std::string LegacyKey(std::string_view name) {
 }
 
 void Save() {
-    if (Store().data) Service<IStorageAPI>()->SetString(std::string(kPrefDataKey), ToJson(*Store().data));
+    if (Store().data) WriteStored(kPrefDataKey, ToJson(*Store().data));
 }
 
 // A member of the record while one is loaded, else the older key of the current pass.
@@ -66,10 +64,8 @@ std::vector<int> ClaimedTiers(const std::string& status) {
 }  // namespace
 
 void BattlePassPrefManager::Load() {
-    const auto storage = Service<IStorageAPI>();
-    const std::string text = storage->GetString(std::string(kPrefDataKey));
     BattlePassPrefData data;
-    if (text.empty()) {
+    if (ReadStored(kPrefDataKey, std::string()).empty()) {
         Store().data.reset();
         data.EndDate = GetEventEndDateTime().ToString();
         data.IsPremiumActive = GetPremiumActiveOld() || ReadStored(kLegacyPremiumKey, false);
@@ -89,6 +85,15 @@ void BattlePassPrefManager::Load() {
     SetPrefData(data);
     SetPremiumActive(data.IsPremiumActive);
     ResetPremiumStatus();
+    Orvanthe::SaveStorage();
+}
+
+void BattlePassPrefManager::ReloadWithStoredPremium() {
+    std::optional<BattlePassPrefData> stored = ReadStoredRecord<BattlePassPrefData>(kPrefDataKey);
+    if (!stored) return;
+    stored->IsPremiumActive = ReadStored(kPremiumKey, false);
+    SetPremiumActive(stored->IsPremiumActive);
+    SetPrefData(std::move(*stored));
     Orvanthe::SaveStorage();
 }
 
@@ -207,8 +212,7 @@ int BattlePassPrefManager::GetBattlePassTierNextUnlockCurrencyCount() {
 bool BattlePassPrefManager::GetPremiumActive() {
     std::optional<bool>& cached = Store().premium;
     if (!cached) {
-        cached = Store().data ? Service<IStorageAPI>()->GetInt(std::string(kPremiumKey)) == 1
-                              : ReadStored(kLegacyPremiumKey, false);
+        cached = ReadStored(Store().data ? kPremiumKey : kLegacyPremiumKey, false);
     }
     return *cached;
 }
@@ -216,7 +220,7 @@ bool BattlePassPrefManager::GetPremiumActive() {
 void BattlePassPrefManager::SetPremiumActive(bool active) {
     if (active) SetBattlePassEnterAmountActivated();
     if (Store().data) {
-        Service<IStorageAPI>()->SetInt(std::string(kPremiumKey), active ? 1 : 0);
+        WriteStored(kPremiumKey, active);
         Store().data->IsPremiumActive = active;
         Save();
     } else {

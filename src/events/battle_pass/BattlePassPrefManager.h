@@ -35,6 +35,9 @@ class BattlePassPrefManager {
 public:
     /// Loads the record, or builds it from the older keys, and saves it. Once a session, before the window is read.
     static void Load();
+    /// Reads the stored record again with the stored premium flag, which the publisher's service may have changed
+    /// behind it, and saves both. Nothing while no record is stored.
+    static void ReloadWithStoredPremium();
     static const BattlePassPrefData& PrefData();
     static void SetPrefData(BattlePassPrefData data);
 

@@ -7,8 +7,6 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
-#include "core/storage/IStorageAPI.h"
-#include "core/storage/StoredValue.h"
 #include "devtools/DeveloperGate.h"
 #include "events/battle_pass/BattlePassAnnouncePanel.h"
 #include "events/battle_pass/BattlePassFinishedPanel.h"
@@ -145,16 +143,7 @@ void BattlePassWrapper::OnRunning() {
         battlePassAnnouncePanel->Initialize(this);
         battlePassAnnouncePanel->OnPanelClosed.Add(this, [this] { _isAnnouncePanelClosed = true; });
     }
-    Orvanthe::OnCollectibleClaimed().Add(this, [] {
-        // The publisher's service may have changed the premium flag behind the record.
-        const auto stored = ReadStoredRecord<BattlePassPrefData>("BattlePassPrefData");
-        if (!stored) return;
-        BattlePassPrefData data = *stored;
-        data.IsPremiumActive = Service<IStorageAPI>()->GetInt("BattlePassIsPremiumActiveNewKey") == 1;
-        BattlePassPrefManager::SetPremiumActive(data.IsPremiumActive);
-        BattlePassPrefManager::SetPrefData(std::move(data));
-        Orvanthe::SaveStorage();
-    });
+    Orvanthe::OnCollectibleClaimed().Add(this, [] { BattlePassPrefManager::ReloadWithStoredPremium(); });
     for (const Ref<ui::Button>& button : showBattlePassPanelButtons) {
         button->onClick.Add(this, &BattlePassWrapper::OnClickMainMenuButton);
     }

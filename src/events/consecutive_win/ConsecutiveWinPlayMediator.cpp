@@ -37,11 +37,11 @@ void ConsecutiveWinPlayMediator::ShowInfoPopup() {
 }
 
 bool ConsecutiveWinPlayMediator::GetConsecutiveTutorialShowed() const {
-    return ReadStored(STORAGE_CONSECUTIVE_TUTORIAL, 0) == 1;
+    return ReadStored(STORAGE_CONSECUTIVE_TUTORIAL, false);
 }
 
 void ConsecutiveWinPlayMediator::SetConsecutiveTutorialShowed(bool shown) {
-    WriteStored(STORAGE_CONSECUTIVE_TUTORIAL, shown ? 1 : 0);
+    WriteStored(STORAGE_CONSECUTIVE_TUTORIAL, shown);
 }
 
 void ConsecutiveWinPlayMediator::ApplyEarnedPowerUps(int count) {

@@ -90,7 +90,7 @@ void ResetPrefs() {
 }
 
 void CopyLegacyRedProgress(const DynamicQuestData& quest) {
-    if (ReadStored(kLegacyCopied, 0) == 1) return;
+    if (ReadStored(kLegacyCopied, false)) return;
     const std::vector<std::string> words = Split(quest.QuestType, '_');
     if (words.size() == 2 && words[1] == "Red" && quest.Type()) {
         const DynamicQuestType type = *quest.Type();
@@ -100,7 +100,7 @@ void CopyLegacyRedProgress(const DynamicQuestData& quest) {
         SetShownFinished(type, ReadStored(Key(kShownFinished, kLegacySuffix), false));
         SetShownIntroduction(type, ReadStored(Key(kShownIntroduction, kLegacySuffix), false));
     }
-    WriteStored(kLegacyCopied, 1);
+    WriteStored(kLegacyCopied, true);
 }
 
 }  // namespace game::DynamicQuestPlayerPrefs

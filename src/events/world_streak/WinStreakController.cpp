@@ -11,14 +11,12 @@
 #include "core/storage/StoredValue.h"
 #include "events/world_streak/WinStreakViews.h"
 #include "events/world_streak/WinStreakWorld.h"
-#include "platform/Device.h"
+#include "events/world_streak/WinStreakWorldKeys.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kStreakKey = "WIN_STREAK";
-constexpr std::string_view kLastChestKey = "WIN_STREAK_LAST_CHEST";
-constexpr std::string_view kCompletedKey = "WIN_STREAK_COMPLETED";
+using namespace WinStreakWorldKeys;
 
 int CurrentLevel() {
     return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
@@ -63,8 +61,8 @@ int WinStreakController::GetCurrentLevelToUnlock() const {
 }
 
 void WinStreakController::LoadData() {
-    currentWinStreak_ = ReadStored(kStreakKey, 0);
-    isWinStreakCompleted_ = ReadStored(kCompletedKey, 0) == 1;
+    currentWinStreak_ = ReadStored(kStreak, 0);
+    isWinStreakCompleted_ = ReadStored(kCompleted, false);
 }
 
 void WinStreakController::InitWorld() {
@@ -94,10 +92,10 @@ void WinStreakController::ConfigureWorldForEvent(const std::string& eventName, b
 }
 
 void WinStreakController::ResetProgress(bool fullReset) {
-    WriteStored(kStreakKey, 0);
-    WriteStored(kCompletedKey, 0);
-    if (fullReset) WriteStored(kLastChestKey, 0);
-    Device::Current().Prefs().Commit();
+    WriteStored(kStreak, 0);
+    WriteStored(kCompleted, false);
+    if (fullReset) WriteStored(kLastChest, 0);
+    CommitStored();
     currentWinStreak_ = 0;
     isWinStreakCompleted_ = false;
     UpdateUIElementsForCurrentStreak();
@@ -127,7 +125,7 @@ void WinStreakController::UpdateUIElementsForCurrentStreak() {
 
 void WinStreakController::SetStreak(int streak) {
     currentWinStreak_ = streak;
-    WriteStored(kStreakKey, streak);
+    WriteStored(kStreak, streak);
 }
 
 // Taps.
@@ -209,10 +207,10 @@ void WinStreakController::ShowPopupNextEvent() {
 }
 
 void WinStreakController::CompleteWinStreak() {
-    WriteStored(kStreakKey, 0);
-    WriteStored(kLastChestKey, 0);
-    WriteStored(kCompletedKey, 1);
-    Device::Current().Prefs().Commit();
+    WriteStored(kStreak, 0);
+    WriteStored(kLastChest, 0);
+    WriteStored(kCompleted, true);
+    CommitStored();
     currentWinStreak_ = 0;
     isWinStreakCompleted_ = true;
     mainController->HideMainButton();
@@ -223,7 +221,7 @@ void WinStreakController::CompleteWinStreak() {
 void WinStreakController::BumpWinStreakWithCheats() {
     if (currentWinStreak_ == 0) Service<ITrackAPI>()->TrackWinStreakStarted();
     SetStreak(currentWinStreak_ + 1);
-    WriteStored(kLastChestKey, currentWinStreak_ - 1);
+    WriteStored(kLastChest, currentWinStreak_ - 1);
     UpdateUIElementsForCurrentStreak();
 }
 

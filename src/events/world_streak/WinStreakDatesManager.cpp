@@ -1,19 +1,17 @@
 #include "events/world_streak/WinStreakDatesManager.h"
 
 #include "core/storage/StoredValue.h"
+#include "events/world_streak/WinStreakWorldKeys.h"
 #include "platform/Device.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kStartKey = "WINSTREAK_EVENT_START";
-constexpr std::string_view kEndKey = "WINSTREAK_EVENT_END";
-constexpr std::string_view kNameKey = "WINSTREAK_EVENT_NAME";
-constexpr std::string_view kRoundTrip = "yyyy-MM-ddTHH:mm:ss";
+using namespace WinStreakWorldKeys;
 
+/// Nothing when the key was never set or holds no date of that form.
 std::optional<DateTime> StoredDate(std::string_view key) {
-    if (!Device::Current().Prefs().HasKey(key)) return std::nullopt;
-    return DateTime::Parse(ReadStored(key, std::string()), kRoundTrip);
+    return DateTime::Parse(ReadStored(key, std::string()), kDateForm);
 }
 
 }  // namespace
@@ -52,14 +50,14 @@ std::optional<WinStreakRemoteConfig> WinStreakDatesManager::GetCurrentEventConfi
 }
 
 bool WinStreakDatesManager::InCurrentEventDates() const {
-    const auto start = StoredDate(kStartKey), end = StoredDate(kEndKey);
+    const auto start = StoredDate(kStart), end = StoredDate(kEnd);
     const DateTime now = Now();
     return start && end && *start <= now && now <= *end;
 }
 
 bool WinStreakDatesManager::AreDatesSavedSameThatCurrentEvent(DateTime now,
                                                               const std::vector<WinStreakRemoteConfig>& windows) const {
-    const auto start = StoredDate(kStartKey), end = StoredDate(kEndKey);
+    const auto start = StoredDate(kStart), end = StoredDate(kEnd);
     if (!start || !end) return false;
     return std::ranges::any_of(windows, [&](const WinStreakRemoteConfig& window) {
         return Contains(window, now) && DatesOf(window, now) == std::pair(*start, *end);
@@ -70,18 +68,18 @@ std::string WinStreakDatesManager::GetNewEvent(DateTime now, const std::vector<W
     const auto window = GetCurrentEventConfig(now, windows);
     if (!window) return std::string(kNoActiveEvent);
     const auto [start, end] = DatesOf(*window, now);
-    WriteStored(kStartKey, start.ToString(kRoundTrip));
-    WriteStored(kEndKey, end.ToString(kRoundTrip));
-    WriteStored(kNameKey, window->EventName);
+    WriteStored(kStart, start.ToString(kDateForm));
+    WriteStored(kEnd, end.ToString(kDateForm));
+    WriteStored(kName, window->EventName);
     return window->EventName;
 }
 
 std::string WinStreakDatesManager::GetEventName() const {
-    return ReadStored(kNameKey, std::string(kNoActiveEvent));
+    return ReadStored(kName, std::string(kNoActiveEvent));
 }
 
 DateTime WinStreakDatesManager::GetEndDate() const {
-    return StoredDate(kEndKey).value_or(Now());
+    return StoredDate(kEnd).value_or(Now());
 }
 
 TimeSpan WinStreakDatesManager::GetTimeToNextEvent(const std::vector<WinStreakRemoteConfig>& windows) const {

@@ -8,11 +8,11 @@
 #include "core/storage/StoredValue.h"
 #include "events/world_streak/WinStreakController.h"
 #include "events/world_streak/WinStreakViews.h"
+#include "events/world_streak/WinStreakWorldKeys.h"
 
 namespace game {
 namespace {
 
-constexpr std::string_view kLastChestKey = "WIN_STREAK_LAST_CHEST";
 constexpr float kWalkSeconds = 0.75f;
 constexpr float kWorldX = 300;
 const Color kOpenedGrey(142.0f / 255, 142.0f / 255, 142.0f / 255, 1);
@@ -259,7 +259,7 @@ void WinStreakWorldController::PrepareWorld(const WinStreakConfig& config, int p
                                             Ref<WinStreakController> controller, const std::string& eventName) {
     controller_ = std::move(controller);
     config_ = &config;
-    lastChestOpened_ = ReadStored(kLastChestKey, 0);
+    lastChestOpened_ = ReadStored(WinStreakWorldKeys::kLastChest, 0);
     const WinStreakEventConfig& world = config.events.at(eventName == "Event1" ? 0 : 1);
     podiums_ = buildWorld(world, eventName);
     bool isSetNextChest = false;
@@ -334,7 +334,7 @@ void WinStreakWorldController::CheckIfPassengerIsInChestPodium(const Ref<WinStre
 
     // The chest is paid in the frame that stores it as opened, so that quitting at any point of the show that follows
     // neither loses its prizes nor pays them twice.
-    WriteStored(kLastChestKey, podium->indexPodium);
+    WriteStored(WinStreakWorldKeys::kLastChest, podium->indexPodium);
     lastChestOpened_ = podium->indexPodium;
     for (const auto& [type, amount] : PrizesOf(*podium->chestConfig)) {
         WinStreakPrizeController::GivePrizes(type, amount);
@@ -387,7 +387,7 @@ void WinStreakWorldController::HideWorld(bool /*showBlackScreen*/) {
 }
 
 void WinStreakWorldController::ResetProgress() {
-    lastChestOpened_ = ReadStored(kLastChestKey, 0);
+    lastChestOpened_ = ReadStored(WinStreakWorldKeys::kLastChest, 0);
     lastChestConfetti->Stop();
     for (const Ref<WinStreakWorldPodium>& podium : podiums_) podium->ResetPodium();
     SetPlayerPosition(0);
