@@ -21,7 +21,7 @@ constexpr float kWorldX = 300;
 constexpr float kSectionLength = 12;
 constexpr int kCapModels = 7;
 constexpr int kMostBannerKinds = 8;
-const Vec3 kCameraOffset{0, 17, -12};
+const Vec3 kCameraOffset{0, 17, -7};
 constexpr float kCameraPitch = 55;
 
 struct WorldLook {
@@ -87,7 +87,7 @@ Ref<WinStreakWorldBus> BuildChestBus(const Target& parent) {
     // Banners for one to eight kinds, a line for each position.
     for (int kinds = 1; kinds <= kMostBannerKinds; ++kinds) {
         const Ref<Object> banner = Object::Create(fmt::format("Banner{}", kinds), parent);
-        banner->SetLocalPosition({1.9f, 2.6f, 0});
+        banner->SetLocalPosition({1.9f, 3.3f, 0.6f});
         std::vector<Ref<WorldLabel>> lines;
         const int shown = std::min(kinds, kMostBannerKinds - 1);
         for (int line = 0; line < shown; ++line) {
