@@ -295,9 +295,16 @@ protected:
         return board.body.at("boardPlayers")[0].at("score").get<int64_t>();
     }
 
-    /// Once the week has closed, on the server too, the player comes back and claims the first place's prize of
-    /// the board that they have to themselves from the tournament's page, and is paid it once.
+    /// A rival who won more that week takes the first place. Once the week has closed, on the server too, the
+    /// player comes back, claims the second place's prize from the tournament's page, and is paid it once.
     void ClaimTheWeeklyPrize() {
+        const std::string rival = server_->Register("rival");
+        const nlohmann::json edition = {{"tournamentId", 1}, {"scheduleID", 1}};
+        ASSERT_EQ(server_->Post("/proxy/api/v1/tournament/join", edition, rival).status, 200);
+        nlohmann::json score = edition;
+        score["score"] = WeeklyScore() + 5;
+        ASSERT_EQ(server_->Post("/proxy/api/v1/tournament/score", score, rival).status, 200);
+
         server_->Stop();
         server_->SetTournaments(WeeklyPlan(weekStart_ - kWeekSeconds));
         server_->Start();
@@ -305,11 +312,11 @@ protected:
         const size_t first = book.size();
         TakeClaim(kWeeklyTournament);
         ComeToRest();
-        // The first place's prize of the shipped values: 1000 coins and two undo boosters, beside an hour of
-        // unlimited lives, which no book holds.
+        // The second place's prize of the shipped values: 500 coins, beside half an hour of unlimited lives, which no
+        // book holds. The first place's would have been 1000 coins and two undo boosters.
         std::map<std::string, int> paid;
         for (const Booked& line : BookedFrom(first, kWeeklyTournament.source)) paid[line.type] += line.amount;
-        EXPECT_EQ(paid, (std::map<std::string, int>{{"coin", 1000}, {"undo", 2}}));
+        EXPECT_EQ(paid, (std::map<std::string, int>{{"coin", 500}}));
         EXPECT_TRUE(server_->Post("/proxy/api/v1/tournament/result", nlohmann::json::object(), Token())
                         .body.at("myTournamentResults")
                         .empty())
