@@ -61,6 +61,24 @@ protected:
     /// The player's token, for posting as the player.
     std::string Token() const { return Prefs().GetString("SocialDataStorePlayerToken"); }
 
+    /// Runs frames until a request to that route has left, lets the server apply it, and ends the game as a kill
+    /// would, before the game has read the answer. False when nothing was sent or nothing applied in time.
+    bool KillOnceApplied(std::string_view route, const std::function<bool()>& applied) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // No frame after the one that sent it: only a frame reads an answer.
+        while (proxy.Bodies(route).empty()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        while (!applied()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        Kill();
+        return true;
+    }
+
     /// The routes of the requests sent so far that are among `routes`, in the order sent.
     std::vector<std::string> RoutesAmong(const std::set<std::string>& routes) const {
         std::vector<std::string> sent = proxy.Routes();
@@ -95,6 +113,15 @@ protected:
         return board.status == 200 && !board.body.at("boardPlayers").empty()
                    ? board.body.at("boardPlayers")[0].at("score").get<int64_t>()
                    : -1;
+    }
+    /// The score of the player of that token in the current edition, among other players; -1 when it has none.
+    int64_t OwnWeeklyScore(const std::string& token) {
+        const std::string own = server.Post("/proxy/api/v1/player", Json::object(), token).body.value("socialId", "");
+        const auto board =
+            server.Post("/proxy/api/v1/tournament/get_board", {{"tournamentId", 5}, {"scheduleID", 7}}, token);
+        for (const Json& row : board.body.value("boardPlayers", Json::array()))
+            if (row.value("socialId", "") == own) return row.value("score", int64_t{-1});
+        return -1;
     }
 };
 
@@ -387,6 +414,70 @@ TEST_F(WeeklyTest, ThePlayerJoinsFromItsLevelAndAnOfflineWinGoesOutOnceOnReconne
     EXPECT_EQ(WeeklyScore(), 2);
 }
 
+// A send of the queue that the server applied, but whose answer the game never read, goes out again at the next
+// start with the same request id and the same scores, so that the server counts them once: for a score won offline
+// and for a queue that an older version left without ids.
+TEST_F(WeeklyTest, AQueuedScoreWhoseAnswerIsLostToAKillCountsOnce) {
+    const std::string key = "OfflineScores_Tournament_5_7";
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "a queue of an older version" : "a score won offline");
+        // A player of its own for each.
+        options.dataFolder = folder / fmt::format("data-{}", older);
+        OpenHome(12);
+        ASSERT_TRUE(WaitReal([&] {
+            const Tournament* weekly = Service<LeaderboardMediator>()->WeeklyTournament();
+            return weekly && weekly->HasJoined;
+        }));
+        const std::string token = Token();
+        if (!older) {
+            server.Stop();
+            Win();
+            ASSERT_TRUE(Prefs().HasKey(key));
+            server.Start();
+        } else {
+            ShutDown();
+            options.preferences[key] = fmt::format(R"([{{"Score": 1, "Timestamp": {}}}])", UnixNow());
+            options.preferences["OfflineScores_KeyIndex"] = fmt::format(R"(["{}"])", key);
+            Boot();
+        }
+        proxy.Clear();
+        ASSERT_TRUE(KillOnceApplied("tournament/scores", [&] { return OwnWeeklyScore(token) == 1; }));
+
+        Restart();
+        ASSERT_TRUE(WaitReal([&] { return !Prefs().HasKey(key); })) << "the queue goes out again";
+        EXPECT_EQ(OwnWeeklyScore(token), 1) << "counted once";
+        const auto sent = proxy.Bodies("tournament/scores");
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[1].at("requestId"), sent[0].at("requestId"));
+        EXPECT_EQ(sent[1].at("PlayerScores"), sent[0].at("PlayerScores"));
+        ShutDown();
+    }
+}
+
+// The server applies a win's score, but its answer comes after the game has given up waiting: the score waits with
+// the id that it went with, and the queue sends it under that id, which the server counts once.
+TEST_F(WeeklyTest, AWinWhoseAnswerComesTooLateCountsOnce) {
+    Config(R"({"tournament_add_score_timeout": 1})");
+    OpenHome(12);
+    ASSERT_TRUE(WaitReal([&] {
+        const Tournament* weekly = Service<LeaderboardMediator>()->WeeklyTournament();
+        return weekly && weekly->HasJoined;
+    }));
+    proxy.DelayAnswers("tournament/score", std::chrono::seconds(3));
+    Win();
+    const std::string key = "OfflineScores_Tournament_5_7";
+    ASSERT_TRUE(WaitReal([&] { return !Prefs().HasKey(key); })) << "the queue sends it again";
+    EXPECT_EQ(WeeklyScore(), 1);
+    const auto online = proxy.Bodies("tournament/score");
+    const auto queued = proxy.Bodies("tournament/scores");
+    ASSERT_EQ(online.size(), 1u);
+    ASSERT_EQ(queued.size(), 1u);
+    EXPECT_EQ(queued[0].at("requestId"), online[0].at("requestId"));
+    for (int second = 0; second < 3; ++second) WaitReal([] { return false; }, 1);
+    EXPECT_EQ(proxy.Bodies("tournament/scores").size(), 1u) << "later polls send nothing";
+    EXPECT_EQ(WeeklyScore(), 1);
+}
+
 TEST_F(LeaderboardTest, AMonthlyWinWithoutTheBackendWaitsAndGoesOutOnceOnReconnection) {
     Config(R"({"leaderboard_config": {"MonthlyTournamentConfig": {"IsActive": true, "TournamentId": 5}},
         "tournament_update_interval": 1})");
@@ -409,6 +500,51 @@ TEST_F(LeaderboardTest, AMonthlyWinWithoutTheBackendWaitsAndGoesOutOnceOnReconne
     EXPECT_EQ(ServerScore(5), 2);
     for (int second = 0; second < 3; ++second) WaitReal([] { return false; }, 1);
     EXPECT_EQ(ServerScore(5), 2) << "nothing goes out twice";
+}
+
+// As for the weekly tournament: monthly wins whose send the server applied, but whose answer the game never read, go
+// out again at the next start with that send's id, for wins queued offline and for a queue without ids.
+TEST_F(LeaderboardTest, QueuedMonthlyWinsWhoseAnswerIsLostToAKillCountOnce) {
+    Config(R"({"leaderboard_config": {"MonthlyTournamentConfig": {"IsActive": true, "TournamentId": 5}},
+        "tournament_update_interval": 1})");
+    const std::string key = LeaderboardMediator::OfflineScoresKey(5);
+    // Whether the queue is an older version's, and the wins that it holds.
+    for (const auto& [older, wins] : {std::pair{false, 1}, std::pair{true, 2}}) {
+        SCOPED_TRACE(older ? "a queue of an older version" : "a win won offline");
+        options.dataFolder = folder / fmt::format("data-{}", older);
+        OpenHome(7);
+        ASSERT_TRUE(WaitReal([&] {
+            const auto board = Service<LeaderboardMediator>()->GetLeaderboard();
+            return board && board->IsInitialized();
+        }));
+        const std::string token = Token();
+        const auto score = [&] {
+            return server.Post("/proxy/api/v1/leaderboard/get_user", {{"leaderboardId", 5}}, token)
+                .body.value("score", int64_t{-1});
+        };
+        if (!older) {
+            server.Stop();
+            Win();
+            ASSERT_TRUE(Prefs().HasKey(key));
+            server.Start();
+        } else {
+            const int64_t period = Service<LeaderboardMediator>()->GetLeaderboard()->GetNextUnixSeconds();
+            ShutDown();
+            options.preferences[key] = fmt::format(R"({{"Score": {}, "Next": {}}})", wins, period);
+            Boot();
+        }
+        proxy.Clear();
+        ASSERT_TRUE(KillOnceApplied("leaderboard/5/score", [&] { return score() == wins; }));
+
+        Restart();
+        ASSERT_TRUE(WaitReal([&] { return !Prefs().HasKey(key); })) << "the wins go out again";
+        EXPECT_EQ(score(), wins) << "counted once";
+        const auto sent = proxy.Bodies("leaderboard/5/score");
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[1].at("requestId"), sent[0].at("requestId"));
+        EXPECT_EQ(sent[1].at("score"), wins);
+        ShutDown();
+    }
 }
 
 TEST_F(LeaderboardTest, BuyingThePremiumPassSendsThePremiumStatusOnceAndAStartSendsNone) {

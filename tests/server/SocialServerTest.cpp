@@ -237,6 +237,11 @@ TEST(SocialServer, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
                                       {{"Score", 1}, {"Date", now + 3600}, {"Online", false}}});
     EXPECT_EQ(post("scores", {{"PlayerScores", offline}, {"requestId", 2}}).body.at("addedScore"), 3)
         << "a score won before the edition does not count, one dated ahead counts now";
+    EXPECT_EQ(post("scores", {{"PlayerScores", offline}, {"requestId", 2}}).body.at("addedScore"), 3)
+        << "the same batch again, as after a lost answer, is answered again";
+    const Json queued = Json::array({{{"Score", 3}, {"Date", now}, {"Online", false}}});
+    EXPECT_EQ(post("scores", {{"PlayerScores", queued}, {"requestId", 1}}).body.at("addedScore"), 3)
+        << "a score sent again from the queue with the id of its first send";
     EXPECT_THAT(ScoresOf(post("get_board", Json::object()).body.at("boardPlayers")), ElementsAre(6));
     EXPECT_EQ(CodeOf(post("result/claim", Json::object())), 4006) << "still running";
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <map>
 #include <mutex>
+#include <thread>
 
 #include "support/LoopbackServer.h"
 #include "support/SocialServer.h"
@@ -55,6 +58,11 @@ public:
         std::lock_guard lock(mutex_);
         requests_.clear();
     }
+    /// Holds each answer to that route for that long after the server has given it, as a slow network would.
+    void DelayAnswers(const std::string& route, std::chrono::milliseconds delay) {
+        std::lock_guard lock(mutex_);
+        delays_[route] = delay;
+    }
 
 private:
     void Forward(const httplib::Request& request, httplib::Response& response) {
@@ -77,6 +85,12 @@ private:
             response.status = 502;
             return;
         }
+        std::chrono::milliseconds delay{0};
+        {
+            std::lock_guard lock(mutex_);
+            if (const auto found = delays_.find(route); found != delays_.end()) delay = found->second;
+        }
+        std::this_thread::sleep_for(delay);
         response.status = answer->status;
         if (answer->status >= 400) {
             const Json error = Json::parse(answer->body, nullptr, false);
@@ -91,6 +105,7 @@ private:
     std::string target_;
     mutable std::mutex mutex_;
     std::vector<Request> requests_;
+    std::map<std::string, std::chrono::milliseconds> delays_;
     LoopbackServer proxy_;
 };
 

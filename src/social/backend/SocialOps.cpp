@@ -13,13 +13,6 @@ constexpr std::string_view kApi = "/proxy/api/v1";
 constexpr std::string_view kTokenKey = "SocialDataStorePlayerToken";
 constexpr std::string_view kTokenHeader = "X-Player-Token";
 
-/// Strictly increasing within the run, so that two requests of one millisecond are not taken for one.
-int64_t NextRequestId() {
-    static int64_t last = 0;
-    last = std::max(last + 1, Utils::Timestamp());
-    return last;
-}
-
 /// "localhost", "[::1]" or a dotted address in 127.0.0.0/8; a name that only starts like one is not.
 bool IsLoopbackHost(std::string_view host) {
     if (host == "localhost" || host == "[::1]") return true;
@@ -39,6 +32,13 @@ bool SocialOps::IsAllowedUrl(std::string_view url) {
     else
         host = host.substr(0, host.find(']') + 1);
     return IsLoopbackHost(host);
+}
+
+int64_t SocialOps::NewRequestId() {
+    // Strictly increasing within the run, so that two requests of one millisecond are not taken for one.
+    static int64_t last = 0;
+    last = std::max(last + 1, Utils::Timestamp());
+    return last;
 }
 
 std::string SocialOps::Host() {
@@ -81,7 +81,7 @@ void SocialOps::Post(Owner owner, std::string_view path, Json fields, double tim
     BaseData envelope;
     envelope.FillBaseData(0);
     Json body = WriteJson(envelope);
-    if (withRequestId) body.Set("requestId", NextRequestId());
+    if (withRequestId) body.Set("requestId", NewRequestId());
     if (fields.IsObject())
         for (const auto& [key, value] : fields.AsObject()) body.Set(key, value);
 

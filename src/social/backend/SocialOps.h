@@ -37,9 +37,13 @@ public:
 
     /// Posts `fields` (an object) under the envelope to the path below "/proxy/api/v1" (or, when the path starts
     /// with "//", to the host root). With `withRequestId` the envelope carries a fresh `requestId`, which the backend
-    /// uses to recognise a repeated score.
+    /// uses to recognise a repeated score; a `requestId` in `fields` takes its place, so that what is sent again
+    /// goes with the id that it was first sent with.
     static void Post(Owner owner, std::string_view path, Json fields, double timeoutSeconds, Callback onAnswer,
                      bool withRequestId = true);
+    /// A request id that no earlier request of this run has had: one that a caller stores with what it sends, until
+    /// the send is answered.
+    static int64_t NewRequestId();
     /// The health check: a plain GET of the host root.
     static void CheckHealth(Owner owner, double timeoutSeconds, std::function<void(bool)> onResult);
 

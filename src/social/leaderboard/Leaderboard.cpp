@@ -69,16 +69,18 @@ void Leaderboard::SetScore(Owner owner, int score, std::function<void(const Boar
                     });
 }
 
-void Leaderboard::AddScore(Owner owner, int amount, std::function<void(const BoardPlayer&)> onResponse,
-                           Failure onError) {
+void Leaderboard::AddScore(Owner owner, int amount, std::function<void(const BoardPlayer&)> onResponse, Failure onError,
+                           int64_t requestId) {
     if (!boardPlayer_) return Fail(onError, "Board player not initialized!");
     boardPlayer_->score += amount;
-    const Json fields = Json::Object{{"leaderboardId", leaderboardId_}, {"score", amount}, {"operation", "incr"}};
+    Json fields = Json::Object{{"leaderboardId", leaderboardId_}, {"score", amount}, {"operation", "incr"}};
+    if (requestId > 0) fields.Set("requestId", requestId);
     SocialOps::Post(owner, fmt::format("/leaderboard/{}/score", leaderboardId_), fields, 0,
                     [this, onResponse, onError](const SocialAnswer& answer) {
                         if (!answer.Delivered()) return Fail(onError, ErrorOf(answer));
-                        Call(onResponse, *boardPlayer_);
+                        // Before the caller hears of it, which may add again.
                         if (auto saved = BoardPlayerOf(answer)) boardPlayer_->score = saved->score;
+                        Call(onResponse, *boardPlayer_);
                     });
 }
 

@@ -46,8 +46,10 @@ public:
     bool IsInitialized() const { return initialized_; }
     /// Sets the own score ("set"); refused before the own entry is known and on a board that resets.
     void SetScore(Owner owner, int score, std::function<void(const BoardPlayer&)> onResponse, Failure onError);
-    /// Adds to the own score ("incr"); the backend's answer then replaces the local sum.
-    void AddScore(Owner owner, int amount, std::function<void(const BoardPlayer&)> onResponse, Failure onError);
+    /// Adds to the own score ("incr"); the backend's answer then replaces the local sum. An increment sent before
+    /// goes again with its `requestId`, which the backend recognises; 0 gives it a new one.
+    void AddScore(Owner owner, int amount, std::function<void(const BoardPlayer&)> onResponse, Failure onError,
+                  int64_t requestId = 0);
     /// The board, each list with the own entry merged in and sorted highest first.
     void GetLeaderboard(Owner owner, std::function<void(const LeaderboardContainer&)> onResponse, Failure onError);
 

@@ -17,6 +17,7 @@
 #include "flow/rewards/RewardPanel.h"
 #include "platform/Device.h"
 #include "social/backend/Social.h"
+#include "social/backend/SocialOps.h"
 #include "social/leaderboard/LeaderboardConfig.h"
 #include "social/leaderboard/LeaderboardPage.h"
 #include "social/leaderboard/TournamentManager.h"
@@ -45,12 +46,17 @@ DateTime DeviceLocalNow() {
     return Device::Current().Clock().LocalNow();
 }
 
-/// The monthly wins that wait for the backend, with the end of the period that they belong to.
+/// The monthly wins that wait for the backend's acknowledgement, with the end of the period that they belong to.
 struct OfflineBoardScore {
     int Score = 0;
     /// Unix seconds of the board's reset when the wins were queued: wins of a period that has ended are dropped.
     int64_t Next = 0;
-    JSON_FIELDS(Score, Next)
+    /// The request id of the send that carries the first `Sent` of the wins, kept until it is answered: a send that
+    /// goes unanswered may still have been applied, so those wins go out again with that id, and never with
+    /// another. 0 while none is on its way (or in a queue of an older version).
+    int64_t RequestId = 0;
+    int Sent = 0;
+    JSON_FIELDS(Score, Next, RequestId, Sent)
 };
 
 std::optional<OfflineBoardScore> LoadOffline(const std::string& key) {
@@ -343,24 +349,15 @@ void LeaderboardMediator::AddMonthlyWin() {
     const auto own = leaderboard_->GetBoardPlayer();
     const int64_t period = leaderboard_->GetNextUnixSeconds();
     const std::string key = OfflineScoresKey(leaderboard_->Id());
-    const auto queue = [key, period] {
-        OfflineBoardScore queued = LoadOffline(key).value_or(OfflineBoardScore{.Next = period});
-        queued.Score += 1;
-        Device::Current().Prefs().SetString(key, ToJson(queued));
-    };
+    // The win is queued in its frame and goes out with those that wait, so that a kill loses none.
+    OfflineBoardScore queued = LoadOffline(key).value_or(OfflineBoardScore{.Next = period});
+    queued.Score += 1;
+    Device::Current().Prefs().SetString(key, ToJson(queued));
     const int total = (own ? own->score : 0) + 1;
     PlayerPrefsManager::SetMonthlyLeaderboardLevelPlayed(DateTime::FromUnixMilliseconds(period * 1000).ToString(),
                                                          total);
     Service<ITrackAPI>()->TrackMonthlyLeaderboardScoreEarned(1, total, CalculateLeaderboardCount(), 1);
-    // Wins that wait go out first and this one with them, so that none is sent twice or passes another.
-    if (!own || syncing_ || LoadOffline(key)) {
-        queue();
-        return SyncOfflineScores();
-    }
-    leaderboard_->AddScore(this, 1, {}, [queue](const std::string& error) {
-        LogError(error);
-        if (!Leaderboard::IsRefusal(error)) queue();
-    });
+    SyncOfflineScores();
 }
 
 void LeaderboardMediator::SyncOfflineScores() {
@@ -388,28 +385,42 @@ void LeaderboardMediator::SyncOfflineScores() {
         Device::Current().Prefs().DeleteKey(key);
         return;
     }
+    OfflineBoardScore batch = *queued;
+    if (batch.RequestId == 0 || batch.Sent <= 0 || batch.Sent > batch.Score) {
+        // Nothing is on its way: the wins go out under a new id, stored with them before they leave.
+        batch.RequestId = SocialOps::NewRequestId();
+        batch.Sent = std::min(batch.Score, kMostWinsAtOnce);
+        Device::Current().Prefs().SetString(key, ToJson(batch));
+    }
     syncing_ = true;
-    const int sent = std::min(queued->Score, kMostWinsAtOnce);
-    const auto removeSent = [key, sent] {
-        // Only what was sent leaves the queue; wins queued meanwhile wait for the next try.
-        if (auto left = LoadOffline(key); left && left->Score > sent) {
-            left->Score -= sent;
+    const auto removeSent = [key, batch] {
+        // Only what was sent leaves the queue; wins queued meanwhile wait for the next send.
+        auto left = LoadOffline(key);
+        if (!left || left->RequestId != batch.RequestId) return;
+        if (left->Score > batch.Sent) {
+            left->Score -= batch.Sent;
+            left->RequestId = 0;
+            left->Sent = 0;
             Device::Current().Prefs().SetString(key, ToJson(*left));
         } else {
             Device::Current().Prefs().DeleteKey(key);
         }
     };
     leaderboard_->AddScore(
-        this, sent,
+        this, batch.Sent,
         [this, removeSent](const BoardPlayer&) {
             syncing_ = false;
             removeSent();
+            // The backend takes wins now: those queued meanwhile need not wait for a poll.
+            SyncOfflineScores();
         },
         [this, removeSent](const std::string& error) {
             syncing_ = false;
             LogError(error);
+            // A refusal was not applied and would be met again.
             if (Leaderboard::IsRefusal(error)) removeSent();
-        });
+        },
+        batch.RequestId);
 }
 
 }  // namespace game

@@ -19,9 +19,9 @@ class LeaderboardMediator;
 void BuildLeaderboardPage(Ref<LeaderboardMediator> mediator);
 
 /// Starts the social client when leaderboards are on, keeps the player's board score in step with each won level
-/// (the level reached on the all-time board, one more win on the monthly board, queued while the backend cannot take
-/// it), joins each weekly edition from its start level, points the player to an edition that has ended, and stands
-/// behind the leaderboard tab.
+/// (the level reached on the all-time board, one more win on the monthly board, queued until the backend has
+/// acknowledged it), joins each weekly edition from its start level, points the player to an edition that has ended,
+/// and stands behind the leaderboard tab.
 class LeaderboardMediator : public Component, public ILaunchpadStep, public ILeaderboardMediator {
 public:
     void OnCreate() override;

@@ -4,6 +4,7 @@
 
 #include "core/sdk/OrvantheLog.h"
 #include "platform/Device.h"
+#include "social/backend/SocialOps.h"
 
 namespace game {
 namespace {
@@ -69,10 +70,11 @@ std::optional<TournamentsResponse> TournamentDataStore::GetTournaments() {
     return Load<TournamentsResponse>(kTournamentsKey);
 }
 
-void TournamentDataStore::SaveOfflineScore(int tournamentId, int scheduleId, int score, int64_t unixSeconds) {
+void TournamentDataStore::SaveOfflineScore(int tournamentId, int scheduleId, int score, int64_t unixSeconds,
+                                           int64_t requestId) {
     const std::string key = GetOfflineScoresKey(tournamentId, scheduleId);
     auto scores = GetOfflineScores(tournamentId, scheduleId);
-    scores.push_back({.Score = score, .Timestamp = unixSeconds});
+    scores.push_back({.Score = score, .Timestamp = unixSeconds, .RequestId = requestId});
     Prefs().SetString(key, ToJson(scores));
     AddToIndex(key);
 }
@@ -82,10 +84,25 @@ std::vector<OfflineScore> TournamentDataStore::GetOfflineScores(int tournamentId
         .value_or(std::vector<OfflineScore>());
 }
 
-void TournamentDataStore::RemoveSentScores(int tournamentId, int scheduleId, size_t count) {
+std::vector<OfflineScore> TournamentDataStore::NextBatch(int tournamentId, int scheduleId, size_t most) {
     auto scores = GetOfflineScores(tournamentId, scheduleId);
-    if (count >= scores.size()) return DeleteOfflineScores(tournamentId, scheduleId);
-    scores.erase(scores.begin(), scores.begin() + static_cast<std::ptrdiff_t>(count));
+    if (scores.empty()) return {};
+    const int64_t id = scores.front().RequestId;
+    auto end = std::ranges::find_if(scores, [id](const OfflineScore& score) { return score.RequestId != id; });
+    if (id == 0) {
+        end = scores.begin() + static_cast<std::ptrdiff_t>(std::min(most, size_t(end - scores.begin())));
+        const int64_t fresh = SocialOps::NewRequestId();
+        for (auto score = scores.begin(); score != end; ++score) score->RequestId = fresh;
+        Prefs().SetString(GetOfflineScoresKey(tournamentId, scheduleId), ToJson(scores));
+    }
+    return {scores.begin(), end};
+}
+
+void TournamentDataStore::RemoveBatch(int tournamentId, int scheduleId, int64_t requestId) {
+    auto scores = GetOfflineScores(tournamentId, scheduleId);
+    if (std::erase_if(scores, [requestId](const OfflineScore& score) { return score.RequestId == requestId; }) == 0)
+        return;
+    if (scores.empty()) return DeleteOfflineScores(tournamentId, scheduleId);
     Prefs().SetString(GetOfflineScoresKey(tournamentId, scheduleId), ToJson(scores));
 }
 

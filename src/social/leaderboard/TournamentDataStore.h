@@ -23,15 +23,22 @@ struct TournamentsResponse {
     JSON_FIELDS(serverTime, tournaments)
 };
 
-/// A score won while the backend could not take it.
+/// A score that waits for the backend's acknowledgement.
 struct OfflineScore {
     int Score = 0;
     /// Unix seconds (UTC) of the win.
     int64_t Timestamp = 0;
-    JSON_FIELDS(Score, Timestamp)
+    /// The request id of the send that carries it, kept until that send is answered; 0 until it has gone out (a
+    /// score queued by an older version).
+    int64_t RequestId = 0;
+    JSON_FIELDS(Score, Timestamp, RequestId)
 };
 
 /// The tournament client's answers and offline score queues in the preference store.
+///
+/// A queue holds, oldest first, the scores that the backend has not acknowledged, each with the request id of the
+/// send that carries it. A send that goes unanswered may still have been applied, so its scores go out again with
+/// that same id, which the backend recognises, and never with another.
 class TournamentDataStore {
 public:
     static std::string GetOfflineScoresKey(int tournamentId, int scheduleId);
@@ -39,11 +46,15 @@ public:
     static void SetTournaments(const TournamentsResponse& response);
     static std::optional<TournamentsResponse> GetTournaments();
 
-    /// Queues a score won at `unixSeconds`, by the backend's clock as the client knows it.
-    static void SaveOfflineScore(int tournamentId, int scheduleId, int score, int64_t unixSeconds);
+    /// Queues a score won at `unixSeconds`, by the backend's clock as the client knows it, that goes out with the
+    /// request id `requestId`.
+    static void SaveOfflineScore(int tournamentId, int scheduleId, int score, int64_t unixSeconds, int64_t requestId);
     static std::vector<OfflineScore> GetOfflineScores(int tournamentId, int scheduleId);
-    /// Removes the oldest `count` scores, those that a sync sent; scores queued since then stay.
-    static void RemoveSentScores(int tournamentId, int scheduleId, size_t count);
+    /// The scores of the queue's next send, which all carry its request id: the oldest ones that share an id, or,
+    /// when the oldest have none, up to `most` of those, given a new id that is stored with them before they go.
+    static std::vector<OfflineScore> NextBatch(int tournamentId, int scheduleId, size_t most);
+    /// Removes the scores that the send of that request id carried; the others stay.
+    static void RemoveBatch(int tournamentId, int scheduleId, int64_t requestId);
     static void DeleteOfflineScores(int tournamentId, int scheduleId);
     /// The (tournament, schedule) of every queue in the index; a key that does not parse is deleted.
     static std::vector<std::pair<int, int>> GetAllOfflineScoreTournaments();

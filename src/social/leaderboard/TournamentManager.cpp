@@ -16,6 +16,9 @@ int64_t DeviceUnixNow() {
     return Device::Current().Clock().UtcNow().UnixMilliseconds() / 1000;
 }
 
+/// The most scores that one send of a queue carries: the backend takes no longer list.
+constexpr size_t kMostScoresAtOnce = 1000;
+
 double Timeout(std::string_view key) {
     return RemoteConfig::GetInstance().GetInt(key, key == "tournament_base_timeout" ? 30 : 5);
 }
@@ -87,21 +90,29 @@ void Tournament::AddScore(int score, Action onResponse, Failure onError) {
         TournamentDataStore::DeleteOfflineScores(tournamentId, scheduleId);
         return Call(onError, std::string("Cannot add score to this tournament."));
     }
+    // Queued before it goes, dated by the backend's clock, which judges whether the win fell within the edition: a
+    // send whose answer is lost, to the network or to a kill, may have been applied, so the queue sends it again
+    // with the same id.
+    const int64_t requestId = SocialOps::NewRequestId();
+    TournamentDataStore::SaveOfflineScore(tournamentId, scheduleId, score, TournamentManager::GetServerTime(),
+                                          requestId);
     Json fields = EditionFields(data);
     fields.Set("score", score);
     fields.Set("Online", true);
-    SocialOps::Post(TournamentManager::Instance(), "/tournament/score", fields, Timeout("tournament_add_score_timeout"),
-                    [tournamentId, scheduleId, score, onResponse, onError](const SocialAnswer& answer) {
+    fields.Set("requestId", requestId);
+    const auto manager = TournamentManager::Instance();
+    manager->sending_.insert(requestId);
+    SocialOps::Post(manager, "/tournament/score", fields, Timeout("tournament_add_score_timeout"),
+                    [tournamentId, scheduleId, requestId, onResponse, onError](const SocialAnswer& answer) {
+                        TournamentManager::Instance()->sending_.erase(requestId);
                         if (answer.TournamentOver()) {
                             TournamentDataStore::DeleteOfflineScores(tournamentId, scheduleId);
                             return Call(onError, std::string("Tournament has ended"));
                         }
-                        if (!answer.Delivered() || !answer.record.IsObject()) {
+                        if (answer.Delivered() && answer.record.IsObject())
+                            TournamentDataStore::RemoveBatch(tournamentId, scheduleId, requestId);
+                        else
                             OrvantheLog::Log("TOURNAMENT", "The score is kept for a later sync");
-                            // Dated by the backend's clock, which judges whether the win fell within the edition.
-                            TournamentDataStore::SaveOfflineScore(tournamentId, scheduleId, score,
-                                                                  TournamentManager::GetServerTime());
-                        }
                         Call(onResponse);
                     });
 }
@@ -320,21 +331,26 @@ void TournamentManager::SyncOfflineScores() {
 }
 
 void TournamentManager::SyncOfflineScores(int tournamentId, int scheduleId) {
-    const auto scores = TournamentDataStore::GetOfflineScores(tournamentId, scheduleId);
-    if (scores.empty() || !syncing_.emplace(tournamentId, scheduleId).second) return;
+    // One send at a time for each batch, and the batch that is on its way holds back those after it.
+    const auto batch = TournamentDataStore::NextBatch(tournamentId, scheduleId, kMostScoresAtOnce);
+    if (batch.empty() || !sending_.insert(batch.front().RequestId).second) return;
+    const int64_t requestId = batch.front().RequestId;
     Json::Array list;
-    for (const OfflineScore& score : scores)
+    for (const OfflineScore& score : batch)
         list.push_back(Json::Object{{"Score", score.Score}, {"Date", score.Timestamp}, {"Online", false}});
     Json fields = Json::Object{{"tournamentId", tournamentId}, {"scheduleID", scheduleId}};
     fields.Set("PlayerScores", std::move(list));
-    const size_t sent = scores.size();
+    fields.Set("requestId", requestId);
     SocialOps::Post(this, "/tournament/scores", fields, Timeout("tournament_add_scores_timeout"),
-                    [this, tournamentId, scheduleId, sent](const SocialAnswer& answer) {
-                        syncing_.erase({tournamentId, scheduleId});
+                    [this, tournamentId, scheduleId, requestId](const SocialAnswer& answer) {
+                        sending_.erase(requestId);
                         if (answer.TournamentOver())
                             return TournamentDataStore::DeleteOfflineScores(tournamentId, scheduleId);
-                        if (answer.Delivered())
-                            return TournamentDataStore::RemoveSentScores(tournamentId, scheduleId, sent);
+                        if (answer.Delivered()) {
+                            TournamentDataStore::RemoveBatch(tournamentId, scheduleId, requestId);
+                            // The backend takes scores now: the next batch need not wait for a poll.
+                            return SyncOfflineScores(tournamentId, scheduleId);
+                        }
                         if (answer.kind == SocialAnswer::Kind::Failed)
                             OrvantheLog::LogError(
                                 "TOURNAMENT", fmt::format("Failed to sync scores for Tournament {}: {}", tournamentId,

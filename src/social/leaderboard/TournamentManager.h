@@ -22,8 +22,9 @@ public:
 
     /// Joins the current edition; refused unless it is running.
     void Join(BoardCallback onResponse, Failure onError, int segmentId);
-    /// Adds to the player's score. A score that cannot be delivered is queued and reported as a success; an edition
-    /// that takes no more scores reports "Tournament has ended" and drops its queue.
+    /// Adds to the player's score. The score is queued with its request id before it goes, and leaves the queue when
+    /// the backend acknowledges it; one that is not acknowledged waits there, reported as a success, and goes out
+    /// again with that id. An edition that takes no more scores reports "Tournament has ended" and drops its queue.
     void AddScore(int score, Action onResponse, Failure onError);
     /// The board of the current edition; an empty one when it cannot be had.
     void GetBoard(BoardCallback onResponse);
@@ -84,8 +85,9 @@ private:
     bool initialized_ = false;
     int64_t serverTime_ = 0;
     double serverTimeAt_ = 0;
-    /// Schedules whose queue is being sent: one sync each at a time, so that no score goes out twice.
-    std::set<std::pair<int, int>> syncing_;
+    /// The request ids of the sends on their way: the scores that one carries are not sent again while it may
+    /// still be answered.
+    std::set<int64_t> sending_;
     Event<> onTournamentsUpdated_;
 };
 
