@@ -443,7 +443,9 @@ private:
                 TapAtRest(name);
             }
         }
-        ASSERT_TRUE(WaitUntil(paid, 30)) << claim.event << " paid nothing for its claim" << Screen();
+        // A claim that goes through the social server waits for its answer, which comes in real time: a busy
+        // machine may take longer than the game's own frames do.
+        ASSERT_TRUE(WaitUntil(paid, 120)) << claim.event << " paid nothing for its claim" << Screen();
         Wait(1);
         ReadBook();
         // The wallet and the inventory hold what was booked, once.
