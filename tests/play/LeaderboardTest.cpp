@@ -79,6 +79,14 @@ protected:
         return true;
     }
 
+    /// Wins a level while the server is down, so that the win waits under `key`, and starts the server again.
+    void WinOffline(const std::string& key) {
+        server.Stop();
+        Win();
+        ASSERT_TRUE(Prefs().HasKey(key));
+        server.Start();
+    }
+
     /// The routes of the requests sent so far that are among `routes`, in the order sent.
     std::vector<std::string> RoutesAmong(const std::set<std::string>& routes) const {
         std::vector<std::string> sent = proxy.Routes();
@@ -430,10 +438,7 @@ TEST_F(WeeklyTest, AQueuedScoreWhoseAnswerIsLostToAKillCountsOnce) {
         }));
         const std::string token = Token();
         if (!older) {
-            server.Stop();
-            Win();
-            ASSERT_TRUE(Prefs().HasKey(key));
-            server.Start();
+            ASSERT_NO_FATAL_FAILURE(WinOffline(key));
         } else {
             ShutDown();
             options.preferences[key] = fmt::format(R"([{{"Score": 1, "Timestamp": {}}}])", UnixNow());
@@ -523,10 +528,7 @@ TEST_F(LeaderboardTest, QueuedMonthlyWinsWhoseAnswerIsLostToAKillCountOnce) {
                 .body.value("score", int64_t{-1});
         };
         if (!older) {
-            server.Stop();
-            Win();
-            ASSERT_TRUE(Prefs().HasKey(key));
-            server.Start();
+            ASSERT_NO_FATAL_FAILURE(WinOffline(key));
         } else {
             const int64_t period = Service<LeaderboardMediator>()->GetLeaderboard()->GetNextUnixSeconds();
             ShutDown();
