@@ -199,6 +199,9 @@ TEST_F(TeamsServer, RefusesBadTextsBoundsAndRequestsForAnotherPlayer) {
     EXPECT_EQ(letters.status, 200) << "letters of any script, counted as characters";
     EXPECT_EQ(Post("q", "/teams", {{"filter", "name"}}).body.at("teams").size(), 2u);
     EXPECT_EQ(Code(server.Post("/teams", {{"filter", "name"}}, "")), 4011) << "a player's token is needed";
+    EXPECT_EQ(Code(server.Post("/create_team", {{"teamName", "Forged"}}, Join("p2"), "not the secret")), 4010)
+        << "and the game's signature";
+    EXPECT_EQ(Code(server.Post("/proxy/api/v1/honorwall/grant", {{"id", 1}}, Join("p2"), "not the secret")), 4010);
 }
 
 TEST_F(TeamsServer, TheLeaderChangesTheTeamAndARequiredLevelKeepsLowerPlayersOut) {
@@ -215,6 +218,14 @@ TEST_F(TeamsServer, TheLeaderChangesTheTeamAndARequiredLevelKeepsLowerPlayersOut
     EXPECT_EQ(changed.body.at("maxMemberCount"), 50) << "so is a size of 0";
     EXPECT_EQ(changed.body.at("description"), "Level 20 and up");
     EXPECT_EQ(Code(Post("low", "/update_team", {{"teamId", team}, {"teamName", "Mine"}})), 4052);
+    EXPECT_EQ(Code(Post("lead", "/update_team", {{"teamId", team}, {"maxMemberCount", 1}})), 4000);
+    Create("other", "Metro");
+    EXPECT_EQ(Code(Post("lead", "/update_team", {{"teamId", team}, {"teamName", "metro"}})), 4049);
+    Post("third", "/proxy/api/v1/leaderboard/4/score", {{"score", 25}, {"operation", "set"}});
+    ASSERT_EQ(Code(Post("third", "/join_team", {{"teamId", team}})), 0);
+    EXPECT_EQ(Code(Post("lead", "/update_team", {{"teamId", team}, {"maxMemberCount", 2}})), 4054)
+        << "fewer places than members";
+    Post("third", "/leave_team", {{"teamId", team}});
     EXPECT_EQ(Code(Post("lead", "/update_team", {{"teamId", team}, {"maxMemberCount", 2}, {"requiredLevel", 20}})), 0);
     EXPECT_EQ(Code(Post("high", "/join_team", {{"teamId", team}})), 4055) << "level 0 is below 20";
     Post("high", "/proxy/api/v1/leaderboard/4/score", {{"score", 20}, {"operation", "set"}});
