@@ -130,6 +130,50 @@ std::string CountryOf(const std::string& locale) {
     return "US";
 }
 
+RankDecision DecideRank(TeamRole actor, TeamRole member, RankChange change, bool self) {
+    const auto refused = [&](TeamOutcome outcome) { return RankDecision{.outcome = outcome, .actor = actor}; };
+    if (self) return refused(TeamOutcome::NotAllowed);
+    switch (change) {
+        case RankChange::Promotion:
+            if (actor != TeamRole::Leader) return refused(TeamOutcome::NotAllowed);
+            if (member == TeamRole::Officer) return {.actor = TeamRole::Officer, .member = TeamRole::Leader};
+            return {.actor = actor, .member = TeamRole::Officer};
+        case RankChange::Demotion:
+            if (actor != TeamRole::Leader) return refused(TeamOutcome::NotAllowed);
+            if (member == TeamRole::Member) return refused(TeamOutcome::NoFurther);
+            return {.actor = actor, .member = TeamRole::Member};
+        case RankChange::Ban:
+        case RankChange::Kick:
+            if (actor == TeamRole::Member || member >= actor) return refused(TeamOutcome::NotAllowed);
+            return {.actor = actor, .banned = change == RankChange::Ban};
+    }
+    return refused(TeamOutcome::NotAllowed);
+}
+
+const std::vector<HonorPlan>& Honors() {
+    static const std::vector<HonorPlan> honors = {
+        {1, "First Ride", "Won a first level"},
+        {2, "Full House", "Filled every seat of a bus"},
+        {3, "Commuter", "Reached level 10"},
+        {4, "Conductor", "Reached level 50"},
+        {5, "Stationmaster", "Reached level 100"},
+        {6, "Unstoppable", "Won ten levels in a row"},
+        {7, "Sharp Eye", "Won a hard level at the first try"},
+        {8, "Champion", "Finished first in a weekly tournament"},
+        {9, "Podium", "Finished in the top three of a weekly tournament"},
+        {10, "Collector", "Unlocked every avatar frame"},
+        {11, "Team Player", "Joined a team"},
+        {12, "Legend", "Finished first in the end-game tournament"},
+    };
+    return honors;
+}
+
+const HonorPlan* FindHonor(int64_t id) {
+    for (const HonorPlan& honor : Honors())
+        if (honor.id == id) return &honor;
+    return nullptr;
+}
+
 void Rank(std::vector<ScoreRow>& rows) {
     std::ranges::stable_sort(rows, [](const ScoreRow& a, const ScoreRow& b) {
         if (a.score != b.score) return a.score > b.score;

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "Rules.h"
+
 namespace social {
 
 /// One prepared statement with positional parameters.
@@ -64,6 +66,53 @@ PlayerRecord ReadPlayer(const S& row, int first = 0) {
             .badge = static_cast<int>(row.Int(first + 8))};
 }
 
+/// Teams and their members, bans and the honor wall. A player's row in `team_members` is its one team.
+constexpr const char* kTeamTables = R"(
+    CREATE TABLE IF NOT EXISTS teams (
+        team_id TEXT PRIMARY KEY, name TEXT NOT NULL UNIQUE COLLATE NOCASE, icon TEXT NOT NULL,
+        description TEXT NOT NULL, private INTEGER NOT NULL, max_members INTEGER NOT NULL,
+        required_level INTEGER NOT NULL, created_at INTEGER NOT NULL, active_at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS teams_by_date ON teams (private, created_at DESC);
+    CREATE TABLE IF NOT EXISTS team_members (
+        player_id INTEGER PRIMARY KEY, team_id TEXT NOT NULL, role INTEGER NOT NULL, joined_at INTEGER NOT NULL);
+    CREATE INDEX IF NOT EXISTS members_of_team ON team_members (team_id, role DESC, joined_at);
+    CREATE TABLE IF NOT EXISTS team_bans (
+        team_id TEXT NOT NULL, player_id INTEGER NOT NULL, PRIMARY KEY (team_id, player_id));
+    CREATE TABLE IF NOT EXISTS honors (
+        player_id INTEGER NOT NULL, honor INTEGER NOT NULL, unlocked_at INTEGER NOT NULL,
+        PRIMARY KEY (player_id, honor));
+    CREATE INDEX IF NOT EXISTS honors_by_time ON honors (unlocked_at DESC);
+)";
+
+/// The player columns of `ReadPlayer`, from `players p`.
+constexpr const char* kJoinedPlayer =
+    "p.id, p.user_id, p.social_id, p.name, p.country, p.picture, p.content, p.status, p.badge";
+
+/// A team's columns, with its member count and score, from `teams t`.
+const std::string kTeamColumns =
+    "t.team_id, t.name, t.icon, t.description, t.private, t.max_members, t.required_level, "
+    "(SELECT COUNT(*) FROM team_members m WHERE m.team_id = t.team_id), "
+    "(SELECT COALESCE(SUM(s.score), 0) FROM team_members m JOIN board_scores s ON s.player_id = m.player_id AND "
+    "s.board = " +
+    std::to_string(kLevelBoard) +
+    " AND s.period = 0 WHERE m.team_id = t.team_id), "
+    "t.created_at, t.active_at";
+
+template <typename S>
+TeamRecord ReadTeamRow(const S& row) {
+    return {.teamId = row.Text(0),
+            .name = row.Text(1),
+            .icon = row.Text(2),
+            .description = row.Text(3),
+            .isPrivate = row.Int(4) != 0,
+            .maxMembers = static_cast<int>(row.Int(5)),
+            .requiredLevel = static_cast<int>(row.Int(6)),
+            .memberCount = static_cast<int>(row.Int(7)),
+            .score = row.Int(8),
+            .createdAt = row.Int(9),
+            .activeAt = row.Int(10)};
+}
+
 }  // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& file) {
@@ -96,6 +145,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& file) {
             player_id INTEGER NOT NULL, request_key TEXT NOT NULL, score INTEGER NOT NULL, added INTEGER NOT NULL,
             PRIMARY KEY (player_id, request_key));
     )");
+    Execute(kTeamTables);
 }
 
 SqliteStore::~SqliteStore() {
@@ -310,6 +360,192 @@ bool SqliteStore::Claim(int tournament, int64_t schedule, int64_t playerId, cons
         if (claimed) RememberRequest(playerId, requestKey, {});
         return claimed;
     });
+}
+
+std::optional<TeamRecord> SqliteStore::ReadTeam(const std::string& teamId) {
+    const std::string sql = "SELECT " + kTeamColumns + " FROM teams t WHERE t.team_id = ?";
+    Statement query(db_, sql.c_str());
+    if (!query.Bind(teamId).Step()) return {};
+    return ReadTeamRow(query);
+}
+
+std::optional<TeamRole> SqliteStore::RoleIn(const std::string& teamId, int64_t playerId) {
+    Statement query(db_, "SELECT role FROM team_members WHERE team_id = ? AND player_id = ?");
+    if (!query.Bind(teamId, playerId).Step()) return {};
+    return static_cast<TeamRole>(query.Int(0));
+}
+
+TeamChange SqliteStore::CreateTeam(const TeamRecord& team, int64_t ownerId, int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    return InTransaction([&]() -> TeamChange {
+        Statement member(db_, "SELECT 1 FROM team_members WHERE player_id = ?");
+        if (member.Bind(ownerId).Step()) return {.outcome = TeamOutcome::InATeam};
+        Statement taken(db_, "SELECT 1 FROM teams WHERE name = ? COLLATE NOCASE");
+        if (taken.Bind(team.name).Step()) return {.outcome = TeamOutcome::NameTaken};
+        Statement insert(db_,
+                         "INSERT INTO teams (team_id, name, icon, description, private, max_members, required_level, "
+                         "created_at, active_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        insert
+            .Bind(team.teamId, team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers,
+                  team.requiredLevel, nowMs, nowMs)
+            .Step();
+        Statement leader(db_, "INSERT INTO team_members (player_id, team_id, role, joined_at) VALUES (?, ?, ?, ?)");
+        leader.Bind(ownerId, team.teamId, static_cast<int>(TeamRole::Leader), nowMs).Step();
+        return {.team = *ReadTeam(team.teamId)};
+    });
+}
+
+std::optional<TeamRecord> SqliteStore::TeamById(const std::string& teamId) {
+    std::lock_guard lock(mutex_);
+    return ReadTeam(teamId);
+}
+
+std::vector<TeamRecord> SqliteStore::ListTeams(bool byName, int limit) {
+    const std::string sql = "SELECT " + kTeamColumns + " FROM teams t WHERE t.private = 0 ORDER BY " +
+                            (byName ? "t.name COLLATE NOCASE, t.team_id" : "t.created_at DESC, t.team_id") + " LIMIT ?";
+    std::lock_guard lock(mutex_);
+    Statement query(db_, sql.c_str());
+    query.Bind(limit);
+    std::vector<TeamRecord> teams;
+    while (query.Step()) teams.push_back(ReadTeamRow(query));
+    return teams;
+}
+
+std::vector<TeamMember> SqliteStore::TeamMembers(const std::string& teamId) {
+    const std::string sql = std::string("SELECT m.role, m.joined_at, ") + kJoinedPlayer +
+                            " FROM team_members m JOIN players p ON p.id = m.player_id WHERE m.team_id = ? "
+                            "ORDER BY m.role DESC, m.joined_at, p.id";
+    std::lock_guard lock(mutex_);
+    Statement query(db_, sql.c_str());
+    query.Bind(teamId);
+    std::vector<TeamMember> members;
+    while (query.Step())
+        members.push_back(
+            {.player = ReadPlayer(query, 2), .role = static_cast<TeamRole>(query.Int(0)), .joinedAt = query.Int(1)});
+    return members;
+}
+
+TeamChange SqliteStore::JoinTeam(const std::string& teamId, int64_t playerId, int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    return InTransaction([&]() -> TeamChange {
+        auto team = ReadTeam(teamId);
+        if (!team) return {.outcome = TeamOutcome::NoTeam};
+        Statement member(db_, "SELECT team_id FROM team_members WHERE player_id = ?");
+        if (member.Bind(playerId).Step())
+            return {.outcome = member.Text(0) == teamId ? TeamOutcome::Done : TeamOutcome::InATeam, .team = *team};
+        Statement banned(db_, "SELECT 1 FROM team_bans WHERE team_id = ? AND player_id = ?");
+        if (banned.Bind(teamId, playerId).Step()) return {.outcome = TeamOutcome::Banned, .team = *team};
+        if (team->memberCount >= team->maxMembers) return {.outcome = TeamOutcome::Full, .team = *team};
+        Statement insert(db_, "INSERT INTO team_members (player_id, team_id, role, joined_at) VALUES (?, ?, ?, ?)");
+        insert.Bind(playerId, teamId, static_cast<int>(TeamRole::Member), nowMs).Step();
+        Statement active(db_, "UPDATE teams SET active_at = ? WHERE team_id = ?");
+        active.Bind(nowMs, teamId).Step();
+        return {.team = *ReadTeam(teamId)};
+    });
+}
+
+TeamChange SqliteStore::LeaveTeam(const std::string& teamId, int64_t playerId, int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    return InTransaction([&]() -> TeamChange {
+        auto team = ReadTeam(teamId);
+        if (!team) return {.outcome = TeamOutcome::NoTeam};
+        const auto role = RoleIn(teamId, playerId);
+        if (!role) return {.outcome = TeamOutcome::NotMember, .team = *team};
+        Statement remove(db_, "DELETE FROM team_members WHERE player_id = ?");
+        remove.Bind(playerId).Step();
+        if (team->memberCount == 1) {
+            Statement close(db_, "DELETE FROM teams WHERE team_id = ?");
+            close.Bind(teamId).Step();
+            Statement bans(db_, "DELETE FROM team_bans WHERE team_id = ?");
+            bans.Bind(teamId).Step();
+            team->memberCount = 0;
+            team->score = 0;
+            return {.team = *team};
+        }
+        if (*role == TeamRole::Leader) {
+            Statement heir(db_,
+                           "UPDATE team_members SET role = ? WHERE player_id = (SELECT player_id FROM team_members "
+                           "WHERE team_id = ? ORDER BY role DESC, joined_at, player_id LIMIT 1)");
+            heir.Bind(static_cast<int>(TeamRole::Leader), teamId).Step();
+        }
+        Statement active(db_, "UPDATE teams SET active_at = ? WHERE team_id = ?");
+        active.Bind(nowMs, teamId).Step();
+        return {.team = *ReadTeam(teamId)};
+    });
+}
+
+TeamChange SqliteStore::ChangeRank(const std::string& teamId, int64_t actorId, int64_t memberId, RankChange change,
+                                   int64_t nowMs) {
+    std::lock_guard lock(mutex_);
+    return InTransaction([&]() -> TeamChange {
+        auto team = ReadTeam(teamId);
+        if (!team) return {.outcome = TeamOutcome::NoTeam};
+        const auto actor = RoleIn(teamId, actorId);
+        if (!actor) return {.outcome = TeamOutcome::NotMember, .team = *team};
+        const auto member = RoleIn(teamId, memberId);
+        if (!member) return {.outcome = TeamOutcome::NoSuchMember, .team = *team};
+        const RankDecision decision = DecideRank(*actor, *member, change, actorId == memberId);
+        if (decision.outcome != TeamOutcome::Done) return {.outcome = decision.outcome, .team = *team};
+        Statement role(db_, "UPDATE team_members SET role = ? WHERE player_id = ?");
+        role.Bind(static_cast<int>(decision.actor), actorId).Step();
+        if (decision.member) {
+            Statement promoted(db_, "UPDATE team_members SET role = ? WHERE player_id = ?");
+            promoted.Bind(static_cast<int>(*decision.member), memberId).Step();
+        } else {
+            Statement remove(db_, "DELETE FROM team_members WHERE player_id = ?");
+            remove.Bind(memberId).Step();
+            Statement active(db_, "UPDATE teams SET active_at = ? WHERE team_id = ?");
+            active.Bind(nowMs, teamId).Step();
+        }
+        if (decision.banned) {
+            Statement ban(db_, "INSERT OR IGNORE INTO team_bans (team_id, player_id) VALUES (?, ?)");
+            ban.Bind(teamId, memberId).Step();
+        }
+        return {.team = *ReadTeam(teamId)};
+    });
+}
+
+TeamChange SqliteStore::UpdateTeam(const TeamRecord& team, int64_t actorId) {
+    std::lock_guard lock(mutex_);
+    return InTransaction([&]() -> TeamChange {
+        auto current = ReadTeam(team.teamId);
+        if (!current) return {.outcome = TeamOutcome::NoTeam};
+        const auto role = RoleIn(team.teamId, actorId);
+        if (!role) return {.outcome = TeamOutcome::NotMember, .team = *current};
+        if (*role != TeamRole::Leader) return {.outcome = TeamOutcome::NotAllowed, .team = *current};
+        if (team.maxMembers < current->memberCount) return {.outcome = TeamOutcome::TooSmall, .team = *current};
+        Statement taken(db_, "SELECT 1 FROM teams WHERE name = ? COLLATE NOCASE AND team_id <> ?");
+        if (taken.Bind(team.name, team.teamId).Step()) return {.outcome = TeamOutcome::NameTaken, .team = *current};
+        Statement update(db_,
+                         "UPDATE teams SET name = ?, icon = ?, description = ?, private = ?, max_members = ?, "
+                         "required_level = ? WHERE team_id = ?");
+        update
+            .Bind(team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers, team.requiredLevel,
+                  team.teamId)
+            .Step();
+        return {.team = *ReadTeam(team.teamId)};
+    });
+}
+
+bool SqliteStore::GrantHonor(int64_t playerId, int honor, int64_t nowSeconds) {
+    std::lock_guard lock(mutex_);
+    Statement insert(db_, "INSERT OR IGNORE INTO honors (player_id, honor, unlocked_at) VALUES (?, ?, ?)");
+    insert.Bind(playerId, honor, nowSeconds).Step();
+    return sqlite3_changes(db_) == 1;
+}
+
+std::vector<HonorGrant> SqliteStore::LatestHonors(int limit) {
+    const std::string sql = std::string("SELECT h.honor, h.unlocked_at, ") + kJoinedPlayer +
+                            " FROM honors h JOIN players p ON p.id = h.player_id "
+                            "ORDER BY h.unlocked_at DESC, h.rowid DESC LIMIT ?";
+    std::lock_guard lock(mutex_);
+    Statement query(db_, sql.c_str());
+    query.Bind(limit);
+    std::vector<HonorGrant> grants;
+    while (query.Step())
+        grants.push_back(
+            {.player = ReadPlayer(query, 2), .honor = static_cast<int>(query.Int(0)), .unlockedAt = query.Int(1)});
+    return grants;
 }
 
 }  // namespace social

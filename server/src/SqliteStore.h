@@ -35,6 +35,19 @@ public:
     std::vector<std::pair<int, int64_t>> JoinedEditions(int64_t playerId, int limit) override;
     bool Claim(int tournament, int64_t schedule, int64_t playerId, const std::string& requestKey) override;
 
+    TeamChange CreateTeam(const TeamRecord& team, int64_t ownerId, int64_t nowMs) override;
+    std::optional<TeamRecord> TeamById(const std::string& teamId) override;
+    std::vector<TeamRecord> ListTeams(bool byName, int limit) override;
+    std::vector<TeamMember> TeamMembers(const std::string& teamId) override;
+    TeamChange JoinTeam(const std::string& teamId, int64_t playerId, int64_t nowMs) override;
+    TeamChange LeaveTeam(const std::string& teamId, int64_t playerId, int64_t nowMs) override;
+    TeamChange ChangeRank(const std::string& teamId, int64_t actorId, int64_t memberId, RankChange change,
+                          int64_t nowMs) override;
+    TeamChange UpdateTeam(const TeamRecord& team, int64_t actorId) override;
+
+    bool GrantHonor(int64_t playerId, int honor, int64_t nowSeconds) override;
+    std::vector<HonorGrant> LatestHonors(int limit) override;
+
 private:
     class Statement;
 
@@ -42,6 +55,9 @@ private:
     std::optional<ScoreWrite> RepeatedRequest(int64_t playerId, const std::string& requestKey);
     void RememberRequest(int64_t playerId, const std::string& requestKey, const ScoreWrite& result);
     std::optional<Entry> ReadEntry(int tournament, int64_t schedule, int64_t playerId);
+    std::optional<TeamRecord> ReadTeam(const std::string& teamId);
+    /// The player's role in that team, or none when the player is not in it.
+    std::optional<TeamRole> RoleIn(const std::string& teamId, int64_t playerId);
     void Execute(const char* sql);
     /// Runs the work under a write lock taken at once and commits what it wrote, or rolls all of it back when it
     /// throws. Takes the caller's hold on the mutex for granted.

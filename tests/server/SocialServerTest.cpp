@@ -302,14 +302,5 @@ TEST(SocialServer, GroupsHoldTheirSizeOfPlayersAndRivals) {
     EXPECT_NE(NamesOf(board(0)), NamesOf(board(2)));
 }
 
-TEST(SocialServer, HonorWallAndTeamsAnswerThatThereIsNothingYet) {
-    const SocialServer server;
-    const std::string token = server.Register("h");
-    EXPECT_EQ(server.Post(kApi + "/honorwall", Json::object(), token).body, Json::array());
-    EXPECT_EQ(CodeOf(server.Post(kApi + "/honorwall/grant", {{"id", 1}}, token)), 4044);
-    EXPECT_EQ(server.Post("/teams", {{"filter", ""}}, token).body, Json::parse(R"({"teams": []})"));
-    EXPECT_EQ(CodeOf(server.Post("/join_team", {{"teamId", "x"}}, token)), 4045);
-}
-
 }  // namespace
 }  // namespace game

@@ -57,6 +57,24 @@ public:
 
     /// The token that the backend gave this player, kept in the preference store.
     static std::string Token();
+
+    /// Hands an answer on as a record of T: a 200's body read as T, or T() for another success (a 201 or an empty
+    /// body). A refusal gives `onError` the backend's message alone, no answer the reason, and a body that is no T the
+    /// reader's message.
+    template <class T>
+    static void HandleResponse(const SocialAnswer& answer, const std::function<void(const T&)>& onRecord,
+                               const std::function<void(const std::string&)>& onError) {
+        if (!answer.Delivered()) return Call(onError, answer.message);
+        T record{};
+        if (answer.status == 200 && !answer.record.IsNull()) {
+            try {
+                ReadJson(answer.record, record);
+            } catch (const JsonError& fault) {
+                return Call(onError, std::string(fault.what()));
+            }
+        }
+        Call(onRecord, record);
+    }
 };
 
 }  // namespace game
