@@ -668,8 +668,10 @@ TEST_P(WeeklyResultTest, TheEndedEditionIsSettledOnceFromItsResultPanel) {
     EXPECT_EQ(proxy.Bodies("tournament/result/claim").back().at("scheduleID"), 7);
     if (prize) {
         WaitForText("REWARDS");
-        EXPECT_THAT(proxy.ErrorCodes("tournament/result/claim"), testing::ElementsAre(0, 4007))
-            << "the second claim heard that the edition was settled already";
+        EXPECT_THAT(proxy.ErrorCodes("tournament/result/claim"), testing::ElementsAre(0, 0))
+            << "the claim sent again is acknowledged again";
+        const auto claims = proxy.Bodies("tournament/result/claim");
+        EXPECT_EQ(claims[1].at("requestId"), claims[0].at("requestId")) << "one id for the claim";
         EXPECT_EQ(Coins(), coins + 500) << "the prize is the coins of its tier, without the unknown \"Lives\"";
         const auto claimed = EventsNamed("weekly_reward_claim");
         ASSERT_EQ(claimed.size(), 1u);
@@ -686,6 +688,7 @@ TEST_P(WeeklyResultTest, TheEndedEditionIsSettledOnceFromItsResultPanel) {
     EXPECT_EQ(proxy.Bodies("tournament/result/claim").size(), prize ? 2u : 1u);
     EXPECT_EQ(Coins(), coins + (prize ? 500 : 0)) << "paid once";
     EXPECT_FALSE(Prefs().HasKey("weekly_leaderboard_pending_claim"));
+    EXPECT_EQ(Logged("Event -> weekly_tournament_started"), 2) << "the first edition and the next, each once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, WeeklyResultTest,
