@@ -639,6 +639,15 @@ TEST_F(OfflineTest, TheWinsOfAStartWithoutTheServerReachBothBoardsOnce) {
         ASSERT_TRUE(Prefs().HasKey(kWeeklyQueue)) << "the weekly wins wait";
         EXPECT_EQ(Json::parse(Prefs().GetString(kWeeklyQueue)).size(), 2u);
         EXPECT_EQ(Json::parse(Prefs().GetString(kMonthlyQueue)).at("Score"), 2);
+        if (!kill) {
+            // The weekly page draws the stored board, with the own row raised by the wins that wait.
+            TapButton("RankingTab");
+            WaitForText("Score: 2");
+            EXPECT_FALSE(Sees("Win a level to enter this week's board.")) << Screen();
+            TapButton("WeeklyInfoClose");
+            TapButton("HomeTab");
+            ASSERT_TRUE(WaitUntil([] { return Home()->IsActive(); }));
+        }
 
         proxy.Clear();
         server.Start();
