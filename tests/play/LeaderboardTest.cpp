@@ -817,6 +817,13 @@ TEST_P(WeeklyResultTest, TheEndedEditionIsSettledOnceFromItsResultPanel) {
         WaitForText("Claim");
         EXPECT_EQ(Coins(), coins);
         EXPECT_TRUE(EventsNamed("weekly_reward_claim").empty());
+        // A start without the server offers the result again on the final board stored when it came.
+        Restart();
+        WaitForHomeSteps();
+        TapButton("RankingTab");
+        WaitForText("Claim");
+        EXPECT_TRUE(Sees(fmt::format("#{}", c.place))) << Screen();
+        EXPECT_EQ(Coins(), coins);
         server.Start();
     }
     proxy.Clear();

@@ -138,15 +138,17 @@ std::string BoardKey(int tournamentId, int scheduleId) {
 }  // namespace
 
 void TournamentDataStore::SetTournamentBoardResponse(int tournamentId, int scheduleId,
-                                                     const std::vector<BoardPlayer>& board) {
-    Prefs().SetString(BoardKey(tournamentId, scheduleId),
-                      Json(Json::Object{{"boardPlayers", WriteJson(board)}}).Dump());
+                                                     const std::vector<BoardPlayer>& board, bool final) {
+    Json answer = Json::Object{{"boardPlayers", WriteJson(board)}};
+    if (final) answer.Set("final", true);
+    Prefs().SetString(BoardKey(tournamentId, scheduleId), answer.Dump());
 }
 
 std::optional<std::vector<BoardPlayer>> TournamentDataStore::GetTournamentBoardResponse(int tournamentId,
-                                                                                        int scheduleId) {
+                                                                                        int scheduleId,
+                                                                                        bool onlyFinal) {
     const auto answer = LoadJson(BoardKey(tournamentId, scheduleId));
-    if (!answer) return std::nullopt;
+    if (!answer || (onlyFinal && (*answer)["final"] != Json(true))) return std::nullopt;
     try {
         std::vector<BoardPlayer> board;
         ReadJson((*answer)["boardPlayers"], board);

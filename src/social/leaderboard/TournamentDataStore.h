@@ -60,9 +60,12 @@ public:
     static std::optional<std::vector<TournamentData>> GetMyTournamentResults();
     /// Removes an edition whose claim the backend has acknowledged from the stored list.
     static void RemoveTournamentResult(int tournamentId, int scheduleId);
-    /// The last board of an edition.
-    static void SetTournamentBoardResponse(int tournamentId, int scheduleId, const std::vector<BoardPlayer>& board);
-    static std::optional<std::vector<BoardPlayer>> GetTournamentBoardResponse(int tournamentId, int scheduleId);
+    /// The last board of an edition; `final` for one that the backend sent after the edition ended, the only kind
+    /// that an edition may be settled on.
+    static void SetTournamentBoardResponse(int tournamentId, int scheduleId, const std::vector<BoardPlayer>& board,
+                                           bool final = false);
+    static std::optional<std::vector<BoardPlayer>> GetTournamentBoardResponse(int tournamentId, int scheduleId,
+                                                                              bool onlyFinal = false);
 
     /// Queues a score won at `unixSeconds`, by the backend's clock as the client knows it, that goes out with the
     /// request id `requestId`.

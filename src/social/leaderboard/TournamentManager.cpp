@@ -162,11 +162,18 @@ void Tournament::GetBoard(BoardCallback onResponse) {
 void TournamentResult::GetBoard(Tournament::BoardCallback onResponse, Failure onError) const {
     SocialOps::Post(
         TournamentManager::Instance(), "/tournament/get_board", EditionFields(data), Timeout("tournament_base_timeout"),
-        [onResponse, onError](const SocialAnswer& answer) {
-            if (!answer.Delivered() || !answer.record.IsObject() || !answer.record["boardPlayers"].IsArray())
-                return Call(onError,
-                            answer.Delivered() ? std::string("The answer holds no board") : TournamentError(answer));
-            Call(onResponse, BoardOf(answer));
+        [edition = data, onResponse, onError](const SocialAnswer& answer) {
+            if (const auto board = ReadBoard(answer)) {
+                TournamentDataStore::SetTournamentBoardResponse(edition.tournamentID, edition.scheduleID, *board,
+                                                                /*final=*/true);
+                return Call(onResponse, *board);
+            }
+            // Only a board that came after the edition ended may stand in: one stored while it ran may miss its last
+            // scores.
+            if (const auto stored = TournamentDataStore::GetTournamentBoardResponse(
+                    edition.tournamentID, edition.scheduleID, /*onlyFinal=*/true))
+                return Call(onResponse, *stored);
+            Call(onError, answer.Delivered() ? std::string("The answer holds no board") : TournamentError(answer));
         });
 }
 

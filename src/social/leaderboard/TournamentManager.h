@@ -42,7 +42,8 @@ public:
     TournamentData data;
 
     int TournamentId() const { return data.tournamentID; }
-    /// The edition's final board; `onError` when no board could be had, so that nobody settles on an empty one.
+    /// The edition's final board, stored; without an answer the final board stored before, else `onError`, so that
+    /// nobody settles on an empty board or on one from before the end.
     void GetBoard(Tournament::BoardCallback onResponse, Failure onError) const;
     /// Claims the result once; `onResponse` runs on the backend's acknowledgement, the one moment to pay. A claim
     /// sent again with the same `requestId` (kept from a try whose answer was lost) is acknowledged again; `onRefused`
