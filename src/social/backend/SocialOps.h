@@ -41,8 +41,8 @@ public:
     /// goes with the id that it was first sent with.
     static void Post(Owner owner, std::string_view path, Json fields, double timeoutSeconds, Callback onAnswer,
                      bool withRequestId = true);
-    /// A request id that no earlier request of this run has had: one that a caller stores with what it sends, until
-    /// the send is answered.
+    /// A request id that no other request of this install has had, whatever the device's clock says: one that a
+    /// caller stores with what it sends, until the send is answered.
     static int64_t NewRequestId();
     /// The health check: a plain GET of the host root.
     static void CheckHealth(Owner owner, double timeoutSeconds, std::function<void(bool)> onResult);
