@@ -549,6 +549,7 @@ TEST_F(LeaderboardTest, QueuedMonthlyWinsWhoseAnswerIsLostToAKillCountOnce) {
     }
 }
 
+// The status goes up at the purchase with the premium frame's save, and goes down at the start that ends the season.
 TEST_F(LeaderboardTest, BuyingThePremiumPassSendsThePremiumStatusOnceAndAStartSendsNone) {
     Config(R"({"events_config_v3": {"Events": [{"EventType": "BattlePass", "IsActive": true,
         "TimeType": "Monthly", "StartHour": 0, "EndHour": 23, "StartLevel": 1}]},
@@ -569,6 +570,21 @@ TEST_F(LeaderboardTest, BuyingThePremiumPassSendsThePremiumStatusOnceAndAStartSe
     EXPECT_EQ(saves[0].at("status"), 1);
     EXPECT_EQ(saves[0].at("playerName"), Social::GetPlayer().playerName) << "the rest of the record as it stands";
     EXPECT_EQ(Social::GetPlayer().status, 1) << "the saved record is the player's now";
+
+    proxy.Clear();
+    Restart();
+    ASSERT_TRUE(WaitForServerScore(4, 7));
+    EXPECT_TRUE(proxy.Bodies("player/save").empty()) << "a start in the season sends nothing";
+
+    // The season ends with the month: the next one starts without the premium pass.
+    Restart(TimeSpan::FromDays(10));
+    ASSERT_TRUE(WaitReal([&] { return !proxy.Bodies("player/save").empty(); }));
+    for (int second = 0; second < 2; ++second) WaitReal([] { return false; }, 1);
+    const auto ended = proxy.Bodies("player/save");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].at("status"), 0);
+    EXPECT_EQ(ended[0].at("badge"), saves[0].at("badge")) << "only the status changes";
+    EXPECT_EQ(Social::GetPlayer().status, 0);
 }
 
 /// How an ended weekly edition is settled, by the player's final place.

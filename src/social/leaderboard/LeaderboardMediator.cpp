@@ -7,12 +7,14 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/run/Run.h"
 #include "core/sdk/OrvantheLog.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/storage/StoredValue.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/RewardPanel.h"
 #include "platform/Device.h"
@@ -110,6 +112,8 @@ bool LeaderboardMediator::IsWeeklyOffered() const {
 void LeaderboardMediator::OnSocialInitialize() {
     initialized_ = true;
     StoreFirstProfile();
+    // A pass that was bought or ended while the backend could not hear of it.
+    SendStatus(BattlePassPrefManager::GetPremiumActive() ? 1 : 0);
     const int boardId =
         IsMonthly() ? config_->MonthlyTournamentConfig.TournamentId : config_->GlobalTournamentConfig.TournamentId;
     leaderboard_.emplace(boardId);
@@ -315,6 +319,7 @@ bool LeaderboardMediator::UpdatePlayer(const std::string& name, int avatarID, bo
     player.playerName = name;
     player.profilePicture = std::to_string(avatarID);
     player.status = premium ? 1 : 0;
+    sentStatus_ = player.status;
     player.badge = frameID;
     Social::UpdatePlayer(
         this, player, std::move(onSuccess),
@@ -326,6 +331,24 @@ bool LeaderboardMediator::UpdatePlayer(const std::string& name, int avatarID, bo
             LogError(error);
             Call(onError);
         });
+    return true;
+}
+
+void LeaderboardMediator::SetPremiumActive(bool active) {
+    if (!isLeaderBoardActive_) return;
+    // The purchase also saves the premium frame with the whole record later in its frame: one save then carries
+    // both, where two could reach the backend in either order.
+    Run::AfterFrame([self = Ref<LeaderboardMediator>(this), status = active ? 1 : 0] {
+        if (self && self->SendStatus(status)) self->RefreshScore();
+    });
+}
+
+bool LeaderboardMediator::SendStatus(int status) {
+    Player player = Social::GetPlayer();
+    if (!initialized_ || player.socialId.empty() || sentStatus_.value_or(player.status) == status) return false;
+    player.status = status;
+    sentStatus_ = status;
+    Social::UpdatePlayer(this, player, {}, LogError, LogError);
     return true;
 }
 

@@ -37,6 +37,9 @@ public:
     void SetScore(int value);
     /// Sends the own score again.
     void RefreshScore();
+    /// The premium pass was bought or has ended: the player's record goes up with that status, unless a save of the
+    /// whole record in the same frame carried it already, and the own score again.
+    void SetPremiumActive(bool active);
     /// Sends the player's record: the avatar id as the picture, premium as the status, the frame as the badge.
     /// Answers false, sending nothing, while leaderboards are off or the social client has not started. A refusal
     /// calls `onFailed`; no answer calls `onError`.
@@ -59,6 +62,9 @@ public:
 
 private:
     void OnSocialInitialize();
+    /// Sends the player's record as the backend has it with that premium status, when the status differs from the
+    /// one last sent; answers whether it went.
+    bool SendStatus(int status);
     /// Until the player saves a profile, it is the backend's player: its name, picture and badge.
     void StoreFirstProfile();
     void OnLeaderboardInitialize();
@@ -89,6 +95,8 @@ private:
     /// A send of the queued monthly wins is on its way, or the board is being fetched again.
     bool syncing_ = false;
     bool reinitializing_ = false;
+    /// The premium status of the last record sent; none before any.
+    std::optional<int> sentStatus_;
 };
 
 }  // namespace game
