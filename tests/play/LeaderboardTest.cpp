@@ -6,7 +6,9 @@
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/leaderboard/LeaderboardPage.h"
 #include "social/leaderboard/TournamentManager.h"
+#include "social/profile/LeaderBoardProfileView.h"
 #include "social/profile/ProfileEditPanelController.h"
+#include "social/profile/ProfileFrames.h"
 #include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
 
@@ -244,6 +246,43 @@ TEST_F(LeaderboardTest, TheRankingTabListsTheBoardWithTheOwnRowPinned) {
     EXPECT_TRUE(Sees("<b>Red</b>")) << "another player's name is drawn as it stands" << Screen();
     EXPECT_TRUE(Sees("1000+")) << "a player below the board's range";
     EXPECT_TRUE(Sees("Level"));
+}
+
+// Without the server the players page says so and offers to try again, which brings the board once the server is
+// back; the pinned row waits for the board and then shows the player with its avatar and country.
+TEST_F(LeaderboardTest, WithoutTheServerThePlayersPageOffersToTryAgain) {
+    for (int i = 0; i < 30; ++i) {
+        const std::string token = server.Register(fmt::format("rival-{}", i), i % 2 ? "tr_TR" : "fr_FR");
+        server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", 500 + i}, {"operation", "set"}}, token);
+    }
+    server.Stop();
+    OpenHome(7);
+    TapButton("RankingTab");
+    WaitForText("The board cannot be reached.");
+    const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
+    EXPECT_FALSE(page->ownRow->IsActive()) << "no nameless pinned row";
+    TapButton("Try again");
+    FinishRequests();
+    WaitForText("The board cannot be reached.");
+    EXPECT_FALSE(Sees("#1"));
+
+    server.Start();
+    TapButton("Try again");
+    ASSERT_TRUE(WaitUntil([&] {
+        FinishRequests();
+        return page->list->Count() == 31 && Sees("#1");
+    })) << Screen();
+    EXPECT_FALSE(Sees("The board cannot be reached.") || CanTap("RetryBoardButton"));
+    ASSERT_TRUE(WaitUntil([&] { return !page->IsEntering(); })) << "the rows fade in";
+    EXPECT_TRUE(Sees("T\u00fcrkiye") && Sees("France")) << "countries by their names" << Screen();
+    EXPECT_FALSE(Sees("TR") || Sees("FR"));
+    Step();
+    ASSERT_TRUE(page->ownRow->IsActive()) << "the player is the board's last, out of sight";
+    EXPECT_EQ(page->ownName->GetText(), Social::GetPlayer().playerName);
+    EXPECT_EQ(page->ownCountry->GetText(), "United States");
+    EXPECT_EQ(page->ownProfile->plainAvatar->sprite, AvatarPicture(ReadAvatarID(Social::GetPlayer().profilePicture)))
+        << "the pinned row shows the player's avatar";
+    EXPECT_TRUE(page->ownProfile->plainAvatar->IsActiveAndEnabled());
 }
 
 // While the list scrolls, buttons jump to its ends; they fade out once it rests.

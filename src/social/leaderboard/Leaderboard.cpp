@@ -52,7 +52,10 @@ void Leaderboard::Init(Owner owner, Action onResponse, Failure onError) {
                                 initialized_ = true;
                                 Call(onResponse);
                             },
-                            [](const std::string& error) { OrvantheLog::LogError("LeaderboardCache", error); });
+                            [onError](const std::string& error) {
+                                OrvantheLog::LogError("LeaderboardCache", error);
+                                Call(onError, error);
+                            });
                     });
 }
 

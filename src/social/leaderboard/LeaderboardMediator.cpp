@@ -94,8 +94,8 @@ void LeaderboardMediator::Start() {
     page->weeklyTab->onClick.Add(this, &LeaderboardMediator::OnClickWeeklyButton);
     page->playersTab->onClick.Add(this, &LeaderboardMediator::OnClickPlayersButton);
     Hub().OnLevelFinished.Add(this, &LeaderboardMediator::OnLevelFinished);
-    // The premium status goes up with the profile, which the premium pass's frame saves.
-    Social::Init(this, [this] { OnSocialInitialize(); }, [](const std::string& error) { LogError(error); });
+    page->retryButton->onClick.Add(this, &LeaderboardMediator::RetryBoard);
+    StartSocial();
     page->title->SetText(IsMonthly() ? "Monthly" : "Players");
     page->scoreLabel->SetText(IsMonthly() ? "Score" : "Level");
     ChangePage();
@@ -109,15 +109,52 @@ bool LeaderboardMediator::IsWeeklyOffered() const {
     return weekly_->IsActive && CurrentLevel() >= weekly_->WeeklyTournamentStartLevel;
 }
 
+void LeaderboardMediator::StartSocial() {
+    connecting_ = true;
+    Social::Init(
+        this, [this] { OnSocialInitialize(); },
+        [this](const std::string& error) {
+            connecting_ = false;
+            LogError(error);
+            page->ShowWaiting(false);
+        });
+}
+
+int LeaderboardMediator::BoardId() const {
+    return IsMonthly() ? config_->MonthlyTournamentConfig.TournamentId : config_->GlobalTournamentConfig.TournamentId;
+}
+
+void LeaderboardMediator::InitBoard() {
+    if (std::exchange(connecting_, true)) return;
+    leaderboard_->Init(
+        this,
+        [this] {
+            connecting_ = false;
+            OnLeaderboardInitialize();
+        },
+        [this](const std::string& error) {
+            connecting_ = false;
+            LogError(error);
+            page->ShowWaiting(false);
+        });
+}
+
+void LeaderboardMediator::RetryBoard() {
+    if (connecting_) return;
+    page->ShowWaiting(true);
+    if (!initialized_) return StartSocial();
+    if (!leaderboard_->IsInitialized()) return InitBoard();
+    LoadPlayers();
+}
+
 void LeaderboardMediator::OnSocialInitialize() {
+    connecting_ = false;
     initialized_ = true;
     StoreFirstProfile();
     // A pass that was bought or ended while the backend could not hear of it.
     SendStatus(BattlePassPrefManager::GetPremiumActive() ? 1 : 0);
-    const int boardId =
-        IsMonthly() ? config_->MonthlyTournamentConfig.TournamentId : config_->GlobalTournamentConfig.TournamentId;
-    leaderboard_.emplace(boardId);
-    leaderboard_->Init(this, [this] { OnLeaderboardInitialize(); }, LogError);
+    leaderboard_ = std::make_unique<Leaderboard>(BoardId());
+    InitBoard();
     TournamentManager::Init([this] {
         weeklyPage->Initialize(this);
         weeklyPage->SettlePendingClaim();
@@ -184,15 +221,6 @@ void LeaderboardMediator::OnLeaderboardInitialize() {
     OrvantheLog::Log("Leaderboard", "Leaderboard Initialized!");
     if (config_->GlobalTournamentConfig.IsActive) SetScore(CurrentLevel());
     if (IsMonthly()) {
-        const Ref<RemainingTimeText> countdown = page->monthlyRemainingTime;
-        page->monthlyTimer->SetActive(true);
-        countdown->Initialize(false);
-        countdown->SetEndTime("monthly_leaderboard_time",
-                              DateTime::FromUnixMilliseconds(leaderboard_->GetNextUnixSeconds() * 1000), [countdown] {
-                                  if (countdown) countdown->SetText("FINISHED");
-                              });
-    }
-    if (IsMonthly()) {
         // The period's bookkeeping: "finished" for a period that has ended since it was last seen, "started" for
         // the one that runs now.
         const auto track = Service<ITrackAPI>();
@@ -216,6 +244,48 @@ void LeaderboardMediator::OnLeaderboardInitialize() {
         }
     }
     SyncOfflineScores();
+    StartCountdown();
+    // A page that waits for the board shows it now.
+    if (page->SceneObject()->IsActive()) LoadPlayers();
+}
+
+bool LeaderboardMediator::StartCountdown() {
+    if (!IsMonthly() || !leaderboard_ || !leaderboard_->IsInitialized()) return false;
+    const Ref<RemainingTimeText> countdown = page->monthlyRemainingTime;
+    page->monthlyTimer->SetActive(true);
+    countdown->Initialize(false);
+    countdown->SetEndTime("monthly_leaderboard_time", BoardEnd(), [this] { OnTimeFinished(); });
+    return true;
+}
+
+DateTime LeaderboardMediator::BoardEnd() const {
+    return DateTime::FromUnixMilliseconds(leaderboard_->GetNextUnixSeconds() * 1000);
+}
+
+void LeaderboardMediator::SetMonthlyRemainingTime() {
+    if (StartCountdown() && BoardEnd() < TamsikTime::Instance()->NowTime(false)) RefreshMonthlyLeaderboard();
+}
+
+void LeaderboardMediator::OnTimeFinished() {
+    if (!page->SceneObject()->IsActive()) return;
+    page->monthlyRemainingTime->SetText("FINISHED");
+    if (!IsMonthly() || oneTimeFinishCheck_) return;
+    // The backend starts the new period at the reset: a moment later the board is asked for again.
+    Run::After(3, [self = Ref<LeaderboardMediator>(this)] {
+        if (!self || !self->page->SceneObject()->IsActive() || self->isOnWeekly_) return;
+        self->oneTimeFinishCheck_ = true;
+        self->RefreshMonthlyLeaderboard();
+    });
+}
+
+void LeaderboardMediator::RefreshMonthlyLeaderboard() {
+    if (connecting_ || !leaderboard_ || !leaderboard_->IsInitialized()) return;
+    // Once for each reset: a backend that has not begun the new period yet answers the same one again.
+    if (std::exchange(refreshedEnd_, leaderboard_->GetNextUnixSeconds()) == leaderboard_->GetNextUnixSeconds()) return;
+    // Answers to the ended board's requests go to it, not to the new one.
+    retired_.push_back(std::move(leaderboard_));
+    leaderboard_ = std::make_unique<Leaderboard>(BoardId());
+    InitBoard();
 }
 
 int LeaderboardMediator::CalculateLeaderboardCount() const {
@@ -254,6 +324,7 @@ void LeaderboardMediator::OnClickPlayersButton() {
 
 void LeaderboardMediator::ShowLeaderboard() {
     if (!isLeaderBoardActive_ || !page) return;
+    oneTimeFinishCheck_ = false;
     page->SceneObject()->SetActive(true);
     if (weekly_->IsActive && CurrentLevel() < weekly_->WeeklyTournamentStartLevel) {
         isOnWeekly_ = false;
@@ -272,14 +343,24 @@ void LeaderboardMediator::ShowLeaderboard() {
 }
 
 void LeaderboardMediator::LoadPlayers() {
-    if (!leaderboard_ || isOnWeekly_) return;
+    if (isOnWeekly_) return;
+    if (!leaderboard_ || !leaderboard_->IsInitialized()) {
+        // The board comes when the fetch that is on its way ends; without one it cannot be reached now.
+        page->ShowWaiting(connecting_);
+        return;
+    }
+    SetMonthlyRemainingTime();
+    if (connecting_) return page->ShowWaiting(true);
     leaderboard_->GetLeaderboard(
         this,
         [this](const LeaderboardContainer& board) {
             const auto own = leaderboard_->GetBoardPlayer();
             page->SetBoard(board, Social::GetPlayer().socialId, own.value_or(BoardPlayer()));
         },
-        LogError);
+        [this](const std::string& error) {
+            LogError(error);
+            page->ShowWaiting(false);
+        });
 }
 
 void LeaderboardMediator::HideLeaderboardFromLaunchpad(bool init) {
@@ -387,17 +468,7 @@ void LeaderboardMediator::SyncOfflineScores() {
     if (!leaderboard_ || !IsMonthly() || syncing_) return;
     if (!leaderboard_->GetBoardPlayer()) {
         // A start without the backend left the board without its own entry; it is fetched again.
-        if (std::exchange(reinitializing_, true)) return;
-        leaderboard_->Init(
-            this,
-            [this] {
-                reinitializing_ = false;
-                OnLeaderboardInitialize();
-            },
-            [this](const std::string& error) {
-                reinitializing_ = false;
-                LogError(error);
-            });
+        InitBoard();
         return;
     }
     const std::string key = OfflineScoresKey(leaderboard_->Id());

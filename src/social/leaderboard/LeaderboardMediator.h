@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "flow/launchpad/ILaunchpadStep.h"
+#include "platform/time/DateTime.h"
 #include "social/leaderboard/ILeaderboardMediator.h"
 #include "social/leaderboard/Leaderboard.h"
 
@@ -49,7 +50,7 @@ public:
     bool IsLeaderBoardActive() const { return isLeaderBoardActive_; }
     bool IsInitialized() const { return initialized_; }
     /// The board of the players page; none before the social client has started.
-    Leaderboard* GetLeaderboard() { return leaderboard_ ? &*leaderboard_ : nullptr; }
+    Leaderboard* GetLeaderboard() { return leaderboard_.get(); }
     /// The weekly tournament's current edition, or none.
     Tournament* WeeklyTournament() const;
     /// Whether an edition of the weekly tournament has ended and waits to be settled.
@@ -61,13 +62,28 @@ public:
     Ref<WeeklyLeaderBoardController> weeklyPage;
 
 private:
+    void StartSocial();
     void OnSocialInitialize();
     /// Sends the player's record as the backend has it with that premium status, when the status differs from the
     /// one last sent; answers whether it went.
     bool SendStatus(int status);
     /// Until the player saves a profile, it is the backend's player: its name, picture and badge.
     void StoreFirstProfile();
+    /// Fetches the board's own entry and the board, unless a fetch is on its way.
+    void InitBoard();
     void OnLeaderboardInitialize();
+    /// Sets the monthly countdown to the board's reset; false without the monthly board.
+    bool StartCountdown();
+    DateTime BoardEnd() const;
+    /// The countdown to the monthly board's reset; a reset that has passed refreshes the board.
+    void SetMonthlyRemainingTime();
+    /// The countdown reached the reset while the screen was open.
+    void OnTimeFinished();
+    /// A new board of the same id, for the period that has begun.
+    void RefreshMonthlyLeaderboard();
+    /// "Try again" on a players page without a board: starts over from what is missing.
+    void RetryBoard();
+    int BoardId() const;
     void OnTournamentsUpdated();
     void OnLevelFinished(bool isWin);
     void AddMonthlyWin();
@@ -88,13 +104,20 @@ private:
     bool isLeaderBoardActive_ = false;
     std::shared_ptr<LeaderboardConfig> config_;
     std::shared_ptr<WeeklyLeaderboardConfig> weekly_;
-    std::optional<Leaderboard> leaderboard_;
+    std::unique_ptr<Leaderboard> leaderboard_;
+    /// Boards of ended periods, kept while answers to their requests may still come.
+    std::vector<std::unique_ptr<Leaderboard>> retired_;
+    /// The social client's start or the board's fetch is on its way.
+    bool connecting_ = false;
+    /// The end of the monthly period was handled once while the screen was open.
+    bool oneTimeFinishCheck_ = false;
+    /// The reset, in Unix seconds, of the last board that was refreshed for having passed it.
+    int64_t refreshedEnd_ = -1;
     bool initialized_ = false;
     bool isOnWeekly_ = false;
     bool firstTournamentFetch_ = true;
     /// A send of the queued monthly wins is on its way, or the board is being fetched again.
     bool syncing_ = false;
-    bool reinitializing_ = false;
     /// The premium status of the last record sent; none before any.
     std::optional<int> sentStatus_;
 };
