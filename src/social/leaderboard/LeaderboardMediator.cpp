@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "aids/tutorials/TutorialPanel.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
@@ -15,6 +16,7 @@
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
+#include "flow/navbar/NavbarButton.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/RewardPanel.h"
 #include "platform/Device.h"
@@ -213,8 +215,45 @@ Routine LeaderboardMediator::WaitForCompleted() {
         const auto rewards = Service<RewardPanel>();
         co_await Until([rewards] { return rewards->IsFinished(); });
         CheckWeeklyTournament();
+        // Until the weekly page has shown its rules, each turn points to the tab.
+        if (!PlayerPrefsManager::GetWeeklyLeaderboardTutorialShown()) {
+            StartTutorial();
+            co_await Until([this] { return !isTutorial_; });
+        }
     }
     co_await NextFrame();
+}
+
+void LeaderboardMediator::StartTutorial() {
+    isTutorial_ = true;
+    const Ref<NavbarButton> tab = Navbar()->GetCurrentNavbarButton(NavbarButtonType::LeaderBoard);
+    if (!tab) {
+        PlayerPrefsManager::SetWeeklyLeaderboardTutorialShown(true);
+        isTutorial_ = false;
+        return;
+    }
+    const Ref<LeaderboardMediator> self = this;
+    // The tab is lifted above the overlay. The bar takes no tab taps while the home screen's turns run, so the
+    // tutorial hears the tap itself and opens the screen.
+    const auto tapped = std::make_shared<bool>(false);
+    const Ref<ui::Button> button = tab->button;
+    button->onClick.Add(this, [tapped] { *tapped = true; });
+    Tutorial tutorial;
+    tutorial.TutorialStepDatas = {{.TutorialObjects = {tab->SceneObject()},
+                                   .NextStepCondition = [tapped] { return *tapped; },
+                                   .OnStepComplete =
+                                       [self, button] {
+                                           if (!self) return;
+                                           if (button) button->onClick.RemoveAll(self);
+                                           Navbar()->ShowLeaderBoard();
+                                       },
+                                   .ArrowTarget = tab->icon->SceneObject(),
+                                   .ArrowOffset = {0, 170},
+                                   .ArrowRotation = 0}};
+    tutorial.OnTutorialComplete = [self] {
+        if (self) self->isTutorial_ = false;
+    };
+    Service<TutorialPanel>()->ShowUITutorial(std::move(tutorial));
 }
 
 void LeaderboardMediator::OnLeaderboardInitialize() {

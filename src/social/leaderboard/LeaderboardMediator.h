@@ -27,8 +27,10 @@ class LeaderboardMediator : public Component, public ILaunchpadStep, public ILea
 public:
     void OnCreate() override;
     void Start() override;
-    /// When the weekly tournament is offered: after the reward panels, the weekly edition is checked.
+    /// When the weekly tournament is offered: after the reward panels, the weekly edition is checked, and the tab is
+    /// pointed to until the weekly page has shown its rules.
     Routine WaitForCompleted() override;
+    bool IsTutorialRunning() const { return isTutorial_; }
 
     /// Opens the screen on its chosen page.
     void ShowLeaderboard() override;
@@ -92,6 +94,8 @@ private:
     bool IsWeeklyOffered() const;
     /// Points the screen to an ended edition, or joins the running one.
     void CheckWeeklyTournament();
+    /// Points to the leaderboard tab over the overlay until the screen opens.
+    void StartTutorial();
     void IsFinishedWeeklyLeaderboardTournament();
 
     void SetWeeklyUI();
@@ -111,6 +115,7 @@ private:
     bool connecting_ = false;
     /// The end of the monthly period was handled once while the screen was open.
     bool oneTimeFinishCheck_ = false;
+    bool isTutorial_ = false;
     /// The reset, in Unix seconds, of the last board that was refreshed for having passed it.
     int64_t refreshedEnd_ = -1;
     bool initialized_ = false;
