@@ -258,34 +258,49 @@ TEST_F(LeaderboardTest, WithoutTheServerThePlayersPageOffersToTryAgain) {
         const std::string token = server.Register(fmt::format("rival-{}", i), i % 2 ? "tr_TR" : "fr_FR");
         server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", 500 + i}, {"operation", "set"}}, token);
     }
-    server.Stop();
-    OpenHome(7);
-    TapButton("RankingTab");
-    WaitForText("The board cannot be reached.");
-    const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
-    EXPECT_FALSE(page->ownRow->IsActive()) << "no nameless pinned row";
-    TapButton("Try again");
-    FinishRequests();
-    WaitForText("The board cannot be reached.");
-    EXPECT_FALSE(Sees("#1"));
-
-    server.Start();
-    TapButton("Try again");
-    ASSERT_TRUE(WaitUntil([&] {
+    // A new player, whom the server has never answered, and a known one, whose board does not come.
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "a known player" : "a new player");
+        options.dataFolder = folder / fmt::format("data-{}", known);
+        if (known) {
+            OpenHome(7);
+            ASSERT_TRUE(WaitForServerScore(4, 7));
+            server.Stop();
+            Restart();
+            WaitForHomeSteps();
+        } else {
+            server.Stop();
+            OpenHome(7);
+        }
+        TapButton("RankingTab");
+        WaitForText("The board cannot be reached.");
+        const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
+        EXPECT_FALSE(page->ownRow->IsActive()) << "no nameless pinned row";
+        TapButton("Try again");
         FinishRequests();
-        return page->list->Count() == 31 && Sees("#1");
-    })) << Screen();
-    EXPECT_FALSE(Sees("The board cannot be reached.") || CanTap("RetryBoardButton"));
-    ASSERT_TRUE(WaitUntil([&] { return !page->IsEntering(); })) << "the rows fade in";
-    EXPECT_TRUE(Sees("T\u00fcrkiye") && Sees("France")) << "countries by their names" << Screen();
-    EXPECT_FALSE(Sees("TR") || Sees("FR"));
-    Step();
-    ASSERT_TRUE(page->ownRow->IsActive()) << "the player is the board's last, out of sight";
-    EXPECT_EQ(page->ownName->GetText(), Social::GetPlayer().playerName);
-    EXPECT_EQ(page->ownCountry->GetText(), "United States");
-    EXPECT_EQ(page->ownProfile->plainAvatar->sprite, AvatarPicture(ReadAvatarID(Social::GetPlayer().profilePicture)))
-        << "the pinned row shows the player's avatar";
-    EXPECT_TRUE(page->ownProfile->plainAvatar->IsActiveAndEnabled());
+        WaitForText("The board cannot be reached.");
+        EXPECT_FALSE(Sees("#1"));
+
+        server.Start();
+        TapButton("Try again");
+        ASSERT_TRUE(WaitUntil([&] {
+            FinishRequests();
+            return page->list->Count() == 31 + known && Sees("#1");
+        })) << Screen();
+        EXPECT_FALSE(Sees("The board cannot be reached.") || CanTap("RetryBoardButton"));
+        ASSERT_TRUE(WaitUntil([&] { return !page->IsEntering(); })) << "the rows fade in";
+        EXPECT_TRUE(Sees("T\u00fcrkiye") && Sees("France")) << "countries by their names" << Screen();
+        EXPECT_FALSE(Sees("TR") || Sees("FR"));
+        Step();
+        ASSERT_TRUE(page->ownRow->IsActive()) << "the player is among the board's last, out of sight";
+        EXPECT_EQ(page->ownName->GetText(), Social::GetPlayer().playerName);
+        EXPECT_EQ(page->ownCountry->GetText(), "United States");
+        EXPECT_EQ(page->ownProfile->plainAvatar->sprite,
+                  AvatarPicture(ReadAvatarID(Social::GetPlayer().profilePicture)))
+            << "the pinned row shows the player's avatar";
+        EXPECT_TRUE(page->ownProfile->plainAvatar->IsActiveAndEnabled());
+        ShutDown();
+    }
 }
 
 // While the list scrolls, buttons jump to its ends; they fade out once it rests.
