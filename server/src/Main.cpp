@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -57,6 +58,9 @@ int main(int argc, char** argv) {
     app.add_option("--port-file", portFile, "A file to write the port into once the server listens");
     app.add_option("--rivals", rivals, "Simulated rivals on each board")->check(CLI::Range(0, 1000));
     app.add_option("--threads", threads, "Connections served at once")->check(CLI::Range(1, 4096));
+    int64_t clockShift = 0;
+    app.add_option("--clock-shift", clockShift,
+                   "Seconds added to the clock, to try a board's reset or an edition's end");
     CLI11_PARSE(app, argc, argv);
 
     const char* secret = std::getenv("ALL_ABOARD_GAME_SECRET");
@@ -75,6 +79,14 @@ int main(int argc, char** argv) {
     try {
         std::filesystem::create_directories(data);
         social::Settings settings{.secret = secret, .rivals = rivals};
+        if (clockShift != 0) {
+            settings.clock = [clockShift] {
+                return std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count() +
+                       clockShift;
+            };
+        }
         if (const auto file = std::filesystem::path(data) / "tournaments.json"; std::filesystem::exists(file))
             settings.tournaments = ReadTournaments(file);
         social::SqliteStore store(std::filesystem::path(data) / "social.db");

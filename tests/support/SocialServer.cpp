@@ -4,8 +4,8 @@
 
 namespace game {
 
-SocialServer::SocialServer(int rivals, const Json& tournaments)
-    : program_(folder_ / ".", {"--rivals", std::to_string(rivals)},
+SocialServer::SocialServer(int rivals, const Json& tournaments, int64_t clockShift)
+    : program_(folder_ / ".", {"--rivals", std::to_string(rivals), "--clock-shift", std::to_string(clockShift)},
                {"ALL_ABOARD_GAME_SECRET=" + std::string(kTestGameSecret)}) {
     if (!tournaments.is_null()) SetTournaments(tournaments);
     Start();

@@ -22,8 +22,9 @@ public:
         httplib::Headers headers;
     };
 
-    /// `tournaments` is written as the server's tournament plan when it is not null.
-    explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr);
+    /// `tournaments` is written as the server's tournament plan when it is not null. The server's clock runs
+    /// `clockShift` seconds ahead of this machine's.
+    explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr, int64_t clockShift = 0);
     ~SocialServer();
 
     std::string Url() const { return program_.Url(); }
