@@ -5,10 +5,12 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstring>
 #include <deque>
@@ -82,6 +84,8 @@ struct HttpServer::Loop {
         size_t sent = 0;
         bool keepAlive = true;
         bool continued = false;
+        /// The client has sent all it will: what it sent is still answered, and the connection ends after it.
+        bool hungUp = false;
         Clock::time_point deadline;
     };
     struct Job {
@@ -191,12 +195,15 @@ struct HttpServer::Loop {
         }
     }
 
-    /// Reads what the client sent; answers false when the connection has ended.
+    /// Reads what the client sent; answers false when the connection has failed or the client has sent all it will.
     bool Receive(int fd, Connection& connection) {
         char buffer[16 * 1024];
         for (size_t taken = 0; taken < kReadTurn;) {
             const ssize_t count = recv(fd, buffer, sizeof buffer, 0);
-            if (count == 0) return false;
+            if (count == 0) {
+                connection.hungUp = true;
+                return false;
+            }
             if (count < 0) return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
             taken += static_cast<size_t>(count);
             // A connection that is being closed only drops what still comes.
@@ -210,6 +217,7 @@ struct HttpServer::Loop {
         const ReadResult result = ReadRequest(connection.in, server.options_.limits);
         switch (result.state) {
             case ReadResult::State::Incomplete:
+                if (connection.hungUp) return Close(fd);
                 if (result.expectsContinue && !connection.continued) {
                     connection.continued = true;
                     constexpr std::string_view kContinue = "HTTP/1.1 100 Continue\r\n\r\n";
@@ -221,7 +229,7 @@ struct HttpServer::Loop {
         }
         connection.in.erase(0, result.consumed);
         connection.phase = Phase::Busy;
-        connection.keepAlive = result.request.keepAlive && !stopping;
+        connection.keepAlive = result.request.keepAlive && !stopping && !connection.hungUp;
         // Nothing more is read until the answer is out; a hang-up still shows.
         Watch(fd, 0);
         {
@@ -274,7 +282,7 @@ struct HttpServer::Loop {
         if (events & (EPOLLERR | EPOLLHUP)) return Close(fd);
         switch (connection.phase) {
             case Phase::Reading:
-                if (!Receive(fd, connection)) return Close(fd);
+                if (!Receive(fd, connection) && !connection.hungUp) return Close(fd);
                 return Advance(fd, connection);
             case Phase::Writing: return Flush(fd, connection);
             case Phase::Closing:
@@ -375,6 +383,16 @@ HttpServer::~HttpServer() {
 }
 
 int HttpServer::Listen(int port) {
+    // Each connection is a file: as many as the process may open are taken, and the connections kept below that, so
+    // that an accept never fails for want of one.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        getrlimit(RLIMIT_NOFILE, &files);
+        options_.maxConnections =
+            static_cast<int>(std::min<rlim_t>(options_.maxConnections, files.rlim_cur > 64 ? files.rlim_cur - 64 : 1));
+    }
     listener_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (listener_ < 0) return -1;
     const int on = 1;

@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
         settings.secret = secret;
         settings.rivals = rivals;
         serving.requestTime = std::chrono::milliseconds(static_cast<int64_t>(requestSeconds * 1000));
+        serving.limits.maxBody = social::kMaxBody;
         if (const auto file = std::filesystem::path(data) / "tournaments.json"; std::filesystem::exists(file))
             settings.tournaments = ReadTournaments(file);
         social::SqliteStore store(std::filesystem::path(data) / "social.db");
