@@ -167,9 +167,9 @@ struct HttpServer::Loop {
     }
 
     /// Sends the answer and ends the connection after it.
-    void Refuse(int fd, Connection& connection, const Refusal& refusal, const char* why = "") {
+    void Refuse(int fd, Connection& connection, const Refusal& refusal) {
         Log("refused", "refused " + std::to_string(refusal.status) + " " + std::to_string(refusal.code) + " from " +
-                           connection.peer + ": " + refusal.message + why);
+                           connection.peer + ": " + refusal.message);
         connection.keepAlive = false;
         StartWriting(fd, connection, Serialize(RefusalResponse(refusal), false));
     }

@@ -27,8 +27,8 @@ struct ServeOptions {
     int workers = 16;
     /// Connections open at once; one more is closed as it comes.
     int maxConnections = 1024;
-    /// The time that a client has to send a whole request (or, between requests, to start the next) and to take its
-    /// answer; a connection past it is closed.
+    /// The time that a client has, from the connection's start or its last answer, to send the next whole request,
+    /// and the time that it has to take an answer; a connection past it is closed.
     std::chrono::milliseconds requestTime{10'000};
     ReadLimits limits;
 };
