@@ -150,6 +150,9 @@ struct HttpServer::Loop {
                 Log("failure",
                     "failed " + job.request.method + " " + Printable(job.request.path) + ": " + error.what());
                 response = RefusalResponse({500, 5000, "The server failed"});
+            } catch (...) {
+                Log("failure", "failed " + job.request.method + " " + Printable(job.request.path));
+                response = RefusalResponse({500, 5000, "The server failed"});
             }
             {
                 std::lock_guard lock(mutex);
