@@ -1,5 +1,6 @@
-// Loads a social server of its own on the loopback address: many clients post scores for a while, optionally through
-// a kill -9 and a restart of the server, and then every score that the server acknowledged must be there, once.
+// Loads a social server of its own on the loopback address: many clients post scores and read boards for a while,
+// optionally through a kill -9 and a restart of the server, and then every score that the server acknowledged must be
+// there, once.
 
 #include <httplib.h>
 #include <signal.h>
@@ -40,8 +41,10 @@ public:
         const auto portFile = data_ / "port";
         std::filesystem::remove(portFile);
         std::vector<std::string> words = {
-            program_,      "--data",          data_.string(), "--port", std::to_string(port_),
-            "--port-file", portFile.string(), "--rivals",     "0"};
+            program_, "--data", data_.string(), "--port", std::to_string(port_), "--port-file", portFile.string(),
+            "--rivals", "0",
+            // Every client comes from the loopback address and posts far faster than a player.
+            "--player-rate", "0", "--creation-rate", "0"};
         std::vector<char*> argv;
         for (auto& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -90,6 +93,15 @@ std::optional<Answer> Post(httplib::Client& client, const std::string& path, con
                   result->get_header_value("X-Player-Token")};
 }
 
+double Milliseconds(Clock::duration duration) {
+    return std::chrono::duration<double, std::milli>(duration).count();
+}
+
+/// The share of the sorted latencies below which that share of them lies.
+double Percentile(const std::vector<double>& sorted, double share) {
+    return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, size_t(share * sorted.size()))];
+}
+
 /// One client's own account of what the server acknowledged.
 struct Tally {
     std::string token;
@@ -110,6 +122,9 @@ int main(int argc, char** argv) {
     app.add_option("--clients", clients, "Clients posting at once")->check(CLI::Range(1, 1000));
     app.add_option("--seconds", seconds, "How long they post")->check(CLI::Range(1.0, 600.0));
     app.add_option("--kill-at", killAt, "Seconds into the run at which the server is killed and restarted; 0: never");
+    int readsPerWrite = 1;
+    app.add_option("--reads", readsPerWrite, "Board reads that each client makes after each score it posts")
+        ->check(CLI::Range(0, 100));
     CLI11_PARSE(app, argc, argv);
 
     char pattern[] = "/tmp/social-load-XXXXXX";
@@ -133,12 +148,15 @@ int main(int argc, char** argv) {
             tallies[i].token = answer->token;
             Post(client, std::string(kApi) + "/tournament/join",
                  {{"user_id", user}, {"tournamentId", 1}, {"scheduleID", 1}}, tallies[i].token);
+            // A level reached on the all-time board, so that its reads rank players.
+            Post(client, std::string(kApi) + "/leaderboard/4/score",
+                 {{"user_id", user}, {"score", i}, {"operation", "set"}, {"requestId", 1}}, tallies[i].token);
         }
     }
 
     std::mutex latencyMutex;
-    std::vector<double> latencies;
-    std::atomic<int64_t> failures = 0;
+    std::vector<double> latencies, readLatencies;
+    std::atomic<int64_t> failures = 0, readFailures = 0;
     const auto start = Clock::now();
     const auto end = start + std::chrono::duration<double>(seconds);
     std::atomic<bool> restarted = killAt <= 0;
@@ -147,7 +165,7 @@ int main(int argc, char** argv) {
         threads.emplace_back([&, i] {
             Tally& tally = tallies[i];
             const std::string user = "load-" + std::to_string(i);
-            std::vector<double> mine;
+            std::vector<double> mine, mineRead;
             httplib::Client client("127.0.0.1", server.Port());
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
@@ -168,16 +186,31 @@ int main(int argc, char** argv) {
                                           {"requestId", requestId}},
                                          tally.token);
                 if (answer && answer->status == 200) {
-                    mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                    mine.push_back(Milliseconds(Clock::now() - sent));
                     tally.pending = false;
                     ++tally.acknowledged;
                 } else {
                     ++failures;
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 }
+                // The boards that a player looks at: the tournament group and the all-time board, by turns.
+                for (int read = 0; read < readsPerWrite && Clock::now() < end; ++read) {
+                    const bool group = (requestId + read) % 2 == 0;
+                    const auto asked = Clock::now();
+                    const auto board =
+                        group ? Post(client, std::string(kApi) + "/tournament/get_board",
+                                     {{"user_id", user}, {"tournamentId", 1}, {"scheduleID", 1}}, tally.token)
+                              : Post(client, std::string(kApi) + "/leaderboard/get_board_ext",
+                                     {{"user_id", user}, {"leaderboardId", 4}}, tally.token);
+                    if (board && board->status == 200)
+                        mineRead.push_back(Milliseconds(Clock::now() - asked));
+                    else
+                        ++readFailures;
+                }
             }
             std::lock_guard lock(latencyMutex);
             latencies.insert(latencies.end(), mine.begin(), mine.end());
+            readLatencies.insert(readLatencies.end(), mineRead.begin(), mineRead.end());
         });
     }
     if (killAt > 0) {
@@ -214,9 +247,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(data);
 
     std::ranges::sort(latencies);
-    const auto at = [&](double share) {
-        return latencies.empty() ? 0.0 : latencies[std::min(latencies.size() - 1, size_t(share * latencies.size()))];
-    };
+    std::ranges::sort(readLatencies);
     std::cout << Json{{"clients", clients},
                       {"seconds", elapsed},
                       {"killed_and_restarted", killAt > 0 && restarted},
@@ -224,9 +255,14 @@ int main(int argc, char** argv) {
                       {"stored", stored},
                       {"per_second", acknowledged / elapsed},
                       {"failed_attempts", failures.load()},
-                      {"p50_ms", at(0.50)},
-                      {"p99_ms", at(0.99)},
+                      {"p50_ms", Percentile(latencies, 0.50)},
+                      {"p99_ms", Percentile(latencies, 0.99)},
                       {"max_ms", latencies.empty() ? 0.0 : latencies.back()},
+                      {"reads", readLatencies.size()},
+                      {"reads_per_second", double(readLatencies.size()) / elapsed},
+                      {"failed_reads", readFailures.load()},
+                      {"read_p50_ms", Percentile(readLatencies, 0.50)},
+                      {"read_p99_ms", Percentile(readLatencies, 0.99)},
                       {"players_missing_scores", lost},
                       {"players_with_doubled_scores", doubled},
                       {"sent_unanswered_but_stored", inDoubt}}

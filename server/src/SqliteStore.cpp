@@ -169,7 +169,8 @@ auto SqliteStore::InTransaction(Work&& work) {
         Execute("COMMIT");
         return result;
     } catch (...) {
-        Execute("ROLLBACK");
+        // A failed commit may have ended the transaction already; the first failure is the one to report.
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
 }

@@ -24,7 +24,7 @@ protected:
     /// `tournaments` is the server's tournament plan, when it is not null; the server's clock runs `clockShift`
     /// seconds ahead of this machine's.
     explicit LeaderboardTest(const Json& tournaments = nullptr, int64_t clockShift = 0)
-        : server(0, tournaments, clockShift), proxy(server) {
+        : server(0, tournaments, {"--clock-shift", std::to_string(clockShift)}), proxy(server) {
         setenv("ALL_ABOARD_GAME_SECRET", std::string(kTestGameSecret).c_str(), 1);
         options.settings["social_host"] = proxy.Url();
         Config(R"({"is_leaderboard_active": true})");

@@ -124,6 +124,11 @@ TEST(SocialServer, RefusesMalformedBodiesAndGoesOn) {
         {kApi + "/tournament/scores", {{"tournamentId", 1}, {"PlayerScores", Json::array({"x"})}}, 400, 4000},
         {kApi + "/tournament/join", {{"tournamentId", 77}, {"scheduleID", 1}}, 404, 4002},
         {kApi + "/nothing/here", Json::object(), 404, 4040},
+        // A score without a request id would count again each time its bytes were sent again.
+        {kApi + "/leaderboard/5/score", R"({"score": 2, "operation": "incr"})", 400, 4000},
+        {kApi + "/leaderboard/4/score", R"({"score": 2, "operation": "set", "requestId": 0})", 400, 4000},
+        {kApi + "/tournament/score", R"({"tournamentId": 1, "scheduleID": 1, "score": 2})", 400, 4000},
+        {kApi + "/tournament/scores", R"({"tournamentId": 1, "scheduleID": 1, "PlayerScores": []})", 400, 4000},
     };
     for (const auto& c : cases) {
         const auto answer = server.Post(c.path, c.body, token);
@@ -133,6 +138,27 @@ TEST(SocialServer, RefusesMalformedBodiesAndGoesOn) {
     const auto good = server.Post(kApi + "/leaderboard/5/score", {{"score", 2}, {"operation", "incr"}}, token);
     EXPECT_EQ(good.status, 200);
     EXPECT_EQ(good.body.at("score"), 2);
+}
+
+TEST(SocialServer, LimitsHowFastOnePlayerPostsAndOneAddressMakesPlayers) {
+    const SocialServer server(/*rivals=*/0, nullptr, {"--player-rate", "5", "--creation-rate", "3"});
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 3; ++i) tokens.push_back(server.Register("p" + std::to_string(i)));
+    const auto fourth = server.Post(kApi + "/player", {{"user_id", "p3"}});
+    EXPECT_EQ(fourth.status, 429);
+    EXPECT_EQ(CodeOf(fourth), 4290);
+    EXPECT_EQ(fourth.headers.count("X-Player-Token"), 0u) << "no player was made";
+
+    const Json win = {{"score", 1}, {"operation", "incr"}};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(server.Post(kApi + "/leaderboard/5/score", win, tokens[0]).status, 200) << i;
+    const auto sixth = server.Post(kApi + "/leaderboard/5/score", win, tokens[0]);
+    EXPECT_EQ(sixth.status, 429);
+    EXPECT_EQ(CodeOf(sixth), 4290);
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[0])), 4290)
+        << "every route counts towards the player's limit";
+    // Another player of the same address is not held back by the first one's posts.
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[1]).body.at("score"), 0);
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[1]).status, 200);
 }
 
 TEST(SocialServer, BoardsRankScoresWithTiesByWhoCameFirst) {

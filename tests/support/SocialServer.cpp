@@ -1,11 +1,28 @@
 #include "support/SocialServer.h"
 
+#include <atomic>
+#include <fstream>
+
 #include "platform/crypto/Signature.h"
 
 namespace game {
 
-SocialServer::SocialServer(int rivals, const Json& tournaments, int64_t clockShift)
-    : program_(folder_ / ".", {"--rivals", std::to_string(rivals), "--clock-shift", std::to_string(clockShift)},
+namespace {
+
+std::vector<std::string> ArgumentsOf(int rivals, std::vector<std::string> arguments) {
+    // Tests fill boards with many players and read the server as often as they like: no rate limits unless asked.
+    for (const std::string limit : {"--creation-rate", "--player-rate"}) {
+        if (std::find(arguments.begin(), arguments.end(), limit) == arguments.end())
+            arguments.insert(arguments.end(), {limit, "0"});
+    }
+    arguments.insert(arguments.begin(), {"--rivals", std::to_string(rivals)});
+    return arguments;
+}
+
+}  // namespace
+
+SocialServer::SocialServer(int rivals, const Json& tournaments, std::vector<std::string> arguments)
+    : program_(folder_ / ".", ArgumentsOf(rivals, std::move(arguments)),
                {"ALL_ABOARD_GAME_SECRET=" + std::string(kTestGameSecret)}) {
     if (!tournaments.is_null()) SetTournaments(tournaments);
     Start();
@@ -39,7 +56,10 @@ void SocialServer::Resume() {
 
 SocialServer::Answer SocialServer::Post(const std::string& path, const Json& body, const std::string& token,
                                         std::string_view secret) const {
-    const std::string text = body.is_string() ? body.get<std::string>() : body.dump();
+    static std::atomic<int64_t> requestIds = UnixNow() * 1000;
+    Json sent = body;
+    if (sent.is_object() && !sent.contains("requestId")) sent["requestId"] = ++requestIds;
+    const std::string text = sent.is_string() ? sent.get<std::string>() : sent.dump();
     httplib::Client client("127.0.0.1", program_.Port());
     httplib::Headers headers = {{std::string(platform::kSignatureHeader), platform::SignBody(secret, text)}};
     if (!token.empty()) headers.emplace("X-Player-Token", token);
@@ -53,6 +73,11 @@ std::string SocialServer::Register(const std::string& userId, const std::string&
     const auto token = answer.headers.find("X-Player-Token");
     if (answer.status != 200 || token == answer.headers.end()) throw std::runtime_error("cannot register " + userId);
     return token->second;
+}
+
+std::string SocialServer::Log() const {
+    std::ifstream in(folder_ / "server.log");
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 int64_t UnixNow() {

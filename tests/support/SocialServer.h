@@ -22,12 +22,16 @@ public:
         httplib::Headers headers;
     };
 
-    /// `tournaments` is written as the server's tournament plan when it is not null. The server's clock runs
-    /// `clockShift` seconds ahead of this machine's.
-    explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr, int64_t clockShift = 0);
+    /// `tournaments` is written as the server's tournament plan when it is not null. `arguments` go to the server;
+    /// the rates that they do not set are not limited, as tests fill boards with many players and poll the server.
+    explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr, std::vector<std::string> arguments = {});
     ~SocialServer();
 
     std::string Url() const { return program_.Url(); }
+    int Port() const { return program_.Port(); }
+    int Pid() const { return program_.Pid(); }
+    /// What the server has logged so far.
+    std::string Log() const;
     /// Writes the tournament plan that the next start reads: a later plan can end an edition that has been played.
     void SetTournaments(const Json& tournaments);
     /// Starts it; again on the same port after a stop.
@@ -40,7 +44,8 @@ public:
     void Pause();
     void Resume();
 
-    /// Posts the body signed with `secret`, with the token when there is one. A body that is a text goes as it is.
+    /// Posts the body signed with `secret`, with the token when there is one. An object body without a `requestId`
+    /// gets a new one, as the game gives each post; a body that is a text goes as it is.
     Answer Post(const std::string& path, const Json& body, const std::string& token = {},
                 std::string_view secret = kTestGameSecret) const;
     /// A new player: answers its token.
