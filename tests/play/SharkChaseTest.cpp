@@ -266,11 +266,70 @@ TEST_F(SharkChaseTest, ALevelGivenUpOnAFullBenchPlaysTheFallInGameAndStartsTheCo
     const Json::Array failed = Named(Events(), "sharkchase_failed");
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0]["params"]["step"], 2);
+    const Ref<SharkChaseRacePanel> race = Service<SharkChaseManager>()->views.race;
+    Wait(1);
+    EXPECT_EQ(race->track->LocalPosition().y, -2 * 420) << "the view rests on the platform where the player fell";
+    // The sharks patrol for as long as the race shows.
+    Wait(60);
+    for (const SharkChaseRacePanel::Patrol& patrol : race->patrollingSharks) {
+        const float x = patrol.shark->LocalPosition().x;
+        Wait(0.5);
+        EXPECT_NE(patrol.shark->LocalPosition().x, x);
+    }
     EXPECT_TRUE(Stored().IsFailed);
     EXPECT_TRUE(Stored().ShownFinished);
     EXPECT_FALSE(Get("shark_chase_fail_try_date").IsNull());
     TapButton("CloseButton");
     WaitForText("Level failed");
+}
+
+class SharkChaseJumpTest : public SceneTest {};
+
+TEST_F(SharkChaseJumpTest, AJumpStretchesAsItRisesFliesThroughItsMiddlePointAndSquashesBeforeItLands) {
+    const SharkChaseJump jump{.midPointOffset = {-150, 140, 0}, .ease = Ease::Linear, .duration = 0.6f};
+    struct Case {
+        float toX, side;
+    };
+    for (const Case test : {Case{400, 1}, Case{-400, -1}}) {
+        SCOPED_TRACE(test.toX);
+        const Ref<Object> avatar = Object::Create("Avatar");
+        avatar->SetLocalScale(1.5f);
+        const Vec3 to{test.toX, 420, 0};
+        const Vec3 middle{test.toX - test.side * 150, 560, 0};
+        SharkChaseJumpTween(avatar, {}, to, 0.1f, jump);
+        EXPECT_EQ(Stats().tweens, 1) << "the whole jump is one tween";
+
+        float tallest = 0, flattest = 10, nearestMiddle = 1e6f;
+        std::map<int, Vec3> scaleAt, placeAt;
+        for (int frame = 1; frame <= 66; ++frame) {
+            Step();
+            const Vec3 scale = avatar->LocalScale(), at = avatar->LocalPosition();
+            EXPECT_FLOAT_EQ(scale.x, 1.5f) << "frame " << frame;
+            tallest = std::max(tallest, scale.y);
+            flattest = std::min(flattest, scale.y);
+            nearestMiddle = std::min(nearestMiddle, glm::distance(at, middle));
+            scaleAt[frame] = scale;
+            placeAt[frame] = at;
+        }
+        // Nothing moves before the delay; 0.1 s later the avatar stands 1.2 times as tall and 30 units higher.
+        EXPECT_EQ(placeAt[6], Vec3(0));
+        EXPECT_NEAR(scaleAt[12].y, 1.8f, 1e-3f);
+        EXPECT_NEAR(placeAt[12].y, 30, 0.5f);
+        // At 0.25 s it has settled, leaning 30 units towards the landing.
+        EXPECT_NEAR(scaleAt[21].y, 1.5f, 1e-3f);
+        EXPECT_NEAR(placeAt[21].y, 0, 0.5f);
+        EXPECT_NEAR(placeAt[21].x, 30 * test.side, 0.5f);
+        // The squash begins 0.335 of the flight in, is deepest 0.1 s later and over 0.1 s after that.
+        EXPECT_NEAR(scaleAt[39].y, 1.2f, 0.01f);
+        EXPECT_NEAR(scaleAt[45].y, 1.5f, 0.01f);
+        EXPECT_NEAR(tallest, 1.8f, 1e-3f);
+        EXPECT_NEAR(flattest, 1.2f, 0.01f);
+        EXPECT_LT(nearestMiddle, 25) << "the curve runs through its middle point";
+        EXPECT_EQ(placeAt[57], to) << "lands after 0.1 + 0.25 + 0.6 s";
+        EXPECT_EQ(scaleAt[66], Vec3(1.5f));
+        EXPECT_EQ(Stats().tweens, 0);
+        avatar->Destroy();
+    }
 }
 
 }  // namespace
