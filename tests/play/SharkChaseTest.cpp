@@ -283,6 +283,49 @@ TEST_F(SharkChaseTest, ALevelGivenUpOnAFullBenchPlaysTheFallInGameAndStartsTheCo
     WaitForText("Level failed");
 }
 
+TEST_F(SharkChaseTest, AGoalReachedByManyShowsEveryWinnerAndTheClaimFliesTheShareToThePanelsCounter) {
+    options.preferences["current_sharkchase_event_config"] = ToJson(SharkChaseRecord{.IsActive = true,
+                                                                                     .TotalPlayerCount = 50,
+                                                                                     .RemainingPlayerCount = 45,
+                                                                                     .Level = 9,
+                                                                                     .PlatformCount = 10,
+                                                                                     .endDate = kEditionEnd.Ticks(),
+                                                                                     .IsShownIntroduction = true});
+    options.preferences["KX_MONEY"] = 120;
+    BootAt(5);
+    WaitForHomeSteps();
+    WinToTheGoal();
+    const SharkChaseViews& views = Service<SharkChaseManager>()->views;
+    // Every winner and the player, more than the crowd's first rows hold.
+    const int winners = int(views.winCrowd->Children().size()) - 1;
+    ASSERT_GE(winners, SharkChaseSurvivors(80, 45));
+    ASSERT_LE(winners, SharkChaseSurvivors(89, 45));
+    EXPECT_TRUE(Sees(fmt::format("You are sharing the reward with {} other winners!", winners))) << Screen();
+    const int share = 5000 / (winners + 1);
+    const Vec2 half = views.winCrowd->rect->sizeDelta / 2.f;
+    for (const Ref<Object>& winner : views.winCrowd->Children()) {
+        EXPECT_TRUE((Rect{-half, half}.Contains(winner->AnchoredPosition()))) << "each winner stands inside the crowd";
+    }
+    const int paid = Get("KX_MONEY").AsInt();
+    const std::string before = std::to_string(paid - share);
+    EXPECT_GE(paid - share, 120) << "the share is paid in the frame of the goal";
+
+    TapButton("SharkChaseClaim");
+    EXPECT_EQ(views.winMoneyAmount->GetText(), before) << "the panel's counter starts from the balance before";
+    const Vec3 iconScale = views.winMoneyIcon->LocalScale();
+    float largest = 0;
+    for (int frame = 0; frame < 600 && views.winMoneyAmount->GetText() == before; ++frame) {
+        Step();
+        largest = std::max(largest, views.winMoneyIcon->LocalScale().x);
+    }
+    EXPECT_EQ(views.winMoneyAmount->GetText(), std::to_string(paid)) << "once the six coins have landed";
+    EXPECT_NEAR(largest, iconScale.x * 1.15f, 1e-3f) << "the counter's coin bumps as they land";
+    EXPECT_TRUE(views.winPanel->IsActive());
+    Wait(1);
+    EXPECT_FALSE(views.winPanel->IsActive()) << "closes 0.75 s after the coins land";
+    EXPECT_EQ(Get("KX_MONEY").AsInt(), paid) << "the flight pays nothing more";
+}
+
 class SharkChaseJumpTest : public SceneTest {};
 
 TEST_F(SharkChaseJumpTest, AJumpStretchesAsItRisesFliesThroughItsMiddlePointAndSquashesBeforeItLands) {

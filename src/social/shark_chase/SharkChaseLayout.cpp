@@ -153,8 +153,25 @@ void BuildWin(ui::Node canvas, SharkChaseViews& views) {
     const ui::Node share = popup.body.Child("Share").Size(500, 180);
     kit::Sunburst(share, 320);
     views.winShare = kit::Label(share, "", 80, 460);
+    views.winMiddle = share;
     views.winClaim = kit::Button(popup.footer, "Claim", kit::Green).Named("SharkChaseClaim");
     views.winPanel = popup.root;
+
+    // The panel's own coin counter, below the top bar, shown from the claim on.
+    const ui::Node money =
+        kit::SafeArea(popup.root).Child("SharkChaseMoney").Size(300, 90).Anchor(ui::kTop).At(0, -kit::kHudHeight - 70);
+    const kit::PillParts pill = kit::Pill(money, "Coins", "coin", 300);
+    views.winMoney = money;
+    views.winMoneyAmount = pill.label;
+    views.winMoneyIcon = pill.icon->SceneObject();
+    views.winMoneyGain = kit::Label(money, "", 56, 260, kit::kGold).At(0, -90);
+    views.winMoneyParticle = {"SharkChaseMoneyParticle", [](Ref<Object> parent) -> Target {
+                                  const auto sparkles = kit::Sparkles(parent, 130).Named("SharkChaseMoneyParticle");
+                                  sparkles->settings.burst = 6;
+                                  sparkles->settings.playsOnEnable = true;
+                                  return sparkles;
+                              }};
+    money->SetActive(false);
 }
 
 }  // namespace
