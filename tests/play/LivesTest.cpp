@@ -3,12 +3,14 @@
 #include "board/gameplay/CharactersManager.h"
 #include "board/passengers/Passenger.h"
 #include "board/slots/SlotsManager.h"
+#include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/time/TimeStamper.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/wallet/CoinCollectUI.h"
 #include "mechanics/bomb/PassengerBomb.h"
 #include "play/BoardTest.h"
 
@@ -38,6 +40,8 @@ protected:
     void RecordRays() {
         Hub().OnBlockUnblockGameplayRays.Add(Host(), [this](bool block) { raysBlocked = block; });
     }
+
+    static size_t SoftTaps() { return size_t(std::ranges::count(Haptics::Played(), HapticPreset::SoftImpact)); }
 
     bool raysBlocked = false;
 };
@@ -189,6 +193,44 @@ TEST_F(LivesTest, WithoutALifePlayOffersTheRefillForCoinsAndOneLifeForATicket) {
         EXPECT_FALSE(raysBlocked) << what;
     }
     EXPECT_FALSE(Sees("FULL")) << "one life of five refills on";
+}
+
+TEST_F(LivesTest, BoughtLivesFlyAsTheCoinFlightDoesWithASoftTapForEachIcon) {
+    struct Case {
+        std::string button;
+        size_t icons;
+        float speed;
+    };
+    for (const Case& test : {Case{"RefillButton", 5, 1.1f}, Case{"LifeAdButton", 1, 1.3f}}) {
+        SCOPED_TRACE(test.button);
+        if (IsBooted()) ShutDown();
+        options.preferences["KX_MONEY"] = 500;
+        options.preferences["TICKETS"] = 1;
+        options.preferences["Lives"] = 0;
+        options.preferences["LEVEL"] = 2;
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        Boot();
+        Wait(5);
+        TapButton("PlayButton");
+        WaitForText("No lives left");
+        Service<IHapticAPI>()->SetIsEnabled(true);
+        const Ref<Object> holder = CoinCollectUI::Instance()->holderCoins;
+        const size_t before = holder->Children().size();
+        TapButton(test.button);
+        const auto children = holder->Children();
+        ASSERT_EQ(children.size(), before + test.icons) << "one coin of the flight for each life";
+        const std::vector<Ref<Object>> flying(children.end() - long(test.icons), children.end());
+        const size_t tapsBefore = SoftTaps();
+        int frames = 0;
+        while (SoftTaps() == tapsBefore && frames < 120) {
+            Step();
+            ++frames;
+        }
+        EXPECT_EQ(SoftTaps(), tapsBefore + test.icons) << "all at once";
+        EXPECT_NEAR(frames / 60.0, 0.6 * test.speed, 2.5 / 60);
+        Wait(1.5);
+        for (const Ref<Object>& coin : flying) EXPECT_FALSE(coin) << "the flight is over";
+    }
 }
 
 TEST_F(LivesTest, EveryWayOutOfTheRefillGivesTheBoardItsTapsBack) {
