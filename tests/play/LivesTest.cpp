@@ -1,10 +1,12 @@
 #include "aids/lives/LifeController.h"
+#include "aids/lives/LifeGetMorePopupView.h"
 #include "aids/lives/LocalNotificationSystem.h"
 #include "board/gameplay/CharactersManager.h"
 #include "board/passengers/Passenger.h"
 #include "board/slots/SlotsManager.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/time/TimeStamper.h"
@@ -231,6 +233,64 @@ TEST_F(LivesTest, BoughtLivesFlyAsTheCoinFlightDoesWithASoftTapForEachIcon) {
         Wait(1.5);
         for (const Ref<Object>& coin : flying) EXPECT_FALSE(coin) << "the flight is over";
     }
+}
+
+TEST_F(LivesTest, WithOffersTheRefillDrawsTheCountersAboveItselfAndEveryWayOutPutsThemBack) {
+    Config(R"({"ego_config_v3": {"IsOutOfLivesActive": true, "OfferDatas": [{"ID": "vantor_coinpack_550"}]}})");
+    const std::vector<std::pair<std::string, std::function<void()>>> closes{
+        {"close button", [this] { TapButton("CloseButton"); }},
+        {"refill", [this] { TapButton("RefillButton"); }},
+        {"coin counter", [this] { TapButton("MoneyHUD"); }},
+    };
+    for (const auto& [way, close] : closes) {
+        SCOPED_TRACE(way);
+        if (IsBooted()) ShutDown();
+        options.preferences["KX_MONEY"] = 500;
+        options.preferences["Lives"] = 0;
+        options.preferences["LEVEL"] = 2;
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        Boot();
+        Wait(5);
+        const auto hud = Service<IHUDSelectorAPI>();
+        const std::vector<Ref<Object>> counters{hud->GetHUDRect(HUDElement::Lives), hud->GetHUDRect(HUDElement::Coins)};
+        struct Place {
+            Ref<Object> parent;
+            int siblingIndex;
+            Vec3 position;
+        };
+        std::vector<Place> places;
+        for (const Ref<Object>& counter : counters) {
+            places.push_back({counter->Parent(), counter->SiblingIndex(), counter->Position()});
+        }
+        TapButton("PlayButton");
+        WaitForText("No lives left");
+        const Ref<Object> popup = Lives()->getMorePopup->SceneObject();
+        for (size_t i = 0; i < counters.size(); ++i) {
+            EXPECT_EQ(counters[i]->Parent(), popup) << "drawn above the popup, " << i;
+            EXPECT_EQ(counters[i]->Position(), places[i].position) << "in the same place on the screen, " << i;
+            EXPECT_GT(counters[i]->SiblingIndex(), 0) << "after the popup's own parts, " << i;
+        }
+        EXPECT_TRUE(CanTap("MoneyHUD"));
+        close();
+        Wait(1);
+        EXPECT_FALSE(Sees("No lives left"));
+        for (size_t i = 0; i < counters.size(); ++i) {
+            EXPECT_EQ(counters[i]->Parent(), places[i].parent) << i;
+            EXPECT_EQ(counters[i]->SiblingIndex(), places[i].siblingIndex) << i;
+            EXPECT_EQ(counters[i]->Position(), places[i].position) << i;
+        }
+    }
+    ShutDown();
+    // Without offers the counters stay where they are.
+    options.preferences["Lives"] = 0;
+    Config(R"({"ego_config_v3": {"IsOutOfLivesActive": false}})");
+    Boot();
+    Wait(5);
+    const Ref<Object> coins = Service<IHUDSelectorAPI>()->GetHUDRect(HUDElement::Coins);
+    const Ref<Object> parent = coins->Parent();
+    TapButton("PlayButton");
+    WaitForText("No lives left");
+    EXPECT_EQ(coins->Parent(), parent);
 }
 
 TEST_F(LivesTest, EveryWayOutOfTheRefillGivesTheBoardItsTapsBack) {
