@@ -326,6 +326,46 @@ TEST_F(SharkChaseTest, AGoalReachedByManyShowsEveryWinnerAndTheClaimFliesTheShar
     EXPECT_EQ(Get("KX_MONEY").AsInt(), paid) << "the flight pays nothing more";
 }
 
+TEST_F(SharkChaseTest, AStepTakesTheWholeCrowdToTheEdgeWhereTheSurvivorsJumpOnAndTheOthersFall) {
+    options.preferences["current_sharkchase_event_config"] = ToJson(SharkChaseRecord{.IsActive = true,
+                                                                                     .TotalPlayerCount = 50,
+                                                                                     .RemainingPlayerCount = 30,
+                                                                                     .Level = 2,
+                                                                                     .PlatformCount = 10,
+                                                                                     .endDate = kEditionEnd.Ticks(),
+                                                                                     .IsShownIntroduction = true});
+    BootAt(5);
+    WaitForHomeSteps();
+    TapButton("PlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
+    Settle();
+    Send({{0, 0}, {1, 0}});
+    const Ref<SharkChaseRacePanel> race = Service<SharkChaseManager>()->views.race;
+    for (int frame = 0; frame < 3600 && !race->panel->IsActive(); ++frame) {
+        if (CanTap("Continue")) TapText("Continue");
+        Step();
+    }
+    ASSERT_TRUE(race->panel->IsActive()) << Screen();
+    const auto crowd = [&] {
+        std::vector<Ref<Object>> avatars;
+        for (const Ref<Object>& child : race->track->Children()) {
+            if (child->Name() == "Me" || child->Name() == "Opponent") avatars.push_back(child);
+        }
+        return avatars;
+    };
+    Wait(1.1);
+    EXPECT_EQ(crowd().size(), 30u) << "the crowd as it was before the draw";
+    ASSERT_TRUE(WaitUntil([&] { return race->tapToContinue->SceneObject()->IsActive(); })) << Screen();
+    const int survivors = Stored().RemainingPlayerCount;
+    EXPECT_GE(survivors, SharkChaseSurvivors(80, 30));
+    EXPECT_LE(survivors, SharkChaseSurvivors(89, 30));
+    const std::vector<Ref<Object>> standing = crowd();
+    EXPECT_EQ(standing.size(), size_t(survivors)) << "the player and the opponents who made it";
+    // Platform 3 stands on the right, three platforms up.
+    const Ref<Object> me = *std::ranges::find(standing, "Me", &Object::Name);
+    EXPECT_EQ(me->AnchoredPosition(), Vec2(190, 3 * 420 + 70));
+}
+
 class SharkChaseJumpTest : public SceneTest {};
 
 TEST_F(SharkChaseJumpTest, AJumpStretchesAsItRisesFliesThroughItsMiddlePointAndSquashesBeforeItLands) {

@@ -121,17 +121,26 @@ Ref<Object> SharkChaseRacePanel::MakeAvatar(ui::Node parent, bool isMe) {
 }
 
 void SharkChaseRacePanel::CreatePlayers(int level) {
+    CreatePlayers(level, manager_->currentSharkChaseEventConfig().RemainingPlayerCount);
+}
+
+void SharkChaseRacePanel::CreatePlayers(int level, int count) {
     for (const Ref<Object>& player : players_) player->Destroy();
     players_.clear();
-    const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
-    const Vec2 point = PlatformPoint(level);
-    for (int i = record.RemainingPlayerCount - 1; i >= 0; --i) {
+    for (int i = count - 1; i >= 0; --i) {
         // Drawn from the back, so that the player stands in front of the crowd.
-        const Ref<Object> avatar = MakeAvatar(track, i == 0);
+        players_.insert(players_.begin(), MakeAvatar(track, i == 0));
+    }
+    PlacePlayers(level);
+}
+
+void SharkChaseRacePanel::PlacePlayers(int level) {
+    const Vec2 point = PlatformPoint(level);
+    for (size_t i = 0; i < players_.size(); ++i) {
+        Tween::KillAll(players_[i]);
         const Vec2 offset =
-            i == 0 || PlayerPositions.empty() ? Vec2{0, -10} : PlayerPositions[size_t(i - 1) % PlayerPositions.size()];
-        avatar->SetAnchoredPosition({point.x + offset.x, point.y + 80 + offset.y});
-        players_.insert(players_.begin(), avatar);
+            i == 0 || PlayerPositions.empty() ? Vec2{0, -10} : PlayerPositions[(i - 1) % PlayerPositions.size()];
+        players_[i]->SetAnchoredPosition({point.x + offset.x, point.y + 80 + offset.y});
     }
 }
 
@@ -230,7 +239,12 @@ void SharkChaseRacePanel::Step(bool won) {
     const int from = std::clamp(won ? record.Level - 1 : record.Level, 0, last);
     const int target = std::clamp(from + 1, 0, last);
     const bool atGoal = won && record.Level >= record.PlatformCount;
-    CreatePlayers(from);
+    // The crowd of the step stands on the platform it jumps from, as many as there were before the draw.
+    if (int(players_.size()) == before) {
+        PlacePlayers(from);
+    } else {
+        CreatePlayers(from, before);
+    }
     const Ref<ui::Text> counter = playerInfoText;
     const int total = record.TotalPlayerCount;
     Tween::Value<int>(counter, before, won ? survivors + 1 : survivors, kCountSeconds,

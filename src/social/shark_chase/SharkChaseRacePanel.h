@@ -80,6 +80,9 @@ public:
 private:
     void CreatePlatforms();
     void CreatePlayers(int level);
+    void CreatePlayers(int level, int count);
+    /// Puts every avatar at its place around the platform's point.
+    void PlacePlayers(int level);
     Ref<Object> MakeAvatar(ui::Node parent, bool isMe);
     Vec2 PlatformPoint(int level) const;
     void FocusOn(int level, bool animated);
