@@ -164,7 +164,7 @@ void BuildWin(ui::Node canvas, SharkChaseViews& views) {
     views.winMoney = money;
     views.winMoneyAmount = pill.label;
     views.winMoneyIcon = pill.icon->SceneObject();
-    views.winMoneyGain = kit::Label(money, "", 56, 260, kit::kGold).At(0, -90);
+    views.winMoneyGain = kit::Label(money, "", 56, 200, kit::kGold).At(270, -20);
     views.winMoneyParticle = {"SharkChaseMoneyParticle", [](Ref<Object> parent) -> Target {
                                   const auto sparkles = kit::Sparkles(parent, 130).Named("SharkChaseMoneyParticle");
                                   sparkles->settings.burst = 6;

@@ -32,7 +32,7 @@ constexpr float kSearchSeconds = 3;
 constexpr float kWinnerSize = 100, kSmallestWinnerSize = 40, kWinnerGap = 10;
 // The claim: the share shrinks away and six coins fly from it to the panel's counter, which bumps at every other one.
 constexpr int kClaimCoins = 6;
-constexpr float kClaimShrinkSeconds = 0.3f, kClaimFadeSeconds = 0.15f;
+constexpr float kClaimShowSeconds = 0.35f, kClaimShrinkSeconds = 0.3f, kClaimFadeSeconds = 0.15f;
 constexpr float kGainRise = 150, kGainSeconds = 3;
 constexpr float kClaimCloseSeconds = 0.5f;
 constexpr float kParticleSeconds = 1;
@@ -355,7 +355,10 @@ Routine SharkChaseManager::WinPanelRoutine(int winnerAmount) {
     views.winMoneyGain->SetText(fmt::format("+{}", share));
     views.winMoney->SetActive(false);
     views.winMoneyGain->SceneObject()->SetActive(false);
-    views.winClaim->SceneObject()->SetActive(false);
+    // The claim keeps its place in the panel while it is hidden.
+    const Ref<ui::Group> claim = views.winClaim->SceneObject()->FindOrAdd<ui::Group>();
+    claim->SetAlpha(0);
+    views.winClaim->SetInteractable(false);
     views.winMiddle->SetLocalScale(1.f);
     for (const Ref<Object>& child : views.winCrowd->Children()) child->Destroy();
     Pop(views.winPanel);
@@ -376,7 +379,9 @@ Routine SharkChaseManager::WinPanelRoutine(int winnerAmount) {
         Tween::Scale(bubble, 1.f, 0.2f).Ease(Ease::InSine);
         co_await Seconds(0.5f / float(std::max(winnerAmount, 1)));
     }
-    views.winClaim->SceneObject()->SetActive(true);
+    Tween::Fade(claim, 1, kClaimShowSeconds).Ease(Ease::InOutSine).OnComplete([button = views.winClaim] {
+        button->SetInteractable(true);
+    });
 }
 
 Routine SharkChaseManager::CoinSequence() {
@@ -384,7 +389,8 @@ Routine SharkChaseManager::CoinSequence() {
     views.winMoney->SetActive(true);
     if (views.race) views.race->tapToContinue->SceneObject()->SetActive(false);
     Tween::Scale(views.winMiddle, 0, kClaimShrinkSeconds).Ease(Ease::InSine);
-    views.winClaim->SceneObject()->SetActive(false);
+    views.winClaim->SetInteractable(false);
+    Tween::Fade(views.winClaim->SceneObject()->FindOrAdd<ui::Group>(), 0, kClaimFadeSeconds).Ease(Ease::InOutSine);
     co_await Seconds(kClaimFadeSeconds);
 
     const Ref<Object> gain = views.winMoneyGain->SceneObject();
