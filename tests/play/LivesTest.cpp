@@ -39,6 +39,17 @@ protected:
         Settle();
     }
 
+    /// Boots at level 2 with no life left and that many coins, on the home screen.
+    void BootWithoutLives(int coins) {
+        if (IsBooted()) ShutDown();
+        options.preferences["KX_MONEY"] = coins;
+        options.preferences["Lives"] = 0;
+        options.preferences["LEVEL"] = 2;
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        Boot();
+        Wait(5);
+    }
+
     void RecordRays() {
         Hub().OnBlockUnblockGameplayRays.Add(Host(), [this](bool block) { raysBlocked = block; });
     }
@@ -205,14 +216,8 @@ TEST_F(LivesTest, BoughtLivesFlyAsTheCoinFlightDoesWithASoftTapForEachIcon) {
     };
     for (const Case& test : {Case{"RefillButton", 5, 1.1f}, Case{"LifeAdButton", 1, 1.3f}}) {
         SCOPED_TRACE(test.button);
-        if (IsBooted()) ShutDown();
-        options.preferences["KX_MONEY"] = 500;
         options.preferences["TICKETS"] = 1;
-        options.preferences["Lives"] = 0;
-        options.preferences["LEVEL"] = 2;
-        options.preferences["life_timer_has_unlimited_checked_"] = 1;
-        Boot();
-        Wait(5);
+        BootWithoutLives(500);
         TapButton("PlayButton");
         WaitForText("No lives left");
         Service<IHapticAPI>()->SetIsEnabled(true);
@@ -244,13 +249,7 @@ TEST_F(LivesTest, WithOffersTheRefillDrawsTheCountersAboveItselfAndEveryWayOutPu
     };
     for (const auto& [way, close] : closes) {
         SCOPED_TRACE(way);
-        if (IsBooted()) ShutDown();
-        options.preferences["KX_MONEY"] = 500;
-        options.preferences["Lives"] = 0;
-        options.preferences["LEVEL"] = 2;
-        options.preferences["life_timer_has_unlimited_checked_"] = 1;
-        Boot();
-        Wait(5);
+        BootWithoutLives(500);
         const auto hud = Service<IHUDSelectorAPI>();
         const std::vector<Ref<Object>> counters{hud->GetHUDRect(HUDElement::Lives), hud->GetHUDRect(HUDElement::Coins)};
         struct Place {
@@ -280,12 +279,9 @@ TEST_F(LivesTest, WithOffersTheRefillDrawsTheCountersAboveItselfAndEveryWayOutPu
             EXPECT_EQ(counters[i]->Position(), places[i].position) << i;
         }
     }
-    ShutDown();
     // Without offers the counters stay where they are.
-    options.preferences["Lives"] = 0;
     Config(R"({"ego_config_v3": {"IsOutOfLivesActive": false}})");
-    Boot();
-    Wait(5);
+    BootWithoutLives(500);
     const Ref<Object> coins = Service<IHUDSelectorAPI>()->GetHUDRect(HUDElement::Coins);
     const Ref<Object> parent = coins->Parent();
     TapButton("PlayButton");

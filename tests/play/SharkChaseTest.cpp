@@ -56,6 +56,18 @@ protected:
         }
     }
 
+    /// A chase under way on that platform, with that many opponents left.
+    void StoreChase(int level, int opponents) {
+        options.preferences["current_sharkchase_event_config"] =
+            ToJson(SharkChaseRecord{.IsActive = true,
+                                    .TotalPlayerCount = 50,
+                                    .RemainingPlayerCount = opponents,
+                                    .Level = level,
+                                    .PlatformCount = 10,
+                                    .endDate = kEditionEnd.Ticks(),
+                                    .IsShownIntroduction = true});
+    }
+
     static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
     static SharkChaseRecord Stored() { return Service<SharkChaseManager>()->currentSharkChaseEventConfig(); }
     static Json::Array Named(const Json::Array& events, std::string_view name) {
@@ -245,13 +257,7 @@ TEST_F(SharkChaseTest, ALevelLeftAfterTwoWinsFailsTheChaseAndTheButtonOffersTheN
 }
 
 TEST_F(SharkChaseTest, ALevelGivenUpOnAFullBenchPlaysTheFallInGameAndStartsTheCooldown) {
-    options.preferences["current_sharkchase_event_config"] = ToJson(SharkChaseRecord{.IsActive = true,
-                                                                                     .TotalPlayerCount = 50,
-                                                                                     .RemainingPlayerCount = 30,
-                                                                                     .Level = 2,
-                                                                                     .PlatformCount = 10,
-                                                                                     .endDate = kEditionEnd.Ticks(),
-                                                                                     .IsShownIntroduction = true});
+    StoreChase(2, 30);
     // The greens fill the bench while the red bus waits for its passenger.
     Play(TestLevel({"GGGGGGGGR"}, "R G3"));
     for (int x = 0; x < 5; ++x) TapCell(x, 0);
@@ -284,13 +290,7 @@ TEST_F(SharkChaseTest, ALevelGivenUpOnAFullBenchPlaysTheFallInGameAndStartsTheCo
 }
 
 TEST_F(SharkChaseTest, AGoalReachedByManyShowsEveryWinnerAndTheClaimFliesTheShareToThePanelsCounter) {
-    options.preferences["current_sharkchase_event_config"] = ToJson(SharkChaseRecord{.IsActive = true,
-                                                                                     .TotalPlayerCount = 50,
-                                                                                     .RemainingPlayerCount = 45,
-                                                                                     .Level = 9,
-                                                                                     .PlatformCount = 10,
-                                                                                     .endDate = kEditionEnd.Ticks(),
-                                                                                     .IsShownIntroduction = true});
+    StoreChase(9, 45);
     options.preferences["KX_MONEY"] = 120;
     BootAt(5);
     WaitForHomeSteps();
@@ -327,13 +327,7 @@ TEST_F(SharkChaseTest, AGoalReachedByManyShowsEveryWinnerAndTheClaimFliesTheShar
 }
 
 TEST_F(SharkChaseTest, AStepTakesTheWholeCrowdToTheEdgeWhereTheSurvivorsJumpOnAndTheOthersFall) {
-    options.preferences["current_sharkchase_event_config"] = ToJson(SharkChaseRecord{.IsActive = true,
-                                                                                     .TotalPlayerCount = 50,
-                                                                                     .RemainingPlayerCount = 30,
-                                                                                     .Level = 2,
-                                                                                     .PlatformCount = 10,
-                                                                                     .endDate = kEditionEnd.Ticks(),
-                                                                                     .IsShownIntroduction = true});
+    StoreChase(2, 30);
     BootAt(5);
     WaitForHomeSteps();
     TapButton("PlayButton");
