@@ -16,8 +16,9 @@ constexpr float kStepStartSeconds = 1;
 // After the flight: the shark attacks, the platform sinks 0.5 s later, and the step ends 1.9 s after the flight.
 constexpr float kSinkAfterSeconds = 0.5f;
 constexpr float kStepEndAfterSeconds = 1.9f;
-// An opponent who does not make the jump waits for the others' flight and this long, then falls.
+// After a won level the opponents who make it take off this long after the player.
 constexpr float kOpponentTakeOffSeconds = 0.5f;
+// Those who do not make it drop into the water half a second after the flight.
 constexpr float kFallSeconds = 1;
 constexpr float kFallDepth = 1000;
 constexpr int kFallDrift = 100;
