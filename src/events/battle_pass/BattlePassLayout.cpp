@@ -1,6 +1,7 @@
 #include "events/battle_pass/BattlePassLayout.h"
 
 #include "art/Kit.h"
+#include "core/hud/HUDCover.h"
 #include "core/time/RemainingTimeText.h"
 #include "events/battle_pass/BattlePassAnnouncePanel.h"
 #include "events/battle_pass/BattlePassBonusBank.h"
@@ -209,6 +210,8 @@ void BuildHeader(ui::Node safe, BattlePassPanel& panel, ChangeSkinController& sk
 
 Ref<BattlePassPanel> BuildPassScreen(Ref<BattlePassWrapper> wrapper) {
     const ui::Node root = kit::Canvas("BattlePass", kit::kNavbarLayer + 50).Hidden();
+    // Its close button stands where the home screen's settings button does.
+    root.Add<HUDCover>(HUDElement::LaunchpadSettings);
     const auto panel = root.Add<BattlePassPanel>();
     const auto skin = root.Add<ChangeSkinController>();
     wrapper->ChangeSkinControllerList.push_back(skin);

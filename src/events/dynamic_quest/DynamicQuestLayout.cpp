@@ -58,7 +58,7 @@ Ref<RewardUI> SmallCell(ui::Node parent, std::string name, float scale) {
 Ref<DynamicQuestBar> BuildBar() {
     // Under the counters, across the top of the home screen; the side columns move down while it shows.
     const ui::Node safe = kit::SafeArea(kit::Canvas("DynamicQuestHome", kit::kHomeLayer + 5));
-    const ui::Node root = safe.Child("DynamicQuestBar").Size(760, 170).Anchor(ui::kTop).At(0, -kit::kHudHeight - 70);
+    const ui::Node root = safe.Child("DynamicQuestBar").Size(760, 170).Anchor(ui::kTop).At(0, -kit::kHudHeight - 110);
     const auto bar = root.Add<DynamicQuestBar>();
     bar->button = kit::BareButton(root, "DynamicQuestBarButton", {760, 170});
     const ui::Node face = bar->button->face;

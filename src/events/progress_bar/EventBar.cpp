@@ -26,6 +26,12 @@ const PoolTemplate kInfoReward{"EventBarInfoReward", [](Ref<Object> parent) -> T
 
 }  // namespace
 
+std::string ThousandsText(int value) {
+    std::string digits = std::to_string(value < 0 ? -int64_t(value) : int64_t(value));
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
+    return value < 0 ? "-" + digits : digits;
+}
+
 int EventBarConfig::MaxValue() const {
     int largest = 0;
     for (const EventBarCheckpointData& checkpoint : CheckPointDatas) largest = std::max(largest, checkpoint.Value);
@@ -163,7 +169,26 @@ void EventBarCheckpoint::ResetCheckpoint() {
 }
 
 void EventBarCheckpoint::ControlInfoPanel(bool visible) {
-    if (infoPanel) infoPanel->SetActive(visible);
+    if (!infoPanel) return;
+    infoPanel->SetActive(visible);
+    if (visible) KeepInfoPanelOnScreen();
+}
+
+void EventBarCheckpoint::KeepInfoPanelOnScreen() {
+    constexpr float kMargin = 16;
+    ui::Layout::Refresh(infoPanel);
+    const Rect rect = ui::Canvas::ScreenRect(infoPanel);
+    const float width = infoPanel->Size().x;
+    if (rect.IsEmpty() || width <= 0) return;
+    const float pixelsPerUnit = rect.Size().x / width;
+    const float margin = kMargin * ui::Canvas::PixelsPerUnit();
+    const float screen = ui::Canvas::Size().x * ui::Canvas::PixelsPerUnit();
+    float shift = 0;
+    if (rect.min.x < margin) shift = margin - rect.min.x;
+    if (rect.max.x > screen - margin) shift = screen - margin - rect.max.x;
+    if (shift == 0) return;
+    const Vec2 position = infoPanel->AnchoredPosition();
+    infoPanel->SetAnchoredPosition({position.x + shift / pixelsPerUnit, position.y});
 }
 
 void EventBarCheckpoint::ReverseInfoPanel() {
@@ -204,9 +229,25 @@ void EventBar::Initialize(EventBarConfig config, int currentTotalPoint, int last
         if (float(data.Value) <= checkPointInfoReverseThreshold * float(largest)) checkpoint->ReverseInfoPanel();
         ui::Node(checkpoint).Anchor(ui::kMiddleLeft).At(barStep_ * float(data.Value), 0);
     }
+    NarrowCloseButtons();
+    ShowPoints(currentTotalPoint);
     SetFillWidth(GetBarFillPercent(currentTotalPoint));
     if (tapCatcher && !initialized_) tapCatcher->onClick.Add(this, &EventBar::CloseAllCheckPointInfoPanels);
     initialized_ = true;
+}
+
+// Checkpoints close together on the bar share the room between them, so that a tap always reaches the one under it.
+void EventBar::NarrowCloseButtons() {
+    for (size_t i = 0; i < checkPoints_.size(); ++i) {
+        const Ref<ui::Button>& button = checkPoints_[i]->button;
+        if (!button) continue;
+        const float x = checkPoints_[i]->SceneObject()->AnchoredPosition().x;
+        float room = button->SceneObject()->Size().x;
+        if (i > 0) room = std::min(room, x - checkPoints_[i - 1]->SceneObject()->AnchoredPosition().x);
+        if (i + 1 < checkPoints_.size())
+            room = std::min(room, checkPoints_[i + 1]->SceneObject()->AnchoredPosition().x - x);
+        ui::Node(button).Size(room, button->SceneObject()->Size().y);
+    }
 }
 
 float EventBar::GetBarFillPercent(int currentTotalPoint) {
@@ -225,6 +266,7 @@ void EventBar::FillAnim(int currentTotalPoint) {
             .Append(Tween::Fade(fillGlow, 0, kGlowOutSeconds).Ease(Ease::InSine));
     }
     const float target = GetBarFillPercent(currentTotalPoint);
+    ShowPoints(currentTotalPoint);
     fill->SetActive(true);
     Tween::Resize(fill, {target, fill->Size().y}, kFillSeconds).OnComplete([this, currentTotalPoint] {
         for (const Ref<EventBarCheckpoint>& checkpoint : checkPoints_) {
@@ -248,7 +290,12 @@ void EventBar::UpdateUI(int currentTotalPoint) {
         checkpoint->SetFilled(currentTotalPoint >= checkpoint->Data().Value);
         checkpoint->ResetCheckpoint();
     }
+    ShowPoints(currentTotalPoint);
     SetFillWidth(GetBarFillPercent(currentTotalPoint));
+}
+
+void EventBar::ShowPoints(int total) {
+    if (pointsText) pointsText->SetText(ThousandsText(total));
 }
 
 std::vector<Ref<EventBarCheckpoint>> EventBar::ClaimableCheckpoints(int totalPoint) const {

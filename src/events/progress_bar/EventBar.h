@@ -11,6 +11,9 @@ namespace game {
 
 class RewardUI;
 
+/// "1,234"
+std::string ThousandsText(int value);
+
 struct EventBarCheckpointData {
     int Value = 0;
     RewardWrapperData RewardData;
@@ -60,6 +63,8 @@ public:
     void ControlInfoPanel(bool visible);
     /// Opens the info panel towards the bar's inside, its content still reading normally.
     void ReverseInfoPanel();
+    /// Moves an open info panel along the bar as far as it must to stay inside the screen.
+    void KeepInfoPanelOnScreen();
     void PlayClaimButtonParticle();
 
     int Index() const { return index_; }
@@ -123,10 +128,14 @@ public:
     /// Full-screen; a press on it closes the info panels.
     Ref<ui::Button> tapCatcher;
     Ref<Object> eventIcon;
+    /// Shows the player's points, when there is one.
+    Ref<ui::Text> pointsText;
     BuildCheckpoint buildCheckpoint;
 
 private:
     void SetFillWidth(float width);
+    void ShowPoints(int total);
+    void NarrowCloseButtons();
 
     std::vector<Ref<EventBarCheckpoint>> checkPoints_;
     EventBarConfig config_;
