@@ -1,5 +1,7 @@
 #include "core/storage/PlayerPrefsManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
+#include "events/dynamic_quest/DynamicQuestMainPanel.h"
 #include "play/BoardTest.h"
 
 namespace game {
@@ -76,6 +78,31 @@ TEST_F(ScreensTest, EveryCheckpointOfTheWheelsBarOpensItsPanelWithinTheScreenAnd
             TapName("WheelTapCatcher");
             Wait(0.3);
         }
+    });
+}
+
+TEST_F(ScreensTest, TheQuestsLadderNumbersItsTiersBesideTheirCardsAndLeavesTheTierBeingFilledOpen) {
+    AtEachSize([&] {
+        TapButton("DynamicQuestBarButton");
+        Wait(1.5);
+        ExpectTidyScreen("quest");
+        std::vector<Ref<DynamicQuestTier>> rows = Scene::Current().Root().FindAll<DynamicQuestTier>();
+        std::erase_if(rows, [](const Ref<DynamicQuestTier>& row) { return !row->SceneObject()->IsActive(); });
+        ASSERT_GE(rows.size(), 4u) << Screen();
+        for (const Ref<DynamicQuestTier>& row : rows) {
+            SCOPED_TRACE(row->Index());
+            const Rect number = ui::Canvas::ScreenRect(row->indexText->SceneObject()->Parent());
+            const Rect card = ui::Canvas::ScreenRect(FindNamed(*row->SceneObject(), "Card"));
+            EXPECT_GT(number.min.x, 0);
+            EXPECT_LT(number.max.x, card.min.x) << "the number stands left of its card";
+            EXPECT_EQ(row->indexText->GetText(), fmt::to_string(row->Index() + 1));
+            // A new quest fills its first tier.
+            EXPECT_EQ(row->lock->IsActive(), row->Index() > 0);
+            EXPECT_EQ(row->currentBackground->IsActive(), row->Index() == 0);
+            EXPECT_EQ(row->upperLine->IsActive(), row->Index() + 1 < 6) << "the line down to the next tier";
+            EXPECT_EQ(row->lowerLine->IsActive(), row->Index() > 0) << "the line up to the tier before";
+        }
+        TapButton("DynamicQuestClose");
     });
 }
 
