@@ -106,5 +106,19 @@ TEST_F(ScreensTest, TheQuestsLadderNumbersItsTiersBesideTheirCardsAndLeavesTheTi
     });
 }
 
+TEST_F(ScreensTest, TheShopShowsTheWeekendDealOnItsOfferCard) {
+    AtEachSize([&] {
+        TapButton("ShopTab");
+        WaitForText("Weekend Offer");
+        Wait(0.5);
+        ExpectTidyScreen("shop");
+        // The card's slot is named after the pack that it stands for when no offer runs.
+        EXPECT_TRUE(CanTap("vantor_unlimitedlives_coins_01")) << Screen();
+        EXPECT_TRUE(Sees("Weekend Offer")) << Screen();
+        TapButton("vantor_unlimitedlives_coins_01");
+        WaitForText("$2.99");
+    });
+}
+
 }  // namespace
 }  // namespace game
