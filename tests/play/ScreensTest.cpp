@@ -1,8 +1,10 @@
+#include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
 #include "play/BoardTest.h"
+#include "shop/screen/IAPShopMediator.h"
 
 namespace game {
 namespace {
@@ -118,6 +120,36 @@ TEST_F(ScreensTest, TheShopShowsTheWeekendDealOnItsOfferCard) {
         TapButton("vantor_unlimitedlives_coins_01");
         WaitForText("$2.99");
     });
+}
+
+// The greens fill the bench while the red bus waits for its passenger.
+const TestLevel kCrowded({"GGGGGGGGR"}, "R G3");
+
+TEST_F(ScreensTest, TheShopOpenedOverALevelWithoutBannersEndsInItsOwnFoot) {
+    for (const Vec2Int size : kSizes) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        ShippedConfig();
+        options.size = size;
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        options.preferences["KX_MONEY"] = 100;
+        Play(kCrowded);
+        for (int x = 0; x < 5; ++x) TapCell(x, 0);
+        Settle();
+        WaitForText("Out of space!");
+        TapButton("ContinueButton");
+        ASSERT_TRUE(WaitUntil([] { return Service<IAPShopMediator>()->IsShopOpened(); }));
+        Wait(1);
+        ExpectTidyScreen("shop-over-a-level");
+        // No banner comes, and the room that the shop keeps for it is the shop's foot, from the screen's edge up to
+        // the shadow under the cards.
+        EXPECT_FALSE(Sees("Placeholder banner"));
+        const std::optional<Rect> foot = ui::FindVisible("Foot");
+        const std::optional<Rect> shadow = ui::FindVisible("BottomShadow");
+        ASSERT_TRUE(foot && shadow) << Screen();
+        EXPECT_NEAR(foot->max.y, float(size.y), 1);
+        EXPECT_NEAR(foot->min.y, shadow->max.y, 1);
+        ShutDown();
+    }
 }
 
 }  // namespace
