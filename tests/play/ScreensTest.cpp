@@ -3,6 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
+#include "events/win_streak/WinStreakTier.h"
+#include "flow/rewards/RewardUI.h"
 #include "play/BoardTest.h"
 #include "shop/screen/IAPShopMediator.h"
 
@@ -119,6 +121,35 @@ TEST_F(ScreensTest, TheShopShowsTheWeekendDealOnItsOfferCard) {
         EXPECT_TRUE(Sees("Weekend Offer")) << Screen();
         TapButton("vantor_unlimitedlives_coins_01");
         WaitForText("$2.99");
+    });
+}
+
+TEST_F(ScreensTest, TheRocketsChestsListTheirPrizesAsPicturesWithAmounts) {
+    AtEachSize([&] {
+        // Three wins in a row reach the first chest, whose claim then stands beside its prizes.
+        PlayerPrefsManager::SetWinStreakCurrentTier(3);
+        TapButton("WinStreakButton");
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("ClaimTier3"); }, 10)) << Screen();
+        Wait(1);
+        ExpectTidyScreen("rocket");
+        Ref<WinStreakTier> tier;
+        for (const Ref<WinStreakTier>& row : Scene::Current().Root().FindAll<WinStreakTier>()) {
+            if (row->chestButton->SceneObject()->Name() == "ChestTier3") tier = row;
+        }
+        ASSERT_TRUE(tier) << Screen();
+        ASSERT_EQ(tier->rewardCells.size(), 3u);
+        std::vector<std::string> shown;
+        for (const Ref<RewardUI>& cell : tier->rewardCells) {
+            if (!cell->SceneObject()->IsActive() || !cell->SceneObject()->Parent()->IsActive()) continue;
+            shown.push_back(fmt::format("{} {}", cell->rewardImage->sprite, cell->rewardAmount->GetText()));
+            const Rect rect = ui::Canvas::ScreenRect(cell->SceneObject()->Parent());
+            for (const std::string_view button : {"ChestTier3", "ClaimTier3"}) {
+                const std::optional<Rect> other = ui::FindVisible(button);
+                if (other) EXPECT_TRUE(rect.Intersection(*other).IsEmpty()) << button;
+            }
+        }
+        EXPECT_THAT(shown, testing::ElementsAre("coins_3 100", "booster_undo x1"));
+        EXPECT_FALSE(Sees("100 x1"));
     });
 }
 
