@@ -153,6 +153,20 @@ TEST_F(ScreensTest, TheRocketsChestsListTheirPrizesAsPicturesWithAmounts) {
     });
 }
 
+TEST_F(ScreensTest, TheLaddersFirstCardStandsRightUnderItsHeader) {
+    AtEachSize([&] {
+        TapButton("LadderOfferButton");
+        WaitForText("Treasure Ladder");
+        Wait(1);
+        ExpectTidyScreen("ladder");
+        const Rect clock = ui::FindVisible("Time").value();
+        const Rect first = ui::FindVisible("LadderClaim_0").value();
+        // The card's middle, where its claim button stands, lies within a card's height of the countdown.
+        EXPECT_LT(first.Center().y - clock.max.y, 0.2f * float(options.size.x)) << Screen();
+        TapButton("CloseButton");
+    });
+}
+
 // The greens fill the bench while the red bus waits for its passenger.
 const TestLevel kCrowded({"GGGGGGGGR"}, "R G3");
 
