@@ -54,6 +54,14 @@ TEST_F(ScreensTest, TheEventScreensHideTheSettingsButtonTheyCoverAndBringItBackW
         Wait(3);
         if (CanTap("PassInfoClose")) {
             ExpectTidyScreen("pass-info");
+            // A long rule takes two lines at the size of the short ones rather than shrinking.
+            const float line = FindText("Win levels to earn tickets")->Size().y;
+            for (const char* rule :
+                 {"Tickets unlock the pass's stages", "Claim a free reward at every stage",
+                  "Premium adds a second reward and more lives", "After the last stage, tickets fill the Bonus Bank"}) {
+                ASSERT_TRUE(FindText(rule)) << rule;
+                EXPECT_GE(FindText(rule)->Size().y, line - 1) << rule;
+            }
             TapButton("PassInfoClose");
             Wait(1);
         }
