@@ -175,6 +175,25 @@ TEST_F(ScreensTest, TheLaddersFirstCardStandsRightUnderItsHeader) {
     });
 }
 
+TEST_F(ScreensTest, ThePiratePassFliesAPirateFlag) {
+    Config(R"({"pirate_pass_active": true})");
+    AtEachSize([&] {
+        TapButton("BattlePassButton");
+        Wait(3);
+        if (CanTap("PassInfoClose")) TapButton("PassInfoClose");
+        WaitForText("PIRATE PASS");
+        Wait(1);
+        ExpectTidyScreen("pirate-pass");
+        std::multiset<std::string> flags;
+        for (const Ref<ui::Image>& image : FindNamed(Scene::Current().Root(), "BattlePass")->FindAll<ui::Image>()) {
+            if (image->IsActiveAndEnabled() && image->sprite.ends_with("flag")) flags.insert(image->sprite);
+        }
+        EXPECT_THAT(flags, testing::Contains("pirate_flag"));
+        EXPECT_THAT(flags, testing::Not(testing::Contains("flag")));
+        TapButton("CloseButton");
+    });
+}
+
 // The greens fill the bench while the red bus waits for its passenger.
 const TestLevel kCrowded({"GGGGGGGGR"}, "R G3");
 

@@ -41,7 +41,7 @@ const std::vector<SeasonLook>& SeasonLooks() {
          "SKY PASS"},
         {TreasurePass, Color::Hex(0xB07A3E), Color::Hex(0x3E2410), kit::Orange, "season_miner_helmet", "coins_3",
          "TREASURE PASS"},
-        {PiratePass, Color::Hex(0x2E8CA8), Color::Hex(0x0B2B40), kit::Teal, "season_sealed_bottle", "flag",
+        {PiratePass, Color::Hex(0x2E8CA8), Color::Hex(0x0B2B40), kit::Teal, "season_sealed_bottle", "pirate_flag",
          "PIRATE PASS"},
         {SeaPass, Color::Hex(0x4FE0D2), Color::Hex(0x0C6872), kit::Teal, "season_starfish", "season_starfish",
          "SEA PASS"},
