@@ -194,6 +194,38 @@ TEST_F(ScreensTest, ThePiratePassFliesAPirateFlag) {
     });
 }
 
+// The other screens that the home map opens: the button that opens each, one that shows it is the one open, and
+// the one that closes it.
+TEST_F(ScreensTest, EveryOtherScreenOfTheHomeMapIsTidy) {
+    struct Visit {
+        const char* open;
+        const char* inside;
+        const char* close;
+    };
+    const Visit kScreens[] = {
+        {"SalesButton", "Buy_weekend_offer", "CloseButton"},
+        {"TaskEventButton", "TaskEventClose", "TaskEventClose"},
+        {"SharkChaseButton", "SharkChasePlay", "CloseButton"},
+        {"WorldStreakButton", "WorldCloseButton", "WorldCloseButton"},
+        {"NoAdsButton", "AcceptButton", "CloseButton"},
+        {"ProfileButton", "EditProfileButton", "CloseButton"},
+        {"SkinsTab", "SkinPlane", "HomeTab"},
+        {"RankingTab", "WeeklyTab", "HomeTab"},
+    };
+    AtEachSize([&] {
+        for (const Visit& visit : kScreens) {
+            SCOPED_TRACE(visit.open);
+            TapButton(visit.open);
+            Wait(1.5);
+            EXPECT_TRUE(CanTap(visit.inside)) << Screen();
+            ExpectTidyScreen(visit.open);
+            TapButton(visit.close);
+            ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton") && CanTap("SettingsButton"); })) << Screen();
+            Wait(0.5);
+        }
+    });
+}
+
 // The greens fill the bench while the red bus waits for its passenger.
 const TestLevel kCrowded({"GGGGGGGGR"}, "R G3");
 
