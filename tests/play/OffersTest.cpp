@@ -453,6 +453,8 @@ TEST_P(LadderLayoutTest, ClaimsItsTiersInTurnThroughTheStoreToo) {
     Config(LadderTiers(type));
     OpenHome(0, 3);
     WaitForText(title);
+    Wait(2);
+    ExpectTidyScreen(type);
     const int doubleBus = Counter("COUNTER_MULTIPLEBUS_BOOSTER");
     TapButton("LadderClaim_0");
     EXPECT_EQ(Coins(), 100);

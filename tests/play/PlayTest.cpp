@@ -116,8 +116,11 @@ void PlayTest::ExpectTidyScreen(std::string_view name) {
     const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
     const std::filesystem::path shots = std::filesystem::path(testing::TempDir()) / "screens";
     std::filesystem::create_directories(shots);
-    Shot(shots /
-         fmt::format("{}.{}-{}-{}x{}.png", test.test_suite_name(), test.name(), name, options.size.x, options.size.y));
+    std::string file =
+        fmt::format("{}.{}-{}-{}x{}.png", test.test_suite_name(), test.name(), name, options.size.x, options.size.y);
+    // A parameterised test's names hold slashes.
+    std::ranges::replace(file, '/', '_');
+    Shot(shots / file);
 }
 
 void PlayTest::ClaimIntroducedBooster() {
