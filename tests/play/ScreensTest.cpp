@@ -22,12 +22,32 @@ protected:
             SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
             ShippedConfig();
             options.size = size;
+            options.dataFolder = folder / fmt::format("data-{}x{}", size.x, size.y);
             BootAt(30);
             WaitForHomeStepsPastTheirScreens();
             Wait(1);
             body();
             ShutDown();
         }
+    }
+
+    /// Every open panel of that name lies inside the screen, from edge to edge, all of it.
+    void ExpectInside(std::string_view name) const {
+        int open = 0;
+        const std::function<void(const Object&)> visit = [&](const Object& node) {
+            for (const Ref<Object>& child : node.Children()) {
+                if (!child->IsActive()) continue;
+                if (child->Name() == name && child->rect) {
+                    ++open;
+                    const Rect panel = ui::Canvas::ScreenRect(child);
+                    EXPECT_GE(panel.min.x, 0) << name;
+                    EXPECT_LE(panel.max.x, float(options.size.x)) << name;
+                }
+                visit(*child);
+            }
+        };
+        visit(Scene::Current().Root());
+        EXPECT_EQ(open, 1) << name << Screen();
     }
 
     /// Opens the screen with the home button, checks it and closes it again with the button of that name.
@@ -73,21 +93,54 @@ TEST_F(ScreensTest, TheEventScreensHideTheSettingsButtonTheyCoverAndBringItBackW
 }
 
 TEST_F(ScreensTest, EveryCheckpointOfTheWheelsBarOpensItsPanelWithinTheScreenAndTheBarShowsThePoints) {
+    const auto tapCheckpoint = [&](int index) {
+        const std::optional<Rect> checkpoint = ui::FindVisible(fmt::format("Checkpoint{}", index));
+        ASSERT_TRUE(checkpoint) << Screen();
+        Tap(checkpoint->Center());
+        Wait(0.3);
+    };
     AtEachSize([&] {
+        TapButton("WonderWheelButton");
+        Wait(1.5);
+        for (int index = 0; index < 6; ++index) {
+            SCOPED_TRACE(index);
+            tapCheckpoint(index);
+            ExpectTidyScreen(fmt::format("wheel-checkpoint{}", index));
+            ExpectInside("Info");
+            TapName("WheelTapCatcher");
+            Wait(0.3);
+        }
+        TapButton("CloseButton");
+        Wait(1);
+
+        // The last checkpoint asks for 200.
         PlayerPrefsManager::SetCurrentWonderWheelCollectable(199);
         TapButton("WonderWheelButton");
         Wait(1.5);
         EXPECT_EQ(FindNamed(Scene::Current().Root(), "WheelPoints")->Find<ui::Text>()->GetText(), "199");
-        for (int index = 0; index < 6; ++index) {
+        tapCheckpoint(5);
+        EXPECT_TRUE(Sees("1 point to")) << Screen();
+        ExpectInside("Info");
+    });
+}
+
+TEST_F(ScreensTest, EveryChestOfTheLuckySlotOpensItsPanelWithinTheScreen) {
+    AtEachSize([&] {
+        TapButton("LuckySlotButton");
+        Wait(2);
+        if (CanTap("LuckySlotInfoClose")) TapButton("LuckySlotInfoClose");
+        std::vector<Rect> chests;
+        for (const ui::SeenButton& button : ui::ReachableButtons()) {
+            if (button.name == "LuckySlotChestButton") chests.push_back(button.rect);
+        }
+        ASSERT_EQ(chests.size(), 3u) << Screen();
+        for (size_t index = 0; index < chests.size(); ++index) {
             SCOPED_TRACE(index);
-            const std::optional<Rect> checkpoint = ui::FindVisible(fmt::format("Checkpoint{}", index));
-            ASSERT_TRUE(checkpoint) << Screen();
-            Tap(checkpoint->Center());
+            Tap(chests[index].Center());
             Wait(0.3);
-            ExpectTidyScreen(fmt::format("wheel-checkpoint{}", index));
-            // The last checkpoint asks for 200.
-            if (index == 5) EXPECT_TRUE(Sees("1 point to")) << Screen();
-            TapName("WheelTapCatcher");
+            ExpectTidyScreen(fmt::format("slot-chest{}", index));
+            ExpectInside("Info");
+            TapName("LuckySlotTapCatcher");
             Wait(0.3);
         }
     });

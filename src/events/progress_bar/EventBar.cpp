@@ -1,5 +1,6 @@
 #include "events/progress_bar/EventBar.h"
 
+#include "art/Kit.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
 #include "flow/rewards/RewardUI.h"
@@ -171,24 +172,7 @@ void EventBarCheckpoint::ResetCheckpoint() {
 void EventBarCheckpoint::ControlInfoPanel(bool visible) {
     if (!infoPanel) return;
     infoPanel->SetActive(visible);
-    if (visible) KeepInfoPanelOnScreen();
-}
-
-void EventBarCheckpoint::KeepInfoPanelOnScreen() {
-    constexpr float kMargin = 16;
-    ui::Layout::Refresh(infoPanel);
-    const Rect rect = ui::Canvas::ScreenRect(infoPanel);
-    const float width = infoPanel->Size().x;
-    if (rect.IsEmpty() || width <= 0) return;
-    const float pixelsPerUnit = rect.Size().x / width;
-    const float margin = kMargin * ui::Canvas::PixelsPerUnit();
-    const float screen = ui::Canvas::Size().x * ui::Canvas::PixelsPerUnit();
-    float shift = 0;
-    if (rect.min.x < margin) shift = margin - rect.min.x;
-    if (rect.max.x > screen - margin) shift = screen - margin - rect.max.x;
-    if (shift == 0) return;
-    const Vec2 position = infoPanel->AnchoredPosition();
-    infoPanel->SetAnchoredPosition({position.x + shift / pixelsPerUnit, position.y});
+    if (visible) kit::KeepOnScreen(infoPanel);
 }
 
 void EventBarCheckpoint::ReverseInfoPanel() {

@@ -63,8 +63,6 @@ public:
     void ControlInfoPanel(bool visible);
     /// Opens the info panel towards the bar's inside, its content still reading normally.
     void ReverseInfoPanel();
-    /// Moves an open info panel along the bar as far as it must to stay inside the screen.
-    void KeepInfoPanelOnScreen();
     void PlayClaimButtonParticle();
 
     int Index() const { return index_; }
