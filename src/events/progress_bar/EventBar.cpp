@@ -17,6 +17,7 @@ constexpr float kCompletedIconSeconds = 0.2f;
 constexpr float kParticleSeconds = 0.5f;
 constexpr float kClaimParticleSeconds = 0.2f;
 constexpr float kReversedInfoX = -70;
+constexpr float kInfoCellScale = 0.5f;
 
 /// The widgets that list a chest's rewards in an info panel, shared by every bar.
 const PoolTemplate kInfoReward{"EventBarInfoReward", [](Ref<Object> parent) -> Target {
@@ -93,7 +94,11 @@ void EventBarCheckpoint::SetCheckpointData(EventBarCheckpointData data) {
     if (reward) reward->SetData(data_.RewardData, "animation");
     if (!infoItems) return;
     const auto pool = Service<SimpleObjectPool>();
-    for (const Ref<Object>& child : infoItems->Children()) pool->ReturnObject(child);
+    // Each reward stands drawn smaller in a place of its own size, so that the panel is as wide as what it shows.
+    for (const Ref<Object>& place : std::vector(infoItems->Children())) {
+        for (const Ref<Object>& cell : std::vector(place->Children())) pool->ReturnObject(cell);
+        place->Destroy();
+    }
     if (chestType_ == RewardUIChestType::None) return;
     for (const RewardData& line : data_.RewardData.Rewards) {
         const Ref<RewardUI> widget = pool->GetObject<RewardUI>(kInfoReward);
@@ -102,10 +107,12 @@ void EventBarCheckpoint::SetCheckpointData(EventBarCheckpointData data) {
             pool->ReturnObject(widget);
             continue;
         }
+        const ui::Node place =
+            ui::Node(infoItems).Child("Line").Size(kInfoCellScale * kRewardCellSize, kInfoCellScale * kRewardCellSize);
         const Ref<Object> object = widget->SceneObject();
-        object->SetParent(infoItems, false);
+        object->SetParent(place, false);
         object->SetLocalPosition(Vec3(0));
-        object->SetLocalScale(0.5f);
+        object->SetLocalScale(kInfoCellScale);
         widget->SetAlpha(1);
         object->SetActive(true);
     }
