@@ -165,8 +165,9 @@ void BuildHeader(ui::Node safe, BattlePassPanel& panel, ChangeSkinController& sk
     const ui::Node header = safe.Child("Header").Size(1080, kHeaderHeight).Dock(ui::kTop).At(0, -kit::kHudHeight);
     Seasonal(skin, [&header](const SeasonLook& look) {
         const ui::Node group = header.Child(look.title).Stretch();
-        kit::Icon(group, look.ornament, 110).At(-380, 130);
-        kit::Icon(group, look.ornament, 110).At(380, 130);
+        // Between the title and the info and close buttons.
+        kit::Icon(group, look.ornament, 90).At(-355, 130);
+        kit::Icon(group, look.ornament, 90).At(355, 130);
         kit::SpringIn(kit::Label(group, look.title, 96, 620).At(0, 140));
         return Ref<Object>(group);
     });
