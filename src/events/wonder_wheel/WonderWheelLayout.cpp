@@ -1,6 +1,7 @@
 #include "events/wonder_wheel/WonderWheelLayout.h"
 
 #include "art/Kit.h"
+#include "core/hud/HUDCover.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/widgets/SimpleButtonView.h"
 #include "events/progress_bar/EventBar.h"
@@ -150,7 +151,8 @@ Ref<EventBar> BuildEventBar(ui::Node parent, WonderWheelManager& manager) {
                     .Size(0, 56)
                     ->SceneObject();
     bar->checkpointParent = track.Child("Checkpoints").Size(740, 56);
-    bar->eventIcon = kit::Icon(holder, "wheel_token", 100).Anchor(ui::kMiddleLeft).At(20, 20)->SceneObject();
+    bar->eventIcon = kit::Icon(holder, "wheel_token", 80).Anchor(ui::kMiddleLeft).At(30, 45)->SceneObject();
+    bar->pointsText = kit::Label(holder, "", 34, 170).Anchor(ui::kMiddleLeft).At(70, -10).Named("WheelPoints");
     bar->buildCheckpoint = BuildCheckpoint;
     manager.countdown = kit::Label(holder, "", 30, 170).Anchor(ui::kMiddleLeft).At(70, -62).Add<RemainingTimeText>();
     manager.finishedText =
@@ -252,6 +254,8 @@ void BuildStartPanel(ui::Node canvas, WonderWheelManager& manager) {
 
 void BuildScreen(WonderWheelManager& manager) {
     const ui::Node root = kit::Canvas("WonderWheel", kit::kNavbarLayer + 60).Hidden();
+    // Its close button stands where the home screen's settings button does.
+    root.Add<HUDCover>(HUDElement::LaunchpadSettings);
     manager.mainPanel = root;
     root.Child("Blocker").Stretch().Add<ui::HitArea>();
     PerLook(manager, [&root](const WheelLook& look) {
