@@ -23,6 +23,8 @@ protected:
             ShippedConfig();
             options.size = size;
             options.dataFolder = folder / fmt::format("data-{}x{}", size.x, size.y);
+            // A new folder for each size: the player has seen the weekly league's rules there too.
+            options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
             BootAt(30);
             WaitForHomeStepsPastTheirScreens();
             Wait(1);
