@@ -170,6 +170,25 @@ TEST_F(BattlePassWalkTest, OpeningThePassFillsTheBarUnlocksTheNextTierAndWalksTh
     EXPECT_EQ(events[0]["params"]["tier"], 4);
 }
 
+TEST_F(BattlePassWalkTest, ATierWhoseRowWasScrolledAwayIsUnlockedWithoutItsAnimationAndTheListComesBack) {
+    options.preferences["BattlePassPrefData"] = ToJson(BattlePassPrefData{
+        .EndDate = "12/31/2026 23:59:59", .BattlePassPointCount = 2, .LastUnlockedTier = 3, .IsInfoForceShown = true});
+    OpenHome(5);
+    EventsNamed("battle_pass_tier_unlocked");
+    TapButton("BattlePassButton");
+    Step();
+    // Within the half second before the unlock, the player drags the list far down.
+    Drag({270, 850}, {270, 150});
+    ASSERT_FALSE(Panel()->list->RowObject(4)) << "tier 4's row is out of sight";
+    ASSERT_TRUE(WaitUntil([&] { return Stored().LastUnlockedTier == 4; }, 1));
+    EXPECT_EQ(Stored().BattlePassPointCount, 0);
+    Step();
+    EXPECT_EQ(EventsNamed("battle_pass_tier_unlocked").size(), 1u) << "with no row to fill, at once";
+    Wait(0.6);
+    EXPECT_NEAR(Panel()->list->Offset(), RowOffset(4), 1);
+    EXPECT_EQ(Panel()->nextTierLabel->GetText(), "5");
+}
+
 TEST_F(BattlePassWalkTest, TicketsForSeveralTiersUnlockThemAtOnceAndTheLastTierShowsCompleted) {
     options.preferences["BattlePassPrefData"] = ToJson(BattlePassPrefData{
         .EndDate = "12/31/2026 23:59:59", .BattlePassPointCount = 7, .LastUnlockedTier = 7, .IsInfoForceShown = true});
