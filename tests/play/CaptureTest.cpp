@@ -176,7 +176,7 @@ TEST_F(CaptureTest, EachOfTheSevenControlsMovesItsOwnValueOfTheCamera) {
     EXPECT_NEAR(value("CamFOV"), fov, (kFovMaximum - kFovMinimum) * 0.02f);
 }
 
-TEST_F(CaptureTest, TheBoardsSwitchesTakeEffectThroughTheirButtons) {
+TEST_F(CaptureTest, TheBoardsSwitchesAndAdsOffTakeEffectThroughTheirButtons) {
     OpenGate();
     // The blue passenger boards no bus; the red one has a free cell in front of it.
     Play({{"BG", "..", ".R"}, "R G"});
@@ -214,6 +214,14 @@ TEST_F(CaptureTest, TheBoardsSwitchesTakeEffectThroughTheirButtons) {
     Send({{1, 1}});
     EXPECT_EQ(Grid(), "BG rr .r") << "a clone on each free cell beside it";
     EXPECT_EQ(Bench(), ".....");
+
+    // Ads go for the run.
+    ASSERT_TRUE(Sees("Placeholder banner"));
+    OpenPanel();
+    TapButton("SwitchesTab");
+    TapButton("AdsOffButton");
+    WaitForText("Thank you!");
+    EXPECT_FALSE(Sees("Placeholder banner"));
 }
 
 TEST_F(CaptureTest, AMovedCameraOutlastsTheLevelsUntilDefaultIsChosen) {
