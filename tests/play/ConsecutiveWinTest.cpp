@@ -166,6 +166,25 @@ TEST_F(ConsecutiveWinTest, TwoWinsOpenTheCaseOnTheBoardAndItsTwoPowerUpsFlyOutOn
     ASSERT_TRUE(WaitUntil([&] { return Bench().size() == kFreePlaces + 1u; }, 2));
 }
 
+TEST_F(ConsecutiveWinTest, OnceTheChoiceOfPowerUpsIsOpenItTakesThePlayTapAndTheCaseStillOpensOverWhatWasChosen) {
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2,
+        "powerUps": [{"powerUpId": 2, "isEnabled": true, "unlockLevel": 2}]}})");
+    options.preferences["POWERUP_AMOUNT_2"] = 1;
+    options.preferences["consecutive_win_count"] = 2;
+    options.preferences["consecutive_tutorial_info"] = 1;
+    Boot();
+    WaitForHome(0);
+    TapButton("PlayButton");
+    TapButton("PowerUpCard2");
+    EXPECT_FALSE(CanTap("ConsecutiveWinPlayButton"));
+    TapButton("PowerUpPlayButton");
+    ASSERT_TRUE(WaitUntil(CaseIsOpening));
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton") && !CaseIsOpening(); }));
+    Settle();
+    EXPECT_THAT(Service<IPowerUpMediator>()->AppliedPowerUpIds(), ElementsAre(powerups::kExtraSlot));
+    EXPECT_EQ(Bench().size(), kFreePlaces + 1u);
+}
+
 struct Placing {
     std::string_view config;
     int count;
