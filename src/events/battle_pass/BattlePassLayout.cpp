@@ -232,7 +232,10 @@ Ref<BattlePassPanel> BuildPassScreen(Ref<BattlePassWrapper> wrapper) {
 void AddInfoSection(ui::Node body, BattlePassInfoPanel& info, std::string sprite, std::string text, float delay) {
     const ui::Node line = kit::Box(body, "Rule", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(760, 140);
     kit::Icon(line, std::move(sprite), 96).Anchor(ui::kMiddleLeft).At(70, 0);
-    kit::Caption(line, std::move(text), 40, 580).Dock(ui::kMiddleLeft).At(140, 0);
+    // A long rule takes two lines at the size of the others instead of shrinking on one.
+    const auto caption = kit::Caption(line, std::move(text), 40).Dock(ui::kMiddleLeft).Size(580, 120).At(140, 0);
+    caption->style.wrap = true;
+    caption->style.align = TextAlign::Left;
     info.animationParts.push_back({line.Add<ui::Group>(), 0.3f, delay});
 }
 
