@@ -2,6 +2,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Inspection.h"
 #include "events/progress_bar/EventBar.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
 #include "events/wonder_wheel/WonderWheelViews.h"
@@ -220,6 +221,20 @@ TEST_F(WonderWheelTest, TheBarFillsFromJustPastEachCheckpointToJustShortOfTheNex
     EXPECT_TRUE(reversed(0));
     EXPECT_FALSE(reversed(1));
     EXPECT_FALSE(reversed(2));
+    // Whichever way it opens, the panel lies towards the bar's middle, on the screen.
+    for (const auto& [index, rightwards] : {std::pair{0, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(index);
+        const std::string name = fmt::format("Checkpoint{}", index);
+        TapName(name);
+        Step();
+        const std::optional<Rect> info = ui::FindVisible("Info");
+        ASSERT_TRUE(info) << Screen();
+        EXPECT_EQ(info->Center().x > ui::FindVisible(name)->Center().x, rightwards);
+        EXPECT_GE(info->min.x, 0);
+        EXPECT_LE(info->max.x, 540);
+        TapName(name);
+        Step();
+    }
 
     struct Fill {
         float from;
@@ -241,6 +256,10 @@ TEST_F(WonderWheelTest, TheBarFillsFromJustPastEachCheckpointToJustShortOfTheNex
         }
         EXPECT_NEAR(widths[14], from + (to - from) * Eased(Ease::OutQuad, 15.f / 30), 4);
         EXPECT_NEAR(widths.back(), to, 0.01f);
+        if (reached == 0 && from == 101) {
+            EXPECT_TRUE(bar->Checkpoints()[0]->IsClaimed());
+            EXPECT_FALSE(bar->Checkpoints()[0]->completedIcon->IsActive()) << "the chest opens first";
+        }
         EXPECT_EQ(Get("wonder_wheel_bar_last_claim_checkpoint_index_"), reached < 0 ? Json() : Json(reached));
         ASSERT_TRUE(WaitUntil([] { return !Wheel()->IsSpinning(); }));
     }
