@@ -184,9 +184,10 @@ void BuildHeader(ui::Node safe, BattlePassPanel& panel, ChangeSkinController& sk
     kit::Box(next, "Plate", kit::Chunky(kit::Cream, 65, 10)).Size(130, 130);
     panel.nextTierLabel = kit::Label(next, "1", 64, 110).At(0, 6);
     panel.nextTierHolder = next;
-    panel.progressBar = kit::ProgressBar(progress, {430, 80}, kit::Green).At(-110, 0);
+    // Clear of the bank's badge, which is wider than the tier's plate, once the pass is complete.
+    panel.progressBar = kit::ProgressBar(progress, {430, 80}, kit::Green).At(-70, 0);
     CollectableIcon(panel.progressBar, skin, 90).Anchor(ui::kMiddleLeft).At(-10, 0);
-    panel.progressBarButton = kit::BareButton(progress, "PassProgress", {430, 80}).At(-110, 0);
+    panel.progressBarButton = kit::BareButton(progress, "PassProgress", {430, 80}).At(-70, 0);
     // Where the next tier's number stands until the last tier is unlocked.
     const ui::Node badge = kit::Box(progress, "BankBadge", kit::Chunky(kPremiumGold, 30, 6)).Size(150, 80).At(-420, 0);
     kit::Icon(badge, "coin", 50).Anchor(ui::kMiddleLeft).At(34, 0);

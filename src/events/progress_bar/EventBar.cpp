@@ -18,6 +18,10 @@ constexpr float kParticleSeconds = 0.5f;
 constexpr float kClaimParticleSeconds = 0.2f;
 constexpr float kReversedInfoX = -70;
 constexpr float kInfoCellScale = 0.5f;
+// A claimed chest opens from this far into its animation, a little larger, its rewards popping out after a while.
+constexpr float kChestOpenFrom = 1.1f;
+constexpr float kChestOpenScale = 1.3f;
+constexpr float kChestRewardsDelay = 0.65f;
 
 /// The widgets that list a chest's rewards in an info panel, shared by every bar.
 const PoolTemplate kInfoReward{"EventBarInfoReward", [](Ref<Object> parent) -> Target {
@@ -147,12 +151,20 @@ void EventBarCheckpoint::OnClaimButtonClicked() {
     claimed_ = true;
     if (claimButton) claimButton->SceneObject()->SetActive(false);
     ControlInfoPanel(false);
-    if (!useCompletedIcon_) {
-        SetClaimed(true, false);
-        return;
-    }
-    // The reward gives way to the completed tick.
-    if (reward) Tween::Scale(reward, 0.f, kCompletedIconSeconds).Ease(Ease::InSine);
+    if (!reward) return SetClaimed(true, false);
+    // A reset stops only the animation that ran before it, not the one of this claim.
+    reward->SetHardResetted(false);
+    reward->PlayChestOpenAnimation(
+        [this] {
+            if (!useCompletedIcon_) return SetClaimed(true, false);
+            // Once the chest's rewards are out, the reward gives way to the completed tick.
+            Tween::After(this, reward->GetChestOpenAnimationDuration(), [this] { ShowCompletedIcon(); });
+        },
+        0, kChestOpenScale, "animation", kChestOpenFrom, kChestRewardsDelay);
+}
+
+void EventBarCheckpoint::ShowCompletedIcon() {
+    Tween::Scale(reward, 0.f, kCompletedIconSeconds).Ease(Ease::InSine);
     if (!completedIcon) return SetClaimed(true, false);
     completedIcon->SetLocalScale(0.f);
     completedIcon->SetActive(true);

@@ -83,6 +83,7 @@ public:
 
 protected:
     void SetCheckpointData(EventBarCheckpointData data);
+    void ShowCompletedIcon();
 
     Ref<EventBar> bar_;
     int index_ = 0;

@@ -120,10 +120,11 @@ Ref<EventBarCheckpoint> BuildCheckpoint(ui::Node parent) {
     checkpoint->pointText = kit::Label(node, "", 34, 120).At(0, -80);
     checkpoint->completedIcon = kit::Icon(node, "check", 90).Hidden()->SceneObject();
     checkpoint->button = kit::BareButton(node, "CheckpointButton", {130, 130});
-    // Below the bar, growing downwards with what it lists.
+    // Below the bar, growing downwards with what it lists, and towards the bar's start; the bar turns it round for
+    // the first checkpoints, so that it opens towards the bar's end.
     const ui::Node info = kit::Box(node, "Info", kit::Chunky(kit::Cream, 30, 6))
-                              .Pivot(ui::kTop)
-                              .At(0, -80)
+                              .Pivot(ui::kTopRight)
+                              .At(70, -80)
                               .Floating()
                               .Column(4, {20, 16, 20, 20})
                               .Hidden();
