@@ -103,7 +103,8 @@ TEST_F(ProfileEditTest, LettersOfAnyScriptAndDigitsMakeAName) {
     // Fifteen letters are counted as letters, though each of these takes three bytes.
     const std::string fifteen =
         "\u540d\u524d\u30c6\u30b9\u30c8\u540d\u524d\u30c6\u30b9\u30c8\u540d\u524d\u30c6\u30b9\u30c8";
-    const std::pair<std::string_view, bool> names[] = {
+    // Texts of their own: a name made here from `fifteen` outlives the table's line.
+    const std::pair<std::string, bool> names[] = {
         {"Zo\u00eb", true}, {"\u00c5sa99", true},   {"\u6771\u4eac\u90fd", true}, {"\u0410\u043d\u044f", true},
         {"abc_", false},    {"ab\u00a0c", false},   {"ab\U0001F68C", false},      {"a\u0301bc", false},
         {"12", false},      {"abc\0def"sv, false},  {"abc\tdef", false},          {"abc\u0085def", false},
