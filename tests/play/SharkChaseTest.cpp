@@ -360,6 +360,52 @@ TEST_F(SharkChaseTest, AStepTakesTheWholeCrowdToTheEdgeWhereTheSurvivorsJumpOnAn
     EXPECT_EQ(me->AnchoredPosition(), Vec2(190, 3 * 420 + 70));
 }
 
+TEST_F(SharkChaseTest, EachAvatarOfTheSearchGrowsInAndHopsOnce) {
+    BootAt(5);
+    WaitForText(kIntroduction);
+    TapButton("SharkChasePlay");
+    const Ref<Object> crowd = Service<SharkChaseManager>()->views.searchingCrowd;
+    ASSERT_FALSE(crowd->Children().empty());
+    const Ref<Object> place = crowd->Children().front();
+    const Ref<Object> face = place->Children().front();
+    // Frame by frame from the avatar's arrival: it has grown in by 0.2 s, is 20 units up at 0.3 s and back at 0.45 s.
+    std::map<int, float> heightAt, scaleAt;
+    for (int frame = 1; frame <= 36; ++frame) {
+        Step();
+        heightAt[frame] = face->LocalPosition().y;
+        scaleAt[frame] = place->LocalScale().x;
+    }
+    EXPECT_LT(scaleAt[6], 1);
+    EXPECT_FLOAT_EQ(scaleAt[13], 1);
+    EXPECT_FLOAT_EQ(heightAt[8], 0) << "it stands still for 0.15 s";
+    EXPECT_NEAR(heightAt[18], 20, 0.1f);
+    EXPECT_GT(heightAt[24], 0);
+    EXPECT_NEAR(heightAt[28], 0, 0.1f);
+    EXPECT_FLOAT_EQ(heightAt[36], 0);
+}
+
+TEST_F(SharkChaseTest, LookingAtTheRaceTheViewDriftsToThePlayerOverFiveSeconds) {
+    StoreChase(7, 30);
+    BootAt(5);
+    WaitForHomeSteps();
+    const Ref<SharkChaseRacePanel> race = Service<SharkChaseManager>()->views.race;
+    race->track->SetLocalPosition({0, 0, 0});
+    TapButton("SharkChaseButton");
+    ASSERT_TRUE(race->panel->IsActive());
+    std::map<int, float> at;
+    for (int frame = 1; frame <= 320; ++frame) {
+        Step();
+        at[frame] = race->track->LocalPosition().y;
+    }
+    const float rest = at[320];
+    ASSERT_FLOAT_EQ(rest, -7 * 420) << "it ends on the seventh platform";
+    // Even steps: a quarter of the way after 1.25 s, half after 2.5 s, there after 5 s.
+    EXPECT_NEAR(at[75] / rest, 0.25f, 0.02f);
+    EXPECT_NEAR(at[150] / rest, 0.5f, 0.02f);
+    EXPECT_GT(at[295] / rest, 0.97f);
+    EXPECT_FLOAT_EQ(at[302], rest);
+}
+
 class SharkChaseJumpTest : public SceneTest {};
 
 TEST_F(SharkChaseJumpTest, AJumpStretchesAsItRisesFliesThroughItsMiddlePointAndSquashesBeforeItLands) {

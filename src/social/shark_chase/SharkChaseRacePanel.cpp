@@ -30,7 +30,8 @@ constexpr float kStretchSeconds = 0.1f, kLeanSeconds = 0.15f, kSettleSeconds = 0
 constexpr float kRise = 30, kLean = 30;
 constexpr float kSquashAt = 0.335f;
 constexpr float kCountSeconds = 1;
-constexpr float kFocusSeconds = 0.6f;
+// Looking at the race, the view drifts slowly to the player's platform.
+constexpr float kFocusSeconds = 5;
 const Color kWood = Color::Hex(0xB97A45);
 const Color kSunk = Color::Hex(0x2F6F8F);
 
@@ -153,8 +154,10 @@ void SharkChaseRacePanel::UpdateInfo(int crowd) {
 
 void SharkChaseRacePanel::FocusOn(int level, bool animated) {
     const Vec3 to{0, -PlatformPoint(level).y, 0};
+    // A view still drifting from an earlier look goes where it is sent now.
+    Tween::KillAll(track);
     if (animated) {
-        Tween::LocalMove(track, to, kFocusSeconds).Ease(Ease::OutQuad);
+        Tween::LocalMove(track, to, kFocusSeconds).Ease(Ease::Linear);
     } else {
         track->SetLocalPosition(to);
     }
