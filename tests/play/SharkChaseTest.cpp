@@ -350,6 +350,17 @@ TEST_F(SharkChaseTest, AStepTakesTheWholeCrowdToTheEdgeWhereTheSurvivorsJumpOnAn
     Wait(1.1);
     EXPECT_EQ(crowd().size(), 30u) << "the crowd as it was before the draw";
     ASSERT_TRUE(WaitUntil([&] { return race->tapToContinue->SceneObject()->IsActive(); })) << Screen();
+    // "Tap to continue" fades in over 0.35 s and only then answers a tap.
+    const Ref<ui::Group> fade = race->tapToContinue->SceneObject()->Find<ui::Group>();
+    EXPECT_LT(fade->Alpha(), 0.2f);
+    EXPECT_FALSE(CanTap("SharkChaseContinue"));
+    Wait(0.2);
+    EXPECT_GT(fade->Alpha(), 0.3f);
+    EXPECT_LT(fade->Alpha(), 1);
+    EXPECT_FALSE(CanTap("SharkChaseContinue"));
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 1);
+    EXPECT_TRUE(CanTap("SharkChaseContinue"));
     const int survivors = Stored().RemainingPlayerCount;
     EXPECT_GE(survivors, SharkChaseSurvivors(80, 30));
     EXPECT_LE(survivors, SharkChaseSurvivors(89, 30));

@@ -32,6 +32,7 @@ constexpr float kSquashAt = 0.335f;
 constexpr float kCountSeconds = 1;
 // Looking at the race, the view drifts slowly to the player's platform.
 constexpr float kFocusSeconds = 5;
+constexpr float kTapToContinueFadeSeconds = 0.35f;
 const Color kWood = Color::Hex(0xB97A45);
 const Color kSunk = Color::Hex(0x2F6F8F);
 
@@ -181,7 +182,7 @@ void SharkChaseRacePanel::UpdateUI(bool init, bool isCompletedLevel, bool inGame
     ShowInfo(true);
     OpenInput();
     sharkAttack->SetActive(false);
-    tapToContinue->SceneObject()->SetActive(false);
+    HideTapToContinue();
     for (const Patrol& patrol : patrollingSharks) {
         const Ref<Object> shark = patrol.shark;
         Tween::KillAll(shark);
@@ -198,7 +199,7 @@ void SharkChaseRacePanel::UpdateUI(bool init, bool isCompletedLevel, bool inGame
         CreatePlayers(isCompletedLevel ? std::max(record.Level - 1, 0) : record.Level);
     }
     UpdateInfo(record.RemainingPlayerCount + 1);
-    if (init) Tween::After(this, 0.5f, [this] { tapToContinue->SceneObject()->SetActive(true); });
+    if (init) Tween::After(this, 0.5f, [this] { ShowTapToContinue(); });
     if (inGame) {
         CloseInput();
         FocusOn(isCompletedLevel ? std::max(record.Level - 1, 0) : record.Level, false);
@@ -282,7 +283,7 @@ void SharkChaseRacePanel::Step(bool won) {
         // The view follows the survivors, or stays on the platform where the player fell.
         FocusOn(won ? target : target - 1, true);
         if (!won) manager_->FailSharkChase();
-        tapToContinue->SceneObject()->SetActive(true);
+        ShowTapToContinue();
     });
 }
 
@@ -330,8 +331,36 @@ void SharkChaseRacePanel::HidePanel() {
     if (animationState_) return;
     manager_->HidePanel();
     Tween::After(this, 0.25f, [this] {
-        tapToContinue->SceneObject()->SetActive(false);
+        const Ref<Object> text = tapToContinue->SceneObject();
+        const Ref<ui::Group> group = text->FindOrAdd<ui::Group>();
+        Tween::KillAll(group);
+        group->SetAlpha(0);
+        tapToContinue->SetInteractable(false);
+        text->SetActive(false);
         if (manager_->views.failPanel) manager_->views.failPanel->SetActive(false);
+    });
+}
+
+void SharkChaseRacePanel::ShowTapToContinue() {
+    const Ref<Object> text = tapToContinue->SceneObject();
+    const Ref<ui::Group> group = text->FindOrAdd<ui::Group>();
+    Tween::KillAll(group);
+    if (!text->IsActiveSelf()) group->SetAlpha(0);
+    tapToContinue->SetInteractable(false);
+    text->SetActive(true);
+    Tween::Fade(group, 1, kTapToContinueFadeSeconds).Ease(Ease::InOutSine).OnComplete([button = tapToContinue] {
+        if (button) button->SetInteractable(true);
+    });
+}
+
+void SharkChaseRacePanel::HideTapToContinue() {
+    const Ref<Object> text = tapToContinue->SceneObject();
+    const Ref<ui::Group> group = text->FindOrAdd<ui::Group>();
+    Tween::KillAll(group);
+    tapToContinue->SetInteractable(false);
+    if (!text->IsActiveSelf()) return;
+    Tween::Fade(group, 0, kTapToContinueFadeSeconds).Ease(Ease::InOutSine).OnComplete([text] {
+        if (text) text->SetActive(false);
     });
 }
 

@@ -94,6 +94,9 @@ private:
     void ShowInfo(bool shown);
     void OpenInput();
     void CloseInput();
+    /// "Tap to continue" fades in and answers taps once it shows; it fades out and goes when hidden.
+    void ShowTapToContinue();
+    void HideTapToContinue();
 
     Ref<SharkChaseManager> manager_;
     std::vector<Ref<Object>> platforms_;
