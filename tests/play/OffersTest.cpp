@@ -662,6 +662,11 @@ TEST_F(LadderTest, ThePathsHintRisesAndFadesAndAClaimFliesTheRewardsMovesTheCard
     until(1.15);
     EXPECT_EQ(at(1), places[0]);
     EXPECT_FALSE(cards.at(1)->IsLocked());
+    // Its padlock swells and fades for half a second.
+    const Ref<Object> lock = cards.at(1)->lock;
+    EXPECT_TRUE(lock->IsActive());
+    EXPECT_GT(lock->LocalScale().x, 1);
+    EXPECT_LT(lock->Find<ui::Group>()->Alpha(), 1);
     EXPECT_EQ(at(5), places[5]) << "the last card leaves at 1.45 s";
     EXPECT_FALSE(shown(6));
     until(1.55);
@@ -669,6 +674,7 @@ TEST_F(LadderTest, ThePathsHintRisesAndFadesAndAClaimFliesTheRewardsMovesTheCard
     EXPECT_EQ(at(6), places[5]);
     EXPECT_FLOAT_EQ(scale(6), 0);
     until(1.75);
+    EXPECT_FALSE(lock->IsActive());
     EXPECT_GT(scale(6), 0.3f);
     EXPECT_LT(scale(6), 1);
     until(1.95);

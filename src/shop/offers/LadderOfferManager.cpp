@@ -37,7 +37,7 @@ constexpr float kLampBlinkSeconds = 0.5f;
 constexpr float kFlyRise = 150, kFlySeconds = 1, kFlyFadeAt = 0.35f, kFlyFadeSeconds = 0.5f;
 constexpr float kLeaveAfter = 0.2f, kLeaveSeconds = 0.5f;
 constexpr float kCardStepSeconds = 0.15f, kCardMoveSeconds = 0.25f;
-constexpr float kLockSparkSeconds = 0.5f;
+constexpr float kLockSparkSeconds = 0.5f, kLockOpenScale = 1.5f;
 // The hint on a locked card rises and fades.
 constexpr float kHintRise = 250, kHintSeconds = 1, kHintFadeAt = 0.65f, kHintFadeSeconds = 0.35f;
 
@@ -100,6 +100,8 @@ void LadderOfferTier::Initialize(Ref<LadderOfferPanel> panel, const LadderOfferT
     isLocked_ = current < index;
     isClaimed_ = index < current;
     lock->SetActive(isLocked_);
+    lock->SetLocalScale(1);
+    lock->FindOrAdd<ui::Group>()->SetAlpha(1);
     kit::Recolor(claimButton, isLocked_ ? kit::Grey : kit::Green);
     claimed->SetActive(isClaimed_);
     claimButton->SceneObject()->SetActive(index >= current);
@@ -146,7 +148,16 @@ void LadderOfferTier::SetClaimed() {
 
 void LadderOfferTier::SetUnlocked() {
     isLocked_ = false;
-    lock->SetActive(false);
+    // The padlock springs open: it swells and fades away.
+    const Ref<ui::Group> fade = lock->FindOrAdd<ui::Group>();
+    Tween::KillAll(lock);
+    Tween::KillAll(fade);
+    if (lock->IsActiveSelf()) {
+        Tween::Scale(lock, kLockOpenScale, kLockSparkSeconds).Ease(Ease::OutSine);
+        Tween::Fade(fade, 0, kLockSparkSeconds).Ease(Ease::InSine).OnComplete([lock = lock] {
+            if (lock) lock->SetActive(false);
+        });
+    }
     kit::Recolor(claimButton, kit::Green);
     if (lockParticle) {
         const Ref<Object> sparks = lockParticle->SceneObject();
