@@ -415,6 +415,30 @@ TEST_F(SharkChaseTest, LookingAtTheRaceTheViewDriftsToThePlayerOverFiveSeconds) 
     EXPECT_NEAR(at[150] / rest, 0.5f, 0.02f);
     EXPECT_GT(at[295] / rest, 0.97f);
     EXPECT_FLOAT_EQ(at[302], rest);
+
+    // The reward button opens the prize's bubble in 0.2 s and closes it at once; a move of the view closes it too.
+    const Ref<Object> bubble = race->rewardInfoBubble;
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
+    TapButton("SharkChaseReward");
+    Wait(0.1);
+    EXPECT_GT(bubble->LocalScale().x, 0.2f);
+    EXPECT_LT(bubble->LocalScale().x, 0.85f);
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0.85f);
+    EXPECT_TRUE(Sees("5000")) << Screen();
+    ExpectTidyScreen("race with the prize");
+    TapButton("SharkChaseReward");
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
+    // Opened again, the view drifts once more, and the bubble stays shut while it does.
+    TapButton("SharkChaseReward");
+    Wait(0.3);
+    TapButton("CloseButton");
+    Wait(0.5);
+    TapButton("SharkChaseButton");
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
+    TapButton("SharkChaseReward");
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
 }
 
 class SharkChaseJumpTest : public SceneTest {};

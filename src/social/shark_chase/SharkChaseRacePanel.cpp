@@ -33,6 +33,7 @@ constexpr float kCountSeconds = 1;
 // Looking at the race, the view drifts slowly to the player's platform.
 constexpr float kFocusSeconds = 5;
 constexpr float kTapToContinueFadeSeconds = 0.35f;
+constexpr float kBubbleScale = 0.85f, kBubbleSeconds = 0.2f;
 const Color kWood = Color::Hex(0xB97A45);
 const Color kSunk = Color::Hex(0x2F6F8F);
 
@@ -70,6 +71,7 @@ void SharkChaseRacePanel::Initialize(Ref<SharkChaseManager> manager) {
     const SharkChaseEventConfig& config = manager_->Config();
     closeButton->onClick.Add(this, &SharkChaseRacePanel::HidePanel);
     tapToContinue->onClick.Add(this, &SharkChaseRacePanel::HidePanel);
+    rewardButton->onClick.Add(this, &SharkChaseRacePanel::OnRewardButtonClicked);
     remainingTime->Initialize(manager_->Entry()->UseLocalTime);
     remainingTime->SetEndTime("shark_chase_main_panel", manager_->EndDate(), [this] {
         remainingTime->SceneObject()->SetActive(false);
@@ -157,8 +159,10 @@ void SharkChaseRacePanel::FocusOn(int level, bool animated) {
     const Vec3 to{0, -PlatformPoint(level).y, 0};
     // A view still drifting from an earlier look goes where it is sent now.
     Tween::KillAll(track);
+    const auto closeBubble = [bubble = rewardInfoBubble] { bubble->SetLocalScale(0); };
+    closeBubble();
     if (animated) {
-        Tween::LocalMove(track, to, kFocusSeconds).Ease(Ease::Linear);
+        Tween::LocalMove(track, to, kFocusSeconds).Ease(Ease::Linear).OnUpdate(closeBubble);
     } else {
         track->SetLocalPosition(to);
     }
@@ -179,6 +183,7 @@ void SharkChaseRacePanel::CloseInput() {
 
 void SharkChaseRacePanel::UpdateUI(bool init, bool isCompletedLevel, bool inGame) {
     const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
+    rewardInfoBubble->SetLocalScale(0);
     ShowInfo(true);
     OpenInput();
     sharkAttack->SetActive(false);
@@ -339,6 +344,15 @@ void SharkChaseRacePanel::HidePanel() {
         text->SetActive(false);
         if (manager_->views.failPanel) manager_->views.failPanel->SetActive(false);
     });
+}
+
+void SharkChaseRacePanel::OnRewardButtonClicked() {
+    Tween::KillAll(rewardInfoBubble);
+    if (rewardInfoBubble->LocalScale().x == kBubbleScale) {
+        rewardInfoBubble->SetLocalScale(0);
+    } else {
+        Tween::Scale(rewardInfoBubble, kBubbleScale, kBubbleSeconds).Ease(Ease::InOutSine);
+    }
 }
 
 void SharkChaseRacePanel::ShowTapToContinue() {
