@@ -15,6 +15,7 @@
 #include "flow/wallet/CoinCollectUI.h"
 #include "mechanics/bomb/PassengerBomb.h"
 #include "play/BoardTest.h"
+#include "shop/offers/EndGameOfferManager.h"
 
 namespace game {
 namespace {
@@ -287,6 +288,42 @@ TEST_F(LivesTest, WithOffersTheRefillDrawsTheCountersAboveItselfAndEveryWayOutPu
     TapButton("PlayButton");
     WaitForText("No lives left");
     EXPECT_EQ(coins->Parent(), parent);
+}
+
+TEST_F(LivesTest, TheRefillsCardIsShorterAndHigherWithTheOffersUnderItAndTallerWithout) {
+    struct Case {
+        const char* config;
+        float height;
+        bool offers;
+    };
+    const Case cases[] = {
+        {R"({"ego_config_v3": {"IsOutOfLivesActive": true, "OfferDatas": [{"ID": "vantor_coinpack_550"}]}})", 1370,
+         true},
+        {R"({"ego_config_v3": {"IsOutOfLivesActive": true, "OfferDatas": []}})", 1450, false},
+        {R"({"ego_config_v3": {"IsOutOfLivesActive": false}})", 1450, false},
+    };
+    std::vector<float> middles;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.config);
+        Config(test.config);
+        BootWithoutLives(500);
+        TapButton("PlayButton");
+        WaitForText("No lives left");
+        Wait(1);
+        const Ref<LifeGetMorePopupView> popup = Lives()->getMorePopup;
+        EXPECT_FLOAT_EQ(popup->background->Size().y, test.height);
+        const Rect card = ui::Canvas::ScreenRect(popup->background);
+        middles.push_back(card.Center().y);
+        ASSERT_EQ(popup->offers->SceneObject()->IsActive(), test.offers);
+        if (test.offers) {
+            const Rect offers = ui::Canvas::ScreenRect(popup->offers->SceneObject());
+            EXPECT_GT(offers.min.y, card.max.y) << "the offers hang under the card, the screen's rows counting down";
+            EXPECT_TRUE(CanTap("RefillButton"));
+        }
+        ExpectTidyScreen(test.offers ? "refill with offers" : "refill");
+    }
+    EXPECT_EQ(middles[1], middles[2]);
+    EXPECT_NE(middles[0], middles[1]) << "the card rises to make room for the offers";
 }
 
 TEST_F(LivesTest, EveryWayOutOfTheRefillGivesTheBoardItsTapsBack) {

@@ -5,6 +5,7 @@
 #include "core/storage/StoredValue.h"
 #include "core/wallet/IWalletAPI.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
+#include "flow/rewards/RewardUI.h"
 #include "play/BoardTest.h"
 #include "shop/offers/EndGameOfferManager.h"
 #include "shop/offers/IAPOfferButtons.h"
@@ -577,6 +578,131 @@ TEST_F(LadderTest, TheWheelsCardsSwayUprightAndShakeAndSwingToRestWhileItTurnsOn
     EXPECT_FALSE(after.at(1)->IsLocked());
     EXPECT_NE(lit(after.at(1)), "00");
     EXPECT_TRUE(panel->CanClose());
+}
+
+/// Ten free tiers of that ladder, tier t paying t + 1 coins.
+std::string TenFreeTiers(std::string_view type) {
+    std::string tiers;
+    for (int t = 0; t < 10; ++t) {
+        tiers += fmt::format(R"({}{{"Type": "Free", "ProductID": "t{}", "Coins": {}}})", t ? ", " : "", t, t + 1);
+    }
+    return fmt::format(
+        R"({{"ladder_offer_config_v2": {{"LadderOffers": [{{"OfferType": "{}", "TierDatas": [{}]}}]}}}})", type, tiers);
+}
+
+/// The cards of the active ladder by tier, shown or not.
+std::map<int, Ref<LadderOfferTier>> LadderCards() {
+    std::map<int, Ref<LadderOfferTier>> cards;
+    for (const Ref<LadderOfferTier>& card :
+         Service<LadderOfferManager>()->ActiveOfferPanel()->screen->FindAll<LadderOfferTier>()) {
+        cards[card->Index()] = card;
+    }
+    return cards;
+}
+
+TEST_F(LadderTest, ThePathsHintRisesAndFadesAndAClaimFliesTheRewardsMovesTheCardsUpAndGrowsTheNextOneIn) {
+    Config(LadderEntry("LadderOffer_ZigZag"));
+    Config(TenFreeTiers("LadderOffer_ZigZag"));
+    OpenHome(0, 3);
+    WaitForText("Winding Road");
+    Wait(2);
+    const Ref<LadderOfferPanel> panel = Service<LadderOfferManager>()->ActiveOfferPanel();
+    std::map<int, Ref<LadderOfferTier>> cards = LadderCards();
+    ASSERT_THAT(cards, testing::SizeIs(10));
+    const auto shown = [&](int tier) { return cards.at(tier)->SceneObject()->IsActive(); };
+    for (int tier = 0; tier < 10; ++tier) EXPECT_EQ(shown(tier), tier < 6) << "six along the path, " << tier;
+    const std::vector<Vec2>& places = panel->tierPositions;
+    ASSERT_EQ(places.size(), 6u);
+    // A tap on a locked card: its hint stands white at first, 250 units up after 1 s, fading from 0.65 s.
+    TapName("LadderClaim_1");
+    const Ref<ui::Text> hint = cards.at(1)->unlockText;
+    EXPECT_TRUE(hint->SceneObject()->IsActive());
+    EXPECT_FLOAT_EQ(hint->Alpha(), 1);
+    Wait(0.6);
+    EXPECT_FLOAT_EQ(hint->Alpha(), 1);
+    EXPECT_GT(hint->SceneObject()->LocalPosition().y, 200);
+    Wait(0.2);
+    EXPECT_GT(hint->Alpha(), 0);
+    EXPECT_LT(hint->Alpha(), 1);
+    Wait(0.3);
+    EXPECT_FALSE(hint->SceneObject()->IsActive());
+
+    const Ref<Object> reward = cards.at(0)->rewardUIs.front()->SceneObject();
+    const float rewardY = reward->Position().y;
+
+    // Frame by frame from the claim: the rewards rise off the card and fade from 0.35 s; the card waits 0.2 s and
+    // shrinks away in 0.5 s; from 0.85 s the next five cards move up a place each, 0.15 s apart, the first one
+    // opening as it arrives; then the seventh card grows in on the last place from 1.6 s to 1.85 s.
+    TapButton("LadderClaim_0");
+    EXPECT_FALSE(panel->CanClose());
+    const auto scale = [&](int tier) { return cards.at(tier)->SceneObject()->LocalScale().x; };
+    const auto at = [&](int tier) { return cards.at(tier)->SceneObject()->AnchoredPosition(); };
+    const double frame = 1.0 / 60;
+    double time = 0;
+    const auto until = [&](double mark) {
+        while (time + frame / 2 < mark) Step(), time += frame;
+    };
+    until(0.15);
+    EXPECT_FLOAT_EQ(scale(0), 1);
+    until(0.3);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->Parent(), panel->screen) << "the rewards leave the card";
+    EXPECT_GT(reward->Position().y, rewardY + 60);
+    EXPECT_FLOAT_EQ(reward->Find<ui::Group>()->Alpha(), 1);
+    until(0.6);
+    EXPECT_LT(reward->Find<ui::Group>()->Alpha(), 0.6f);
+    EXPECT_GT(scale(0), 0);
+    EXPECT_LT(scale(0), 0.5f);
+    EXPECT_EQ(at(1), places[1]);
+    until(0.95);
+    EXPECT_FALSE(reward) << "faded away";
+    EXPECT_FALSE(shown(0));
+    EXPECT_NE(at(1), places[1]);
+    EXPECT_TRUE(cards.at(1)->IsLocked()) << "still on its way";
+    until(1.15);
+    EXPECT_EQ(at(1), places[0]);
+    EXPECT_FALSE(cards.at(1)->IsLocked());
+    // Its padlock swells and fades for half a second.
+    const Ref<Object> lock = cards.at(1)->lock;
+    EXPECT_TRUE(lock->IsActive());
+    EXPECT_GT(lock->LocalScale().x, 1);
+    EXPECT_LT(lock->Find<ui::Group>()->Alpha(), 1);
+    EXPECT_EQ(at(5), places[5]) << "the last card leaves at 1.45 s";
+    EXPECT_FALSE(shown(6));
+    until(1.55);
+    EXPECT_TRUE(shown(6));
+    EXPECT_EQ(at(6), places[5]);
+    EXPECT_FLOAT_EQ(scale(6), 0);
+    until(1.75);
+    EXPECT_FALSE(lock->IsActive());
+    EXPECT_GT(scale(6), 0.3f);
+    EXPECT_LT(scale(6), 1);
+    until(1.95);
+    EXPECT_FLOAT_EQ(scale(6), 1);
+    for (int tier = 1; tier <= 5; ++tier) EXPECT_EQ(at(tier), places[size_t(tier - 1)]) << tier;
+    EXPECT_FALSE(shown(7));
+    EXPECT_TRUE(panel->CanClose());
+    ExpectTidyScreen("path after a claim");
+}
+
+TEST_F(LadderTest, AWheelsOpenCardSparklesAroundItsButton) {
+    Config(LadderEntry("LadderOffer_Wheel"));
+    Config(TenFreeTiers("LadderOffer_Wheel"));
+    OpenHome(0, 3);
+    WaitForText("Prize Wheel");
+    Wait(1);
+    std::map<int, Ref<LadderOfferTier>> cards = LadderCards();
+    const auto sparkles = [&](int tier) { return cards.at(tier)->buttonParticles.front()->IsActive(); };
+    EXPECT_TRUE(sparkles(0));
+    EXPECT_FALSE(sparkles(1));
+
+    TapButton("LadderClaim_0");
+    EXPECT_FALSE(sparkles(0)) << "the claimed card's go out at once";
+    Wait(3);
+    cards = LadderCards();
+    EXPECT_TRUE(sparkles(1)) << "the next card opens with its own";
+    EXPECT_FALSE(sparkles(2));
+    EXPECT_FALSE(sparkles(4)) << "the card that grew in is still locked";
 }
 
 struct SkinCase {

@@ -350,6 +350,17 @@ TEST_F(SharkChaseTest, AStepTakesTheWholeCrowdToTheEdgeWhereTheSurvivorsJumpOnAn
     Wait(1.1);
     EXPECT_EQ(crowd().size(), 30u) << "the crowd as it was before the draw";
     ASSERT_TRUE(WaitUntil([&] { return race->tapToContinue->SceneObject()->IsActive(); })) << Screen();
+    // "Tap to continue" fades in over 0.35 s and only then answers a tap.
+    const Ref<ui::Group> fade = race->tapToContinue->SceneObject()->Find<ui::Group>();
+    EXPECT_LT(fade->Alpha(), 0.2f);
+    EXPECT_FALSE(CanTap("SharkChaseContinue"));
+    Wait(0.2);
+    EXPECT_GT(fade->Alpha(), 0.3f);
+    EXPECT_LT(fade->Alpha(), 1);
+    EXPECT_FALSE(CanTap("SharkChaseContinue"));
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(fade->Alpha(), 1);
+    EXPECT_TRUE(CanTap("SharkChaseContinue"));
     const int survivors = Stored().RemainingPlayerCount;
     EXPECT_GE(survivors, SharkChaseSurvivors(80, 30));
     EXPECT_LE(survivors, SharkChaseSurvivors(89, 30));
@@ -358,6 +369,76 @@ TEST_F(SharkChaseTest, AStepTakesTheWholeCrowdToTheEdgeWhereTheSurvivorsJumpOnAn
     // Platform 3 stands on the right, three platforms up.
     const Ref<Object> me = *std::ranges::find(standing, "Me", &Object::Name);
     EXPECT_EQ(me->AnchoredPosition(), Vec2(190, 3 * 420 + 70));
+}
+
+TEST_F(SharkChaseTest, EachAvatarOfTheSearchGrowsInAndHopsOnce) {
+    BootAt(5);
+    WaitForText(kIntroduction);
+    TapButton("SharkChasePlay");
+    const Ref<Object> crowd = Service<SharkChaseManager>()->views.searchingCrowd;
+    ASSERT_FALSE(crowd->Children().empty());
+    const Ref<Object> place = crowd->Children().front();
+    const Ref<Object> face = place->Children().front();
+    // Frame by frame from the avatar's arrival: it has grown in by 0.2 s, is 20 units up at 0.3 s and back at 0.45 s.
+    std::map<int, float> heightAt, scaleAt;
+    for (int frame = 1; frame <= 36; ++frame) {
+        Step();
+        heightAt[frame] = face->LocalPosition().y;
+        scaleAt[frame] = place->LocalScale().x;
+    }
+    EXPECT_LT(scaleAt[6], 1);
+    EXPECT_FLOAT_EQ(scaleAt[13], 1);
+    EXPECT_FLOAT_EQ(heightAt[8], 0) << "it stands still for 0.15 s";
+    EXPECT_NEAR(heightAt[18], 20, 0.1f);
+    EXPECT_GT(heightAt[24], 0);
+    EXPECT_NEAR(heightAt[28], 0, 0.1f);
+    EXPECT_FLOAT_EQ(heightAt[36], 0);
+}
+
+TEST_F(SharkChaseTest, LookingAtTheRaceTheViewDriftsToThePlayerOverFiveSeconds) {
+    StoreChase(7, 30);
+    BootAt(5);
+    WaitForHomeSteps();
+    const Ref<SharkChaseRacePanel> race = Service<SharkChaseManager>()->views.race;
+    race->track->SetLocalPosition({0, 0, 0});
+    TapButton("SharkChaseButton");
+    ASSERT_TRUE(race->panel->IsActive());
+    std::map<int, float> at;
+    for (int frame = 1; frame <= 320; ++frame) {
+        Step();
+        at[frame] = race->track->LocalPosition().y;
+    }
+    const float rest = at[320];
+    ASSERT_FLOAT_EQ(rest, -7 * 420) << "it ends on the seventh platform";
+    // Even steps: a quarter of the way after 1.25 s, half after 2.5 s, there after 5 s.
+    EXPECT_NEAR(at[75] / rest, 0.25f, 0.02f);
+    EXPECT_NEAR(at[150] / rest, 0.5f, 0.02f);
+    EXPECT_GT(at[295] / rest, 0.97f);
+    EXPECT_FLOAT_EQ(at[302], rest);
+
+    // The reward button opens the prize's bubble in 0.2 s and closes it at once; a move of the view closes it too.
+    const Ref<Object> bubble = race->rewardInfoBubble;
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
+    TapButton("SharkChaseReward");
+    Wait(0.1);
+    EXPECT_GT(bubble->LocalScale().x, 0.2f);
+    EXPECT_LT(bubble->LocalScale().x, 0.85f);
+    Wait(0.2);
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0.85f);
+    EXPECT_TRUE(Sees("5000")) << Screen();
+    ExpectTidyScreen("race with the prize");
+    TapButton("SharkChaseReward");
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
+    // Opened again, the view drifts once more, and the bubble stays shut while it does.
+    TapButton("SharkChaseReward");
+    Wait(0.3);
+    TapButton("CloseButton");
+    Wait(0.5);
+    TapButton("SharkChaseButton");
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
+    TapButton("SharkChaseReward");
+    Wait(0.3);
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
 }
 
 class SharkChaseJumpTest : public SceneTest {};

@@ -8,6 +8,7 @@
 #include "shop/offers/EGOConfig.h"
 #include "shop/offers/EndGameOfferManager.h"
 #include "shop/offers/IAPOfferConfig.h"
+#include "shop/offers/IAPOfferPanel.h"
 #include "shop/offers/LadderOfferConfig.h"
 
 namespace game {
@@ -141,6 +142,23 @@ TEST_F(IAPManagerTest, EveryPackOfTheBuiltInOffersIsInTheBuiltInCatalogueAndPays
     // The no-ads offer sells the no-ads product that the catalogue chose.
     Buy(Shop()->noAdsProductId);
     EXPECT_TRUE(Shop()->IsNoAdsPurchased());
+}
+
+TEST_F(IAPManagerTest, TheBuiltInPacksOfUnlimitedLivesLastHours) {
+    Open();
+    const std::pair<const char*, int> packs[] = {{"vantor_unlimitedlives_coins_01", 60},
+                                                 {"vantor_boosters_unlimitedlives_01", 180},
+                                                 {"vantor_boosters_coins_unlimitedlives_01", 360},
+                                                 {"vantor_noads_coins_unlimitedlives_01", 60},
+                                                 {"vantor_unlimitedlives_coins_01_sale", 120}};
+    for (const auto& [id, minutes] : packs) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(Shop()->GetProductConfig(id), nullptr);
+        EXPECT_EQ(LivesHoursText(Shop()->GetProductConfig(id)->UnlimitedLives), fmt::format("{}h", minutes / 60));
+        told.clear();
+        Buy(id);
+        EXPECT_THAT(told, testing::Contains(fmt::format("lives {}", minutes * 60)));
+    }
 }
 
 TEST_F(IAPManagerTest, AProductWithoutAPriceIsRefusedNotGivenAway) {

@@ -29,11 +29,24 @@ void LifeGetMorePopupView::Render(int refillCost, Action onButtonCoinsTapped, Ac
     if (RemoteValues::EGOOfferConfig()->IsOutOfLivesActive) {
         offers->ShowOffers(SceneObject(), refillCost, true);
         offers->SetActive(offers->ActiveOfferCount() > 0);
+        Place(offers->ActiveOfferCount() > 0 ? withOffers : withoutOffers);
         const auto hud = Service<IHUDSelectorAPI>();
         liftedHUD_.Lift({hud->GetHUDRect(HUDElement::Lives), hud->GetHUDRect(HUDElement::Coins)}, SceneObject());
     } else {
         offers->SetActive(false);
+        Place(withoutOffers);
     }
+}
+
+void LifeGetMorePopupView::Place(const Placement& placement) {
+    const Ref<ui::Layout> fill = body->Find<ui::Layout>();
+    fill->fitHeight = true;
+    ui::Layout::Refresh(background);
+    const float spare = std::max(placement.height - background->Size().y, 0.f);
+    fill->fitHeight = false;
+    ui::Node(body).Size(body->Size().x, body->Size().y + spare);
+    ui::Layout::Refresh(background);
+    background->SetAnchoredPosition({background->AnchoredPosition().x, placement.y});
 }
 
 void LifeGetMorePopupView::Hide() {

@@ -21,9 +21,21 @@ public:
     Ref<Object> buttonAdParent;
     Ref<ui::Button> closeButton;
     Ref<EndGameOfferManager> offers;
+    /// The popup's card, and the part of it that takes up the room its height leaves.
+    Ref<Object> background;
+    Ref<Object> body;
+    struct Placement {
+        float height;
+        /// Of the card's middle.
+        float y;
+    };
+    /// The card is shorter and stands higher when the offers show under it.
+    Placement withOffers{};
+    Placement withoutOffers{};
 
 private:
     void OnCreate() override;
+    void Place(const Placement& placement);
 
     Action onClosed_;
     bool isOpen_ = false;

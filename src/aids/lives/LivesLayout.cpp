@@ -18,6 +18,7 @@
 #include "core/widgets/SimpleButtonView.h"
 #include "flow/warnings/WarningsLayout.h"
 #include "shop/offers/CarouselLayout.h"
+#include "shop/offers/EndGameOfferManager.h"
 
 namespace game {
 namespace {
@@ -26,6 +27,11 @@ constexpr float kCounterWidth = 300;
 constexpr float kCounterX = 215;
 constexpr float kPictureSize = 250;
 constexpr Vec2 kMainButtonSize{640, 170};
+// The out-of-lives card: with offers under it, shorter and higher. Card and offers then rest just above the foot of
+// the shortest screen, 1920 units high, which keeps the card's title clear of the counters lifted above it.
+constexpr float kCardWithOffers = 1370, kCardWithoutOffers = 1450, kCardDrop = 160;
+constexpr float kCarouselHeight = 396, kCarouselGap = 12, kFootRoom = 8;
+constexpr float kCardWithOffersY = -1920.f / 2 + kFootRoom + kCarouselHeight + kCarouselGap + kCardWithOffers / 2;
 
 struct Counter {
     Ref<LifeView> view;
@@ -124,7 +130,13 @@ Ref<LifeGetMorePopupView> BuildGetMore(ui::Node canvas, Ref<PersistentTimerView>
     view->buttonAd = SimpleButtonView::On(ad);
     view->buttonAdParent = adHolder;
     view->closeButton = popup.closeButton;
+    // The offers hang under the card, which rises to make room for them.
     view->offers = BuildOfferCarousel(popup.panel);
+    ui::Node(view->offers->SceneObject()).Anchor(ui::kBottom).At(0, -kCarouselGap - kCarouselHeight / 2).Floating();
+    view->background = popup.panel;
+    view->body = popup.body;
+    view->withOffers = {kCardWithOffers, kCardWithOffersY};
+    view->withoutOffers = {kCardWithoutOffers, kCardWithOffersY - kCardDrop};
     return view;
 }
 

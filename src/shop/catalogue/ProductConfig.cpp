@@ -82,23 +82,24 @@ ShopConfig BuiltInCatalogue() {
     for (const int coins : {550, 2750, 5500, 13750, 27500, 55000})
         list.push_back(Pack(fmt::format("vantor_coinpack_{}", coins), true, coins));
 
+    // Unlimited lives are counted in minutes, as every other pack counts them.
     list.push_back(Pack("vantor_unlimitedlives_coins_01", false, 1500));
-    list.back().UnlimitedLives = 1;
+    list.back().UnlimitedLives = 60;
     list.push_back(Pack("vantor_boosters_unlimitedlives_01", false));
-    list.back().UnlimitedLives = 3;
+    list.back().UnlimitedLives = 180;
     list.back().Undo = 15;
     list.push_back(Pack("vantor_boosters_coins_unlimitedlives_01", false, 5000));
-    list.back().UnlimitedLives = 6;
+    list.back().UnlimitedLives = 360;
     list.back().Slots = 10;
     list.push_back(Pack("vantor_noads_coins_unlimitedlives_01", false, 1000));
     list.back().NoAds = true;
-    list.back().UnlimitedLives = 1;
+    list.back().UnlimitedLives = 60;
     list.push_back(Pack("vantor_timed_ego_offer", false, 1000));
     list.back().Slots = 2;
     list.back().Undo = 3;
     list.back().PickPassenger = 5;
     list.push_back(Pack("vantor_unlimitedlives_coins_01_sale", false, 1300));
-    list.back().UnlimitedLives = 2;
+    list.back().UnlimitedLives = 120;
     list.push_back(Pack(std::string(kPremiumPassProductId), false));
     list.back().PremiumPass = true;
     AddOfferPacks(list);

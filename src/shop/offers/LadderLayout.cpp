@@ -100,6 +100,8 @@ Ref<LadderOfferTier> BuildTier(Ref<Object> parent, Vec2 size, const kit::Swatch&
     const Vec2 button = upright ? Vec2(0, -size.y / 2 + 70) : Vec2(size.x / 2 - 120, 0);
     tier->claimButton = kit::Button(card, "", kit::Green, {200, 100}).At(button.x, button.y);
     tier->lock = kit::Icon(card, "lock", 64).At(button.x - 95, button.y + 40).Floating()->SceneObject();
+    const auto sparks = kit::Sparkles(card, 120).At(button.x - 95, button.y + 40).Hidden();
+    tier->lockParticle = sparks;
     tier->claimed = kit::Icon(card, "check", 110, kit::Green.top).At(button.x, button.y).Hidden()->SceneObject();
     tier->unlockText = kit::Label(card, "Claim the one before first!", 40, 600).Floating().Hidden();
     return tier;
@@ -120,6 +122,17 @@ void AddCardLights(LadderOfferTier& tier, Vec2 size) {
         }
     }
     tier.lightGroups = {groups[0], groups[1]};
+}
+
+/// Sparks that keep rising along the edge of an open wheel card's button.
+void AddButtonSparks(LadderOfferTier& tier) {
+    const ui::Node button = tier.claimButton->SceneObject();
+    const auto sparks = kit::Sparkles(button, 60).Hidden();
+    sparks->settings.burst = 0;
+    sparks->settings.rate = 14;
+    sparks->settings.area = {100, 50, 0};
+    sparks->settings.playsOnEnable = true;
+    tier.buttonParticles = {sparks->SceneObject()};
 }
 
 /// A row of lamps on either side of the wheel's countdown.
@@ -182,6 +195,7 @@ Ref<Panel> BuildScreen(ui::Node events, ui::Node canvas, const ScreenLook& look)
         panel->tierTemplate = [size, swatch](Ref<Object> parent) {
             const Ref<LadderOfferTier> tier = BuildTier(parent, size, swatch);
             AddCardLights(*tier, size);
+            AddButtonSparks(*tier);
             return tier;
         };
     }

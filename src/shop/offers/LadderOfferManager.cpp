@@ -33,6 +33,13 @@ constexpr int kLightFlashSteps = 7;
 constexpr float kLightTurnSeconds = 0.75f;
 constexpr float kLampChaseSeconds = 0.1f;
 constexpr float kLampBlinkSeconds = 0.5f;
+// A claimed card's rewards rise from it and fade; the card shrinks away and those after it move up, one by one.
+constexpr float kFlyRise = 150, kFlySeconds = 1, kFlyFadeAt = 0.35f, kFlyFadeSeconds = 0.5f;
+constexpr float kLeaveAfter = 0.2f, kLeaveSeconds = 0.5f;
+constexpr float kCardStepSeconds = 0.15f, kCardMoveSeconds = 0.25f;
+constexpr float kLockSparkSeconds = 0.5f, kLockOpenScale = 1.5f;
+// The hint on a locked card rises and fades.
+constexpr float kHintRise = 250, kHintSeconds = 1, kHintFadeAt = 0.65f, kHintFadeSeconds = 0.35f;
 
 const GrantPlace kLadderClosed{WalletUpdateReason::ladder_offer, "ladder_offer", "ladder_offer"};
 
@@ -93,10 +100,13 @@ void LadderOfferTier::Initialize(Ref<LadderOfferPanel> panel, const LadderOfferT
     isLocked_ = current < index;
     isClaimed_ = index < current;
     lock->SetActive(isLocked_);
+    lock->SetLocalScale(1);
+    lock->FindOrAdd<ui::Group>()->SetAlpha(1);
     kit::Recolor(claimButton, isLocked_ ? kit::Grey : kit::Green);
     claimed->SetActive(isClaimed_);
     claimButton->SceneObject()->SetActive(index >= current);
     SetRewardProperties();
+    ControlButtonOutlineParticle(!isLocked_);
 }
 
 void LadderOfferTier::SetRewardProperties() {
@@ -138,8 +148,44 @@ void LadderOfferTier::SetClaimed() {
 
 void LadderOfferTier::SetUnlocked() {
     isLocked_ = false;
-    lock->SetActive(false);
+    // The padlock springs open: it swells and fades away.
+    const Ref<ui::Group> fade = lock->FindOrAdd<ui::Group>();
+    Tween::KillAll(lock);
+    Tween::KillAll(fade);
+    if (lock->IsActiveSelf()) {
+        Tween::Scale(lock, kLockOpenScale, kLockSparkSeconds).Ease(Ease::OutSine);
+        Tween::Fade(fade, 0, kLockSparkSeconds).Ease(Ease::InSine).OnComplete([lock = lock] {
+            if (lock) lock->SetActive(false);
+        });
+    }
     kit::Recolor(claimButton, kit::Green);
+    if (lockParticle) {
+        const Ref<Object> sparks = lockParticle->SceneObject();
+        sparks->SetActive(true);
+        lockParticle->Play();
+        Tween::After(sparks, kLockSparkSeconds, [sparks] { sparks->SetActive(false); });
+    }
+    ControlButtonOutlineParticle(true);
+}
+
+void LadderOfferTier::ControlButtonOutlineParticle(bool value) {
+    for (const Ref<Object>& sparks : buttonParticles) sparks->SetActive(value);
+}
+
+void LadderOfferTier::PlayRewardFlyAnimation(Ref<Object> screen) {
+    for (const Ref<RewardUI>& widget : rewardUIs) {
+        const Ref<Object> flying = widget->SceneObject();
+        if (!flying->IsActiveSelf()) continue;
+        flying->SetParent(screen);
+        Tween::LocalMoveY(flying, flying->LocalPosition().y + kFlyRise, kFlySeconds).Ease(Ease::OutSine);
+        Tween::Fade(flying->FindOrAdd<ui::Group>(), 0, kFlyFadeSeconds)
+            .Delay(kFlyFadeAt)
+            .Ease(Ease::OutSine)
+            .OnComplete([flying] {
+                if (flying) flying->Destroy();
+            });
+    }
+    rewardUIs.clear();
 }
 
 void LadderOfferTier::SetLights(bool isOn) {
@@ -173,7 +219,10 @@ void LadderOfferTier::OnClaimButtonClicked() {
         hint->SetActive(true);
         hint->SetAnchoredPosition({0, 0});
         unlockText->color = kWhite;
-        Tween::LocalMoveY(hint, 250, 1).Ease(Ease::OutSine).OnComplete([hint] { hint->SetActive(false); });
+        Tween::Sequence(hint)
+            .Append(Tween::LocalMoveY(hint, kHintRise, kHintSeconds).Ease(Ease::OutSine))
+            .Insert(kHintFadeAt, Tween::Fade(unlockText, 0, kHintFadeSeconds).Ease(Ease::OutSine))
+            .OnComplete([hint] { hint->SetActive(false); });
         return;
     }
     if (!isClaimed_) panel_->ClaimOffer(this);
@@ -254,7 +303,7 @@ void LadderOfferPanel::OnInitializeTiers() {
         card->Initialize(this, data_->TierDatas[size_t(t)], t);
         tiers_.push_back(card);
     }
-    PlaceCards(false);
+    PlaceCards();
     if (layout_ == LadderLayoutKind::Wheel) SwayCards(0);
 }
 
@@ -275,34 +324,32 @@ void LadderOfferPanel::SwayCards(float after) {
     }
 }
 
+Vec2 LadderOfferPanel::Place(int slot) const {
+    return tierPositions.empty() ? Vec2{0, 0} : tierPositions[std::min(size_t(slot), tierPositions.size() - 1)];
+}
+
 /// The cards still to come stand in their places: a column, a winding path or around the wheel.
-void LadderOfferPanel::PlaceCards(bool animate) {
+void LadderOfferPanel::PlaceCards() {
     int slot = 0;
     for (const Ref<LadderOfferTier>& card : tiers_) {
         const bool shown = slot < VisibleCards();
         Vec2 place{0, 0};
         switch (layout_) {
             case LadderLayoutKind::Column:
-            case LadderLayoutKind::Path:
-                if (!tierPositions.empty()) place = tierPositions[std::min(size_t(slot), tierPositions.size() - 1)];
-                break;
+            case LadderLayoutKind::Path: place = Place(slot); break;
             case LadderLayoutKind::Wheel: {
                 // Each card stands on the rim, a step further round than the one before; the turning wheel brings
                 // the next one to the top.
                 const float degrees = float(card->Index()) * -kWheelStep;
                 const float angle = glm::radians(90.0f + degrees);
                 place = {wheelRadius * std::cos(angle), wheelRadius * std::sin(angle)};
-                if (!animate) card->SceneObject()->SetLocalEuler({0, 0, -kCardTilt - wheel->LocalEuler().z});
+                card->SceneObject()->SetLocalEuler({0, 0, -kCardTilt - wheel->LocalEuler().z});
                 break;
             }
         }
         const Ref<Object> object = card->SceneObject();
         object->SetActive(shown);
-        if (animate) {
-            Tween::LocalMove(object, Vec3(place, 0), 0.25f).Delay(0.15f * float(slot)).Ease(Ease::OutSine);
-        } else {
-            object->SetAnchoredPosition(place);
-        }
+        object->SetAnchoredPosition(place);
         ++slot;
     }
 }
@@ -398,12 +445,34 @@ Routine LadderOfferPanel::AnimateClaim(Ref<LadderOfferTier> tier) {
         co_await TurnWheel(tier);
         co_return;
     }
-    co_await Seconds(0.2f);
-    co_await Tween::Scale(tier->SceneObject(), 0, 0.5f).Ease(Ease::OutSine);
-    tier->SetActive(false);
+    co_await SlideCards(tier);
+}
+
+Routine LadderOfferPanel::SlideCards(Ref<LadderOfferTier> tier) {
+    tier->PlayRewardFlyAnimation(screen);
+    co_await Seconds(kLeaveAfter);
+    co_await Tween::Scale(tier->SceneObject(), 0, kLeaveSeconds).Ease(Ease::OutSine);
+    tier->SceneObject()->SetActive(false);
     std::erase(tiers_, tier);
-    if (!tiers_.empty()) tiers_.front()->SetUnlocked();
-    PlaceCards(true);
+    const int visible = VisibleCards();
+    for (int slot = 0; slot < visible - 1 && slot < int(tiers_.size()); ++slot) {
+        co_await Seconds(kCardStepSeconds);
+        const Ref<LadderOfferTier> card = tiers_[size_t(slot)];
+        const Tween move =
+            Tween::LocalMove(card->SceneObject(), Vec3(Place(slot), 0), kCardMoveSeconds).Ease(Ease::OutSine);
+        // The next card opens as it reaches the first place.
+        if (slot == 0)
+            move.OnComplete([card] {
+                if (card) card->SetUnlocked();
+            });
+    }
+    if (int(tiers_.size()) >= visible) {
+        const Ref<Object> added = tiers_[size_t(visible - 1)]->SceneObject();
+        added->SetAnchoredPosition(Place(visible - 1));
+        added->SetLocalScale(0);
+        added->SetActive(true);
+        Tween::Scale(added, 1, kCardMoveSeconds).Delay(kCardStepSeconds).Ease(Ease::OutSine);
+    }
     canClose_ = true;
 }
 
@@ -412,6 +481,8 @@ Routine LadderOfferPanel::AnimateClaim(Ref<LadderOfferTier> tier) {
 Routine LadderOfferPanel::TurnWheel(Ref<LadderOfferTier> tier) {
     constexpr float kSettle[][2] = {{5, 0.15f}, {-5.5f, 0.3f}, {1.3f, 0.25f}, {-1, 0.3f}, {0, 0.3f}};
     tier->SetLights(false);
+    tier->ControlButtonOutlineParticle(false);
+    tier->PlayRewardFlyAnimation(screen);
     co_await Seconds(0.3f);
     const std::vector<Ref<LadderOfferTier>> cards(tiers_.begin(),
                                                   tiers_.begin() + std::min<ptrdiff_t>(tiers_.size(), kWheelCards));

@@ -20,6 +20,10 @@ public:
     void SetIAPPrice();
     void SetClaimed();
     void SetUnlocked();
+    /// The rewards leave the card for the screen, rise and fade away.
+    void PlayRewardFlyAnimation(Ref<Object> screen);
+    /// Shows or hides the sparks around a wheel card's button.
+    void ControlButtonOutlineParticle(bool value);
     /// A wheel's card: its lights flash four times, then their two groups take turns while it shows. Off stops them.
     void SetLights(bool isOn);
     bool IsLocked() const { return isLocked_; }
@@ -35,6 +39,10 @@ public:
     std::vector<Ref<RewardUI>> rewardUIs;
     /// The two groups of lamps around a wheel's card; none on the other cards.
     std::vector<Ref<Object>> lightGroups;
+    /// Bursts where the padlock was as the card opens.
+    Ref<ParticleSystem> lockParticle;
+    /// The sparks around the button of an open wheel card; none on the other cards.
+    std::vector<Ref<Object>> buttonParticles;
 
 private:
     void OnClaimButtonClicked();
@@ -126,11 +134,15 @@ private:
     void OnIAPProductPurchased(const std::string& productId, bool restored);
     Routine AnimateClaim(Ref<LadderOfferTier> tier);
     Routine TurnWheel(Ref<LadderOfferTier> tier);
+    /// The column's and the path's claim: the cards after the claimed one move up one place each, and the next card
+    /// waiting grows in at the last place.
+    Routine SlideCards(Ref<LadderOfferTier> tier);
+    Vec2 Place(int slot) const;
     Routine RunHeaderLamps();
     /// Every card of the wheel sways about upright on the screen, after that many seconds and a little more.
     void SwayCards(float after);
     int VisibleCards() const;
-    void PlaceCards(bool animate);
+    void PlaceCards();
 
     RemoteEventType type_;
     LadderLayoutKind layout_;

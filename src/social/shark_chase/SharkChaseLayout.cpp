@@ -122,12 +122,24 @@ void BuildRace(ui::Node canvas, SharkChaseViews& views) {
     const ui::Node level = kit::Box(info, "Level", kit::Flat(kit::kNavy.WithAlpha(0.45f), 30)).Size(260, 90).At(0, 20);
     kit::Icon(level, "flag", 60).Anchor(ui::kMiddleLeft).At(40, 0);
     race->levelInfoText = kit::Label(level, "", 46, 160).At(26, 0);
-    const ui::Node reward = kit::Box(info, "Reward", kit::Chunky(kit::Orange, 30, 8)).Size(300, 90).At(320, 20);
-    race->rewardText = kit::Label(reward, "", 44, 270);
+    race->rewardButton = kit::BareButton(info, "SharkChaseReward", {300, 90}).At(320, 20);
+    const ui::Node reward =
+        kit::Box(ui::Node(race->rewardButton->face), "Reward", kit::Chunky(kit::Orange, 30, 8)).Size(300, 90);
+    kit::Icon(reward, "chest_3", 84);
     const ui::Node clock =
         kit::Box(info, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.45f), 30)).Size(300, 60).At(320, -60);
     race->remainingTime = kit::Label(clock, "", 34, 270).Add<RemainingTimeText>();
     race->descriptionText = kit::Caption(info, "", 36, 560).At(-160, -60);
+    // The prize's bubble hangs under the header, below the reward button, and grows from its tip.
+    const ui::Node bubble = kit::Box(top, "RewardBubble", kit::Chunky(kit::Orange, 36, 10))
+                                .Size(420, 120)
+                                .Anchor(ui::kBottom)
+                                .Pivot({0.5f, 1})
+                                .At(300, -16)
+                                .Floating()
+                                .Scaled(0);
+    race->rewardText = kit::Label(bubble, "", 56, 380);
+    race->rewardInfoBubble = bubble;
     race->tapToContinue = kit::BareButton(safe, "SharkChaseContinue", {1080, 260}).Anchor(ui::kBottom).At(0, 200);
     kit::Label(race->tapToContinue->face, "Tap to continue", 64, 800);
     race->tapToContinue->SceneObject()->SetActive(false);

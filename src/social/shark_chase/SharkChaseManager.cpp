@@ -30,6 +30,10 @@ constexpr std::string_view kRecordKey = "current_sharkchase_event_config";
 constexpr float kHideSeconds = 0.25f;
 constexpr float kSearchSeconds = 3;
 constexpr float kWinnerSize = 100, kSmallestWinnerSize = 40, kWinnerGap = 10;
+constexpr float kSearchingSize = 120;
+// An avatar that joins a crowd grows in and hops once.
+constexpr float kJoinSeconds = 0.2f;
+constexpr float kHop = 20, kHopSeconds = 0.15f, kHopAt = 0.15f, kHopBackAt = 0.3f;
 // The claim: the share shrinks away and six coins fly from it to the panel's counter, which bumps at every other one.
 constexpr int kClaimCoins = 6;
 constexpr float kClaimShowSeconds = 0.35f, kClaimShrinkSeconds = 0.3f, kClaimFadeSeconds = 0.15f;
@@ -65,6 +69,19 @@ void Pop(const Ref<Object>& popup) {
 
 std::string Coins(int amount) {
     return fmt::format("{} <sprite=coin>", amount);
+}
+
+/// An avatar in a crowd: its place keeps the crowd's order while its face grows in and hops.
+void JoinCrowd(ui::Node crowd, std::string name, bool me, const std::string& sprite, float size) {
+    const ui::Node place = crowd.Child(std::move(name)).Size(size, size);
+    const ui::Node face =
+        kit::Box(place, "Face", kit::Flat(me ? kit::kGold : kit::Blue.top, size / 2)).Size(size, size);
+    kit::Icon(face, sprite, size * 0.8f);
+    place->SetLocalScale(0.f);
+    Tween::Scale(place, 1.f, kJoinSeconds).Ease(Ease::InSine);
+    Tween::Sequence(face)
+        .Insert(kHopAt, Tween::LocalMoveY(face, kHop, kHopSeconds).Ease(Ease::OutSine))
+        .Insert(kHopBackAt, Tween::LocalMoveY(face, 0, kHopSeconds).Ease(Ease::InSine));
 }
 
 }  // namespace
@@ -296,12 +313,8 @@ Routine SharkChaseManager::SearchRoutine() {
     const int shown = views.race ? int(views.race->PlayerPositions.size()) + 1 : 1;
     for (int i = 0; i < shown; ++i) {
         const bool me = i == 0;
-        const std::string sprite = me ? CurrentProfileImage() : Random::Looks().Pick(avatars);
-        const ui::Node bubble =
-            kit::Box(views.searchingCrowd, "Player", kit::Flat(me ? kit::kGold : kit::Blue.top, 60)).Size(120, 120);
-        kit::Icon(bubble, sprite, 96);
-        bubble->SetLocalScale(0.f);
-        Tween::Scale(bubble, 1.f, 0.2f).Ease(Ease::InSine);
+        JoinCrowd(views.searchingCrowd, "Player", me, me ? CurrentProfileImage() : Random::Looks().Pick(avatars),
+                  kSearchingSize);
         const int count = std::min(total, (i + 1) * total / shown);
         // The counter climbs in uneven jumps while the crowd gathers.
         if (Random::Looks().Range(0, 5) > 1 || i == shown - 1)
@@ -372,11 +385,7 @@ Routine SharkChaseManager::WinPanelRoutine(int winnerAmount) {
     const auto& avatars = ProfileAvatars();
     for (int i = 0; i < shown; ++i) {
         const bool me = i == 0;
-        const ui::Node bubble =
-            kit::Box(views.winCrowd, "Winner", kit::Flat(me ? kit::kGold : kit::Blue.top, size / 2)).Size(size, size);
-        kit::Icon(bubble, me ? CurrentProfileImage() : Random::Looks().Pick(avatars), size * 0.8f);
-        bubble->SetLocalScale(0.f);
-        Tween::Scale(bubble, 1.f, 0.2f).Ease(Ease::InSine);
+        JoinCrowd(views.winCrowd, "Winner", me, me ? CurrentProfileImage() : Random::Looks().Pick(avatars), size);
         co_await Seconds(0.5f / float(std::max(winnerAmount, 1)));
     }
     Tween::Fade(claim, 1, kClaimShowSeconds).Ease(Ease::InOutSine).OnComplete([button = views.winClaim] {

@@ -30,7 +30,10 @@ constexpr float kStretchSeconds = 0.1f, kLeanSeconds = 0.15f, kSettleSeconds = 0
 constexpr float kRise = 30, kLean = 30;
 constexpr float kSquashAt = 0.335f;
 constexpr float kCountSeconds = 1;
-constexpr float kFocusSeconds = 0.6f;
+// Looking at the race, the view drifts slowly to the player's platform.
+constexpr float kFocusSeconds = 5;
+constexpr float kTapToContinueFadeSeconds = 0.35f;
+constexpr float kBubbleScale = 0.85f, kBubbleSeconds = 0.2f;
 const Color kWood = Color::Hex(0xB97A45);
 const Color kSunk = Color::Hex(0x2F6F8F);
 
@@ -68,6 +71,7 @@ void SharkChaseRacePanel::Initialize(Ref<SharkChaseManager> manager) {
     const SharkChaseEventConfig& config = manager_->Config();
     closeButton->onClick.Add(this, &SharkChaseRacePanel::HidePanel);
     tapToContinue->onClick.Add(this, &SharkChaseRacePanel::HidePanel);
+    rewardButton->onClick.Add(this, &SharkChaseRacePanel::OnRewardButtonClicked);
     remainingTime->Initialize(manager_->Entry()->UseLocalTime);
     remainingTime->SetEndTime("shark_chase_main_panel", manager_->EndDate(), [this] {
         remainingTime->SceneObject()->SetActive(false);
@@ -153,8 +157,12 @@ void SharkChaseRacePanel::UpdateInfo(int crowd) {
 
 void SharkChaseRacePanel::FocusOn(int level, bool animated) {
     const Vec3 to{0, -PlatformPoint(level).y, 0};
+    // A view still drifting from an earlier look goes where it is sent now.
+    Tween::KillAll(track);
+    const auto closeBubble = [bubble = rewardInfoBubble] { bubble->SetLocalScale(0); };
+    closeBubble();
     if (animated) {
-        Tween::LocalMove(track, to, kFocusSeconds).Ease(Ease::OutQuad);
+        Tween::LocalMove(track, to, kFocusSeconds).Ease(Ease::Linear).OnUpdate(closeBubble);
     } else {
         track->SetLocalPosition(to);
     }
@@ -175,10 +183,11 @@ void SharkChaseRacePanel::CloseInput() {
 
 void SharkChaseRacePanel::UpdateUI(bool init, bool isCompletedLevel, bool inGame) {
     const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
+    rewardInfoBubble->SetLocalScale(0);
     ShowInfo(true);
     OpenInput();
     sharkAttack->SetActive(false);
-    tapToContinue->SceneObject()->SetActive(false);
+    HideTapToContinue();
     for (const Patrol& patrol : patrollingSharks) {
         const Ref<Object> shark = patrol.shark;
         Tween::KillAll(shark);
@@ -195,7 +204,7 @@ void SharkChaseRacePanel::UpdateUI(bool init, bool isCompletedLevel, bool inGame
         CreatePlayers(isCompletedLevel ? std::max(record.Level - 1, 0) : record.Level);
     }
     UpdateInfo(record.RemainingPlayerCount + 1);
-    if (init) Tween::After(this, 0.5f, [this] { tapToContinue->SceneObject()->SetActive(true); });
+    if (init) Tween::After(this, 0.5f, [this] { ShowTapToContinue(); });
     if (inGame) {
         CloseInput();
         FocusOn(isCompletedLevel ? std::max(record.Level - 1, 0) : record.Level, false);
@@ -279,7 +288,7 @@ void SharkChaseRacePanel::Step(bool won) {
         // The view follows the survivors, or stays on the platform where the player fell.
         FocusOn(won ? target : target - 1, true);
         if (!won) manager_->FailSharkChase();
-        tapToContinue->SceneObject()->SetActive(true);
+        ShowTapToContinue();
     });
 }
 
@@ -327,8 +336,45 @@ void SharkChaseRacePanel::HidePanel() {
     if (animationState_) return;
     manager_->HidePanel();
     Tween::After(this, 0.25f, [this] {
-        tapToContinue->SceneObject()->SetActive(false);
+        const Ref<Object> text = tapToContinue->SceneObject();
+        const Ref<ui::Group> group = text->FindOrAdd<ui::Group>();
+        Tween::KillAll(group);
+        group->SetAlpha(0);
+        tapToContinue->SetInteractable(false);
+        text->SetActive(false);
         if (manager_->views.failPanel) manager_->views.failPanel->SetActive(false);
+    });
+}
+
+void SharkChaseRacePanel::OnRewardButtonClicked() {
+    Tween::KillAll(rewardInfoBubble);
+    if (rewardInfoBubble->LocalScale().x == kBubbleScale) {
+        rewardInfoBubble->SetLocalScale(0);
+    } else {
+        Tween::Scale(rewardInfoBubble, kBubbleScale, kBubbleSeconds).Ease(Ease::InOutSine);
+    }
+}
+
+void SharkChaseRacePanel::ShowTapToContinue() {
+    const Ref<Object> text = tapToContinue->SceneObject();
+    const Ref<ui::Group> group = text->FindOrAdd<ui::Group>();
+    Tween::KillAll(group);
+    if (!text->IsActiveSelf()) group->SetAlpha(0);
+    tapToContinue->SetInteractable(false);
+    text->SetActive(true);
+    Tween::Fade(group, 1, kTapToContinueFadeSeconds).Ease(Ease::InOutSine).OnComplete([button = tapToContinue] {
+        if (button) button->SetInteractable(true);
+    });
+}
+
+void SharkChaseRacePanel::HideTapToContinue() {
+    const Ref<Object> text = tapToContinue->SceneObject();
+    const Ref<ui::Group> group = text->FindOrAdd<ui::Group>();
+    Tween::KillAll(group);
+    tapToContinue->SetInteractable(false);
+    if (!text->IsActiveSelf()) return;
+    Tween::Fade(group, 0, kTapToContinueFadeSeconds).Ease(Ease::InOutSine).OnComplete([text] {
+        if (text) text->SetActive(false);
     });
 }
 

@@ -54,7 +54,10 @@ public:
     Ref<ui::Text> playerInfoText;
     Ref<ui::Text> levelInfoText;
     Ref<ui::Text> descriptionText;
+    /// The prize, in a bubble that the reward button opens and closes, and that any move of the view closes.
     Ref<ui::Text> rewardText;
+    Ref<ui::Button> rewardButton;
+    Ref<Object> rewardInfoBubble;
     Ref<RemainingTimeText> remainingTime;
     Ref<ui::Button> closeButton;
     Ref<ui::Button> tapToContinue;
@@ -94,6 +97,10 @@ private:
     void ShowInfo(bool shown);
     void OpenInput();
     void CloseInput();
+    /// "Tap to continue" fades in and answers taps once it shows; it fades out and goes when hidden.
+    void ShowTapToContinue();
+    void OnRewardButtonClicked();
+    void HideTapToContinue();
 
     Ref<SharkChaseManager> manager_;
     std::vector<Ref<Object>> platforms_;
