@@ -105,10 +105,21 @@ TEST_F(ProfileEditTest, LettersOfAnyScriptAndDigitsMakeAName) {
         "\u540d\u524d\u30c6\u30b9\u30c8\u540d\u524d\u30c6\u30b9\u30c8\u540d\u524d\u30c6\u30b9\u30c8";
     // Texts of their own: a name made here from `fifteen` outlives the table's line.
     const std::pair<std::string, bool> names[] = {
-        {"Zo\u00eb", true}, {"\u00c5sa99", true},   {"\u6771\u4eac\u90fd", true}, {"\u0410\u043d\u044f", true},
-        {"abc_", false},    {"ab\u00a0c", false},   {"ab\U0001F68C", false},      {"a\u0301bc", false},
-        {"12", false},      {"abc\0def"sv, false},  {"abc\tdef", false},          {"abc\u0085def", false},
-        {fifteen, true},    {fifteen + "a", false}, {"abcdefghijklmnop", false},
+        {"Zo\u00eb", true},
+        {"\u00c5sa99", true},
+        {"\u6771\u4eac\u90fd", true},
+        {"\u0410\u043d\u044f", true},
+        {"abc_", false},
+        {"ab\u00a0c", false},
+        {"ab\U0001F68C", false},
+        {"a\u0301bc", false},
+        {"12", false},
+        {std::string("abc\0def"sv), false},
+        {"abc\tdef", false},
+        {"abc\u0085def", false},
+        {fifteen, true},
+        {fifteen + "a", false},
+        {"abcdefghijklmnop", false},
     };
     for (const auto& [name, usable] : names) {
         EXPECT_EQ(!ProfileEditPanelController::CheckName(name).has_value(), usable) << name;
