@@ -78,6 +78,8 @@ private:
     void BuyFromCard(const std::string& productId);
     void PlayEntrance(const std::vector<Ref<ProductView>>& cards);
     std::vector<std::string> Prices() const;
+    /// Over a level, its end, or the screen where coins ran short: with its close button, over the popups.
+    bool IsOverScreens() const { return inLevel_ || isLevelFinish_ || forShortfall_; }
 
     bool isShopOpened_ = false;
     bool inLevel_ = false;
@@ -85,6 +87,8 @@ private:
     bool isLevelFinish_ = false;
     /// Board input was stopped by the shop, and is the shop's to resume.
     bool stoppedBoard_ = false;
+    /// Opened because coins ran short, until it closes.
+    bool forShortfall_ = false;
     bool isInitialized_ = false;
 };
 
