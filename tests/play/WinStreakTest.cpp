@@ -2,6 +2,9 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "events/world_streak/WinStreakController.h"
+#include "events/world_streak/WinStreakWorld.h"
+#include "flow/navbar/NavbarMediator.h"
 #include "play/BoardTest.h"
 
 namespace game {
@@ -140,6 +143,35 @@ TEST_F(WinStreakTest, WinsClimbTheRocketALossFallsToTheCheckpointAndItsChestPays
     EXPECT_EQ(Stored("KX_MONEY"), coins + 100);
     OpenScreen();
     EXPECT_THAT(Claimable(), IsEmpty());
+}
+
+// The streak's screen, or the weekly world, that opens as its turn opens it while the popup before a level stands over
+// the home screen goes with the home screen when that popup's Play starts the level: nothing is left over the board.
+TEST_F(WinStreakTest, AStreaksScreenThatOpenedUnderThePopupBeforeALevelGoesWithTheHomeScreen) {
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2, "powerUps": [
+        {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2}]}, "WIN_STREAK_3.8": {"enabled": true}})");
+    options.preferences["POWERUP_TUTORIAL_0"] = 1;
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"the rocket", [] { Service<NavbarMediator>()->HandleWinStreakMainButton(); }},
+        {"the weekly world", [] { Service<WinStreakController>()->MainButtonTapped(); }},
+    };
+    for (const auto& [screen, open] : openings) {
+        SCOPED_TRACE(screen);
+        if (IsBooted()) ShutDown();
+        BootHome();
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("PowerUpPlayButton"); }));
+        open();
+        Wait(1);
+        TapButton("PowerUpPlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); })) << Screen();
+        Settle();
+        EXPECT_FALSE(Service<WinStreakManager>()->screenRoot->IsActive());
+        EXPECT_FALSE(Service<WinStreakController>()->worldController->IsOpened());
+        EXPECT_FALSE(Board()["cells"].AsArray().at(0)["covered"].AsBool()) << Screen();
+        Send({{0, 0}, {1, 0}});
+        EXPECT_EQ(State(), "won") << "the board took both taps";
+    }
 }
 
 TEST_F(WinStreakTest, TheFirstLookWaitsForTheWeeklyWorldThatOpenedFirst) {
