@@ -4,6 +4,7 @@
 #include "events/win_streak/WinStreakManager.h"
 #include "events/world_streak/WinStreakController.h"
 #include "events/world_streak/WinStreakWorld.h"
+#include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "play/BoardTest.h"
 
@@ -169,8 +170,21 @@ TEST_F(WinStreakTest, AStreaksScreenThatOpenedUnderThePopupBeforeALevelGoesWithT
         EXPECT_FALSE(Service<WinStreakManager>()->screenRoot->IsActive());
         EXPECT_FALSE(Service<WinStreakController>()->worldController->IsOpened());
         EXPECT_FALSE(Board()["cells"].AsArray().at(0)["covered"].AsBool()) << Screen();
+        EXPECT_FALSE(CanTap("ShopTab")) << "no bar over the board";
         Send({{0, 0}, {1, 0}});
         EXPECT_EQ(State(), "won") << "the board took both taps";
+        // The home screen that follows is whole from its first frame: its bar leads to the shop and back.
+        const int steps = StepsCompleted();
+        ASSERT_TRUE(WaitUntil([&] {
+            for (const char* button : {"Continue", "UnlockTapArea"}) {
+                if (CanTap(button)) TapName(button);
+            }
+            return Service<LaunchpadMediator>()->IsLaunchpadOpen();
+        })) << Screen();
+        Wait(0.5);
+        EXPECT_TRUE(CanTap("ShopTab")) << Screen();
+        FinishSteps(steps);
+        EXPECT_TRUE(CanTap("PlayButton")) << Screen();
     }
 }
 

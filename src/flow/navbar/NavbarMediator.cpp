@@ -66,6 +66,8 @@ void NavbarMediator::Subscribe() {
                 Service<WinStreakController>()->WorldCloseFromLaunchpad();
                 Service<WinStreakManager>()->Hide();
                 playButton->ControlShadow(true);
+                // The rocket hid the bar; the home screen that comes back after the level has it again.
+                ShowNavbar();
             }
         }
     });
