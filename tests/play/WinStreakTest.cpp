@@ -1,4 +1,5 @@
 #include "aids/boosters/BoostersManager.h"
+#include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/win_streak/WinStreakManager.h"
@@ -7,6 +8,7 @@
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "play/BoardTest.h"
+#include "shop/screen/IAPShopMediator.h"
 
 namespace game {
 namespace {
@@ -186,6 +188,23 @@ TEST_F(WinStreakTest, AStreaksScreenThatOpenedUnderThePopupBeforeALevelGoesWithT
         FinishSteps(steps);
         EXPECT_TRUE(CanTap("PlayButton")) << Screen();
     }
+}
+
+// The streak's screen hides the navigation bar, which leads back from the shop's page; a shop that an offer opens over
+// that screen for want of coins has its own close button instead, and closing it gives the screen back.
+TEST_F(WinStreakTest, TheShopOpenedOverTheStreaksScreenCanBeClosed) {
+    BootHome();
+    TapButton("WinStreakButton");
+    ASSERT_TRUE(WaitUntil([] { return Service<WinStreakManager>()->screenRoot->IsActive(); }));
+    Wait(1);
+    EXPECT_FALSE(CanTap("ShopTab"));
+    Hub().OnOpenShop.Raise(true);
+    const Ref<IAPShopMediator> shop = Service<IAPShopMediator>();
+    ASSERT_TRUE(WaitUntil([&] { return shop->IsShopOpened(); }));
+    Wait(1);
+    ASSERT_TRUE(CanTap("CloseButton")) << Screen();
+    TapButton("CloseButton");
+    ASSERT_TRUE(WaitUntil([&] { return !shop->page->IsActive(); })) << Screen();
 }
 
 TEST_F(WinStreakTest, TheFirstLookWaitsForTheWeeklyWorldThatOpenedFirst) {

@@ -191,6 +191,10 @@ void NavbarMediator::ShowNavbar() {
     SetTakesTaps(true);
 }
 
+bool NavbarMediator::IsShown() const {
+    return group->interactable && group->Alpha() > 0;
+}
+
 void NavbarMediator::HideNavbar() {
     group->SetAlpha(0);
     SetTakesTaps(false);

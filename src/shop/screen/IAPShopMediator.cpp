@@ -11,6 +11,7 @@
 #include "core/run/Run.h"
 #include "core/wallet/IWalletAPI.h"
 #include "events/battle_pass/BattlePassMainButton.h"
+#include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/RewardData.h"
 #include "services/ads/no_ads/NoAdsManager.h"
 #include "shop/catalogue/IAPManager.h"
@@ -103,6 +104,11 @@ std::vector<std::string> IAPShopMediator::Prices() const {
     for (const ProductConfig& product : shop->Products())
         prices.push_back(shop->GetProductLocalizedPrice(product.ProductId));
     return prices;
+}
+
+bool IAPShopMediator::IsOverScreens() const {
+    const Ref<NavbarMediator> navbar = Service<NavbarMediator>();
+    return inLevel_ || isLevelFinish_ || forShortfall_ || (navbar && !navbar->IsShown());
 }
 
 void IAPShopMediator::RenderView() {

@@ -78,8 +78,9 @@ private:
     void BuyFromCard(const std::string& productId);
     void PlayEntrance(const std::vector<Ref<ProductView>>& cards);
     std::vector<std::string> Prices() const;
-    /// Over a level, its end, or the screen where coins ran short: with its close button, over the popups.
-    bool IsOverScreens() const { return inLevel_ || isLevelFinish_ || forShortfall_; }
+    /// Over a level, its end, the screen where coins ran short, or wherever the navigation bar that leads back from a
+    /// page is hidden: with its close button, over the popups.
+    bool IsOverScreens() const;
 
     bool isShopOpened_ = false;
     bool inLevel_ = false;
