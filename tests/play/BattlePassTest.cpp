@@ -390,6 +390,34 @@ TEST_F(BattlePassTest, ASeasonThatClosedWithUnclaimedTiersPaysThemAtTheNextVisit
     EXPECT_EQ(Get("KX_MONEY"), paid);
 }
 
+// A clock set back from next month's season, whose premium pass was bought, into this month's, which that season
+// already replaced: nothing of next month's season is reset or paid out, and it is whole when its month comes again.
+TEST_F(BattlePassTest, AClockSetBackIntoASeasonThatAlreadyResetKeepsThePaidPremiumPass) {
+    BattlePassPrefData next;
+    next.EndDate = "01/31/2027 23:59:59";
+    next.IsPremiumActive = true;
+    next.LastUnlockedTier = 3;
+    next.BattlePassPointCount = 7;
+    options.preferences["BattlePassPrefData"] = ToJson(next);
+    options.preferences["BattlePassIsPremiumActiveNewKey"] = 1;
+    options.preferences["KX_MONEY"] = 0;
+    OpenHome(5);
+    const auto expectKept = [&] {
+        EXPECT_EQ(Get("BattlePassIsPremiumActiveNewKey"), 1);
+        EXPECT_TRUE(Stored().IsPremiumActive);
+        EXPECT_EQ(Stored().EndDate, "01/31/2027 23:59:59");
+        EXPECT_EQ(Stored().LastUnlockedTier, 3);
+        EXPECT_EQ(Stored().BattlePassPointCount, 7);
+        EXPECT_EQ(Get("KX_MONEY"), 0) << "nothing of that season is paid out";
+        EXPECT_FALSE(Sees("The pass is over"));
+        EXPECT_EQ(Service<LifeController>()->MaxLives(), 8);
+    };
+    expectKept();
+    Restart(TimeSpan::FromDays(10));
+    WaitForHomeSteps();
+    expectKept();
+}
+
 TEST_F(BattlePassTest, ANewSeasonWithFewerTiersPaysTheOldOnesFramesApartAndABankLimitOfZeroBlocksNoTicket) {
     // Three tiers now; last season had reached tier 5 of a longer list, with a frame on each of tiers 1 and 2.
     Config(R"({"battle_pass_event_config_v3": {"IsActive": true, "EasyLevelCompleteTicketAmount": 1,

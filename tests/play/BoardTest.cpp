@@ -62,6 +62,11 @@ void BoardTest::Leave() {
     TapButton("ExitGameButton");
     TapButton("LeaveButton");
     Settle();
+    // A world streak at stake asks once more.
+    if (CanTap("WinStreakGiveUpButton")) {
+        TapButton("WinStreakGiveUpButton");
+        Settle();
+    }
 }
 
 void BoardTest::WinOnHomeRoad() {

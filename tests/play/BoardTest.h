@@ -24,7 +24,8 @@ protected:
 
     /// Taps each cell in turn and lets the board come to rest after each.
     void Send(const std::vector<Vec2Int>& cells);
-    /// Leaves the level as a player does: the settings' exit, then "Leave" in the question that follows.
+    /// Leaves the level as a player does: the settings' exit, then "Leave" in the question that follows, and "Give up"
+    /// in the one that a world streak at stake adds.
     void Leave();
     /// From the home screen, plays the next level of the home road booted by `BootAt` to its win and comes back,
     /// until the home screen's steps have run.

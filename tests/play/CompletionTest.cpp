@@ -82,6 +82,28 @@ TEST_F(CompletionTest, AFreshInstallWinsItsFirstLevelAndComesHomeWithItsCoins) {
     EXPECT_EQ(Get("KX_MONEY"), 5);
 }
 
+// Every feature that stores from a level's end hears of it, even after one that throws there: that one is logged and
+// counted, and the win is stored whole.
+TEST_F(CompletionTest, AListenerThatThrowsAtALevelsEndKeepsNoOtherFromStoringTheWin) {
+    options.compose = [] {
+        // The first in the hub's list, ahead of every feature of the scene.
+        const Ref<Object> faulty = Object::Create("FaultyListener");
+        Hub().OnLevelFinished.Add(faulty, [](bool) { throw std::runtime_error("a faulty listener of a level's end"); });
+        ComposeGameScene();
+    };
+    ExpectFailedSteps(1);
+    WinAt(3);
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("Continue"); }));
+    EXPECT_EQ(Get("LEVEL"), 4);
+    EXPECT_EQ(Get("game_total_win_count"), 1);
+    EXPECT_EQ(Get("GoldenLevels"), "3,");
+    TapButton("Continue");
+    ASSERT_TRUE(WaitUntil([&] { return IsHome() && CanTap("PlayButton"); }));
+    EXPECT_TRUE(Sees("Level 4"));
+    EXPECT_THAT(Wins(), ElementsAre("won", "base_regular"));
+    EXPECT_EQ(Logged("a faulty listener of a level's end"), 1);
+}
+
 TEST_F(CompletionTest, OneShowingPaysOneClaimEvenWhenContinueIsTappedBeforeTheOfferAppears) {
     WinAt(5);
     ASSERT_TRUE(WaitUntil([&] { return CanTap("Continue"); }));

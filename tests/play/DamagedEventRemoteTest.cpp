@@ -69,8 +69,9 @@ const Feature kFeatures[] = {
 
 /// A whole value as it can arrive: nothing, the wrong type, huge and negative.
 constexpr std::string_view kWholeDamage[] = {"", "[true]", "99999999999999999999", "-2147483648"};
-/// The same for a number anywhere inside a record.
-const Json kNumberDamage[] = {Json(""), Json(INT32_MAX), Json(INT32_MIN)};
+/// The same for a number anywhere inside a record, with a small negative and a zero, which a count, a price, a
+/// divisor or a checkpoint cannot be either.
+const Json kNumberDamage[] = {Json(""), Json(INT32_MAX), Json(INT32_MIN), Json(-1), Json(0)};
 
 /// The value with every number in it, however deep, replaced by `number`.
 Json WithNumbers(const Json& value, const Json& number) {
@@ -216,7 +217,7 @@ TEST_P(DamagedFeature, AWholeValueIsIgnoredAndSaid) {
     }
 }
 
-// Each field of the record in turn with every number in it empty, huge or negative.
+// Each field of the record in turn with every number in it empty, huge, negative or zero.
 TEST_P(DamagedRecordField, EachFieldDamagedLeavesTheGamePlaying) {
     const Feature& feature = GetParam();
     const Json base = Json::Parse(BaseValue(feature));

@@ -49,6 +49,28 @@ protected:
     static std::string WatchOf(int machine) { return fmt::format("LuckySlotWatch{}", machine); }
 };
 
+// A remote bar whose checkpoint stands at or below its start would pay that checkpoint without a spin: such a bar, and
+// a reset period of no hours, are logged and the built-in ones used.
+TEST_F(LuckySlotTest, ACheckpointAtTheBarsStartPaysNothingWithoutASpin) {
+    for (const int value : {-1, 0}) {
+        SCOPED_TRACE(value);
+        if (IsBooted()) ShutDown();
+        StoreThisEdition();
+        Config(fmt::format(R"({{"lucky_slot_config": {{"ResetTiersHour": 0, "TierDatas": [{{"WatchRewardedCount": 1,
+            "EarnBarPoint": 2, "RewardDatas": [{{"RewardID": "Coin", "Amount": 100, "Probability": 1}}]}}],
+            "BarData": {{"CheckPointDatas": [{{"Value": {}, "RewardData": {{"ChestType": "Tier1",
+            "Rewards": [{{"ID": "Coin", "Amount": 5000}}]}}}}]}}}}}})",
+                           value));
+        OpenPanel(5);
+        TapButton("CloseButton");
+        WaitForHomeSteps();
+        EXPECT_EQ(Get("KX_MONEY"), 0);
+        EXPECT_EQ(Service<LuckySlotManager>()->Config()->BarData.MaxValue(), 30) << "the built-in bar";
+        EXPECT_EQ(Service<LuckySlotManager>()->Config()->ResetTiersHour, 12);
+        EXPECT_GT(Logged("lucky slot's bar has a checkpoint at its start"), 0);
+    }
+}
+
 TEST_F(LuckySlotTest, ThePanelOpensByItselfOnceARun) {
     OpenPanel(5);
     EXPECT_EQ(EventsNamed("lucky_slot_popup_shown").size(), 1u);

@@ -769,6 +769,69 @@ TEST_F(LadderTest, AKillJustAfterAPaidTiersAnswerKeepsThePackAndTheStep) {
     EXPECT_TRUE(WaitUntil([&] { return CanTap("LadderClaim_2"); }));
 }
 
+// A ladder's paid tier and the weekend deal sell the same pack. Each purchase counts for the offer that started it and
+// for no other: a tier whose store sheet was cancelled is not claimed by the deal's purchase, and a tier's purchase
+// takes nothing from what the deal may still sell.
+TEST_F(LadderTest, APurchaseCountsOnlyForTheOfferThatStartedIt) {
+    Config(LadderEntry("LadderOffer_Default"));
+    Config(LadderTiers("LadderOffer_Default"));
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer"], "ShowNextOfferOnBuy": false,
+        "OfferDatas": [)" +
+           Offer("weekend_offer", "vantor_coinpack_550") + "]}}");
+    options.preferences["ladder_offer_current_tierLadderOffer_Default"] = 1;
+    options.preferences["ladder_offer_end_dateLadderOffer_Default"] = "12/31/2026 23:59:59";
+    const auto openLadder = [&] {
+        TapButton("LadderOfferButton");
+        WaitForText("Treasure Ladder");
+    };
+    const auto openDeal = [&] {
+        TapButton("SalesButton");
+        WaitForText("Weekend Deal");
+    };
+    int steps = 0;
+    const auto closeStartPopups = [&] {
+        ASSERT_TRUE(WaitUntil([&] {
+            if (CanTap("CloseButton")) TapName("CloseButton");
+            return Logged("launchpad steps completed") > steps;
+        })) << Screen();
+        steps = Logged("launchpad steps completed");
+    };
+    OpenHome(40);
+    closeStartPopups();
+
+    // The tier's sheet cancelled, the deal's purchase is the deal's alone.
+    openLadder();
+    TapButton("LadderClaim_1");
+    WaitForText(kSheet);
+    TapButton("StoreCancelButton");
+    Wait(1);
+    TapButton("CloseButton");
+    Wait(1);
+    openDeal();
+    WaitForText("Available 2/2");
+    Buy("Buy_weekend_offer");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 590; }));
+    Wait(1);
+    EXPECT_EQ(Tier("LadderOffer_Default"), 1);
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 1);
+    EXPECT_TRUE(EventsNamed("ladder_offer_item_claimed_mainmenu").empty());
+
+    // The tier's purchase is the ladder's alone, also across a kill right after it.
+    if (Sees("Weekend Deal")) TapButton("CloseButton");
+    openLadder();
+    Buy("LadderClaim_1");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 1140; }));
+    EXPECT_EQ(Tier("LadderOffer_Default"), 2);
+    Kill();
+    Restart();
+    closeStartPopups();
+    EXPECT_EQ(Coins(), 1140);
+    EXPECT_EQ(Tier("LadderOffer_Default"), 2);
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 1);
+    openDeal();
+    EXPECT_TRUE(Sees("Available 1/2"));
+}
+
 TEST_F(LadderTest, TheWindowsEndClosesTheScreenAndTakesTheButtonAway) {
     // The test's clock starts at noon; the window ends a minute later.
     Config(R"({"events_config_v3": {"Events": [{"EventType": "LadderOffer_Default", "IsActive": true,

@@ -9,6 +9,8 @@
 #include "mechanics/glass_tunnel/GlassTunnel.h"
 #include "mechanics/tunnel/Tunnel.h"
 #include "play/BoardTest.h"
+#include "shop/screen/IAPShopMediator.h"
+#include "shop/screen/IAPShopView.h"
 
 namespace game {
 namespace {
@@ -220,6 +222,39 @@ TEST_F(PowerUpPlayTest, ThePopupSpendsTheChoiceAndTheRetryFormOffersItAgain) {
     ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
     EXPECT_EQ(Service<IPowerUpMediator>()->AppliedPowerUpIds(), std::vector<int>{0});
     EXPECT_EQ(Get("POWERUP_AMOUNT_0"), 1);
+}
+
+// Too few coins for a power-up before a level open the shop over that popup, with its close button, so that no level
+// can start under it; closed, it gives the popup back, and the level then starts with the board free.
+TEST_F(PowerUpPlayTest, TooFewCoinsForAPowerUpOpenTheShopOverThePopupBeforeTheLevel) {
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2, "powerUps": [
+        {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2, "price": 300, "amountInShop": 2}]}})");
+    options.preferences["POWERUP_AMOUNT_0"] = 0;
+    options.preferences["POWERUP_TUTORIAL_0"] = 1;
+    options.preferences["KX_MONEY"] = 100;
+    Provide({FourColours()});
+    Boot();
+    TapButton("PlayButton");
+    WaitForText("LEVEL 2");
+    TapButton("PowerUpCard0");
+    WaitForText("Colour removal");
+    TapButton("BuyColorRemovalButton");
+    const Ref<IAPShopMediator> shop = Service<IAPShopMediator>();
+    ASSERT_TRUE(WaitUntil([&] { return shop->IsShopOpened(); }));
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("PowerUpPlayButton")) << "the shop stands over the popup" << Screen();
+    EXPECT_TRUE(shop->view->closeButton->IsActive());
+
+    TapButton("CloseButton");
+    ASSERT_TRUE(WaitUntil([&] { return !shop->IsShopOpened() && CanTap("PowerUpPlayButton"); })) << Screen();
+    EXPECT_EQ(Get("KX_MONEY"), 100);
+    TapButton("PowerUpPlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+    Settle();
+    EXPECT_FALSE(shop->page->IsActive());
+    const std::string before = Grid();
+    Send({{0, 0}});
+    EXPECT_NE(Grid(), before) << "the board takes taps";
 }
 
 TEST_F(PowerUpPlayTest, ClosingTheChoiceDuringItsTutorialPutsTheHandAwayAndPlayAnswersAtTheNextOpening) {

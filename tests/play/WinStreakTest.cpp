@@ -1,8 +1,14 @@
 #include "aids/boosters/BoostersManager.h"
+#include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "events/world_streak/WinStreakController.h"
+#include "events/world_streak/WinStreakWorld.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/navbar/NavbarMediator.h"
 #include "play/BoardTest.h"
+#include "shop/screen/IAPShopMediator.h"
 
 namespace game {
 namespace {
@@ -140,6 +146,65 @@ TEST_F(WinStreakTest, WinsClimbTheRocketALossFallsToTheCheckpointAndItsChestPays
     EXPECT_EQ(Stored("KX_MONEY"), coins + 100);
     OpenScreen();
     EXPECT_THAT(Claimable(), IsEmpty());
+}
+
+// The streak's screen, or the weekly world, that opens as its turn opens it while the popup before a level stands over
+// the home screen goes with the home screen when that popup's Play starts the level: nothing is left over the board.
+TEST_F(WinStreakTest, AStreaksScreenThatOpenedUnderThePopupBeforeALevelGoesWithTheHomeScreen) {
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2, "powerUps": [
+        {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2}]}, "WIN_STREAK_3.8": {"enabled": true}})");
+    options.preferences["POWERUP_TUTORIAL_0"] = 1;
+    const std::pair<const char*, std::function<void()>> openings[] = {
+        {"the rocket", [] { Service<NavbarMediator>()->HandleWinStreakMainButton(); }},
+        {"the weekly world", [] { Service<WinStreakController>()->MainButtonTapped(); }},
+    };
+    for (const auto& [screen, open] : openings) {
+        SCOPED_TRACE(screen);
+        if (IsBooted()) ShutDown();
+        BootHome();
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("PowerUpPlayButton"); }));
+        open();
+        Wait(1);
+        TapButton("PowerUpPlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); })) << Screen();
+        Settle();
+        EXPECT_FALSE(Service<WinStreakManager>()->screenRoot->IsActive());
+        EXPECT_FALSE(Service<WinStreakController>()->worldController->IsOpened());
+        EXPECT_FALSE(Board()["cells"].AsArray().at(0)["covered"].AsBool()) << Screen();
+        EXPECT_FALSE(CanTap("ShopTab")) << "no bar over the board";
+        Send({{0, 0}, {1, 0}});
+        EXPECT_EQ(State(), "won") << "the board took both taps";
+        // The home screen that follows is whole from its first frame: its bar leads to the shop and back.
+        const int steps = StepsCompleted();
+        ASSERT_TRUE(WaitUntil([&] {
+            for (const char* button : {"Continue", "UnlockTapArea"}) {
+                if (CanTap(button)) TapName(button);
+            }
+            return Service<LaunchpadMediator>()->IsLaunchpadOpen();
+        })) << Screen();
+        Wait(0.5);
+        EXPECT_TRUE(CanTap("ShopTab")) << Screen();
+        FinishSteps(steps);
+        EXPECT_TRUE(CanTap("PlayButton")) << Screen();
+    }
+}
+
+// The streak's screen hides the navigation bar, which leads back from the shop's page; a shop that an offer opens over
+// that screen for want of coins has its own close button instead, and closing it gives the screen back.
+TEST_F(WinStreakTest, TheShopOpenedOverTheStreaksScreenCanBeClosed) {
+    BootHome();
+    TapButton("WinStreakButton");
+    ASSERT_TRUE(WaitUntil([] { return Service<WinStreakManager>()->screenRoot->IsActive(); }));
+    Wait(1);
+    EXPECT_FALSE(CanTap("ShopTab"));
+    Hub().OnOpenShop.Raise(true);
+    const Ref<IAPShopMediator> shop = Service<IAPShopMediator>();
+    ASSERT_TRUE(WaitUntil([&] { return shop->IsShopOpened(); }));
+    Wait(1);
+    ASSERT_TRUE(CanTap("CloseButton")) << Screen();
+    TapButton("CloseButton");
+    ASSERT_TRUE(WaitUntil([&] { return !shop->page->IsActive(); })) << Screen();
 }
 
 TEST_F(WinStreakTest, TheFirstLookWaitsForTheWeeklyWorldThatOpenedFirst) {

@@ -56,6 +56,19 @@ protected:
     static Ref<WonderWheelManager> Wheel() { return Service<WonderWheelManager>(); }
 };
 
+// A negative count of a remote record is logged and read as its default: a new edition starts with the built-in tokens.
+TEST_F(WonderWheelTest, ANegativeStartOfTokensIsLoggedAndTheBuiltInOneUsed) {
+    Config(R"({"wonder_wheel_config_v2": {"StartTokenCount": -3}})");
+    options.preferences["wonder_wheel_end_date"] = "12/20/2026 23:00:00";
+    OpenHome(5);
+    EXPECT_EQ(Wheel()->Config()->StartTokenCount, 10);
+    EXPECT_EQ(Logged(R"(The remote value "wonder_wheel_config_v2" holds -3 at StartTokenCount)"), 1);
+    if (Sees("SPIN")) TapButton("CloseButton");
+    OpenWheel();
+    EXPECT_TRUE(Sees("10 Tokens Left"));
+    EXPECT_FALSE(Sees("-3 Tokens Left"));
+}
+
 TEST_F(WonderWheelTest, WinsInARowEarnMoreTokensAndALossEndsTheStreak) {
     OpenHome(5);
     OpenWheel();

@@ -182,11 +182,49 @@ TEST_F(WorldStreakTest, ASpentLifeSendsTheFigureBackButOpenedChestsStayOpened) {
     TapButton("GameplaySettingsButton");
     TapButton("ExitGameButton");
     TapButton("LeaveButton");
+    TapButton("WinStreakGiveUpButton");
     ComeHome(before);
     EXPECT_EQ(Stored("WIN_STREAK"), 0);
     EXPECT_EQ(Stored("WIN_STREAK_LAST_CHEST"), 3);
     Collect();
     EXPECT_EQ(failed, 1);
+}
+
+// Leaving a level with a streak at stake asks once more, over the board alone; keeping on there gives the board back
+// with the streak and the lives whole, and the level can still be won.
+TEST_F(WorldStreakTest, LeavingALevelWithAStreakAsksOnceMoreAndKeepingOnGivesTheBoardBack) {
+    Boot();
+    ComeHome(0);
+    Prefs().SetInt("WIN_STREAK", 5);
+    Prefs().SetInt("WIN_STREAK_LAST_CHEST", 3);
+    RestartHome();
+    ASSERT_EQ(Controller()->CurrentWinStreak(), 5);
+    const int lives = Stored("Lives");
+
+    TapButton("PlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
+    Settle();
+    TapButton("GameplaySettingsButton");
+    TapButton("ExitGameButton");
+    TapButton("LeaveButton");
+    WaitForText("Your win streak will be lost!");
+    Wait(0.5);
+    EXPECT_FALSE(CanTap("LeaveButton")) << "one question at a time" << Screen();
+    EXPECT_TRUE(Sees("5"));
+    TapButton("WinStreakKeepPlayingButton");
+    Settle();
+    EXPECT_FALSE(Sees("Your win streak will be lost!"));
+    EXPECT_EQ(State(), "playing");
+    EXPECT_EQ(Stored("Lives"), lives);
+    EXPECT_EQ(Stored("WIN_STREAK"), 5);
+
+    const int before = StepsCompleted();
+    Send({{0, 0}, {1, 0}});
+    TapButton("Continue");
+    ComeHome(before);
+    EXPECT_EQ(Stored("WIN_STREAK"), 6);
+    Collect();
+    EXPECT_EQ(failed, 0);
 }
 
 TEST_F(WorldStreakTest, ACompletedEditionStartsAgainInTheNextWindow) {

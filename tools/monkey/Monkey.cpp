@@ -790,8 +790,13 @@ void Monkey::KillAndReboot() {
 }
 
 void Monkey::Resume() {
-    // What the checks did in between is no action of the player's, so it is not held against the last one.
-    last_ = Look();
+    // What the checks did in between is no action of the player's, so it is not held against the last one. Their taps
+    // may still have spent coins, as on a power-up before the level that they walked back to, or started that level:
+    // the win shown before is then no longer the wallet's measure.
+    const Seen now = Look();
+    if (win_ && now.coins < last_.coins) win_->spent = true;
+    if (now.board["state"].AsString() == "playing") win_.reset();
+    last_ = now;
     spend_.reset();
     clockAtZeroSince_.reset();
 }

@@ -22,6 +22,7 @@
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/wallet/IWalletAPI.h"
 #include "events/task_event/TaskProgress.h"
+#include "events/world_streak/WinStreakController.h"
 #include "flow/settings/SettingsMediator.h"
 #include "flow/warnings/BombLoseView.h"
 #include "flow/warnings/ExitGameWarningView.h"
@@ -300,9 +301,16 @@ void GameplayManager::HandleExitButtonTapped() {
         Hud()->HideHUD(HUDElement::Lives);
         PauseCountdown(false);
     };
-    Service<ExitGameWarningView>()->Show(onKeepPlaying, [this, close, lives] {
-        close();
-        Quit(lives);
+    // A world streak at stake asks once more before the level is left.
+    Service<ExitGameWarningView>()->Show(onKeepPlaying, [this, close, onKeepPlaying, lives] {
+        const auto quit = [this, close, lives] {
+            close();
+            Quit(lives);
+        };
+        const Ref<WinStreakController> worldStreak = Service<WinStreakController>();
+        if (!worldStreak->IsEnabledAndInTime()) return quit();
+        Service<ExitGameWarningView>()->Hide();
+        worldStreak->ShowRestartPopupFromHUD(onKeepPlaying, quit);
     });
 }
 

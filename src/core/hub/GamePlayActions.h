@@ -16,98 +16,98 @@ enum class PassengerMoveReason : int;
 enum class ProfileStatType : int;
 
 /// The event hub: a feature raises what happened, and whoever cares has subscribed. Handlers run at once, in the
-/// order in which they were added.
+/// order in which they were added; one that throws is logged and counted, and the others still hear the event.
 struct GamePlayActions {
     // The course of a level.
-    Event<int /*levelIndex*/, int /*levelID*/, int /*stageIndex*/> OnLevelLoaded;
+    GuardedEvent<int /*levelIndex*/, int /*levelID*/, int /*stageIndex*/> OnLevelLoaded;
     /// A win is told in the frame that stores it, just before the level number advances: whatever a level's end pays
     /// is written here, so that quitting while the screens that follow show it loses nothing and pays nothing twice.
-    Event<bool /*isWin*/> OnLevelFinished;
-    Event<> OnRevive;
-    Event<> OnReviveWithSlots;
-    Event<> OnLevelFailedGiveUp;
-    Event<> OnLevelFailedPopupShown;
-    Event<> OnLevelWinPopupShown;
-    Event<> OnResettingLevel;
-    Event<> OnResettingWalls;
-    Event<bool /*defaultMat*/> OnChangeGroundMaterialInGame;
+    GuardedEvent<bool /*isWin*/> OnLevelFinished;
+    GuardedEvent<> OnRevive;
+    GuardedEvent<> OnReviveWithSlots;
+    GuardedEvent<> OnLevelFailedGiveUp;
+    GuardedEvent<> OnLevelFailedPopupShown;
+    GuardedEvent<> OnLevelWinPopupShown;
+    GuardedEvent<> OnResettingLevel;
+    GuardedEvent<> OnResettingWalls;
+    GuardedEvent<bool /*defaultMat*/> OnChangeGroundMaterialInGame;
 
     // The board.
-    Event<Ref<Passenger>, Ref<Slot>> OnCharacterMoved;
-    Event<bool /*isUndo*/, PassengerMoveReason> OnTickMovePassenger;
-    Event<Ref<Passenger>> OnCharacterRemovedFromTunnel;
-    Event<Ref<Passenger>> OnDestroyCharacter;
-    Event<Ref<Bus>> OnDestroyBus;
-    Event<Ref<SlotWaiting>> OnExitSlot;
-    Event<> OnForceOpenCurtains;
-    Event<Ref<PassengerBomb>> OnBombExplode;
-    Event<Ref<Object> /*deliveredItem*/> OnCarriedTimePicked;
-    Event<bool /*block*/> OnBlockUnblockGameplayRays;
-    Event<bool /*value*/> OnUpdatePlayerInput;
+    GuardedEvent<Ref<Passenger>, Ref<Slot>> OnCharacterMoved;
+    GuardedEvent<bool /*isUndo*/, PassengerMoveReason> OnTickMovePassenger;
+    GuardedEvent<Ref<Passenger>> OnCharacterRemovedFromTunnel;
+    GuardedEvent<Ref<Passenger>> OnDestroyCharacter;
+    GuardedEvent<Ref<Bus>> OnDestroyBus;
+    GuardedEvent<Ref<SlotWaiting>> OnExitSlot;
+    GuardedEvent<> OnForceOpenCurtains;
+    GuardedEvent<Ref<PassengerBomb>> OnBombExplode;
+    GuardedEvent<Ref<Object> /*deliveredItem*/> OnCarriedTimePicked;
+    GuardedEvent<bool /*block*/> OnBlockUnblockGameplayRays;
+    GuardedEvent<bool /*value*/> OnUpdatePlayerInput;
 
     // Boosters, lives and the countdown.
-    Event<> OnBoosterUndo;
-    Event<> OnBoosterAddSlots;
-    Event<> OnBoosterPickPassenger;
-    Event<> OnBoosterDoubleBus;
-    Event<BoosterType, int /*count*/, std::string /*source*/> OnAddBoosters;
-    Event<int /*seconds*/, bool /*updateUI*/> OnLivesUnlimited;
-    Event<> OnUpdateLivesUI;
-    Event<> OnLivesEarned;
-    Event<int /*secondsLeft*/> OnLevelTimerChanged;
-    Event<bool /*isPaused*/> OnTimerPaused;
-    Event<> OnTimerLevelAnimationStarted;
+    GuardedEvent<> OnBoosterUndo;
+    GuardedEvent<> OnBoosterAddSlots;
+    GuardedEvent<> OnBoosterPickPassenger;
+    GuardedEvent<> OnBoosterDoubleBus;
+    GuardedEvent<BoosterType, int /*count*/, std::string /*source*/> OnAddBoosters;
+    GuardedEvent<int /*seconds*/, bool /*updateUI*/> OnLivesUnlimited;
+    GuardedEvent<> OnUpdateLivesUI;
+    GuardedEvent<> OnLivesEarned;
+    GuardedEvent<int /*secondsLeft*/> OnLevelTimerChanged;
+    GuardedEvent<bool /*isPaused*/> OnTimerPaused;
+    GuardedEvent<> OnTimerLevelAnimationStarted;
 
     // The home screen.
-    Event<bool /*isVisible*/> OnLaunchPadVisible;
-    Event<> OnAllLaunchpadStepsStarted;
-    Event<> OnAllLaunchpadStepsCompleted;
-    Event<> OnLaunchpadBusMovedToNextLevel;
-    Event<> OnPlayButtonTapped;
-    Event<> OnNavBarHomeButtonClicked;
-    Event<bool /*isHomeLayout*/> UpdateTopBarByMainMenu;
-    Event<> OnChangedColorBlind;
-    Event<std::string /*warningText*/> OnCheckInternetWarningOpened;
+    GuardedEvent<bool /*isVisible*/> OnLaunchPadVisible;
+    GuardedEvent<> OnAllLaunchpadStepsStarted;
+    GuardedEvent<> OnAllLaunchpadStepsCompleted;
+    GuardedEvent<> OnLaunchpadBusMovedToNextLevel;
+    GuardedEvent<> OnPlayButtonTapped;
+    GuardedEvent<> OnNavBarHomeButtonClicked;
+    GuardedEvent<bool /*isHomeLayout*/> UpdateTopBarByMainMenu;
+    GuardedEvent<> OnChangedColorBlind;
+    GuardedEvent<std::string /*warningText*/> OnCheckInternetWarningOpened;
 
     // Rewards.
-    Event<> OnCollectWinCoins;
+    GuardedEvent<> OnCollectWinCoins;
     /// Coins were granted without a wallet update, and may be shown now.
-    Event<> OnUpdateCoinsUI;
-    Event<int /*minutes*/> OnAddMultiplyRewardsTime;
-    Event<> OnUpdateMultiplyRewardPlayButtonUI;
+    GuardedEvent<> OnUpdateCoinsUI;
+    GuardedEvent<int /*minutes*/> OnAddMultiplyRewardsTime;
+    GuardedEvent<> OnUpdateMultiplyRewardPlayButtonUI;
     /// Any reward panel has granted its rewards.
-    Event<> OnDynamicQuestBoosterRewardEarned;
+    GuardedEvent<> OnDynamicQuestBoosterRewardEarned;
 
     // The shop.
-    Event<bool /*closeAllWindows*/> OnOpenShop;
-    Event<> OnShopClosed;
-    Event<> OnSkinShopOpened;
-    Event<> OnSkinShopClosed;
-    Event<> OnBusSkinChanged;
-    Event<const std::vector<RoadDecoration>&> OnDecorationsChanged;
-    Event<bool /*isActive*/, bool /*check*/> OnLadderOfferShown;
-    Event<> OnLadderOfferCompleted;
+    GuardedEvent<bool /*closeAllWindows*/> OnOpenShop;
+    GuardedEvent<> OnShopClosed;
+    GuardedEvent<> OnSkinShopOpened;
+    GuardedEvent<> OnSkinShopClosed;
+    GuardedEvent<> OnBusSkinChanged;
+    GuardedEvent<const std::vector<RoadDecoration>&> OnDecorationsChanged;
+    GuardedEvent<bool /*isActive*/, bool /*check*/> OnLadderOfferShown;
+    GuardedEvent<> OnLadderOfferCompleted;
 
     // Live events.
-    Event<> OnWinStreakOpened;
-    Event<> OnWinStreakClosed;
-    Event<> OnWinStreakShowProgress;
-    Event<DynamicQuestType, int /*amount*/> OnInLevelDynamicQuestCollectableCollected;
-    Event<> OnDynamicQuestTimeFinished;
-    Event<bool /*isShown*/> OnDynamicQuestBarShown;
-    Event<bool /*isHalloween*/> OnUpdateHalloweenBattlePass;
+    GuardedEvent<> OnWinStreakOpened;
+    GuardedEvent<> OnWinStreakClosed;
+    GuardedEvent<> OnWinStreakShowProgress;
+    GuardedEvent<DynamicQuestType, int /*amount*/> OnInLevelDynamicQuestCollectableCollected;
+    GuardedEvent<> OnDynamicQuestTimeFinished;
+    GuardedEvent<bool /*isShown*/> OnDynamicQuestBarShown;
+    GuardedEvent<bool /*isHalloween*/> OnUpdateHalloweenBattlePass;
     /// The id is a task type's name, followed by "_" and a colour, booster or difficulty where it has one.
-    Event<std::string /*taskID*/, int /*amount*/> OnTaskEventTaskProgress;
+    GuardedEvent<std::string /*taskID*/, int /*amount*/> OnTaskEventTaskProgress;
 
     // Leaderboards and the profile.
-    Event<> OnLeaderboardClosed;
-    Event<bool /*value*/, bool /*isFinishedCheck*/> OnChangedSectionEndGame;
-    Event<bool /*isInGame*/> OnSharkChaseOpened;
-    Event<bool /*onText*/> OnProfileEditPanelOpened;
-    Event<> OnProfileEditPanelClosed;
-    Event<> OnProfileImageChanged;
-    Event<int /*frameID*/> OnUnlockNewProfileFrame;
-    Event<ProfileStatType, float /*value*/> OnUpdateProfileStat;
+    GuardedEvent<> OnLeaderboardClosed;
+    GuardedEvent<bool /*value*/, bool /*isFinishedCheck*/> OnChangedSectionEndGame;
+    GuardedEvent<bool /*isInGame*/> OnSharkChaseOpened;
+    GuardedEvent<bool /*onText*/> OnProfileEditPanelOpened;
+    GuardedEvent<> OnProfileEditPanelClosed;
+    GuardedEvent<> OnProfileImageChanged;
+    GuardedEvent<int /*frameID*/> OnUnlockNewProfileFrame;
+    GuardedEvent<ProfileStatType, float /*value*/> OnUpdateProfileStat;
 };
 
 GamePlayActions& Hub();

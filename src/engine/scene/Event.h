@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base/Log.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -55,11 +56,7 @@ public:
     void Clear() { handlers_.reset(); }
 
     void Raise(Args... args) const {
-        const auto snapshot = handlers_;
-        if (!snapshot) return;
-        for (const Handler& handler : *snapshot) {
-            if (handler.owner.IsAlive()) handler.call(args...);
-        }
+        ForEachHandler([&](const auto& call) { call(args...); });
     }
 
 private:
@@ -92,6 +89,27 @@ private:
     void Replace(List list) { handlers_ = std::make_shared<const List>(std::move(list)); }
 
     std::shared_ptr<const List> handlers_;
+
+protected:
+    /// Calls each living handler of the list as it stands, through `call(handler)`.
+    template <class Call>
+    void ForEachHandler(const Call& call) const {
+        const auto snapshot = handlers_;
+        if (!snapshot) return;
+        for (const Handler& handler : *snapshot) {
+            if (handler.owner.IsAlive()) call(handler.call);
+        }
+    }
+};
+
+/// An event whose handlers are steps of their own: one that throws is logged and counted, and those after it still
+/// run. For events that many features hear, none of which may keep the others from their share.
+template <class... Args>
+class GuardedEvent : public Event<Args...> {
+public:
+    void Raise(Args... args) const {
+        this->ForEachHandler([&](const auto& call) { Guarded([&] { call(args...); }); });
+    }
 };
 
 }  // namespace engine

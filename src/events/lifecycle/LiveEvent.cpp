@@ -72,7 +72,11 @@ void LiveEvent::Initialize() {
     Hub().OnLaunchPadVisible.Add(this, &LiveEvent::HandleLaunchPadVisible);
     Hub().OnAllLaunchpadStepsCompleted.Add(this, &LiveEvent::HandleAllLaunchpadStepsCompleted);
     const DateTime storedEnd = StoredEndDate();
-    if (storedEnd != endDate_) {
+    // A window that ends before the stored edition's is one already played: the clock was set back. The stored
+    // edition, and whatever was bought for it, stays until its own end.
+    if (endDate_ < storedEnd) {
+        Log::Info("{}: the clock is before the stored edition, which is kept", ToString(type_));
+    } else if (storedEnd != endDate_) {
         // The old edition's debts and the reset are written in this one frame, so a kill keeps both or neither.
         if (storedEnd != DateTime::MinValue()) FinishEdition(storedEnd);
         StartNewEdition(storedEnd);

@@ -10,6 +10,19 @@ int LuckySlotBarConfig::MaxValue() const {
     return largest;
 }
 
+void LuckySlotConfig::KeepSense() {
+    const LuckySlotConfig builtIn;
+    if (std::ranges::any_of(BarData.CheckPointDatas, [](const auto& checkpoint) { return checkpoint.Value <= 0; })) {
+        Log::Error("The lucky slot's bar has a checkpoint at its start, so the built-in bar is used");
+        BarData = builtIn.BarData;
+    }
+    if (ResetTiersHour <= 0) {
+        Log::Error("The lucky slot's machines reset every {} hours, so every {} are used", ResetTiersHour,
+                   builtIn.ResetTiersHour);
+        ResetTiersHour = builtIn.ResetTiersHour;
+    }
+}
+
 std::shared_ptr<LuckySlotConfig> RemoteValues::LuckySlotConfig() {
     return DeserializeJson<game::LuckySlotConfig>("lucky_slot_config");
 }

@@ -86,6 +86,10 @@ struct LuckySlotConfig {
     /// The first showing of the home screen in a run may open the panel by itself.
     bool SessionStartForceLand = true;
     JSON_FIELDS(TierDatas, BarData, ResetTiersHour, SessionStartForceLand)
+
+    /// A checkpoint at the bar's start or below it, which would pay without a spin, or a reset period of no hours, is
+    /// logged and replaced by the built-in one.
+    void KeepSense();
 };
 
 }  // namespace game

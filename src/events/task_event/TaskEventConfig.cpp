@@ -56,6 +56,13 @@ std::vector<TaskEventTaskList> TaskEventConfig::DefaultTasks() {
     };
 }
 
+void TaskEventConfig::KeepSense() {
+    if (std::ranges::any_of(BarConfig.CheckPointDatas, [](const auto& checkpoint) { return checkpoint.Value <= 0; })) {
+        Log::Error("The task event's bar has a checkpoint at its start, so the built-in bar is used");
+        BarConfig = DefaultBar();
+    }
+}
+
 EventBarConfig TaskEventConfig::DefaultBar() {
     return {{
         {10, {"Tier1", {{"Coin", 300}, {"UndoBooster", 3}}}},

@@ -28,6 +28,9 @@ struct TaskEventConfig {
 
     static std::vector<TaskEventTaskList> DefaultTasks();
     static EventBarConfig DefaultBar();
+    /// A checkpoint at the bar's start or below it, which would pay with no task done, is logged and the built-in bar
+    /// used.
+    void KeepSense();
 };
 
 /// What a task ID says, and the keys that it listens and is stored under.

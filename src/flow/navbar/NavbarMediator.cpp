@@ -8,6 +8,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "events/world_streak/WinStreakController.h"
 #include "flow/launchpad/PlayButton.h"
 #include "flow/navbar/NavbarAnimationMediator.h"
 #include "shop/catalogue/IAPManager.h"
@@ -56,9 +57,18 @@ void NavbarMediator::Subscribe() {
             allLaunchpadStepsCompleted_ = false;
         } else if (currentScreen_ != Home) {
             // A page opened while Play was fading out, as the coin counter can open the shop, goes with the home
-            // screen: over the level there would be no bar to leave it by.
+            // screen: over the level there would be no bar to leave it by. So does a win streak's screen that opened
+            // while a popup before the level stood over the home screen, whose Play then started the level.
+            const bool isWinStreak = currentScreen_ == WinStreak;
             CloseAllWindows(false);
             RenderRequestedScreen(Home);
+            if (isWinStreak) {
+                Service<WinStreakController>()->WorldCloseFromLaunchpad();
+                Service<WinStreakManager>()->Hide();
+                playButton->ControlShadow(true);
+                // The rocket hid the bar; the home screen that comes back after the level has it again.
+                ShowNavbar();
+            }
         }
     });
     hub.OnAllLaunchpadStepsCompleted.Add(this, [this] { allLaunchpadStepsCompleted_ = true; });
@@ -179,6 +189,10 @@ void NavbarMediator::SetIndicatorLeaderBoardButton(NavbarButtonType type, bool a
 void NavbarMediator::ShowNavbar() {
     group->SetAlpha(1);
     SetTakesTaps(true);
+}
+
+bool NavbarMediator::IsShown() const {
+    return group->interactable && group->Alpha() > 0;
 }
 
 void NavbarMediator::HideNavbar() {

@@ -36,6 +36,8 @@ public:
 
     void ShowNavbar();
     void HideNavbar();
+    /// Shown and taking taps: the way back from a page of the home screen.
+    bool IsShown() const;
     /// Leaves it in sight, but lets taps pass through.
     void DisableNavbar();
     /// Switches between the usual look and that of the end-game tournament.

@@ -71,6 +71,8 @@ void IAPManager::Start() {
     store->OnPurchased.Add(this, &IAPManager::HandleStorePurchase);
     store->OnPurchaseFailed.Add(this, [this](std::string productId, std::string reason) {
         Log::Info("[IAP] The purchase of {} failed: {}", productId, reason);
+        // A second purchase refused while one is pending leaves that one's offer.
+        if (reason != "ExistingPurchasePending") offerOfPurchase_.erase(productId);
         OnPurchaseProductFailed.Raise(productId, reason);
     });
     std::vector<std::string> ids;
@@ -96,7 +98,7 @@ std::string IAPManager::GetProductLocalizedPrice(const std::string& productId) c
     return fmt::format("{} {}", product->price, product->currency);
 }
 
-void IAPManager::BuyProduct(const std::string& productId, const std::string& source) {
+void IAPManager::BuyProduct(const std::string& productId, const std::string& source, const std::string& offer) {
     const ProductConfig* product = GetProductConfig(productId);
     // Nothing that would grant nothing reaches the store, so no one pays for it.
     if (!product || !product->GrantsAnything()) {
@@ -104,6 +106,7 @@ void IAPManager::BuyProduct(const std::string& productId, const std::string& sou
         Run::AfterFrame([this, productId] { OnPurchaseProductFailed.Raise(productId, "ProductUnavailable"); });
         return;
     }
+    offerOfPurchase_[productId] = offer;
     Service<IStore>()->Purchase(productId, source);
 }
 
@@ -114,7 +117,21 @@ void IAPManager::HandleStorePurchase(const std::string& productId, const std::st
     const auto sold = Service<IStore>()->Product(productId);
     Service<ITrackAPI>()->TrackProductPurchased(productId, source, sold ? sold->price : 0,
                                                 sold ? sold->currency : std::string());
+    const auto started = offerOfPurchase_.find(productId);
+    std::string offer = started == offerOfPurchase_.end() ? std::string() : started->second;
+    if (started != offerOfPurchase_.end()) offerOfPurchase_.erase(started);
+    RaiseSale(productId, std::move(offer));
+}
+
+void IAPManager::CompleteSale(const ProductConfig& product, const std::string& offer) {
+    HandlePurchase(product);
+    RaiseSale(product.ProductId, offer);
+}
+
+void IAPManager::RaiseSale(const std::string& productId, std::string offer) {
+    saleOffer_ = std::move(offer);
     OnPurchaseProductSuccess.Raise(productId, false);
+    saleOffer_.clear();
 }
 
 void IAPManager::HandlePurchase(const ProductConfig& product) {

@@ -21,10 +21,17 @@ public:
     void SetIsNoAdsPurchased(bool value);
 
     /// Answered by `OnPurchaseProductSuccess` or `OnPurchaseProductFailed`, on a later frame. The source labels the
-    /// purchase: the store's sheet shows it and the purchase's analytics carry it.
-    void BuyProduct(const std::string& productId, const std::string& source);
+    /// purchase: the store's sheet shows it and the purchase's analytics carry it. `offer` names the offer that sells
+    /// it, if one does, and is the `SaleOffer()` of its success.
+    void BuyProduct(const std::string& productId, const std::string& source, const std::string& offer = {});
     /// Grants what the pack holds, in a fixed order, and raises nothing.
     void HandlePurchase(const ProductConfig& purchasedProduct);
+    /// Grants the pack, then raises `OnPurchaseProductSuccess` for a sale that `offer` made: a pack paid for otherwise
+    /// than through the store, such as with coins.
+    void CompleteSale(const ProductConfig& product, const std::string& offer);
+    /// While `OnPurchaseProductSuccess` is raised: the offer whose purchase it answers, empty for one that no offer
+    /// started. An offer counts only its own sales, whatever else sells the same product.
+    const std::string& SaleOffer() const { return saleOffer_; }
 
     /// The product that the no-ads button, popup and shop sell, chosen at start-up.
     std::string noAdsProductId = "vantor_noads";
@@ -39,6 +46,11 @@ private:
     void Start() override;
     void ChooseNoAdsProduct();
     void HandleStorePurchase(const std::string& productId, const std::string& source);
+    void RaiseSale(const std::string& productId, std::string offer);
+
+    /// The offers whose purchases the store has not answered yet, by product.
+    std::map<std::string, std::string> offerOfPurchase_;
+    std::string saleOffer_;
 
     std::unique_ptr<StoreConfigGateway> gateway_;
 };

@@ -339,9 +339,13 @@ void IAPOfferManager::RemoveOffer(Ref<IAPOfferPanel> panel) {
 void IAPOfferManager::OnPurchaseProductSuccess(const std::string& productId) {
     // One purchase is counted once for each offer's product, however many panels sell it.
     std::vector<std::string> counted;
+    const std::string& offer = Service<IAPManager>()->SaleOffer();
     for (const Ref<IAPOfferPanel>& panel : activeOffers_) {
         const std::string& main = panel->MainProductID();
-        if (panel->CurrentProductID() != productId || std::ranges::find(counted, main) != counted.end()) continue;
+        if (panel->CurrentProductID() != productId || !panel->IsCountedHere(offer) ||
+            std::ranges::find(counted, main) != counted.end()) {
+            continue;
+        }
         counted.push_back(main);
         PlayerPrefsManager::SetIAPOfferPurchasedCount(main, PurchaseCount(main) + 1);
         PlayerPrefsManager::SetIAPOfferPurchasedDay(main, Today());

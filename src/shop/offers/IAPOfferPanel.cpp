@@ -201,7 +201,7 @@ void IAPOfferPanel::OnHide(bool forced) {
 
 void IAPOfferPanel::OnBuyButtonClicked() {
     if (data_.IapButton) {
-        Service<IAPManager>()->BuyProduct(currentProductID_, iapSource_);
+        Service<IAPManager>()->BuyProduct(currentProductID_, iapSource_, data_.ID);
     } else {
         BuyProductByCoin();
     }
@@ -224,8 +224,7 @@ void IAPOfferPanel::BuyProductByCoin() {
         manager_->StepAsideForShop();
         return;
     }
-    shop->HandlePurchase(*product);
-    shop->OnPurchaseProductSuccess.Raise(currentProductID_, false);
+    shop->CompleteSale(*product, data_.ID);
 }
 
 void IAPOfferPanel::HandlePurchaseProductSuccess(const std::string& productId) {
@@ -237,7 +236,12 @@ void IAPOfferPanel::HandlePurchaseProductSuccess(const std::string& productId) {
             if (self->pricesUpdated_) self->ShowStorePrice();
         }
     });
-    if (productId == currentProductID_) OnPurchaseSuccess();
+    if (productId == currentProductID_ && IsCountedHere(Service<IAPManager>()->SaleOffer())) OnPurchaseSuccess();
+}
+
+bool IAPOfferPanel::IsCountedHere(const std::string& saleOffer) const {
+    // The shop's card sells a running offer's pack as that offer's own; another offer's sale is that offer's.
+    return saleOffer.empty() || saleOffer == data_.ID;
 }
 
 void IAPOfferPanel::OnPurchaseSuccess() {

@@ -41,6 +41,8 @@ public:
     bool IsInitialized() const { return initialized_; }
     bool IsShown() const { return isShown_; }
     const std::string& MainProductID() const { return mainProductID_; }
+    /// Whether a sale that the named offer made (none for the shop's) counts for this offer.
+    bool IsCountedHere(const std::string& saleOffer) const;
     const std::string& CurrentProductID() const { return currentProductID_; }
     const std::vector<OfferReward>& AllRewards() const { return allRewards_; }
 

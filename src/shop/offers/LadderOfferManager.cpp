@@ -397,7 +397,7 @@ void LadderOfferPanel::ClaimOffer(Ref<LadderOfferTier> tier) {
             subscribed_ = true;
             shop->OnPurchaseProductSuccess.Add(this, &LadderOfferPanel::OnIAPProductPurchased);
         }
-        shop->BuyProduct(tier->Data().ProductID, ForcedPopup() ? "session_start" : "main_menu_button");
+        shop->BuyProduct(tier->Data().ProductID, ForcedPopup() ? "session_start" : "main_menu_button", TrackID());
         return;
     }
     HandleClaim(tier->Data());
@@ -407,7 +407,9 @@ void LadderOfferPanel::ClaimOffer(Ref<LadderOfferTier> tier) {
 }
 
 void LadderOfferPanel::OnIAPProductPurchased(const std::string& productId, bool restored) {
+    // Only the purchase that this ladder started claims its tier, never another sale of the same pack.
     if (restored || !claimedTier_ || productId != claimedTier_->Data().ProductID) return;
+    if (Service<IAPManager>()->SaleOffer() != TrackID()) return;
     const Ref<LadderOfferTier> tier = std::exchange(claimedTier_, {});
     OnOfferClaimed(tier);
     Service<ITrackAPI>()->LadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());

@@ -11,6 +11,7 @@
 #include "core/run/Run.h"
 #include "core/wallet/IWalletAPI.h"
 #include "events/battle_pass/BattlePassMainButton.h"
+#include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/RewardData.h"
 #include "services/ads/no_ads/NoAdsManager.h"
 #include "shop/catalogue/IAPManager.h"
@@ -105,10 +106,15 @@ std::vector<std::string> IAPShopMediator::Prices() const {
     return prices;
 }
 
+bool IAPShopMediator::IsOverScreens() const {
+    const Ref<NavbarMediator> navbar = Service<NavbarMediator>();
+    return inLevel_ || isLevelFinish_ || forShortfall_ || (navbar && !navbar->IsShown());
+}
+
 void IAPShopMediator::RenderView() {
     if (!isInitialized_) return;
     Log::Info("[SHOP] RenderView");
-    view->Render(Service<IAPManager>()->Products(), Prices(), inLevel_ || isLevelFinish_);
+    view->Render(Service<IAPManager>()->Products(), Prices(), IsOverScreens());
     // A closed page checks its pass card as it opens.
     if (battlePassShopItem && page->IsActive()) battlePassShopItem->Initialize();
 }
@@ -155,7 +161,7 @@ void IAPShopMediator::OpenPage(int tab) {
         stoppedBoard_ = true;
         OnCoversLevel.Raise(true);
     }
-    pageCanvas->sortingOrder = inLevel_ || isLevelFinish_ ? kit::kOverPopupLayer : kit::kPageLayer;
+    pageCanvas->sortingOrder = IsOverScreens() ? kit::kOverPopupLayer : kit::kPageLayer;
     RenderView();
     page->SetActive(true);
     toggleGroup->ForceSelect(tab);
@@ -186,6 +192,7 @@ void IAPShopMediator::HidePopupFromLaunchpad() {
 
 void IAPShopMediator::ClosePage() {
     page->SetActive(false);
+    forShortfall_ = false;
     toggleGroup->ForceSelect(kCoinsTab);
     if (!std::exchange(stoppedBoard_, false)) return;
     Service<GameplayManager>()->ResumeGameplayInputs();
@@ -193,7 +200,11 @@ void IAPShopMediator::ClosePage() {
 }
 
 void IAPShopMediator::ShowPopupForCurrency(Currency currency) {
-    if (currency == Currency::Coins) ShowPopup();
+    if (currency != Currency::Coins) return;
+    // Coins ran short on whatever screen is showing, such as the popup before a level: the shop opens over it and
+    // closes back to it, never as a page under it.
+    if (!page->IsActiveSelf()) forShortfall_ = true;
+    ShowPopup();
 }
 
 void IAPShopMediator::BuyFromCard(const std::string& productId) {

@@ -78,6 +78,9 @@ private:
     void BuyFromCard(const std::string& productId);
     void PlayEntrance(const std::vector<Ref<ProductView>>& cards);
     std::vector<std::string> Prices() const;
+    /// Over a level, its end, the screen where coins ran short, or wherever the navigation bar that leads back from a
+    /// page is hidden: with its close button, over the popups.
+    bool IsOverScreens() const;
 
     bool isShopOpened_ = false;
     bool inLevel_ = false;
@@ -85,6 +88,8 @@ private:
     bool isLevelFinish_ = false;
     /// Board input was stopped by the shop, and is the shop's to resume.
     bool stoppedBoard_ = false;
+    /// Opened because coins ran short, until it closes.
+    bool forShortfall_ = false;
     bool isInitialized_ = false;
 };
 
