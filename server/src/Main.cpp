@@ -1,4 +1,4 @@
-// The social backend of the game: players, score boards and tournaments over HTTP, kept in SQLite.
+// The social backend of the game: players, score boards and tournaments over HTTP, kept in SQLite or PostgreSQL.
 
 #include <httplib.h>
 #include <signal.h>
@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "Routes.h"
-#include "SqliteStore.h"
+#include "SqlStore.h"
 
 namespace {
 
@@ -51,7 +51,13 @@ int main(int argc, char** argv) {
     int rivals = 60;
     // The HTTP server holds a thread for each open connection, so this bounds the clients served at once.
     int threads = 256;
+    std::string store;
+    bool create = false;
     app.add_option("--data", data, "The folder that keeps the players and scores")->required();
+    app.add_option("--store", store,
+                   "A postgresql:// address of the database that keeps them; the data folder's SQLite file if none");
+    app.add_flag("--create", create,
+                 "Begin an empty store although this folder held one, when its file or database is gone");
     app.add_option("--port", port, "The loopback port to listen on; 0 for any free one")->check(CLI::Range(0, 65535));
     app.add_option("--port-file", portFile, "A file to write the port into once the server listens");
     app.add_option("--rivals", rivals, "Simulated rivals on each board")->check(CLI::Range(0, 1000));
@@ -76,8 +82,12 @@ int main(int argc, char** argv) {
         social::Settings settings{.secret = secret, .rivals = rivals};
         if (const auto file = std::filesystem::path(data) / "tournaments.json"; std::filesystem::exists(file))
             settings.tournaments = ReadTournaments(file);
-        social::SqliteStore store(std::filesystem::path(data) / "social.db");
-        social::Service service(store, std::move(settings));
+        const auto opened = social::OpenStore(store, data, create);
+        const social::StoreReport& found = opened->Report();
+        std::cerr << "social-server: " << (found.created ? "made the new store " : "opened the store ") << found.storeId
+                  << ": " << found.players << " players, " << found.boardScores << " board scores, " << found.entries
+                  << " tournament entries, " << found.requests << " request ids; it is sound\n";
+        social::Service service(*opened, std::move(settings));
 
         httplib::Server server;
         server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };

@@ -130,6 +130,31 @@ std::string CountryOf(const std::string& locale) {
     return "US";
 }
 
+bool IsValidName(const std::string& name) {
+    size_t letters = 0;
+    for (size_t at = 0; at < name.size(); ++letters) {
+        const auto lead = static_cast<unsigned char>(name[at]);
+        const int length = lead < 0x80             ? 1
+                           : (lead & 0xE0) == 0xC0 ? 2
+                           : (lead & 0xF0) == 0xE0 ? 3
+                           : (lead & 0xF8) == 0xF0 ? 4
+                                                   : 0;
+        if (length == 0 || at + length > name.size()) return false;
+        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(name[at + i]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = code << 6 | (next & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past Unicode's last are no UTF-8.
+        static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kLeast[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return false;
+        at += length;
+    }
+    return letters >= 1 && letters <= kMaxNameLetters;
+}
+
 void Rank(std::vector<ScoreRow>& rows) {
     std::ranges::stable_sort(rows, [](const ScoreRow& a, const ScoreRow& b) {
         if (a.score != b.score) return a.score > b.score;

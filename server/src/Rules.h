@@ -69,6 +69,11 @@ std::vector<Rival> EditionRivals(const Edition& edition, int group, int count, i
 /// The country of an envelope: the region of its `locale` ("en-GB", "pt_BR"), else "US".
 std::string CountryOf(const std::string& locale);
 
+/// The most letters (code points) in a player's name.
+inline constexpr size_t kMaxNameLetters = 24;
+/// A name is valid UTF-8 of 1 to `kMaxNameLetters` letters, none of them a control character (C0, DEL or C1).
+bool IsValidName(const std::string& name);
+
 /// Sorts rows highest score first; equal scores by who reached them first, rivals (`changedAt` 0) before players.
 void Rank(std::vector<ScoreRow>& rows);
 

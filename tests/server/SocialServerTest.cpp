@@ -1,3 +1,4 @@
+#include "support/PostgresCluster.h"
 #include "support/SocialServer.h"
 
 namespace game {
@@ -26,8 +27,11 @@ std::vector<int64_t> ScoresOf(const Json& records) {
     return scores;
 }
 
-TEST(SocialServer, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
-    const SocialServer server;
+/// The same routes over each store: the SQLite file ("") and PostgreSQL.
+class SocialServerTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(SocialServerTest, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
+    const SocialServer server(0, nullptr, GetParam());
     httplib::Client client("127.0.0.1", std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
     const auto health = client.Get("/");
     ASSERT_TRUE(health);
@@ -70,8 +74,8 @@ TEST(SocialServer, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
     EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", asAlice, alice).body.at("score"), 0);
 }
 
-TEST(SocialServer, FirstContactMakesAPlayerWhoseTokenKeepsItsRecord) {
-    const SocialServer server;
+TEST_P(SocialServerTest, FirstContactMakesAPlayerWhoseTokenKeepsItsRecord) {
+    const SocialServer server(0, nullptr, GetParam());
     const auto first = server.Post(kApi + "/player", {{"user_id", "u-1"}, {"locale", "pt_BR"}});
     ASSERT_EQ(first.status, 200);
     ASSERT_EQ(first.headers.count("X-Player-Token"), 1u);
@@ -100,8 +104,8 @@ TEST(SocialServer, FirstContactMakesAPlayerWhoseTokenKeepsItsRecord) {
     EXPECT_EQ(CodeOf(server.Post(kApi + "/player/save", {{"user_id", "u-1"}, {"playerName", ""}}, token)), 4008);
 }
 
-TEST(SocialServer, RefusesMalformedBodiesAndGoesOn) {
-    const SocialServer server;
+TEST_P(SocialServerTest, RefusesMalformedBodiesAndGoesOn) {
+    const SocialServer server(0, nullptr, GetParam());
     const std::string token = server.Register("p");
     const struct {
         std::string path;
@@ -135,8 +139,8 @@ TEST(SocialServer, RefusesMalformedBodiesAndGoesOn) {
     EXPECT_EQ(good.body.at("score"), 2);
 }
 
-TEST(SocialServer, BoardsRankScoresWithTiesByWhoCameFirst) {
-    const SocialServer server;
+TEST_P(SocialServerTest, BoardsRankScoresWithTiesByWhoCameFirst) {
+    const SocialServer server(0, nullptr, GetParam());
     const auto player = [&](const std::string& user, const std::string& locale) {
         return std::pair{user, server.Register(user, locale)};
     };
@@ -180,8 +184,8 @@ TEST(SocialServer, BoardsRankScoresWithTiesByWhoCameFirst) {
     EXPECT_THAT(ScoresOf(monthly.at("local").at("records")), ElementsAre(2));
 }
 
-TEST(SocialServer, RivalsFillTheBoardsAndGrowTheSameForEveryone) {
-    const SocialServer server(/*rivals=*/40);
+TEST_P(SocialServerTest, RivalsFillTheBoardsAndGrowTheSameForEveryone) {
+    const SocialServer server(/*rivals=*/40, nullptr, GetParam());
     const std::string one = server.Register("one");
     const std::string two = server.Register("two", "ja-JP");
     const auto global = [&](const std::string& token) {
@@ -201,9 +205,9 @@ Json Tournament5(int64_t ago, int64_t period) {
     return Json::array({{{"id", 5}, {"anchor", UnixNow() - ago}, {"period", period}, {"first_schedule", 7}}});
 }
 
-TEST(SocialServer, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
+TEST_P(SocialServerTest, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
     // The edition 7 runs for 3 more seconds, then edition 8 starts.
-    const SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/1, /*period=*/4));
+    const SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/1, /*period=*/4), GetParam());
     const std::string token = server.Register("t");
     const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
     const auto post = [&](const std::string& route, Json body) {
@@ -264,8 +268,8 @@ TEST(SocialServer, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
     EXPECT_TRUE(server.Post(kApi + "/tournament/result", Json::object(), token).body.at("myTournamentResults").empty());
 }
 
-TEST(SocialServer, KeepsEveryAnsweredWriteThroughARestartOrAKill) {
-    SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/0, /*period=*/3600));
+TEST_P(SocialServerTest, KeepsEveryAnsweredWriteThroughARestartOrAKill) {
+    SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/0, /*period=*/3600), GetParam());
     const std::string token = server.Register("keeper");
     server.Post(kApi + "/leaderboard/4/score", {{"score", 42}, {"operation", "set"}}, token);
     server.Post(kApi + "/tournament/join", {{"tournamentId", 5}, {"scheduleID", 7}}, token);
@@ -280,10 +284,10 @@ TEST(SocialServer, KeepsEveryAnsweredWriteThroughARestartOrAKill) {
     EXPECT_THAT(ScoresOf(board.body.at("boardPlayers")), ElementsAre(7));
 }
 
-TEST(SocialServer, GroupsHoldTheirSizeOfPlayersAndRivals) {
+TEST_P(SocialServerTest, GroupsHoldTheirSizeOfPlayersAndRivals) {
     Json plan = Tournament5(0, 3600);
     plan[0]["group_size"] = 2;
-    const SocialServer server(/*rivals=*/5, plan);
+    const SocialServer server(/*rivals=*/5, plan, GetParam());
     std::vector<std::string> tokens;
     std::vector<size_t> sizes;
     for (int i = 0; i < 3; ++i) {
@@ -302,14 +306,19 @@ TEST(SocialServer, GroupsHoldTheirSizeOfPlayersAndRivals) {
     EXPECT_NE(NamesOf(board(0)), NamesOf(board(2)));
 }
 
-TEST(SocialServer, HonorWallAndTeamsAnswerThatThereIsNothingYet) {
-    const SocialServer server;
+TEST_P(SocialServerTest, HonorWallAndTeamsAnswerThatThereIsNothingYet) {
+    const SocialServer server(0, nullptr, GetParam());
     const std::string token = server.Register("h");
     EXPECT_EQ(server.Post(kApi + "/honorwall", Json::object(), token).body, Json::array());
     EXPECT_EQ(CodeOf(server.Post(kApi + "/honorwall/grant", {{"id", 1}}, token)), 4044);
     EXPECT_EQ(server.Post("/teams", {{"filter", ""}}, token).body, Json::parse(R"({"teams": []})"));
     EXPECT_EQ(CodeOf(server.Post("/join_team", {{"teamId", "x"}}, token)), 4045);
 }
+
+INSTANTIATE_TEST_SUITE_P(Store, SocialServerTest, testing::Values("", "postgresql"),
+                         [](const testing::TestParamInfo<std::string>& store) {
+                             return store.param.empty() ? std::string("sqlite") : store.param;
+                         });
 
 }  // namespace
 }  // namespace game

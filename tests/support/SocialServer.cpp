@@ -1,12 +1,27 @@
 #include "support/SocialServer.h"
 
+#include <fstream>
+
 #include "platform/crypto/Signature.h"
+#include "support/PostgresCluster.h"
 
 namespace game {
 
-SocialServer::SocialServer(int rivals, const Json& tournaments)
-    : program_(folder_ / ".", {"--rivals", std::to_string(rivals)},
-               {"ALL_ABOARD_GAME_SECRET=" + std::string(kTestGameSecret)}) {
+namespace {
+
+std::vector<std::string> StoreArguments(const std::string& store) {
+    if (store.empty()) return {};
+    if (store.starts_with("postgresql://")) return {"--store", store};
+    if (store != "postgresql") throw std::invalid_argument("no such store: " + store);
+    return {"--store", PostgresCluster::Shared().NewDatabase()};
+}
+
+}  // namespace
+
+SocialServer::SocialServer(int rivals, const Json& tournaments, const std::string& store)
+    : arguments_(StoreArguments(store)),
+      program_(folder_ / ".", {}, {"ALL_ABOARD_GAME_SECRET=" + std::string(kTestGameSecret)}) {
+    arguments_.insert(arguments_.end(), {"--rivals", std::to_string(rivals)});
     if (!tournaments.is_null()) SetTournaments(tournaments);
     Start();
 }
@@ -17,8 +32,15 @@ void SocialServer::SetTournaments(const Json& tournaments) {
 
 SocialServer::~SocialServer() = default;
 
-void SocialServer::Start() {
-    program_.Start();
+void SocialServer::Start(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all = arguments_;
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    program_.Start(all);
+}
+
+std::string SocialServer::Log() const {
+    std::ifstream in(folder_ / "server.log");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool SocialServer::Stop() {

@@ -22,15 +22,17 @@ public:
         httplib::Headers headers;
     };
 
-    /// `tournaments` is written as the server's tournament plan when it is not null.
-    explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr);
+    /// `tournaments` is written as the server's tournament plan when it is not null. `store` is "postgresql" for a
+    /// new database of the process's own PostgreSQL cluster, or the address of one to share; else the server keeps
+    /// its SQLite file.
+    explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr, const std::string& store = {});
     ~SocialServer();
 
     std::string Url() const { return program_.Url(); }
     /// Writes the tournament plan that the next start reads: a later plan can end an edition that has been played.
     void SetTournaments(const Json& tournaments);
-    /// Starts it; again on the same port after a stop.
-    void Start();
+    /// Starts it; again on the same port after a stop. `arguments` are added to this start's command.
+    void Start(const std::vector<std::string>& arguments = {});
     /// SIGTERM; answers whether it ended by itself with status 0.
     bool Stop();
     /// SIGKILL, as a crash would.
@@ -42,8 +44,18 @@ public:
     /// A new player: answers its token.
     std::string Register(const std::string& userId, const std::string& locale = "en-US") const;
 
+    /// The folder that holds the server's data (its SQLite file, its tournament plan).
+    std::filesystem::path DataFolder() const { return folder_ / "data"; }
+    /// The PostgreSQL database's address, or empty for the SQLite file.
+    std::string StoreAddress() const {
+        return arguments_.size() > 2 && arguments_[0] == "--store" ? arguments_[1] : "";
+    }
+    /// What the server has written to its log so far.
+    std::string Log() const;
+
 private:
     TempFolder folder_;
+    std::vector<std::string> arguments_;
     SocialServerProgram program_;
 };
 
