@@ -316,7 +316,7 @@ void SqlStore::KeepResult(SqlConnection& db, int64_t playerId, const RequestKey&
     // Ids of periods and editions that are over are forgotten a few at a time, by the writes that add new ones.
     Query(db,
           "DELETE FROM request_ids WHERE (player_id, scope, request_id) IN (SELECT player_id, scope, request_id FROM "
-          "request_ids WHERE expires_at < ? LIMIT " +
+          "request_ids WHERE expires_at <= ? LIMIT " +
               std::to_string(kPrunedPerWrite) + ")")
         .Bind(static_cast<int64_t>(std::time(nullptr)))
         .Step();

@@ -52,7 +52,7 @@ struct RequestKey {
     std::string scope;
     /// What the request asks for, so that a retry is told apart from another request under the same id.
     std::string body;
-    /// Unix seconds after which the id is forgotten: its period or edition is over by then.
+    /// The Unix second from which the id is forgotten: its period or edition is over then.
     int64_t expiresAt = 0;
 };
 

@@ -1,3 +1,5 @@
+#include <latch>
+
 #include "support/PostgresCluster.h"
 #include "support/SocialServer.h"
 
@@ -313,6 +315,212 @@ TEST_P(SocialServerTest, HonorWallAndTeamsAnswerThatThereIsNothingYet) {
     EXPECT_EQ(CodeOf(server.Post(kApi + "/honorwall/grant", {{"id", 1}}, token)), 4044);
     EXPECT_EQ(server.Post("/teams", {{"filter", ""}}, token).body, Json::parse(R"({"teams": []})"));
     EXPECT_EQ(CodeOf(server.Post("/join_team", {{"teamId", "x"}}, token)), 4045);
+}
+
+TEST_P(SocialServerTest, KnowsARequestIdWithinItsBoardPeriodOrEditionAndRefusesItWithAnotherBody) {
+    // Editions 7 and 8 of tournament 5 last two seconds each; tournament 6 runs all along.
+    Json plan = Tournament5(/*ago=*/0, /*period=*/2);
+    plan.push_back({{"id", 6}, {"anchor", UnixNow() - 10}, {"period", 3600}});
+    SocialServer server(/*rivals=*/0, plan, GetParam());
+    const std::string token = server.Register("r");
+    const auto post = [&](const std::string& route, const Json& body) {
+        return server.Post(kApi + route, body, token);
+    };
+    const auto boardScore = [&](int board) {
+        return post("/leaderboard/get_user", {{"leaderboardId", board}}).body.at("score").get<int64_t>();
+    };
+
+    EXPECT_EQ(post("/leaderboard/4/score", {{"score", 40}, {"operation", "set"}, {"requestId", 7}}).body.at("score"),
+              40);
+    EXPECT_EQ(post("/leaderboard/5/score", {{"score", 1}, {"operation", "incr"}, {"requestId", 7}}).body.at("score"), 1)
+        << "the all-time board's id is no id of the monthly board";
+    EXPECT_EQ(post("/leaderboard/5/score", {{"score", 1}, {"operation", "incr"}, {"requestId", 7}}).body.at("score"), 1)
+        << "a retry";
+    const auto other = post("/leaderboard/5/score", {{"score", 2}, {"operation", "incr"}, {"requestId", 7}});
+    EXPECT_EQ(other.status, 409);
+    EXPECT_EQ(CodeOf(other), 4090);
+    EXPECT_EQ(boardScore(4), 40);
+    EXPECT_EQ(boardScore(5), 1);
+
+    const auto score = [&](int tournament, int schedule, int points, int id) {
+        return post("/tournament/score",
+                    {{"tournamentId", tournament}, {"scheduleID", schedule}, {"score", points}, {"requestId", id}});
+    };
+    const auto join = [&](int tournament, int schedule) {
+        ASSERT_EQ(post("/tournament/join", {{"tournamentId", tournament}, {"scheduleID", schedule}}).status, 200);
+    };
+    join(5, 7);
+    join(6, 1);
+    for (int id : {1, 2, 3}) EXPECT_EQ(score(5, 7, 2, id).body.at("addedScore"), 2);
+    EXPECT_EQ(score(6, 1, 5, 1).body.at("addedScore"), 5) << "another tournament's id";
+    EXPECT_EQ(CodeOf(score(6, 1, 4, 1)), 4090);
+    const auto myScore = [&](int tournament, int schedule) {
+        return ScoresOf(post("/tournament/get_board", {{"tournamentId", tournament}, {"scheduleID", schedule}})
+                            .body.at("boardPlayers"));
+    };
+    EXPECT_THAT(myScore(6, 1), ElementsAre(5));
+
+    // The next edition takes the same ids again, and its writes forget the ids of the edition that ended.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (post("/tournament/join", {{"tournamentId", 5}, {"scheduleID", 8}}).status != 200) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the edition never started";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (int id : {1, 2, 3}) EXPECT_EQ(score(5, 8, 3, id).body.at("addedScore"), 3);
+    EXPECT_THAT(myScore(5, 7), ElementsAre(6));
+    EXPECT_THAT(myScore(5, 8), ElementsAre(9));
+    ASSERT_TRUE(server.Stop());
+    server.Start();
+    // Left: the two boards' ids, tournament 6's and edition 8's; edition 7's three are gone.
+    EXPECT_THAT(server.Log(), testing::HasSubstr(" 6 request ids"));
+}
+
+TEST_P(SocialServerTest, NamesAreCountedInLettersAndHoldNoControlCharacters) {
+    const SocialServer server(0, nullptr, GetParam());
+    const std::string token = server.Register("n");
+    const std::string japanese = "\u3042\u3044\u3046\u3048\u304a\u304b\u304d\u304f\u3051\u3053";  // 10 letters
+    std::string longest;
+    for (int i = 0; i < 24; ++i) longest += "\u00e9";
+    const struct {
+        Json name;
+        int64_t code;
+    } cases[] = {
+        {"Ada", 0},
+        {japanese, 0},
+        {longest, 0},
+        {longest + "e", 4008},
+        {"", 4008},
+        {std::string("\0Ada", 4), 4008},
+        {std::string("Ada\0", 4), 4008},
+        {"Ada\x01", 4008},
+        {"Ada\x7f", 4008},
+        {"Ada\u0085", 4008},
+        {"Ada\tLovelace", 4008},
+        {7, 4000},
+    };
+    std::string kept = server.Post(kApi + "/player", Json::object(), token).body.at("playerName");
+    for (const auto& c : cases) {
+        const auto answer = server.Post(kApi + "/player/save", {{"playerName", c.name}}, token);
+        EXPECT_EQ(CodeOf(answer), c.code) << c.name.dump();
+        if (c.code == 0) kept = c.name;
+        EXPECT_EQ(server.Post(kApi + "/player", Json::object(), token).body.at("playerName"), kept) << c.name.dump();
+    }
+    // A body that is no UTF-8 is no JSON.
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/player/save", std::string("{\"playerName\": \"A\xff\"}"), token)), 4000);
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/player/save", {{"content", std::string("a\0b", 3)}}, token)), 4000);
+}
+
+TEST_P(SocialServerTest, TwoSavesAtOnceKeepBothChanges) {
+    const SocialServer server(0, nullptr, GetParam());
+    const std::string token = server.Register("s");
+    int lost = 0;
+    for (int i = 1; i <= 200; ++i) {
+        std::latch start(2);
+        const auto save = [&](const Json& body) {
+            start.arrive_and_wait();
+            server.Post(kApi + "/player/save", body, token);
+        };
+        std::thread name(save, Json{{"playerName", "Name" + std::to_string(i)}});
+        std::thread badge(save, Json{{"badge", i}});
+        name.join();
+        badge.join();
+        const Json player = server.Post(kApi + "/player", Json::object(), token).body;
+        lost += player.at("playerName") != "Name" + std::to_string(i) || player.at("badge") != i;
+    }
+    EXPECT_EQ(lost, 0) << "pairs of saves that lost one";
+}
+
+TEST_P(SocialServerTest, RefusesToStartWhereItsStoreIsMissingOrHeldAnother) {
+    SocialServer server(0, nullptr, GetParam());
+    const std::string token = server.Register("known");
+    server.Post(kApi + "/leaderboard/4/score", {{"score", 12}, {"operation", "set"}}, token);
+    ASSERT_TRUE(server.Stop());
+    EXPECT_THAT(server.Log(), testing::HasSubstr("made the new store"));
+
+    // The store is emptied (a deleted file, a dropped schema): this folder made one, so none is made silently.
+    if (server.StoreAddress().empty()) {
+        for (const char* file : {"social.db-wal", "social.db-shm"}) std::filesystem::remove(server.DataFolder() / file);
+        std::ofstream(server.DataFolder() / "social.db", std::ios::trunc).flush();
+    } else {
+        PostgresCluster::Shared().Execute(server.StoreAddress(), "DROP SCHEMA public CASCADE; CREATE SCHEMA public");
+    }
+    EXPECT_THROW(server.Start(), std::runtime_error);
+    EXPECT_THAT(server.Log(), testing::HasSubstr("start with --create"));
+    // Nobody gets a new token for a known user id: the server is not there to give one.
+
+    server.Start({"--create"});
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 4}}, token).status, 401);
+    server.Register("known");
+    ASSERT_TRUE(server.Stop());
+    server.Start();
+    ASSERT_TRUE(server.Stop());
+
+    // A folder that made another store refuses this one.
+    std::ofstream(server.DataFolder() / "store-id", std::ios::trunc) << "0123456789abcdef\n";
+    EXPECT_THROW(server.Start(), std::runtime_error);
+    EXPECT_THAT(server.Log(), testing::HasSubstr("this folder held the store 0123456789abcdef"));
+}
+
+/// Finds the three bytes of a big-endian score in the file and changes the first of them there.
+bool ChangeScoreInFile(const std::filesystem::path& file, int64_t score) {
+    std::fstream data(file, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(data)), std::istreambuf_iterator<char>());
+    const std::string wanted = {char(score >> 16), char(score >> 8 & 255), char(score & 255)};
+    const size_t at = bytes.find(wanted);
+    if (at == std::string::npos) return false;
+    data.seekp(static_cast<std::streamoff>(at + 2));
+    data.put(static_cast<char>(bytes[at + 2] ^ 1));
+    return data.good();
+}
+
+TEST(SocialServerStore, ADamagedSqliteFileIsFoundAtStartAndNamed) {
+    SocialServer server;
+    const std::string token = server.Register("d");
+    server.Post(kApi + "/leaderboard/4/score", {{"score", 987654}, {"operation", "set"}}, token);
+    ASSERT_TRUE(server.Stop());
+    ASSERT_FALSE(std::filesystem::exists(server.DataFolder() / "social.db-wal")) << "the log was folded in at the stop";
+    ASSERT_TRUE(ChangeScoreInFile(server.DataFolder() / "social.db", 987654));
+    EXPECT_THROW(server.Start(), std::runtime_error);
+    EXPECT_THAT(server.Log(), testing::HasSubstr("the store is damaged"));
+}
+
+TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGroupsToTheirSize) {
+    Json plan = Tournament5(/*ago=*/0, /*period=*/3600);
+    plan[0]["group_size"] = 3;
+    const SocialServer first(/*rivals=*/0, plan, "postgresql");
+    const SocialServer second(/*rivals=*/0, plan, first.StoreAddress());
+    const SocialServer* servers[] = {&first, &second};
+    const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
+
+    // Twelve players join at once, each through either server.
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 12; ++i) tokens.push_back(servers[i % 2]->Register("p" + std::to_string(i)));
+    std::vector<std::thread> joins;
+    for (int i = 0; i < 12; ++i)
+        joins.emplace_back([&, i] { servers[i / 6]->Post(kApi + "/tournament/join", edition, tokens[i]); });
+    for (auto& join : joins) join.join();
+    std::set<std::vector<std::string>> groups;
+    for (int i = 0; i < 12; ++i) {
+        std::vector<std::string> names =
+            NamesOf(first.Post(kApi + "/tournament/get_board", edition, tokens[i]).body.at("boardPlayers"));
+        std::ranges::sort(names);
+        groups.insert(names);
+    }
+    EXPECT_EQ(groups.size(), 4u);
+    for (const auto& group : groups) EXPECT_EQ(group.size(), 3u);
+
+    // The same score sent to both servers at once, again and again, counts once per id.
+    std::vector<std::thread> posts;
+    for (int id = 1; id <= 20; ++id)
+        for (const SocialServer* server : servers)
+            posts.emplace_back([&, server, id] {
+                Json body = edition;
+                body.update({{"score", 1}, {"requestId", id}});
+                server->Post(kApi + "/tournament/score", body, tokens[0]);
+            });
+    for (auto& post : posts) post.join();
+    const Json board = second.Post(kApi + "/tournament/get_board", edition, tokens[0]).body.at("boardPlayers");
+    EXPECT_EQ(ScoresOf(board)[0], 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, SocialServerTest, testing::Values("", "postgresql"),
