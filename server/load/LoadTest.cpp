@@ -1,5 +1,6 @@
-// Loads a social server of its own on the loopback address: many clients post scores for a while, optionally through
-// a kill -9 and a restart of the server, and then every score that the server acknowledged must be there, once.
+// Loads social servers of its own on the loopback address: many clients post scores and read boards for a while,
+// optionally through a kill -9 and a restart of a server, and then every score that a server acknowledged must be
+// there, once. Two servers share one PostgreSQL database, and each client sends its requests to them in turn.
 
 #include <httplib.h>
 #include <signal.h>
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "SqlStore.h"
 #include "platform/crypto/Signature.h"
 
 extern char** environ;
@@ -30,10 +32,11 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kSecret = "all-aboard-load-secret";
 constexpr const char* kApi = "/proxy/api/v1";
 
-/// The server under load, started and restarted on one port and one data folder.
+/// A server under load, started and restarted on one port and one data folder.
 class Server {
 public:
-    Server(std::string program, std::filesystem::path data) : program_(std::move(program)), data_(std::move(data)) {}
+    Server(std::string program, std::filesystem::path data, std::string store)
+        : program_(std::move(program)), data_(std::move(data)), store_(std::move(store)) {}
     ~Server() { Kill(); }
 
     void Start() {
@@ -42,6 +45,7 @@ public:
         std::vector<std::string> words = {
             program_,      "--data",          data_.string(), "--port", std::to_string(port_),
             "--port-file", portFile.string(), "--rivals",     "0"};
+        if (!store_.empty()) words.insert(words.end(), {"--store", store_});
         std::vector<char*> argv;
         for (auto& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -69,6 +73,7 @@ public:
 private:
     std::string program_;
     std::filesystem::path data_;
+    std::string store_;
     int port_ = 0;
     pid_t pid_ = -1;
 };
@@ -90,6 +95,44 @@ std::optional<Answer> Post(httplib::Client& client, const std::string& path, con
                   result->get_header_value("X-Player-Token")};
 }
 
+/// Latencies in milliseconds, and what they say.
+struct Latencies {
+    std::vector<double> all;
+
+    Json Summary(double seconds) {
+        std::ranges::sort(all);
+        const auto at = [&](double share) {
+            return all.empty() ? 0.0 : all[std::min(all.size() - 1, size_t(share * all.size()))];
+        };
+        return {{"count", all.size()},
+                {"per_second", all.size() / seconds},
+                {"p50_ms", at(0.50)},
+                {"p99_ms", at(0.99)},
+                {"max_ms", all.empty() ? 0.0 : all.back()}};
+    }
+};
+
+/// Players that were there before the run, each with a score on the all-time board, spread over a dozen countries;
+/// written straight into the store before any server starts.
+void AddPlayers(const std::string& store, const std::filesystem::path& data, int count) {
+    static constexpr const char* kCountries[] = {"US", "GB", "DE", "FR", "BR", "TR",
+                                                 "JP", "KR", "ES", "IT", "MX", "IN"};
+    const auto opened = social::OpenStore(store, data, true);
+    std::atomic<int> next = 0;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 8; ++t)
+        writers.emplace_back([&] {
+            for (int i = next++; i < count; i = next++) {
+                const auto player = opened->CreatePlayer({.userId = "resident-" + std::to_string(i),
+                                                          .socialId = "resident" + std::to_string(i),
+                                                          .country = kCountries[i % std::size(kCountries)]},
+                                                         "resident-token-" + std::to_string(i));
+                if (player) opened->WriteBoardScore(4, 0, player->id, i % 5000, true, {}, 1'000'000 + i);
+            }
+        });
+    for (auto& writer : writers) writer.join();
+}
+
 /// One client's own account of what the server acknowledged.
 struct Tally {
     std::string token;
@@ -106,23 +149,50 @@ int main(int argc, char** argv) {
     int clients = 200;
     double seconds = 60;
     double killAt = 0;
+    int killed = 0;
+    std::string store;
+    int servers = 1;
+    int players = 0;
+    double reads = 0.2;
     app.add_option("--server", program, "The social server to start")->check(CLI::ExistingFile);
     app.add_option("--clients", clients, "Clients posting at once")->check(CLI::Range(1, 1000));
     app.add_option("--seconds", seconds, "How long they post")->check(CLI::Range(1.0, 600.0));
-    app.add_option("--kill-at", killAt, "Seconds into the run at which the server is killed and restarted; 0: never");
+    app.add_option("--kill-at", killAt, "Seconds into the run at which a server is killed and restarted; 0: never");
+    app.add_option("--kill", killed, "Which server is killed, from 0")->check(CLI::Range(0, 7));
+    app.add_option("--store", store, "A postgresql:// address of an empty database for the servers; SQLite if none");
+    app.add_option("--servers", servers, "Servers on the one store, which each client asks in turn")
+        ->check(CLI::Range(1, 8));
+    app.add_option("--players", players, "Players with a score on the all-time board before the run")
+        ->check(CLI::Range(0, 10'000'000));
+    app.add_option("--reads", reads, "The share of requests that read the all-time board")->check(CLI::Range(0.0, 1.0));
     CLI11_PARSE(app, argc, argv);
+    if (servers > 1 && store.empty()) {
+        std::cerr << "social-load: servers share a store only in PostgreSQL: give --store\n";
+        return 2;
+    }
+    killed = std::min(killed, servers - 1);
 
     char pattern[] = "/tmp/social-load-XXXXXX";
     if (!mkdtemp(pattern)) return 1;
     const std::filesystem::path data = pattern;
-    std::filesystem::create_directories(data / "data");
     const int64_t now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::ofstream(data / "data" / "tournaments.json")
-        << Json::array({{{"id", 1}, {"anchor", now - 60}, {"period", 86400}, {"group_size", 50}}}).dump();
-
-    Server server(program, data / "data");
-    server.Start();
+    std::vector<std::unique_ptr<Server>> running;
+    for (int i = 0; i < servers; ++i) {
+        const auto folder = data / ("data-" + std::to_string(i));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "tournaments.json")
+            << Json::array({{{"id", 1}, {"anchor", now - 60}, {"period", 86400}, {"group_size", 50}}}).dump();
+        if (i == 0 && players > 0) {
+            const auto started = Clock::now();
+            AddPlayers(store, folder, players);
+            std::cerr << "social-load: " << players << " players in "
+                      << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
+        }
+        running.push_back(std::make_unique<Server>(program, folder, store));
+        running.back()->Start();
+    }
+    Server& server = *running.front();
     std::vector<Tally> tallies(clients);
     {
         httplib::Client client("127.0.0.1", server.Port());
@@ -137,8 +207,8 @@ int main(int argc, char** argv) {
     }
 
     std::mutex latencyMutex;
-    std::vector<double> latencies;
-    std::atomic<int64_t> failures = 0;
+    Latencies writeLatencies, readLatencies;
+    std::atomic<int64_t> failures = 0, readFailures = 0;
     const auto start = Clock::now();
     const auto end = start + std::chrono::duration<double>(seconds);
     std::atomic<bool> restarted = killAt <= 0;
@@ -147,14 +217,31 @@ int main(int argc, char** argv) {
         threads.emplace_back([&, i] {
             Tally& tally = tallies[i];
             const std::string user = "load-" + std::to_string(i);
-            std::vector<double> mine;
-            httplib::Client client("127.0.0.1", server.Port());
-            client.set_keep_alive(true);
-            client.set_tcp_nodelay(true);
-            client.set_connection_timeout(2);
-            client.set_read_timeout(5);
+            std::vector<double> writes, boardReads;
+            std::vector<std::unique_ptr<httplib::Client>> connections;
+            for (const auto& each : running) {
+                auto& client = *connections.emplace_back(std::make_unique<httplib::Client>("127.0.0.1", each->Port()));
+                client.set_keep_alive(true);
+                client.set_tcp_nodelay(true);
+                client.set_connection_timeout(2);
+                client.set_read_timeout(5);
+            }
             int64_t requestId = 0;
+            uint64_t turn = i;
+            uint64_t draw = 0x9E3779B97F4A7C15ull * (i + 1);
             while (Clock::now() < end) {
+                httplib::Client& client = *connections[turn++ % connections.size()];
+                draw ^= draw << 13, draw ^= draw >> 7, draw ^= draw << 17;
+                if (!tally.pending && double(draw % 10000) < reads * 10000) {
+                    const auto sent = Clock::now();
+                    const auto answer = Post(client, std::string(kApi) + "/leaderboard/get_board_ext",
+                                             {{"user_id", user}, {"leaderboardId", 4}}, tally.token);
+                    if (answer && answer->status == 200)
+                        boardReads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                    else
+                        ++readFailures;
+                    continue;
+                }
                 // A score keeps its request id until it is acknowledged, so a retry is never counted twice.
                 if (!tally.pending) ++requestId;
                 tally.pending = true;
@@ -168,7 +255,7 @@ int main(int argc, char** argv) {
                                           {"requestId", requestId}},
                                          tally.token);
                 if (answer && answer->status == 200) {
-                    mine.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                    writes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
                     tally.pending = false;
                     ++tally.acknowledged;
                 } else {
@@ -177,14 +264,15 @@ int main(int argc, char** argv) {
                 }
             }
             std::lock_guard lock(latencyMutex);
-            latencies.insert(latencies.end(), mine.begin(), mine.end());
+            writeLatencies.all.insert(writeLatencies.all.end(), writes.begin(), writes.end());
+            readLatencies.all.insert(readLatencies.all.end(), boardReads.begin(), boardReads.end());
         });
     }
     if (killAt > 0) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(killAt));
-        server.Kill();
+        running[killed]->Kill();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        server.Start();
+        running[killed]->Start();
         restarted = true;
     }
     for (auto& thread : threads) thread.join();
@@ -210,23 +298,21 @@ int main(int argc, char** argv) {
         if (extra > (tallies[i].pending ? 1 : 0)) ++doubled;
         if (extra == 1 && tallies[i].pending) ++inDoubt;
     }
-    server.Kill();
+    for (auto& each : running) each->Kill();
     std::filesystem::remove_all(data);
 
-    std::ranges::sort(latencies);
-    const auto at = [&](double share) {
-        return latencies.empty() ? 0.0 : latencies[std::min(latencies.size() - 1, size_t(share * latencies.size()))];
-    };
-    std::cout << Json{{"clients", clients},
+    std::cout << Json{{"store", store.empty() ? "sqlite" : "postgresql"},
+                      {"servers", servers},
+                      {"clients", clients},
+                      {"players_before", players},
                       {"seconds", elapsed},
-                      {"killed_and_restarted", killAt > 0 && restarted},
+                      {"killed_and_restarted", killAt > 0 && restarted ? killed : -1},
                       {"acknowledged", acknowledged},
                       {"stored", stored},
-                      {"per_second", acknowledged / elapsed},
-                      {"failed_attempts", failures.load()},
-                      {"p50_ms", at(0.50)},
-                      {"p99_ms", at(0.99)},
-                      {"max_ms", latencies.empty() ? 0.0 : latencies.back()},
+                      {"writes", writeLatencies.Summary(elapsed)},
+                      {"board_reads", readLatencies.Summary(elapsed)},
+                      {"failed_writes", failures.load()},
+                      {"failed_reads", readFailures.load()},
                       {"players_missing_scores", lost},
                       {"players_with_doubled_scores", doubled},
                       {"sent_unanswered_but_stored", inDoubt}}
