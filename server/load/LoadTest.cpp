@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
@@ -209,6 +210,24 @@ int main(int argc, char** argv) {
     std::mutex latencyMutex;
     Latencies writeLatencies, readLatencies;
     std::atomic<int64_t> failures = 0, readFailures = 0;
+    // Failed requests by their status, 0 for no answer.
+    std::map<int, int64_t> failedBy;
+    const auto failed = [&](const std::optional<Answer>& answer) {
+        std::lock_guard lock(latencyMutex);
+        ++failedBy[answer ? answer->status : 0];
+    };
+    // Each client's connections are opened one after another before the run, as players come one by one: the
+    // server's short queue of connections that it has not yet taken would drop most of 200 that come at once.
+    std::vector<std::vector<std::unique_ptr<httplib::Client>>> connectionsOf(clients);
+    for (auto& connections : connectionsOf)
+        for (const auto& each : running) {
+            auto& client = *connections.emplace_back(std::make_unique<httplib::Client>("127.0.0.1", each->Port()));
+            client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
+            client.set_connection_timeout(2);
+            client.set_read_timeout(5);
+            client.Get("/");
+        }
     const auto start = Clock::now();
     const auto end = start + std::chrono::duration<double>(seconds);
     std::atomic<bool> restarted = killAt <= 0;
@@ -218,14 +237,7 @@ int main(int argc, char** argv) {
             Tally& tally = tallies[i];
             const std::string user = "load-" + std::to_string(i);
             std::vector<double> writes, boardReads;
-            std::vector<std::unique_ptr<httplib::Client>> connections;
-            for (const auto& each : running) {
-                auto& client = *connections.emplace_back(std::make_unique<httplib::Client>("127.0.0.1", each->Port()));
-                client.set_keep_alive(true);
-                client.set_tcp_nodelay(true);
-                client.set_connection_timeout(2);
-                client.set_read_timeout(5);
-            }
+            auto& connections = connectionsOf[i];
             int64_t requestId = 0;
             uint64_t turn = i;
             uint64_t draw = 0x9E3779B97F4A7C15ull * (i + 1);
@@ -239,7 +251,7 @@ int main(int argc, char** argv) {
                     if (answer && answer->status == 200)
                         boardReads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
                     else
-                        ++readFailures;
+                        ++readFailures, failed(answer);
                     continue;
                 }
                 // A score keeps its request id until it is acknowledged, so a retry is never counted twice.
@@ -260,6 +272,7 @@ int main(int argc, char** argv) {
                     ++tally.acknowledged;
                 } else {
                     ++failures;
+                    failed(answer);
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 }
             }
@@ -313,6 +326,12 @@ int main(int argc, char** argv) {
                       {"board_reads", readLatencies.Summary(elapsed)},
                       {"failed_writes", failures.load()},
                       {"failed_reads", readFailures.load()},
+                      {"failed_by_status",
+                       [&] {
+                           Json by = Json::object();
+                           for (const auto& [status, count] : failedBy) by[std::to_string(status)] = count;
+                           return by;
+                       }()},
                       {"players_missing_scores", lost},
                       {"players_with_doubled_scores", doubled},
                       {"sent_unanswered_but_stored", inDoubt}}
