@@ -308,7 +308,8 @@ std::optional<ScoreWrite> SqlStore::TakeRequest(SqlConnection& db, int64_t playe
     return ScoreWrite{.score = first.Int(1), .added = first.Int(2), .repeated = true};
 }
 
-void SqlStore::KeepResult(SqlConnection& db, int64_t playerId, const RequestKey& request, const ScoreWrite& result) {
+void SqlStore::KeepResult(SqlConnection& db, int64_t playerId, const RequestKey& request, const ScoreWrite& result,
+                          int64_t nowMs) {
     if (request.id == 0) return;
     Query(db, "UPDATE request_ids SET score = ?, added = ? WHERE player_id = ? AND scope = ? AND request_id = ?")
         .Bind(result.score, result.added, playerId, request.scope, request.id)
@@ -318,7 +319,7 @@ void SqlStore::KeepResult(SqlConnection& db, int64_t playerId, const RequestKey&
           "DELETE FROM request_ids WHERE (player_id, scope, request_id) IN (SELECT player_id, scope, request_id FROM "
           "request_ids WHERE expires_at <= ? LIMIT " +
               std::to_string(kPrunedPerWrite) + ")")
-        .Bind(static_cast<int64_t>(std::time(nullptr)))
+        .Bind(nowMs / 1000)
         .Step();
 }
 
@@ -337,7 +338,7 @@ ScoreWrite SqlStore::WriteBoardScore(int board, int64_t period, int64_t playerId
         const ScoreWrite result{.score = write.Int(0), .added = amount};
         while (write.Step()) {
         }
-        KeepResult(db, playerId, request, result);
+        KeepResult(db, playerId, request, result, nowMs);
         return result;
     });
 }
@@ -420,7 +421,7 @@ ScoreWrite SqlStore::AddTournamentScore(int tournament, int64_t schedule, int64_
         const ScoreWrite result{.score = update.Int(0), .added = amount};
         while (update.Step()) {
         }
-        KeepResult(db, playerId, request, result);
+        KeepResult(db, playerId, request, result, nowMs);
         return result;
     });
 }

@@ -117,7 +117,9 @@ private:
     std::optional<PlayerRecord> PlayerWhere(const char* column, const std::string& value);
     /// Takes the request's id in the writing transaction: answers the first result when the id was taken before.
     static std::optional<ScoreWrite> TakeRequest(SqlConnection& db, int64_t playerId, const RequestKey& request);
-    static void KeepResult(SqlConnection& db, int64_t playerId, const RequestKey& request, const ScoreWrite& result);
+    /// Keeps the result with the request's id, and forgets a few ids that have expired by now.
+    static void KeepResult(SqlConnection& db, int64_t playerId, const RequestKey& request, const ScoreWrite& result,
+                           int64_t nowMs);
     static std::optional<Entry> ReadEntry(SqlConnection& db, int tournament, int64_t schedule, int64_t playerId);
 
     StoreReport report_;
