@@ -144,7 +144,19 @@ struct Tally {
 
 }  // namespace
 
+int Load(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    // Whatever fails, the servers that were started end with the run.
+    try {
+        return Load(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "social-load: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+int Load(int argc, char** argv) {
     CLI::App app("Loads a social server of its own with score posts and checks that none is lost or doubled.");
     std::string program = "build/social-server";
     int clients = 200;

@@ -134,7 +134,7 @@ SqlDatabase PostgresDatabase(const std::string& address) {
     return {.kind = "PostgreSQL",
             .connect = [address] { return std::make_unique<PostgresConnection>(address); },
             .writers = 16,
-            .readers = 8};
+            .readers = 16};
 }
 
 }  // namespace social

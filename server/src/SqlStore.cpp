@@ -183,15 +183,17 @@ SqlStore::SqlStore(SqlDatabase database, bool create) {
     {
         const auto lease = writers_.Take();
         SqlConnection& db = *lease;
-        const bool older = db.HasTable("players");
-        const bool made = db.HasTable("meta");
-        if (!older && !create)
+        const bool held = db.HasTable("players");
+        const bool versioned = db.HasTable("meta");
+        if (!held && !create)
             throw std::runtime_error("the " + database.kind + " database holds no store, and none is made here");
-        InTransaction(db, [&] {
-            // The first version had no meta table: its request ids were not scoped, and its boards knew no country.
-            if (older && !made) {
-                db.Execute("DROP TABLE IF EXISTS requests");
-                if (!db.HasTable("edition_counts")) {
+        // A store with its meta table has every table and index: making them again would lock tables that other
+        // servers on the same database are writing.
+        if (!versioned)
+            InTransaction(db, [&] {
+                // The first version had no meta table: its request ids were not scoped, and its boards knew no country.
+                if (held) {
+                    db.Execute("DROP TABLE IF EXISTS requests");
                     db.Execute("ALTER TABLE board_scores ADD COLUMN country TEXT NOT NULL DEFAULT ''");
                     db.Execute(WithKey(kTables, db.CountingKey()));
                     db.Execute(
@@ -199,19 +201,16 @@ SqlStore::SqlStore(SqlDatabase database, bool create) {
                         "INSERT INTO edition_counts (tournament, schedule, joined) "
                         "SELECT tournament, schedule, COUNT(*) FROM entries GROUP BY tournament, schedule");
                 }
-            }
-            db.Execute(WithKey(kTables, db.CountingKey()));
-            db.Execute(kOrderedTables);
-            Query id(db, "SELECT value FROM meta WHERE name = 'store_id'");
-            if (id.Step()) {
-                report_.storeId = id.Text(0);
-            } else {
+                db.Execute(WithKey(kTables, db.CountingKey()));
+                db.Execute(kOrderedTables);
                 report_.storeId = RandomId();
-                report_.created = !older;
+                report_.created = !held;
                 Query(db, "INSERT INTO meta (name, value) VALUES ('store_id', ?)").Bind(report_.storeId).Step();
-            }
-            return 0;
-        });
+                return 0;
+            });
+        Query id(db, "SELECT value FROM meta WHERE name = 'store_id'");
+        if (!id.Step()) throw std::runtime_error("the store has no id");
+        report_.storeId = id.Text(0);
         Check(db);
     }
     for (int i = 0; i < std::max(1, database.readers); ++i) readers_.Add(database.connect());

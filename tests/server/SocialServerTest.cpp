@@ -1,3 +1,6 @@
+#include <openssl/sha.h>
+#include <sqlite3.h>
+
 #include <latch>
 
 #include "support/PostgresCluster.h"
@@ -318,8 +321,8 @@ TEST_P(SocialServerTest, HonorWallAndTeamsAnswerThatThereIsNothingYet) {
 }
 
 TEST_P(SocialServerTest, KnowsARequestIdWithinItsBoardPeriodOrEditionAndRefusesItWithAnotherBody) {
-    // Editions 7 and 8 of tournament 5 last two seconds each; tournament 6 runs all along.
-    Json plan = Tournament5(/*ago=*/0, /*period=*/2);
+    // Editions 7 and 8 of tournament 5 last four seconds each; tournament 6 runs all along.
+    Json plan = Tournament5(/*ago=*/0, /*period=*/4);
     plan.push_back({{"id", 6}, {"anchor", UnixNow() - 10}, {"period", 3600}});
     SocialServer server(/*rivals=*/0, plan, GetParam());
     const std::string token = server.Register("r");
@@ -414,11 +417,16 @@ TEST_P(SocialServerTest, TwoSavesAtOnceKeepBothChanges) {
     const SocialServer server(0, nullptr, GetParam());
     const std::string token = server.Register("s");
     int lost = 0;
+    std::atomic<int> unanswered = 0;
     for (int i = 1; i <= 200; ++i) {
         std::latch start(2);
         const auto save = [&](const Json& body) {
             start.arrive_and_wait();
-            server.Post(kApi + "/player/save", body, token);
+            try {
+                server.Post(kApi + "/player/save", body, token);
+            } catch (const std::runtime_error&) {
+                ++unanswered;
+            }
         };
         std::thread name(save, Json{{"playerName", "Name" + std::to_string(i)}});
         std::thread badge(save, Json{{"badge", i}});
@@ -428,6 +436,7 @@ TEST_P(SocialServerTest, TwoSavesAtOnceKeepBothChanges) {
         lost += player.at("playerName") != "Name" + std::to_string(i) || player.at("badge") != i;
     }
     EXPECT_EQ(lost, 0) << "pairs of saves that lost one";
+    EXPECT_EQ(unanswered, 0);
 }
 
 TEST_P(SocialServerTest, RefusesToStartWhereItsStoreIsMissingOrHeldAnother) {
@@ -484,21 +493,93 @@ TEST(SocialServerStore, ADamagedSqliteFileIsFoundAtStartAndNamed) {
     EXPECT_THAT(server.Log(), testing::HasSubstr("the store is damaged"));
 }
 
+TEST(SocialServerStore, AStoreOfTheFirstVersionKeepsItsPlayersScoresAndPlacesInGroups) {
+    Json plan = Tournament5(/*ago=*/0, /*period=*/3600);
+    plan[0]["group_size"] = 2;
+    SocialServer server(/*rivals=*/0, plan);
+    ASSERT_TRUE(server.Stop());
+    for (const char* file : {"social.db", "social.db-wal", "social.db-shm", "store-id"})
+        std::filesystem::remove(server.DataFolder() / file);
+    // The tables as the first version made them: two players of one group, a score and a request id.
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    const std::string token = "a-token-of-before";
+    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest);
+    std::string hash;
+    for (unsigned char byte : digest) hash += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 15]};
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((server.DataFolder() / "social.db").c_str(), &db), SQLITE_OK);
+    const std::string tables = R"(
+        CREATE TABLE players (
+            id INTEGER PRIMARY KEY, user_id TEXT NOT NULL UNIQUE, social_id TEXT NOT NULL UNIQUE,
+            token_hash TEXT NOT NULL UNIQUE, name TEXT NOT NULL, country TEXT NOT NULL, picture TEXT NOT NULL,
+            content TEXT NOT NULL, status INTEGER NOT NULL, badge INTEGER NOT NULL);
+        CREATE TABLE board_scores (
+            board INTEGER NOT NULL, period INTEGER NOT NULL, player_id INTEGER NOT NULL, score INTEGER NOT NULL,
+            changed_at INTEGER NOT NULL, PRIMARY KEY (board, period, player_id));
+        CREATE INDEX board_order ON board_scores (board, period, score DESC, changed_at);
+        CREATE TABLE entries (
+            tournament INTEGER NOT NULL, schedule INTEGER NOT NULL, player_id INTEGER NOT NULL,
+            grp INTEGER NOT NULL, segment INTEGER NOT NULL, score INTEGER NOT NULL, changed_at INTEGER NOT NULL,
+            claimed INTEGER NOT NULL, PRIMARY KEY (tournament, schedule, player_id));
+        CREATE TABLE requests (
+            player_id INTEGER NOT NULL, request_key TEXT NOT NULL, score INTEGER NOT NULL, added INTEGER NOT NULL,
+            PRIMARY KEY (player_id, request_key));
+        INSERT INTO players VALUES (1, 'old', 'aaaa', ')" +
+                               hash + R"(', 'Old', 'DE', '', '', 0, 0);
+        INSERT INTO players VALUES (2, 'older', 'bbbb', 'no-token', 'Older', 'US', '', '', 0, 0);
+        INSERT INTO board_scores VALUES (4, 0, 1, 77, 1000);
+        INSERT INTO entries VALUES (5, 7, 1, 0, 0, 3, 1000, 0);
+        INSERT INTO entries VALUES (5, 7, 2, 0, 0, 4, 1000, 0);
+        INSERT INTO requests VALUES (1, 'board:9', 77, 77);
+    )";
+    ASSERT_EQ(sqlite3_exec(db, tables.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    server.Start();
+    EXPECT_THAT(server.Log(), testing::HasSubstr("opened the store"));
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 4}}, token).body.at("score"), 77);
+    const Json board = server.Post(kApi + "/leaderboard/get_board_ext", {{"leaderboardId", 4}}, token).body;
+    EXPECT_THAT(NamesOf(board.at("local").at("records")), ElementsAre("Old")) << "its country's board";
+    const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
+    EXPECT_THAT(ScoresOf(server.Post(kApi + "/tournament/get_board", edition, token).body.at("boardPlayers")),
+                ElementsAre(4, 3));
+    const std::string newcomer = server.Register("new");
+    EXPECT_THAT(ScoresOf(server.Post(kApi + "/tournament/join", edition, newcomer).body.at("boardPlayers")),
+                ElementsAre(0))
+        << "the full group of before takes nobody more";
+}
+
 TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGroupsToTheirSize) {
     Json plan = Tournament5(/*ago=*/0, /*period=*/3600);
     plan[0]["group_size"] = 3;
+    // Tournament 6 ends in a few seconds, for its results to be claimed.
+    plan.push_back({{"id", 6}, {"anchor", UnixNow()}, {"period", 5}});
     const SocialServer first(/*rivals=*/0, plan, "postgresql");
     const SocialServer second(/*rivals=*/0, plan, first.StoreAddress());
     const SocialServer* servers[] = {&first, &second};
+    // The status of a post from a thread of its own, 0 when no answer came.
+    const auto statusOf = [](const SocialServer& server, const std::string& path, const Json& body,
+                             const std::string& token) {
+        try {
+            return server.Post(path, body, token).status;
+        } catch (const std::runtime_error&) {
+            return 0;
+        }
+    };
     const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
 
     // Twelve players join at once, each through either server.
     std::vector<std::string> tokens;
     for (int i = 0; i < 12; ++i) tokens.push_back(servers[i % 2]->Register("p" + std::to_string(i)));
+    const Json ended = {{"tournamentId", 6}, {"scheduleID", 1}};
+    ASSERT_EQ(first.Post(kApi + "/tournament/join", ended, tokens[1]).status, 200);
     std::vector<std::thread> joins;
+    std::vector<int> joined(12);
     for (int i = 0; i < 12; ++i)
-        joins.emplace_back([&, i] { servers[i / 6]->Post(kApi + "/tournament/join", edition, tokens[i]); });
+        joins.emplace_back(
+            [&, i] { joined[i] = statusOf(*servers[i / 6], kApi + "/tournament/join", edition, tokens[i]); });
     for (auto& join : joins) join.join();
+    EXPECT_THAT(joined, testing::Each(200));
     std::set<std::vector<std::string>> groups;
     for (int i = 0; i < 12; ++i) {
         std::vector<std::string> names =
@@ -516,11 +597,33 @@ TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGrou
             posts.emplace_back([&, server, id] {
                 Json body = edition;
                 body.update({{"score", 1}, {"requestId", id}});
-                server->Post(kApi + "/tournament/score", body, tokens[0]);
+                statusOf(*server, kApi + "/tournament/score", body, tokens[0]);
             });
     for (auto& post : posts) post.join();
     const Json board = second.Post(kApi + "/tournament/get_board", edition, tokens[0]).body.at("boardPlayers");
     EXPECT_EQ(ScoresOf(board)[0], 20);
+
+    // Claims of one result through both servers at once, under different ids: one pays.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (first.Post(kApi + "/tournament/result", Json::object(), tokens[1]).body.at("myTournamentResults").empty()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the edition never ended";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (int round = 0; round < 2; ++round) {
+        std::vector<int> statuses(2);
+        std::latch start(2);
+        std::vector<std::thread> claims;
+        for (int i = 0; i < 2; ++i)
+            claims.emplace_back([&, i] {
+                Json body = ended;
+                body["requestId"] = 100 + 10 * round + i;
+                start.arrive_and_wait();
+                statuses[i] = statusOf(*servers[i], kApi + "/tournament/result/claim", body, tokens[1]);
+            });
+        for (auto& claim : claims) claim.join();
+        std::ranges::sort(statuses);
+        EXPECT_THAT(statuses, ElementsAre(round == 0 ? 200 : 409, 409)) << "round " << round;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, SocialServerTest, testing::Values("", "postgresql"),
