@@ -1,4 +1,5 @@
-// The social backend of the game: players, score boards and tournaments over HTTP, kept in SQLite or PostgreSQL.
+// The social backend of the game: players, score boards, tournaments, teams and the honor wall over HTTP, kept in
+// SQLite or PostgreSQL.
 
 #include <httplib.h>
 #include <signal.h>
@@ -44,7 +45,7 @@ void WritePort(const std::filesystem::path& file, int port) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app("The game's social backend: players, score boards and tournaments.");
+    CLI::App app("The game's social backend: players, score boards, tournaments, teams and the honor wall.");
     std::string data;
     int port = 0;
     std::string portFile;

@@ -1,7 +1,6 @@
 #include "Routes.h"
 
 #include <httplib.h>
-#include <openssl/rand.h>
 #include <openssl/sha.h>
 
 #include <chrono>
@@ -9,12 +8,13 @@
 #include <nlohmann/json.hpp>
 #include <regex>
 
+#include "Honors.h"
+#include "Teams.h"
+#include "Wire.h"
 #include "platform/crypto/Signature.h"
 
 namespace social {
 namespace {
-
-using Json = nlohmann::json;
 
 constexpr const char* kApi = "/proxy/api/v1";
 /// The most that one score post may add; a level pays a few points at most.
@@ -25,13 +25,6 @@ constexpr int kBoardSize = 100;
 /// How long a request id is kept when its period never ends, or when it claimed a result. The ids of a period or an
 /// edition are forgotten when it ends, as nothing can be added to it then.
 constexpr int64_t kKeptIdSeconds = 30 * 86400;
-
-/// A refusal: the HTTP status and the error body.
-struct Refusal {
-    int status;
-    int64_t code;
-    std::string message;
-};
 
 void SendJson(httplib::Response& response, const Json& body, int status = 200) {
     response.status = status;
@@ -51,50 +44,11 @@ void SendStatusRefusal(httplib::Response& response) {
     SendRefusal(response, refusal);
 }
 
-Refusal BadInput(const std::string& message) {
-    return {400, 4000, message};
-}
-
-std::string Hex(const unsigned char* bytes, size_t count) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex;
-    for (size_t i = 0; i < count; ++i) {
-        hex += kDigits[bytes[i] >> 4];
-        hex += kDigits[bytes[i] & 15];
-    }
-    return hex;
-}
-
-std::string RandomHex(size_t bytes) {
-    std::vector<unsigned char> random(bytes);
-    if (RAND_bytes(random.data(), static_cast<int>(bytes)) != 1) throw std::runtime_error("no randomness");
-    return Hex(random.data(), bytes);
-}
-
 /// Tokens are kept hashed, so that a copy of the data folder lets nobody post as its players.
 std::string Hash(const std::string& token) {
     unsigned char digest[SHA256_DIGEST_LENGTH];
     SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest);
     return Hex(digest, sizeof digest);
-}
-
-// Field readers: a missing field gives the default, a field of the wrong kind refuses the request.
-int64_t Integer(const Json& body, const char* name, int64_t fallback = 0) {
-    const auto field = body.find(name);
-    if (field == body.end() || field->is_null()) return fallback;
-    if (!field->is_number_integer() && !field->is_number_unsigned())
-        throw BadInput(std::string(name) + " is no whole number");
-    return field->get<int64_t>();
-}
-
-std::string Text(const Json& body, const char* name, size_t maxLength) {
-    const auto field = body.find(name);
-    if (field == body.end() || field->is_null()) return {};
-    if (!field->is_string()) throw BadInput(std::string(name) + " is no text");
-    std::string text = field->get<std::string>();
-    if (text.size() > maxLength) throw BadInput(std::string(name) + " is too long");
-    if (text.find('\0') != std::string::npos) throw BadInput(std::string(name) + " holds a NUL");
-    return text;
 }
 
 Json PlayerJson(const PlayerRecord& player) {
@@ -133,7 +87,12 @@ struct Call {
 
 class Routes {
 public:
-    Routes(Store& store, Settings settings) : store_(store), settings_(std::move(settings)), routes_(AllRoutes()) {
+    Routes(Store& store, Settings settings)
+        : store_(store),
+          settings_(std::move(settings)),
+          routes_(AllRoutes()),
+          teams_(store, [] { return NowMs(); }),
+          honors_(store, [this] { return Now(); }) {
         if (!settings_.clock)
             settings_.clock = [] {
                 return std::chrono::duration_cast<std::chrono::seconds>(
@@ -207,13 +166,10 @@ private:
             {api + "/tournament/result/claim", &Routes::Claim},
             {api + "/tournament/score", &Routes::AddScore},
             {api + "/tournament/scores", &Routes::AddScores},
-            {api + "/honorwall", &Routes::Honors},
-            {api + "/honorwall/grant", &Routes::GrantHonor},
-            {"/teams", &Routes::Teams},
         };
-        for (const char* path : {"/team_detail", "/join_team", "/create_team", "/update_team", "/leave_team",
-                                 "/promote_member", "/demote_member", "/kick_member", "/ban_member"})
-            routes.push_back({path, &Routes::NoTeams});
+        for (const std::string& path : HonorRoutes::Paths()) routes.push_back({api + path, &Routes::Honor});
+        // The teams live at the root of the host.
+        for (const std::string& path : TeamRoutes::Paths()) routes.push_back({path, &Routes::Team});
         return routes;
     }
 
@@ -290,7 +246,7 @@ private:
             const Json& name = call.body.at("playerName");
             if (!name.is_string()) throw BadInput("playerName is no text");
             changes.playerName = name.get<std::string>();
-            if (!IsValidName(*changes.playerName))
+            if (const int letters = CountCharacters(*changes.playerName); letters < 1 || letters > kMaxNameLetters)
                 throw Refusal{400, 4008, "A name has 1 to 24 letters and no control characters"};
         }
         if (call.body.contains("profilePicture")) changes.profilePicture = Text(call.body, "profilePicture", 32);
@@ -525,16 +481,20 @@ private:
         return AddToEdition(call, edition, total);
     }
 
-    // The honor wall and teams are closed: their screens show that there is nothing yet.
+    // Teams and the honor wall.
 
-    Json Honors(Call&, const httplib::Request&) { return Json::array(); }
-    Json GrantHonor(Call&, const httplib::Request&) { throw Refusal{404, 4044, "There is no such honor"}; }
-    Json Teams(Call&, const httplib::Request&) { return {{"teams", Json::array()}}; }
-    Json NoTeams(Call&, const httplib::Request&) { throw Refusal{404, 4045, "There is no such team"}; }
+    Json Team(Call& call, const httplib::Request& request) {
+        return teams_.Serve(request.path, call.player, call.body);
+    }
+    Json Honor(Call& call, const httplib::Request& request) {
+        return honors_.Serve(request.path.substr(std::string_view(kApi).size()), call.player, call.body);
+    }
 
     Store& store_;
     Settings settings_;
     const std::vector<Route> routes_;
+    TeamRoutes teams_;
+    HonorRoutes honors_;
 };
 
 Service::Service(Store& store, Settings settings) : routes_(std::make_unique<Routes>(store, std::move(settings))) {}

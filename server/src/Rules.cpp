@@ -130,29 +130,48 @@ std::string CountryOf(const std::string& locale) {
     return "US";
 }
 
-bool IsValidName(const std::string& name) {
-    size_t letters = 0;
-    for (size_t at = 0; at < name.size(); ++letters) {
-        const auto lead = static_cast<unsigned char>(name[at]);
-        const int length = lead < 0x80             ? 1
-                           : (lead & 0xE0) == 0xC0 ? 2
-                           : (lead & 0xF0) == 0xE0 ? 3
-                           : (lead & 0xF8) == 0xF0 ? 4
-                                                   : 0;
-        if (length == 0 || at + length > name.size()) return false;
-        uint32_t code = length == 1 ? lead : lead & (0x7F >> length);
-        for (int i = 1; i < length; ++i) {
-            const auto next = static_cast<unsigned char>(name[at + i]);
-            if ((next & 0xC0) != 0x80) return false;
-            code = code << 6 | (next & 0x3F);
-        }
-        // Overlong forms, surrogates and code points past Unicode's last are no UTF-8.
-        static constexpr uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kLeast[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return false;
-        if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) return false;
-        at += length;
+RankDecision DecideRank(TeamRole actor, TeamRole member, RankChange change, bool self) {
+    const auto refused = [&](TeamOutcome outcome) { return RankDecision{.outcome = outcome, .actor = actor}; };
+    if (self) return refused(TeamOutcome::NotAllowed);
+    switch (change) {
+        case RankChange::Promotion:
+            if (actor != TeamRole::Leader) return refused(TeamOutcome::NotAllowed);
+            if (member == TeamRole::Officer) return {.actor = TeamRole::Officer, .member = TeamRole::Leader};
+            return {.actor = actor, .member = TeamRole::Officer};
+        case RankChange::Demotion:
+            if (actor != TeamRole::Leader) return refused(TeamOutcome::NotAllowed);
+            if (member == TeamRole::Member) return refused(TeamOutcome::NoFurther);
+            return {.actor = actor, .member = TeamRole::Member};
+        case RankChange::Ban:
+        case RankChange::Kick:
+            if (actor == TeamRole::Member || member >= actor) return refused(TeamOutcome::NotAllowed);
+            return {.actor = actor, .banned = change == RankChange::Ban};
     }
-    return letters >= 1 && letters <= kMaxNameLetters;
+    return refused(TeamOutcome::NotAllowed);
+}
+
+const std::vector<HonorPlan>& Honors() {
+    static const std::vector<HonorPlan> honors = {
+        {1, "First Ride", "Won a first level"},
+        {2, "Full House", "Filled every seat of a bus"},
+        {3, "Commuter", "Reached level 10"},
+        {4, "Conductor", "Reached level 50"},
+        {5, "Stationmaster", "Reached level 100"},
+        {6, "Unstoppable", "Won ten levels in a row"},
+        {7, "Sharp Eye", "Won a hard level at the first try"},
+        {8, "Champion", "Finished first in a weekly tournament"},
+        {9, "Podium", "Finished in the top three of a weekly tournament"},
+        {10, "Collector", "Unlocked every avatar frame"},
+        {11, "Team Player", "Joined a team"},
+        {12, "Legend", "Finished first in the end-game tournament"},
+    };
+    return honors;
+}
+
+const HonorPlan* FindHonor(int64_t id) {
+    for (const HonorPlan& honor : Honors())
+        if (honor.id == id) return &honor;
+    return nullptr;
 }
 
 void Rank(std::vector<ScoreRow>& rows) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,31 @@ std::vector<Rival> EditionRivals(const Edition& edition, int group, int count, i
 std::string CountryOf(const std::string& locale);
 
 /// The most letters (code points) in a player's name.
-inline constexpr size_t kMaxNameLetters = 24;
-/// A name is valid UTF-8 of 1 to `kMaxNameLetters` letters, none of them a control character (C0, DEL or C1).
-bool IsValidName(const std::string& name);
+inline constexpr int kMaxNameLetters = 24;
+
+/// What a rank change does, when it is allowed: the roles that the two members have after it, or the member gone.
+struct RankDecision {
+    TeamOutcome outcome = TeamOutcome::Done;
+    TeamRole actor = TeamRole::Member;
+    /// None: the member leaves the team.
+    std::optional<TeamRole> member;
+    /// The member may not join again.
+    bool banned = false;
+};
+/// Promotion and demotion are the leader's: a member becomes an officer, an officer a member, and an officer
+/// promoted takes the lead while the leader becomes an officer. Kicks and bans are the leader's and the officers',
+/// of members of a lower role. Nobody acts upon themselves.
+RankDecision DecideRank(TeamRole actor, TeamRole member, RankChange change, bool self);
+
+/// A distinction that a player can unlock on the honor wall.
+struct HonorPlan {
+    int id = 0;
+    std::string name;
+    std::string description;
+};
+/// The honors that exist, by id.
+const std::vector<HonorPlan>& Honors();
+const HonorPlan* FindHonor(int64_t id);
 
 /// Sorts rows highest score first; equal scores by who reached them first, rivals (`changedAt` 0) before players.
 void Rank(std::vector<ScoreRow>& rows);

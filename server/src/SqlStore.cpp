@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "PostgresStore.h"
+#include "Rules.h"
 #include "SqliteStore.h"
 
 namespace social {
@@ -132,6 +133,53 @@ constexpr const char* kOrderedTables = R"(
     CREATE INDEX IF NOT EXISTS request_ids_by_expiry ON request_ids (expires_at);
 )";
 
+/// Teams and their members, bans and the honor wall. A player's row in `team_members` is its one team; a name is
+/// taken in any letter case.
+constexpr const char* kTeamTables = R"(
+    CREATE TABLE IF NOT EXISTS teams (
+        team_id TEXT PRIMARY KEY, name TEXT NOT NULL, icon TEXT NOT NULL, description TEXT NOT NULL,
+        private BIGINT NOT NULL, max_members BIGINT NOT NULL, required_level BIGINT NOT NULL,
+        created_at BIGINT NOT NULL, active_at BIGINT NOT NULL);
+    CREATE UNIQUE INDEX IF NOT EXISTS teams_by_name ON teams (lower(name));
+    CREATE INDEX IF NOT EXISTS teams_by_date ON teams (private, created_at DESC);
+    CREATE TABLE IF NOT EXISTS team_members (
+        player_id BIGINT PRIMARY KEY, team_id TEXT NOT NULL, role BIGINT NOT NULL, joined_at BIGINT NOT NULL);
+    CREATE INDEX IF NOT EXISTS members_of_team ON team_members (team_id, role DESC, joined_at);
+    CREATE TABLE IF NOT EXISTS team_bans (
+        team_id TEXT NOT NULL, player_id BIGINT NOT NULL, PRIMARY KEY (team_id, player_id));
+    CREATE TABLE IF NOT EXISTS honors (
+        id {key}, player_id BIGINT NOT NULL, honor BIGINT NOT NULL, unlocked_at BIGINT NOT NULL,
+        UNIQUE (player_id, honor));
+    CREATE INDEX IF NOT EXISTS honors_by_time ON honors (unlocked_at DESC, id DESC);
+)";
+
+/// The version of the tables that this server makes; a store of an older one gets what it lacks at start.
+constexpr int64_t kTablesVersion = 2;
+
+/// A team's columns, with its member count and score, from `teams t`.
+const std::string kTeamColumns =
+    "t.team_id, t.name, t.icon, t.description, t.private, t.max_members, t.required_level, "
+    "(SELECT COUNT(*) FROM team_members m WHERE m.team_id = t.team_id), "
+    "(SELECT COALESCE(SUM(s.score), 0) FROM team_members m JOIN board_scores s ON s.player_id = m.player_id AND "
+    "s.board = " +
+    std::to_string(kLevelBoard) +
+    " AND s.period = 0 WHERE m.team_id = t.team_id), "
+    "t.created_at, t.active_at";
+
+TeamRecord ReadTeamRow(const Query& row) {
+    return {.teamId = row.Text(0),
+            .name = row.Text(1),
+            .icon = row.Text(2),
+            .description = row.Text(3),
+            .isPrivate = row.Int(4) != 0,
+            .maxMembers = static_cast<int>(row.Int(5)),
+            .requiredLevel = static_cast<int>(row.Int(6)),
+            .memberCount = static_cast<int>(row.Int(7)),
+            .score = row.Int(8),
+            .createdAt = row.Int(9),
+            .activeAt = row.Int(10)};
+}
+
 std::string WithKey(std::string tables, const std::string& key) {
     const std::string mark = "{key}";
     for (size_t at = tables.find(mark); at != std::string::npos; at = tables.find(mark, at))
@@ -187,25 +235,28 @@ SqlStore::SqlStore(SqlDatabase database, bool create) {
         const bool versioned = db.HasTable("meta");
         if (!held && !create)
             throw std::runtime_error("the " + database.kind + " database holds no store, and none is made here");
-        // A store with its meta table has every table and index: making them again would lock tables that other
-        // servers on the same database are writing.
-        if (!versioned)
+        int64_t version = 0;
+        if (versioned) {
+            Query current(db, "SELECT value FROM meta WHERE name = 'tables'");
+            if (current.Step()) version = std::stoll(current.Text(0));
+        }
+        // A store of this version has every table and index: making them again would lock tables that other servers
+        // on the same database are writing.
+        if (version < kTablesVersion)
             InTransaction(db, [&] {
-                // The first version had no meta table: its request ids were not scoped, and its boards knew no country.
-                if (held) {
-                    db.Execute("DROP TABLE IF EXISTS requests");
-                    db.Execute("ALTER TABLE board_scores ADD COLUMN country TEXT NOT NULL DEFAULT ''");
-                    db.Execute(WithKey(kTables, db.CountingKey()));
-                    db.Execute(
-                        "UPDATE board_scores SET country = (SELECT country FROM players WHERE id = player_id);"
-                        "INSERT INTO edition_counts (tournament, schedule, joined) "
-                        "SELECT tournament, schedule, COUNT(*) FROM entries GROUP BY tournament, schedule");
-                }
+                if (held && !versioned) MakeFirstVersionCurrent(db);
                 db.Execute(WithKey(kTables, db.CountingKey()));
                 db.Execute(kOrderedTables);
-                report_.storeId = RandomId();
-                report_.created = !held;
-                Query(db, "INSERT INTO meta (name, value) VALUES ('store_id', ?)").Bind(report_.storeId).Step();
+                db.Execute(WithKey(kTeamTables, db.CountingKey()));
+                if (!versioned) {
+                    report_.created = !held;
+                    Query(db, "INSERT INTO meta (name, value) VALUES ('store_id', ?)").Bind(RandomId()).Step();
+                }
+                Query(db,
+                      "INSERT INTO meta (name, value) VALUES ('tables', ?) ON CONFLICT (name) DO UPDATE SET value = "
+                      "excluded.value")
+                    .Bind(std::to_string(kTablesVersion))
+                    .Step();
                 return 0;
             });
         Query id(db, "SELECT value FROM meta WHERE name = 'store_id'");
@@ -217,6 +268,25 @@ SqlStore::SqlStore(SqlDatabase database, bool create) {
 }
 
 SqlStore::~SqlStore() = default;
+
+void SqlStore::MakeFirstVersionCurrent(SqlConnection& db) {
+    // The first version's request ids were not scoped, its boards knew no country, its groups had no counter and
+    // its honors were ordered by SQLite's own row numbers.
+    db.Execute("DROP TABLE IF EXISTS requests");
+    db.Execute("ALTER TABLE board_scores ADD COLUMN country TEXT NOT NULL DEFAULT ''");
+    db.Execute(WithKey(kTables, db.CountingKey()));
+    db.Execute(
+        "UPDATE board_scores SET country = (SELECT country FROM players WHERE id = player_id);"
+        "INSERT INTO edition_counts (tournament, schedule, joined) "
+        "SELECT tournament, schedule, COUNT(*) FROM entries GROUP BY tournament, schedule");
+    if (db.HasTable("honors")) {
+        db.Execute("ALTER TABLE honors RENAME TO honors_before");
+        db.Execute(WithKey(kTeamTables, db.CountingKey()));
+        db.Execute(
+            "INSERT INTO honors (player_id, honor, unlocked_at) SELECT player_id, honor, unlocked_at FROM "
+            "honors_before ORDER BY unlocked_at, rowid; DROP TABLE honors_before");
+    }
+}
 
 void SqlStore::Check(SqlConnection& db) {
     std::vector<std::string> problems = db.StorageProblems();
@@ -503,6 +573,212 @@ std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesys
         std::filesystem::rename(part, marker);
     }
     return store;
+}
+
+// Teams. Each change locks the team's row first, so that changes of one team from any server come one at a time.
+
+std::optional<TeamRecord> SqlStore::ReadTeam(SqlConnection& db, const std::string& teamId) {
+    Query query(db, "SELECT " + kTeamColumns + " FROM teams t WHERE t.team_id = ?");
+    if (!query.Bind(teamId).Step()) return {};
+    return ReadTeamRow(query);
+}
+
+std::optional<TeamRecord> SqlStore::LockTeam(SqlConnection& db, const std::string& teamId) {
+    Query lock(db, "UPDATE teams SET active_at = active_at WHERE team_id = ? RETURNING team_id");
+    if (!lock.Bind(teamId).Step()) return {};
+    while (lock.Step()) {
+    }
+    return ReadTeam(db, teamId);
+}
+
+std::optional<TeamRole> SqlStore::RoleIn(SqlConnection& db, const std::string& teamId, int64_t playerId) {
+    Query query(db, "SELECT role FROM team_members WHERE team_id = ? AND player_id = ?");
+    if (!query.Bind(teamId, playerId).Step()) return {};
+    return static_cast<TeamRole>(query.Int(0));
+}
+
+TeamChange SqlStore::CreateTeam(const TeamRecord& team, int64_t ownerId, int64_t nowMs) {
+    const auto lease = writers_.Take();
+    SqlConnection& db = *lease;
+    return InTransaction(db, [&]() -> TeamChange {
+        Query member(db, "SELECT 1 FROM team_members WHERE player_id = ?");
+        if (member.Bind(ownerId).Step()) return {.outcome = TeamOutcome::InATeam};
+        Query insert(db,
+                     "INSERT INTO teams (team_id, name, icon, description, private, max_members, required_level, "
+                     "created_at, active_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING "
+                     "RETURNING team_id");
+        insert.Bind(team.teamId, team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers,
+                    team.requiredLevel, nowMs, nowMs);
+        if (!insert.Step()) return {.outcome = TeamOutcome::NameTaken};
+        while (insert.Step()) {
+        }
+        Query leader(db,
+                     "INSERT INTO team_members (player_id, team_id, role, joined_at) VALUES (?, ?, ?, ?) ON CONFLICT "
+                     "DO NOTHING RETURNING player_id");
+        if (!leader.Bind(ownerId, team.teamId, static_cast<int>(TeamRole::Leader), nowMs).Step())
+            throw std::runtime_error("the owner joined another team meanwhile");
+        while (leader.Step()) {
+        }
+        return {.team = *ReadTeam(db, team.teamId)};
+    });
+}
+
+std::optional<TeamRecord> SqlStore::TeamById(const std::string& teamId) {
+    const auto lease = readers_.Take();
+    return ReadTeam(*lease, teamId);
+}
+
+std::vector<TeamRecord> SqlStore::ListTeams(bool byName, int limit) {
+    const auto lease = readers_.Take();
+    Query query(*lease, "SELECT " + kTeamColumns + " FROM teams t WHERE t.private = 0 ORDER BY " +
+                            (byName ? "lower(t.name), t.team_id" : "t.created_at DESC, t.team_id") + " LIMIT ?");
+    query.Bind(limit);
+    std::vector<TeamRecord> teams;
+    while (query.Step()) teams.push_back(ReadTeamRow(query));
+    return teams;
+}
+
+std::vector<TeamMember> SqlStore::TeamMembers(const std::string& teamId) {
+    const auto lease = readers_.Take();
+    Query query(*lease, "SELECT m.role, m.joined_at, " + PlayerColumns() +
+                            " FROM team_members m JOIN players p ON p.id = m.player_id WHERE m.team_id = ? "
+                            "ORDER BY m.role DESC, m.joined_at, p.id");
+    query.Bind(teamId);
+    std::vector<TeamMember> members;
+    while (query.Step())
+        members.push_back(
+            {.player = ReadPlayer(query, 2), .role = static_cast<TeamRole>(query.Int(0)), .joinedAt = query.Int(1)});
+    return members;
+}
+
+TeamChange SqlStore::JoinTeam(const std::string& teamId, int64_t playerId, int64_t nowMs) {
+    const auto lease = writers_.Take();
+    SqlConnection& db = *lease;
+    return InTransaction(db, [&]() -> TeamChange {
+        auto team = LockTeam(db, teamId);
+        if (!team) return {.outcome = TeamOutcome::NoTeam};
+        Query member(db, "SELECT team_id FROM team_members WHERE player_id = ?");
+        if (member.Bind(playerId).Step())
+            return {.outcome = member.Text(0) == teamId ? TeamOutcome::Done : TeamOutcome::InATeam, .team = *team};
+        Query banned(db, "SELECT 1 FROM team_bans WHERE team_id = ? AND player_id = ?");
+        if (banned.Bind(teamId, playerId).Step()) return {.outcome = TeamOutcome::Banned, .team = *team};
+        if (team->memberCount >= team->maxMembers) return {.outcome = TeamOutcome::Full, .team = *team};
+        Query insert(db,
+                     "INSERT INTO team_members (player_id, team_id, role, joined_at) VALUES (?, ?, ?, ?) ON CONFLICT "
+                     "DO NOTHING RETURNING player_id");
+        if (!insert.Bind(playerId, teamId, static_cast<int>(TeamRole::Member), nowMs).Step())
+            return {.outcome = TeamOutcome::InATeam, .team = *team};
+        while (insert.Step()) {
+        }
+        Query(db, "UPDATE teams SET active_at = ? WHERE team_id = ?").Bind(nowMs, teamId).Step();
+        return {.team = *ReadTeam(db, teamId)};
+    });
+}
+
+TeamChange SqlStore::LeaveTeam(const std::string& teamId, int64_t playerId, int64_t nowMs) {
+    const auto lease = writers_.Take();
+    SqlConnection& db = *lease;
+    return InTransaction(db, [&]() -> TeamChange {
+        auto team = LockTeam(db, teamId);
+        if (!team) return {.outcome = TeamOutcome::NoTeam};
+        const auto role = RoleIn(db, teamId, playerId);
+        if (!role) return {.outcome = TeamOutcome::NotMember, .team = *team};
+        Query(db, "DELETE FROM team_members WHERE player_id = ?").Bind(playerId).Step();
+        if (team->memberCount == 1) {
+            Query(db, "DELETE FROM teams WHERE team_id = ?").Bind(teamId).Step();
+            Query(db, "DELETE FROM team_bans WHERE team_id = ?").Bind(teamId).Step();
+            team->memberCount = 0;
+            team->score = 0;
+            return {.team = *team};
+        }
+        if (*role == TeamRole::Leader)
+            Query(db,
+                  "UPDATE team_members SET role = ? WHERE player_id = (SELECT player_id FROM team_members "
+                  "WHERE team_id = ? ORDER BY role DESC, joined_at, player_id LIMIT 1)")
+                .Bind(static_cast<int>(TeamRole::Leader), teamId)
+                .Step();
+        Query(db, "UPDATE teams SET active_at = ? WHERE team_id = ?").Bind(nowMs, teamId).Step();
+        return {.team = *ReadTeam(db, teamId)};
+    });
+}
+
+TeamChange SqlStore::ChangeRank(const std::string& teamId, int64_t actorId, int64_t memberId, RankChange change,
+                                int64_t nowMs) {
+    const auto lease = writers_.Take();
+    SqlConnection& db = *lease;
+    return InTransaction(db, [&]() -> TeamChange {
+        auto team = LockTeam(db, teamId);
+        if (!team) return {.outcome = TeamOutcome::NoTeam};
+        const auto actor = RoleIn(db, teamId, actorId);
+        if (!actor) return {.outcome = TeamOutcome::NotMember, .team = *team};
+        const auto member = RoleIn(db, teamId, memberId);
+        if (!member) return {.outcome = TeamOutcome::NoSuchMember, .team = *team};
+        const RankDecision decision = DecideRank(*actor, *member, change, actorId == memberId);
+        if (decision.outcome != TeamOutcome::Done) return {.outcome = decision.outcome, .team = *team};
+        Query(db, "UPDATE team_members SET role = ? WHERE player_id = ?")
+            .Bind(static_cast<int>(decision.actor), actorId)
+            .Step();
+        if (decision.member) {
+            Query(db, "UPDATE team_members SET role = ? WHERE player_id = ?")
+                .Bind(static_cast<int>(*decision.member), memberId)
+                .Step();
+        } else {
+            Query(db, "DELETE FROM team_members WHERE player_id = ?").Bind(memberId).Step();
+            Query(db, "UPDATE teams SET active_at = ? WHERE team_id = ?").Bind(nowMs, teamId).Step();
+        }
+        if (decision.banned)
+            Query(db, "INSERT INTO team_bans (team_id, player_id) VALUES (?, ?) ON CONFLICT DO NOTHING")
+                .Bind(teamId, memberId)
+                .Step();
+        return {.team = *ReadTeam(db, teamId)};
+    });
+}
+
+TeamChange SqlStore::UpdateTeam(const TeamRecord& team, int64_t actorId) {
+    const auto lease = writers_.Take();
+    SqlConnection& db = *lease;
+    return InTransaction(db, [&]() -> TeamChange {
+        auto current = LockTeam(db, team.teamId);
+        if (!current) return {.outcome = TeamOutcome::NoTeam};
+        const auto role = RoleIn(db, team.teamId, actorId);
+        if (!role) return {.outcome = TeamOutcome::NotMember, .team = *current};
+        if (*role != TeamRole::Leader) return {.outcome = TeamOutcome::NotAllowed, .team = *current};
+        if (team.maxMembers < current->memberCount) return {.outcome = TeamOutcome::TooSmall, .team = *current};
+        Query taken(db, "SELECT 1 FROM teams WHERE lower(name) = lower(?) AND team_id <> ?");
+        if (taken.Bind(team.name, team.teamId).Step()) return {.outcome = TeamOutcome::NameTaken, .team = *current};
+        Query(db,
+              "UPDATE teams SET name = ?, icon = ?, description = ?, private = ?, max_members = ?, required_level = ? "
+              "WHERE team_id = ?")
+            .Bind(team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers, team.requiredLevel,
+                  team.teamId)
+            .Step();
+        return {.team = *ReadTeam(db, team.teamId)};
+    });
+}
+
+bool SqlStore::GrantHonor(int64_t playerId, int honor, int64_t nowSeconds) {
+    const auto lease = writers_.Take();
+    Query insert(*lease,
+                 "INSERT INTO honors (player_id, honor, unlocked_at) VALUES (?, ?, ?) ON CONFLICT DO NOTHING "
+                 "RETURNING id");
+    const bool granted = insert.Bind(playerId, honor, nowSeconds).Step();
+    while (granted && insert.Step()) {
+    }
+    return granted;
+}
+
+std::vector<HonorGrant> SqlStore::LatestHonors(int limit) {
+    const auto lease = readers_.Take();
+    Query query(*lease,
+                "SELECT h.honor, h.unlocked_at, " + PlayerColumns() +
+                    " FROM honors h JOIN players p ON p.id = h.player_id ORDER BY h.unlocked_at DESC, h.id DESC "
+                    "LIMIT ?");
+    query.Bind(limit);
+    std::vector<HonorGrant> grants;
+    while (query.Step())
+        grants.push_back(
+            {.player = ReadPlayer(query, 2), .honor = static_cast<int>(query.Int(0)), .unlockedAt = query.Int(1)});
+    return grants;
 }
 
 }  // namespace social

@@ -83,6 +83,19 @@ public:
     std::vector<std::pair<int, int64_t>> JoinedEditions(int64_t playerId, int limit) override;
     bool Claim(int tournament, int64_t schedule, int64_t playerId, const RequestKey& request) override;
 
+    TeamChange CreateTeam(const TeamRecord& team, int64_t ownerId, int64_t nowMs) override;
+    std::optional<TeamRecord> TeamById(const std::string& teamId) override;
+    std::vector<TeamRecord> ListTeams(bool byName, int limit) override;
+    std::vector<TeamMember> TeamMembers(const std::string& teamId) override;
+    TeamChange JoinTeam(const std::string& teamId, int64_t playerId, int64_t nowMs) override;
+    TeamChange LeaveTeam(const std::string& teamId, int64_t playerId, int64_t nowMs) override;
+    TeamChange ChangeRank(const std::string& teamId, int64_t actorId, int64_t memberId, RankChange change,
+                          int64_t nowMs) override;
+    TeamChange UpdateTeam(const TeamRecord& team, int64_t actorId) override;
+
+    bool GrantHonor(int64_t playerId, int honor, int64_t nowSeconds) override;
+    std::vector<HonorGrant> LatestHonors(int limit) override;
+
 private:
     /// Connections handed out one caller at a time.
     class Pool {
@@ -112,7 +125,8 @@ private:
         std::vector<SqlConnection*> free_;
     };
 
-    void MakeTables(SqlConnection& db, bool older);
+    /// Adds to a store of the first version what it lacks, inside the transaction that makes the tables.
+    void MakeFirstVersionCurrent(SqlConnection& db);
     void Check(SqlConnection& db);
     std::optional<PlayerRecord> PlayerWhere(const char* column, const std::string& value);
     /// Takes the request's id in the writing transaction: answers the first result when the id was taken before.
@@ -121,6 +135,11 @@ private:
     static void KeepResult(SqlConnection& db, int64_t playerId, const RequestKey& request, const ScoreWrite& result,
                            int64_t nowMs);
     static std::optional<Entry> ReadEntry(SqlConnection& db, int tournament, int64_t schedule, int64_t playerId);
+    static std::optional<TeamRecord> ReadTeam(SqlConnection& db, const std::string& teamId);
+    /// Takes the team's row for the rest of the transaction, and reads it.
+    static std::optional<TeamRecord> LockTeam(SqlConnection& db, const std::string& teamId);
+    /// The player's role in that team, or none when the player is not in it.
+    static std::optional<TeamRole> RoleIn(SqlConnection& db, const std::string& teamId, int64_t playerId);
 
     StoreReport report_;
     Pool writers_;

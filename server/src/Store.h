@@ -75,6 +75,75 @@ struct StoreReport {
     int64_t requests = 0;
 };
 
+/// A member's place in a team.
+enum class TeamRole { Member = 0, Officer = 1, Leader = 2 };
+/// What a leader or an officer does to another member, by the number that the game sends.
+enum class RankChange { Promotion = 0, Demotion = 1, Ban = 2, Kick = 3 };
+
+/// A team as the store keeps it, with what its answers show.
+struct TeamRecord {
+    /// Opaque to the game; random hex digits.
+    std::string teamId;
+    std::string name;
+    std::string icon;
+    std::string description;
+    /// Left out of the list of teams; joined by its id.
+    bool isPrivate = false;
+    int maxMembers = 0;
+    /// The level that a player must have reached to join.
+    int requiredLevel = 0;
+    int memberCount = 0;
+    /// The sum of the members' levels reached (the all-time board, `kLevelBoard`).
+    int64_t score = 0;
+    /// Unix milliseconds of the creation and of the last join, leave or change of its members.
+    int64_t createdAt = 0;
+    int64_t activeAt = 0;
+};
+
+/// The board whose scores make a team's score: the all-time board of levels reached, in its one period 0.
+inline constexpr int kLevelBoard = 4;
+
+struct TeamMember {
+    PlayerRecord player;
+    TeamRole role = TeamRole::Member;
+    int64_t joinedAt = 0;
+};
+
+/// How a change of a team ended.
+enum class TeamOutcome {
+    Done,
+    NoTeam,
+    /// The player is a member of another team (one team a player).
+    InATeam,
+    Full,
+    Banned,
+    NameTaken,
+    /// The player who acts is not a member of the team.
+    NotMember,
+    /// The player acted upon is not a member of the team.
+    NoSuchMember,
+    /// The player's role does not allow it.
+    NotAllowed,
+    /// A member cannot be demoted below member.
+    NoFurther,
+    /// A size below the members that the team holds.
+    TooSmall,
+};
+
+struct TeamChange {
+    TeamOutcome outcome = TeamOutcome::Done;
+    /// The team after the change; as it was before for a refused change of an existing team.
+    TeamRecord team;
+};
+
+/// One honor that a player has unlocked.
+struct HonorGrant {
+    PlayerRecord player;
+    int honor = 0;
+    /// Unix seconds.
+    int64_t unlockedAt = 0;
+};
+
 /// Everything that the server keeps. Each call is one atomic step: when it returns, what it wrote survives a crash of
 /// the process. Implementations are safe to call from several threads at once.
 class Store {
@@ -114,6 +183,33 @@ public:
     /// Marks the entry claimed; false when it was already claimed or does not exist. A request that claimed it before
     /// claims it again, so that a client whose answer was lost may ask once more.
     virtual bool Claim(int tournament, int64_t schedule, int64_t playerId, const RequestKey& request) = 0;
+
+    // Teams. A player is a member of one team at most; a team has one leader while it has members.
+    /// Creates the team (its `teamId`, name and bounds given) with its owner as leader. Refused when the owner is in
+    /// a team or the name is taken, in any letter case.
+    virtual TeamChange CreateTeam(const TeamRecord& team, int64_t ownerId, int64_t nowMs) = 0;
+    virtual std::optional<TeamRecord> TeamById(const std::string& teamId) = 0;
+    /// The teams that are not private: newest first, or by name in any letter case.
+    virtual std::vector<TeamRecord> ListTeams(bool byName, int limit) = 0;
+    /// Leader first, then officers, then members, each by who joined first.
+    virtual std::vector<TeamMember> TeamMembers(const std::string& teamId) = 0;
+    /// Joins once: a member who joins again gets the team unchanged. Refused for a member of another team, a
+    /// banned player and a full team.
+    virtual TeamChange JoinTeam(const std::string& teamId, int64_t playerId, int64_t nowMs) = 0;
+    /// A leader who leaves hands the team to the officer who joined first, else to the member who joined first; the
+    /// last member to leave closes the team, which then answers with no members.
+    virtual TeamChange LeaveTeam(const std::string& teamId, int64_t playerId, int64_t nowMs) = 0;
+    /// Decides by `DecideRank` (Rules.h) and applies it: a new role, or the member removed (and, for a ban, kept out).
+    virtual TeamChange ChangeRank(const std::string& teamId, int64_t actorId, int64_t memberId, RankChange change,
+                                  int64_t nowMs) = 0;
+    /// The leader's change of the name, icon, description, size, privacy and required level (all taken from `team`).
+    virtual TeamChange UpdateTeam(const TeamRecord& team, int64_t actorId) = 0;
+
+    // The honor wall.
+    /// Unlocks the honor for the player; a second grant keeps the first one's time. Answers whether it was new.
+    virtual bool GrantHonor(int64_t playerId, int honor, int64_t nowSeconds) = 0;
+    /// The latest honors unlocked by anyone, newest first.
+    virtual std::vector<HonorGrant> LatestHonors(int limit) = 0;
 };
 
 }  // namespace social

@@ -129,6 +129,33 @@ TEST_F(EndGameTest, TheNewLevelsLeadToTheTournamentWhoseHardWinsEarnThreeTrophie
     WaitForText("A hard level earns 3 trophies");
 }
 
+// A player in the tournament starts without the server: the home screen still shows its tournament, a won level still
+// earns its trophies, and they reach the server once it is back.
+TEST_F(EndGameTest, AStartWithoutTheServerKeepsThePlayerInTheTournament) {
+    // The device's clock is the server's, which dates the trophies won offline.
+    options.clock.start = DateTime::FromUnixMilliseconds(UnixNow() * 1000);
+    OpenEndGame(8, 2);
+    Join();
+    ShutDown();
+
+    server.Stop();
+    Boot();
+    WaitForHomeSteps();
+    EXPECT_TRUE(WaitReal([&] { return CanTap("EndGameLeaderBoardButton"); }, 10)) << Screen();
+    EXPECT_FALSE(Sees("Enter")) << "no join button for a player who is in";
+    Win();  // level 8, a hard one
+    EXPECT_TRUE(WaitReal([&] { return Sees("+3"); }, 10)) << Screen();
+    const std::string key = "OfflineScores_Tournament_2_1";
+    ASSERT_TRUE(Prefs().HasKey(key)) << "the trophies wait";
+    EXPECT_EQ(Json::parse(Prefs().GetString(key))[0].at("Score"), 3);
+
+    server.Start();
+    EXPECT_TRUE(WaitReal([&] { return ServerScore() == 3; })) << ServerScore();
+    EXPECT_TRUE(WaitReal([&] { return !Prefs().HasKey(key); }));
+    for (int second = 0; second < 3; ++second) WaitReal([] { return false; }, 1);
+    EXPECT_EQ(ServerScore(), 3) << "counted once";
+}
+
 /// What the reward panel shows and pays for a final board.
 struct ResultCase {
     std::vector<int64_t> rivals;

@@ -549,6 +549,175 @@ TEST_F(LeaderboardTest, QueuedMonthlyWinsWhoseAnswerIsLostToAKillCountOnce) {
     }
 }
 
+/// The monthly board (5) and the weekly tournament (5, edition 7, from level 12) together, polled at the shipped
+/// pace, on a device whose clock is the server's.
+class OfflineTest : public LeaderboardTest {
+protected:
+    static constexpr std::string_view kWeeklyQueue = "OfflineScores_Tournament_5_7";
+    static constexpr std::string_view kMonthlyQueue = "OfflineScores_Leaderboard_5";
+
+    OfflineTest() : LeaderboardTest(WeeklyPlan()) {
+        options.clock.start = DateTime::FromUnixMilliseconds(UnixNow() * 1000);
+        Config(R"({"leaderboard_config": {"MonthlyTournamentConfig": {"IsActive": true, "TournamentId": 5}},
+            "weekly_leaderboard_config": {"IsActive": true, "WeeklyTournamentId": 5,
+            "WeeklyTournamentStartLevel": 12}})");
+    }
+
+    /// The wins of the player of that token on the monthly board, as the server keeps them; -1 without a player.
+    int64_t MonthlyScore(const std::string& token) {
+        if (token.empty()) return -1;
+        return server.Post("/proxy/api/v1/leaderboard/get_user", {{"leaderboardId", 5}}, token)
+            .body.value("score", int64_t{-1});
+    }
+    /// The player's score in the weekly edition; -1 when it has none.
+    int64_t WeeklyScore(const std::string& token) {
+        if (token.empty()) return -1;
+        const auto board =
+            server.Post("/proxy/api/v1/tournament/get_board", {{"tournamentId", 5}, {"scheduleID", 7}}, token);
+        const auto rows = board.body.value("boardPlayers", Json::array());
+        return rows.empty() ? -1 : rows[0].value("score", int64_t{-1});
+    }
+
+    /// Runs frames, letting the requests be answered, until the condition holds; false after that many seconds of
+    /// game time.
+    bool WaitGame(const std::function<bool()>& condition, double seconds) {
+        const double end = Time::Now() + seconds;
+        while (!condition()) {
+            if (Time::Now() > end) return false;
+            Step();
+            FinishRequests();
+        }
+        return true;
+    }
+
+    /// Runs frames without waiting for any answer until the condition holds; false after that many real seconds.
+    bool WaitWithoutAnswers(const std::function<bool()>& condition, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    bool JoinedWeekly() const {
+        const Tournament* weekly = Service<LeaderboardMediator>()->WeeklyTournament();
+        return weekly && weekly->HasJoined;
+    }
+
+    /// Every counting request that the game sent carries a request id of its own.
+    void ExpectRequestIds() {
+        for (const std::string route : {"tournament/score", "tournament/scores", "leaderboard/5/score"}) {
+            for (const Json& body : proxy.Bodies(route)) {
+                ASSERT_TRUE(body.contains("requestId")) << route;
+                EXPECT_GT(body.at("requestId").get<int64_t>(), 0) << route;
+            }
+        }
+    }
+};
+
+// A player who joined the weekly edition before starts without the server and wins two levels: both boards take
+// both wins once the server is back, in that run, and a kill while they go out changes nothing.
+TEST_F(OfflineTest, TheWinsOfAStartWithoutTheServerReachBothBoardsOnce) {
+    for (const bool kill : {false, true}) {
+        SCOPED_TRACE(kill ? "killed while the wins go out" : "in the same run");
+        options.dataFolder = folder / fmt::format("data-{}", kill);
+        options.preferences["edit_profile_shown"] = 1;
+        OpenHome(12);
+        ASSERT_TRUE(WaitReal([&] { return JoinedWeekly(); })) << "the start level joins";
+        const std::string token = Token();
+        ShutDown();
+
+        server.Stop();
+        Boot();
+        WaitForHomeSteps();
+        FinishRequests();
+        EXPECT_TRUE(JoinedWeekly()) << "the stored answer says that the player takes part";
+        Win();
+        Win();
+        ASSERT_TRUE(Prefs().HasKey(kWeeklyQueue)) << "the weekly wins wait";
+        EXPECT_EQ(Json::parse(Prefs().GetString(kWeeklyQueue)).size(), 2u);
+        EXPECT_EQ(Json::parse(Prefs().GetString(kMonthlyQueue)).at("Score"), 2);
+        if (!kill) {
+            // The weekly page draws the stored board, with the own row raised by the wins that wait.
+            TapButton("RankingTab");
+            WaitForText("Score: 2");
+            EXPECT_FALSE(Sees("Win a level to enter this week's board.")) << Screen();
+            TapButton("WeeklyInfoClose");
+            TapButton("HomeTab");
+            ASSERT_TRUE(WaitUntil([] { return Home()->IsActive(); }));
+        }
+
+        proxy.Clear();
+        server.Start();
+        if (kill) {
+            ASSERT_TRUE(KillOnceApplied("tournament/scores", [&] { return WeeklyScore(token) == 2; }));
+            Restart();
+            WaitForHomeSteps();
+        }
+        EXPECT_TRUE(WaitGame([&] { return MonthlyScore(token) == 2 && WeeklyScore(token) == 2; }, 60))
+            << "within a minute: monthly " << MonthlyScore(token) << ", weekly " << WeeklyScore(token);
+        EXPECT_TRUE(WaitGame([&] { return !Prefs().HasKey(kWeeklyQueue) && !Prefs().HasKey(kMonthlyQueue); }, 10));
+        WaitGame([] { return false; }, 40);
+        EXPECT_EQ(MonthlyScore(token), 2) << "counted once";
+        EXPECT_EQ(WeeklyScore(token), 2) << "counted once";
+        ExpectRequestIds();
+        ShutDown();
+    }
+}
+
+// A first start without the server knows no player: the monthly win waits, and the social client starts once the
+// server comes up, in that run.
+TEST_F(OfflineTest, AFirstStartWithoutTheServerCountsItsWinWhenTheServerComesUp) {
+    server.Stop();
+    OpenHome(7);
+    Win();
+    EXPECT_TRUE(Token().empty()) << "no player yet";
+    ASSERT_TRUE(Prefs().HasKey(kMonthlyQueue)) << "the win waits";
+    EXPECT_EQ(Json::parse(Prefs().GetString(kMonthlyQueue)).at("Score"), 1);
+
+    server.Start();
+    EXPECT_TRUE(WaitGame([&] { return MonthlyScore(Token()) == 1; }, 60)) << "the start is tried again";
+    EXPECT_TRUE(WaitGame([&] { return !Prefs().HasKey(kMonthlyQueue); }, 10));
+    Win();
+    EXPECT_TRUE(WaitGame([&] { return MonthlyScore(Token()) == 2; }, 10));
+    WaitGame([] { return false; }, 40);
+    EXPECT_EQ(MonthlyScore(Token()), 2) << "each win counted once";
+    ExpectRequestIds();
+}
+
+// A server that takes connections and never answers: the levels play on, each request ends at its time-out, and once
+// the server answers again every score counts once, however many of its sends it held and applied late.
+TEST_F(OfflineTest, ASilentServerHoldsNothingPastItsTimeOutAndEachScoreCountsOnce) {
+    Config(R"({"social_request_timeout": 2, "tournament_base_timeout": 2, "tournament_add_score_timeout": 2,
+        "tournament_add_scores_timeout": 2, "orvanthe_start_answer": {"internal_config": {"debug_logging": true}}})");
+    // Straight to the server: the proxy would answer for a server that does not.
+    options.settings["social_host"] = server.Url();
+    OpenHome(12);
+    ASSERT_TRUE(WaitReal([&] {
+        const auto board = Service<LeaderboardMediator>()->GetLeaderboard();
+        return JoinedWeekly() && board && board->IsInitialized();
+    }));
+    const std::string token = Token();
+
+    server.Pause();
+    for (int win = 1; win <= 2; ++win) {
+        SCOPED_TRACE(win);
+        const int timedOut = Logged("<Leaderboard> Timeout was reached");
+        PlayHomeRoadLevel();
+        WaitForHomeSteps();
+        EXPECT_TRUE(WaitWithoutAnswers([&] { return Logged("<Leaderboard> Timeout was reached") > timedOut; }, 6))
+            << "the monthly send gives up at its time-out";
+    }
+    server.Resume();
+    EXPECT_TRUE(WaitGame([&] { return MonthlyScore(token) == 2 && WeeklyScore(token) == 2; }, 60))
+        << "monthly " << MonthlyScore(token) << ", weekly " << WeeklyScore(token);
+    WaitGame([] { return false; }, 40);
+    EXPECT_EQ(MonthlyScore(token), 2) << "counted once";
+    EXPECT_EQ(WeeklyScore(token), 2) << "counted once";
+}
+
 TEST_F(LeaderboardTest, BuyingThePremiumPassSendsThePremiumStatusOnceAndAStartSendsNone) {
     Config(R"({"events_config_v3": {"Events": [{"EventType": "BattlePass", "IsActive": true,
         "TimeType": "Monthly", "StartHour": 0, "EndHour": 23, "StartLevel": 1}]},
@@ -648,6 +817,13 @@ TEST_P(WeeklyResultTest, TheEndedEditionIsSettledOnceFromItsResultPanel) {
         WaitForText("Claim");
         EXPECT_EQ(Coins(), coins);
         EXPECT_TRUE(EventsNamed("weekly_reward_claim").empty());
+        // A start without the server offers the result again on the final board stored when it came.
+        Restart();
+        WaitForHomeSteps();
+        TapButton("RankingTab");
+        WaitForText("Claim");
+        EXPECT_TRUE(Sees(fmt::format("#{}", c.place))) << Screen();
+        EXPECT_EQ(Coins(), coins);
         server.Start();
     }
     proxy.Clear();
@@ -668,8 +844,10 @@ TEST_P(WeeklyResultTest, TheEndedEditionIsSettledOnceFromItsResultPanel) {
     EXPECT_EQ(proxy.Bodies("tournament/result/claim").back().at("scheduleID"), 7);
     if (prize) {
         WaitForText("REWARDS");
-        EXPECT_THAT(proxy.ErrorCodes("tournament/result/claim"), testing::ElementsAre(0, 4007))
-            << "the second claim heard that the edition was settled already";
+        EXPECT_THAT(proxy.ErrorCodes("tournament/result/claim"), testing::ElementsAre(0, 0))
+            << "the claim sent again is acknowledged again";
+        const auto claims = proxy.Bodies("tournament/result/claim");
+        EXPECT_EQ(claims[1].at("requestId"), claims[0].at("requestId")) << "one id for the claim";
         EXPECT_EQ(Coins(), coins + 500) << "the prize is the coins of its tier, without the unknown \"Lives\"";
         const auto claimed = EventsNamed("weekly_reward_claim");
         ASSERT_EQ(claimed.size(), 1u);
@@ -686,6 +864,7 @@ TEST_P(WeeklyResultTest, TheEndedEditionIsSettledOnceFromItsResultPanel) {
     EXPECT_EQ(proxy.Bodies("tournament/result/claim").size(), prize ? 2u : 1u);
     EXPECT_EQ(Coins(), coins + (prize ? 500 : 0)) << "paid once";
     EXPECT_FALSE(Prefs().HasKey("weekly_leaderboard_pending_claim"));
+    EXPECT_EQ(Logged("Event -> weekly_tournament_started"), 2) << "the first edition and the next, each once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, WeeklyResultTest,

@@ -232,6 +232,9 @@ TEST_F(ProfileBackendTest, ASavedNameReachesTheServerAndARefusedOneRevertsToTheS
     FinishRequests();
     ASSERT_TRUE(WaitUntil([&] { return !IsOpen(); }, 5)) << Screen();
     EXPECT_EQ(StoredProfile(), R"({"name":"Offline1","avatarID":2,"frameID":0})");
+    // Once the server is back, a poll sends it again, in that run.
+    server.Start();
+    EXPECT_TRUE(WaitUntil([&] { return ServerPlayer().value("playerName", "") == "Offline1"; }, 60));
 }
 
 // Other players' avatars and frames come from the server as they saved them, and may name none of this game's.

@@ -311,15 +311,6 @@ TEST_P(SocialServerTest, GroupsHoldTheirSizeOfPlayersAndRivals) {
     EXPECT_NE(NamesOf(board(0)), NamesOf(board(2)));
 }
 
-TEST_P(SocialServerTest, HonorWallAndTeamsAnswerThatThereIsNothingYet) {
-    const SocialServer server(0, nullptr, GetParam());
-    const std::string token = server.Register("h");
-    EXPECT_EQ(server.Post(kApi + "/honorwall", Json::object(), token).body, Json::array());
-    EXPECT_EQ(CodeOf(server.Post(kApi + "/honorwall/grant", {{"id", 1}}, token)), 4044);
-    EXPECT_EQ(server.Post("/teams", {{"filter", ""}}, token).body, Json::parse(R"({"teams": []})"));
-    EXPECT_EQ(CodeOf(server.Post("/join_team", {{"teamId", "x"}}, token)), 4045);
-}
-
 TEST_P(SocialServerTest, KnowsARequestIdWithinItsBoardPeriodOrEditionAndRefusesItWithAnotherBody) {
     // Editions 7 and 8 of tournament 5 last four seconds each; tournament 6 runs all along.
     Json plan = Tournament5(/*ago=*/0, /*period=*/4);
@@ -493,14 +484,15 @@ TEST(SocialServerStore, ADamagedSqliteFileIsFoundAtStartAndNamed) {
     EXPECT_THAT(server.Log(), testing::HasSubstr("the store is damaged"));
 }
 
-TEST(SocialServerStore, AStoreOfTheFirstVersionKeepsItsPlayersScoresAndPlacesInGroups) {
+TEST(SocialServerStore, AStoreOfTheFirstVersionKeepsItsPlayersScoresGroupsAndHonors) {
     Json plan = Tournament5(/*ago=*/0, /*period=*/3600);
     plan[0]["group_size"] = 2;
     SocialServer server(/*rivals=*/0, plan);
     ASSERT_TRUE(server.Stop());
     for (const char* file : {"social.db", "social.db-wal", "social.db-shm", "store-id"})
         std::filesystem::remove(server.DataFolder() / file);
-    // The tables as the first version made them: two players of one group, a score and a request id.
+    // The tables as the first version made them: two players of one group, a score, a request id and two honors of
+    // one second, the later one granted last.
     unsigned char digest[SHA256_DIGEST_LENGTH];
     const std::string token = "a-token-of-before";
     SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest);
@@ -531,6 +523,11 @@ TEST(SocialServerStore, AStoreOfTheFirstVersionKeepsItsPlayersScoresAndPlacesInG
         INSERT INTO entries VALUES (5, 7, 1, 0, 0, 3, 1000, 0);
         INSERT INTO entries VALUES (5, 7, 2, 0, 0, 4, 1000, 0);
         INSERT INTO requests VALUES (1, 'board:9', 77, 77);
+        CREATE TABLE honors (
+            player_id INTEGER NOT NULL, honor INTEGER NOT NULL, unlocked_at INTEGER NOT NULL,
+            PRIMARY KEY (player_id, honor));
+        INSERT INTO honors VALUES (2, 3, 1000);
+        INSERT INTO honors VALUES (1, 5, 1000);
     )";
     ASSERT_EQ(sqlite3_exec(db, tables.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
     sqlite3_close(db);
@@ -547,6 +544,10 @@ TEST(SocialServerStore, AStoreOfTheFirstVersionKeepsItsPlayersScoresAndPlacesInG
     EXPECT_THAT(ScoresOf(server.Post(kApi + "/tournament/join", edition, newcomer).body.at("boardPlayers")),
                 ElementsAre(0))
         << "the full group of before takes nobody more";
+    const Json wall = server.Post(kApi + "/honorwall", Json::object(), token).body;
+    ASSERT_EQ(wall.size(), 2u);
+    EXPECT_EQ(wall[0].at("id"), 5);
+    EXPECT_EQ(wall[1].at("id"), 3);
 }
 
 TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGroupsToTheirSize) {

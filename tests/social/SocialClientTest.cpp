@@ -3,6 +3,7 @@
 
 #include "social/backend/SocialOps.h"
 #include "social/leaderboard/Leaderboard.h"
+#include "social/teams/Teams.h"
 
 namespace game {
 namespace {
@@ -44,6 +45,34 @@ TEST(SocialOps, ReadsTheErrorBodyOrSaysWhyItCannot) {
         EXPECT_EQ(refused.TournamentOver(), over) << code;
     }
     EXPECT_FALSE((SocialAnswer{.kind = SocialAnswer::Kind::Failed, .errorCode = 4003}.TournamentOver()));
+}
+
+TEST(SocialOps, ReadsARecordFromA200AloneAndPassesOnARefusalsMessageAlone) {
+    using Kind = SocialAnswer::Kind;
+    const Json team = Json::Parse(R"({"teamName": "Blue", "memberCount": 3})");
+    const struct {
+        const char* what;
+        SocialAnswer answer;
+        std::string result;
+    } cases[] = {
+        {"a 200", {.kind = Kind::Delivered, .status = 200, .record = team}, "Blue/3"},
+        {"a 201 hands on no record", {.kind = Kind::Delivered, .status = 201, .record = team}, "/0"},
+        {"an empty body", {.kind = Kind::Delivered, .status = 200}, "/0"},
+        {"a body that is no team",
+         {.kind = Kind::Delivered, .status = 200, .record = Json::Parse(R"({"memberCount": "x"})")},
+         "error"},
+        {"a refusal",
+         {.kind = Kind::Refused, .status = 409, .errorCode = 4047, .message = "The team is full"},
+         "refused: The team is full"},
+        {"no answer", {.kind = Kind::Failed, .message = "Timeout was reached"}, "refused: Timeout was reached"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> results;
+        SocialOps::HandleResponse<Team>(
+            c.answer, [&](const Team& t) { results.push_back(fmt::format("{}/{}", t.teamName, t.memberCount)); },
+            [&](const std::string& error) { results.push_back(c.answer.Delivered() ? "error" : "refused: " + error); });
+        EXPECT_EQ(results, std::vector<std::string>{c.result}) << c.what;
+    }
 }
 
 std::vector<std::string> Order(const std::vector<BoardPlayer>& records) {

@@ -51,6 +51,14 @@ void SocialServer::Kill() {
     program_.Kill();
 }
 
+void SocialServer::Pause() {
+    program_.Pause();
+}
+
+void SocialServer::Resume() {
+    program_.Resume();
+}
+
 SocialServer::Answer SocialServer::Post(const std::string& path, const Json& body, const std::string& token,
                                         std::string_view secret) const {
     const std::string text = body.is_string() ? body.get<std::string>() : body.dump();

@@ -37,6 +37,9 @@ public:
     bool Stop();
     /// SIGKILL, as a crash would.
     void Kill();
+    /// SIGSTOP: connections are taken and never answered, as on a silent network, until `Resume` (SIGCONT).
+    void Pause();
+    void Resume();
 
     /// Posts the body signed with `secret`, with the token when there is one. A body that is a text goes as it is.
     Answer Post(const std::string& path, const Json& body, const std::string& token = {},

@@ -58,6 +58,10 @@ void BackgroundProgram::Kill() {
     pid_ = -1;
 }
 
+void BackgroundProgram::Signal(int signal) {
+    if (pid_ > 0) kill(pid_, signal);
+}
+
 bool BackgroundProgram::IsRunning() {
     if (pid_ <= 0) return false;
     if (waitpid(pid_, nullptr, WNOHANG) == 0) return true;
@@ -114,6 +118,14 @@ bool SocialServerProgram::Stop() {
 void SocialServerProgram::Kill() {
     if (program_) program_->Kill();
     program_.reset();
+}
+
+void SocialServerProgram::Pause() {
+    if (program_) program_->Signal(SIGSTOP);
+}
+
+void SocialServerProgram::Resume() {
+    if (program_) program_->Signal(SIGCONT);
 }
 
 }  // namespace game

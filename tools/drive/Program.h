@@ -28,6 +28,8 @@ public:
     int Stop(std::chrono::seconds patience = std::chrono::seconds(30));
     /// Ends it at once with SIGKILL, as a crash would.
     void Kill();
+    /// Sends it that signal, such as SIGSTOP, which holds it still with its connections open.
+    void Signal(int signal);
     /// It has not ended.
     bool IsRunning();
 
@@ -51,6 +53,10 @@ public:
     bool Stop();
     /// SIGKILL, as a crash would.
     void Kill();
+    /// SIGSTOP: it takes connections and answers nothing, as a silent network would, until `Resume`.
+    void Pause();
+    /// SIGCONT.
+    void Resume();
     bool IsRunning() const { return program_ != nullptr; }
 
     int Port() const { return port_; }

@@ -100,7 +100,9 @@ void Social::UpdatePlayer(Owner owner, const Player& player, Action onSuccess, F
                                      {"content", player.content},
                                      {"status", player.status},
                                      {"badge", player.badge}};
-    SocialOps::Post(owner, "/player/save", fields, 0, [onSuccess, onFailed, onError](const SocialAnswer& answer) {
+    // Without a time-out a silent network would hold the save for the rest of the run.
+    const double timeout = RemoteConfig::GetInstance().GetInt("social_request_timeout", 10);
+    SocialOps::Post(owner, "/player/save", fields, timeout, [onSuccess, onFailed, onError](const SocialAnswer& answer) {
         switch (answer.kind) {
             case SocialAnswer::Kind::Delivered:
                 if (auto saved = PlayerOf(answer); saved && !saved->socialId.empty()) StorePlayer(*saved);

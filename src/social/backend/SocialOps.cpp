@@ -1,8 +1,9 @@
 #include "social/backend/SocialOps.h"
 
+#include <random>
+
 #include "core/sdk/BaseData.h"
 #include "core/sdk/OrvantheLog.h"
-#include "core/sdk/Utils.h"
 #include "platform/Device.h"
 #include "platform/crypto/Signature.h"
 
@@ -35,10 +36,14 @@ bool SocialOps::IsAllowedUrl(std::string_view url) {
 }
 
 int64_t SocialOps::NewRequestId() {
-    // Strictly increasing within the run, so that two requests of one millisecond are not taken for one.
-    static int64_t last = 0;
-    last = std::max(last + 1, Utils::Timestamp());
-    return last;
+    // 62 random bits from the system's entropy: the backend remembers the ids of a player's requests, so an id must
+    // not come again after the device's clock is set back, nor in another run or on another install.
+    static std::mt19937_64 bits = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device()};
+        return std::mt19937_64(seed);
+    }();
+    return static_cast<int64_t>(bits() >> 2) + 1;
 }
 
 std::string SocialOps::Host() {

@@ -41,8 +41,8 @@ public:
     /// goes with the id that it was first sent with.
     static void Post(Owner owner, std::string_view path, Json fields, double timeoutSeconds, Callback onAnswer,
                      bool withRequestId = true);
-    /// A request id that no earlier request of this run has had: one that a caller stores with what it sends, until
-    /// the send is answered.
+    /// A request id that no other request of this install has had, whatever the device's clock says: one that a
+    /// caller stores with what it sends, until the send is answered.
     static int64_t NewRequestId();
     /// The health check: a plain GET of the host root.
     static void CheckHealth(Owner owner, double timeoutSeconds, std::function<void(bool)> onResult);
@@ -57,6 +57,24 @@ public:
 
     /// The token that the backend gave this player, kept in the preference store.
     static std::string Token();
+
+    /// Hands an answer on as a record of T: a 200's body read as T, or T() for another success (a 201 or an empty
+    /// body). A refusal gives `onError` the backend's message alone, no answer the reason, and a body that is no T the
+    /// reader's message.
+    template <class T>
+    static void HandleResponse(const SocialAnswer& answer, const std::function<void(const T&)>& onRecord,
+                               const std::function<void(const std::string&)>& onError) {
+        if (!answer.Delivered()) return Call(onError, answer.message);
+        T record{};
+        if (answer.status == 200 && !answer.record.IsNull()) {
+            try {
+                ReadJson(answer.record, record);
+            } catch (const JsonError& fault) {
+                return Call(onError, std::string(fault.what()));
+            }
+        }
+        Call(onRecord, record);
+    }
 };
 
 }  // namespace game

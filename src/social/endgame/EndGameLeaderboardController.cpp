@@ -17,6 +17,7 @@
 #include "flow/wallet/MoneyHUDMediator.h"
 #include "platform/Device.h"
 #include "social/backend/Social.h"
+#include "social/backend/SocialOps.h"
 #include "social/endgame/EndGameViews.h"
 #include "social/profile/ProfileStatType.h"
 
@@ -330,7 +331,7 @@ void EndGameLeaderboardController::FinishTournament() {
         const int rank = GetRank();
         claim = EndGamePendingClaim{.tournamentId = data.tournamentID,
                                     .scheduleId = data.scheduleID,
-                                    .requestId = int64_t(Random::Looks().Next() >> 12) + 1,
+                                    .requestId = SocialOps::NewRequestId(),
                                     .rank = rank,
                                     .reward = RewardForRank(rank)};
         Device::Current().Prefs().SetString(kPendingClaimKey, ToJson(*claim));

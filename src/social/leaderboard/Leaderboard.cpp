@@ -28,6 +28,12 @@ std::string ErrorOf(const SocialAnswer& answer) {
     return answer.message.empty() ? "The answer holds no record" : answer.message;
 }
 
+/// A board request that gets no answer in time fails, so that a silent network holds no send, and what waits behind
+/// it, for the rest of the run.
+double Timeout() {
+    return RemoteConfig::GetInstance().GetInt("social_request_timeout", 10);
+}
+
 void Fail(const Leaderboard::Failure& onError, const std::string& error) {
     OrvantheLog::LogError("Leaderboard", error);
     Call(onError, error);
@@ -40,7 +46,7 @@ void Leaderboard::Init(Owner owner, Action onResponse, Failure onError) {
         OrvantheLog::LogError("Leaderboard", "Multiple init requested");
         return;
     }
-    SocialOps::Post(owner, "/leaderboard/get_user", Json::Object{{"leaderboardId", leaderboardId_}}, 0,
+    SocialOps::Post(owner, "/leaderboard/get_user", Json::Object{{"leaderboardId", leaderboardId_}}, Timeout(),
                     [this, owner, onResponse, onError](const SocialAnswer& answer) {
                         auto own = BoardPlayerOf(answer);
                         if (!own) return Fail(onError, ErrorOf(answer));
@@ -52,7 +58,10 @@ void Leaderboard::Init(Owner owner, Action onResponse, Failure onError) {
                                 initialized_ = true;
                                 Call(onResponse);
                             },
-                            [](const std::string& error) { OrvantheLog::LogError("LeaderboardCache", error); });
+                            [onError](const std::string& error) {
+                                OrvantheLog::LogError("LeaderboardCache", error);
+                                Call(onError, error);
+                            });
                     });
 }
 
@@ -62,7 +71,7 @@ void Leaderboard::SetScore(Owner owner, int score, std::function<void(const Boar
     if (nextUnixSeconds_ != 0) return Fail(onError, "Can not set score to scheduled tournament!");
     boardPlayer_->score = score;
     const Json fields = Json::Object{{"leaderboardId", leaderboardId_}, {"score", score}, {"operation", "set"}};
-    SocialOps::Post(owner, fmt::format("/leaderboard/{}/score", leaderboardId_), fields, 0,
+    SocialOps::Post(owner, fmt::format("/leaderboard/{}/score", leaderboardId_), fields, Timeout(),
                     [this, onResponse, onError](const SocialAnswer& answer) {
                         if (!answer.Delivered()) return Fail(onError, ErrorOf(answer));
                         Call(onResponse, *boardPlayer_);
@@ -75,7 +84,7 @@ void Leaderboard::AddScore(Owner owner, int amount, std::function<void(const Boa
     boardPlayer_->score += amount;
     Json fields = Json::Object{{"leaderboardId", leaderboardId_}, {"score", amount}, {"operation", "incr"}};
     if (requestId > 0) fields.Set("requestId", requestId);
-    SocialOps::Post(owner, fmt::format("/leaderboard/{}/score", leaderboardId_), fields, 0,
+    SocialOps::Post(owner, fmt::format("/leaderboard/{}/score", leaderboardId_), fields, Timeout(),
                     [this, onResponse, onError](const SocialAnswer& answer) {
                         if (!answer.Delivered()) return Fail(onError, ErrorOf(answer));
                         // Before the caller hears of it, which may add again.
@@ -108,7 +117,7 @@ void Leaderboard::GetLeaderboard(Owner owner, std::function<void(const Leaderboa
     waiting_.emplace_back(onResponse, onError);
     if (requestInProgress_) return;
     requestInProgress_ = true;
-    SocialOps::Post(owner, "/leaderboard/get_board_ext", Json::Object{{"leaderboardId", leaderboardId_}}, 0,
+    SocialOps::Post(owner, "/leaderboard/get_board_ext", Json::Object{{"leaderboardId", leaderboardId_}}, Timeout(),
                     [this, deliver](const SocialAnswer& answer) {
                         requestInProgress_ = false;
                         std::optional<LeaderboardContainer> board;

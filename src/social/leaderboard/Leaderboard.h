@@ -41,7 +41,8 @@ public:
 
     explicit Leaderboard(int leaderboardId) : leaderboardId_(leaderboardId) {}
 
-    /// Fetches the own entry, then the board.
+    /// Fetches the own entry, then the board, whose next reset tells the period; `onError` when either fails, and
+    /// it may be tried again.
     void Init(Owner owner, Action onResponse, Failure onError);
     bool IsInitialized() const { return initialized_; }
     /// Sets the own score ("set"); refused before the own entry is known and on a board that resets.

@@ -7,6 +7,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/run/RealSeconds.h"
 #include "core/sdk/OrvantheLog.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/storage/StoredValue.h"
@@ -73,6 +74,11 @@ std::optional<OfflineBoardScore> LoadOffline(const std::string& key) {
 /// The most wins that one increment may carry.
 constexpr int kMostWinsAtOnce = 1000;
 
+/// Real seconds before the social client's start is tried again after the first failure; each later failure
+/// doubles the wait, up to the longest.
+constexpr double kFirstStartRetrySeconds = 2;
+constexpr double kLongestStartRetrySeconds = 30;
+
 }  // namespace
 
 std::string LeaderboardMediator::OfflineScoresKey(int boardId) {
@@ -93,7 +99,7 @@ void LeaderboardMediator::Start() {
     page->playersTab->onClick.Add(this, &LeaderboardMediator::OnClickPlayersButton);
     Hub().OnLevelFinished.Add(this, &LeaderboardMediator::OnLevelFinished);
     // The premium status goes up with the profile, which the premium pass's frame saves.
-    Social::Init(this, [this] { OnSocialInitialize(); }, [](const std::string& error) { LogError(error); });
+    StartSocial();
     page->title->SetText(IsMonthly() ? "Monthly" : "Players");
     page->scoreLabel->SetText(IsMonthly() ? "Score" : "Level");
     ChangePage();
@@ -107,13 +113,53 @@ bool LeaderboardMediator::IsWeeklyOffered() const {
     return weekly_->IsActive && CurrentLevel() >= weekly_->WeeklyTournamentStartLevel;
 }
 
+void LeaderboardMediator::StartSocial() {
+    if (initialized_ || socialStarting_) return;
+    socialStarting_ = true;
+    Social::Init(
+        this,
+        [this] {
+            socialStarting_ = false;
+            startRetry_.Stop();
+            OnSocialInitialize();
+        },
+        [this](const std::string& error) {
+            socialStarting_ = false;
+            LogError(error);
+            // A first start without the backend knows no player yet: it tries again, sooner at a visit home.
+            const double wait =
+                std::min(kLongestStartRetrySeconds, kFirstStartRetrySeconds * (1 << std::min(failedStarts_++, 8)));
+            startRetry_.Stop();
+            startRetry_ = StartRoutine([](Ref<LeaderboardMediator> self, double seconds) -> Routine {
+                co_await RealSeconds(seconds);
+                if (self) self->StartSocial();
+            }(this, wait));
+        });
+}
+
+void LeaderboardMediator::InitBoard() {
+    if (!leaderboard_ || leaderboard_->IsInitialized() || std::exchange(boardStarting_, true)) return;
+    leaderboard_->Init(
+        this,
+        [this] {
+            boardStarting_ = false;
+            OnLeaderboardInitialize();
+        },
+        [this](const std::string& error) {
+            boardStarting_ = false;
+            LogError(error);
+        });
+}
+
+int LeaderboardMediator::BoardId() const {
+    return IsMonthly() ? config_->MonthlyTournamentConfig.TournamentId : config_->GlobalTournamentConfig.TournamentId;
+}
+
 void LeaderboardMediator::OnSocialInitialize() {
     initialized_ = true;
     StoreFirstProfile();
-    const int boardId =
-        IsMonthly() ? config_->MonthlyTournamentConfig.TournamentId : config_->GlobalTournamentConfig.TournamentId;
-    leaderboard_.emplace(boardId);
-    leaderboard_->Init(this, [this] { OnLeaderboardInitialize(); }, LogError);
+    leaderboard_.emplace(BoardId());
+    InitBoard();
     TournamentManager::Init([this] {
         weeklyPage->Initialize(this);
         weeklyPage->SettlePendingClaim();
@@ -137,7 +183,10 @@ void LeaderboardMediator::OnTournamentsUpdated() {
     // A new edition that began since the last check is joined at once, as the home screen's turn would.
     if (IsWeeklyOffered() && weeklyPage->IsInitialized() && !IsFinishedWeeklyTournament()) CheckWeeklyTournament();
     // A poll is the moment to try the backend again with what waits for it.
+    InitBoard();
     SyncOfflineScores();
+    SendUnsentPlayer();
+    if (std::exchange(playersFailed_, false) && page->SceneObject()->IsActive()) LoadPlayers();
 }
 
 void LeaderboardMediator::CheckWeeklyTournament() {
@@ -168,6 +217,8 @@ void LeaderboardMediator::IsFinishedWeeklyLeaderboardTournament() {
 }
 
 Routine LeaderboardMediator::WaitForCompleted() {
+    // Each visit home tries the backend again when the social client could not start.
+    if (isLeaderBoardActive_) StartSocial();
     if (isLeaderBoardActive_ && IsWeeklyOffered()) {
         const auto rewards = Service<RewardPanel>();
         co_await Until([rewards] { return rewards->IsFinished(); });
@@ -275,7 +326,11 @@ void LeaderboardMediator::LoadPlayers() {
             const auto own = leaderboard_->GetBoardPlayer();
             page->SetBoard(board, Social::GetPlayer().socialId, own.value_or(BoardPlayer()));
         },
-        LogError);
+        [this](const std::string& error) {
+            LogError(error);
+            // The next poll asks again while the page stays open.
+            playersFailed_ = true;
+        });
 }
 
 void LeaderboardMediator::HideLeaderboardFromLaunchpad(bool init) {
@@ -316,17 +371,42 @@ bool LeaderboardMediator::UpdatePlayer(const std::string& name, int avatarID, bo
     player.profilePicture = std::to_string(avatarID);
     player.status = premium ? 1 : 0;
     player.badge = frameID;
+    // This record replaces one that waits to be sent again.
+    unsentPlayer_.reset();
     Social::UpdatePlayer(
         this, player, std::move(onSuccess),
         [onFailed](const std::string& error) {
             LogError(error);
             Call(onFailed);
         },
-        [onError](const std::string& error) {
+        [this, player, onError](const std::string& error) {
             LogError(error);
+            // Kept on the device, and sent again at the next poll.
+            unsentPlayer_ = player;
             Call(onError);
         });
     return true;
+}
+
+void LeaderboardMediator::SendUnsentPlayer() {
+    if (!unsentPlayer_ || savingPlayer_) return;
+    savingPlayer_ = true;
+    const Player player = *unsentPlayer_;
+    Social::UpdatePlayer(
+        this, player,
+        [this] {
+            savingPlayer_ = false;
+            unsentPlayer_.reset();
+        },
+        [this](const std::string& error) {
+            savingPlayer_ = false;
+            LogError(error);
+            unsentPlayer_.reset();
+        },
+        [this](const std::string& error) {
+            savingPlayer_ = false;
+            LogError(error);
+        });
 }
 
 void LeaderboardMediator::OnLevelFinished(bool isWin) {
@@ -345,38 +425,29 @@ void LeaderboardMediator::OnLevelFinished(bool isWin) {
 }
 
 void LeaderboardMediator::AddMonthlyWin() {
-    if (!leaderboard_) return;
-    const auto own = leaderboard_->GetBoardPlayer();
-    const int64_t period = leaderboard_->GetNextUnixSeconds();
-    const std::string key = OfflineScoresKey(leaderboard_->Id());
-    // The win is queued in its frame and goes out with those that wait, so that a kill loses none.
+    const auto own = leaderboard_ ? leaderboard_->GetBoardPlayer() : std::nullopt;
+    // 0 while the board has not told its period, as in a start without the backend: the win then counts in the
+    // period in which it is sent.
+    const int64_t period = leaderboard_ ? leaderboard_->GetNextUnixSeconds() : 0;
+    const std::string key = OfflineScoresKey(BoardId());
+    // The win is queued in its frame and goes out with those that wait, so that a kill loses none, also before the
+    // social client has started.
     OfflineBoardScore queued = LoadOffline(key).value_or(OfflineBoardScore{.Next = period});
     queued.Score += 1;
     Device::Current().Prefs().SetString(key, ToJson(queued));
     const int total = (own ? own->score : 0) + 1;
-    PlayerPrefsManager::SetMonthlyLeaderboardLevelPlayed(DateTime::FromUnixMilliseconds(period * 1000).ToString(),
-                                                         total);
+    if (period != 0)
+        PlayerPrefsManager::SetMonthlyLeaderboardLevelPlayed(DateTime::FromUnixMilliseconds(period * 1000).ToString(),
+                                                             total);
     Service<ITrackAPI>()->TrackMonthlyLeaderboardScoreEarned(1, total, CalculateLeaderboardCount(), 1);
     SyncOfflineScores();
 }
 
 void LeaderboardMediator::SyncOfflineScores() {
     if (!leaderboard_ || !IsMonthly() || syncing_) return;
-    if (!leaderboard_->GetBoardPlayer()) {
-        // A start without the backend left the board without its own entry; it is fetched again.
-        if (std::exchange(reinitializing_, true)) return;
-        leaderboard_->Init(
-            this,
-            [this] {
-                reinitializing_ = false;
-                OnLeaderboardInitialize();
-            },
-            [this](const std::string& error) {
-                reinitializing_ = false;
-                LogError(error);
-            });
-        return;
-    }
+    // A start without the backend left the board without its own entry or its period; it is fetched again, and
+    // its end sends what waits.
+    if (!leaderboard_->IsInitialized()) return InitBoard();
     const std::string key = OfflineScoresKey(leaderboard_->Id());
     const auto queued = LoadOffline(key);
     if (!queued) return;

@@ -58,6 +58,14 @@ public:
     Ref<WeeklyLeaderBoardController> weeklyPage;
 
 private:
+    /// Starts the social client, unless it has started or is starting; a failure tries again after a wait that
+    /// grows with each failure.
+    void StartSocial();
+    /// Fetches the board's own entry and period, unless they are known or on their way.
+    void InitBoard();
+    int BoardId() const;
+    /// Sends again the player's record whose save got no answer.
+    void SendUnsentPlayer();
     void OnSocialInitialize();
     /// Until the player saves a profile, it is the backend's player: its name, picture and badge.
     void StoreFirstProfile();
@@ -86,9 +94,17 @@ private:
     bool initialized_ = false;
     bool isOnWeekly_ = false;
     bool firstTournamentFetch_ = true;
-    /// A send of the queued monthly wins is on its way, or the board is being fetched again.
+    /// A send of the queued monthly wins is on its way.
     bool syncing_ = false;
-    bool reinitializing_ = false;
+    /// The board's own entry and period are on their way.
+    bool boardStarting_ = false;
+    bool socialStarting_ = false;
+    int failedStarts_ = 0;
+    RoutineHandle startRetry_;
+    /// The players page's board could not be had; the next poll asks again.
+    bool playersFailed_ = false;
+    std::optional<Player> unsentPlayer_;
+    bool savingPlayer_ = false;
 };
 
 }  // namespace game

@@ -10,6 +10,9 @@ namespace game {
 namespace {
 
 constexpr std::string_view kTournamentsKey = "TournamentResponseStoreKey";
+constexpr std::string_view kMineKey = "MyTournamentsResponseKey";
+constexpr std::string_view kResultsKey = "MyTournamentResultsResponseKey";
+constexpr std::string_view kBoardPrefix = "TournamentBoardResponseKey";
 constexpr std::string_view kOfflinePrefix = "OfflineScores_Tournament_";
 constexpr std::string_view kIndexKey = "OfflineScores_KeyIndex";
 
@@ -23,6 +26,17 @@ std::optional<T> Load(std::string_view key) {
     if (text.empty()) return std::nullopt;
     try {
         return FromJson<T>(text);
+    } catch (const JsonError& error) {
+        OrvantheLog::LogError("TournamentDataStoreInternalJson", error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<Json> LoadJson(std::string_view key) {
+    const std::string text = Prefs().GetString(key);
+    if (text.empty()) return std::nullopt;
+    try {
+        return Json::Parse(text);
     } catch (const JsonError& error) {
         OrvantheLog::LogError("TournamentDataStoreInternalJson", error.what());
         return std::nullopt;
@@ -68,6 +82,81 @@ void TournamentDataStore::SetTournaments(const TournamentsResponse& response) {
 
 std::optional<TournamentsResponse> TournamentDataStore::GetTournaments() {
     return Load<TournamentsResponse>(kTournamentsKey);
+}
+
+std::optional<Json> TournamentDataStore::GetMyTournamentsResponse() {
+    return LoadJson(kMineKey);
+}
+
+void TournamentDataStore::SetMyTournamentsResponse(const Json& answer) {
+    Prefs().SetString(kMineKey, answer.Dump());
+}
+
+void TournamentDataStore::AddJoinedEdition(int tournamentId, int scheduleId) {
+    Json answer = GetMyTournamentsResponse().value_or(Json());
+    if (!answer.IsObject()) answer = Json::Object();
+    Json::Array ids = answer["myTournamentIds"].IsArray() ? answer["myTournamentIds"].AsArray() : Json::Array();
+    const Json edition = Json::Object{{"tournamentId", tournamentId}, {"scheduleId", scheduleId}};
+    if (std::ranges::find(ids, edition) != ids.end()) return;
+    ids.push_back(edition);
+    answer.Set("myTournamentIds", std::move(ids));
+    SetMyTournamentsResponse(answer);
+}
+
+void TournamentDataStore::SetMyTournamentResults(const std::vector<TournamentData>& results) {
+    Prefs().SetString(kResultsKey, Json(Json::Object{{"myTournamentResults", WriteJson(results)}}).Dump());
+}
+
+std::optional<std::vector<TournamentData>> TournamentDataStore::GetMyTournamentResults() {
+    const auto answer = LoadJson(kResultsKey);
+    if (!answer) return std::nullopt;
+    try {
+        std::vector<TournamentData> results;
+        ReadJson((*answer)["myTournamentResults"], results);
+        return results;
+    } catch (const JsonError& error) {
+        OrvantheLog::LogError("TournamentDataStoreInternalJson", error.what());
+        return std::nullopt;
+    }
+}
+
+void TournamentDataStore::RemoveTournamentResult(int tournamentId, int scheduleId) {
+    auto results = GetMyTournamentResults();
+    if (!results || std::erase_if(*results, [&](const TournamentData& data) {
+                        return data.tournamentID == tournamentId && data.scheduleID == scheduleId;
+                    }) == 0)
+        return;
+    SetMyTournamentResults(*results);
+}
+
+namespace {
+
+std::string BoardKey(int tournamentId, int scheduleId) {
+    return fmt::format("{}-{}-{}", kBoardPrefix, tournamentId, scheduleId);
+}
+
+}  // namespace
+
+void TournamentDataStore::SetTournamentBoardResponse(int tournamentId, int scheduleId,
+                                                     const std::vector<BoardPlayer>& board, bool final) {
+    Json answer = Json::Object{{"boardPlayers", WriteJson(board)}};
+    if (final) answer.Set("final", true);
+    Prefs().SetString(BoardKey(tournamentId, scheduleId), answer.Dump());
+}
+
+std::optional<std::vector<BoardPlayer>> TournamentDataStore::GetTournamentBoardResponse(int tournamentId,
+                                                                                        int scheduleId,
+                                                                                        bool onlyFinal) {
+    const auto answer = LoadJson(BoardKey(tournamentId, scheduleId));
+    if (!answer || (onlyFinal && (*answer)["final"] != Json(true))) return std::nullopt;
+    try {
+        std::vector<BoardPlayer> board;
+        ReadJson((*answer)["boardPlayers"], board);
+        return board;
+    } catch (const JsonError& error) {
+        OrvantheLog::LogError("TournamentDataStoreInternalJson", error.what());
+        return std::nullopt;
+    }
 }
 
 void TournamentDataStore::SaveOfflineScore(int tournamentId, int scheduleId, int score, int64_t unixSeconds,

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "platform/json/Records.h"
+#include "social/leaderboard/Leaderboard.h"
 
 namespace game {
 
@@ -36,6 +37,9 @@ struct OfflineScore {
 
 /// The tournament client's answers and offline score queues in the preference store.
 ///
+/// The last answer of each read is kept until the next one replaces it, so that a read that fails gives what the
+/// backend said last: the tournaments, the player's joined editions, its results and each edition's board.
+///
 /// A queue holds, oldest first, the scores that the backend has not acknowledged, each with the request id of the
 /// send that carries it. A send that goes unanswered may still have been applied, so its scores go out again with
 /// that same id, which the backend recognises, and never with another.
@@ -45,6 +49,23 @@ public:
 
     static void SetTournaments(const TournamentsResponse& response);
     static std::optional<TournamentsResponse> GetTournaments();
+    /// The last answer of the player's joined editions, read by `ListsJoinedEdition`.
+    static void SetMyTournamentsResponse(const Json& answer);
+    static std::optional<Json> GetMyTournamentsResponse();
+    /// Adds an edition that the backend has just let the player join to the stored answer, so that a start without
+    /// the backend knows it before any later answer.
+    static void AddJoinedEdition(int tournamentId, int scheduleId);
+    /// The last list of the player's finished editions that wait for their claim.
+    static void SetMyTournamentResults(const std::vector<TournamentData>& results);
+    static std::optional<std::vector<TournamentData>> GetMyTournamentResults();
+    /// Removes an edition whose claim the backend has acknowledged from the stored list.
+    static void RemoveTournamentResult(int tournamentId, int scheduleId);
+    /// The last board of an edition; `final` for one that the backend sent after the edition ended, the only kind
+    /// that an edition may be settled on.
+    static void SetTournamentBoardResponse(int tournamentId, int scheduleId, const std::vector<BoardPlayer>& board,
+                                           bool final = false);
+    static std::optional<std::vector<BoardPlayer>> GetTournamentBoardResponse(int tournamentId, int scheduleId,
+                                                                              bool onlyFinal = false);
 
     /// Queues a score won at `unixSeconds`, by the backend's clock as the client knows it, that goes out with the
     /// request id `requestId`.

@@ -32,15 +32,33 @@ Json EditionFields(const TournamentData& data) {
     return Json::Object{{"tournamentId", data.tournamentID}, {"scheduleID", data.scheduleID}};
 }
 
-std::vector<BoardPlayer> BoardOf(const SocialAnswer& answer) {
-    std::vector<BoardPlayer> board;
-    if (!answer.Delivered() || !answer.record.IsObject()) return board;
+/// The board of an answer; none when it holds no readable one.
+std::optional<std::vector<BoardPlayer>> ReadBoard(const SocialAnswer& answer) {
+    if (!answer.Delivered() || !answer.record.IsObject() || !answer.record["boardPlayers"].IsArray())
+        return std::nullopt;
     try {
+        std::vector<BoardPlayer> board;
         ReadJson(answer.record["boardPlayers"], board);
+        return board;
     } catch (const JsonError&) {
-        board.clear();
+        return std::nullopt;
     }
-    return board;
+}
+
+std::vector<BoardPlayer> BoardOf(const SocialAnswer& answer) {
+    return ReadBoard(answer).value_or(std::vector<BoardPlayer>());
+}
+
+/// Raises the player's own row of the edition's stored board by what a score added, so that a board drawn without
+/// the backend shows the wins since it was fetched.
+void RaiseStoredOwnRow(int tournamentId, int scheduleId, int added) {
+    auto board = TournamentDataStore::GetTournamentBoardResponse(tournamentId, scheduleId);
+    const std::string own = Social::GetPlayer().socialId;
+    if (!board || own.empty() || added <= 0) return;
+    bool raised = false;
+    for (BoardPlayer& row : *board)
+        if (row.socialId == own) row.score += added, raised = true;
+    if (raised) TournamentDataStore::SetTournamentBoardResponse(tournamentId, scheduleId, *board);
 }
 
 std::string TournamentError(const SocialAnswer& answer) {
@@ -78,6 +96,11 @@ void Tournament::Join(BoardCallback onResponse, Failure onError, int segmentId) 
     SocialOps::Post(TournamentManager::Instance(), "/tournament/join", fields, Timeout("tournament_base_timeout"),
                     [this, joining, onResponse, onError](const SocialAnswer& answer) {
                         if (!answer.Delivered()) return Call(onError, TournamentError(answer));
+                        // Stored at once: a start without the backend still knows that the player takes part.
+                        TournamentDataStore::AddJoinedEdition(joining.tournamentID, joining.scheduleID);
+                        if (const auto board = ReadBoard(answer))
+                            TournamentDataStore::SetTournamentBoardResponse(joining.tournamentID, joining.scheduleID,
+                                                                            *board);
                         if (data == joining) HasJoined = true;
                         TournamentManager::OnTournamentsUpdated().Raise();
                         Call(onResponse, BoardOf(answer));
@@ -103,34 +126,54 @@ void Tournament::AddScore(int score, Action onResponse, Failure onError) {
     const auto manager = TournamentManager::Instance();
     manager->sending_.insert(requestId);
     SocialOps::Post(manager, "/tournament/score", fields, Timeout("tournament_add_score_timeout"),
-                    [tournamentId, scheduleId, requestId, onResponse, onError](const SocialAnswer& answer) {
+                    [tournamentId, scheduleId, score, requestId, onResponse, onError](const SocialAnswer& answer) {
                         TournamentManager::Instance()->sending_.erase(requestId);
                         if (answer.TournamentOver()) {
                             TournamentDataStore::DeleteOfflineScores(tournamentId, scheduleId);
                             return Call(onError, std::string("Tournament has ended"));
                         }
-                        if (answer.Delivered() && answer.record.IsObject())
+                        int added = score;
+                        if (answer.Delivered() && answer.record.IsObject()) {
                             TournamentDataStore::RemoveBatch(tournamentId, scheduleId, requestId);
-                        else
+                            if (answer.record["addedScore"].IsInteger())
+                                added = int(answer.record["addedScore"].AsInt64(0, INT32_MAX));
+                        } else {
                             OrvantheLog::Log("TOURNAMENT", "The score is kept for a later sync");
+                        }
+                        RaiseStoredOwnRow(tournamentId, scheduleId, added);
                         Call(onResponse);
                     });
 }
 
 void Tournament::GetBoard(BoardCallback onResponse) {
+    const int tournamentId = data.tournamentID, scheduleId = data.scheduleID;
     SocialOps::Post(TournamentManager::Instance(), "/tournament/get_board", EditionFields(data),
                     Timeout("tournament_base_timeout"),
-                    [onResponse](const SocialAnswer& answer) { Call(onResponse, BoardOf(answer)); });
+                    [tournamentId, scheduleId, onResponse](const SocialAnswer& answer) {
+                        if (const auto board = ReadBoard(answer)) {
+                            TournamentDataStore::SetTournamentBoardResponse(tournamentId, scheduleId, *board);
+                            return Call(onResponse, *board);
+                        }
+                        Call(onResponse, TournamentDataStore::GetTournamentBoardResponse(tournamentId, scheduleId)
+                                             .value_or(std::vector<BoardPlayer>()));
+                    });
 }
 
 void TournamentResult::GetBoard(Tournament::BoardCallback onResponse, Failure onError) const {
     SocialOps::Post(
         TournamentManager::Instance(), "/tournament/get_board", EditionFields(data), Timeout("tournament_base_timeout"),
-        [onResponse, onError](const SocialAnswer& answer) {
-            if (!answer.Delivered() || !answer.record.IsObject() || !answer.record["boardPlayers"].IsArray())
-                return Call(onError,
-                            answer.Delivered() ? std::string("The answer holds no board") : TournamentError(answer));
-            Call(onResponse, BoardOf(answer));
+        [edition = data, onResponse, onError](const SocialAnswer& answer) {
+            if (const auto board = ReadBoard(answer)) {
+                TournamentDataStore::SetTournamentBoardResponse(edition.tournamentID, edition.scheduleID, *board,
+                                                                /*final=*/true);
+                return Call(onResponse, *board);
+            }
+            // Only a board that came after the edition ended may stand in: one stored while it ran may miss its last
+            // scores.
+            if (const auto stored = TournamentDataStore::GetTournamentBoardResponse(
+                    edition.tournamentID, edition.scheduleID, /*onlyFinal=*/true))
+                return Call(onResponse, *stored);
+            Call(onError, answer.Delivered() ? std::string("The answer holds no board") : TournamentError(answer));
         });
 }
 
@@ -149,6 +192,7 @@ void TournamentResult::Claim(Action onResponse, Failure onError, int64_t request
                                 return result.data.tournamentID == claimed.tournamentID &&
                                        result.data.scheduleID == claimed.scheduleID;
                             });
+                            TournamentDataStore::RemoveTournamentResult(claimed.tournamentID, claimed.scheduleID);
                             Call(onResponse);
                         } else {
                             if (answer.kind == SocialAnswer::Kind::Refused) Call(onRefused);
@@ -227,11 +271,18 @@ Routine TournamentManager::Poll() {
             return left > 0 && left <= interval;
         });
         co_await RealSeconds(soon ? endingSoon : interval);
+        // A silent network holds a round until its time-outs: the next starts after it.
+        if (fetching_) continue;
         Fetch([this] { onTournamentsUpdated_.Raise(); });
     }
 }
 
 void TournamentManager::Fetch(Action onComplete) {
+    fetching_ = true;
+    onComplete = [this, onComplete] {
+        fetching_ = false;
+        Call(onComplete);
+    };
     SocialOps::Post(
         this, "/tournament/all", GeneralRequest(), Timeout("tournament_base_timeout"),
         [this, onComplete](const SocialAnswer& answer) {
@@ -259,6 +310,7 @@ void TournamentManager::Fetch(Action onComplete) {
 }
 
 void TournamentManager::ApplyTournaments(const TournamentsResponse& response) {
+    const std::optional<Json> joined = TournamentDataStore::GetMyTournamentsResponse();
     std::vector<std::unique_ptr<Tournament>> next;
     for (const TournamentData& data : response.tournaments) {
         // Taken objects leave empty places behind, which no later id matches.
@@ -269,6 +321,8 @@ void TournamentManager::ApplyTournaments(const TournamentsResponse& response) {
             current != tournaments_.end() ? std::move(*current) : std::make_unique<Tournament>();
         if (tournament->data.scheduleID != data.scheduleID) tournament->HasJoined = false;
         tournament->data = data;
+        // The joined editions as last heard, until the backend's answer comes.
+        if (joined && ListsJoinedEdition(*joined, data.tournamentID, data.scheduleID)) tournament->HasJoined = true;
         next.push_back(std::move(tournament));
     }
     // Tournaments that are no longer listed are over; an object still held elsewhere would be left dangling, so
@@ -287,10 +341,15 @@ void TournamentManager::FetchMine(Action onComplete) {
     SocialOps::Post(
         this, "/tournament/mine", GeneralRequest(), Timeout("tournament_base_timeout"),
         [this, onComplete](const SocialAnswer& answer) {
-            if (answer.Delivered())
-                for (const auto& tournament : tournaments_)
-                    if (ListsJoinedEdition(answer.record, tournament->TournamentId(), tournament->data.scheduleID))
-                        tournament->HasJoined = true;
+            // Without an answer the stored one stands, so a player who joined before plays on in the edition.
+            if (answer.Delivered() && answer.record.IsObject())
+                TournamentDataStore::SetMyTournamentsResponse(answer.record);
+            const Json mine = answer.Delivered() && answer.record.IsObject()
+                                  ? answer.record
+                                  : TournamentDataStore::GetMyTournamentsResponse().value_or(Json());
+            for (const auto& tournament : tournaments_)
+                if (ListsJoinedEdition(mine, tournament->TournamentId(), tournament->data.scheduleID))
+                    tournament->HasJoined = true;
             FetchResults(onComplete);
         },
         /*withRequestId=*/false);
@@ -300,15 +359,21 @@ void TournamentManager::FetchResults(Action onComplete) {
     SocialOps::Post(
         this, "/tournament/result", GeneralRequest(), Timeout("tournament_base_timeout"),
         [this, onComplete](const SocialAnswer& answer) {
-            // Without an answer the results known stand.
+            std::optional<std::vector<TournamentData>> finished;
             if (answer.Delivered() && answer.record.IsObject() && answer.record["myTournamentResults"].IsArray()) {
                 try {
-                    std::vector<TournamentData> finished;
-                    ReadJson(answer.record["myTournamentResults"], finished);
-                    results_.clear();
-                    for (const TournamentData& data : finished) results_.push_back(TournamentResult{data});
+                    finished.emplace();
+                    ReadJson(answer.record["myTournamentResults"], *finished);
+                    TournamentDataStore::SetMyTournamentResults(*finished);
                 } catch (const JsonError&) {
+                    finished.reset();
                 }
+            }
+            // Without an answer the results known stand; a start without the backend takes the stored ones.
+            if (!finished && !initialized_) finished = TournamentDataStore::GetMyTournamentResults();
+            if (finished) {
+                results_.clear();
+                for (const TournamentData& data : *finished) results_.push_back(TournamentResult{data});
             }
             Call(onComplete);
         },

@@ -25,8 +25,9 @@ public:
     /// Adds to the player's score. The score is queued with its request id before it goes, and leaves the queue when
     /// the backend acknowledges it; one that is not acknowledged waits there, reported as a success, and goes out
     /// again with that id. An edition that takes no more scores reports "Tournament has ended" and drops its queue.
+    /// What the score added, or would add once sent, raises the player's row of the stored board.
     void AddScore(int score, Action onResponse, Failure onError);
-    /// The board of the current edition; an empty one when it cannot be had.
+    /// The board of the current edition, stored; without an answer the stored one, or an empty one.
     void GetBoard(BoardCallback onResponse);
 };
 
@@ -41,7 +42,8 @@ public:
     TournamentData data;
 
     int TournamentId() const { return data.tournamentID; }
-    /// The edition's final board; `onError` when no board could be had, so that nobody settles on an empty one.
+    /// The edition's final board, stored; without an answer the final board stored before, else `onError`, so that
+    /// nobody settles on an empty board or on one from before the end.
     void GetBoard(Tournament::BoardCallback onResponse, Failure onError) const;
     /// Claims the result once; `onResponse` runs on the backend's acknowledgement, the one moment to pay. A claim
     /// sent again with the same `requestId` (kept from a try whose answer was lost) is acknowledged again; `onRefused`
@@ -83,6 +85,8 @@ private:
     std::vector<Action> waiting_;
     bool started_ = false;
     bool initialized_ = false;
+    /// A round of the tournaments, the joined editions and the results is on its way.
+    bool fetching_ = false;
     int64_t serverTime_ = 0;
     double serverTimeAt_ = 0;
     /// The request ids of the sends on their way: the scores that one carries are not sent again while it may

@@ -16,6 +16,7 @@
 #include "platform/Device.h"
 #include "platform/json/Records.h"
 #include "social/backend/Social.h"
+#include "social/backend/SocialOps.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/leaderboard/TournamentManager.h"
 #include "social/leaderboard/WeeklyLeaderboardConfig.h"
@@ -53,15 +54,21 @@ std::string Joined(const std::vector<RewardData>& rewards, auto field) {
     return text;
 }
 
-/// A prize whose claim is on its way, stored before it is sent and removed in the frame that pays it.
+/// A prize whose claim is on its way, stored before it is sent and removed in the frame that pays it. The claim goes
+/// out with its one request id at every try, so that the backend acknowledges a claim whose answer was lost again,
+/// and refuses any other claim of the edition: one that was settled elsewhere is never paid here.
 struct PendingClaim {
     TournamentData Edition;
     int Place = 0;
     RewardWrapperData Prize;
-    JSON_FIELDS(Edition, Place, Prize)
+    /// 0 in a claim stored by an older version, which sent each try with an id of its own.
+    int64_t RequestId = 0;
+    JSON_FIELDS(Edition, Place, Prize, RequestId)
 };
 
 constexpr std::string_view kPendingClaimKey = "weekly_leaderboard_pending_claim";
+/// The edition whose start was last reported, "tournament_schedule": each edition is reported once.
+constexpr std::string_view kStartedEditionKey = "weekly_leaderboard_started_edition";
 
 std::optional<PendingClaim> LoadPendingClaim() {
     const std::string text = Device::Current().Prefs().GetString(kPendingClaimKey);
@@ -314,11 +321,16 @@ void WeeklyLeaderBoardController::JoinWeeklyTournament(std::function<void(Tourna
     tournament->Join(
         [self, tournament, onSuccess, firstWeek](const std::vector<BoardPlayer>& board) {
             if (self) self->joining_ = false;
-            const int64_t left = tournament->GetRemainingSeconds();
-            Service<ITrackAPI>()->TrackWeeklyLeaderboardTournamentStarted(
-                fmt::format("{}", tournament->TournamentId()), LocalDateText(tournament->data.startDateUnix),
-                LocalDateText(tournament->data.endDateUnix),
-                fmt::format("{}:{}:{}", left / 3600, left / 60 % 60, left % 60), CurrentLevel(), firstWeek);
+            // The settling of a claim and the tournaments' update may each join the next edition.
+            const std::string edition = fmt::format("{}_{}", tournament->TournamentId(), tournament->data.scheduleID);
+            if (Device::Current().Prefs().GetString(kStartedEditionKey) != edition) {
+                Device::Current().Prefs().SetString(kStartedEditionKey, edition);
+                const int64_t left = tournament->GetRemainingSeconds();
+                Service<ITrackAPI>()->TrackWeeklyLeaderboardTournamentStarted(
+                    fmt::format("{}", tournament->TournamentId()), LocalDateText(tournament->data.startDateUnix),
+                    LocalDateText(tournament->data.endDateUnix),
+                    fmt::format("{}:{}:{}", left / 3600, left / 60 % 60, left % 60), CurrentLevel(), firstWeek);
+            }
             Log(fmt::format("Join Completed! Player Count: {}-{}", board.size(),
                             LocalDateText(tournament->data.endDateUnix)));
             Call(onSuccess, *tournament);
@@ -383,19 +395,28 @@ void WeeklyLeaderBoardController::SettlePendingClaim() {
 void WeeklyLeaderBoardController::Claim(const TournamentData& edition, int place,
                                         std::optional<RewardWrapperData> prize, bool refreshUI) {
     settling_ = true;
-    if (prize) {
-        Device::Current().Prefs().SetString(kPendingClaimKey,
-                                            ToJson(PendingClaim{.Edition = edition, .Place = place, .Prize = *prize}));
+    // A claim of this edition sent before keeps its id and what it pays.
+    std::optional<PendingClaim> pending = LoadPendingClaim();
+    if (!pending || pending->Edition.tournamentID != edition.tournamentID ||
+        pending->Edition.scheduleID != edition.scheduleID) {
+        pending = PendingClaim{.Edition = edition, .Place = place, .RequestId = SocialOps::NewRequestId()};
+        if (prize) {
+            pending->Prize = *prize;
+            Device::Current().Prefs().SetString(kPendingClaimKey, ToJson(*pending));
+        }
     }
+    const int64_t requestId = pending->RequestId;
     const Ref<WeeklyLeaderBoardController> self = this;
     // The settled edition is paid in the frame of the backend's answer, and the record of the claim goes with it.
     const auto settled = [self, place, prize, refreshUI] {
+        // Paid only while its claim is stored: a claim that another one settled pays nothing.
+        const bool pay = prize && Device::Current().Prefs().HasKey(kPendingClaimKey);
         Device::Current().Prefs().DeleteKey(kPendingClaimKey);
         if (!self) return;
         self->settling_ = false;
         self->resultLoaded_ = false;
         Log("Tournament Finished!");
-        if (prize) self->Pay(place, *prize);
+        if (pay) self->Pay(place, *prize);
         self->JoinWeeklyTournament(
             [self, refreshUI](Tournament& joined) {
                 if (!self) return;
@@ -404,15 +425,25 @@ void WeeklyLeaderBoardController::Claim(const TournamentData& edition, int place
             },
             {});
     };
-    TournamentResult{edition}.Claim(settled, [self, settled, prize](const std::string& error) {
-        OrvantheLog::LogError("Leaderboard", error);
-        // A claim that got through before, whose answer was lost, is settled now.
-        if (prize && ClaimedAlready(error)) return settled();
-        if (!self) return;
-        // Nothing was paid; the result stays open for another try.
-        self->settling_ = false;
-        if (self->SceneObject()->IsActive() && self->resultLoaded_) self->resultPanel->SetActive(true);
-    });
+    TournamentResult{edition}.Claim(
+        settled,
+        [self, settled](const std::string& error) {
+            OrvantheLog::LogError("Leaderboard", error);
+            if (ClaimedAlready(error)) {
+                // Settled by a claim that is not this one, which pays nothing here (its record went with the
+                // refusal). Only a claim of an older version, which had no id of its own, may have been that claim.
+                return settled();
+            }
+            if (!self) return;
+            // Nothing was paid; the result stays open for another try.
+            self->settling_ = false;
+            if (self->SceneObject()->IsActive() && self->resultLoaded_) self->resultPanel->SetActive(true);
+        },
+        requestId,
+        // Refused, not lost: this claim will never be acknowledged.
+        [requestId] {
+            if (requestId != 0) Device::Current().Prefs().DeleteKey(kPendingClaimKey);
+        });
 }
 
 void WeeklyLeaderBoardController::Pay(int place, const RewardWrapperData& prize) {

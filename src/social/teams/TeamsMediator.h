@@ -4,8 +4,8 @@
 
 namespace game {
 
-/// The teams section of the home screen. The social server holds no teams, so the page is an empty one that says
-/// they are coming.
+/// The teams section of the home screen. The game has no teams screen yet (the client in `Teams.h` has no caller), so
+/// the page is an empty one that says they are coming.
 class TeamsMediator : public Component {
 public:
     void ShowTeams() { SetActive(true); }

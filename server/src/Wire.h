@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace social {
+
+using Json = nlohmann::json;
+
+/// A refusal: the HTTP status and the error body. A route throws it; the server answers it.
+struct Refusal {
+    int status;
+    int64_t code;
+    std::string message;
+};
+
+inline Refusal BadInput(const std::string& message) {
+    return {400, 4000, message};
+}
+
+// Field readers: a missing or null field gives the default, a field of the wrong kind refuses the request.
+int64_t Integer(const Json& body, const char* name, int64_t fallback = 0);
+/// A text of at most `maxLength` bytes.
+std::string Text(const Json& body, const char* name, size_t maxLength);
+bool Flag(const Json& body, const char* name, bool fallback = false);
+
+/// Bytes as lower-case hex digits.
+std::string Hex(const unsigned char* bytes, size_t count);
+/// Random bytes as lower-case hex digits.
+std::string RandomHex(size_t bytes);
+
+}  // namespace social
