@@ -550,7 +550,7 @@ TEST(SocialServerStore, AStoreOfTheFirstVersionKeepsItsPlayersScoresGroupsAndHon
     EXPECT_EQ(wall[1].at("id"), 3);
 }
 
-TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGroupsToTheirSize) {
+TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGroupsAndTeamsToTheirSize) {
     Json plan = Tournament5(/*ago=*/0, /*period=*/3600);
     plan[0]["group_size"] = 3;
     // Tournament 6 ends in a few seconds, for its results to be claimed.
@@ -590,6 +590,19 @@ TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGrou
     }
     EXPECT_EQ(groups.size(), 4u);
     for (const auto& group : groups) EXPECT_EQ(group.size(), 3u);
+
+    // Eight players join a team of three places at once through either server: two get in.
+    const auto team = first.Post("/create_team", {{"teamName", "Owls"}, {"maxMemberCount", 3}}, tokens[0]);
+    ASSERT_EQ(team.status, 200);
+    const std::string teamId = team.body.at("teamId");
+    std::vector<std::thread> teamJoins;
+    std::vector<int> teamStatuses(8);
+    for (int i = 0; i < 8; ++i)
+        teamJoins.emplace_back(
+            [&, i] { teamStatuses[i] = statusOf(*servers[i % 2], "/join_team", {{"teamId", teamId}}, tokens[i + 1]); });
+    for (auto& join : teamJoins) join.join();
+    EXPECT_EQ(std::ranges::count(teamStatuses, 200), 2);
+    EXPECT_EQ(second.Post("/team_detail", {{"teamId", teamId}}, tokens[0]).body.at("members").size(), 3u);
 
     // The same score sent to both servers at once, again and again, counts once per id.
     std::vector<std::thread> posts;
