@@ -543,6 +543,12 @@ bool SqlStore::Claim(int tournament, int64_t schedule, int64_t playerId, const R
     });
 }
 
+#ifndef SOCIAL_POSTGRES
+SqlDatabase PostgresDatabase(const std::string&) {
+    throw std::runtime_error("this server is built without PostgreSQL");
+}
+#endif
+
 std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesystem::path& dataFolder, bool create) {
     const bool remote = where.starts_with("postgresql://") || where.starts_with("postgres://");
     const std::filesystem::path file = dataFolder / "social.db";
