@@ -44,8 +44,10 @@ public:
         const auto portFile = data_ / "port";
         std::filesystem::remove(portFile);
         std::vector<std::string> words = {
-            program_,      "--data",          data_.string(), "--port", std::to_string(port_),
-            "--port-file", portFile.string(), "--rivals",     "0"};
+            program_, "--data", data_.string(), "--port", std::to_string(port_), "--port-file", portFile.string(),
+            "--rivals", "0",
+            // Every client comes from the loopback address and posts far faster than a player.
+            "--player-rate", "0", "--creation-rate", "0"};
         if (!store_.empty()) words.insert(words.end(), {"--store", store_});
         std::vector<char*> argv;
         for (auto& word : words) argv.push_back(word.data());
@@ -216,6 +218,9 @@ int Load(int argc, char** argv) {
             tallies[i].token = answer->token;
             Post(client, std::string(kApi) + "/tournament/join",
                  {{"user_id", user}, {"tournamentId", 1}, {"scheduleID", 1}}, tallies[i].token);
+            // A level reached on the all-time board, so that its reads rank players.
+            Post(client, std::string(kApi) + "/leaderboard/4/score",
+                 {{"user_id", user}, {"score", i}, {"operation", "set"}, {"requestId", 1}}, tallies[i].token);
         }
     }
 

@@ -5,13 +5,14 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <nlohmann/json.hpp>
-#include <thread>
 
+#include "HttpServer.h"
+#include "Log.h"
 #include "Routes.h"
 #include "SqlStore.h"
 
@@ -42,6 +43,26 @@ void WritePort(const std::filesystem::path& file, int port) {
     std::filesystem::rename(part, file);
 }
 
+/// Answers one request through the routes.
+social::HttpResponse Answer(social::Service& service, const social::HttpRequest& in, const std::string& peer) {
+    httplib::Request request;
+    request.method = in.method;
+    request.path = in.path;
+    request.remote_addr = peer;
+    request.body = in.body;
+    for (const auto& [name, value] : in.headers) request.headers.emplace(name, value);
+    httplib::Response response;
+    service.Handle(request, response);
+    social::HttpResponse out{.status = response.status, .body = std::move(response.body)};
+    for (const auto& [name, value] : response.headers) {
+        if (name == "Content-Type")
+            out.contentType = value;
+        else if (name != "Content-Length")
+            out.headers.emplace_back(name, value);
+    }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,8 +71,9 @@ int main(int argc, char** argv) {
     int port = 0;
     std::string portFile;
     int rivals = 60;
-    // The HTTP server holds a thread for each open connection, so this bounds the clients served at once.
-    int threads = 256;
+    social::ServeOptions serving;
+    double requestSeconds = 10;
+    social::Settings settings;
     std::string store;
     bool create = false;
     app.add_option("--data", data, "The folder that keeps the players and scores")->required();
@@ -62,58 +84,85 @@ int main(int argc, char** argv) {
     app.add_option("--port", port, "The loopback port to listen on; 0 for any free one")->check(CLI::Range(0, 65535));
     app.add_option("--port-file", portFile, "A file to write the port into once the server listens");
     app.add_option("--rivals", rivals, "Simulated rivals on each board")->check(CLI::Range(0, 1000));
-    app.add_option("--threads", threads, "Connections served at once")->check(CLI::Range(1, 4096));
+    app.add_option("--threads", serving.workers, "Requests answered at once")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 256));
+    app.add_option("--connections", serving.maxConnections, "Connections open at once")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 16384));
+    app.add_option("--request-seconds", requestSeconds,
+                   "Seconds that a client has to send a whole request, or to take its answer")
+        ->capture_default_str()
+        ->check(CLI::Range(0.1, 600.0));
+    app.add_option("--player-rate", settings.playerRate, "Requests a minute that one player may send; 0: no limit")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 1'000'000));
+    app.add_option("--creation-rate", settings.creationRate,
+                   "New players a minute that one address may make; 0: no limit")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 1'000'000));
+    int64_t clockShift = 0;
+    app.add_option("--clock-shift", clockShift,
+                   "Seconds added to the clock, to try a board's reset or an edition's end");
     CLI11_PARSE(app, argc, argv);
 
     const char* secret = std::getenv("ALL_ABOARD_GAME_SECRET");
     if (secret == nullptr || *secret == '\0') {
-        std::cerr << "social-server: ALL_ABOARD_GAME_SECRET is not set\n";
+        social::Log("start", "ALL_ABOARD_GAME_SECRET is not set");
         return 1;
     }
 
-    // SIGTERM and SIGINT end the server in order; the thread that waits for them is the only one to see them.
+    // SIGTERM and SIGINT end the server in order; they are blocked in every thread, and the server waits for them.
     sigset_t stops;
     sigemptyset(&stops);
     sigaddset(&stops, SIGTERM);
     sigaddset(&stops, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+    // A file that may grow no more (a quota, a size limit) fails its write, which is answered and logged as a
+    // failure, instead of ending the server.
+    signal(SIGXFSZ, SIG_IGN);
 
     try {
         std::filesystem::create_directories(data);
-        social::Settings settings{.secret = secret, .rivals = rivals};
+        settings.secret = secret;
+        settings.rivals = rivals;
+        serving.requestTime = std::chrono::milliseconds(static_cast<int64_t>(requestSeconds * 1000));
+        serving.limits.maxBody = social::kMaxBody;
+        if (clockShift != 0) {
+            settings.clock = [clockShift] {
+                return std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch())
+                           .count() +
+                       clockShift;
+            };
+        }
         if (const auto file = std::filesystem::path(data) / "tournaments.json"; std::filesystem::exists(file))
             settings.tournaments = ReadTournaments(file);
         const auto opened = social::OpenStore(store, data, create);
         const social::StoreReport& found = opened->Report();
-        std::cerr << "social-server: " << (found.created ? "made the new store " : "opened the store ") << found.storeId
-                  << ": " << found.players << " players, " << found.boardScores << " board scores, " << found.entries
-                  << " tournament entries, " << found.requests << " request ids; it is sound\n";
+        social::Log("start", std::string(found.created ? "made the new store " : "opened the store ") + found.storeId +
+                                 ": " + std::to_string(found.players) + " players, " +
+                                 std::to_string(found.boardScores) + " board scores, " + std::to_string(found.entries) +
+                                 " tournament entries, " + std::to_string(found.requests) +
+                                 " request ids; it is sound");
         social::Service service(*opened, std::move(settings));
 
-        httplib::Server server;
-        server.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-        server.set_keep_alive_max_count(1000);
-        server.set_tcp_nodelay(true);
-        service.Mount(server);
+        social::HttpServer server([&service](const social::HttpRequest& request,
+                                             const std::string& peer) { return Answer(service, request, peer); },
+                                  serving);
         // Plain http, so only on the loopback address: anything farther goes through a TLS front.
-        const int bound =
-            port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+        const int bound = server.Listen(port);
         if (bound < 0) {
-            std::cerr << "social-server: cannot listen on port " << port << "\n";
+            social::Log("start", "cannot listen on port " + std::to_string(port));
             return 1;
         }
-        std::thread stopper([&server, &stops] {
-            int signal = 0;
-            sigwait(&stops, &signal);
-            server.stop();
-        });
-        stopper.detach();
         if (!portFile.empty()) WritePort(portFile, bound);
-        std::cerr << "social-server: listening on http://127.0.0.1:" << bound << "\n";
-        server.listen_after_bind();
+        social::Log("start", "listening on http://127.0.0.1:" + std::to_string(bound));
+        server.Run(stops);
+        social::Log("stop", "stopped");
         return 0;
     } catch (const std::exception& error) {
-        std::cerr << "social-server: " << error.what() << "\n";
+        social::Log("failure", error.what());
         return 1;
     }
 }

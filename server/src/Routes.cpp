@@ -9,6 +9,9 @@
 #include <regex>
 
 #include "Honors.h"
+#include "Log.h"
+#include "RateLimit.h"
+#include "Refusal.h"
 #include "Teams.h"
 #include "Wire.h"
 #include "platform/crypto/Signature.h"
@@ -31,17 +34,13 @@ void SendJson(httplib::Response& response, const Json& body, int status = 200) {
     response.set_content(body.dump(), "application/json");
 }
 
-void SendRefusal(httplib::Response& response, const Refusal& refusal) {
-    SendJson(response, {{"ErrorCode", refusal.code}, {"Message", refusal.message}}, refusal.status);
-}
-
-/// The error body of a request that no route took, by the status that the server gave it.
-void SendStatusRefusal(httplib::Response& response) {
-    const Refusal refusal = response.status == 413 ? Refusal{413, 4130, "The body is too large"}
-                            : response.status == 404
-                                ? Refusal{404, 4040, "There is no such route"}
-                                : Refusal{response.status, response.status * 10, "The request cannot be served"};
-    SendRefusal(response, refusal);
+/// Answers the refusal and logs it with the request's method, path and address, never its headers or body.
+void SendRefusal(const httplib::Request& request, httplib::Response& response, const Refusal& refusal) {
+    Log("refused", "refused " + std::to_string(refusal.status) + " " + std::to_string(refusal.code) + " " +
+                       request.method + " " + Printable(request.path) + " from " + request.remote_addr + ": " +
+                       refusal.message);
+    response.status = refusal.status;
+    response.set_content(RefusalBody(refusal), "application/json");
 }
 
 /// Tokens are kept hashed, so that a copy of the data folder lets nobody post as its players.
@@ -92,7 +91,9 @@ public:
           settings_(std::move(settings)),
           routes_(AllRoutes()),
           teams_(store, [] { return NowMs(); }),
-          honors_(store, [this] { return Now(); }) {
+          honors_(store, [this] { return Now(); }),
+          playerLimit_(settings_.playerRate),
+          creationLimit_(settings_.creationRate) {
         if (!settings_.clock)
             settings_.clock = [] {
                 return std::chrono::duration_cast<std::chrono::seconds>(
@@ -101,39 +102,23 @@ public:
             };
     }
 
-    void Mount(httplib::Server& server) {
-        server.set_payload_max_length(kMaxBody);
-        server.Get("/", [](const httplib::Request&, httplib::Response& response) {
-            response.set_content("OK", "text/plain");
-        });
-        for (const Route& route : routes_)
-            server.Post(route.path, [this, &route](const httplib::Request& request, httplib::Response& response) {
-                Serve(route, request, response);
-            });
-        server.set_error_handler(
-            httplib::Server::HandlerWithResponse([](const httplib::Request&, httplib::Response& response) {
-                if (!response.body.empty()) return httplib::Server::HandlerResponse::Unhandled;
-                SendStatusRefusal(response);
-                return httplib::Server::HandlerResponse::Handled;
-            }));
-        server.set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-            SendRefusal(response, {500, 5000, "The server failed"});
-        });
-    }
-
-    /// What the mounted server does with a post to that path, without a connection.
-    void Handle(const std::string& path, httplib::Request& request, httplib::Response& response) {
-        request.method = "POST";
-        request.path = path;
+    void Handle(httplib::Request& request, httplib::Response& response) {
+        response.status = 200;
+        if (request.method == "GET" && request.path == "/") return response.set_content("OK", "text/plain");
         const auto route = std::ranges::find_if(routes_, [&](const Route& candidate) {
             return std::regex_match(request.path, request.matches, candidate.pattern);
         });
-        response.status = request.body.size() > kMaxBody ? 413 : route == routes_.end() ? 404 : 200;
-        if (response.status != 200) return SendStatusRefusal(response);
+        if (request.method != "POST" || route == routes_.end())
+            return SendRefusal(request, response, {404, 4040, "There is no such route"});
+        if (request.body.size() > kMaxBody) return SendRefusal(request, response, {413, 4130, "The body is too large"});
         try {
             Serve(*route, request, response);
-        } catch (const std::exception&) {
-            SendRefusal(response, {500, 5000, "The server failed"});
+        } catch (const std::exception& error) {
+            // A damaged file, a full disk: the cause goes to the log, the client learns only that it failed.
+            Log("failure", "failed " + request.method + " " + Printable(request.path) + " from " + request.remote_addr +
+                               ": " + error.what());
+            response.status = 500;
+            response.set_content(RefusalBody({500, 5000, "The server failed"}), "application/json");
         }
     }
 
@@ -145,6 +130,8 @@ private:
         std::string path;
         Handler handler;
         bool needsToken = true;
+        /// It adds to a score, so it must carry a `requestId` by which a repeat is known.
+        bool counts = false;
         std::regex pattern{path};
     };
 
@@ -154,7 +141,7 @@ private:
             {api + "/player", &Routes::GetPlayer, false},
             {api + "/player/save", &Routes::SavePlayer},
             {api + R"(/player/([^/]+)/detail)", &Routes::PlayerDetail},
-            {api + R"(/leaderboard/(\d{1,9})/score)", &Routes::BoardScore},
+            {api + R"(/leaderboard/(\d{1,9})/score)", &Routes::BoardScore, true, true},
             {api + "/leaderboard/get_board_ext", &Routes::Board},
             {api + "/leaderboard/get_user", &Routes::BoardUser},
             {api + "/tournament/all", &Routes::Tournaments},
@@ -164,8 +151,8 @@ private:
             {api + "/tournament/get_board", &Routes::TournamentBoard},
             {api + "/tournament/join", &Routes::Join},
             {api + "/tournament/result/claim", &Routes::Claim},
-            {api + "/tournament/score", &Routes::AddScore},
-            {api + "/tournament/scores", &Routes::AddScores},
+            {api + "/tournament/score", &Routes::AddScore, true, true},
+            {api + "/tournament/scores", &Routes::AddScores, true, true},
         };
         for (const std::string& path : HonorRoutes::Paths()) routes.push_back({api + path, &Routes::Honor});
         // The teams live at the root of the host.
@@ -176,9 +163,10 @@ private:
     void Serve(const Route& route, const httplib::Request& request, httplib::Response& response) {
         try {
             Call call = Authenticate(request, response, route.needsToken);
+            if (route.counts && Integer(call.body, "requestId") <= 0) throw BadInput("requestId is missing");
             SendJson(response, (this->*route.handler)(call, request));
         } catch (const Refusal& refusal) {
-            SendRefusal(response, refusal);
+            SendRefusal(request, response, refusal);
         }
     }
 
@@ -197,6 +185,8 @@ private:
             // First contact: a new user id becomes a player and learns its token; a known one must show it.
             if (userId.empty()) throw BadInput("user_id is missing");
             if (store_.PlayerByUser(userId)) throw Refusal{401, 4011, "This player is known: send its token"};
+            if (!creationLimit_.Take(request.remote_addr))
+                throw Refusal{429, 4290, "Too many new players from this address: wait a moment"};
             PlayerRecord fresh{
                 .userId = userId, .socialId = RandomHex(8), .country = CountryOf(Text(call.body, "locale", 64))};
             const std::string newToken = RandomHex(32);
@@ -210,6 +200,8 @@ private:
         if (!player) throw Refusal{401, 4011, "The player token is missing or unknown"};
         if (!userId.empty() && userId != player->userId)
             throw Refusal{403, 4012, "The token belongs to another player"};
+        if (!playerLimit_.Take(std::to_string(player->id)))
+            throw Refusal{429, 4290, "Too many requests from this player: wait a moment"};
         call.player = *player;
         return call;
     }
@@ -222,11 +214,12 @@ private:
     }
 
     /// How a repeated request is recognised: by its id within the scope, asking for the same `body`; the id is
-    /// forgotten after `expiresAt`. No id when the request carries none.
-    static RequestKey KeyOf(const Call& call, const std::string& scope, std::string body, int64_t expiresAt) {
+    /// forgotten from `expiresAt` by the server's clock, which the store, forgetting by the time of its writes, is
+    /// told in that time. No id when the request carries none.
+    RequestKey KeyOf(const Call& call, const std::string& scope, std::string body, int64_t expiresAt) const {
         const int64_t id = Integer(call.body, "requestId");
         if (id <= 0) return {};
-        return {.id = id, .scope = scope, .body = std::move(body), .expiresAt = expiresAt};
+        return {.id = id, .scope = scope, .body = std::move(body), .expiresAt = expiresAt - Now() + NowMs() / 1000};
     }
 
     /// The answer of a write that may have come before.
@@ -495,15 +488,14 @@ private:
     const std::vector<Route> routes_;
     TeamRoutes teams_;
     HonorRoutes honors_;
+    RateLimit playerLimit_;
+    RateLimit creationLimit_;
 };
 
 Service::Service(Store& store, Settings settings) : routes_(std::make_unique<Routes>(store, std::move(settings))) {}
 Service::~Service() = default;
-void Service::Handle(const std::string& path, httplib::Request& request, httplib::Response& response) {
-    routes_->Handle(path, request, response);
-}
-void Service::Mount(httplib::Server& server) {
-    routes_->Mount(server);
+void Service::Handle(httplib::Request& request, httplib::Response& response) {
+    routes_->Handle(request, response);
 }
 
 }  // namespace social

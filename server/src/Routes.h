@@ -8,7 +8,6 @@
 #include "Store.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -23,6 +22,10 @@ struct Settings {
     std::vector<TournamentPlan> tournaments = DefaultTournaments();
     /// Unix seconds now; replaced only to test schedules.
     std::function<int64_t()> clock;
+    /// Requests a minute that one player may send, and new players a minute that one address may make (each a
+    /// minute's worth at once); 0 for no limit.
+    int playerRate = 600;
+    int creationRate = 30;
 };
 
 /// The largest request body taken.
@@ -37,11 +40,9 @@ class Service {
 public:
     Service(Store& store, Settings settings);
     ~Service();
-    /// Puts the routes on the server; the service must outlive its serving.
-    void Mount(httplib::Server& server);
-    /// Answers a post to that path as the mounted server would, without a connection: the same routes, body limit
-    /// and refusals.
-    void Handle(const std::string& path, httplib::Request& request, httplib::Response& response);
+    /// Answers a whole request (its method, path, headers, body and `remote_addr`): the routes, the body limit and
+    /// the refusals, each refusal and failure logged. Safe to call from several threads at once.
+    void Handle(httplib::Request& request, httplib::Response& response);
 
 private:
     std::unique_ptr<Routes> routes_;

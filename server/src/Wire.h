@@ -4,16 +4,11 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Refusal.h"
+
 namespace social {
 
 using Json = nlohmann::json;
-
-/// A refusal: the HTTP status and the error body. A route throws it; the server answers it.
-struct Refusal {
-    int status;
-    int64_t code;
-    std::string message;
-};
 
 inline Refusal BadInput(const std::string& message) {
     return {400, 4000, message};

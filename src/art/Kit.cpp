@@ -327,13 +327,17 @@ ChestParts Chest(ui::Node parent, const std::string& look, float size) {
     const Ref<Object> lid = chest.lid->SceneObject();
     const float rise = size * 0.28f;
     chest.animator = chest.root.Add<Animator>();
-    chest.animator->AddClip("animation", 0.8f)
-        .UniformScale(chest.root, {{0, 1}, {0.15f, 0.9f}, {0.35f, 1.12f}, {0.55f, 1}})
+    constexpr float at = kChestOpensAt;
+    const auto tilt = [](float degrees) { return Vec3(0, 0, degrees); };
+    chest.animator->AddClip("animation", kChestClipSeconds)
+        .Rotation(chest.root,
+                  {{0, tilt(0)}, {0.3f, tilt(-4)}, {0.5f, tilt(4)}, {0.7f, tilt(-6)}, {0.9f, tilt(6)}, {at, tilt(0)}})
+        .UniformScale(chest.root, {{at, 1}, {at + 0.15f, 0.9f}, {at + 0.35f, 1.12f}, {at + 0.55f, 1}})
         .Position(lid, {{0, Vec3(0)},
-                        {0.25f, Vec3(0)},
-                        {0.45f, Vec3(-size * 0.1f, rise, 0)},
-                        {0.8f, Vec3(-size * 0.08f, rise * 0.8f, 0)}})
-        .Rotation(lid, {{0, Vec3(0)}, {0.25f, Vec3(0)}, {0.45f, Vec3(0, 0, 22)}, {0.8f, Vec3(0, 0, 16)}});
+                        {at + 0.25f, Vec3(0)},
+                        {at + 0.45f, Vec3(-size * 0.1f, rise, 0)},
+                        {at + 0.8f, Vec3(-size * 0.08f, rise * 0.8f, 0)}})
+        .Rotation(lid, {{0, tilt(0)}, {at + 0.25f, tilt(0)}, {at + 0.45f, tilt(22)}, {at + 0.8f, tilt(16)}});
     return chest;
 }
 

@@ -127,9 +127,12 @@ struct ChestParts {
     ui::Node root;
     Ref<ui::Image> base;
     Ref<ui::Image> lid;
-    /// Its clip "animation" bounces the chest and springs the lid open; the chest stands closed at its start.
+    /// Its clip "animation", `kChestClipSeconds` long, rocks the closed chest until `kChestOpensAt`, then bounces it
+    /// and springs the lid open; the chest stands closed at its start.
     Ref<Animator> animator;
 };
+inline constexpr float kChestOpensAt = 1.1f;
+inline constexpr float kChestClipSeconds = kChestOpensAt + 0.8f;
 /// A chest of a look: the prefix of its "_base" and "_lid" pictures, as "chest_1".
 ChestParts Chest(ui::Node parent, const std::string& look, float size);
 /// Shows another look on the same chest.

@@ -29,6 +29,32 @@ TEST_F(FirstLevelTutorialTest, OnlyThePointedPassengerMovesAndFollowingTheFinger
     EXPECT_EQ(State(), "won");
 }
 
+TEST_F(FirstLevelTutorialTest, TheFingerLooksPressedWhileItGoesDownAndLiftedWhileItComesBackUp) {
+    Boot();
+    Settle();
+    const Ref<TutorialController> tutorial = Service<TutorialController>();
+    ASSERT_TRUE(tutorial->holderTutorialTapCar->IsActive());
+    const Ref<Object> finger = tutorial->finger;
+    std::vector<std::string> looks;
+    float last = finger->LocalScale().x;
+    for (int frame = 0; frame < 180; ++frame) {
+        const std::string look = tutorial->fingerImage->sprite;
+        Step();
+        const float scale = finger->LocalScale().x;
+        const std::string now = tutorial->fingerImage->sprite;
+        if (now != look) {
+            looks.push_back(now);
+            // The picture changes at the end of each half: pressed down for the lifted look, back up for the pressed.
+            EXPECT_NEAR(scale, now == "finger" ? 0.9f : 1.f, 0.02f) << "frame " << frame;
+        } else if (looks.size() >= 2 && scale != last) {
+            EXPECT_EQ(now, scale < last ? "finger_tap" : "finger") << "frame " << frame;
+        }
+        last = scale;
+    }
+    ASSERT_GE(looks.size(), 5u) << "a press a second";
+    for (size_t i = 1; i < looks.size(); ++i) EXPECT_NE(looks[i], looks[i - 1]);
+}
+
 TEST_F(FirstLevelTutorialTest, AReplayStartsTheFingerAgain) {
     Boot();
     Settle();

@@ -1,3 +1,4 @@
+#include "aids/tutorials/TutorialPanel.h"
 #include "core/registry/ServiceLocator.h"
 #include "devtools/panel/DebugPanel.h"
 #include "flow/launchpad/LaunchpadMediator.h"
@@ -6,7 +7,9 @@
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/leaderboard/LeaderboardPage.h"
 #include "social/leaderboard/TournamentManager.h"
+#include "social/profile/LeaderBoardProfileView.h"
 #include "social/profile/ProfileEditPanelController.h"
+#include "social/profile/ProfileFrames.h"
 #include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
 
@@ -18,8 +21,10 @@ using Json = nlohmann::json;
 /// The game against the real social server, with leaderboards on.
 class LeaderboardTest : public BoardTest {
 protected:
-    /// `tournaments` is the server's tournament plan, when it is not null.
-    explicit LeaderboardTest(const Json& tournaments = nullptr) : server(0, tournaments), proxy(server) {
+    /// `tournaments` is the server's tournament plan, when it is not null; the server's clock runs `clockShift`
+    /// seconds ahead of this machine's.
+    explicit LeaderboardTest(const Json& tournaments = nullptr, int64_t clockShift = 0)
+        : server(0, tournaments, {"--clock-shift", std::to_string(clockShift)}), proxy(server) {
         setenv("ALL_ABOARD_GAME_SECRET", std::string(kTestGameSecret).c_str(), 1);
         options.settings["social_host"] = proxy.Url();
         Config(R"({"is_leaderboard_active": true})");
@@ -246,6 +251,58 @@ TEST_F(LeaderboardTest, TheRankingTabListsTheBoardWithTheOwnRowPinned) {
     EXPECT_TRUE(Sees("Level"));
 }
 
+// Without the server the players page says so and offers to try again, which brings the board once the server is
+// back; the pinned row waits for the board and then shows the player with its avatar and country.
+TEST_F(LeaderboardTest, WithoutTheServerThePlayersPageOffersToTryAgain) {
+    for (int i = 0; i < 30; ++i) {
+        const std::string token = server.Register(fmt::format("rival-{}", i), i % 2 ? "tr_TR" : "fr_FR");
+        server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", 500 + i}, {"operation", "set"}}, token);
+    }
+    // A new player, whom the server has never answered, and a known one, whose board does not come.
+    for (const bool known : {false, true}) {
+        SCOPED_TRACE(known ? "a known player" : "a new player");
+        options.dataFolder = folder / fmt::format("data-{}", known);
+        if (known) {
+            OpenHome(7);
+            ASSERT_TRUE(WaitForServerScore(4, 7));
+            server.Stop();
+            Restart();
+            WaitForHomeSteps();
+        } else {
+            server.Stop();
+            OpenHome(7);
+        }
+        TapButton("RankingTab");
+        WaitForText("The board cannot be reached.");
+        const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
+        EXPECT_FALSE(page->ownRow->IsActive()) << "no nameless pinned row";
+        TapButton("Try again");
+        FinishRequests();
+        WaitForText("The board cannot be reached.");
+        EXPECT_FALSE(Sees("#1"));
+
+        server.Start();
+        TapButton("Try again");
+        ASSERT_TRUE(WaitUntil([&] {
+            FinishRequests();
+            return page->list->Count() == 31 + known && Sees("#1");
+        })) << Screen();
+        EXPECT_FALSE(Sees("The board cannot be reached.") || CanTap("RetryBoardButton"));
+        ASSERT_TRUE(WaitUntil([&] { return !page->IsEntering(); })) << "the rows fade in";
+        EXPECT_TRUE(Sees("T\u00fcrkiye") && Sees("France")) << "countries by their names" << Screen();
+        EXPECT_FALSE(Sees("TR") || Sees("FR"));
+        Step();
+        ASSERT_TRUE(page->ownRow->IsActive()) << "the player is among the board's last, out of sight";
+        EXPECT_EQ(page->ownName->GetText(), Social::GetPlayer().playerName);
+        EXPECT_EQ(page->ownCountry->GetText(), "United States");
+        EXPECT_EQ(page->ownProfile->plainAvatar->sprite,
+                  AvatarPicture(ReadAvatarID(Social::GetPlayer().profilePicture)))
+            << "the pinned row shows the player's avatar";
+        EXPECT_TRUE(page->ownProfile->plainAvatar->IsActiveAndEnabled());
+        ShutDown();
+    }
+}
+
 // While the list scrolls, buttons jump to its ends; they fade out once it rests.
 TEST_F(LeaderboardTest, TheJumpButtonsShowWhileTheListScrollsAndJumpToItsEnds) {
     // Thirty players above the player, who is the board's last row.
@@ -425,12 +482,41 @@ TEST_F(WeeklyTest, ThePlayerJoinsFromItsLevelAndAnOfflineWinGoesOutOnceOnReconne
 // A send of the queue that the server applied, but whose answer the game never read, goes out again at the next
 // start with the same request id and the same scores, so that the server counts them once: for a score won offline
 // and for a queue that an older version left without ids.
+// From the weekly tournament's start level the home screen's turn points to the tab until the weekly page has shown
+// its rules; then it does not again.
+TEST_F(WeeklyTest, TheTabIsPointedToInItsTurnUntilTheWeeklyRulesHaveShown) {
+    options.preferences.erase("weekly_leaderboard_tutorial_shown_");
+    OpenHome(11);
+    EXPECT_FALSE(Service<LeaderboardMediator>()->IsTutorialRunning()) << "not below the start level";
+    PlayHomeRoadLevel();
+    ASSERT_TRUE(WaitUntil([] { return Service<LeaderboardMediator>()->IsTutorialRunning(); })) << Screen();
+    WaitForText("Level 12");
+    EXPECT_TRUE(Service<TutorialPanel>()->arrow->IsActive()) << "an arrow points to the tab";
+    EXPECT_FALSE(CanTap("PlayButton")) << "the overlay takes every tap but the tab's" << Screen();
+    EXPECT_FALSE(CanTap("ShopTab"));
+    TapButton("RankingTab");
+    ASSERT_TRUE(WaitUntil([] { return !Service<LeaderboardMediator>()->IsTutorialRunning(); }));
+    EXPECT_TRUE(Service<LeaderboardMediator>()->page->SceneObject()->IsActive()) << "the tap opened the screen";
+    WaitForText("Weekly League");
+    EXPECT_EQ(Get("weekly_leaderboard_tutorial_shown_"), 1);
+    TapButton("WeeklyInfoClose");
+    TapButton("HomeTab");
+
+    Restart();
+    WaitForHomeSteps();
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); })) << Screen();
+    Wait(2);
+    EXPECT_FALSE(Service<LeaderboardMediator>()->IsTutorialRunning()) << "once the rules have shown";
+    EXPECT_TRUE(CanTap("ShopTab"));
+}
+
 TEST_F(WeeklyTest, AQueuedScoreWhoseAnswerIsLostToAKillCountsOnce) {
     const std::string key = "OfflineScores_Tournament_5_7";
     for (const bool older : {false, true}) {
         SCOPED_TRACE(older ? "a queue of an older version" : "a score won offline");
-        // A player of its own for each.
+        // A player of its own for each, who has seen the weekly rules.
         options.dataFolder = folder / fmt::format("data-{}", older);
+        options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
         OpenHome(12);
         ASSERT_TRUE(WaitReal([&] {
             const Tournament* weekly = Service<LeaderboardMediator>()->WeeklyTournament();
@@ -624,6 +710,7 @@ TEST_F(OfflineTest, TheWinsOfAStartWithoutTheServerReachBothBoardsOnce) {
         SCOPED_TRACE(kill ? "killed while the wins go out" : "in the same run");
         options.dataFolder = folder / fmt::format("data-{}", kill);
         options.preferences["edit_profile_shown"] = 1;
+        options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
         OpenHome(12);
         ASSERT_TRUE(WaitReal([&] { return JoinedWeekly(); })) << "the start level joins";
         const std::string token = Token();
@@ -644,7 +731,6 @@ TEST_F(OfflineTest, TheWinsOfAStartWithoutTheServerReachBothBoardsOnce) {
             TapButton("RankingTab");
             WaitForText("Score: 2");
             EXPECT_FALSE(Sees("Win a level to enter this week's board.")) << Screen();
-            TapButton("WeeklyInfoClose");
             TapButton("HomeTab");
             ASSERT_TRUE(WaitUntil([] { return Home()->IsActive(); }));
         }
@@ -718,6 +804,7 @@ TEST_F(OfflineTest, ASilentServerHoldsNothingPastItsTimeOutAndEachScoreCountsOnc
     EXPECT_EQ(WeeklyScore(token), 2) << "counted once";
 }
 
+// The status goes up at the purchase with the premium frame's save, and goes down at the start that ends the season.
 TEST_F(LeaderboardTest, BuyingThePremiumPassSendsThePremiumStatusOnceAndAStartSendsNone) {
     Config(R"({"events_config_v3": {"Events": [{"EventType": "BattlePass", "IsActive": true,
         "TimeType": "Monthly", "StartHour": 0, "EndHour": 23, "StartLevel": 1}]},
@@ -738,6 +825,97 @@ TEST_F(LeaderboardTest, BuyingThePremiumPassSendsThePremiumStatusOnceAndAStartSe
     EXPECT_EQ(saves[0].at("status"), 1);
     EXPECT_EQ(saves[0].at("playerName"), Social::GetPlayer().playerName) << "the rest of the record as it stands";
     EXPECT_EQ(Social::GetPlayer().status, 1) << "the saved record is the player's now";
+
+    proxy.Clear();
+    Restart();
+    ASSERT_TRUE(WaitForServerScore(4, 7));
+    EXPECT_TRUE(proxy.Bodies("player/save").empty()) << "a start in the season sends nothing";
+
+    // The season ends with the month: the next one starts without the premium pass.
+    Restart(TimeSpan::FromDays(10));
+    ASSERT_TRUE(WaitReal([&] { return !proxy.Bodies("player/save").empty(); }));
+    for (int second = 0; second < 2; ++second) WaitReal([] { return false; }, 1);
+    const auto ended = proxy.Bodies("player/save");
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_EQ(ended[0].at("status"), 0);
+    EXPECT_EQ(ended[0].at("badge"), saves[0].at("badge")) << "only the status changes";
+    EXPECT_EQ(Social::GetPlayer().status, 0);
+}
+
+/// The monthly board shortly before it resets at the new year, on the game's clock and on the server's.
+class MonthlyResetTest : public LeaderboardTest {
+protected:
+    static constexpr int64_t kNewYear = 1798761600;
+    static constexpr int64_t kFebruary = 1801440000;
+    static constexpr int64_t kStart = kNewYear - 30;
+
+    MonthlyResetTest() : LeaderboardTest(nullptr, kStart - UnixNow()), shift_(kStart - UnixNow()) {
+        options.clock.start = DateTime::FromUnixMilliseconds(kStart * 1000);
+        Config(R"({"leaderboard_config": {"MonthlyTournamentConfig": {"IsActive": true, "TournamentId": 5}}})");
+    }
+
+    /// Runs frames until the condition holds, never letting the game's clock run ahead of the server's.
+    bool WaitBesideServer(const std::function<bool()>& condition, double seconds = 60) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > end) return false;
+            const int64_t game = Device::Current().Clock().UtcNow().UnixMilliseconds();
+            if (game > (UnixNow() + shift_) * 1000) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                continue;
+            }
+            Step();
+        }
+        return true;
+    }
+
+    int64_t shift_;
+};
+
+// The countdown reaches the reset while the board is open: the board is fetched again for the new month, with its
+// own countdown and the player's new score, where it read "FINISHED" until the next start.
+TEST_F(MonthlyResetTest, TheOpenBoardIsRefreshedWhenTheMonthEnds) {
+    OpenHome(7);
+    ASSERT_TRUE(WaitBesideServer([&] { return !Token().empty(); }));
+    // Three wins this month, which the next start reads.
+    server.Post("/proxy/api/v1/leaderboard/5/score", {{"score", 3}, {"operation", "incr"}}, Token());
+    Restart();
+    const auto mediator = Service<LeaderboardMediator>();
+    ASSERT_TRUE(
+        WaitBesideServer([&] { return mediator->GetLeaderboard() && mediator->GetLeaderboard()->IsInitialized(); }));
+    ASSERT_EQ(mediator->GetLeaderboard()->GetNextUnixSeconds(), kNewYear);
+    const Ref<LeaderboardPage> page = mediator->page;
+    const int64_t left = kNewYear * 1000 - Device::Current().Clock().UtcNow().UnixMilliseconds();
+    ASSERT_GT(left, 8000) << "too slow a start";
+
+    TapButton("RankingTab");
+    ASSERT_TRUE(WaitBesideServer([&] {
+        FinishRequests();
+        return page->HasBoard() && page->ownScore->GetText() == "3";
+    })) << Screen();
+    EXPECT_TRUE(page->monthlyTimer->IsActive());
+    Events();
+    const size_t fetched = proxy.Bodies("leaderboard/get_board_ext").size();
+
+    ASSERT_TRUE(WaitBesideServer([&] { return Sees("FINISHED"); })) << "the countdown reached the reset" << Screen();
+    ASSERT_TRUE(WaitBesideServer([&] {
+        FinishRequests();
+        return mediator->GetLeaderboard()->IsInitialized() &&
+               mediator->GetLeaderboard()->GetNextUnixSeconds() == kFebruary && !Sees("FINISHED");
+    })) << Screen();
+    EXPECT_GT(proxy.Bodies("leaderboard/get_board_ext").size(), fetched) << "the board was fetched again";
+    ASSERT_TRUE(WaitBesideServer([&] {
+        FinishRequests();
+        return !page->IsEntering() && Sees("#1") && page->ownScore->GetText() == "0";
+    })) << "the new month's board starts from nothing"
+        << Screen();
+    std::vector<std::string> periods;
+    for (const auto& event : Events()) {
+        if (event["name"] == "monthly_tournament_finished" || event["name"] == "monthly_tournament_started")
+            periods.push_back(event["name"] == "monthly_tournament_finished" ? "finished" : "started");
+    }
+    EXPECT_THAT(periods, testing::ElementsAre("finished", "started"))
+        << "the ended month is closed and the new one opened";
 }
 
 /// How an ended weekly edition is settled, by the player's final place.

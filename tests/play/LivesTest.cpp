@@ -1,14 +1,18 @@
 #include "aids/lives/LifeController.h"
+#include "aids/lives/LifeGetMorePopupView.h"
 #include "aids/lives/LocalNotificationSystem.h"
 #include "board/gameplay/CharactersManager.h"
 #include "board/passengers/Passenger.h"
 #include "board/slots/SlotsManager.h"
+#include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/time/TimeStamper.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/wallet/CoinCollectUI.h"
 #include "mechanics/bomb/PassengerBomb.h"
 #include "play/BoardTest.h"
 
@@ -35,9 +39,22 @@ protected:
         Settle();
     }
 
+    /// Boots at level 2 with no life left and that many coins, on the home screen.
+    void BootWithoutLives(int coins) {
+        if (IsBooted()) ShutDown();
+        options.preferences["KX_MONEY"] = coins;
+        options.preferences["Lives"] = 0;
+        options.preferences["LEVEL"] = 2;
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        Boot();
+        Wait(5);
+    }
+
     void RecordRays() {
         Hub().OnBlockUnblockGameplayRays.Add(Host(), [this](bool block) { raysBlocked = block; });
     }
+
+    static size_t SoftTaps() { return size_t(std::ranges::count(Haptics::Played(), HapticPreset::SoftImpact)); }
 
     bool raysBlocked = false;
 };
@@ -189,6 +206,87 @@ TEST_F(LivesTest, WithoutALifePlayOffersTheRefillForCoinsAndOneLifeForATicket) {
         EXPECT_FALSE(raysBlocked) << what;
     }
     EXPECT_FALSE(Sees("FULL")) << "one life of five refills on";
+}
+
+TEST_F(LivesTest, BoughtLivesFlyAsTheCoinFlightDoesWithASoftTapForEachIcon) {
+    struct Case {
+        std::string button;
+        size_t icons;
+        float speed;
+    };
+    for (const Case& test : {Case{"RefillButton", 5, 1.1f}, Case{"LifeAdButton", 1, 1.3f}}) {
+        SCOPED_TRACE(test.button);
+        options.preferences["TICKETS"] = 1;
+        BootWithoutLives(500);
+        TapButton("PlayButton");
+        WaitForText("No lives left");
+        Service<IHapticAPI>()->SetIsEnabled(true);
+        const Ref<Object> holder = CoinCollectUI::Instance()->holderCoins;
+        const size_t before = holder->Children().size();
+        TapButton(test.button);
+        const auto children = holder->Children();
+        ASSERT_EQ(children.size(), before + test.icons) << "one coin of the flight for each life";
+        const std::vector<Ref<Object>> flying(children.end() - long(test.icons), children.end());
+        const size_t tapsBefore = SoftTaps();
+        int frames = 0;
+        while (SoftTaps() == tapsBefore && frames < 120) {
+            Step();
+            ++frames;
+        }
+        EXPECT_EQ(SoftTaps(), tapsBefore + test.icons) << "all at once";
+        EXPECT_NEAR(frames / 60.0, 0.6 * test.speed, 2.5 / 60);
+        Wait(1.5);
+        for (const Ref<Object>& coin : flying) EXPECT_FALSE(coin) << "the flight is over";
+    }
+}
+
+TEST_F(LivesTest, WithOffersTheRefillDrawsTheCountersAboveItselfAndEveryWayOutPutsThemBack) {
+    Config(R"({"ego_config_v3": {"IsOutOfLivesActive": true, "OfferDatas": [{"ID": "vantor_coinpack_550"}]}})");
+    const std::vector<std::pair<std::string, std::function<void()>>> closes{
+        {"close button", [this] { TapButton("CloseButton"); }},
+        {"refill", [this] { TapButton("RefillButton"); }},
+        {"coin counter", [this] { TapButton("MoneyHUD"); }},
+    };
+    for (const auto& [way, close] : closes) {
+        SCOPED_TRACE(way);
+        BootWithoutLives(500);
+        const auto hud = Service<IHUDSelectorAPI>();
+        const std::vector<Ref<Object>> counters{hud->GetHUDRect(HUDElement::Lives), hud->GetHUDRect(HUDElement::Coins)};
+        struct Place {
+            Ref<Object> parent;
+            int siblingIndex;
+            Vec3 position;
+        };
+        std::vector<Place> places;
+        for (const Ref<Object>& counter : counters) {
+            places.push_back({counter->Parent(), counter->SiblingIndex(), counter->Position()});
+        }
+        TapButton("PlayButton");
+        WaitForText("No lives left");
+        const Ref<Object> popup = Lives()->getMorePopup->SceneObject();
+        for (size_t i = 0; i < counters.size(); ++i) {
+            EXPECT_EQ(counters[i]->Parent(), popup) << "drawn above the popup, " << i;
+            EXPECT_EQ(counters[i]->Position(), places[i].position) << "in the same place on the screen, " << i;
+            EXPECT_GT(counters[i]->SiblingIndex(), 0) << "after the popup's own parts, " << i;
+        }
+        EXPECT_TRUE(CanTap("MoneyHUD"));
+        close();
+        Wait(1);
+        EXPECT_FALSE(Sees("No lives left"));
+        for (size_t i = 0; i < counters.size(); ++i) {
+            EXPECT_EQ(counters[i]->Parent(), places[i].parent) << i;
+            EXPECT_EQ(counters[i]->SiblingIndex(), places[i].siblingIndex) << i;
+            EXPECT_EQ(counters[i]->Position(), places[i].position) << i;
+        }
+    }
+    // Without offers the counters stay where they are.
+    Config(R"({"ego_config_v3": {"IsOutOfLivesActive": false}})");
+    BootWithoutLives(500);
+    const Ref<Object> coins = Service<IHUDSelectorAPI>()->GetHUDRect(HUDElement::Coins);
+    const Ref<Object> parent = coins->Parent();
+    TapButton("PlayButton");
+    WaitForText("No lives left");
+    EXPECT_EQ(coins->Parent(), parent);
 }
 
 TEST_F(LivesTest, EveryWayOutOfTheRefillGivesTheBoardItsTapsBack) {

@@ -47,6 +47,8 @@ PlayTest::PlayTest() {
     options.clock = {.start = DateTime(2026, 12, 26, 12), .utcOffset = TimeSpan::Zero()};
     // A player who has already been asked for a name, as the profile panel asks once on the second home screen.
     options.preferences["edit_profile_shown"] = 1;
+    // And who has seen the weekly league's rules, to which the home screen points from the league's start level.
+    options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
 }
 
 void PlayTest::TearDown() {

@@ -25,7 +25,7 @@ Ref<Object> FindNamed(const Object& node, std::string_view name);
 class PlayTest : public testing::Test, public Driver {
 protected:
     /// The clock starts at noon UTC on 26 December 2026, in the UTC zone. The player has seen the forced profile
-    /// panel.
+    /// panel and the weekly league's rules.
     PlayTest();
     void TearDown() override;
 

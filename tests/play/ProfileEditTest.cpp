@@ -99,14 +99,20 @@ TEST_F(ProfileEditTest, TheForcedPanelOpensOnceAndSavesOnlyAUsableName) {
 }
 
 TEST_F(ProfileEditTest, LettersOfAnyScriptAndDigitsMakeAName) {
-    const std::pair<const char*, bool> names[] = {
-        {"Zo\u00eb", true},           {"\u00c5sa99", true}, {"\u6771\u4eac\u90fd", true},
-        {"\u0410\u043d\u044f", true}, {"abc_", false},      {"ab\u00a0c", false},
-        {"ab\U0001F68C", false},      {"a\u0301bc", false}, {"12", false},
+    using namespace std::string_view_literals;
+    // Fifteen letters are counted as letters, though each of these takes three bytes.
+    const std::string fifteen =
+        "\u540d\u524d\u30c6\u30b9\u30c8\u540d\u524d\u30c6\u30b9\u30c8\u540d\u524d\u30c6\u30b9\u30c8";
+    const std::pair<std::string_view, bool> names[] = {
+        {"Zo\u00eb", true}, {"\u00c5sa99", true},   {"\u6771\u4eac\u90fd", true}, {"\u0410\u043d\u044f", true},
+        {"abc_", false},    {"ab\u00a0c", false},   {"ab\U0001F68C", false},      {"a\u0301bc", false},
+        {"12", false},      {"abc\0def"sv, false},  {"abc\tdef", false},          {"abc\u0085def", false},
+        {fifteen, true},    {fifteen + "a", false}, {"abcdefghijklmnop", false},
     };
     for (const auto& [name, usable] : names) {
         EXPECT_EQ(!ProfileEditPanelController::CheckName(name).has_value(), usable) << name;
     }
+    EXPECT_EQ(ProfileEditPanelController::CheckName(fifteen + "a"), "Type at most 15 characters");
 }
 
 TEST_F(ProfileEditTest, FramesShowInTheirOrderLockedOnesLastAndALockedOneExplainsItself) {
@@ -235,6 +241,21 @@ TEST_F(ProfileBackendTest, ASavedNameReachesTheServerAndARefusedOneRevertsToTheS
     // Once the server is back, a poll sends it again, in that run.
     server.Start();
     EXPECT_TRUE(WaitUntil([&] { return ServerPlayer().value("playerName", "") == "Offline1"; }, 60));
+}
+
+// A name that the panel takes is one that the server takes: ten letters of three bytes each go through.
+TEST_F(ProfileBackendTest, ATenLetterJapaneseNameIsSavedOnTheServer) {
+    OpenHome(5);
+    FinishRequests();
+    OpenFromButton();
+    const std::string name = "\u540d\u524d\u30c6\u30b9\u30c8\u540d\u524d\u30c6\u30b9\u30c8";
+    ASSERT_EQ(name.size(), 30u);
+    EXPECT_EQ(Save(name), "");
+    FinishRequests();
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(); }, 5)) << "the backend took it" << Screen();
+    EXPECT_FALSE(Sees("Invalid Username"));
+    EXPECT_EQ(ServerPlayer().value("playerName", ""), name);
+    EXPECT_THAT(StoredProfile(), testing::StartsWith(fmt::format(R"({{"name":"{}",)", name)));
 }
 
 // Other players' avatars and frames come from the server as they saved them, and may name none of this game's.

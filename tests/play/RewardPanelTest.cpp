@@ -178,9 +178,35 @@ TEST_F(RewardPanelTest, WhatCannotBeShownIsLeftOutAndThePanelAlwaysCallsBack) {
         EXPECT_EQ(completions, 1);
         ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); }));
     }
-    EXPECT_GE(coinRefreshes, 1) << "a lone chest's coins are counted on the HUD too";
     EXPECT_EQ(chestWithFrame.Rewards.size(), 3u);
     EXPECT_EQ(Logged("more than the 9 places"), 1);
+}
+
+TEST_F(RewardPanelTest, ALoneChestOpensAtOnceAndItsContentsFadeInPlaceLeavingTheCountersToTheCaller) {
+    const auto panel = Service<RewardPanel>();
+    const float size = panel->chest.root->rect->sizeDelta.x;
+    for (const bool flyRewards : {true, false}) {
+        SCOPED_TRACE(flyRewards);
+        completions = coinRefreshes = boosterRefreshes = 0;
+        panel->GiveReward(
+            "REWARDS", {{"Tier2", {{"Coin", 100}, {"UndoBooster", 1}}}}, [this] { ++completions; }, flyRewards);
+        TapButton("ClaimButton");
+        ASSERT_TRUE(WaitUntil([&] { return panel->chest.root->IsActive(); }));
+        // The lid springs open 0.25 s into the opening and stands up 0.2 s later, with no rocking before.
+        const Ref<Object> lid = panel->chest.lid->SceneObject();
+        for (int frame = 0; frame < 15; ++frame) {
+            EXPECT_EQ(lid->LocalPosition().y, 0) << "frame " << frame;
+            EXPECT_NEAR(glm::angle(panel->chest.root->LocalRotation()), 0, 1e-4f) << "frame " << frame;
+            Step();
+        }
+        Step(12);
+        EXPECT_NEAR(lid->LocalPosition().y, size * 0.28f, 1) << "open 0.45 s after it began";
+        ASSERT_TRUE(WaitUntil([&] { return completions == 1; }));
+        EXPECT_EQ(coinRefreshes, 0);
+        EXPECT_EQ(boosterRefreshes, 0);
+        Wait(3);
+        EXPECT_EQ(coinRefreshes + boosterRefreshes, 0) << "nothing flies from a lone chest";
+    }
 }
 
 TEST_F(RewardPanelTest, ChestsOpenOneAfterTheOtherAndOnlyTheLastOneFlies) {

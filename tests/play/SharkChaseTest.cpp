@@ -56,6 +56,18 @@ protected:
         }
     }
 
+    /// A chase under way on that platform, with that many opponents left.
+    void StoreChase(int level, int opponents) {
+        options.preferences["current_sharkchase_event_config"] =
+            ToJson(SharkChaseRecord{.IsActive = true,
+                                    .TotalPlayerCount = 50,
+                                    .RemainingPlayerCount = opponents,
+                                    .Level = level,
+                                    .PlatformCount = 10,
+                                    .endDate = kEditionEnd.Ticks(),
+                                    .IsShownIntroduction = true});
+    }
+
     static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
     static SharkChaseRecord Stored() { return Service<SharkChaseManager>()->currentSharkChaseEventConfig(); }
     static Json::Array Named(const Json::Array& events, std::string_view name) {
@@ -245,13 +257,7 @@ TEST_F(SharkChaseTest, ALevelLeftAfterTwoWinsFailsTheChaseAndTheButtonOffersTheN
 }
 
 TEST_F(SharkChaseTest, ALevelGivenUpOnAFullBenchPlaysTheFallInGameAndStartsTheCooldown) {
-    options.preferences["current_sharkchase_event_config"] = ToJson(SharkChaseRecord{.IsActive = true,
-                                                                                     .TotalPlayerCount = 50,
-                                                                                     .RemainingPlayerCount = 30,
-                                                                                     .Level = 2,
-                                                                                     .PlatformCount = 10,
-                                                                                     .endDate = kEditionEnd.Ticks(),
-                                                                                     .IsShownIntroduction = true});
+    StoreChase(2, 30);
     // The greens fill the bench while the red bus waits for its passenger.
     Play(TestLevel({"GGGGGGGGR"}, "R G3"));
     for (int x = 0; x < 5; ++x) TapCell(x, 0);
@@ -266,11 +272,141 @@ TEST_F(SharkChaseTest, ALevelGivenUpOnAFullBenchPlaysTheFallInGameAndStartsTheCo
     const Json::Array failed = Named(Events(), "sharkchase_failed");
     ASSERT_EQ(failed.size(), 1u);
     EXPECT_EQ(failed[0]["params"]["step"], 2);
+    const Ref<SharkChaseRacePanel> race = Service<SharkChaseManager>()->views.race;
+    Wait(1);
+    EXPECT_EQ(race->track->LocalPosition().y, -2 * 420) << "the view rests on the platform where the player fell";
+    // The sharks patrol for as long as the race shows.
+    Wait(60);
+    for (const SharkChaseRacePanel::Patrol& patrol : race->patrollingSharks) {
+        const float x = patrol.shark->LocalPosition().x;
+        Wait(0.5);
+        EXPECT_NE(patrol.shark->LocalPosition().x, x);
+    }
     EXPECT_TRUE(Stored().IsFailed);
     EXPECT_TRUE(Stored().ShownFinished);
     EXPECT_FALSE(Get("shark_chase_fail_try_date").IsNull());
     TapButton("CloseButton");
     WaitForText("Level failed");
+}
+
+TEST_F(SharkChaseTest, AGoalReachedByManyShowsEveryWinnerAndTheClaimFliesTheShareToThePanelsCounter) {
+    StoreChase(9, 45);
+    options.preferences["KX_MONEY"] = 120;
+    BootAt(5);
+    WaitForHomeSteps();
+    WinToTheGoal();
+    const SharkChaseViews& views = Service<SharkChaseManager>()->views;
+    // Every winner and the player, more than the crowd's first rows hold.
+    const int winners = int(views.winCrowd->Children().size()) - 1;
+    ASSERT_GE(winners, SharkChaseSurvivors(80, 45));
+    ASSERT_LE(winners, SharkChaseSurvivors(89, 45));
+    EXPECT_TRUE(Sees(fmt::format("You are sharing the reward with {} other winners!", winners))) << Screen();
+    const int share = 5000 / (winners + 1);
+    const Vec2 half = views.winCrowd->rect->sizeDelta / 2.f;
+    for (const Ref<Object>& winner : views.winCrowd->Children()) {
+        EXPECT_TRUE((Rect{-half, half}.Contains(winner->AnchoredPosition()))) << "each winner stands inside the crowd";
+    }
+    const int paid = Get("KX_MONEY").AsInt();
+    const std::string before = std::to_string(paid - share);
+    EXPECT_GE(paid - share, 120) << "the share is paid in the frame of the goal";
+
+    TapButton("SharkChaseClaim");
+    EXPECT_EQ(views.winMoneyAmount->GetText(), before) << "the panel's counter starts from the balance before";
+    const Vec3 iconScale = views.winMoneyIcon->LocalScale();
+    float largest = 0;
+    for (int frame = 0; frame < 600 && views.winMoneyAmount->GetText() == before; ++frame) {
+        Step();
+        largest = std::max(largest, views.winMoneyIcon->LocalScale().x);
+    }
+    EXPECT_EQ(views.winMoneyAmount->GetText(), std::to_string(paid)) << "once the six coins have landed";
+    EXPECT_NEAR(largest, iconScale.x * 1.15f, 1e-3f) << "the counter's coin bumps as they land";
+    EXPECT_TRUE(views.winPanel->IsActive());
+    Wait(1);
+    EXPECT_FALSE(views.winPanel->IsActive()) << "closes 0.75 s after the coins land";
+    EXPECT_EQ(Get("KX_MONEY").AsInt(), paid) << "the flight pays nothing more";
+}
+
+TEST_F(SharkChaseTest, AStepTakesTheWholeCrowdToTheEdgeWhereTheSurvivorsJumpOnAndTheOthersFall) {
+    StoreChase(2, 30);
+    BootAt(5);
+    WaitForHomeSteps();
+    TapButton("PlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
+    Settle();
+    Send({{0, 0}, {1, 0}});
+    const Ref<SharkChaseRacePanel> race = Service<SharkChaseManager>()->views.race;
+    for (int frame = 0; frame < 3600 && !race->panel->IsActive(); ++frame) {
+        if (CanTap("Continue")) TapText("Continue");
+        Step();
+    }
+    ASSERT_TRUE(race->panel->IsActive()) << Screen();
+    const auto crowd = [&] {
+        std::vector<Ref<Object>> avatars;
+        for (const Ref<Object>& child : race->track->Children()) {
+            if (child->Name() == "Me" || child->Name() == "Opponent") avatars.push_back(child);
+        }
+        return avatars;
+    };
+    Wait(1.1);
+    EXPECT_EQ(crowd().size(), 30u) << "the crowd as it was before the draw";
+    ASSERT_TRUE(WaitUntil([&] { return race->tapToContinue->SceneObject()->IsActive(); })) << Screen();
+    const int survivors = Stored().RemainingPlayerCount;
+    EXPECT_GE(survivors, SharkChaseSurvivors(80, 30));
+    EXPECT_LE(survivors, SharkChaseSurvivors(89, 30));
+    const std::vector<Ref<Object>> standing = crowd();
+    EXPECT_EQ(standing.size(), size_t(survivors)) << "the player and the opponents who made it";
+    // Platform 3 stands on the right, three platforms up.
+    const Ref<Object> me = *std::ranges::find(standing, "Me", &Object::Name);
+    EXPECT_EQ(me->AnchoredPosition(), Vec2(190, 3 * 420 + 70));
+}
+
+class SharkChaseJumpTest : public SceneTest {};
+
+TEST_F(SharkChaseJumpTest, AJumpStretchesAsItRisesFliesThroughItsMiddlePointAndSquashesBeforeItLands) {
+    const SharkChaseJump jump{.midPointOffset = {-150, 140, 0}, .ease = Ease::Linear, .duration = 0.6f};
+    struct Case {
+        float toX, side;
+    };
+    for (const Case test : {Case{400, 1}, Case{-400, -1}}) {
+        SCOPED_TRACE(test.toX);
+        const Ref<Object> avatar = Object::Create("Avatar");
+        avatar->SetLocalScale(1.5f);
+        const Vec3 to{test.toX, 420, 0};
+        const Vec3 middle{test.toX - test.side * 150, 560, 0};
+        SharkChaseJumpTween(avatar, {}, to, 0.1f, jump);
+        EXPECT_EQ(Stats().tweens, 1) << "the whole jump is one tween";
+
+        float tallest = 0, flattest = 10, nearestMiddle = 1e6f;
+        std::map<int, Vec3> scaleAt, placeAt;
+        for (int frame = 1; frame <= 66; ++frame) {
+            Step();
+            const Vec3 scale = avatar->LocalScale(), at = avatar->LocalPosition();
+            EXPECT_FLOAT_EQ(scale.x, 1.5f) << "frame " << frame;
+            tallest = std::max(tallest, scale.y);
+            flattest = std::min(flattest, scale.y);
+            nearestMiddle = std::min(nearestMiddle, glm::distance(at, middle));
+            scaleAt[frame] = scale;
+            placeAt[frame] = at;
+        }
+        // Nothing moves before the delay; 0.1 s later the avatar stands 1.2 times as tall and 30 units higher.
+        EXPECT_EQ(placeAt[6], Vec3(0));
+        EXPECT_NEAR(scaleAt[12].y, 1.8f, 1e-3f);
+        EXPECT_NEAR(placeAt[12].y, 30, 0.5f);
+        // At 0.25 s it has settled, leaning 30 units towards the landing.
+        EXPECT_NEAR(scaleAt[21].y, 1.5f, 1e-3f);
+        EXPECT_NEAR(placeAt[21].y, 0, 0.5f);
+        EXPECT_NEAR(placeAt[21].x, 30 * test.side, 0.5f);
+        // The squash begins 0.335 of the flight in, is deepest 0.1 s later and over 0.1 s after that.
+        EXPECT_NEAR(scaleAt[39].y, 1.2f, 0.01f);
+        EXPECT_NEAR(scaleAt[45].y, 1.5f, 0.01f);
+        EXPECT_NEAR(tallest, 1.8f, 1e-3f);
+        EXPECT_NEAR(flattest, 1.2f, 0.01f);
+        EXPECT_LT(nearestMiddle, 25) << "the curve runs through its middle point";
+        EXPECT_EQ(placeAt[57], to) << "lands after 0.1 + 0.25 + 0.6 s";
+        EXPECT_EQ(scaleAt[66], Vec3(1.5f));
+        EXPECT_EQ(Stats().tweens, 0);
+        avatar->Destroy();
+    }
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ std::vector<int64_t> ScoresOf(const Json& records) {
 class SocialServerTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(SocialServerTest, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
-    const SocialServer server(0, nullptr, GetParam());
+    const SocialServer server(0, nullptr, {}, GetParam());
     httplib::Client client("127.0.0.1", std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
     const auto health = client.Get("/");
     ASSERT_TRUE(health);
@@ -80,7 +80,7 @@ TEST_P(SocialServerTest, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
 }
 
 TEST_P(SocialServerTest, FirstContactMakesAPlayerWhoseTokenKeepsItsRecord) {
-    const SocialServer server(0, nullptr, GetParam());
+    const SocialServer server(0, nullptr, {}, GetParam());
     const auto first = server.Post(kApi + "/player", {{"user_id", "u-1"}, {"locale", "pt_BR"}});
     ASSERT_EQ(first.status, 200);
     ASSERT_EQ(first.headers.count("X-Player-Token"), 1u);
@@ -110,7 +110,7 @@ TEST_P(SocialServerTest, FirstContactMakesAPlayerWhoseTokenKeepsItsRecord) {
 }
 
 TEST_P(SocialServerTest, RefusesMalformedBodiesAndGoesOn) {
-    const SocialServer server(0, nullptr, GetParam());
+    const SocialServer server(0, nullptr, {}, GetParam());
     const std::string token = server.Register("p");
     const struct {
         std::string path;
@@ -133,6 +133,11 @@ TEST_P(SocialServerTest, RefusesMalformedBodiesAndGoesOn) {
         {kApi + "/tournament/scores", {{"tournamentId", 1}, {"PlayerScores", Json::array({"x"})}}, 400, 4000},
         {kApi + "/tournament/join", {{"tournamentId", 77}, {"scheduleID", 1}}, 404, 4002},
         {kApi + "/nothing/here", Json::object(), 404, 4040},
+        // A score without a request id would count again each time its bytes were sent again.
+        {kApi + "/leaderboard/5/score", R"({"score": 2, "operation": "incr"})", 400, 4000},
+        {kApi + "/leaderboard/4/score", R"({"score": 2, "operation": "set", "requestId": 0})", 400, 4000},
+        {kApi + "/tournament/score", R"({"tournamentId": 1, "scheduleID": 1, "score": 2})", 400, 4000},
+        {kApi + "/tournament/scores", R"({"tournamentId": 1, "scheduleID": 1, "PlayerScores": []})", 400, 4000},
     };
     for (const auto& c : cases) {
         const auto answer = server.Post(c.path, c.body, token);
@@ -144,8 +149,29 @@ TEST_P(SocialServerTest, RefusesMalformedBodiesAndGoesOn) {
     EXPECT_EQ(good.body.at("score"), 2);
 }
 
+TEST(SocialServer, LimitsHowFastOnePlayerPostsAndOneAddressMakesPlayers) {
+    const SocialServer server(/*rivals=*/0, nullptr, {"--player-rate", "5", "--creation-rate", "3"});
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 3; ++i) tokens.push_back(server.Register("p" + std::to_string(i)));
+    const auto fourth = server.Post(kApi + "/player", {{"user_id", "p3"}});
+    EXPECT_EQ(fourth.status, 429);
+    EXPECT_EQ(CodeOf(fourth), 4290);
+    EXPECT_EQ(fourth.headers.count("X-Player-Token"), 0u) << "no player was made";
+
+    const Json win = {{"score", 1}, {"operation", "incr"}};
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(server.Post(kApi + "/leaderboard/5/score", win, tokens[0]).status, 200) << i;
+    const auto sixth = server.Post(kApi + "/leaderboard/5/score", win, tokens[0]);
+    EXPECT_EQ(sixth.status, 429);
+    EXPECT_EQ(CodeOf(sixth), 4290);
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[0])), 4290)
+        << "every route counts towards the player's limit";
+    // Another player of the same address is not held back by the first one's posts.
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[1]).body.at("score"), 0);
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[1]).status, 200);
+}
+
 TEST_P(SocialServerTest, BoardsRankScoresWithTiesByWhoCameFirst) {
-    const SocialServer server(0, nullptr, GetParam());
+    const SocialServer server(0, nullptr, {}, GetParam());
     const auto player = [&](const std::string& user, const std::string& locale) {
         return std::pair{user, server.Register(user, locale)};
     };
@@ -190,7 +216,7 @@ TEST_P(SocialServerTest, BoardsRankScoresWithTiesByWhoCameFirst) {
 }
 
 TEST_P(SocialServerTest, RivalsFillTheBoardsAndGrowTheSameForEveryone) {
-    const SocialServer server(/*rivals=*/40, nullptr, GetParam());
+    const SocialServer server(/*rivals=*/40, nullptr, {}, GetParam());
     const std::string one = server.Register("one");
     const std::string two = server.Register("two", "ja-JP");
     const auto global = [&](const std::string& token) {
@@ -212,7 +238,7 @@ Json Tournament5(int64_t ago, int64_t period) {
 
 TEST_P(SocialServerTest, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
     // The edition 7 runs for 3 more seconds, then edition 8 starts.
-    const SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/1, /*period=*/4), GetParam());
+    const SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/1, /*period=*/4), {}, GetParam());
     const std::string token = server.Register("t");
     const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
     const auto post = [&](const std::string& route, Json body) {
@@ -274,7 +300,7 @@ TEST_P(SocialServerTest, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) 
 }
 
 TEST_P(SocialServerTest, KeepsEveryAnsweredWriteThroughARestartOrAKill) {
-    SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/0, /*period=*/3600), GetParam());
+    SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/0, /*period=*/3600), {}, GetParam());
     const std::string token = server.Register("keeper");
     server.Post(kApi + "/leaderboard/4/score", {{"score", 42}, {"operation", "set"}}, token);
     server.Post(kApi + "/tournament/join", {{"tournamentId", 5}, {"scheduleID", 7}}, token);
@@ -292,7 +318,7 @@ TEST_P(SocialServerTest, KeepsEveryAnsweredWriteThroughARestartOrAKill) {
 TEST_P(SocialServerTest, GroupsHoldTheirSizeOfPlayersAndRivals) {
     Json plan = Tournament5(0, 3600);
     plan[0]["group_size"] = 2;
-    const SocialServer server(/*rivals=*/5, plan, GetParam());
+    const SocialServer server(/*rivals=*/5, plan, {}, GetParam());
     std::vector<std::string> tokens;
     std::vector<size_t> sizes;
     for (int i = 0; i < 3; ++i) {
@@ -315,7 +341,7 @@ TEST_P(SocialServerTest, KnowsARequestIdWithinItsBoardPeriodOrEditionAndRefusesI
     // Editions 7 and 8 of tournament 5 last four seconds each; tournament 6 runs all along.
     Json plan = Tournament5(/*ago=*/0, /*period=*/4);
     plan.push_back({{"id", 6}, {"anchor", UnixNow() - 10}, {"period", 3600}});
-    SocialServer server(/*rivals=*/0, plan, GetParam());
+    SocialServer server(/*rivals=*/0, plan, {}, GetParam());
     const std::string token = server.Register("r");
     const auto post = [&](const std::string& route, const Json& body) {
         return server.Post(kApi + route, body, token);
@@ -370,7 +396,7 @@ TEST_P(SocialServerTest, KnowsARequestIdWithinItsBoardPeriodOrEditionAndRefusesI
 }
 
 TEST_P(SocialServerTest, NamesAreCountedInLettersAndHoldNoControlCharacters) {
-    const SocialServer server(0, nullptr, GetParam());
+    const SocialServer server(0, nullptr, {}, GetParam());
     const std::string token = server.Register("n");
     const std::string japanese = "\u3042\u3044\u3046\u3048\u304a\u304b\u304d\u304f\u3051\u3053";  // 10 letters
     std::string longest;
@@ -405,7 +431,7 @@ TEST_P(SocialServerTest, NamesAreCountedInLettersAndHoldNoControlCharacters) {
 }
 
 TEST_P(SocialServerTest, TwoSavesAtOnceKeepBothChanges) {
-    const SocialServer server(0, nullptr, GetParam());
+    const SocialServer server(0, nullptr, {}, GetParam());
     const std::string token = server.Register("s");
     int lost = 0;
     std::atomic<int> unanswered = 0;
@@ -431,7 +457,7 @@ TEST_P(SocialServerTest, TwoSavesAtOnceKeepBothChanges) {
 }
 
 TEST_P(SocialServerTest, RefusesToStartWhereItsStoreIsMissingOrHeldAnother) {
-    SocialServer server(0, nullptr, GetParam());
+    SocialServer server(0, nullptr, {}, GetParam());
     const std::string token = server.Register("known");
     server.Post(kApi + "/leaderboard/4/score", {{"score", 12}, {"operation", "set"}}, token);
     ASSERT_TRUE(server.Stop());
@@ -555,8 +581,8 @@ TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGrou
     plan[0]["group_size"] = 3;
     // Tournament 6 ends in a few seconds, for its results to be claimed.
     plan.push_back({{"id", 6}, {"anchor", UnixNow()}, {"period", 5}});
-    const SocialServer first(/*rivals=*/0, plan, "postgresql");
-    const SocialServer second(/*rivals=*/0, plan, first.StoreAddress());
+    const SocialServer first(/*rivals=*/0, plan, {}, "postgresql");
+    const SocialServer second(/*rivals=*/0, plan, {}, first.StoreAddress());
     const SocialServer* servers[] = {&first, &second};
     // The status of a post from a thread of its own, 0 when no answer came.
     const auto statusOf = [](const SocialServer& server, const std::string& path, const Json& body,

@@ -48,7 +48,7 @@ protected:
         return names;
     }
 
-    SocialServer server{0, nullptr, GetParam()};
+    SocialServer server{0, nullptr, {}, GetParam()};
 
 private:
     std::map<std::string, std::string> tokens_;

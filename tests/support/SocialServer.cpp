@@ -1,5 +1,6 @@
 #include "support/SocialServer.h"
 
+#include <atomic>
 #include <fstream>
 
 #include "platform/crypto/Signature.h"
@@ -16,12 +17,23 @@ std::vector<std::string> StoreArguments(const std::string& store) {
     return {"--store", PostgresCluster::Shared().NewDatabase()};
 }
 
+std::vector<std::string> ArgumentsOf(int rivals, std::vector<std::string> arguments) {
+    // Tests fill boards with many players and read the server as often as they like: no rate limits unless asked.
+    for (const std::string limit : {"--creation-rate", "--player-rate"}) {
+        if (std::find(arguments.begin(), arguments.end(), limit) == arguments.end())
+            arguments.insert(arguments.end(), {limit, "0"});
+    }
+    arguments.insert(arguments.begin(), {"--rivals", std::to_string(rivals)});
+    return arguments;
+}
+
 }  // namespace
 
-SocialServer::SocialServer(int rivals, const Json& tournaments, const std::string& store)
+SocialServer::SocialServer(int rivals, const Json& tournaments, std::vector<std::string> arguments,
+                           const std::string& store)
     : arguments_(StoreArguments(store)),
       program_(folder_ / ".", {}, {"ALL_ABOARD_GAME_SECRET=" + std::string(kTestGameSecret)}) {
-    arguments_.insert(arguments_.end(), {"--rivals", std::to_string(rivals)});
+    for (std::string& argument : ArgumentsOf(rivals, std::move(arguments))) arguments_.push_back(std::move(argument));
     if (!tournaments.is_null()) SetTournaments(tournaments);
     Start();
 }
@@ -36,11 +48,6 @@ void SocialServer::Start(const std::vector<std::string>& arguments) {
     std::vector<std::string> all = arguments_;
     all.insert(all.end(), arguments.begin(), arguments.end());
     program_.Start(all);
-}
-
-std::string SocialServer::Log() const {
-    std::ifstream in(folder_ / "server.log");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool SocialServer::Stop() {
@@ -61,7 +68,10 @@ void SocialServer::Resume() {
 
 SocialServer::Answer SocialServer::Post(const std::string& path, const Json& body, const std::string& token,
                                         std::string_view secret) const {
-    const std::string text = body.is_string() ? body.get<std::string>() : body.dump();
+    static std::atomic<int64_t> requestIds = UnixNow() * 1000;
+    Json sent = body;
+    if (sent.is_object() && !sent.contains("requestId")) sent["requestId"] = ++requestIds;
+    const std::string text = sent.is_string() ? sent.get<std::string>() : sent.dump();
     httplib::Client client("127.0.0.1", program_.Port());
     httplib::Headers headers = {{std::string(platform::kSignatureHeader), platform::SignBody(secret, text)}};
     if (!token.empty()) headers.emplace("X-Player-Token", token);
@@ -75,6 +85,11 @@ std::string SocialServer::Register(const std::string& userId, const std::string&
     const auto token = answer.headers.find("X-Player-Token");
     if (answer.status != 200 || token == answer.headers.end()) throw std::runtime_error("cannot register " + userId);
     return token->second;
+}
+
+std::string SocialServer::Log() const {
+    std::ifstream in(folder_ / "server.log");
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 int64_t UnixNow() {

@@ -22,13 +22,19 @@ public:
         httplib::Headers headers;
     };
 
-    /// `tournaments` is written as the server's tournament plan when it is not null. `store` is "postgresql" for a
-    /// new database of the process's own PostgreSQL cluster, or the address of one to share; else the server keeps
-    /// its SQLite file.
-    explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr, const std::string& store = {});
+    /// `tournaments` is written as the server's tournament plan when it is not null. `arguments` go to the server;
+    /// the rates that they do not set are not limited, as tests fill boards with many players and poll the server.
+    /// `store` is "postgresql" for a new database of the process's own PostgreSQL cluster, or the address of one to
+    /// share; else the server keeps its SQLite file.
+    explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr, std::vector<std::string> arguments = {},
+                          const std::string& store = {});
     ~SocialServer();
 
     std::string Url() const { return program_.Url(); }
+    int Port() const { return program_.Port(); }
+    int Pid() const { return program_.Pid(); }
+    /// What the server has logged so far.
+    std::string Log() const;
     /// Writes the tournament plan that the next start reads: a later plan can end an edition that has been played.
     void SetTournaments(const Json& tournaments);
     /// Starts it; again on the same port after a stop. `arguments` are added to this start's command.
@@ -41,7 +47,8 @@ public:
     void Pause();
     void Resume();
 
-    /// Posts the body signed with `secret`, with the token when there is one. A body that is a text goes as it is.
+    /// Posts the body signed with `secret`, with the token when there is one. An object body without a `requestId`
+    /// gets a new one, as the game gives each post; a body that is a text goes as it is.
     Answer Post(const std::string& path, const Json& body, const std::string& token = {},
                 std::string_view secret = kTestGameSecret) const;
     /// A new player: answers its token.
@@ -53,8 +60,6 @@ public:
     std::string StoreAddress() const {
         return arguments_.size() > 2 && arguments_[0] == "--store" ? arguments_[1] : "";
     }
-    /// What the server has written to its log so far.
-    std::string Log() const;
 
 private:
     TempFolder folder_;

@@ -32,6 +32,7 @@ public:
     void Signal(int signal);
     /// It has not ended.
     bool IsRunning();
+    int Pid() const { return pid_; }
 
 private:
     int pid_ = -1;
@@ -60,6 +61,8 @@ public:
     bool IsRunning() const { return program_ != nullptr; }
 
     int Port() const { return port_; }
+    /// The process's id while it runs.
+    int Pid() const { return program_ ? program_->Pid() : -1; }
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
 private:

@@ -41,11 +41,13 @@ struct Server {
 httplib::Response Post(Server& server, const std::string& path, const std::string& body, bool signed_,
                        const std::string& token) {
     httplib::Request request;
+    request.method = "POST";
+    request.path = path;
     request.body = body;
     if (signed_) request.set_header(std::string(platform::kSignatureHeader), platform::SignBody(kSecret, body));
     if (!token.empty()) request.set_header(social::kTokenHeader, token);
     httplib::Response response;
-    server.service->Handle(path, request, response);
+    server.service->Handle(request, response);
     return response;
 }
 
@@ -55,7 +57,8 @@ Server& SharedServer() {
         auto* made = new Server();
         made->store = std::make_unique<social::SqlStore>(
             social::SqliteDatabase(fuzz::MakeRunFolder("fuzz-server") / "social.db"), /*create=*/true);
-        social::Settings settings{.secret = std::string(kSecret), .rivals = 5};
+        // No rate limits: the fuzzer sends far faster than any player.
+        social::Settings settings{.secret = std::string(kSecret), .rivals = 5, .playerRate = 0, .creationRate = 0};
         settings.clock = [made] { return made->clock; };
         made->service = std::make_unique<social::Service>(*made->store, std::move(settings));
         const httplib::Response first =

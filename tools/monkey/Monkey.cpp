@@ -251,7 +251,8 @@ Monkey::Report Monkey::Run() {
         }
         std::filesystem::path game = options_.dataFolder;
         if (!game.has_filename()) game = game.parent_path();
-        server_.emplace(game.string() + "-social");
+        // The monkey plays far faster than a person, so one player's requests are not limited.
+        server_.emplace(game.string() + "-social", std::vector<std::string>{"--player-rate", "0"});
         server_->Start();
         if (options_.serverKills > 0) nextServerKill_ = Below(options_.actions / options_.serverKills);
     }

@@ -28,6 +28,7 @@
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
 #include "events/battle_pass/BattlePassWrapper.h"
 #include "events/task_event/TaskProgress.h"
+#include "flow/wallet/CoinCollectUI.h"
 #include "platform/Device.h"
 #include "services/ads/IAdsAPI.h"
 #include "services/playtime/ILevelTimeTrackingControl.h"
@@ -344,7 +345,9 @@ void LifeController::OnGetLivesCoinsTapped() {
         Track()->TrackOutOfLivesRefillPurchased(config_.RefillCost, Coins());
         Refill();
         getMorePopup->Hide();
-        Call(flyLives, MaxLives(), kRefillFlightSpeed, feelIncrease);
+        // Shown with the coin flight, from the effect's own place, slowed a little and without its sparkle.
+        const auto flight = CoinCollectUI::Instance();
+        flight->ShowCoins(MaxLives(), flight->SceneObject(), feelIncrease, kRefillFlightSpeed, false);
     } else {
         Track()->TrackOutOfLivesRefillCannotAfford(config_.RefillCost, coins);
         getMorePopup->Hide();
@@ -374,10 +377,14 @@ void LifeController::OnGetLivesAdTapped() {
 void LifeController::AddLife() {
     Wallet()->Earn(Currency::Lives, 1, WalletUpdateReason::add_life_with_ads);
     getMorePopup->Hide();
-    Call(flyLives, 1, kAddLifeFlightSpeed, [self = Ref<LifeController>(this)] {
-        self->view->Render(self->Lives());
-        self->Play(self->feelIncrease);
-    });
+    const auto flight = CoinCollectUI::Instance();
+    flight->ShowCoins(
+        1, flight->SceneObject(),
+        [self = Ref<LifeController>(this)] {
+            self->view->Render(self->Lives());
+            self->Play(self->feelIncrease);
+        },
+        kAddLifeFlightSpeed, false);
     RenderTimer(false);
 }
 

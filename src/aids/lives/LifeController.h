@@ -83,8 +83,6 @@ public:
     Ref<RetryPopupView> retryPopup;
     Action feelIncrease;
     Action feelDecrease;
-    /// Flies that many hearts to the counter, then calls back.
-    std::function<void(int count, float speed, Action onArrived)> flyLives;
 
 private:
     void OnCreate() override;

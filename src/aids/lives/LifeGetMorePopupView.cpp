@@ -2,6 +2,7 @@
 
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/widgets/SimpleButtonView.h"
 #include "services/ads/AdsConfig.h"
@@ -24,9 +25,12 @@ void LifeGetMorePopupView::Render(int refillCost, Action onButtonCoinsTapped, Ac
     Hub().OnOpenShop.AddOnce(this, &LifeGetMorePopupView::Hide);
     buttonCoins->RenderWithText(fmt::format("REFILL {} <sprite=coin>", refillCost), std::move(onButtonCoinsTapped));
     buttonAd->Render(std::move(onButtonAdTapped));
+    liftedHUD_.PutBack();
     if (RemoteValues::EGOOfferConfig()->IsOutOfLivesActive) {
         offers->ShowOffers(SceneObject(), refillCost, true);
         offers->SetActive(offers->ActiveOfferCount() > 0);
+        const auto hud = Service<IHUDSelectorAPI>();
+        liftedHUD_.Lift({hud->GetHUDRect(HUDElement::Lives), hud->GetHUDRect(HUDElement::Coins)}, SceneObject());
     } else {
         offers->SetActive(false);
     }
@@ -35,6 +39,7 @@ void LifeGetMorePopupView::Render(int refillCost, Action onButtonCoinsTapped, Ac
 void LifeGetMorePopupView::Hide() {
     Hub().OnOpenShop.Remove(this, &LifeGetMorePopupView::Hide);
     SetActive(false);
+    liftedHUD_.PutBack();
     if (!std::exchange(isOpen_, false)) return;
     Call(std::exchange(onClosed_, nullptr));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/widgets/LiftedElements.h"
 
 namespace game {
 
@@ -26,6 +27,8 @@ private:
 
     Action onClosed_;
     bool isOpen_ = false;
+    /// The lives and coin counters, drawn above the popup while it shows offers.
+    LiftedElements liftedHUD_;
 };
 
 }  // namespace game

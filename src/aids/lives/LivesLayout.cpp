@@ -26,8 +26,6 @@ constexpr float kCounterWidth = 300;
 constexpr float kCounterX = 215;
 constexpr float kPictureSize = 250;
 constexpr Vec2 kMainButtonSize{640, 170};
-constexpr float kHeartFlightSeconds = 0.7f;
-constexpr float kHeartStaggerSeconds = 0.08f;
 
 struct Counter {
     Ref<LifeView> view;
@@ -147,24 +145,6 @@ void BuildNotificationSheet(Ref<LocalNotificationSystem> notifications) {
     };
 }
 
-// Hearts fly from the middle of the screen to the counter.
-auto FlyHearts(ui::Node canvas, Ref<Object> counterHeart) {
-    return [canvas, counterHeart](int count, float speed, Action onArrived) {
-        for (int i = 0; i < count; ++i) {
-            const ui::Node heart =
-                Instantiate([](ui::Node parent) -> ui::Node { return kit::Icon(parent, "heart", 120); }, canvas);
-            const bool last = i == count - 1;
-            Tween::Move(heart, counterHeart->Position(), kHeartFlightSeconds * speed)
-                .Delay(float(i) * kHeartStaggerSeconds)
-                .Ease(Ease::InCubic)
-                .OnComplete([heart, last, onArrived] {
-                    heart->Destroy();
-                    if (last) Call(onArrived);
-                });
-        }
-    };
-}
-
 Action Punch(Ref<Object> heart, float by) {
     return [heart, by] {
         Tween::KillAll(heart);
@@ -190,7 +170,6 @@ void InstallLives() {
     lives->getMorePopup = BuildGetMore(popups, counter.timerView);
     lives->feelIncrease = Punch(counter.heart, 0.3f);
     lives->feelDecrease = Punch(counter.heart, -0.25f);
-    lives->flyLives = FlyHearts(kit::Canvas("LivesFlight", kit::kFlyingLayer), counter.heart);
 
     root->Add<EarlyExitHandler>();
     BuildNotificationSheet(root->Add<LocalNotificationSystem>());

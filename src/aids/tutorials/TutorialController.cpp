@@ -55,9 +55,13 @@ void TutorialController::Begin() {
     press_.Kill();
     finger->SetLocalScale(1);
     const float half = fingerAnimationDuration / 2;
+    fingerImage->sprite = fingerHover;
+    const Ref<ui::Image> image = fingerImage;
     press_ = Tween::Sequence(finger)
                  .Append(Tween::Scale(finger, kPressedScale, half))
+                 .AppendCallback([image, look = fingerHover] { image->sprite = look; })
                  .Append(Tween::Scale(finger, 1, half))
+                 .AppendCallback([image, look = fingerPress] { image->sprite = look; })
                  .Loops(kPressLoops);
     ShowStep();
 }

@@ -15,6 +15,11 @@ public:
     std::vector<Vec2Int> steps;
     Ref<Object> holderTutorialTapCar;
     Ref<Object> finger;
+    /// The finger's picture: it shows `fingerHover` once it has pressed down and `fingerPress` once it is back up, so
+    /// that from the second press on it looks pressed on the way down and lifted on the way up.
+    Ref<ui::Image> fingerImage;
+    std::string fingerHover;
+    std::string fingerPress;
     /// Catches the taps that come between two steps.
     Ref<Object> colliderToAvoidClick;
     float fingerAnimationDuration = 1;

@@ -36,8 +36,8 @@ Routine TutorialPanel::RunStep(TutorialStepData step) {
     bgButtonClicked_ = false;
     const bool hasTargets = !step.TutorialObjects.empty() || step.ArrowTarget || step.HandTarget || step.PanelTarget;
     SetShown(hasTargets);
-    std::vector<Lifted> lifted;
-    Lift(step, lifted);
+    LiftedElements lifted;
+    lifted.Lift(step.TutorialObjects, tutorialObjectsParent);
     Point(arrow, step.ArrowTarget, step.ArrowOffset, step.ArrowRotation);
     Point(hand, step.HandTarget, step.HandOffset, step.HandRotation);
     panelText->SetText(step.PanelText);
@@ -65,30 +65,8 @@ Routine TutorialPanel::RunStep(TutorialStepData step) {
     Leave(step, lifted);
 }
 
-void TutorialPanel::Lift(const TutorialStepData& step, std::vector<Lifted>& lifted) {
-    for (const Ref<Object>& element : step.TutorialObjects) {
-        const Ref<Object> parent = element->Parent();
-        const Ref<ui::Layout> layout = parent ? parent->Find<ui::Layout>() : nullptr;
-        if (layout) layout->SetEnabled(false);
-        lifted.push_back({element, parent, element->SiblingIndex(), layout});
-    }
-    // In their old order among siblings, so that they overlap as they did; equal indexes keep the order given.
-    std::vector<std::pair<int, size_t>> order;
-    for (size_t i = 0; i < lifted.size(); ++i) order.emplace_back(lifted[i].siblingIndex, i);
-    std::ranges::sort(order);
-    for (const auto& [index, i] : order) lifted[i].element->SetParent(tutorialObjectsParent, true);
-}
-
-void TutorialPanel::PutBack(const std::vector<Lifted>& lifted) {
-    for (const Lifted& entry : lifted) entry.element->SetParent(entry.parent, true);
-    for (const Lifted& entry : lifted) {
-        entry.element->SetSiblingIndex(entry.siblingIndex);
-        if (entry.layoutGroup) entry.layoutGroup->SetEnabled(true);
-    }
-}
-
-void TutorialPanel::Leave(const TutorialStepData& step, const std::vector<Lifted>& lifted) {
-    PutBack(lifted);
+void TutorialPanel::Leave(const TutorialStepData& step, LiftedElements& lifted) {
+    lifted.PutBack();
     Call(step.OnStepComplete);
     SetShown(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/widgets/LiftedElements.h"
 
 namespace game {
 
@@ -53,20 +54,11 @@ public:
     Ref<ui::Button> bgButton;
 
 private:
-    struct Lifted {
-        Ref<Object> element;
-        Ref<Object> parent;
-        int siblingIndex = 0;
-        Ref<ui::Layout> layoutGroup;
-    };
-
     void OnCreate() override;
     Routine RunChain(std::vector<TutorialStepData> steps, Action onComplete);
     Routine RunStep(TutorialStepData step);
     void SetShown(bool shown);
-    void Lift(const TutorialStepData& step, std::vector<Lifted>& lifted);
-    static void PutBack(const std::vector<Lifted>& lifted);
-    void Leave(const TutorialStepData& step, const std::vector<Lifted>& lifted);
+    void Leave(const TutorialStepData& step, LiftedElements& lifted);
     void Point(const Ref<Object>& pointer, const Ref<Object>& target, Vec2 offset, float rotation);
 
     bool bgButtonClicked_ = false;

@@ -98,7 +98,9 @@ void InstallTutorials() {
     const ui::Node holder = canvas.Child("TapCarHolder").Floating();
     controller->holderTutorialTapCar = holder;
     const ui::Node finger = holder.Child("Finger").Size(kFingerSize, kFingerSize);
-    kit::Icon(finger, "finger", kFingerSize).At(kTipOffset.x, kTipOffset.y);
+    controller->fingerImage = kit::Icon(finger, "finger", kFingerSize).At(kTipOffset.x, kTipOffset.y);
+    controller->fingerHover = "finger";
+    controller->fingerPress = "finger_tap";
     controller->finger = finger;
     canvas->SetActive(false);
 }

@@ -80,6 +80,17 @@ Curve<Vec3> EvenlyPaced(const std::vector<Vec3>& points) {
     return keys;
 }
 
+/// From where the target is when the tween begins, through the points.
+Tween DrivePath(const Target& target, Property<Vec3> property, std::vector<Vec3> points, float seconds, bool smooth) {
+    return Drive(target, property, seconds, [=, keys = Curve<Vec3>()](Vec3 from, float t) mutable {
+        if (keys.empty()) {
+            points.insert(points.begin(), from);
+            keys = EvenlyPaced(smooth ? Smoothed(points) : points);
+        }
+        return Evaluate(keys, t);
+    });
+}
+
 }  // namespace
 
 Tween Tween::Move(const Target& target, Vec3 to, float seconds) {
@@ -122,13 +133,11 @@ Tween Tween::Jump(const Target& target, Vec3 to, float height, float seconds) {
 }
 
 Tween Tween::Path(const Target& target, std::vector<Vec3> points, float seconds, bool smooth) {
-    return Drive(target, kPosition, seconds, [=, keys = Curve<Vec3>()](Vec3 from, float t) mutable {
-        if (keys.empty()) {
-            points.insert(points.begin(), from);
-            keys = EvenlyPaced(smooth ? Smoothed(points) : points);
-        }
-        return Evaluate(keys, t);
-    });
+    return DrivePath(target, kPosition, std::move(points), seconds, smooth);
+}
+
+Tween Tween::LocalPath(const Target& target, std::vector<Vec3> points, float seconds, bool smooth) {
+    return DrivePath(target, kLocalPosition, std::move(points), seconds, smooth);
 }
 
 Tween Tween::Rotate(const Target& target, Vec3 to, float seconds) {

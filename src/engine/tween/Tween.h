@@ -45,6 +45,8 @@ public:
     static Tween Jump(const Target& target, Vec3 to, float height, float seconds);
     /// Through world points at an even pace, along straight lines or a smooth curve.
     static Tween Path(const Target& target, std::vector<Vec3> points, float seconds, bool smooth = false);
+    /// The same through local points; in the interface, anchored positions.
+    static Tween LocalPath(const Target& target, std::vector<Vec3> points, float seconds, bool smooth = false);
     /// The shortest turn to those Euler degrees.
     static Tween Rotate(const Target& target, Vec3 to, float seconds);
     static Tween LocalRotate(const Target& target, Vec3 to, float seconds);

@@ -1,10 +1,12 @@
 #include "events/battle_pass/BattlePassPrefManager.h"
 
 #include "core/config/RemoteValues.h"
+#include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
 #include "core/storage/StoredValue.h"
 #include "core/util/Text.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
+#include "social/leaderboard/LeaderboardMediator.h"
 
 namespace game {
 
@@ -226,6 +228,8 @@ void BattlePassPrefManager::SetPremiumActive(bool active) {
     } else {
         WriteStored(kLegacyPremiumKey, active);
     }
+    // The boards show who holds the pass.
+    if (const auto mediator = ServiceLocator::Find<LeaderboardMediator>()) mediator->SetPremiumActive(active);
 }
 
 void BattlePassPrefManager::ResetPremiumStatus() {

@@ -277,8 +277,8 @@ Routine RewardPanel::PresentOne(RewardWrapperData wrapper, std::vector<int> fram
 
     cell->ResetRewardUI();
     cell->SetActive(false);
-    // A lone chest's contents stay in place, but their counters are brought up to date all the same.
-    co_await ChestOpening(wrapper, {.refresh = true}, {});
+    // A lone chest's contents fade where they stand, and its counters are left to the caller.
+    co_await ChestOpening(wrapper, {}, {});
     for (size_t i = 0; i < frames.size(); ++i) co_await FrameReward(frames[i], i + 1 == frames.size());
     bg->SetActive(false);
     Finish(onComplete);
@@ -423,7 +423,8 @@ Routine RewardPanel::ChestOpening(RewardWrapperData wrapper, Opening opening, Ac
     chest.root->SetActive(true);
     chest.root->FindOrAdd<ui::Group>()->SetAlpha(1);
     chest.root->SetLocalScale(0);
-    chest.animator->Play("animation");
+    // The chest opens at once: its clip is taken up where the rocking ends.
+    chest.animator->Play("animation", kit::kChestOpensAt / kit::kChestClipSeconds);
     Tween::Scale(chest.root, chestInitScale_, kChestGrowSeconds);
     co_await Seconds(kChestGrowSeconds);
 

@@ -17,6 +17,8 @@ constexpr float kRowHeight = 130;
 constexpr float kRowSpacing = 14;
 constexpr float kPageTabsHeight = 150;
 constexpr float kWinnerHeight = 150;
+/// Names and countries end well short of the score.
+constexpr float kNameWidth = 400;
 
 /// Other players' names are drawn as they stand, tags and all.
 ui::Widget<ui::Text> NameText(ui::Node parent, const std::string& name, float size, float width) {
@@ -32,6 +34,13 @@ void RowBackgrounds(ui::Node row, Vec2 size, Ref<Object>& defaultBg, Ref<Object>
     specialBg = kit::Box(row, "OwnCard", kit::Chunky(kit::Orange, 36, 8)).Size(size.x, size.y).Hidden()->SceneObject();
 }
 
+/// The name over the country's, both left-aligned, short of the score at the row's right end.
+void PlayerTexts(ui::Node row, Ref<ui::Text>& name, Ref<ui::Text>& country) {
+    name = NameText(row, "", 46, kNameWidth).Pivot({0, 0.5f}).At(-185, 20);
+    country = kit::Caption(row, "", 32, kNameWidth).Pivot({0, 0.5f}).At(-185, -30);
+    country->style.align = TextAlign::Left;
+}
+
 /// The own row's action that leads to the profile edit panel, over the row's right end.
 Ref<ui::Button> ViewProfileButton(ui::Node row) {
     return kit::Button(row, "View Profile", kit::Green, {310, 104}).Named("ViewProfileButton").At(310, 0).Hidden();
@@ -45,8 +54,7 @@ Ref<LeaderBoardItem> BuildPlayerRow(Ref<Object> content) {
     item->place = kit::Label(row, "", 54, 130).At(-385, 0);
     item->profile = BuildLeaderBoardProfileView(row, 104);
     ui::Node(item->profile).At(-255, 0);
-    item->name = NameText(row, "", 50, 390).Pivot({0, 0.5f}).At(-185, 0);
-    item->country = kit::Label(row, "", 40, 90).At(270, 0);
+    PlayerTexts(row, item->name, item->country);
     item->score = kit::Label(row, "", 54, 160).At(390, 0);
     item->viewProfile = ViewProfileButton(row);
     return item;
@@ -75,16 +83,21 @@ void BuildPlayersPage(Ref<LeaderboardPage> page, ui::Node frame) {
     page->list = kit::RecyclingList(body, kRowHeight, kRowSpacing, 10).Named("PlayersList");
     page->buildRow = BuildPlayerRow;
     page->emptyText = kit::Label(body, "The board is on its way.", 50, 800);
+    page->retryButton =
+        kit::Button(body, "Try again", kit::Green, {420, 130}).Named("RetryBoardButton").At(0, -140).Hidden();
 
     const ui::Node own = kit::Box(players, "OwnRow", kit::Chunky(kit::Orange, 36, 8))
                              .Anchor(ui::kBottom)
                              .At(0, 100)
-                             .Size(kRowWidth, kRowHeight + 20);
+                             .Size(kRowWidth, kRowHeight + 20)
+                             .Hidden();
     page->ownRow = own;
     page->ownRowGroup = own.Add<ui::Group>();
     page->ownRowButton = kit::BareButton(own, "PinnedRowButton", {kRowWidth, kRowHeight + 20});
-    page->ownPlace = kit::Label(own, "1000+", 54, 180).At(-360, 0);
-    page->ownName = NameText(own, "", 50, 460).At(-20, 0);
+    page->ownPlace = kit::Label(own, "1000+", 48, 130).At(-385, 0);
+    page->ownProfile = BuildLeaderBoardProfileView(own, 104);
+    ui::Node(page->ownProfile).At(-255, 0);
+    PlayerTexts(own, page->ownName, page->ownCountry);
     page->ownScore = kit::Label(own, "0", 54, 160).At(390, 0);
     page->ownViewProfile = ViewProfileButton(own);
 

@@ -2,18 +2,22 @@
 
 #include <charconv>
 
+#include "aids/tutorials/TutorialPanel.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/RealSeconds.h"
+#include "core/run/Run.h"
 #include "core/sdk/OrvantheLog.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/storage/StoredValue.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
+#include "flow/navbar/NavbarButton.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/RewardPanel.h"
 #include "platform/Device.h"
@@ -98,7 +102,7 @@ void LeaderboardMediator::Start() {
     page->weeklyTab->onClick.Add(this, &LeaderboardMediator::OnClickWeeklyButton);
     page->playersTab->onClick.Add(this, &LeaderboardMediator::OnClickPlayersButton);
     Hub().OnLevelFinished.Add(this, &LeaderboardMediator::OnLevelFinished);
-    // The premium status goes up with the profile, which the premium pass's frame saves.
+    page->retryButton->onClick.Add(this, &LeaderboardMediator::RetryBoard);
     StartSocial();
     page->title->SetText(IsMonthly() ? "Monthly" : "Players");
     page->scoreLabel->SetText(IsMonthly() ? "Score" : "Level");
@@ -126,6 +130,7 @@ void LeaderboardMediator::StartSocial() {
         [this](const std::string& error) {
             socialStarting_ = false;
             LogError(error);
+            page->ShowWaiting(false);
             // A first start without the backend knows no player yet: it tries again, sooner at a visit home.
             const double wait =
                 std::min(kLongestStartRetrySeconds, kFirstStartRetrySeconds * (1 << std::min(failedStarts_++, 8)));
@@ -148,6 +153,7 @@ void LeaderboardMediator::InitBoard() {
         [this](const std::string& error) {
             boardStarting_ = false;
             LogError(error);
+            page->ShowWaiting(false);
         });
 }
 
@@ -155,10 +161,20 @@ int LeaderboardMediator::BoardId() const {
     return IsMonthly() ? config_->MonthlyTournamentConfig.TournamentId : config_->GlobalTournamentConfig.TournamentId;
 }
 
+void LeaderboardMediator::RetryBoard() {
+    if (Connecting()) return;
+    page->ShowWaiting(true);
+    if (!initialized_) return StartSocial();
+    if (!leaderboard_->IsInitialized()) return InitBoard();
+    LoadPlayers();
+}
+
 void LeaderboardMediator::OnSocialInitialize() {
     initialized_ = true;
     StoreFirstProfile();
-    leaderboard_.emplace(BoardId());
+    // A pass that was bought or ended while the backend could not hear of it.
+    SendStatus(BattlePassPrefManager::GetPremiumActive() ? 1 : 0);
+    leaderboard_ = std::make_unique<Leaderboard>(BoardId());
     InitBoard();
     TournamentManager::Init([this] {
         weeklyPage->Initialize(this);
@@ -223,22 +239,50 @@ Routine LeaderboardMediator::WaitForCompleted() {
         const auto rewards = Service<RewardPanel>();
         co_await Until([rewards] { return rewards->IsFinished(); });
         CheckWeeklyTournament();
+        // Until the weekly page has shown its rules, each turn points to the tab.
+        if (!PlayerPrefsManager::GetWeeklyLeaderboardTutorialShown()) {
+            StartTutorial();
+            co_await Until([this] { return !isTutorial_; });
+        }
     }
     co_await NextFrame();
+}
+
+void LeaderboardMediator::StartTutorial() {
+    isTutorial_ = true;
+    const Ref<NavbarButton> tab = Navbar()->GetCurrentNavbarButton(NavbarButtonType::LeaderBoard);
+    if (!tab) {
+        PlayerPrefsManager::SetWeeklyLeaderboardTutorialShown(true);
+        isTutorial_ = false;
+        return;
+    }
+    const Ref<LeaderboardMediator> self = this;
+    // The tab is lifted above the overlay. The bar takes no tab taps while the home screen's turns run, so the
+    // tutorial hears the tap itself and opens the screen.
+    const auto tapped = std::make_shared<bool>(false);
+    const Ref<ui::Button> button = tab->button;
+    button->onClick.Add(this, [tapped] { *tapped = true; });
+    Tutorial tutorial;
+    tutorial.TutorialStepDatas = {{.TutorialObjects = {tab->SceneObject()},
+                                   .NextStepCondition = [tapped] { return *tapped; },
+                                   .OnStepComplete =
+                                       [self, button] {
+                                           if (!self) return;
+                                           if (button) button->onClick.RemoveAll(self);
+                                           Navbar()->ShowLeaderBoard();
+                                       },
+                                   .ArrowTarget = tab->icon->SceneObject(),
+                                   .ArrowOffset = {0, 170},
+                                   .ArrowRotation = 0}};
+    tutorial.OnTutorialComplete = [self] {
+        if (self) self->isTutorial_ = false;
+    };
+    Service<TutorialPanel>()->ShowUITutorial(std::move(tutorial));
 }
 
 void LeaderboardMediator::OnLeaderboardInitialize() {
     OrvantheLog::Log("Leaderboard", "Leaderboard Initialized!");
     if (config_->GlobalTournamentConfig.IsActive) SetScore(CurrentLevel());
-    if (IsMonthly()) {
-        const Ref<RemainingTimeText> countdown = page->monthlyRemainingTime;
-        page->monthlyTimer->SetActive(true);
-        countdown->Initialize(false);
-        countdown->SetEndTime("monthly_leaderboard_time",
-                              DateTime::FromUnixMilliseconds(leaderboard_->GetNextUnixSeconds() * 1000), [countdown] {
-                                  if (countdown) countdown->SetText("FINISHED");
-                              });
-    }
     if (IsMonthly()) {
         // The period's bookkeeping: "finished" for a period that has ended since it was last seen, "started" for
         // the one that runs now.
@@ -263,6 +307,48 @@ void LeaderboardMediator::OnLeaderboardInitialize() {
         }
     }
     SyncOfflineScores();
+    StartCountdown();
+    // A page that waits for the board shows it now.
+    if (page->SceneObject()->IsActive()) LoadPlayers();
+}
+
+bool LeaderboardMediator::StartCountdown() {
+    if (!IsMonthly() || !leaderboard_ || !leaderboard_->IsInitialized()) return false;
+    const Ref<RemainingTimeText> countdown = page->monthlyRemainingTime;
+    page->monthlyTimer->SetActive(true);
+    countdown->Initialize(false);
+    countdown->SetEndTime("monthly_leaderboard_time", BoardEnd(), [this] { OnTimeFinished(); });
+    return true;
+}
+
+DateTime LeaderboardMediator::BoardEnd() const {
+    return DateTime::FromUnixMilliseconds(leaderboard_->GetNextUnixSeconds() * 1000);
+}
+
+void LeaderboardMediator::SetMonthlyRemainingTime() {
+    if (StartCountdown() && BoardEnd() < TamsikTime::Instance()->NowTime(false)) RefreshMonthlyLeaderboard();
+}
+
+void LeaderboardMediator::OnTimeFinished() {
+    if (!page->SceneObject()->IsActive()) return;
+    page->monthlyRemainingTime->SetText("FINISHED");
+    if (!IsMonthly() || oneTimeFinishCheck_) return;
+    // The backend starts the new period at the reset: a moment later the board is asked for again.
+    Run::After(3, [self = Ref<LeaderboardMediator>(this)] {
+        if (!self || !self->page->SceneObject()->IsActive() || self->isOnWeekly_) return;
+        self->oneTimeFinishCheck_ = true;
+        self->RefreshMonthlyLeaderboard();
+    });
+}
+
+void LeaderboardMediator::RefreshMonthlyLeaderboard() {
+    if (Connecting() || !leaderboard_ || !leaderboard_->IsInitialized()) return;
+    // Once for each reset: a backend that has not begun the new period yet answers the same one again.
+    if (std::exchange(refreshedEnd_, leaderboard_->GetNextUnixSeconds()) == leaderboard_->GetNextUnixSeconds()) return;
+    // Answers to the ended board's requests go to it, not to the new one.
+    retired_.push_back(std::move(leaderboard_));
+    leaderboard_ = std::make_unique<Leaderboard>(BoardId());
+    InitBoard();
 }
 
 int LeaderboardMediator::CalculateLeaderboardCount() const {
@@ -301,6 +387,7 @@ void LeaderboardMediator::OnClickPlayersButton() {
 
 void LeaderboardMediator::ShowLeaderboard() {
     if (!isLeaderBoardActive_ || !page) return;
+    oneTimeFinishCheck_ = false;
     page->SceneObject()->SetActive(true);
     if (weekly_->IsActive && CurrentLevel() < weekly_->WeeklyTournamentStartLevel) {
         isOnWeekly_ = false;
@@ -319,7 +406,14 @@ void LeaderboardMediator::ShowLeaderboard() {
 }
 
 void LeaderboardMediator::LoadPlayers() {
-    if (!leaderboard_ || isOnWeekly_) return;
+    if (isOnWeekly_) return;
+    if (!leaderboard_ || !leaderboard_->IsInitialized()) {
+        // The board comes when the fetch that is on its way ends; without one it cannot be reached now.
+        page->ShowWaiting(Connecting());
+        return;
+    }
+    SetMonthlyRemainingTime();
+    if (Connecting()) return page->ShowWaiting(true);
     leaderboard_->GetLeaderboard(
         this,
         [this](const LeaderboardContainer& board) {
@@ -330,6 +424,7 @@ void LeaderboardMediator::LoadPlayers() {
             LogError(error);
             // The next poll asks again while the page stays open.
             playersFailed_ = true;
+            page->ShowWaiting(false);
         });
 }
 
@@ -370,6 +465,7 @@ bool LeaderboardMediator::UpdatePlayer(const std::string& name, int avatarID, bo
     player.playerName = name;
     player.profilePicture = std::to_string(avatarID);
     player.status = premium ? 1 : 0;
+    sentStatus_ = player.status;
     player.badge = frameID;
     // This record replaces one that waits to be sent again.
     unsentPlayer_.reset();
@@ -407,6 +503,24 @@ void LeaderboardMediator::SendUnsentPlayer() {
             savingPlayer_ = false;
             LogError(error);
         });
+}
+
+void LeaderboardMediator::SetPremiumActive(bool active) {
+    if (!isLeaderBoardActive_) return;
+    // The purchase also saves the premium frame with the whole record later in its frame: one save then carries
+    // both, where two could reach the backend in either order.
+    Run::AfterFrame([self = Ref<LeaderboardMediator>(this), status = active ? 1 : 0] {
+        if (self && self->SendStatus(status)) self->RefreshScore();
+    });
+}
+
+bool LeaderboardMediator::SendStatus(int status) {
+    Player player = Social::GetPlayer();
+    if (!initialized_ || player.socialId.empty() || sentStatus_.value_or(player.status) == status) return false;
+    player.status = status;
+    sentStatus_ = status;
+    Social::UpdatePlayer(this, player, {}, LogError, LogError);
+    return true;
 }
 
 void LeaderboardMediator::OnLevelFinished(bool isWin) {

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "flow/launchpad/ILaunchpadStep.h"
+#include "platform/time/DateTime.h"
 #include "social/leaderboard/ILeaderboardMediator.h"
 #include "social/leaderboard/Leaderboard.h"
 
@@ -26,8 +27,10 @@ class LeaderboardMediator : public Component, public ILaunchpadStep, public ILea
 public:
     void OnCreate() override;
     void Start() override;
-    /// When the weekly tournament is offered: after the reward panels, the weekly edition is checked.
+    /// When the weekly tournament is offered: after the reward panels, the weekly edition is checked, and the tab is
+    /// pointed to until the weekly page has shown its rules.
     Routine WaitForCompleted() override;
+    bool IsTutorialRunning() const { return isTutorial_; }
 
     /// Opens the screen on its chosen page.
     void ShowLeaderboard() override;
@@ -37,6 +40,9 @@ public:
     void SetScore(int value);
     /// Sends the own score again.
     void RefreshScore();
+    /// The premium pass was bought or has ended: the player's record goes up with that status, unless a save of the
+    /// whole record in the same frame carried it already, and the own score again.
+    void SetPremiumActive(bool active);
     /// Sends the player's record: the avatar id as the picture, premium as the status, the frame as the badge.
     /// Answers false, sending nothing, while leaderboards are off or the social client has not started. A refusal
     /// calls `onFailed`; no answer calls `onError`.
@@ -46,7 +52,7 @@ public:
     bool IsLeaderBoardActive() const { return isLeaderBoardActive_; }
     bool IsInitialized() const { return initialized_; }
     /// The board of the players page; none before the social client has started.
-    Leaderboard* GetLeaderboard() { return leaderboard_ ? &*leaderboard_ : nullptr; }
+    Leaderboard* GetLeaderboard() { return leaderboard_.get(); }
     /// The weekly tournament's current edition, or none.
     Tournament* WeeklyTournament() const;
     /// Whether an edition of the weekly tournament has ended and waits to be settled.
@@ -67,9 +73,25 @@ private:
     /// Sends again the player's record whose save got no answer.
     void SendUnsentPlayer();
     void OnSocialInitialize();
+    /// Sends the player's record as the backend has it with that premium status, when the status differs from the
+    /// one last sent; answers whether it went.
+    bool SendStatus(int status);
     /// Until the player saves a profile, it is the backend's player: its name, picture and badge.
     void StoreFirstProfile();
     void OnLeaderboardInitialize();
+    /// Sets the monthly countdown to the board's reset; false without the monthly board.
+    bool StartCountdown();
+    DateTime BoardEnd() const;
+    /// The countdown to the monthly board's reset; a reset that has passed refreshes the board.
+    void SetMonthlyRemainingTime();
+    /// The countdown reached the reset while the screen was open.
+    void OnTimeFinished();
+    /// A new board of the same id, for the period that has begun.
+    void RefreshMonthlyLeaderboard();
+    /// "Try again" on a players page without a board: starts over from what is missing.
+    void RetryBoard();
+    /// The social client's start or the board's fetch is on its way.
+    bool Connecting() const { return socialStarting_ || boardStarting_; }
     void OnTournamentsUpdated();
     void OnLevelFinished(bool isWin);
     void AddMonthlyWin();
@@ -78,6 +100,8 @@ private:
     bool IsWeeklyOffered() const;
     /// Points the screen to an ended edition, or joins the running one.
     void CheckWeeklyTournament();
+    /// Points to the leaderboard tab over the overlay until the screen opens.
+    void StartTutorial();
     void IsFinishedWeeklyLeaderboardTournament();
 
     void SetWeeklyUI();
@@ -90,7 +114,14 @@ private:
     bool isLeaderBoardActive_ = false;
     std::shared_ptr<LeaderboardConfig> config_;
     std::shared_ptr<WeeklyLeaderboardConfig> weekly_;
-    std::optional<Leaderboard> leaderboard_;
+    std::unique_ptr<Leaderboard> leaderboard_;
+    /// Boards of ended periods, kept while answers to their requests may still come.
+    std::vector<std::unique_ptr<Leaderboard>> retired_;
+    /// The end of the monthly period was handled once while the screen was open.
+    bool oneTimeFinishCheck_ = false;
+    bool isTutorial_ = false;
+    /// The reset, in Unix seconds, of the last board that was refreshed for having passed it.
+    int64_t refreshedEnd_ = -1;
     bool initialized_ = false;
     bool isOnWeekly_ = false;
     bool firstTournamentFetch_ = true;
@@ -105,6 +136,8 @@ private:
     bool playersFailed_ = false;
     std::optional<Player> unsentPlayer_;
     bool savingPlayer_ = false;
+    /// The premium status of the last record sent; none before any.
+    std::optional<int> sentStatus_;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "social/leaderboard/CountryNames.h"
 #include "social/profile/LeaderBoardProfileView.h"
 #include "social/profile/ProfileFrames.h"
 
@@ -30,7 +31,7 @@ void LeaderBoardItem::SetData(int placeNumber, const BoardPlayer& player, bool o
     place->SetText(LeaderboardPage::PlaceText(placeNumber));
     name->SetText(player.playerName);
     profile->SetProfile(ReadAvatarID(player.profilePicture), player.status, player.badge);
-    country->SetText(player.country);
+    country->SetText(ConvertCountryCodeToName(player.country));
     score->SetText(fmt::format("{}", player.score));
     defaultBg->SetActive(!own);
     specialBg->SetActive(own);
@@ -72,6 +73,14 @@ void LeaderboardPage::SetBoard(const LeaderboardContainer& board, const std::str
     ownSocialId_ = ownSocialId;
     own_ = own;
     Draw();
+}
+
+void LeaderboardPage::ShowWaiting(bool reachable) {
+    // A board shown before stays on the page.
+    if (board_) return;
+    emptyText->SetText(reachable ? "The board is on its way." : "The board cannot be reached.");
+    emptyText->SceneObject()->SetActive(true);
+    retryButton->SceneObject()->SetActive(!reachable);
 }
 
 void LeaderboardPage::ShowWorld(bool world) {
@@ -127,17 +136,21 @@ void LeaderboardPage::Draw() {
     ownRowGroup->SetAlpha(entrance ? 0 : 1);
     if (entrance && SceneObject()->IsActive()) rowsEntrance_ = StartRoutine(RowsEntrance());
     emptyText->SceneObject()->SetActive(!board_);
+    retryButton->SceneObject()->SetActive(false);
     ownPlace->SetText(PlaceText(ownIndex_ + 1));
+    ownProfile->SetProfile(ReadAvatarID(own_.profilePicture), own_.status, own_.badge);
     ownName->SetText(own_.playerName);
+    ownCountry->SetText(ConvertCountryCodeToName(own_.country));
     ownScore->SetText(fmt::format("{}", own_.score));
 }
 
 void LeaderboardPage::LateUpdate() {
     // The pinned row stands in for the player's own while the list does not show it.
     const auto [first, last] = list->ShownRows();
-    const bool ownInSight = ownIndex_ >= 0 && ownIndex_ >= first && ownIndex_ <= last;
-    if (ownRow->IsActiveSelf() == ownInSight) {
-        ownRow->SetActive(!ownInSight);
+    // Without a board there is nobody to pin.
+    const bool pinned = board_ && !(ownIndex_ >= 0 && ownIndex_ >= first && ownIndex_ <= last);
+    if (ownRow->IsActiveSelf() != pinned) {
+        ownRow->SetActive(pinned);
         PlaceBottomButton();
     }
     if (const float offset = list->Offset(); offset != lastOffset_) {

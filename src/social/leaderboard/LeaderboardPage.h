@@ -36,6 +36,9 @@ class LeaderboardPage : public Component {
 public:
     /// Draws the lists of a board; `ownSocialId` finds the player's row.
     void SetBoard(const LeaderboardContainer& board, const std::string& ownSocialId, const BoardPlayer& own);
+    /// Until a board has come: whether it is on its way, or cannot be reached and may be asked for again.
+    void ShowWaiting(bool reachable);
+    bool HasBoard() const { return board_.has_value(); }
     void ShowWorld(bool world);
     /// With the weekly tournament the screen has its two page tabs.
     void ShowPageTabs(bool shown);
@@ -68,11 +71,15 @@ public:
     /// The tab rows that drop in with the title.
     std::vector<Ref<Object>> entranceButtons;
     Ref<ui::Text> ownPlace;
+    Ref<LeaderBoardProfileView> ownProfile;
     Ref<ui::Text> ownName;
+    Ref<ui::Text> ownCountry;
     Ref<ui::Text> ownScore;
     Ref<ui::Button> ownRowButton;
     Ref<ui::Button> ownViewProfile;
     Ref<ui::Text> emptyText;
+    /// Asks for the board again after it could not be reached.
+    Ref<ui::Button> retryButton;
     /// The jump buttons, shown while the list scrolls; each fades by its group.
     Ref<ui::Button> topButton;
     Ref<ui::Button> bottomButton;

@@ -48,6 +48,8 @@ std::optional<std::string> ProfileEditPanelController::CheckName(std::string_vie
     });
     if (!usable) return "This character is not supported";
     if (letters.size() < 3) return "Type at least three characters";
+    // Counted in letters, as the backend counts them, and not in the bytes that a letter takes.
+    if (letters.size() > kMaxNameLength) return "Type at most 15 characters";
     return std::nullopt;
 }
 

@@ -91,25 +91,30 @@ void BuildRace(ui::Node canvas, SharkChaseViews& views) {
     // The water: the platforms and the crowd move as one, centred on the player's platform.
     const ui::Node water = root.Child("Water").Stretch();
     race->track = water.Child("Track").Size(0, 0).At(0, -300);
-    for (const auto& [x, y, seconds] :
-         std::vector<std::tuple<float, float, float>>{{-300, -520, 4.f}, {300, 380, 5.f}}) {
+    // One swims across from the left, the other from the right half a second later and more slowly.
+    for (const auto& [x, y, speed, delay] :
+         std::vector<std::tuple<float, float, float, float>>{{-300, -520, 165.f, 0.f}, {300, 380, 130.f, 0.5f}}) {
         const ui::Node shark = water.Child("PatrolShark").At(x, y);
         kit::Icon(shark, "shark", 150, kWhite.WithAlpha(0.55f));
-        race->patrollingSharks.push_back({shark, -x, seconds});
+        race->patrollingSharks.push_back({shark, x, -x, speed, delay});
     }
     const ui::Node attack = root.Child("SharkAttack").Size(260, 200).Hidden();
     kit::Icon(attack, "shark", 240);
     race->sharkAttack = attack;
 
     const ui::Node safe = kit::SafeArea(root);
+    // Hung from its top edge, so that it folds up to the title when the information below is hidden.
     const ui::Node top = kit::Box(safe, "TopPanel", kit::Chunky(kit::Teal, 40, 12))
                              .Size(1000, 300)
-                             .Anchor(ui::kTop)
-                             .At(0, -kit::kHudHeight - 120);
-    kit::Label(top, "SHARK CHASE", 70, 600).At(0, 90);
+                             .Dock(ui::kTop)
+                             .At(0, -kit::kHudHeight + 30);
+    kit::Label(top, "SHARK CHASE", 70, 600).Dock(ui::kTop).At(0, -20);
     race->closeButton = kit::CloseButton(top).Anchor(ui::kTopRight).At(-50, -40);
-    const ui::Node info = top.Child("Info").Size(1000, 200).At(0, -40);
+    const ui::Node info = top.Child("Info").Size(1000, 200).Dock(ui::kTop).At(0, -100);
     race->infoPanel = info;
+    race->topPanel = top;
+    race->topPanelSize = {1000, 300};
+    race->foldedTopPanelHeight = 130;
     const ui::Node crowd =
         kit::Box(info, "Crowd", kit::Flat(kit::kNavy.WithAlpha(0.45f), 30)).Size(300, 90).At(-320, 20);
     kit::Icon(crowd, "team", 64).Anchor(ui::kMiddleLeft).At(44, 0);
@@ -148,8 +153,25 @@ void BuildWin(ui::Node canvas, SharkChaseViews& views) {
     const ui::Node share = popup.body.Child("Share").Size(500, 180);
     kit::Sunburst(share, 320);
     views.winShare = kit::Label(share, "", 80, 460);
+    views.winMiddle = share;
     views.winClaim = kit::Button(popup.footer, "Claim", kit::Green).Named("SharkChaseClaim");
     views.winPanel = popup.root;
+
+    // The panel's own coin counter, below the top bar, shown from the claim on.
+    const ui::Node money =
+        kit::SafeArea(popup.root).Child("SharkChaseMoney").Size(300, 90).Anchor(ui::kTop).At(0, -kit::kHudHeight - 70);
+    const kit::PillParts pill = kit::Pill(money, "Coins", "coin", 300);
+    views.winMoney = money;
+    views.winMoneyAmount = pill.label;
+    views.winMoneyIcon = pill.icon->SceneObject();
+    views.winMoneyGain = kit::Label(money, "", 56, 200, kit::kGold).At(270, -20);
+    views.winMoneyParticle = {"SharkChaseMoneyParticle", [](Ref<Object> parent) -> Target {
+                                  const auto sparkles = kit::Sparkles(parent, 130).Named("SharkChaseMoneyParticle");
+                                  sparkles->settings.burst = 6;
+                                  sparkles->settings.playsOnEnable = true;
+                                  return sparkles;
+                              }};
+    money->SetActive(false);
 }
 
 }  // namespace

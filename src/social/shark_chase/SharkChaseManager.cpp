@@ -7,13 +7,17 @@
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/run/Run.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/storage/StoredValue.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
+#include "core/wallet/IWalletAPI.h"
 #include "devtools/DeveloperGate.h"
 #include "events/task_event/TaskEventManager.h"
+#include "flow/rewards/FlyRewardsManager.h"
 #include "social/profile/ProfileFrames.h"
 #include "social/profile/ProfileStatType.h"
 #include "social/shark_chase/SharkChaseRacePanel.h"
@@ -25,6 +29,15 @@ namespace {
 constexpr std::string_view kRecordKey = "current_sharkchase_event_config";
 constexpr float kHideSeconds = 0.25f;
 constexpr float kSearchSeconds = 3;
+constexpr float kWinnerSize = 100, kSmallestWinnerSize = 40, kWinnerGap = 10;
+// The claim: the share shrinks away and six coins fly from it to the panel's counter, which bumps at every other one.
+constexpr int kClaimCoins = 6;
+constexpr float kClaimShowSeconds = 0.35f, kClaimShrinkSeconds = 0.3f, kClaimFadeSeconds = 0.15f;
+constexpr float kGainRise = 150, kGainSeconds = 3;
+constexpr float kClaimCloseSeconds = 0.5f;
+constexpr float kParticleSeconds = 1;
+constexpr float kIconPopScale = 1.15f, kIconDipScale = 0.6f;
+constexpr float kIconDipSeconds = 0.15f, kIconRecoverSeconds = 0.1f;
 constexpr float kPopSeconds = 0.15f;
 
 int CurrentLevel() {
@@ -170,11 +183,7 @@ void SharkChaseManager::OnRunning() {
     }
     if (views.winPanel) {
         views.winClaim->onClick.Add(this, [this] {
-            views.winClaim->SceneObject()->SetActive(false);
-            Tween::After(this, kHideSeconds * 2, [this] {
-                HidePanel();
-                Tween::After(this, kHideSeconds, [this] { views.winPanel->SetActive(false); });
-            });
+            if (!claiming_) StartRoutine(CoinSequence());
         });
     }
     if (views.race) views.race->Initialize(this);
@@ -326,7 +335,9 @@ void SharkChaseManager::WinSharkChase(int winnerAmount) {
     winnerAmount = std::max(winnerAmount, 0);
     const int share = config_.RewardAmount / (winnerAmount + 1);
     Service<ITrackAPI>()->TrackSharkChaseChestClaimed(share);
+    balanceBefore_ = Service<IWalletAPI>()->GetBalance(Currency::Coins);
     GrantReward({"Coin", share}, grants::kSharkChase);
+    balanceAfter_ = Service<IWalletAPI>()->GetBalance(Currency::Coins);
     UpdateSharkChaseData(Closed(record));
     const auto tasks = Service<TaskEventManager>();
     if (tasks->IsActive() && !tasks->IsEventCompleted()) Hub().OnTaskEventTaskProgress.Raise("WinSharkChase", 1);
@@ -336,24 +347,87 @@ void SharkChaseManager::WinSharkChase(int winnerAmount) {
 
 Routine SharkChaseManager::WinPanelRoutine(int winnerAmount) {
     const int share = config_.RewardAmount / (winnerAmount + 1);
+    claiming_ = false;
     views.winTotalPrize->SetText(Coins(config_.RewardAmount));
     views.winShare->SetText(Coins(share));
     views.winDescription->SetText(fmt::format("You are sharing the reward with {} other winners!", winnerAmount));
-    views.winClaim->SceneObject()->SetActive(false);
+    views.winMoneyAmount->SetText(std::to_string(balanceBefore_));
+    views.winMoneyGain->SetText(fmt::format("+{}", share));
+    views.winMoney->SetActive(false);
+    views.winMoneyGain->SceneObject()->SetActive(false);
+    // The claim keeps its place in the panel while it is hidden.
+    const Ref<ui::Group> claim = views.winClaim->SceneObject()->FindOrAdd<ui::Group>();
+    claim->SetAlpha(0);
+    views.winClaim->SetInteractable(false);
+    views.winMiddle->SetLocalScale(1.f);
     for (const Ref<Object>& child : views.winCrowd->Children()) child->Destroy();
     Pop(views.winPanel);
+    // Every winner has a place: the more there are, the smaller the places.
+    const int shown = winnerAmount + 1;
+    const Vec2 room = views.winCrowd->rect->sizeDelta;
+    float size = kWinnerSize;
+    while (size > kSmallestWinnerSize &&
+           int((room.x + kWinnerGap) / (size + kWinnerGap)) * int((room.y + kWinnerGap) / (size + kWinnerGap)) < shown)
+        size -= 2;
     const auto& avatars = ProfileAvatars();
-    const int shown = std::min(winnerAmount + 1, 24);
     for (int i = 0; i < shown; ++i) {
         const bool me = i == 0;
         const ui::Node bubble =
-            kit::Box(views.winCrowd, "Winner", kit::Flat(me ? kit::kGold : kit::Blue.top, 50)).Size(100, 100);
-        kit::Icon(bubble, me ? CurrentProfileImage() : Random::Looks().Pick(avatars), 80);
+            kit::Box(views.winCrowd, "Winner", kit::Flat(me ? kit::kGold : kit::Blue.top, size / 2)).Size(size, size);
+        kit::Icon(bubble, me ? CurrentProfileImage() : Random::Looks().Pick(avatars), size * 0.8f);
         bubble->SetLocalScale(0.f);
         Tween::Scale(bubble, 1.f, 0.2f).Ease(Ease::InSine);
         co_await Seconds(0.5f / float(std::max(winnerAmount, 1)));
     }
-    views.winClaim->SceneObject()->SetActive(true);
+    Tween::Fade(claim, 1, kClaimShowSeconds).Ease(Ease::InOutSine).OnComplete([button = views.winClaim] {
+        button->SetInteractable(true);
+    });
+}
+
+Routine SharkChaseManager::CoinSequence() {
+    claiming_ = true;
+    views.winMoney->SetActive(true);
+    if (views.race) views.race->tapToContinue->SceneObject()->SetActive(false);
+    Tween::Scale(views.winMiddle, 0, kClaimShrinkSeconds).Ease(Ease::InSine);
+    views.winClaim->SetInteractable(false);
+    Tween::Fade(views.winClaim->SceneObject()->FindOrAdd<ui::Group>(), 0, kClaimFadeSeconds).Ease(Ease::InOutSine);
+    co_await Seconds(kClaimFadeSeconds);
+
+    const Ref<Object> gain = views.winMoneyGain->SceneObject();
+    gain->SetActive(true);
+    const Vec3 gainAt = gain->LocalPosition();
+    Tween::LocalMoveY(gain, gainAt.y + kGainRise, kGainSeconds).Ease(Ease::OutSine).OnComplete([gain, gainAt] {
+        gain->SetActive(false);
+        gain->SetLocalPosition(gainAt);
+    });
+    const Vec3 iconScale = views.winMoneyIcon->LocalScale();
+    bool landed = false;
+    Service<FlyRewardsManager>()->FlyReward(
+        views.winMiddle, FlyRewardType::Coin, kClaimCoins, [&landed] { landed = true; },
+        [this, iconScale](int index) {
+            if (index % 2 == 0) ShowCoinsAdded(iconScale);
+        },
+        {}, views.winMoneyIcon);
+    co_await Until([&landed] { return landed; });
+    views.winMoneyAmount->SetText(std::to_string(balanceAfter_));
+    co_await Seconds(kClaimCloseSeconds);
+    HidePanel();
+    co_await Seconds(kHideSeconds);
+    views.winPanel->SetActive(false);
+}
+
+void SharkChaseManager::ShowCoinsAdded(Vec3 iconScale) {
+    const Ref<Object> icon = views.winMoneyIcon;
+    const Ref<Object> particle = Service<SimpleObjectPool>()->GetObject(views.winMoneyParticle);
+    particle->SetParent(icon->Parent(), false);
+    particle->SetAnchoredPosition(icon->AnchoredPosition());
+    particle->SetActive(true);
+    Run::After(kParticleSeconds, [particle] { Service<SimpleObjectPool>()->ReturnObject(particle); });
+    Tween::KillAll(icon);
+    icon->SetLocalScale(iconScale * kIconPopScale);
+    Tween::Sequence(icon)
+        .Append(Tween::Scale(icon, iconScale * kIconDipScale, kIconDipSeconds).Ease(Ease::OutQuad))
+        .Append(Tween::Scale(icon, iconScale, kIconRecoverSeconds).Ease(Ease::InQuad));
 }
 
 void SharkChaseManager::ShowFailPanel() {

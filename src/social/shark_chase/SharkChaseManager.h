@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/progression/ILevelOnGoingCheck.h"
+#include "core/pool/SimpleObjectPool.h"
 #include "events/lifecycle/LiveEvent.h"
 #include "platform/json/Records.h"
 
@@ -83,6 +84,14 @@ struct SharkChaseViews {
     Ref<ui::Text> winDescription;
     Ref<ui::Button> winClaim;
     ui::Node winCrowd;
+    /// The part that holds the player's share, from which the coins fly at the claim.
+    Ref<Object> winMiddle;
+    /// The panel's own coin counter, which the claimed coins fly to, and the gain that rises beside it.
+    Ref<Object> winMoney;
+    Ref<ui::Text> winMoneyAmount;
+    Ref<Object> winMoneyIcon;
+    Ref<ui::Text> winMoneyGain;
+    PoolTemplate winMoneyParticle;
 
     Ref<SharkChaseRacePanel> race;
 };
@@ -138,6 +147,9 @@ private:
     void ShowSearchingPanel();
     Routine SearchRoutine();
     Routine WinPanelRoutine(int winnerAmount);
+    /// The claim of the win panel: the coins of the share fly to the panel's counter, which then shows the balance.
+    Routine CoinSequence();
+    void ShowCoinsAdded(Vec3 iconScale);
     void OnExitGameplayRequested();
     void StartCooldown();
     static SharkChaseRecord ResetRecord() { return {}; }
@@ -150,6 +162,10 @@ private:
     bool mainPopupForced_ = false;
     bool isTimeFinished_ = false;
     bool subscribed_ = false;
+    /// The coins before and after the share, as the win panel's counter shows them.
+    int balanceBefore_ = 0;
+    int balanceAfter_ = 0;
+    bool claiming_ = false;
 };
 
 }  // namespace game

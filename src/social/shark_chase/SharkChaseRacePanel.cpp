@@ -12,11 +12,23 @@ namespace {
 
 constexpr float kPlatformGap = 420;
 constexpr float kPlatformSide = 190;
-constexpr float kJumpSeconds = 0.6f;
-constexpr float kJumpDelay = 0.02f;
-constexpr float kJumpHeight = 160;
 constexpr float kStepStartSeconds = 1;
-constexpr float kStepEndSeconds = kJumpSeconds + 1.9f;
+// After the flight: the shark attacks, the platform sinks 0.5 s later, and the step ends 1.9 s after the flight.
+constexpr float kSinkAfterSeconds = 0.5f;
+constexpr float kStepEndAfterSeconds = 1.9f;
+// After a won level the opponents who make it take off this long after the player.
+constexpr float kOpponentTakeOffSeconds = 0.5f;
+// Those who do not make it drop into the water half a second after the flight.
+constexpr float kFallSeconds = 1;
+constexpr float kFallDepth = 1000;
+constexpr int kFallDrift = 100;
+constexpr int kWobble = 20;
+constexpr float kSpread = 0.1f;
+// The take-off and landing.
+constexpr float kStretch = 1.2f, kSquash = 0.8f;
+constexpr float kStretchSeconds = 0.1f, kLeanSeconds = 0.15f, kSettleSeconds = 0.1f, kSquashSeconds = 0.1f;
+constexpr float kRise = 30, kLean = 30;
+constexpr float kSquashAt = 0.335f;
 constexpr float kCountSeconds = 1;
 constexpr float kFocusSeconds = 0.6f;
 const Color kWood = Color::Hex(0xB97A45);
@@ -26,6 +38,29 @@ const Color kSunk = Color::Hex(0x2F6F8F);
 
 int SharkChaseSurvivors(int rate, int remaining) {
     return int(float(rate) / 100.f * float(remaining));
+}
+
+Tween SharkChaseJumpTween(const Ref<Object>& avatar, Vec3 from, Vec3 to, float startDelay, const SharkChaseJump& jump,
+                          Vec2 wobble, float spread) {
+    const float side = from.x < to.x ? 1.f : -1.f;
+    const Vec3 middle{to.x + side * jump.midPointOffset.x + wobble.x, to.y + jump.midPointOffset.y + wobble.y,
+                      to.z + jump.midPointOffset.z};
+    const Vec3 at = avatar->LocalPosition();
+    const Vec3 scale = avatar->LocalScale();
+    const auto heightTimes = [scale](float times) { return Vec3{scale.x, scale.y * times, scale.z}; };
+    const float flight = jump.duration * (1 + spread);
+    const float takeOff = kLeanSeconds + kSettleSeconds;
+    const float squashAt = takeOff + kSquashAt * flight;
+    return Tween::Sequence(avatar)
+        .Delay(startDelay)
+        .Append(Tween::Scale(avatar, heightTimes(kStretch), kStretchSeconds).Ease(Ease::InSine))
+        .Join(Tween::LocalMoveY(avatar, at.y + kRise, kStretchSeconds).Ease(Ease::InSine))
+        .Join(Tween::LocalMoveX(avatar, at.x + side * kLean, kLeanSeconds).Ease(Ease::InSine))
+        .Append(Tween::Scale(avatar, scale, kSettleSeconds).Ease(Ease::InSine))
+        .Join(Tween::LocalMoveY(avatar, at.y, kSettleSeconds).Ease(Ease::InSine))
+        .Append(Tween::LocalPath(avatar, {from + Vec3{side * kLean, 0, 0}, middle, to}, flight, true).Ease(jump.ease))
+        .Insert(squashAt, Tween::Scale(avatar, heightTimes(kSquash), kSquashSeconds).Ease(Ease::InSine))
+        .Insert(squashAt + kSquashSeconds, Tween::Scale(avatar, scale, kSquashSeconds).Ease(Ease::InSine));
 }
 
 void SharkChaseRacePanel::Initialize(Ref<SharkChaseManager> manager) {
@@ -87,17 +122,26 @@ Ref<Object> SharkChaseRacePanel::MakeAvatar(ui::Node parent, bool isMe) {
 }
 
 void SharkChaseRacePanel::CreatePlayers(int level) {
+    CreatePlayers(level, manager_->currentSharkChaseEventConfig().RemainingPlayerCount);
+}
+
+void SharkChaseRacePanel::CreatePlayers(int level, int count) {
     for (const Ref<Object>& player : players_) player->Destroy();
     players_.clear();
-    const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
-    const Vec2 point = PlatformPoint(level);
-    for (int i = record.RemainingPlayerCount - 1; i >= 0; --i) {
+    for (int i = count - 1; i >= 0; --i) {
         // Drawn from the back, so that the player stands in front of the crowd.
-        const Ref<Object> avatar = MakeAvatar(track, i == 0);
+        players_.insert(players_.begin(), MakeAvatar(track, i == 0));
+    }
+    PlacePlayers(level);
+}
+
+void SharkChaseRacePanel::PlacePlayers(int level) {
+    const Vec2 point = PlatformPoint(level);
+    for (size_t i = 0; i < players_.size(); ++i) {
+        Tween::KillAll(players_[i]);
         const Vec2 offset =
-            i == 0 || PlayerPositions.empty() ? Vec2{0, -10} : PlayerPositions[size_t(i - 1) % PlayerPositions.size()];
-        avatar->SetAnchoredPosition({point.x + offset.x, point.y + 80 + offset.y});
-        players_.insert(players_.begin(), avatar);
+            i == 0 || PlayerPositions.empty() ? Vec2{0, -10} : PlayerPositions[(i - 1) % PlayerPositions.size()];
+        players_[i]->SetAnchoredPosition({point.x + offset.x, point.y + 80 + offset.y});
     }
 }
 
@@ -116,6 +160,11 @@ void SharkChaseRacePanel::FocusOn(int level, bool animated) {
     }
 }
 
+void SharkChaseRacePanel::ShowInfo(bool shown) {
+    infoPanel->SetActive(shown);
+    ui::Node(topPanel).Size(topPanelSize.x, shown ? topPanelSize.y : foldedTopPanelHeight);
+}
+
 void SharkChaseRacePanel::OpenInput() {
     animationState_ = false;
 }
@@ -126,15 +175,19 @@ void SharkChaseRacePanel::CloseInput() {
 
 void SharkChaseRacePanel::UpdateUI(bool init, bool isCompletedLevel, bool inGame) {
     const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
-    infoPanel->SetActive(true);
+    ShowInfo(true);
     OpenInput();
     sharkAttack->SetActive(false);
     tapToContinue->SceneObject()->SetActive(false);
     for (const Patrol& patrol : patrollingSharks) {
         const Ref<Object> shark = patrol.shark;
+        Tween::KillAll(shark);
         const Vec3 home = shark->LocalPosition();
-        shark->SetLocalPosition({-patrol.toX, home.y, home.z});
-        Tween::LocalMoveX(shark, patrol.toX, patrol.seconds).Loops(4, LoopType::Yoyo).Ease(Ease::Linear);
+        shark->SetLocalPosition({patrol.fromX, home.y, home.z});
+        Tween::LocalMoveX(shark, patrol.toX, std::abs(patrol.toX - patrol.fromX) / patrol.speed)
+            .Delay(patrol.delay)
+            .Loops(kForever, LoopType::Yoyo)
+            .Ease(Ease::Linear);
     }
     if (record.AtGoal() && !(inGame && isCompletedLevel)) return CompleteGoal();
     if (init || platforms_.empty()) {
@@ -147,7 +200,7 @@ void SharkChaseRacePanel::UpdateUI(bool init, bool isCompletedLevel, bool inGame
         CloseInput();
         FocusOn(isCompletedLevel ? std::max(record.Level - 1, 0) : record.Level, false);
         if (!isCompletedLevel) {
-            infoPanel->SetActive(false);
+            ShowInfo(false);
             manager_->ShowFailPanel();
         }
         Tween::After(this, kStepStartSeconds, [this, isCompletedLevel] {
@@ -187,47 +240,68 @@ void SharkChaseRacePanel::Step(bool won) {
     const int from = std::clamp(won ? record.Level - 1 : record.Level, 0, last);
     const int target = std::clamp(from + 1, 0, last);
     const bool atGoal = won && record.Level >= record.PlatformCount;
-    CreatePlayers(from);
+    // The crowd of the step stands on the platform it jumps from, as many as there were before the draw.
+    if (int(players_.size()) == before) {
+        PlacePlayers(from);
+    } else {
+        CreatePlayers(from, before);
+    }
     const Ref<ui::Text> counter = playerInfoText;
     const int total = record.TotalPlayerCount;
     Tween::Value<int>(counter, before, won ? survivors + 1 : survivors, kCountSeconds,
                       [counter, total](int value) { counter->SetText(fmt::format("{}/{}", value, total)); });
     levelInfoText->SetText(fmt::format("{}/{}", record.Level, record.PlatformCount));
 
-    const Vec2 point = PlatformPoint(target);
+    // The player jumps at once and the survivors after them; in a failure the player falls and each survivor takes
+    // the place of the one before it.
     std::vector<Ref<Object>> standing;
     for (int k = 0; k < int(players_.size()); ++k) {
         const Ref<Object>& avatar = players_[size_t(k)];
         const bool jumps = won ? (k == 0 || k < survivors) : (k >= 1 && k < survivors);
-        if (jumps) {
-            const Vec2 offset = avatar->AnchoredPosition() - PlatformPoint(from);
-            const Vec3 to{point.x + offset.x, point.y + offset.y, 0};
-            Tween::Jump(avatar, to, kJumpHeight, kJumpSeconds).Delay(k == 0 ? 0 : kJumpDelay * float(k));
-            standing.push_back(avatar);
-        } else {
-            const Vec3 at = avatar->LocalPosition();
-            const float drift = float(Random::Looks().Range(-100, 101));
-            Tween::LocalMove(avatar, at + Vec3{drift, -1000, 0}, 1).Delay(kJumpSeconds + 0.5f).OnComplete([avatar] {
-                avatar->Destroy();
-            });
+        if (!jumps) {
+            Fall(avatar);
+            continue;
         }
+        const int place = won ? k : k - 1;
+        const float extraDelay = won && k > 0 ? kOpponentTakeOffSeconds : 0;
+        Jump(avatar, players_[size_t(place)], target, from, jump.delay * float(place) + extraDelay);
+        standing.push_back(avatar);
     }
     players_ = std::move(standing);
-    Tween::After(this, kJumpSeconds, [this, from] { AttackAt(from); });
-    Tween::After(this, kJumpSeconds + 0.5f, [this, from] { SinkPlatform(from); });
-    Tween::After(this, kStepEndSeconds, [this, won, atGoal, survivors] {
-        FocusOn(won ? std::min(manager_->currentSharkChaseEventConfig().Level, int(platforms_.size()) - 1)
-                    : int(platforms_.size()) - 1,
-                true);
+    Tween::After(this, jump.duration, [this, from] { AttackAt(from); });
+    Tween::After(this, jump.duration + kSinkAfterSeconds, [this, from] { SinkPlatform(from); });
+    Tween::After(this, jump.duration + kStepEndAfterSeconds, [this, won, atGoal, survivors, target] {
+        OpenInput();
         if (won && atGoal) {
-            OpenInput();
             manager_->WinSharkChase(survivors);
             return;
         }
-        OpenInput();
+        // The view follows the survivors, or stays on the platform where the player fell.
+        FocusOn(won ? target : target - 1, true);
         if (!won) manager_->FailSharkChase();
         tapToContinue->SceneObject()->SetActive(true);
     });
+}
+
+void SharkChaseRacePanel::Jump(const Ref<Object>& avatar, const Ref<Object>& place, int target, int from,
+                               float startDelay) {
+    const Vec3 start = place->LocalPosition();
+    const Vec2 offset = place->AnchoredPosition() - PlatformPoint(from);
+    const Vec2 point = PlatformPoint(target);
+    Random& random = Random::Looks();
+    const Vec2 wobble{float(random.Range(-kWobble, kWobble)), float(random.Range(-kWobble, kWobble))};
+    const float spread = random.Range(-kSpread, kSpread);
+    SharkChaseJumpTween(avatar, start, {point.x + offset.x, point.y + offset.y, 0}, startDelay, jump, wobble, spread);
+}
+
+void SharkChaseRacePanel::Fall(const Ref<Object>& avatar) {
+    const float drift = float(Random::Looks().Range(-kFallDrift, kFallDrift + 1));
+    const float after = jump.duration + kSinkAfterSeconds;
+    Tween::LocalMove(avatar, avatar->LocalPosition() + Vec3{drift, -kFallDepth, 0}, kFallSeconds)
+        .Delay(after)
+        .Ease(jump.ease)
+        .OnComplete([avatar] { avatar->Destroy(); });
+    Tween::Fade(avatar->FindOrAdd<ui::Group>(), 0, kFallSeconds).Delay(after).Ease(jump.ease);
 }
 
 void SharkChaseRacePanel::AttackAt(int level) {

@@ -11,6 +11,23 @@ class RemainingTimeText;
 /// How many of `remaining` opponents survive a step at `rate` percent: the product truncated, in single precision.
 int SharkChaseSurvivors(int rate, int remaining);
 
+/// How the crowd jumps from one platform to the next.
+struct SharkChaseJump {
+    /// From the landing point to the middle of the flight, mirrored across for a jump to the left.
+    Vec3 midPointOffset{-150, 140, 0};
+    engine::Ease ease = engine::Ease::InOutSine;
+    /// The flight's seconds, before each avatar's own share of up to a tenth more or less.
+    float duration = 0.6f;
+    /// Between one avatar's take-off and the next one's.
+    float delay = 0.02f;
+};
+
+/// One avatar's jump to `to` as one tween, after `startDelay`: it stretches as it rises and leans into the jump,
+/// settles, flies a smooth curve from beside `from` through a middle point above the landing, `wobble` off, and
+/// squashes on the way down. Its flight lasts `duration` and `spread` times more. Positions are anchored positions.
+Tween SharkChaseJumpTween(const Ref<Object>& avatar, Vec3 from, Vec3 to, float startDelay, const SharkChaseJump& jump,
+                          Vec2 wobble = {}, float spread = 0);
+
 /// The race: the row of wooden platforms over the water with the crowd on the player's platform, the sharks, the
 /// crowd and level counters, and the one step of the race that follows each level.
 class SharkChaseRacePanel : public Component {
@@ -41,25 +58,40 @@ public:
     Ref<RemainingTimeText> remainingTime;
     Ref<ui::Button> closeButton;
     Ref<ui::Button> tapToContinue;
+    /// The counters, the prize and the countdown below the title; a failure hides them and the header folds to the
+    /// title.
     Ref<Object> infoPanel;
+    Ref<Object> topPanel;
+    Vec2 topPanelSize;
+    float foldedTopPanelHeight = 0;
     Ref<Object> sharkAttack;
-    /// A shark that swims across the water and back whenever the panel opens.
+    SharkChaseJump jump;
+    /// A shark that swims across the water and back for as long as the panel shows.
     struct Patrol {
         Ref<Object> shark;
+        float fromX = 0;
         float toX = 0;
-        float seconds = 1;
+        /// Units a second.
+        float speed = 100;
+        float delay = 0;
     };
     std::vector<Patrol> patrollingSharks;
 
 private:
     void CreatePlatforms();
     void CreatePlayers(int level);
+    void CreatePlayers(int level, int count);
+    /// Puts every avatar at its place around the platform's point.
+    void PlacePlayers(int level);
     Ref<Object> MakeAvatar(ui::Node parent, bool isMe);
     Vec2 PlatformPoint(int level) const;
     void FocusOn(int level, bool animated);
     void SinkPlatform(int level);
     void AttackAt(int level);
     void Step(bool won);
+    void Jump(const Ref<Object>& avatar, const Ref<Object>& place, int target, int from, float startDelay);
+    void Fall(const Ref<Object>& avatar);
+    void ShowInfo(bool shown);
     void OpenInput();
     void CloseInput();
 
