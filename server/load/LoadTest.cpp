@@ -36,8 +36,8 @@ constexpr const char* kApi = "/proxy/api/v1";
 /// A server under load, started and restarted on one port and one data folder.
 class Server {
 public:
-    Server(std::string program, std::filesystem::path data, std::string store)
-        : program_(std::move(program)), data_(std::move(data)), store_(std::move(store)) {}
+    Server(std::string program, std::filesystem::path data, std::string store, int threads)
+        : program_(std::move(program)), data_(std::move(data)), store_(std::move(store)), threads_(threads) {}
     ~Server() { Kill(); }
 
     void Start() {
@@ -49,6 +49,7 @@ public:
             // Every client comes from the loopback address and posts far faster than a player.
             "--player-rate", "0", "--creation-rate", "0"};
         if (!store_.empty()) words.insert(words.end(), {"--store", store_});
+        if (threads_ > 0) words.insert(words.end(), {"--threads", std::to_string(threads_)});
         std::vector<char*> argv;
         for (auto& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -77,6 +78,7 @@ private:
     std::string program_;
     std::filesystem::path data_;
     std::string store_;
+    int threads_ = 0;
     int port_ = 0;
     pid_t pid_ = -1;
 };
@@ -169,6 +171,7 @@ int Load(int argc, char** argv) {
     int servers = 1;
     int players = 0;
     double reads = 0.2;
+    int workers = 0;
     app.add_option("--server", program, "The social server to start")->check(CLI::ExistingFile);
     app.add_option("--clients", clients, "Clients posting at once")->check(CLI::Range(1, 1000));
     app.add_option("--seconds", seconds, "How long they post")->check(CLI::Range(1.0, 600.0));
@@ -180,6 +183,8 @@ int Load(int argc, char** argv) {
     app.add_option("--players", players, "Players with a score on the all-time board before the run")
         ->check(CLI::Range(0, 10'000'000));
     app.add_option("--reads", reads, "The share of requests that read the all-time board")->check(CLI::Range(0.0, 1.0));
+    app.add_option("--threads", workers, "Requests that each server answers at once; its own default if none")
+        ->check(CLI::Range(1, 256));
     CLI11_PARSE(app, argc, argv);
     if (servers > 1 && store.empty()) {
         std::cerr << "social-load: servers share a store only in PostgreSQL: give --store\n";
@@ -204,7 +209,7 @@ int Load(int argc, char** argv) {
             std::cerr << "social-load: " << players << " players in "
                       << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
         }
-        running.push_back(std::make_unique<Server>(program, folder, store));
+        running.push_back(std::make_unique<Server>(program, folder, store, workers));
         running.back()->Start();
     }
     Server& server = *running.front();
@@ -333,6 +338,7 @@ int Load(int argc, char** argv) {
 
     std::cout << Json{{"store", store.empty() ? "sqlite" : "postgresql"},
                       {"servers", servers},
+                      {"threads", workers},
                       {"clients", clients},
                       {"players_before", players},
                       {"seconds", elapsed},
