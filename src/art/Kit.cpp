@@ -113,6 +113,23 @@ void Recolor(Ref<ui::Button> button, const Swatch& swatch) {
     if (button->label) button->label->style.outline = swatch.edge;
 }
 
+void KeepOnScreen(Ref<Object> panel, float margin) {
+    ui::Layout::Refresh(panel);
+    const Rect rect = ui::Canvas::ScreenRect(panel);
+    const float width = panel->Size().x;
+    if (rect.IsEmpty() || width <= 0) return;
+    // Pixels for each unit of the panel's own place, whatever scales stand above it.
+    const float pixelsPerUnit = rect.Size().x / width;
+    const float inset = margin * ui::Canvas::PixelsPerUnit();
+    const float screen = ui::Canvas::Size().x * ui::Canvas::PixelsPerUnit();
+    float shift = 0;
+    if (rect.min.x < inset) shift = inset - rect.min.x;
+    if (rect.max.x > screen - inset) shift = screen - inset - rect.max.x;
+    if (shift == 0) return;
+    const Vec2 position = panel->AnchoredPosition();
+    panel->SetAnchoredPosition({position.x + shift / pixelsPerUnit, position.y});
+}
+
 ui::Widget<ui::Toggle> Switch(ui::Node parent, std::string name) {
     constexpr Vec2 kSize{190, 96};
     constexpr float kTravel = (kSize.x - kSize.y) / 2;

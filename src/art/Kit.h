@@ -32,6 +32,9 @@ ui::Widget<ui::Button> CloseButton(ui::Node parent);
 ui::Widget<ui::Button> BareButton(ui::Node parent, std::string name, Vec2 size);
 /// Gives a `Button` or `IconButton` other colours, as when it cannot be afforded.
 void Recolor(Ref<ui::Button> button, const Swatch& swatch);
+/// Moves a panel that has just opened sideways, as far as it must, so that it opens towards the room left on the
+/// screen and stays that many units inside its edges.
+void KeepOnScreen(Ref<Object> panel, float margin = 16);
 
 ui::Widget<ui::Toggle> Switch(ui::Node parent, std::string name);
 

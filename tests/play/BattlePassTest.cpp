@@ -4,7 +4,10 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Elements.h"
 #include "engine/ui/Graphics.h"
+#include "events/battle_pass/BattlePassPanel.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/battle_pass/BattlePassWrapper.h"
 #include "flow/launchpad/LaunchpadMediator.h"
@@ -87,6 +90,163 @@ protected:
         options.preferences["BattlePassIsPremiumActiveNewKey"] = premium ? 1 : 0;
     }
 };
+
+/// Twelve tiers of two tickets each, so that every tier's row can stand at the top of the list.
+constexpr const char* kLongPass = R"({"battle_pass_event_config_v3": {"IsActive": true,
+    "PremiumPassProductID": "vantor_battlepass_premium", "EasyLevelCompleteTicketAmount": 1,
+    "BonusBankEarnTicketNeed": 5, "BonusBankEarnAmount": 100, "BonusBankLimit": 1000,
+    "RewardListFree": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}],
+    "RewardListPremium": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}]}})";
+
+/// What the pass screen shows in one frame.
+struct PassFrame {
+    int lastUnlocked;
+    int points;
+    float fill;
+    std::string barText;
+    float offset;
+};
+
+class BattlePassWalkTest : public BattlePassTest {
+protected:
+    BattlePassWalkTest() { Config(kLongPass); }
+
+    static Ref<BattlePassPanel> Panel() { return Scene::Current().Root().FindAll<BattlePassPanel>().front(); }
+    PassFrame Frame() const {
+        const Ref<BattlePassPanel> panel = Panel();
+        return {Stored().LastUnlockedTier, Stored().BattlePassPointCount, panel->progressBar->Fill(),
+                panel->progressBar->label->GetText(), panel->list->Offset()};
+    }
+    /// Steps that many frames, the frame before the first included.
+    std::vector<PassFrame> Record(int frames) {
+        std::vector<PassFrame> shown{Frame()};
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            shown.push_back(Frame());
+        }
+        return shown;
+    }
+    static float RowOffset(int tier) { return Panel()->list->OffsetOfRow(tier); }
+};
+
+TEST_F(BattlePassWalkTest, OpeningThePassFillsTheBarUnlocksTheNextTierAndWalksTheListToIt) {
+    // Three tickets reach tier 4, which costs two: one tier for the animation, one ticket left.
+    options.preferences["BattlePassPrefData"] = ToJson(BattlePassPrefData{
+        .EndDate = "12/31/2026 23:59:59", .BattlePassPointCount = 3, .LastUnlockedTier = 3, .IsInfoForceShown = true});
+    OpenHome(5);
+    EventsNamed("battle_pass_tier_unlocked");
+    TapButton("BattlePassButton");
+    const std::vector<PassFrame> shown = Record(150);
+    EXPECT_NEAR(shown[2].offset, RowOffset(3), 1) << "the last unlocked tier's row stands at the top";
+    EXPECT_EQ(shown[2].barText, "2/2") << "more tickets than the tier costs show the cost on both sides";
+
+    // Half a second after the screen's first full frame the tier and what is left are stored together.
+    const auto unlocked = std::ranges::find_if(shown, [](const PassFrame& frame) { return frame.lastUnlocked == 4; });
+    ASSERT_NE(unlocked, shown.end());
+    const int at = int(unlocked - shown.begin());
+    EXPECT_NEAR(at, 1 + 30, 1);
+    EXPECT_EQ(unlocked->points, 1);
+    EXPECT_EQ(unlocked->barText, "1/2");
+    // The bar empties and fills again to one ticket in two over half a second.
+    EXPECT_EQ(unlocked->fill, 0);
+    for (const int frame : {6, 15, 24, 30}) {
+        SCOPED_TRACE(frame);
+        EXPECT_NEAR(shown[size_t(at + frame)].fill, 0.5f * Eased(Ease::OutQuad, float(frame) / 30), 0.02f);
+    }
+    EXPECT_NEAR(shown[size_t(at + 40)].fill, 0.5f, 1e-3);
+
+    // The row fills for a second; then the list walks to tier 4 at an even pace over half a second.
+    EXPECT_NEAR(shown[size_t(at + 59)].offset, RowOffset(3), 1);
+    const float step = RowOffset(4) - RowOffset(3);
+    ASSERT_GT(step, 100);
+    for (const int frame : {15, 30}) {
+        SCOPED_TRACE(frame);
+        EXPECT_NEAR(shown[size_t(at + 60 + frame)].offset, RowOffset(3) + step * float(frame) / 30, step * 0.06f);
+    }
+    EXPECT_NEAR(shown.back().offset, RowOffset(4), 1);
+    EXPECT_EQ(Panel()->nextTierLabel->GetText(), "5");
+    const Json::Array events = EventsNamed("battle_pass_tier_unlocked");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0]["params"]["tier"], 4);
+}
+
+TEST_F(BattlePassWalkTest, ATierWhoseRowWasScrolledAwayIsUnlockedWithoutItsAnimationAndTheListComesBack) {
+    options.preferences["BattlePassPrefData"] = ToJson(BattlePassPrefData{
+        .EndDate = "12/31/2026 23:59:59", .BattlePassPointCount = 2, .LastUnlockedTier = 3, .IsInfoForceShown = true});
+    OpenHome(5);
+    EventsNamed("battle_pass_tier_unlocked");
+    TapButton("BattlePassButton");
+    Step();
+    // Within the half second before the unlock, the player drags the list far down.
+    Drag({270, 850}, {270, 150});
+    ASSERT_FALSE(Panel()->list->RowObject(4)) << "tier 4's row is out of sight";
+    ASSERT_TRUE(WaitUntil([&] { return Stored().LastUnlockedTier == 4; }, 1));
+    EXPECT_EQ(Stored().BattlePassPointCount, 0);
+    Step();
+    EXPECT_EQ(EventsNamed("battle_pass_tier_unlocked").size(), 1u) << "with no row to fill, at once";
+    Wait(0.6);
+    EXPECT_NEAR(Panel()->list->Offset(), RowOffset(4), 1);
+    EXPECT_EQ(Panel()->nextTierLabel->GetText(), "5");
+}
+
+TEST_F(BattlePassWalkTest, TicketsForSeveralTiersUnlockThemAtOnceAndTheLastTierShowsCompleted) {
+    options.preferences["BattlePassPrefData"] = ToJson(BattlePassPrefData{
+        .EndDate = "12/31/2026 23:59:59", .BattlePassPointCount = 7, .LastUnlockedTier = 7, .IsInfoForceShown = true});
+    OpenHome(5);
+    EventsNamed("battle_pass_tier_unlocked");
+    TapButton("BattlePassButton");
+    EXPECT_EQ(Stored().LastUnlockedTier, 10) << "seven tickets reach three tiers: all are applied at once";
+    EXPECT_EQ(Stored().BattlePassPointCount, 1);
+    std::vector<int> tiers;
+    for (const Json& event : EventsNamed("battle_pass_tier_unlocked")) tiers.push_back(event["params"]["tier"].AsInt());
+    EXPECT_THAT(tiers, ElementsAre(8, 9, 10));
+    Wait(2);
+    EXPECT_NEAR(Panel()->list->Offset(), RowOffset(10), 1);
+
+    // A video skips the last tier: the pass is complete, and the next visit shows the bank's progress.
+    TapButton("SkipTierButton");
+    TapButton("SkipTierYes");
+    ASSERT_TRUE(WaitUntil([&] { return Stored().LastUnlockedTier == 11; }));
+    EXPECT_EQ(Panel()->progressBar->label->GetText(), "Completed");
+    Wait(1);
+    EXPECT_EQ(Panel()->progressBar->Fill(), 1);
+    EXPECT_EQ(Stored().BattlePassPointCount, 1) << "a skip takes no tickets";
+    EXPECT_FALSE(Panel()->nextTierHolder->IsActiveSelf());
+    TapButton("CloseButton");
+    TapButton("BattlePassButton");
+    EXPECT_EQ(Panel()->progressBar->label->GetText(), "0/5");
+    EXPECT_TRUE(Panel()->bankBadge->IsActiveSelf());
+    EXPECT_EQ(Panel()->bankBadgeAmount->GetText(), "100");
+}
+
+TEST_F(BattlePassWalkTest, BuyingPremiumOnTheOpenPassWalksTheListFromTheTopThroughEveryUnlockedTier) {
+    options.preferences["BattlePassPrefData"] =
+        ToJson(BattlePassPrefData{.EndDate = "12/31/2026 23:59:59", .LastUnlockedTier = 5, .IsInfoForceShown = true});
+    OpenHome(5);
+    TapButton("BattlePassButton");
+    Wait(1);
+    ASSERT_NEAR(Panel()->list->Offset(), RowOffset(5), 1);
+    TapButton("UnlockPremiumButton");
+    TapButton("BuyPremiumPassButton");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([&] { return Get("BattlePassIsPremiumActiveNewKey") == 1; }));
+    const std::vector<PassFrame> walk = Record(150);
+    TapButton("PremiumThanksContinue");
+    EXPECT_EQ(walk[0].offset, RowOffset(0)) << "the walk starts from the top at once";
+    // 0.175 s, then 0.35 s for each tier from 0 to 5, at an even pace.
+    const float step = RowOffset(1) - RowOffset(0);
+    for (int tier = 1; tier <= 5; ++tier) {
+        SCOPED_TRACE(tier);
+        const float end = 0.175f + 0.35f * float(tier + 1);
+        EXPECT_NEAR(walk[size_t(std::lround((end - 0.175f) * 60))].offset, RowOffset(tier) - step / 2, step * 0.08f);
+        EXPECT_NEAR(walk[size_t(std::lround(end * 60)) + 1].offset, RowOffset(tier), step * 0.08f);
+    }
+    EXPECT_NEAR(walk.back().offset, RowOffset(5), 1);
+    EXPECT_TRUE(BattlePassPrefManager::GetTierRewardClaimStatus(0, true));
+    EXPECT_EQ(Service<LifeController>()->MaxLives(), 5) << "a pass that names no premium maximum keeps the usual one";
+    EXPECT_EQ(Service<LifeController>()->Lives(), 5);
+    EXPECT_TRUE(CanTap("PremiumClaim5")) << Screen();
+}
 
 TEST_F(BattlePassTest, EachWinShowsItsTicketOpeningThePassUnlocksTheTierAndTheFreeRewardPaysOnce) {
     OpenHome(5);

@@ -97,6 +97,19 @@ void BoardTest::WaitForHomeSteps() {
     ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
 }
 
+void BoardTest::WaitForHomeStepsPastTheirScreens() {
+    const int before = Logged("launchpad steps completed");
+    ASSERT_TRUE(WaitUntil([&] {
+        if (CanTap("TapToContinue")) TapButton("TapToContinue");
+        if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
+        if (Sees("LUCKY SLOT") && CanTap("CloseButton")) TapButton("CloseButton");
+        if ((Sees("Treasure Ladder") || Sees("Weekend Deal")) && CanTap("CloseButton")) TapButton("CloseButton");
+        if (CanTap("TaskEventClose")) TapName("TaskEventClose");
+        if (Sees("Shark Alert!") && CanTap("CloseButton")) TapButton("CloseButton");
+        return Logged("launchpad steps completed") > before;
+    })) << Screen();
+}
+
 std::string BoardTest::Grid() const {
     const LevelConfig& config = Gameplay()->level->CurrentLevelConfig();
     std::vector rows(config.gridY, std::string(config.gridX, '.'));

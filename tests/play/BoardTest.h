@@ -34,6 +34,9 @@ protected:
     /// Boots there and waits until the home screen's steps have run.
     void OpenHome(int level);
     void WaitForHomeSteps();
+    /// The same, closing on the way the screens that the shipped events and offers open by themselves, as a player
+    /// does.
+    void WaitForHomeStepsPastTheirScreens();
 
     /// "none", "playing", "won" or "lost".
     std::string State() const { return Board()["state"].AsString(); }

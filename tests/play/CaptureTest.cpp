@@ -128,6 +128,102 @@ TEST_F(CaptureTest, PresetsAreKeptByNameAndTheNamesTheListNeedsAreRefused) {
     EXPECT_EQ(BoardCamera()->fieldOfView, fovBefore);
 }
 
+TEST_F(CaptureTest, EachOfTheSevenControlsMovesItsOwnValueOfTheCamera) {
+    OpenGate();
+    Play({{"RG"}, "R G"});
+    OpenPanel();
+    const auto camera = BoardCamera();
+    const auto value = [](std::string_view row) { return SliderOf(row)->Value(); };
+    struct Control {
+        std::string_view row;
+        float minimum;
+        float maximum;
+        float fraction;
+    };
+    for (const auto& [row, minimum, maximum, fraction] :
+         {Control{"CamPosX", -40, 160, 0.3f}, Control{"CamPosY", 0, 120, 0.8f}, Control{"CamPosZ", -120, 40, 0.2f},
+          Control{"CamRotX", 0, 360, 0.15f}, Control{"CamRotY", 0, 360, 0.9f}, Control{"CamRotZ", 0, 360, 0.05f},
+          Control{"CamFOV", kFovMinimum, kFovMaximum, 0.7f}}) {
+        SCOPED_TRACE(row);
+        std::map<std::string_view, float> others;
+        for (const std::string_view other :
+             {"CamPosX", "CamPosY", "CamPosZ", "CamRotX", "CamRotY", "CamRotZ", "CamFOV"}) {
+            if (other != row) others[other] = value(other);
+        }
+        DragSlider(row, fraction);
+        EXPECT_NEAR(value(row), Lerp(minimum, maximum, fraction), (maximum - minimum) * 0.02f);
+        EXPECT_EQ(FieldOf(fmt::format("{}Field", row))->GetText(), fmt::format("{:g}", value(row)));
+        for (const auto& [other, before] : others) EXPECT_EQ(value(other), before) << other;
+
+        // The camera stands as the seven controls say.
+        EXPECT_LT(glm::distance(camera->Position(), Vec3(value("CamPosX"), value("CamPosY"), value("CamPosZ"))), 1e-3);
+        const Quat rotation = Euler({value("CamRotX"), value("CamRotY"), value("CamRotZ")});
+        EXPECT_NEAR(std::abs(glm::dot(camera->SceneObject()->Rotation(), rotation)), 1, 1e-4);
+        EXPECT_NEAR(camera->fieldOfView, value("CamFOV"), 1e-3);
+    }
+    EXPECT_TRUE(CustomizationManager::IsCustomCameraActive());
+
+    // "-" keeps what the controls show and the lock; "Default" gives the level's own camera to the controls.
+    const float fov = value("CamFOV");
+    TapButton("PresetList");
+    TapText("Default");
+    EXPECT_FALSE(CustomizationManager::IsCustomCameraActive());
+    EXPECT_NE(value("CamFOV"), fov);
+    DragSlider("CamFOV", 0.7f);
+    TapButton("PresetList");
+    TapText("-");
+    EXPECT_TRUE(CustomizationManager::IsCustomCameraActive());
+    EXPECT_NEAR(value("CamFOV"), fov, (kFovMaximum - kFovMinimum) * 0.02f);
+}
+
+TEST_F(CaptureTest, TheBoardsSwitchesAndAdsOffTakeEffectThroughTheirButtons) {
+    OpenGate();
+    // The blue passenger boards no bus; the red one has a free cell in front of it.
+    Play({{"BG", "..", ".R"}, "R G"});
+    OpenPanel();
+    TapButton("SwitchesTab");
+    for (const auto& [name, key] :
+         {std::pair{"BypassSwitch", "BYPASS_WAITING_SLOT"}, std::pair{"QueueMarchSwitch", "PASSENGER_QUEUE_MARCH"},
+          std::pair{"CloningSwitch", "PASSENGER_CLONING"}}) {
+        SCOPED_TRACE(name);
+        TapName(name);
+        Step();
+        EXPECT_EQ(Get(key), 1);
+        TapName(name);
+        Step();
+        EXPECT_EQ(Get(key), 0);
+    }
+    TapName("BypassSwitch");
+    TapName("QueueMarchSwitch");
+    TapButton("CaptureCloseButton");
+    Wait(0.5);
+    EXPECT_EQ(Grid(), "BG .. .r") << "the march waits for the next level";
+    Send({{0, 0}});
+    EXPECT_EQ(Bench(), ".....") << "the blue passenger went round the waiting places";
+
+    ShutDown();
+    Play({{"BG", "..", ".R"}, "R G"});
+    Wait(0.5);
+    EXPECT_EQ(Grid(), "BG .r ..");
+
+    // Cloning takes the next tap.
+    OpenPanel();
+    TapButton("SwitchesTab");
+    TapName("CloningSwitch");
+    TapButton("CaptureCloseButton");
+    Send({{1, 1}});
+    EXPECT_EQ(Grid(), "BG rr .r") << "a clone on each free cell beside it";
+    EXPECT_EQ(Bench(), ".....");
+
+    // Ads go for the run.
+    ASSERT_TRUE(Sees("Placeholder banner"));
+    OpenPanel();
+    TapButton("SwitchesTab");
+    TapButton("AdsOffButton");
+    WaitForText("Thank you!");
+    EXPECT_FALSE(Sees("Placeholder banner"));
+}
+
 TEST_F(CaptureTest, AMovedCameraOutlastsTheLevelsUntilDefaultIsChosen) {
     OpenGate();
     OpenHome(5);

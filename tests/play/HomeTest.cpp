@@ -30,20 +30,7 @@ protected:
     }
 
     /// Goes through the first look at the events that open by themselves, as a player does.
-    void WaitForSteps() {
-        const int before = Logged("launchpad steps completed");
-        ASSERT_TRUE(WaitUntil([&] {
-            // The screens that the shipped events open by themselves.
-            if (CanTap("TapToContinue")) TapButton("TapToContinue");
-            if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
-            if (Sees("LUCKY SLOT") && CanTap("CloseButton")) TapButton("CloseButton");
-            // And the week's ladder and offers.
-            if ((Sees("Treasure Ladder") || Sees("Weekend Deal")) && CanTap("CloseButton")) TapButton("CloseButton");
-            if (CanTap("TaskEventClose")) TapName("TaskEventClose");
-            if (Sees("Shark Alert!") && CanTap("CloseButton")) TapButton("CloseButton");
-            return Logged("launchpad steps completed") > before;
-        }));
-    }
+    void WaitForSteps() { WaitForHomeStepsPastTheirScreens(); }
 
     void TapPlay() {
         TapButton("PlayButton");

@@ -453,6 +453,8 @@ TEST_P(LadderLayoutTest, ClaimsItsTiersInTurnThroughTheStoreToo) {
     Config(LadderTiers(type));
     OpenHome(0, 3);
     WaitForText(title);
+    Wait(2);
+    ExpectTidyScreen(type);
     const int doubleBus = Counter("COUNTER_MULTIPLEBUS_BOOSTER");
     TapButton("LadderClaim_0");
     EXPECT_EQ(Coins(), 100);
@@ -480,6 +482,102 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LadderLayoutTest,
                                          LadderCase{"LadderOffer_ZigZag", "Winding Road"},
                                          LadderCase{"LadderOffer_Wheel", "Prize Wheel"}),
                          [](const auto& info) { return std::string(info.param.type).substr(12); });
+
+/// The wheel's cards by tier, those that show.
+std::map<int, Ref<LadderOfferTier>> WheelCards() {
+    std::map<int, Ref<LadderOfferTier>> cards;
+    for (const Ref<LadderOfferTier>& card :
+         Service<LadderOfferManager>()->ActiveOfferPanel()->wheel->FindAll<LadderOfferTier>()) {
+        if (card->SceneObject()->IsActive()) cards[card->Index()] = card;
+    }
+    return cards;
+}
+
+/// Degrees from -180 to 180.
+float Turned(Quat rotation) {
+    const float degrees = std::fmod(ToEuler(rotation).z + 540.0f, 360.0f) - 180;
+    return std::abs(degrees) < 1e-3f ? 0 : degrees;
+}
+
+TEST_F(LadderTest, TheWheelsCardsSwayUprightAndShakeAndSwingToRestWhileItTurnsOneStep) {
+    Config(LadderEntry("LadderOffer_Wheel"));
+    Config(R"({"ladder_offer_config_v2": {"LadderOffers": [{"OfferType": "LadderOffer_Wheel", "TierDatas": [
+        {"Type": "Free", "ProductID": "a", "Coins": 10}, {"Type": "Free", "ProductID": "b", "Coins": 20},
+        {"Type": "Free", "ProductID": "c", "Coins": 30}, {"Type": "Free", "ProductID": "d", "Coins": 40},
+        {"Type": "Free", "ProductID": "e", "Coins": 50}, {"Type": "Free", "ProductID": "f", "Coins": 60}]}]}})");
+    OpenHome(0, 3);
+    WaitForText("Prize Wheel");
+    const Ref<LadderOfferPanel> panel = Service<LadderOfferManager>()->ActiveOfferPanel();
+    ASSERT_THAT(WheelCards(), testing::SizeIs(4));
+
+    // While the screen shows, the first card flashes both its groups of lights four times, 0.2 s apart, and the
+    // header's lamps chase along.
+    const auto lit = [](const Ref<LadderOfferTier>& card) {
+        return fmt::format("{}{}", card->lightGroups[0]->IsActiveSelf() ? 1 : 0,
+                           card->lightGroups[1]->IsActiveSelf() ? 1 : 0);
+    };
+    EXPECT_EQ(lit(WheelCards()[1]), "00");
+    std::set<std::string> firstLights;
+    int mostLamps = 0;
+    for (int frame = 0; frame < 600; ++frame) {
+        Step();
+        firstLights.insert(lit(WheelCards()[0]));
+        mostLamps = std::max(mostLamps, int(std::ranges::count_if(panel->headerLamps, [](const Ref<Object>& lamp) {
+                                 return lamp->IsActiveSelf();
+                             })));
+    }
+    EXPECT_THAT(firstLights, testing::IsSupersetOf({"11", "00", "10", "01"}));
+    EXPECT_EQ(mostLamps, int(panel->headerLamps.size()) / 2) << "at most the odd or the even ones";
+    ExpectTidyScreen("wheel");
+
+    // The cards hang upright and sway 2 degrees either way on the screen, each in its own time.
+    std::map<int, std::pair<float, float>> swing;
+    for (int frame = 0; frame < 660; ++frame) {
+        Step();
+        for (const auto& [index, card] : WheelCards()) {
+            auto& [low, high] = swing.try_emplace(index, 0.f, 0.f).first->second;
+            low = std::min(low, Turned(card->SceneObject()->Rotation()));
+            high = std::max(high, Turned(card->SceneObject()->Rotation()));
+        }
+    }
+    for (const auto& [index, range] : swing) {
+        EXPECT_NEAR(range.first, -2, 0.05) << index;
+        EXPECT_NEAR(range.second, 2, 0.05) << index;
+    }
+
+    // Frame by frame from the claim: the wheel waits 0.3 s and turns 45 degrees in 1.5 s; the cards turn to -2
+    // degrees by 0.6 s and shake there for 0.5 s, then swing through 5, -5.5, 1.3 and -1 degrees to rest at 0.
+    TapButton("LadderClaim_0");
+    const double frame = 1.0 / 60;
+    struct Mark {
+        double at;
+        float wheel;
+        float card;
+    };
+    const Mark marks[] = {{0.25, 0, NAN},    {0.6, NAN, -2},  {0.85, NAN, -2}, {1.25, NAN, 5},
+                          {1.55, NAN, -5.5}, {1.8, -45, 1.3}, {2.1, -45, -1},  {2.4, -45, 0}};
+    double time = 0;
+    for (const Mark& mark : marks) {
+        SCOPED_TRACE(mark.at);
+        while (time + frame / 2 < mark.at) Step(), time += frame;
+        if (!std::isnan(mark.wheel)) EXPECT_NEAR(Turned(panel->wheel->LocalRotation()), mark.wheel, 0.5);
+        if (std::isnan(mark.card)) continue;
+        // The cards that stayed on the wheel; the claimed one shrinks away, and a new one grows in from 1.8 s.
+        for (const auto& [index, card] : WheelCards()) {
+            if (index > 0 && index < 4) EXPECT_NEAR(Turned(card->SceneObject()->Rotation()), mark.card, 0.3) << index;
+        }
+    }
+    // The next card is open with its lights on, and the fifth tier has grown in at the last place.
+    Wait(1);
+    const std::map<int, Ref<LadderOfferTier>> after = WheelCards();
+    EXPECT_THAT(after, testing::SizeIs(4));
+    EXPECT_FALSE(after.contains(0));
+    ASSERT_TRUE(after.contains(4));
+    EXPECT_FLOAT_EQ(after.at(4)->SceneObject()->LocalScale().x, 1);
+    EXPECT_FALSE(after.at(1)->IsLocked());
+    EXPECT_NE(lit(after.at(1)), "00");
+    EXPECT_TRUE(panel->CanClose());
+}
 
 struct SkinCase {
     const char* type;

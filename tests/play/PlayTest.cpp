@@ -87,6 +87,44 @@ void PlayTest::AfterEnd() {
     failures_ += FailedSteps();
 }
 
+void PlayTest::ExpectTidyScreen(std::string_view name) {
+    // The rounding of a label's rect to whole pixels may touch the edge without showing there.
+    constexpr float kSlack = 1;
+    const Vec2 screen = Vec2(options.size);
+    const std::string where = fmt::format("{} at {} x {}", name, options.size.x, options.size.y);
+    for (const ui::SeenText& text : ui::VisibleTexts()) {
+        // The world runs on past the screen's edge.
+        if (text.inWorld) continue;
+        const Rect& rect = text.rect;
+        EXPECT_TRUE(rect.min.x >= kSlack && rect.min.y >= kSlack && rect.max.x <= screen.x - kSlack &&
+                    rect.max.y <= screen.y - kSlack)
+            << where << ": \"" << text.text << "\" reaches the edge at " << rect.min.x << ", " << rect.min.y << " to "
+            << rect.max.x << ", " << rect.max.y;
+    }
+    std::vector<ui::SeenButton> buttons = ui::ReachableButtons();
+    // A press anywhere beside the others closes what is open: it lies under them by design.
+    std::erase_if(buttons, [&](const ui::SeenButton& button) {
+        return button.rect.min.x <= 0 && button.rect.min.y <= 0 && button.rect.max.x >= screen.x &&
+               button.rect.max.y >= screen.y;
+    });
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            const Rect overlap = buttons[i].rect.Intersection(buttons[j].rect);
+            EXPECT_TRUE(overlap.Size().x < kSlack || overlap.Size().y < kSlack)
+                << where << ": " << buttons[i].name << " and " << buttons[j].name << " overlap by " << overlap.Size().x
+                << " x " << overlap.Size().y;
+        }
+    }
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path shots = std::filesystem::path(testing::TempDir()) / "screens";
+    std::filesystem::create_directories(shots);
+    std::string file =
+        fmt::format("{}.{}-{}-{}x{}.png", test.test_suite_name(), test.name(), name, options.size.x, options.size.y);
+    // A parameterised test's names hold slashes.
+    std::ranges::replace(file, '/', '_');
+    Shot(shots / file);
+}
+
 void PlayTest::ClaimIntroducedBooster() {
     if (!CanTap("ClaimBoosterButton")) return;
     TapButton("ClaimBoosterButton");

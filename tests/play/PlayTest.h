@@ -52,6 +52,9 @@ protected:
     void WaitForText(std::string_view text, double limitSeconds = 30);
     /// Waits until the button of that object name or label is within reach and at rest, then taps it.
     void TapButton(std::string_view nameOrText, double limitSeconds = 30);
+    /// Fails the test where a visible text touches or crosses the screen's edge, or where two buttons that a tap
+    /// would reach overlap, and writes a shot of the frame under that name to the shots folder of the test run.
+    void ExpectTidyScreen(std::string_view name);
     /// Claims the booster that a level introduces, if it does, as a player must before playing on.
     void ClaimIntroducedBooster();
     /// Runs frames until every web request has been answered or has failed, in real time.

@@ -6,6 +6,7 @@
 #include "board/passengers/Passenger.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/wallet/CurrencyRenderer.h"
 #include "core/wallet/IWalletAPI.h"
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/LevelCompletedPopupView.h"
@@ -682,6 +683,33 @@ TEST_F(VIPOfferTest, ATicketPaysWhatTheArrowPointsAtAndNoVIPComesBackOnTheSameLe
     WaitForSteps();
     StartLevel();
     EXPECT_FALSE(PassengerAt(0, 1)->IsTypeOf(PassengerType::VIP));
+}
+
+// The video button shows, beside its film, what the arrow's multiplier pays as the arrow moves, not the base reward.
+TEST_F(VIPOfferTest, TheVideoButtonShowsTheMultipliedRewardThatItPays) {
+    for (const Vec2Int size : {Vec2Int(540, 960), Vec2Int(540, 1260)}) {
+        SCOPED_TRACE(size.y);
+        options.size = size;
+        options.dataFolder = folder / fmt::format("data-{}", size.y);
+        PlayListedLevel();
+        DeliverVIP();
+        Wait(0.7);
+        ExpectTidyScreen("vip");
+        const Ref<Object> button = FindNamed(*Popup()->SceneObject(), "SpinMultiplierButton");
+        ASSERT_TRUE(button);
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            const Ref<CircularBonusSlot> lit = Popup()->multipleHolderWithCircular.circularBonusManager->SlotActive();
+            ASSERT_TRUE(lit);
+            std::string text;
+            for (const Ref<ui::Text>& each : button->FindAll<ui::Text>()) {
+                if (each->IsActiveAndEnabled()) text += each->GetText();
+            }
+            const int paid = MultipliedReward(lit->MultiplierValue(), 25);
+            EXPECT_EQ(text, CurrencyRenderer::FormatWithDotSeperator(paid) + " <sprite=coin>") << "frame " << frame;
+        }
+        ShutDown();
+    }
 }
 
 /// Offers the plane at level 12 and the old train five levels on.

@@ -1,8 +1,12 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Inspection.h"
+#include "events/progress_bar/EventBar.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
 #include "events/wonder_wheel/WonderWheelViews.h"
+#include "flow/rewards/RewardUI.h"
 #include "play/BoardTest.h"
 
 namespace game {
@@ -198,6 +202,75 @@ TEST_F(WonderWheelTest, TheCheckpointBarPaysEveryCheckpointReachedAndItsButtonIs
     EXPECT_EQ(Get("current_wonder_wheel_token_"), 7);
     TapButton("CloseButton");
     WaitForText("COMPLETED!");
+}
+
+TEST_F(WonderWheelTest, TheBarFillsFromJustPastEachCheckpointToJustShortOfTheNextAndTheFirstOnesOpenInwards) {
+    // A track of 740 units, 7.4 a point; every spin scores 15.
+    Config(R"({"wonder_wheel_config_v2": {"IsNewBarActive": true, "PartDatas": [{"Value": 15, "Probability": 1}],
+        "Tiers": [{"UnlockValue": 30, "Reward": {"ChestType": "Tier1", "Rewards": [{"ID": "Coin", "Amount": 10},
+                                                                                {"ID": "UndoBooster", "Amount": 1}]}},
+                  {"UnlockValue": 60, "Reward": {"ChestType": "None", "Rewards": [{"ID": "Coin", "Amount": 20}]}},
+                  {"UnlockValue": 100, "Reward": {"ChestType": "None", "Rewards": [{"ID": "Coin", "Amount": 40}]}}]}})");
+    OpenHome(5);
+    OpenWheel();
+    const Ref<EventBar> bar = Wheel()->eventBar;
+    const auto width = [&] { return bar->fill->Size().x; };
+    EXPECT_EQ(width(), 0);
+    // A checkpoint at up to three tenths of the largest value opens its panel towards the bar's inside.
+    const auto reversed = [&](int index) { return bar->Checkpoints()[size_t(index)]->infoPanel->LocalScale().x < 0; };
+    EXPECT_TRUE(reversed(0));
+    EXPECT_FALSE(reversed(1));
+    EXPECT_FALSE(reversed(2));
+    // Whichever way it opens, the panel lies towards the bar's middle, on the screen.
+    for (const auto& [index, rightwards] : {std::pair{0, true}, std::pair{2, false}}) {
+        SCOPED_TRACE(index);
+        const std::string name = fmt::format("Checkpoint{}", index);
+        TapName(name);
+        Step();
+        const std::optional<Rect> info = ui::FindVisible("Info");
+        ASSERT_TRUE(info) << Screen();
+        EXPECT_EQ(info->Center().x > ui::FindVisible(name)->Center().x, rightwards);
+        EXPECT_GE(info->min.x, 0);
+        EXPECT_LE(info->max.x, 540);
+        TapName(name);
+        Step();
+    }
+
+    struct Fill {
+        float from;
+        float to;
+        int reached;
+    };
+    // 15 points: the start offset, 30, then half of the way to 50 short of the first checkpoint at 222. 30 points:
+    // 25 past it. 45 points: half of the way from there to 50 short of the second at 444. 60 points: 25 past that.
+    for (const auto& [from, to, reached] : {Fill{0, 30 + 0.5f * (172 - 30), -1}, Fill{101, 222 + 25, 0},
+                                            Fill{247, 247 + 0.5f * (394 - 247), 0}, Fill{320.5f, 444 + 25, 1}}) {
+        SCOPED_TRACE(to);
+        TapButton("WheelSpinButton");
+        ASSERT_TRUE(WaitUntil([&] { return width() != from; }, 20));
+        // Half a second with the tween's usual ease.
+        std::vector<float> widths{width()};
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            widths.push_back(width());
+        }
+        EXPECT_NEAR(widths[14], from + (to - from) * Eased(Ease::OutQuad, 15.f / 30), 4);
+        EXPECT_NEAR(widths.back(), to, 0.01f);
+        if (reached == 0 && from == 101) {
+            EXPECT_TRUE(bar->Checkpoints()[0]->IsClaimed());
+            EXPECT_FALSE(bar->Checkpoints()[0]->completedIcon->IsActive()) << "the chest opens first";
+        }
+        EXPECT_EQ(Get("wonder_wheel_bar_last_claim_checkpoint_index_"), reached < 0 ? Json() : Json(reached));
+        ASSERT_TRUE(WaitUntil([] { return !Wheel()->IsSpinning(); }));
+    }
+
+    // A checkpoint reached claims itself and its reward gives way to the tick once the chest is open.
+    ASSERT_TRUE(WaitUntil([&] { return bar->Checkpoints()[0]->completedIcon->IsActive(); }, 5));
+    Wait(1);
+    EXPECT_NEAR(bar->Checkpoints()[0]->completedIcon->LocalScale().x, 1, 1e-3);
+    EXPECT_FALSE(bar->Checkpoints()[0]->reward->SceneObject()->IsActive());
+    TapName("Checkpoint2");
+    WaitForText("40 points to");
 }
 
 TEST_F(WonderWheelTest, ALevelLeftUnfinishedEndsTheStreak) {

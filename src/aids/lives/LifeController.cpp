@@ -114,7 +114,7 @@ void LifeController::Initialize() {
     wallet->SetCap(Currency::Lives, config_.MaxLives);
     wallet->SetDefaultValue(Currency::Lives, config_.MaxLives);
     if (IsPremiumActive()) {
-        const int premium = RemoteValues::BattlePassRemoteConfig()->PremiumMaxLivesCount;
+        const int premium = PremiumMaxLives();
         wallet->SetCap(Currency::Lives, premium);
         wallet->SetDefaultValue(Currency::Lives, premium);
     } else {
@@ -161,7 +161,12 @@ int LifeController::Lives() const {
 }
 
 int LifeController::MaxLives() const {
-    return IsPremiumActive() ? RemoteValues::BattlePassRemoteConfig()->PremiumMaxLivesCount : config_.MaxLives;
+    return IsPremiumActive() ? PremiumMaxLives() : config_.MaxLives;
+}
+
+// A pass record that names no premium maximum, or a smaller one, never takes lives from a player who bought it.
+int LifeController::PremiumMaxLives() const {
+    return std::max(RemoteValues::BattlePassRemoteConfig()->PremiumMaxLivesCount, config_.MaxLives);
 }
 
 TimeSpan LifeController::LifeTimerRemainingTime() const {
@@ -229,7 +234,7 @@ void LifeController::SetCollectibleChanges() {
 }
 
 void LifeController::OnPremiumActivated() {
-    const int premium = RemoteValues::BattlePassRemoteConfig()->PremiumMaxLivesCount;
+    const int premium = PremiumMaxLives();
     Wallet()->SetCap(Currency::Lives, premium);
     Wallet()->Earn(Currency::Lives, premium, WalletUpdateReason::battle_pass_premium);
     RenderLives();

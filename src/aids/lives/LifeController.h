@@ -30,6 +30,8 @@ public:
     // The stock.
     int Lives() const;
     int MaxLives() const;
+    /// The cap while the premium pass is owned.
+    int PremiumMaxLives() const;
     bool AtMaximumCapacity() const { return Lives() >= MaxLives(); }
     TimeSpan LifeTimerRemainingTime() const;
     const LifeSystemConfig& Config() const { return config_; }

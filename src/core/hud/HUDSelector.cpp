@@ -15,6 +15,11 @@ void HUDSelector::OnCreate() {
     ServiceLocator::Add<IHUDSelectorAPI>(this);
 }
 
+bool HUDSelector::IsHUDShown(HUDElement element) const {
+    const Ref<Object> object = ObjectOf(element);
+    return object && object->IsActiveSelf();
+}
+
 void HUDSelector::ShowGameplayHUDs() {
     Switch(kGameplaySet, true);
 }

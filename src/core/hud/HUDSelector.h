@@ -14,6 +14,7 @@ public:
     void ShowHUD(const std::vector<HUDElement>& elements) override { Switch(elements, true); }
     void HideHUD(HUDElement element) override { Switch(element, false); }
     void HideHUD(const std::vector<HUDElement>& elements) override { Switch(elements, false); }
+    bool IsHUDShown(HUDElement element) const override;
     void ShowGameplayHUDs() override;
     void HideGameplayHUDs() override;
     void ShowLaunchpadHUDs() override;

@@ -27,6 +27,8 @@ public:
     virtual void ShowHUD(const std::vector<HUDElement>& elements) = 0;
     virtual void HideHUD(HUDElement element) = 0;
     virtual void HideHUD(const std::vector<HUDElement>& elements) = 0;
+    /// Whether the element has an object and it is switched on.
+    virtual bool IsHUDShown(HUDElement element) const = 0;
     virtual void ShowGameplayHUDs() = 0;
     virtual void HideGameplayHUDs() = 0;
     virtual void ShowLaunchpadHUDs() = 0;

@@ -58,7 +58,7 @@ std::vector<SeenText> VisibleTexts() {
         WorldBatch batch(camera->ViewProjection(), {Vec2(0), Screen::Size()});
         batch.Collect(Scene::Current().Root());
         for (const WorldBatch::Label& label : batch.Labels()) {
-            if (label.source->Alpha() >= kFaintest) texts.push_back({Words(label.source->GetText()), label.rect});
+            if (label.source->Alpha() >= kFaintest) texts.push_back({Words(label.source->GetText()), label.rect, true});
         }
     }
     for (const Element& element : CollectElements()) {

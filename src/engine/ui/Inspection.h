@@ -8,6 +8,8 @@ namespace engine::ui {
 struct SeenText {
     std::string text;
     Rect rect;
+    /// A label of the world rather than of the interface.
+    bool inWorld = false;
 };
 
 struct SeenButton {

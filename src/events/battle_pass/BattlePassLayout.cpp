@@ -1,6 +1,7 @@
 #include "events/battle_pass/BattlePassLayout.h"
 
 #include "art/Kit.h"
+#include "core/hud/HUDCover.h"
 #include "core/time/RemainingTimeText.h"
 #include "events/battle_pass/BattlePassAnnouncePanel.h"
 #include "events/battle_pass/BattlePassBonusBank.h"
@@ -40,7 +41,7 @@ const std::vector<SeasonLook>& SeasonLooks() {
          "SKY PASS"},
         {TreasurePass, Color::Hex(0xB07A3E), Color::Hex(0x3E2410), kit::Orange, "season_miner_helmet", "coins_3",
          "TREASURE PASS"},
-        {PiratePass, Color::Hex(0x2E8CA8), Color::Hex(0x0B2B40), kit::Teal, "season_sealed_bottle", "flag",
+        {PiratePass, Color::Hex(0x2E8CA8), Color::Hex(0x0B2B40), kit::Teal, "season_sealed_bottle", "pirate_flag",
          "PIRATE PASS"},
         {SeaPass, Color::Hex(0x4FE0D2), Color::Hex(0x0C6872), kit::Teal, "season_starfish", "season_starfish",
          "SEA PASS"},
@@ -164,8 +165,9 @@ void BuildHeader(ui::Node safe, BattlePassPanel& panel, ChangeSkinController& sk
     const ui::Node header = safe.Child("Header").Size(1080, kHeaderHeight).Dock(ui::kTop).At(0, -kit::kHudHeight);
     Seasonal(skin, [&header](const SeasonLook& look) {
         const ui::Node group = header.Child(look.title).Stretch();
-        kit::Icon(group, look.ornament, 110).At(-380, 130);
-        kit::Icon(group, look.ornament, 110).At(380, 130);
+        // Between the title and the info and close buttons.
+        kit::Icon(group, look.ornament, 90).At(-355, 130);
+        kit::Icon(group, look.ornament, 90).At(355, 130);
         kit::SpringIn(kit::Label(group, look.title, 96, 620).At(0, 140));
         return Ref<Object>(group);
     });
@@ -182,9 +184,10 @@ void BuildHeader(ui::Node safe, BattlePassPanel& panel, ChangeSkinController& sk
     kit::Box(next, "Plate", kit::Chunky(kit::Cream, 65, 10)).Size(130, 130);
     panel.nextTierLabel = kit::Label(next, "1", 64, 110).At(0, 6);
     panel.nextTierHolder = next;
-    panel.progressBar = kit::ProgressBar(progress, {430, 80}, kit::Green).At(-110, 0);
+    // Clear of the bank's badge, which is wider than the tier's plate, once the pass is complete.
+    panel.progressBar = kit::ProgressBar(progress, {430, 80}, kit::Green).At(-70, 0);
     CollectableIcon(panel.progressBar, skin, 90).Anchor(ui::kMiddleLeft).At(-10, 0);
-    panel.progressBarButton = kit::BareButton(progress, "PassProgress", {430, 80}).At(-110, 0);
+    panel.progressBarButton = kit::BareButton(progress, "PassProgress", {430, 80}).At(-70, 0);
     // Where the next tier's number stands until the last tier is unlocked.
     const ui::Node badge = kit::Box(progress, "BankBadge", kit::Chunky(kPremiumGold, 30, 6)).Size(150, 80).At(-420, 0);
     kit::Icon(badge, "coin", 50).Anchor(ui::kMiddleLeft).At(34, 0);
@@ -209,6 +212,8 @@ void BuildHeader(ui::Node safe, BattlePassPanel& panel, ChangeSkinController& sk
 
 Ref<BattlePassPanel> BuildPassScreen(Ref<BattlePassWrapper> wrapper) {
     const ui::Node root = kit::Canvas("BattlePass", kit::kNavbarLayer + 50).Hidden();
+    // Its close button stands where the home screen's settings button does.
+    root.Add<HUDCover>(HUDElement::LaunchpadSettings);
     const auto panel = root.Add<BattlePassPanel>();
     const auto skin = root.Add<ChangeSkinController>();
     wrapper->ChangeSkinControllerList.push_back(skin);
@@ -231,7 +236,10 @@ Ref<BattlePassPanel> BuildPassScreen(Ref<BattlePassWrapper> wrapper) {
 void AddInfoSection(ui::Node body, BattlePassInfoPanel& info, std::string sprite, std::string text, float delay) {
     const ui::Node line = kit::Box(body, "Rule", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(760, 140);
     kit::Icon(line, std::move(sprite), 96).Anchor(ui::kMiddleLeft).At(70, 0);
-    kit::Caption(line, std::move(text), 40, 580).Dock(ui::kMiddleLeft).At(140, 0);
+    // Every rule reads at the same size: a long one takes a second line rather than shrinking.
+    const auto rule = kit::Caption(line, std::move(text), 40).Size(580, 120).Dock(ui::kMiddleLeft).At(140, 0);
+    rule->style.wrap = true;
+    rule->style.align = TextAlign::Left;
     info.animationParts.push_back({line.Add<ui::Group>(), 0.3f, delay});
 }
 

@@ -1,5 +1,6 @@
 #include "events/battle_pass/BattlePassMainButton.h"
 
+#include "aids/lives/LifeController.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -134,7 +135,7 @@ void BattlePassShopItem::Initialize() {
                 SceneObject()->SetActive(false);
         });
     }
-    maxLivesText->SetText(std::to_string(config->PremiumMaxLivesCount));
+    maxLivesText->SetText(std::to_string(Service<LifeController>()->PremiumMaxLives()));
     priceText->SetText(Service<IAPManager>()->GetProductLocalizedPrice(config->PremiumPassProductID));
     if (skin && CurrentSeasonSkin() != ChangeSkinType::Default) skin->SetData(CurrentSeasonSkin());
 }

@@ -81,8 +81,7 @@ void BattlePassIAPPurchasePanel::Initialize(Ref<BattlePassPanelController> contr
     };
     iap->OnPurchaseProductSuccess.Add(this, [redraw](const std::string& id, bool) { redraw(id); });
     iap->OnPurchaseProductFailed.Add(this, [redraw](const std::string& id, const std::string&) { redraw(id); });
-    livesText->SetText(fmt::format("{} lives instead of {}",
-                                   RemoteValues::BattlePassRemoteConfig()->PremiumMaxLivesCount,
+    livesText->SetText(fmt::format("{} lives instead of {}", Service<LifeController>()->PremiumMaxLives(),
                                    Service<LifeController>()->Config().MaxLives));
 }
 

@@ -1,5 +1,6 @@
 #include "events/battle_pass/BattlePassRowView.h"
 
+#include "aids/lives/LifeController.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/pool/SimpleObjectPool.h"
@@ -109,7 +110,7 @@ void BattlePassRowView::SetData(Ref<BattlePassPanelController> controller, const
 
     staticPremium_ = cellIndex == 0;
     SetShown(staticPremiumItem, staticPremium_);
-    staticPremiumNumber->SetText(std::to_string(RemoteValues::BattlePassRemoteConfig()->PremiumMaxLivesCount));
+    staticPremiumNumber->SetText(std::to_string(Service<LifeController>()->PremiumMaxLives()));
     SetShown(premiumCell.reward->SceneObject(), !staticPremium_);
 
     if (controller_) controller_->OnPremiumActivated.RemoveAll(this);

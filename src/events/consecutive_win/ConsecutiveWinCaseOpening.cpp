@@ -12,6 +12,8 @@ namespace game {
 void ConsecutiveWinCaseOpening::OnCreate() {
     ServiceLocator::Add<ConsecutiveWinCaseOpening>(this);
     panel->SetActive(false);
+    // The backdrop darkens the board only once the case has burst open.
+    background->SetActive(false);
 }
 
 void ConsecutiveWinCaseOpening::Show(Action onComplete) {

@@ -13,6 +13,10 @@ namespace game {
 namespace {
 
 constexpr float kRowHeight = 230;
+/// The card of the tier being filled.
+constexpr kit::Swatch kFillingCard{Color::Hex(0xFFF3B0), Color::Hex(0xFFD43B), Color::Hex(0xA85406)};
+/// The ladder's line and numbers, from the middle of a row.
+constexpr float kLadderX = -360;
 
 /// Each colour's quest: its passenger, its pages' skies, its title and its warning's tint.
 std::vector<DynamicQuestUIData> Looks() {
@@ -58,7 +62,7 @@ Ref<RewardUI> SmallCell(ui::Node parent, std::string name, float scale) {
 Ref<DynamicQuestBar> BuildBar() {
     // Under the counters, across the top of the home screen; the side columns move down while it shows.
     const ui::Node safe = kit::SafeArea(kit::Canvas("DynamicQuestHome", kit::kHomeLayer + 5));
-    const ui::Node root = safe.Child("DynamicQuestBar").Size(760, 170).Anchor(ui::kTop).At(0, -kit::kHudHeight - 70);
+    const ui::Node root = safe.Child("DynamicQuestBar").Size(760, 170).Anchor(ui::kTop).At(0, -kit::kHudHeight - 110);
     const auto bar = root.Add<DynamicQuestBar>();
     bar->button = kit::BareButton(root, "DynamicQuestBarButton", {760, 170});
     const ui::Node face = bar->button->face;
@@ -83,22 +87,25 @@ Ref<DynamicQuestBar> BuildBar() {
 Ref<DynamicQuestTier> BuildRow(ui::Node content) {
     const ui::Node row = content.Child("Tier").Size(900, kRowHeight);
     const auto view = row.Add<DynamicQuestTier>();
-    view->lowerLine = kit::Box(row, "Lower", kit::Flat(kit::kNavy.WithAlpha(0.4f), 10))
-                          .Size(24, kRowHeight / 2)
-                          .Anchor(ui::kMiddleLeft)
-                          .Pivot({0.5f, 1})
-                          .At(90, 0)
-                          ->SceneObject();
-    view->upperLine = kit::Box(row, "Upper", kit::Flat(kit::kNavy.WithAlpha(0.4f), 10))
-                          .Size(24, kRowHeight / 2)
-                          .Anchor(ui::kMiddleLeft)
+    // The ladder runs down the left of the rows: each row's number on a line that joins it to its neighbours. The
+    // first tier is at the top, so the line towards the tier below a row's own runs down, and the one towards the
+    // tier before runs up. The list stretches its rows across, so places are taken from the row's middle.
+    view->lowerLine = kit::Box(row, "ToTheTierBefore", kit::Flat(kit::kNavy.WithAlpha(0.4f), 10))
+                          .Size(24, kRowHeight / 2 + 8)
                           .Pivot({0.5f, 0})
-                          .At(90, 0)
+                          .At(kLadderX, 0)
+                          ->SceneObject();
+    view->upperLine = kit::Box(row, "ToTheNextTier", kit::Flat(kit::kNavy.WithAlpha(0.4f), 10))
+                          .Size(24, kRowHeight / 2 + 8)
+                          .Pivot({0.5f, 1})
+                          .At(kLadderX, 0)
                           ->SceneObject();
     kit::Box(row, "Card", kit::Chunky(kit::Cream, 40, 10)).Size(680, kRowHeight - 30).At(90, 0);
+    view->currentBackground =
+        kit::Box(row, "Current", kit::Chunky(kFillingCard, 40, 10)).Size(680, kRowHeight - 30).At(90, 0)->SceneObject();
     view->completedBackground =
         kit::Box(row, "Done", kit::Chunky(kit::Green, 40, 10)).Size(680, kRowHeight - 30).At(90, 0)->SceneObject();
-    const ui::Node plate = row.Child("Plate").Size(130, 130).Anchor(ui::kMiddleLeft).At(90, 0);
+    const ui::Node plate = row.Child("Plate").Size(130, 130).At(kLadderX, 0);
     kit::Box(plate, "Number", kit::Chunky(kit::Orange, 65, 10)).Size(130, 130);
     view->indexText = kit::Label(plate, "1", 64, 110).At(0, 6);
     view->reward = SmallCell(row, "Reward", 0.62f);

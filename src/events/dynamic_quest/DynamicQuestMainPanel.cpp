@@ -41,9 +41,12 @@ void DynamicQuestTier::Initialize(Ref<DynamicQuestManager> manager, Ref<DynamicQ
 
 void DynamicQuestTier::UpdateData() {
     isCompleted_ = index_ < manager_->ShownTier();
+    const bool current = index_ == manager_->ShownTier();
     completedBackground->SetActive(isCompleted_);
+    if (currentBackground) currentBackground->SetActive(current);
     tick->SetActive(isCompleted_);
-    lock->SetActive(!isCompleted_);
+    // The tier being filled is open: only those after it are locked.
+    lock->SetActive(!isCompleted_ && !current);
 }
 
 void DynamicQuestTier::OnInfoClicked() {

@@ -24,6 +24,8 @@ public:
     Ref<ui::Text> indexText;
     Ref<RewardUI> reward;
     Ref<Object> completedBackground;
+    /// Marks the tier that the quest's passengers fill now.
+    Ref<Object> currentBackground;
     Ref<Object> tick;
     Ref<Object> lock;
     Ref<Object> upperLine;

@@ -1,6 +1,7 @@
 #include "events/lucky_slot/LuckySlotLayout.h"
 
 #include "art/Kit.h"
+#include "core/hud/HUDCover.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/widgets/SimpleButtonView.h"
 #include "events/lucky_slot/LuckySlotManager.h"
@@ -98,6 +99,8 @@ Ref<LuckySlotBarCheckPoint> BuildChest(ui::Node parent) {
 
 void BuildPanel(LuckySlotManager& manager) {
     const ui::Node root = kit::Canvas("LuckySlot", kit::kNavbarLayer + 70).Hidden();
+    // Its close button stands where the home screen's settings button does.
+    root.Add<HUDCover>(HUDElement::LaunchpadSettings);
     manager.mainPanel = root;
     root.Child("Blocker").Stretch().Add<ui::HitArea>();
     kit::Box(root, "Sky", {.top = kSlotTop, .bottom = kSlotBottom}).Stretch(-4);

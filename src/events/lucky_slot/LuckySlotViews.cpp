@@ -1,5 +1,6 @@
 #include "events/lucky_slot/LuckySlotViews.h"
 
+#include "art/Kit.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/pool/SimpleObjectPool.h"
@@ -12,6 +13,8 @@
 namespace game {
 
 namespace {
+
+constexpr float kInfoCellScale = 0.45f;
 
 const PoolTemplate kChestContent{"LuckySlotChestContent", [](Ref<Object> parent) -> Target {
                                      const Ref<RewardUI> cell = BuildRewardCell(parent, "ChestContent");
@@ -73,10 +76,13 @@ void LuckySlotBarCheckPoint::Initialize(Ref<LuckySlotManager> manager, const Luc
             if (widget) pool->ReturnObject(widget);
             continue;
         }
+        // Each drawn smaller in a place of its own size, so that the panel is as wide as what it shows.
+        const ui::Node place =
+            ui::Node(infoItems).Child("Line").Size(kInfoCellScale * kRewardCellSize, kInfoCellScale * kRewardCellSize);
         const Ref<Object> object = widget->SceneObject();
-        object->SetParent(infoItems, false);
+        object->SetParent(place, false);
         object->SetLocalPosition(Vec3(0));
-        object->SetLocalScale(0.45f);
+        object->SetLocalScale(kInfoCellScale);
         widget->SetAlpha(1);
         object->SetActive(true);
     }
@@ -90,6 +96,7 @@ void LuckySlotBarCheckPoint::SetClaimed(bool value) {
 
 void LuckySlotBarCheckPoint::ControlInfoPanel(bool visible) {
     infoPanel->SetActive(visible);
+    if (visible) kit::KeepOnScreen(infoPanel);
 }
 
 void LuckySlotBarCheckPoint::OnClicked() {

@@ -1,5 +1,6 @@
 #include "events/progress_bar/EventBar.h"
 
+#include "art/Kit.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
 #include "flow/rewards/RewardUI.h"
@@ -16,6 +17,11 @@ constexpr float kCompletedIconSeconds = 0.2f;
 constexpr float kParticleSeconds = 0.5f;
 constexpr float kClaimParticleSeconds = 0.2f;
 constexpr float kReversedInfoX = -70;
+constexpr float kInfoCellScale = 0.5f;
+// A claimed chest opens from this far into its animation, a little larger, its rewards popping out after a while.
+constexpr float kChestOpenFrom = 1.1f;
+constexpr float kChestOpenScale = 1.3f;
+constexpr float kChestRewardsDelay = 0.65f;
 
 /// The widgets that list a chest's rewards in an info panel, shared by every bar.
 const PoolTemplate kInfoReward{"EventBarInfoReward", [](Ref<Object> parent) -> Target {
@@ -25,6 +31,12 @@ const PoolTemplate kInfoReward{"EventBarInfoReward", [](Ref<Object> parent) -> T
                                }};
 
 }  // namespace
+
+std::string ThousandsText(int value) {
+    std::string digits = std::to_string(value < 0 ? -int64_t(value) : int64_t(value));
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
+    return value < 0 ? "-" + digits : digits;
+}
 
 int EventBarConfig::MaxValue() const {
     int largest = 0;
@@ -86,7 +98,11 @@ void EventBarCheckpoint::SetCheckpointData(EventBarCheckpointData data) {
     if (reward) reward->SetData(data_.RewardData, "animation");
     if (!infoItems) return;
     const auto pool = Service<SimpleObjectPool>();
-    for (const Ref<Object>& child : infoItems->Children()) pool->ReturnObject(child);
+    // Each reward stands drawn smaller in a place of its own size, so that the panel is as wide as what it shows.
+    for (const Ref<Object>& place : std::vector(infoItems->Children())) {
+        for (const Ref<Object>& cell : std::vector(place->Children())) pool->ReturnObject(cell);
+        place->Destroy();
+    }
     if (chestType_ == RewardUIChestType::None) return;
     for (const RewardData& line : data_.RewardData.Rewards) {
         const Ref<RewardUI> widget = pool->GetObject<RewardUI>(kInfoReward);
@@ -95,10 +111,12 @@ void EventBarCheckpoint::SetCheckpointData(EventBarCheckpointData data) {
             pool->ReturnObject(widget);
             continue;
         }
+        const ui::Node place =
+            ui::Node(infoItems).Child("Line").Size(kInfoCellScale * kRewardCellSize, kInfoCellScale * kRewardCellSize);
         const Ref<Object> object = widget->SceneObject();
-        object->SetParent(infoItems, false);
+        object->SetParent(place, false);
         object->SetLocalPosition(Vec3(0));
-        object->SetLocalScale(0.5f);
+        object->SetLocalScale(kInfoCellScale);
         widget->SetAlpha(1);
         object->SetActive(true);
     }
@@ -133,12 +151,20 @@ void EventBarCheckpoint::OnClaimButtonClicked() {
     claimed_ = true;
     if (claimButton) claimButton->SceneObject()->SetActive(false);
     ControlInfoPanel(false);
-    if (!useCompletedIcon_) {
-        SetClaimed(true, false);
-        return;
-    }
-    // The reward gives way to the completed tick.
-    if (reward) Tween::Scale(reward, 0.f, kCompletedIconSeconds).Ease(Ease::InSine);
+    if (!reward) return SetClaimed(true, false);
+    // A reset stops only the animation that ran before it, not the one of this claim.
+    reward->SetHardResetted(false);
+    reward->PlayChestOpenAnimation(
+        [this] {
+            if (!useCompletedIcon_) return SetClaimed(true, false);
+            // Once the chest's rewards are out, the reward gives way to the completed tick.
+            Tween::After(this, reward->GetChestOpenAnimationDuration(), [this] { ShowCompletedIcon(); });
+        },
+        0, kChestOpenScale, "animation", kChestOpenFrom, kChestRewardsDelay);
+}
+
+void EventBarCheckpoint::ShowCompletedIcon() {
+    Tween::Scale(reward, 0.f, kCompletedIconSeconds).Ease(Ease::InSine);
     if (!completedIcon) return SetClaimed(true, false);
     completedIcon->SetLocalScale(0.f);
     completedIcon->SetActive(true);
@@ -163,7 +189,9 @@ void EventBarCheckpoint::ResetCheckpoint() {
 }
 
 void EventBarCheckpoint::ControlInfoPanel(bool visible) {
-    if (infoPanel) infoPanel->SetActive(visible);
+    if (!infoPanel) return;
+    infoPanel->SetActive(visible);
+    if (visible) kit::KeepOnScreen(infoPanel);
 }
 
 void EventBarCheckpoint::ReverseInfoPanel() {
@@ -204,9 +232,25 @@ void EventBar::Initialize(EventBarConfig config, int currentTotalPoint, int last
         if (float(data.Value) <= checkPointInfoReverseThreshold * float(largest)) checkpoint->ReverseInfoPanel();
         ui::Node(checkpoint).Anchor(ui::kMiddleLeft).At(barStep_ * float(data.Value), 0);
     }
+    NarrowCloseButtons();
+    ShowPoints(currentTotalPoint);
     SetFillWidth(GetBarFillPercent(currentTotalPoint));
     if (tapCatcher && !initialized_) tapCatcher->onClick.Add(this, &EventBar::CloseAllCheckPointInfoPanels);
     initialized_ = true;
+}
+
+// Checkpoints close together on the bar share the room between them, so that a tap always reaches the one under it.
+void EventBar::NarrowCloseButtons() {
+    for (size_t i = 0; i < checkPoints_.size(); ++i) {
+        const Ref<ui::Button>& button = checkPoints_[i]->button;
+        if (!button) continue;
+        const float x = checkPoints_[i]->SceneObject()->AnchoredPosition().x;
+        float room = button->SceneObject()->Size().x;
+        if (i > 0) room = std::min(room, x - checkPoints_[i - 1]->SceneObject()->AnchoredPosition().x);
+        if (i + 1 < checkPoints_.size())
+            room = std::min(room, checkPoints_[i + 1]->SceneObject()->AnchoredPosition().x - x);
+        ui::Node(button).Size(room, button->SceneObject()->Size().y);
+    }
 }
 
 float EventBar::GetBarFillPercent(int currentTotalPoint) {
@@ -225,6 +269,7 @@ void EventBar::FillAnim(int currentTotalPoint) {
             .Append(Tween::Fade(fillGlow, 0, kGlowOutSeconds).Ease(Ease::InSine));
     }
     const float target = GetBarFillPercent(currentTotalPoint);
+    ShowPoints(currentTotalPoint);
     fill->SetActive(true);
     Tween::Resize(fill, {target, fill->Size().y}, kFillSeconds).OnComplete([this, currentTotalPoint] {
         for (const Ref<EventBarCheckpoint>& checkpoint : checkPoints_) {
@@ -248,7 +293,12 @@ void EventBar::UpdateUI(int currentTotalPoint) {
         checkpoint->SetFilled(currentTotalPoint >= checkpoint->Data().Value);
         checkpoint->ResetCheckpoint();
     }
+    ShowPoints(currentTotalPoint);
     SetFillWidth(GetBarFillPercent(currentTotalPoint));
+}
+
+void EventBar::ShowPoints(int total) {
+    if (pointsText) pointsText->SetText(ThousandsText(total));
 }
 
 std::vector<Ref<EventBarCheckpoint>> EventBar::ClaimableCheckpoints(int totalPoint) const {

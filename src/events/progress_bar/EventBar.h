@@ -11,6 +11,9 @@ namespace game {
 
 class RewardUI;
 
+/// "1,234"
+std::string ThousandsText(int value);
+
 struct EventBarCheckpointData {
     int Value = 0;
     RewardWrapperData RewardData;
@@ -80,6 +83,7 @@ public:
 
 protected:
     void SetCheckpointData(EventBarCheckpointData data);
+    void ShowCompletedIcon();
 
     Ref<EventBar> bar_;
     int index_ = 0;
@@ -123,10 +127,14 @@ public:
     /// Full-screen; a press on it closes the info panels.
     Ref<ui::Button> tapCatcher;
     Ref<Object> eventIcon;
+    /// Shows the player's points, when there is one.
+    Ref<ui::Text> pointsText;
     BuildCheckpoint buildCheckpoint;
 
 private:
     void SetFillWidth(float width);
+    void ShowPoints(int total);
+    void NarrowCloseButtons();
 
     std::vector<Ref<EventBarCheckpoint>> checkPoints_;
     EventBarConfig config_;

@@ -7,6 +7,8 @@
 #include "events/win_streak/WinStreakManager.h"
 #include "events/win_streak/WinStreakTier.h"
 #include "flow/launchpad/SideColumnMember.h"
+#include "flow/rewards/RewardUI.h"
+#include "flow/rewards/RewardsLayout.h"
 
 namespace game {
 namespace {
@@ -18,6 +20,9 @@ constexpr float kRowsBottom = 320;
 constexpr float kTrackX = -360;
 constexpr float kTrackWidth = 54;
 constexpr float kCardX = 110;
+/// The most rewards that a chest's card lists.
+constexpr int kRewardCells = 3;
+constexpr float kRewardRoom = 120;
 constexpr Vec2 kCardSize{640, 180};
 constexpr float kHeaderHeight = 330;
 constexpr float kRocketSize = 210;
@@ -64,7 +69,14 @@ Ref<WinStreakTier> BuildRow(ui::Node content) {
     tier->chestButton = chestButton;
     tier->chestImage = kit::Icon(chestButton->face, "chest_1", 170);
     tier->chestOpenEffect = kit::Sparkles(chestButton->face, 260);
-    tier->rewardsText = kit::Caption(card, "", 44, 230).At(-5, 0);
+    const ui::Node rewards = card.Child("Rewards").Size(250, kCardSize.y).At(0, 0).Row(4);
+    for (int i = 0; i < kRewardCells; ++i) {
+        // The row places each cell by the room that it takes when drawn smaller.
+        const ui::Node room = rewards.Child(fmt::format("Reward{}", i)).Size(kRewardRoom, kRewardRoom);
+        const Ref<RewardUI> cell = BuildRewardCell(room, "Cell");
+        cell->SceneObject()->SetLocalScale(kRewardRoom / kRewardCellSize);
+        tier->rewardCells.push_back(cell);
+    }
     tier->claimButton = kit::Button(card, "Claim", kit::Green, {180, 110}).At(215, 0).Named("ClaimTier");
     tier->notReached =
         kit::Box(card, "NotReached", kit::Flat(kit::kNavy.WithAlpha(0.35f), 36)).Stretch()->SceneObject();

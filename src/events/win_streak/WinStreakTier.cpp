@@ -5,9 +5,15 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/lifecycle/EventRewardGrant.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "flow/rewards/RewardUI.h"
 
 namespace game {
 namespace {
+
+/// Each cell stands in a place of its own on the card's row, which makes room only for those shown.
+Ref<Object> Slot(const RewardUI& cell) {
+    return cell.SceneObject()->Parent();
+}
 
 std::string RewardLine(const std::vector<RewardData>& rewards) {
     std::vector<std::string> parts;
@@ -56,12 +62,25 @@ void WinStreakTier::Initialize(Ref<WinStreakManager> manager, int index,
     rewardGlow->SetActive(IsCheckpoint() && !IsClaimed());
     if (IsCheckpoint()) {
         chestImage->sprite = ChestSprite(config_->ChestTier, IsClaimed());
-        rewardsText->SetText(RewardLine(config_->Rewards));
+        ShowRewards(config_->Rewards);
         infoText->SetText(RewardLine(config_->Rewards));
         claimButton->SetActive(!IsClaimed() && manager_->IsClaimOffered(index));
     }
     UpdateUI();
     SetFill(manager_->TierFill(index));
+}
+
+void WinStreakTier::ShowRewards(const std::vector<RewardData>& rewards) {
+    size_t next = 0;
+    for (const RewardData& reward : rewards) {
+        if (next == rewardCells.size()) break;
+        const Ref<RewardUI>& cell = rewardCells[next];
+        cell->Initialize();
+        if (!cell->SetRewardUI(reward.ID, reward.Amount)) continue;
+        Slot(*cell)->SetActive(true);
+        ++next;
+    }
+    for (size_t i = next; i < rewardCells.size(); ++i) Slot(*rewardCells[i])->SetActive(false);
 }
 
 bool WinStreakTier::IsClaimed() const {

@@ -5,6 +5,7 @@
 
 namespace game {
 
+class RewardUI;
 class WinStreakManager;
 
 /// One tier of the win streak's column: its share of the track, its notch or checkpoint mark and, on a checkpoint,
@@ -36,7 +37,8 @@ public:
     Ref<ui::Image> chestImage;
     Ref<ui::Button> chestButton;
     Ref<ui::Button> claimButton;
-    Ref<ui::Text> rewardsText;
+    /// What the chest holds, one cell a reward, as far as there are cells; each in a place of its own on a row.
+    std::vector<Ref<RewardUI>> rewardCells;
     Ref<Object> notReached;
     Ref<Object> normalPlatform, finalPlatform;
     Ref<Object> rewardGlow;
@@ -45,6 +47,7 @@ public:
     Ref<ParticleSystem> chestOpenEffect;
 
 private:
+    void ShowRewards(const std::vector<RewardData>& rewards);
     static std::string ChestSprite(const std::string& chestTier, bool opened);
 
     Ref<WinStreakManager> manager_;

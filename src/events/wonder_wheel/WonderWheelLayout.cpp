@@ -1,6 +1,7 @@
 #include "events/wonder_wheel/WonderWheelLayout.h"
 
 #include "art/Kit.h"
+#include "core/hud/HUDCover.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/widgets/SimpleButtonView.h"
 #include "events/progress_bar/EventBar.h"
@@ -119,10 +120,11 @@ Ref<EventBarCheckpoint> BuildCheckpoint(ui::Node parent) {
     checkpoint->pointText = kit::Label(node, "", 34, 120).At(0, -80);
     checkpoint->completedIcon = kit::Icon(node, "check", 90).Hidden()->SceneObject();
     checkpoint->button = kit::BareButton(node, "CheckpointButton", {130, 130});
-    // Below the bar, growing downwards with what it lists.
+    // Below the bar, growing downwards with what it lists, and towards the bar's start; the bar turns it round for
+    // the first checkpoints, so that it opens towards the bar's end.
     const ui::Node info = kit::Box(node, "Info", kit::Chunky(kit::Cream, 30, 6))
-                              .Pivot(ui::kTop)
-                              .At(0, -80)
+                              .Pivot(ui::kTopRight)
+                              .At(70, -80)
                               .Floating()
                               .Column(4, {20, 16, 20, 20})
                               .Hidden();
@@ -150,7 +152,8 @@ Ref<EventBar> BuildEventBar(ui::Node parent, WonderWheelManager& manager) {
                     .Size(0, 56)
                     ->SceneObject();
     bar->checkpointParent = track.Child("Checkpoints").Size(740, 56);
-    bar->eventIcon = kit::Icon(holder, "wheel_token", 100).Anchor(ui::kMiddleLeft).At(20, 20)->SceneObject();
+    bar->eventIcon = kit::Icon(holder, "wheel_token", 80).Anchor(ui::kMiddleLeft).At(30, 45)->SceneObject();
+    bar->pointsText = kit::Label(holder, "", 34, 170).Anchor(ui::kMiddleLeft).At(70, -10).Named("WheelPoints");
     bar->buildCheckpoint = BuildCheckpoint;
     manager.countdown = kit::Label(holder, "", 30, 170).Anchor(ui::kMiddleLeft).At(70, -62).Add<RemainingTimeText>();
     manager.finishedText =
@@ -252,6 +255,8 @@ void BuildStartPanel(ui::Node canvas, WonderWheelManager& manager) {
 
 void BuildScreen(WonderWheelManager& manager) {
     const ui::Node root = kit::Canvas("WonderWheel", kit::kNavbarLayer + 60).Hidden();
+    // Its close button stands where the home screen's settings button does.
+    root.Add<HUDCover>(HUDElement::LaunchpadSettings);
     manager.mainPanel = root;
     root.Child("Blocker").Stretch().Add<ui::HitArea>();
     PerLook(manager, [&root](const WheelLook& look) {

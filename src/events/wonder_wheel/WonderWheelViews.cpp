@@ -20,12 +20,6 @@ constexpr float kBadgeShownX = -50;
 
 }  // namespace
 
-std::string ThousandsText(int value) {
-    std::string digits = std::to_string(value < 0 ? -int64_t(value) : int64_t(value));
-    for (int at = int(digits.size()) - 3; at > 0; at -= 3) digits.insert(size_t(at), ",");
-    return value < 0 ? "-" + digits : digits;
-}
-
 void WonderWheelMainButton::SubscribeEvents() {
     if (std::exchange(subscribed_, true)) return;
     Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] { allStepsCompleted_ = true; });
@@ -320,12 +314,14 @@ void WonderWheelEventBarCheckpoint::Initialize(Ref<EventBar> bar, int index, Eve
 void WonderWheelEventBarCheckpoint::ShowRemaining() {
     if (!remainingText) return;
     const int left = std::max(0, Data().Value - PlayerPrefsManager::GetCurrentWonderWheelCollectable());
-    remainingText->SetText(ThousandsText(left) + " points to");
+    remainingText->SetText(fmt::format("{} {} to", ThousandsText(left), left == 1 ? "point" : "points"));
 }
 
 void WonderWheelEventBarCheckpoint::SetClaimed(bool value, bool isHardResetted) {
     EventBarCheckpoint::SetClaimed(value, isHardResetted);
     if (claimedBackground) claimedBackground->SetActive(false);
+    // The screen opens on the points of now, whatever they were when the bar was last filled.
+    ShowRemaining();
 }
 
 void WonderWheelEventBarCheckpoint::OnBarFillCompleted() {

@@ -157,7 +157,4 @@ protected:
     void OnCreate() override;
 };
 
-/// "1,234"
-std::string ThousandsText(int value);
-
 }  // namespace game

@@ -55,6 +55,9 @@ void CircularBonusManager::StartBonusMovement(int rewardValue, Ref<ui::Text> tex
     tweenMovement_ = Tween::LocalRotate(pivotArrow, {0, 0, -kSwingDegrees}, rotationTime)
                          .Ease(Ease::InOutCubic)
                          .Loops(kForever, LoopType::Yoyo);
+    // Priced from the start at the slot that the arrow sets out from.
+    const Ref<CircularBonusSlot> first = SlotUnderArrow();
+    ShowPrice(first ? first->multiplierValue : 1, "");
 }
 
 Ref<CircularBonusSlot> CircularBonusManager::StopBonusMovement() {
@@ -101,7 +104,9 @@ void CircularBonusManager::SetStaticMultiplier(float multipleValue, Ref<ui::Text
 
 void CircularBonusManager::ShowPrice(float multiplier, std::string_view prefix) {
     // The price is what the claim will pay, rounded the same way.
-    if (txtPrice_) txtPrice_->SetText(fmt::format("{}{} <sprite=coin>", prefix, MultipliedReward(multiplier, reward_)));
+    const std::string price = fmt::format("{}{} <sprite=coin>", prefix, MultipliedReward(multiplier, reward_));
+    if (txtPrice_) txtPrice_->SetText(price);
+    if (payingLabel) payingLabel->SetText(price);
 }
 
 }  // namespace game

@@ -46,6 +46,8 @@ public:
     Ref<Object> pivotArrow;
     float rotationTime = 1;
     std::vector<Ref<CircularBonusSlot>> slots;
+    /// The label of the button that pays the multiplied reward, which shows the price too; may be unset.
+    Ref<ui::Text> payingLabel;
 
 private:
     void Start() override;

@@ -185,6 +185,7 @@ MultipleHolder BuildHolder(ui::Node parent, std::string name, bool withArc) {
     const auto button = kit::Button(root, "", kit::Purple, kButtonSize).Named("SpinMultiplierButton");
     kit::Icon(button->face, "video", 96).Anchor(ui::kMiddleLeft).At(90, 6);
     holder.SpinningRewardMultiplierButton = SimpleButtonView::On(button);
+    if (holder.circularBonusManager) holder.circularBonusManager->payingLabel = button->label;
     return holder;
 }
 

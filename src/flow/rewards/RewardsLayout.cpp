@@ -35,7 +35,7 @@ PoolTemplate FlyingIcon(std::string name, std::string sprite, bool hasText) {
 
 namespace {
 
-constexpr float kCellSize = 240;
+constexpr float kCellSize = kRewardCellSize;
 constexpr int kGridCells = 9;
 constexpr int kChestCells = 8;
 constexpr int kStripCells = 4;

@@ -32,7 +32,7 @@ Ref<MoneyHUDView> BuildMoneyHUD(ui::Node parent) {
     view->icon = pill.icon;
     view->addParticle = {"MoneyAddParticle", BuildAddParticle};
     view->particleMarker = ui::Node(pill.icon).Child("ParticleMarker");
-    view->xBesideProfile = 207;
+    view->xBesideProfile = 196;
     view->xBesideQuestBar = 105;
     button.Add<HUDMember>(HUDElement::Coins);
     return view;

@@ -56,7 +56,32 @@ struct ScreenLook {
     const char* title;
     kit::Swatch swatch;
     Vec2 cardSize;
+    /// The cards' places, from the top of the room under the header.
+    std::vector<Vec2> places;
 };
+
+/// Under the title and the countdown.
+constexpr float kTiersTop = kit::kHudHeight + 200;
+/// Where the wheel's cards stand from its middle.
+constexpr float kWheelRadius = 480;
+constexpr float kWheelX = 180;
+
+std::vector<Vec2> ColumnPlaces() {
+    constexpr float kCard = 330;
+    constexpr float kGap = 36;
+    std::vector<Vec2> places;
+    for (int i = 0; i < 3; ++i) places.push_back({0, -kCard / 2 - float(i) * (kCard + kGap)});
+    return places;
+}
+
+/// Six places that wind left and right down the screen.
+std::vector<Vec2> PathPlaces() {
+    constexpr float kCard = 210;
+    constexpr float kStep = 230;
+    std::vector<Vec2> places;
+    for (int i = 0; i < 6; ++i) places.push_back({i % 2 == 0 ? -170.0f : 170.0f, -kCard / 2 - float(i) * kStep});
+    return places;
+}
 
 /// A card: its rewards beside its button, or, on an upright card, above it.
 Ref<LadderOfferTier> BuildTier(Ref<Object> parent, Vec2 size, const kit::Swatch& swatch) {
@@ -80,6 +105,42 @@ Ref<LadderOfferTier> BuildTier(Ref<Object> parent, Vec2 size, const kit::Swatch&
     return tier;
 }
 
+/// Lamps along the top and the bottom edge of a wheel's card, every other one in the second group.
+void AddCardLights(LadderOfferTier& tier, Vec2 size) {
+    constexpr int kPerEdge = 5;
+    const ui::Node card = tier.SceneObject();
+    const ui::Node groups[] = {card.Child("Lights1").Stretch().Hidden(), card.Child("Lights2").Stretch().Hidden()};
+    for (int edge = 0; edge < 2; ++edge) {
+        for (int i = 0; i < kPerEdge; ++i) {
+            const float x = (float(i) - float(kPerEdge - 1) / 2) * (size.x - 60) / float(kPerEdge - 1);
+            const float y = (edge == 0 ? 1 : -1) * (size.y / 2 - 14);
+            kit::Box(groups[(i + edge) % 2], "Lamp", {kit::kGold, kit::Orange.bottom, 12, kit::Orange.edge, 3})
+                .Size(24, 24)
+                .At(x, y);
+        }
+    }
+    tier.lightGroups = {groups[0], groups[1]};
+}
+
+/// A row of lamps on either side of the wheel's countdown.
+std::vector<Ref<Object>> BuildHeaderLamps(ui::Node safe) {
+    constexpr int kPerSide = 5;
+    const ui::Node row = safe.Child("Lamps").Size(1000, 60).Anchor(ui::kTop).At(0, -kit::kHudHeight - 120);
+    std::vector<Ref<Object>> lamps;
+    for (int i = 0; i < 2 * kPerSide; ++i) {
+        const int side = i < kPerSide ? -1 : 1;
+        const int fromClock = side < 0 ? kPerSide - 1 - i : i - kPerSide;
+        const float x = float(side) * (230 + 56 * float(fromClock));
+        const ui::Node lamp = row.Child("Lamp").Size(40, 40).At(x, 0);
+        kit::Box(lamp, "Off", {kit::Purple.edge, kit::kNavy, 20, kit::kNavy, 3}).Size(40, 40);
+        lamps.push_back(kit::Box(lamp, "On", {kit::kGold, kit::Orange.bottom, 20, kit::Orange.edge, 3})
+                            .Size(40, 40)
+                            .Hidden()
+                            ->SceneObject());
+    }
+    return lamps;
+}
+
 template <class Panel>
 Ref<Panel> BuildScreen(ui::Node events, ui::Node canvas, const ScreenLook& look) {
     const auto panel = events.Child(look.name).Add<Panel>();
@@ -100,18 +161,30 @@ Ref<Panel> BuildScreen(ui::Node events, ui::Node canvas, const ScreenLook& look)
     kit::Icon(clock, "clock", 50).Anchor(ui::kMiddleLeft).At(40, 0);
     panel->remainingTime = kit::Label(clock, "", 40, 280).At(24, 0).Add<RemainingTimeText>();
     panel->closeButton = kit::CloseButton(safe).Anchor(ui::kTopRight).At(-70, -kit::kHudHeight - 60);
-    const ui::Node holder = safe.Child("Tiers").At(0, -120);
+    const ui::Node holder = safe.Child("Tiers").Anchor(ui::kTop).At(0, -kTiersTop);
     panel->tierHolder = holder;
-    if constexpr (std::is_same_v<Panel, WheelLadderOfferPanel>) {
-        const ui::Node wheel = holder.Child("Wheel").Size(1000, 1000).At(0, -420);
-        kit::Box(wheel, "Rim", kit::Flat(kWhite.WithAlpha(0.12f), 500)).Size(1000, 1000);
-        kit::Sunburst(wheel, 700, kit::kGold.WithAlpha(0.3f));
-        panel->wheel = wheel;
-        panel->tierHolder = wheel;
-    }
+    panel->tierPositions = look.places;
     const Vec2 size = look.cardSize;
     const kit::Swatch swatch = look.swatch;
     panel->tierTemplate = [size, swatch](Ref<Object> parent) { return BuildTier(parent, size, swatch); };
+    if constexpr (std::is_same_v<Panel, WheelLadderOfferPanel>) {
+        // The top card of the wheel hangs from the top of the room under the header, and the cards to come wait
+        // down its left, so the wheel stands right of the middle.
+        const ui::Node wheel =
+            holder.Child("Wheel").Size(2 * kWheelRadius, 2 * kWheelRadius).At(kWheelX, -size.y / 2 - kWheelRadius);
+        kit::Box(wheel, "Rim", kit::Flat(kWhite.WithAlpha(0.12f), kWheelRadius))
+            .Size(2 * kWheelRadius, 2 * kWheelRadius);
+        kit::Sunburst(wheel, 1.4f * kWheelRadius, kit::kGold.WithAlpha(0.3f));
+        panel->wheel = wheel;
+        panel->tierHolder = wheel;
+        panel->wheelRadius = kWheelRadius;
+        panel->headerLamps = BuildHeaderLamps(safe);
+        panel->tierTemplate = [size, swatch](Ref<Object> parent) {
+            const Ref<LadderOfferTier> tier = BuildTier(parent, size, swatch);
+            AddCardLights(*tier, size);
+            return tier;
+        };
+    }
     panel->screen = screen;
     return panel;
 }
@@ -125,9 +198,11 @@ void InstallLadderOffers() {
     const ui::Node main = canvas.Child("LadderMain").Stretch().Hidden();
     manager->mainPanel = main;
     manager->offerPanels = {
-        BuildScreen<DefaultLadderOfferPanel>(events, main, {"LadderDefault", "Treasure Ladder", kit::Blue, {800, 300}}),
-        BuildScreen<ZigZagLadderOfferPanel>(events, main, {"LadderZigZag", "Winding Road", kit::Teal, {620, 210}}),
-        BuildScreen<WheelLadderOfferPanel>(events, main, {"LadderWheel", "Prize Wheel", kit::Purple, {250, 360}}),
+        BuildScreen<DefaultLadderOfferPanel>(
+            events, main, {"LadderDefault", "Treasure Ladder", kit::Blue, {800, 330}, ColumnPlaces()}),
+        BuildScreen<ZigZagLadderOfferPanel>(events, main,
+                                            {"LadderZigZag", "Winding Road", kit::Teal, {620, 210}, PathPlaces()}),
+        BuildScreen<WheelLadderOfferPanel>(events, main, {"LadderWheel", "Prize Wheel", kit::Purple, {230, 300}, {}}),
     };
 
     const ui::Node home = kit::Canvas("LadderButton", kit::kHomeLayer + 5);

@@ -22,7 +22,17 @@ constexpr int kColumnCards = 3;
 constexpr int kPathCards = 6;
 constexpr int kWheelCards = 4;
 constexpr float kWheelStep = -45;
-constexpr float kWheelRadius = 500;
+// The wheel's cards hang upright on the screen and sway by this many degrees either way.
+constexpr float kCardTilt = 2;
+constexpr float kSwaySeconds = 1.75f;
+constexpr float kMostSwayDelay = 0.2f;
+constexpr const char* kSwayTweens = "wheel_ladder_tiers_idle";
+constexpr const char* kJitterTweens = "wheel_ladder_tiers_rotate";
+constexpr float kLightFlashSeconds = 0.2f;
+constexpr int kLightFlashSteps = 7;
+constexpr float kLightTurnSeconds = 0.75f;
+constexpr float kLampChaseSeconds = 0.1f;
+constexpr float kLampBlinkSeconds = 0.5f;
 
 const GrantPlace kLadderClosed{WalletUpdateReason::ladder_offer, "ladder_offer", "ladder_offer"};
 
@@ -132,6 +142,29 @@ void LadderOfferTier::SetUnlocked() {
     kit::Recolor(claimButton, kit::Green);
 }
 
+void LadderOfferTier::SetLights(bool isOn) {
+    lights_.Stop();
+    SwitchLights(false, false);
+    if (isOn) lights_ = StartRoutine(RunLights());
+}
+
+void LadderOfferTier::SwitchLights(bool first, bool second) {
+    if (lightGroups.size() > 0) lightGroups[0]->SetActive(first);
+    if (lightGroups.size() > 1) lightGroups[1]->SetActive(second);
+}
+
+Routine LadderOfferTier::RunLights() {
+    // Both groups flash on four times, then take turns for as long as the card shows.
+    for (int step = 0; step < kLightFlashSteps; ++step) {
+        SwitchLights(step % 2 == 0, step % 2 == 0);
+        co_await Seconds(kLightFlashSeconds);
+    }
+    for (bool first = true;; first = !first) {
+        SwitchLights(first, !first);
+        co_await Seconds(kLightTurnSeconds);
+    }
+}
+
 void LadderOfferTier::OnClaimButtonClicked() {
     if (isLocked_) {
         // A hint rises and fades over the card.
@@ -222,6 +255,24 @@ void LadderOfferPanel::OnInitializeTiers() {
         tiers_.push_back(card);
     }
     PlaceCards(false);
+    if (layout_ == LadderLayoutKind::Wheel) SwayCards(0);
+}
+
+void LadderOfferPanel::SwayCards(float after) {
+    const float wheelAngle = wheel->LocalEuler().z;
+    for (int slot = 0; slot < int(tiers_.size()) && slot < kWheelCards; ++slot) {
+        const Ref<Object> card = tiers_[size_t(slot)]->SceneObject();
+        const auto sway = [&](float degrees) {
+            return Tween::LocalRotate(card, {0, 0, degrees - wheelAngle}, kSwaySeconds).Ease(Ease::InOutSine);
+        };
+        Tween::Sequence(card)
+            .Append(sway(kCardTilt))
+            .Append(sway(-kCardTilt))
+            .Append(sway(0))
+            .Loops(-1, LoopType::Yoyo)
+            .Delay(after + Random::Looks().Range(0.0f, kMostSwayDelay))
+            .Id(kSwayTweens);
+    }
 }
 
 /// The cards still to come stand in their places: a column, a winding path or around the wheel.
@@ -231,15 +282,17 @@ void LadderOfferPanel::PlaceCards(bool animate) {
         const bool shown = slot < VisibleCards();
         Vec2 place{0, 0};
         switch (layout_) {
-            case LadderLayoutKind::Column: place = {0, 330 - float(slot) * 330}; break;
-            case LadderLayoutKind::Path: place = {slot % 2 == 0 ? -170.0f : 170.0f, 560 - float(slot) * 230}; break;
+            case LadderLayoutKind::Column:
+            case LadderLayoutKind::Path:
+                if (!tierPositions.empty()) place = tierPositions[std::min(size_t(slot), tierPositions.size() - 1)];
+                break;
             case LadderLayoutKind::Wheel: {
                 // Each card stands on the rim, a step further round than the one before; the turning wheel brings
                 // the next one to the top.
                 const float degrees = float(card->Index()) * -kWheelStep;
                 const float angle = glm::radians(90.0f + degrees);
-                place = {kWheelRadius * std::cos(angle), kWheelRadius * std::sin(angle)};
-                card->SceneObject()->SetLocalEuler({0, 0, degrees});
+                place = {wheelRadius * std::cos(angle), wheelRadius * std::sin(angle)};
+                if (!animate) card->SceneObject()->SetLocalEuler({0, 0, -kCardTilt - wheel->LocalEuler().z});
                 break;
             }
         }
@@ -260,6 +313,33 @@ void LadderOfferPanel::SetIAPPrices() {
 
 void LadderOfferPanel::OnShown() {
     SetIAPPrices();
+    if (layout_ != LadderLayoutKind::Wheel) return;
+    for (size_t i = 0; i < tiers_.size(); ++i) tiers_[i]->SetLights(i == 0);
+    for (const Ref<Object>& lamp : headerLamps) lamp->SetActive(false);
+    lamps_.Stop();
+    lamps_ = StartRoutine(RunHeaderLamps());
+}
+
+Routine LadderOfferPanel::RunHeaderLamps() {
+    const int count = int(headerLamps.size());
+    const auto light = [&](const std::function<bool(int)>& isOn) {
+        for (int i = 0; i < count; ++i) headerLamps[size_t(i)]->SetActive(isOn(i));
+    };
+    while (count > 0 && screen->IsActive()) {
+        // A pair of lamps three apart chases along the row...
+        for (int i = 0; i <= count + 2; ++i) {
+            light([i, count](int lamp) { return (lamp == i && i < count) || (lamp == i - 3 && i - 3 >= 1); });
+            co_await Seconds(kLampChaseSeconds);
+        }
+        headerLamps.back()->SetActive(false);
+        co_await Seconds(kLampChaseSeconds);
+        // ...then the odd and the even lamps blink in turn, three times.
+        for (int step = 0; step < 6; ++step) {
+            light([step](int lamp) { return lamp % 2 == (step % 2 == 0 ? 1 : 0); });
+            co_await Seconds(kLampBlinkSeconds);
+        }
+        light([](int) { return false; });
+    }
 }
 
 void LadderOfferPanel::ClaimOffer(Ref<LadderOfferTier> tier) {
@@ -314,15 +394,72 @@ Routine LadderOfferPanel::AnimateClaim(Ref<LadderOfferTier> tier) {
         canClose_ = true;
         co_return;
     }
-    co_await Seconds(0.2f);
     if (layout_ == LadderLayoutKind::Wheel) {
-        co_await Tween::LocalRotate(wheel, {0, 0, wheel->LocalEuler().z + kWheelStep}, 1.5f).Ease(Ease::InOutSine);
+        co_await TurnWheel(tier);
+        co_return;
     }
+    co_await Seconds(0.2f);
     co_await Tween::Scale(tier->SceneObject(), 0, 0.5f).Ease(Ease::OutSine);
     tier->SetActive(false);
     std::erase(tiers_, tier);
     if (!tiers_.empty()) tiers_.front()->SetUnlocked();
     PlaceCards(true);
+    canClose_ = true;
+}
+
+// The wheel turns one step while its cards hold upright on the screen, shake, and swing to rest; the next card
+// comes to the top and a new one grows in at the last place.
+Routine LadderOfferPanel::TurnWheel(Ref<LadderOfferTier> tier) {
+    constexpr float kSettle[][2] = {{5, 0.15f}, {-5.5f, 0.3f}, {1.3f, 0.25f}, {-1, 0.3f}, {0, 0.3f}};
+    tier->SetLights(false);
+    co_await Seconds(0.3f);
+    const std::vector<Ref<LadderOfferTier>> cards(tiers_.begin(),
+                                                  tiers_.begin() + std::min<ptrdiff_t>(tiers_.size(), kWheelCards));
+    Tween::LocalRotate(wheel, {0, 0, wheel->LocalEuler().z + kWheelStep}, 1.5f).Ease(Ease::InOutSine);
+    for (const Ref<LadderOfferTier>& card : cards) {
+        Tween::Rotate(card->SceneObject(), {0, 0, -kCardTilt}, 0.3f).Ease(Ease::InSine);
+    }
+    co_await Seconds(0.3f);
+    Tween::KillId(kSwayTweens);
+    for (const Ref<LadderOfferTier>& card : cards) {
+        Tween::Rotate(card->SceneObject(), {0, 0, -kCardTilt - 0.01f}, 0.1f)
+            .Ease(Ease::Linear)
+            .Loops(-1, LoopType::Yoyo)
+            .Id(kJitterTweens);
+    }
+    co_await Seconds(0.5f);
+    Tween::KillId(kJitterTweens);
+    float settling = 0;
+    for (const auto& [degrees, seconds] : kSettle) settling += seconds;
+    for (const Ref<LadderOfferTier>& card : cards) {
+        const Tween settle = Tween::Sequence(card->SceneObject());
+        for (const auto& [degrees, seconds] : kSettle) {
+            settle.Append(Tween::Rotate(card->SceneObject(), {0, 0, degrees}, seconds)
+                              .Ease(degrees == kSettle[0][0] ? Ease::OutSine : Ease::InOutSine));
+        }
+    }
+    co_await Seconds(0.5f);
+
+    std::erase(tiers_, tier);
+    if (!tiers_.empty()) {
+        tiers_.front()->SetUnlocked();
+        tiers_.front()->SetLights(true);
+    }
+    co_await Seconds(0.5f);
+    if (tiers_.size() >= size_t(kWheelCards)) {
+        const Ref<Object> added = tiers_[kWheelCards - 1]->SceneObject();
+        added->SetLocalEuler({0, 0, -wheel->LocalEuler().z});
+        added->SetLocalScale(0);
+        added->SetActive(true);
+        Tween::Scale(added, 1, 0.5f).Ease(Ease::InOutSine);
+        tiers_[kWheelCards - 1]->SetIAPPrice();
+    }
+    Tween::Scale(tier->SceneObject(), 0, 0.5f).Ease(Ease::InOutSine).OnComplete([card = tier->SceneObject()] {
+        if (card) card->SetActive(false);
+    });
+    // The new sway waits for the swing to end, which began a second ago.
+    SwayCards(std::max(settling - 1.0f, 0.0f));
+    co_await Seconds(0.5f);
     canClose_ = true;
 }
 

@@ -20,6 +20,8 @@ public:
     void SetIAPPrice();
     void SetClaimed();
     void SetUnlocked();
+    /// A wheel's card: its lights flash four times, then their two groups take turns while it shows. Off stops them.
+    void SetLights(bool isOn);
     bool IsLocked() const { return isLocked_; }
     bool IsClaimed() const { return isClaimed_; }
     int Index() const { return index_; }
@@ -31,10 +33,16 @@ public:
     Ref<Object> claimed;
     Ref<ui::Text> unlockText;
     std::vector<Ref<RewardUI>> rewardUIs;
+    /// The two groups of lamps around a wheel's card; none on the other cards.
+    std::vector<Ref<Object>> lightGroups;
 
 private:
     void OnClaimButtonClicked();
     void SetRewardProperties();
+    void SwitchLights(bool first, bool second);
+    Routine RunLights();
+
+    RoutineHandle lights_;
 
     Ref<LadderOfferPanel> panel_;
     LadderOfferTierData data_;
@@ -91,8 +99,15 @@ public:
     Ref<RemainingTimeText> remainingTime;
     /// Where the cards stand, in layout order.
     Ref<Object> tierHolder;
+    /// The places of the cards on the column and the path, in `tierHolder`, first the card to claim; a card after
+    /// the last place waits there unseen.
+    std::vector<Vec2> tierPositions;
     /// Turns one step for each claimed tier; wheel screens only.
     Ref<Object> wheel;
+    /// How far from the wheel's middle its cards stand.
+    float wheelRadius = 0;
+    /// The lamps of the wheel's header, which chase round while the screen shows.
+    std::vector<Ref<Object>> headerLamps;
     std::function<Ref<LadderOfferTier>(Ref<Object>)> tierTemplate;
     /// The backdrop and header of each season.
     std::vector<LadderSkinLook> skins;
@@ -110,6 +125,10 @@ private:
     void HandleClaim(const LadderOfferTierData& tier) const;
     void OnIAPProductPurchased(const std::string& productId, bool restored);
     Routine AnimateClaim(Ref<LadderOfferTier> tier);
+    Routine TurnWheel(Ref<LadderOfferTier> tier);
+    Routine RunHeaderLamps();
+    /// Every card of the wheel sways about upright on the screen, after that many seconds and a little more.
+    void SwayCards(float after);
     int VisibleCards() const;
     void PlaceCards(bool animate);
 
@@ -119,6 +138,7 @@ private:
     std::optional<LadderOfferData> data_;
     std::vector<Ref<LadderOfferTier>> tiers_;
     Ref<LadderOfferTier> claimedTier_;
+    RoutineHandle lamps_;
     bool canClose_ = true;
     bool timeFinished_ = false;
     bool subscribed_ = false;

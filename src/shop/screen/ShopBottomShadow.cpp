@@ -19,6 +19,10 @@ Routine ShopBottomShadow::Lift() {
     const float height = noAds ? 0 : float(BannerHeightCalculator::BannerHeight()) / ui::Canvas::PixelsPerUnit();
     const Ref<Object> shadow = SceneObject();
     shadow->SetAnchoredPosition({shadow->AnchoredPosition().x, height});
+    if (foot) {
+        foot->SetActive(height > 0);
+        ui::Node(foot).Size(0, height);
+    }
 }
 
 }  // namespace game

@@ -239,11 +239,17 @@ Ref<IAPShopMediator> BuildShopPage() {
     const auto bannerArea = coinsTab.Add<BannerAreaUpdater>();
     bannerArea->targets = {coinsTab};
     bannerArea->useNewLogic = true;
+    const ui::Node foot =
+        kit::Box(page.root, "Foot",
+                 {.top = kit::Blue.bottom, .bottom = kit::Indigo.bottom, .rim = kit::Blue.top.WithAlpha(0.8f)})
+            .Dock(ui::kBottom)
+            .StretchX()
+            .Hidden();
     const ui::Node shadow = kit::Box(page.root, "BottomShadow", {kit::kNavy.WithAlpha(0), kit::kNavy.WithAlpha(0.45f)})
                                 .Dock(ui::kBottom)
                                 .StretchX()
                                 .Size(0, 120);
-    shadow.Add<ShopBottomShadow>();
+    shadow.Add<ShopBottomShadow>()->foot = foot;
     const ui::Node skinsTab = page.content.Child("SkinsTab").Stretch().Hidden();
     BuildSkinsPage(skinsTab);
     const auto skinsTitle = kit::Label(page.title->SceneObject()->Parent(), "Skins", 92, 900);
