@@ -1,6 +1,6 @@
-// Loads a social server of its own on the loopback address: many clients post scores and read boards for a while,
-// optionally through a kill -9 and a restart of the server, and then every score that the server acknowledged must be
-// there, once.
+// Loads social servers of its own on the loopback address: many clients post scores and read boards for a while,
+// optionally through a kill -9 and a restart of a server, and then every score that a server acknowledged must be
+// there, once. Two servers share one PostgreSQL database, and each client sends its requests to them in turn.
 
 #include <httplib.h>
 #include <signal.h>
@@ -15,10 +15,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "SqlStore.h"
 #include "platform/crypto/Signature.h"
 
 extern char** environ;
@@ -31,10 +33,11 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kSecret = "all-aboard-load-secret";
 constexpr const char* kApi = "/proxy/api/v1";
 
-/// The server under load, started and restarted on one port and one data folder.
+/// A server under load, started and restarted on one port and one data folder.
 class Server {
 public:
-    Server(std::string program, std::filesystem::path data) : program_(std::move(program)), data_(std::move(data)) {}
+    Server(std::string program, std::filesystem::path data, std::string store, int threads)
+        : program_(std::move(program)), data_(std::move(data)), store_(std::move(store)), threads_(threads) {}
     ~Server() { Kill(); }
 
     void Start() {
@@ -45,6 +48,8 @@ public:
             "--rivals", "0",
             // Every client comes from the loopback address and posts far faster than a player.
             "--player-rate", "0", "--creation-rate", "0"};
+        if (!store_.empty()) words.insert(words.end(), {"--store", store_});
+        if (threads_ > 0) words.insert(words.end(), {"--threads", std::to_string(threads_)});
         std::vector<char*> argv;
         for (auto& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -72,6 +77,8 @@ public:
 private:
     std::string program_;
     std::filesystem::path data_;
+    std::string store_;
+    int threads_ = 0;
     int port_ = 0;
     pid_t pid_ = -1;
 };
@@ -93,13 +100,42 @@ std::optional<Answer> Post(httplib::Client& client, const std::string& path, con
                   result->get_header_value("X-Player-Token")};
 }
 
-double Milliseconds(Clock::duration duration) {
-    return std::chrono::duration<double, std::milli>(duration).count();
-}
+/// Latencies in milliseconds, and what they say.
+struct Latencies {
+    std::vector<double> all;
 
-/// The share of the sorted latencies below which that share of them lies.
-double Percentile(const std::vector<double>& sorted, double share) {
-    return sorted.empty() ? 0.0 : sorted[std::min(sorted.size() - 1, size_t(share * sorted.size()))];
+    Json Summary(double seconds) {
+        std::ranges::sort(all);
+        const auto at = [&](double share) {
+            return all.empty() ? 0.0 : all[std::min(all.size() - 1, size_t(share * all.size()))];
+        };
+        return {{"count", all.size()},
+                {"per_second", all.size() / seconds},
+                {"p50_ms", at(0.50)},
+                {"p99_ms", at(0.99)},
+                {"max_ms", all.empty() ? 0.0 : all.back()}};
+    }
+};
+
+/// Players that were there before the run, each with a score on the all-time board, spread over a dozen countries;
+/// written straight into the store before any server starts.
+void AddPlayers(const std::string& store, const std::filesystem::path& data, int count) {
+    static constexpr const char* kCountries[] = {"US", "GB", "DE", "FR", "BR", "TR",
+                                                 "JP", "KR", "ES", "IT", "MX", "IN"};
+    const auto opened = social::OpenStore(store, data, true);
+    std::atomic<int> next = 0;
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 8; ++t)
+        writers.emplace_back([&] {
+            for (int i = next++; i < count; i = next++) {
+                const auto player = opened->CreatePlayer({.userId = "resident-" + std::to_string(i),
+                                                          .socialId = "resident" + std::to_string(i),
+                                                          .country = kCountries[i % std::size(kCountries)]},
+                                                         "resident-token-" + std::to_string(i));
+                if (player) opened->WriteBoardScore(4, 0, player->id, i % 5000, true, {}, 1'000'000 + i);
+            }
+        });
+    for (auto& writer : writers) writer.join();
 }
 
 /// One client's own account of what the server acknowledged.
@@ -112,32 +148,71 @@ struct Tally {
 
 }  // namespace
 
+int Load(int argc, char** argv);
+
 int main(int argc, char** argv) {
+    // Whatever fails, the servers that were started end with the run.
+    try {
+        return Load(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "social-load: " << error.what() << "\n";
+        return 1;
+    }
+}
+
+int Load(int argc, char** argv) {
     CLI::App app("Loads a social server of its own with score posts and checks that none is lost or doubled.");
     std::string program = "build/social-server";
     int clients = 200;
     double seconds = 60;
     double killAt = 0;
+    int killed = 0;
+    std::string store;
+    int servers = 1;
+    int players = 0;
+    double reads = 0.2;
+    int workers = 0;
     app.add_option("--server", program, "The social server to start")->check(CLI::ExistingFile);
     app.add_option("--clients", clients, "Clients posting at once")->check(CLI::Range(1, 1000));
     app.add_option("--seconds", seconds, "How long they post")->check(CLI::Range(1.0, 600.0));
-    app.add_option("--kill-at", killAt, "Seconds into the run at which the server is killed and restarted; 0: never");
-    int readsPerWrite = 1;
-    app.add_option("--reads", readsPerWrite, "Board reads that each client makes after each score it posts")
-        ->check(CLI::Range(0, 100));
+    app.add_option("--kill-at", killAt, "Seconds into the run at which a server is killed and restarted; 0: never");
+    app.add_option("--kill", killed, "Which server is killed, from 0")->check(CLI::Range(0, 7));
+    app.add_option("--store", store, "A postgresql:// address of an empty database for the servers; SQLite if none");
+    app.add_option("--servers", servers, "Servers on the one store, which each client asks in turn")
+        ->check(CLI::Range(1, 8));
+    app.add_option("--players", players, "Players with a score on the all-time board before the run")
+        ->check(CLI::Range(0, 10'000'000));
+    app.add_option("--reads", reads, "The share of requests that read the all-time board")->check(CLI::Range(0.0, 1.0));
+    app.add_option("--threads", workers, "Requests that each server answers at once; its own default if none")
+        ->check(CLI::Range(1, 256));
     CLI11_PARSE(app, argc, argv);
+    if (servers > 1 && store.empty()) {
+        std::cerr << "social-load: servers share a store only in PostgreSQL: give --store\n";
+        return 2;
+    }
+    killed = std::min(killed, servers - 1);
 
     char pattern[] = "/tmp/social-load-XXXXXX";
     if (!mkdtemp(pattern)) return 1;
     const std::filesystem::path data = pattern;
-    std::filesystem::create_directories(data / "data");
     const int64_t now =
         std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    std::ofstream(data / "data" / "tournaments.json")
-        << Json::array({{{"id", 1}, {"anchor", now - 60}, {"period", 86400}, {"group_size", 50}}}).dump();
-
-    Server server(program, data / "data");
-    server.Start();
+    std::vector<std::unique_ptr<Server>> running;
+    for (int i = 0; i < servers; ++i) {
+        const auto folder = data / ("data-" + std::to_string(i));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "tournaments.json")
+            << Json::array({{{"id", 1}, {"anchor", now - 60}, {"period", 86400}, {"group_size", 50}}}).dump();
+        if (i == 0 && players > 0) {
+            const auto started = Clock::now();
+            AddPlayers(store, folder, players);
+            std::cerr << "social-load: " << players << " players in "
+                      << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
+        }
+        running.push_back(std::make_unique<Server>(program, folder, store, workers));
+        running.back()->Start();
+    }
+    Server& server = *running.front();
     std::vector<Tally> tallies(clients);
     {
         httplib::Client client("127.0.0.1", server.Port());
@@ -155,8 +230,26 @@ int main(int argc, char** argv) {
     }
 
     std::mutex latencyMutex;
-    std::vector<double> latencies, readLatencies;
+    Latencies writeLatencies, readLatencies;
     std::atomic<int64_t> failures = 0, readFailures = 0;
+    // Failed requests by their status, 0 for no answer.
+    std::map<int, int64_t> failedBy;
+    const auto failed = [&](const std::optional<Answer>& answer) {
+        std::lock_guard lock(latencyMutex);
+        ++failedBy[answer ? answer->status : 0];
+    };
+    // Each client's connections are opened one after another before the run, as players come one by one: the
+    // server's short queue of connections that it has not yet taken would drop most of 200 that come at once.
+    std::vector<std::vector<std::unique_ptr<httplib::Client>>> connectionsOf(clients);
+    for (auto& connections : connectionsOf)
+        for (const auto& each : running) {
+            auto& client = *connections.emplace_back(std::make_unique<httplib::Client>("127.0.0.1", each->Port()));
+            client.set_keep_alive(true);
+            client.set_tcp_nodelay(true);
+            client.set_connection_timeout(2);
+            client.set_read_timeout(5);
+            client.Get("/");
+        }
     const auto start = Clock::now();
     const auto end = start + std::chrono::duration<double>(seconds);
     std::atomic<bool> restarted = killAt <= 0;
@@ -165,14 +258,24 @@ int main(int argc, char** argv) {
         threads.emplace_back([&, i] {
             Tally& tally = tallies[i];
             const std::string user = "load-" + std::to_string(i);
-            std::vector<double> mine, mineRead;
-            httplib::Client client("127.0.0.1", server.Port());
-            client.set_keep_alive(true);
-            client.set_tcp_nodelay(true);
-            client.set_connection_timeout(2);
-            client.set_read_timeout(5);
+            std::vector<double> writes, boardReads;
+            auto& connections = connectionsOf[i];
             int64_t requestId = 0;
+            uint64_t turn = i;
+            uint64_t draw = 0x9E3779B97F4A7C15ull * (i + 1);
             while (Clock::now() < end) {
+                httplib::Client& client = *connections[turn++ % connections.size()];
+                draw ^= draw << 13, draw ^= draw >> 7, draw ^= draw << 17;
+                if (!tally.pending && double(draw % 10000) < reads * 10000) {
+                    const auto sent = Clock::now();
+                    const auto answer = Post(client, std::string(kApi) + "/leaderboard/get_board_ext",
+                                             {{"user_id", user}, {"leaderboardId", 4}}, tally.token);
+                    if (answer && answer->status == 200)
+                        boardReads.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
+                    else
+                        ++readFailures, failed(answer);
+                    continue;
+                }
                 // A score keeps its request id until it is acknowledged, so a retry is never counted twice.
                 if (!tally.pending) ++requestId;
                 tally.pending = true;
@@ -186,38 +289,25 @@ int main(int argc, char** argv) {
                                           {"requestId", requestId}},
                                          tally.token);
                 if (answer && answer->status == 200) {
-                    mine.push_back(Milliseconds(Clock::now() - sent));
+                    writes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - sent).count());
                     tally.pending = false;
                     ++tally.acknowledged;
                 } else {
                     ++failures;
+                    failed(answer);
                     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-                }
-                // The boards that a player looks at: the tournament group and the all-time board, by turns.
-                for (int read = 0; read < readsPerWrite && Clock::now() < end; ++read) {
-                    const bool group = (requestId + read) % 2 == 0;
-                    const auto asked = Clock::now();
-                    const auto board =
-                        group ? Post(client, std::string(kApi) + "/tournament/get_board",
-                                     {{"user_id", user}, {"tournamentId", 1}, {"scheduleID", 1}}, tally.token)
-                              : Post(client, std::string(kApi) + "/leaderboard/get_board_ext",
-                                     {{"user_id", user}, {"leaderboardId", 4}}, tally.token);
-                    if (board && board->status == 200)
-                        mineRead.push_back(Milliseconds(Clock::now() - asked));
-                    else
-                        ++readFailures;
                 }
             }
             std::lock_guard lock(latencyMutex);
-            latencies.insert(latencies.end(), mine.begin(), mine.end());
-            readLatencies.insert(readLatencies.end(), mineRead.begin(), mineRead.end());
+            writeLatencies.all.insert(writeLatencies.all.end(), writes.begin(), writes.end());
+            readLatencies.all.insert(readLatencies.all.end(), boardReads.begin(), boardReads.end());
         });
     }
     if (killAt > 0) {
         std::this_thread::sleep_until(start + std::chrono::duration<double>(killAt));
-        server.Kill();
+        running[killed]->Kill();
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        server.Start();
+        running[killed]->Start();
         restarted = true;
     }
     for (auto& thread : threads) thread.join();
@@ -243,26 +333,28 @@ int main(int argc, char** argv) {
         if (extra > (tallies[i].pending ? 1 : 0)) ++doubled;
         if (extra == 1 && tallies[i].pending) ++inDoubt;
     }
-    server.Kill();
+    for (auto& each : running) each->Kill();
     std::filesystem::remove_all(data);
 
-    std::ranges::sort(latencies);
-    std::ranges::sort(readLatencies);
-    std::cout << Json{{"clients", clients},
+    std::cout << Json{{"store", store.empty() ? "sqlite" : "postgresql"},
+                      {"servers", servers},
+                      {"threads", workers},
+                      {"clients", clients},
+                      {"players_before", players},
                       {"seconds", elapsed},
-                      {"killed_and_restarted", killAt > 0 && restarted},
+                      {"killed_and_restarted", killAt > 0 && restarted ? killed : -1},
                       {"acknowledged", acknowledged},
                       {"stored", stored},
-                      {"per_second", acknowledged / elapsed},
-                      {"failed_attempts", failures.load()},
-                      {"p50_ms", Percentile(latencies, 0.50)},
-                      {"p99_ms", Percentile(latencies, 0.99)},
-                      {"max_ms", latencies.empty() ? 0.0 : latencies.back()},
-                      {"reads", readLatencies.size()},
-                      {"reads_per_second", double(readLatencies.size()) / elapsed},
+                      {"writes", writeLatencies.Summary(elapsed)},
+                      {"board_reads", readLatencies.Summary(elapsed)},
+                      {"failed_writes", failures.load()},
                       {"failed_reads", readFailures.load()},
-                      {"read_p50_ms", Percentile(readLatencies, 0.50)},
-                      {"read_p99_ms", Percentile(readLatencies, 0.99)},
+                      {"failed_by_status",
+                       [&] {
+                           Json by = Json::object();
+                           for (const auto& [status, count] : failedBy) by[std::to_string(status)] = count;
+                           return by;
+                       }()},
                       {"players_missing_scores", lost},
                       {"players_with_doubled_scores", doubled},
                       {"sent_unanswered_but_stored", inDoubt}}

@@ -1,5 +1,5 @@
 // The social backend of the game: players, score boards, tournaments, teams and the honor wall over HTTP, kept in
-// SQLite.
+// SQLite or PostgreSQL.
 
 #include <httplib.h>
 #include <signal.h>
@@ -14,7 +14,7 @@
 #include "HttpServer.h"
 #include "Log.h"
 #include "Routes.h"
-#include "SqliteStore.h"
+#include "SqlStore.h"
 
 namespace {
 
@@ -74,7 +74,13 @@ int main(int argc, char** argv) {
     social::ServeOptions serving;
     double requestSeconds = 10;
     social::Settings settings;
+    std::string store;
+    bool create = false;
     app.add_option("--data", data, "The folder that keeps the players and scores")->required();
+    app.add_option("--store", store,
+                   "A postgresql:// address of the database that keeps them; the data folder's SQLite file if none");
+    app.add_flag("--create", create,
+                 "Begin an empty store although this folder held one, when its file or database is gone");
     app.add_option("--port", port, "The loopback port to listen on; 0 for any free one")->check(CLI::Range(0, 65535));
     app.add_option("--port-file", portFile, "A file to write the port into once the server listens");
     app.add_option("--rivals", rivals, "Simulated rivals on each board")->check(CLI::Range(0, 1000));
@@ -132,8 +138,14 @@ int main(int argc, char** argv) {
         }
         if (const auto file = std::filesystem::path(data) / "tournaments.json"; std::filesystem::exists(file))
             settings.tournaments = ReadTournaments(file);
-        social::SqliteStore store(std::filesystem::path(data) / "social.db");
-        social::Service service(store, std::move(settings));
+        const auto opened = social::OpenStore(store, data, create);
+        const social::StoreReport& found = opened->Report();
+        social::Log("start", std::string(found.created ? "made the new store " : "opened the store ") + found.storeId +
+                                 ": " + std::to_string(found.players) + " players, " +
+                                 std::to_string(found.boardScores) + " board scores, " + std::to_string(found.entries) +
+                                 " tournament entries, " + std::to_string(found.requests) +
+                                 " request ids; it is sound");
+        social::Service service(*opened, std::move(settings));
 
         social::HttpServer server([&service](const social::HttpRequest& request,
                                              const std::string& peer) { return Answer(service, request, peer); },

@@ -25,6 +25,9 @@ constexpr int64_t kMaxScore = 1000;
 /// The most scores that one offline sync may carry.
 constexpr size_t kMaxBulk = 1000;
 constexpr int kBoardSize = 100;
+/// How long a request id is kept when its period never ends, or when it claimed a result. The ids of a period or an
+/// edition are forgotten when it ends, as nothing can be added to it then.
+constexpr int64_t kKeptIdSeconds = 30 * 86400;
 
 void SendJson(httplib::Response& response, const Json& body, int status = 200) {
     response.status = status;
@@ -160,7 +163,7 @@ private:
     void Serve(const Route& route, const httplib::Request& request, httplib::Response& response) {
         try {
             Call call = Authenticate(request, response, route.needsToken);
-            if (route.counts && RequestKey(call, "").empty()) throw BadInput("requestId is missing");
+            if (route.counts && Integer(call.body, "requestId") <= 0) throw BadInput("requestId is missing");
             SendJson(response, (this->*route.handler)(call, request));
         } catch (const Refusal& refusal) {
             SendRefusal(request, response, refusal);
@@ -210,29 +213,44 @@ private:
             .count();
     }
 
-    /// The key under which a repeated request is recognised, or empty when the request carries no id.
-    static std::string RequestKey(const Call& call, std::string_view route) {
+    /// How a repeated request is recognised: by its id within the scope, asking for the same `body`; the id is
+    /// forgotten from `expiresAt` by the server's clock, which the store, forgetting by the time of its writes, is
+    /// told in that time. No id when the request carries none.
+    RequestKey KeyOf(const Call& call, const std::string& scope, std::string body, int64_t expiresAt) const {
         const int64_t id = Integer(call.body, "requestId");
-        return id > 0 ? std::string(route) + ":" + std::to_string(id) : std::string();
+        if (id <= 0) return {};
+        return {.id = id, .scope = scope, .body = std::move(body), .expiresAt = expiresAt - Now() + NowMs() / 1000};
+    }
+
+    /// The answer of a write that may have come before.
+    static ScoreWrite Written(const ScoreWrite& written) {
+        if (written.conflict) throw Refusal{409, 4090, "This request id came before with another body"};
+        return written;
     }
 
     // Players.
 
     Json GetPlayer(Call& call, const httplib::Request&) { return PlayerJson(call.player); }
 
+    /// Changes only the fields that the body holds, so that two saves at once both count.
     Json SavePlayer(Call& call, const httplib::Request&) {
-        PlayerRecord player = call.player;
-        const std::string name = Text(call.body, "playerName", 64);
+        PlayerChanges changes;
         if (call.body.contains("playerName")) {
-            if (name.empty() || name.size() > 24) throw Refusal{400, 4008, "A name has 1 to 24 characters"};
-            player.playerName = name;
+            const Json& name = call.body.at("playerName");
+            if (!name.is_string()) throw BadInput("playerName is no text");
+            changes.playerName = name.get<std::string>();
+            if (const int letters = CountCharacters(*changes.playerName); letters < 1 || letters > kMaxNameLetters)
+                throw Refusal{400, 4008, "A name has 1 to 24 letters and no control characters"};
         }
-        if (call.body.contains("profilePicture")) player.profilePicture = Text(call.body, "profilePicture", 32);
-        if (call.body.contains("content")) player.content = Text(call.body, "content", 256);
-        player.status = static_cast<int>(std::clamp<int64_t>(Integer(call.body, "status", player.status), 0, 1));
-        player.badge = static_cast<int>(std::clamp<int64_t>(Integer(call.body, "badge", player.badge), 0, 1000));
-        store_.UpdatePlayer(player);
-        return PlayerJson(player);
+        if (call.body.contains("profilePicture")) changes.profilePicture = Text(call.body, "profilePicture", 32);
+        if (call.body.contains("content")) changes.content = Text(call.body, "content", 256);
+        if (call.body.contains("status"))
+            changes.status = static_cast<int>(std::clamp<int64_t>(Integer(call.body, "status"), 0, 1));
+        if (call.body.contains("badge"))
+            changes.badge = static_cast<int>(std::clamp<int64_t>(Integer(call.body, "badge"), 0, 1000));
+        const auto saved = store_.UpdatePlayer(call.player.id, changes);
+        if (!saved) throw Refusal{401, 4011, "The player token is missing or unknown"};
+        return PlayerJson(*saved);
     }
 
     Json PlayerDetail(Call&, const httplib::Request& request) {
@@ -259,8 +277,11 @@ private:
             throw Refusal{409, 4009, "A board that starts again only takes increments"};
         if (score < 0 || score > (operation == "set" ? 1'000'000 : kMaxScore)) throw BadInput("score is out of range");
         const Period period = PeriodAt(board, Now());
-        const ScoreWrite written = store_.WriteBoardScore(board.id, period.id, call.player.id, score,
-                                                          operation == "set", RequestKey(call, "board"), NowMs());
+        const RequestKey key =
+            KeyOf(call, "board:" + std::to_string(board.id) + ":" + std::to_string(period.id),
+                  operation + " " + std::to_string(score), period.next > 0 ? period.next : Now() + kKeptIdSeconds);
+        const ScoreWrite written = Written(
+            store_.WriteBoardScore(board.id, period.id, call.player.id, score, operation == "set", key, NowMs()));
         return BoardPlayerJson(call.player, written.score);
     }
 
@@ -399,8 +420,7 @@ private:
         if (!store_.EntryOf(edition.tournament, edition.schedule, call.player.id))
             throw Refusal{409, 4004, "The player has not joined this tournament"};
         // The key names the edition, so that an id claims one result only.
-        const std::string key =
-            RequestKey(call, "claim:" + std::to_string(edition.tournament) + ":" + std::to_string(edition.schedule));
+        const RequestKey key = KeyOf(call, "claim:" + EditionScope(edition), "claim", Now() + kKeptIdSeconds);
         if (!store_.Claim(edition.tournament, edition.schedule, call.player.id, key))
             throw Refusal{409, 4007, "The result is claimed already"};
         return Json::object();
@@ -414,13 +434,24 @@ private:
         return edition;
     }
 
+    static std::string EditionScope(const Edition& edition) {
+        return std::to_string(edition.tournament) + ":" + std::to_string(edition.schedule);
+    }
+
+    /// Adds to the player's score in the edition. The one-score and the bulk route share their ids: a score queued
+    /// after its first send may go out again in a batch.
+    Json AddToEdition(const Call& call, const Edition& edition, int64_t amount) {
+        const RequestKey key =
+            KeyOf(call, "tournament:" + EditionScope(edition), "add " + std::to_string(amount), edition.end);
+        const ScoreWrite written = Written(
+            store_.AddTournamentScore(edition.tournament, edition.schedule, call.player.id, amount, key, NowMs()));
+        return {{"addedScore", written.added}};
+    }
+
     Json AddScore(Call& call, const httplib::Request&) {
         const int64_t score = Integer(call.body, "score");
         if (score < 0 || score > kMaxScore) throw BadInput("score is out of range");
-        const Edition edition = ScoringEdition(call);
-        const ScoreWrite written = store_.AddTournamentScore(edition.tournament, edition.schedule, call.player.id,
-                                                             score, RequestKey(call, "tournament"), NowMs());
-        return {{"addedScore", written.added}};
+        return AddToEdition(call, ScoringEdition(call), score);
     }
 
     Json AddScores(Call& call, const httplib::Request&) {
@@ -440,9 +471,7 @@ private:
         for (const auto& [points, date] : dated)
             if (const int64_t when = std::min(date, Now()); when >= edition.start && when < edition.end)
                 total += points;
-        const ScoreWrite written = store_.AddTournamentScore(edition.tournament, edition.schedule, call.player.id,
-                                                             total, RequestKey(call, "tournament"), NowMs());
-        return {{"addedScore", written.added}};
+        return AddToEdition(call, edition, total);
     }
 
     // Teams and the honor wall.

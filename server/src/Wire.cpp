@@ -21,6 +21,7 @@ std::string Text(const Json& body, const char* name, size_t maxLength) {
     if (!field->is_string()) throw BadInput(std::string(name) + " is no text");
     std::string text = field->get<std::string>();
     if (text.size() > maxLength) throw BadInput(std::string(name) + " is too long");
+    if (text.find('\0') != std::string::npos) throw BadInput(std::string(name) + " holds a NUL");
     return text;
 }
 

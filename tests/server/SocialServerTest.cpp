@@ -1,3 +1,9 @@
+#include <openssl/sha.h>
+#include <sqlite3.h>
+
+#include <latch>
+
+#include "support/PostgresCluster.h"
 #include "support/SocialServer.h"
 
 namespace game {
@@ -26,8 +32,11 @@ std::vector<int64_t> ScoresOf(const Json& records) {
     return scores;
 }
 
-TEST(SocialServer, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
-    const SocialServer server;
+/// The same routes over each store: the SQLite file ("") and PostgreSQL.
+class SocialServerTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(SocialServerTest, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
+    const SocialServer server(0, nullptr, {}, GetParam());
     httplib::Client client("127.0.0.1", std::stoi(server.Url().substr(server.Url().rfind(':') + 1)));
     const auto health = client.Get("/");
     ASSERT_TRUE(health);
@@ -70,8 +79,8 @@ TEST(SocialServer, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
     EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", asAlice, alice).body.at("score"), 0);
 }
 
-TEST(SocialServer, FirstContactMakesAPlayerWhoseTokenKeepsItsRecord) {
-    const SocialServer server;
+TEST_P(SocialServerTest, FirstContactMakesAPlayerWhoseTokenKeepsItsRecord) {
+    const SocialServer server(0, nullptr, {}, GetParam());
     const auto first = server.Post(kApi + "/player", {{"user_id", "u-1"}, {"locale", "pt_BR"}});
     ASSERT_EQ(first.status, 200);
     ASSERT_EQ(first.headers.count("X-Player-Token"), 1u);
@@ -100,8 +109,8 @@ TEST(SocialServer, FirstContactMakesAPlayerWhoseTokenKeepsItsRecord) {
     EXPECT_EQ(CodeOf(server.Post(kApi + "/player/save", {{"user_id", "u-1"}, {"playerName", ""}}, token)), 4008);
 }
 
-TEST(SocialServer, RefusesMalformedBodiesAndGoesOn) {
-    const SocialServer server;
+TEST_P(SocialServerTest, RefusesMalformedBodiesAndGoesOn) {
+    const SocialServer server(0, nullptr, {}, GetParam());
     const std::string token = server.Register("p");
     const struct {
         std::string path;
@@ -161,8 +170,8 @@ TEST(SocialServer, LimitsHowFastOnePlayerPostsAndOneAddressMakesPlayers) {
     EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[1]).status, 200);
 }
 
-TEST(SocialServer, BoardsRankScoresWithTiesByWhoCameFirst) {
-    const SocialServer server;
+TEST_P(SocialServerTest, BoardsRankScoresWithTiesByWhoCameFirst) {
+    const SocialServer server(0, nullptr, {}, GetParam());
     const auto player = [&](const std::string& user, const std::string& locale) {
         return std::pair{user, server.Register(user, locale)};
     };
@@ -206,8 +215,8 @@ TEST(SocialServer, BoardsRankScoresWithTiesByWhoCameFirst) {
     EXPECT_THAT(ScoresOf(monthly.at("local").at("records")), ElementsAre(2));
 }
 
-TEST(SocialServer, RivalsFillTheBoardsAndGrowTheSameForEveryone) {
-    const SocialServer server(/*rivals=*/40);
+TEST_P(SocialServerTest, RivalsFillTheBoardsAndGrowTheSameForEveryone) {
+    const SocialServer server(/*rivals=*/40, nullptr, {}, GetParam());
     const std::string one = server.Register("one");
     const std::string two = server.Register("two", "ja-JP");
     const auto global = [&](const std::string& token) {
@@ -227,9 +236,9 @@ Json Tournament5(int64_t ago, int64_t period) {
     return Json::array({{{"id", 5}, {"anchor", UnixNow() - ago}, {"period", period}, {"first_schedule", 7}}});
 }
 
-TEST(SocialServer, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
+TEST_P(SocialServerTest, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
     // The edition 7 runs for 3 more seconds, then edition 8 starts.
-    const SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/1, /*period=*/4));
+    const SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/1, /*period=*/4), {}, GetParam());
     const std::string token = server.Register("t");
     const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
     const auto post = [&](const std::string& route, Json body) {
@@ -290,8 +299,8 @@ TEST(SocialServer, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
     EXPECT_TRUE(server.Post(kApi + "/tournament/result", Json::object(), token).body.at("myTournamentResults").empty());
 }
 
-TEST(SocialServer, KeepsEveryAnsweredWriteThroughARestartOrAKill) {
-    SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/0, /*period=*/3600));
+TEST_P(SocialServerTest, KeepsEveryAnsweredWriteThroughARestartOrAKill) {
+    SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/0, /*period=*/3600), {}, GetParam());
     const std::string token = server.Register("keeper");
     server.Post(kApi + "/leaderboard/4/score", {{"score", 42}, {"operation", "set"}}, token);
     server.Post(kApi + "/tournament/join", {{"tournamentId", 5}, {"scheduleID", 7}}, token);
@@ -306,10 +315,10 @@ TEST(SocialServer, KeepsEveryAnsweredWriteThroughARestartOrAKill) {
     EXPECT_THAT(ScoresOf(board.body.at("boardPlayers")), ElementsAre(7));
 }
 
-TEST(SocialServer, GroupsHoldTheirSizeOfPlayersAndRivals) {
+TEST_P(SocialServerTest, GroupsHoldTheirSizeOfPlayersAndRivals) {
     Json plan = Tournament5(0, 3600);
     plan[0]["group_size"] = 2;
-    const SocialServer server(/*rivals=*/5, plan);
+    const SocialServer server(/*rivals=*/5, plan, {}, GetParam());
     std::vector<std::string> tokens;
     std::vector<size_t> sizes;
     for (int i = 0; i < 3; ++i) {
@@ -327,6 +336,340 @@ TEST(SocialServer, GroupsHoldTheirSizeOfPlayersAndRivals) {
     EXPECT_EQ(NamesOf(board(0)), NamesOf(board(1)));
     EXPECT_NE(NamesOf(board(0)), NamesOf(board(2)));
 }
+
+TEST_P(SocialServerTest, KnowsARequestIdWithinItsBoardPeriodOrEditionAndRefusesItWithAnotherBody) {
+    // Editions 7 and 8 of tournament 5 last four seconds each; tournament 6 runs all along.
+    Json plan = Tournament5(/*ago=*/0, /*period=*/4);
+    plan.push_back({{"id", 6}, {"anchor", UnixNow() - 10}, {"period", 3600}});
+    SocialServer server(/*rivals=*/0, plan, {}, GetParam());
+    const std::string token = server.Register("r");
+    const auto post = [&](const std::string& route, const Json& body) {
+        return server.Post(kApi + route, body, token);
+    };
+    const auto boardScore = [&](int board) {
+        return post("/leaderboard/get_user", {{"leaderboardId", board}}).body.at("score").get<int64_t>();
+    };
+
+    EXPECT_EQ(post("/leaderboard/4/score", {{"score", 40}, {"operation", "set"}, {"requestId", 7}}).body.at("score"),
+              40);
+    EXPECT_EQ(post("/leaderboard/5/score", {{"score", 1}, {"operation", "incr"}, {"requestId", 7}}).body.at("score"), 1)
+        << "the all-time board's id is no id of the monthly board";
+    EXPECT_EQ(post("/leaderboard/5/score", {{"score", 1}, {"operation", "incr"}, {"requestId", 7}}).body.at("score"), 1)
+        << "a retry";
+    const auto other = post("/leaderboard/5/score", {{"score", 2}, {"operation", "incr"}, {"requestId", 7}});
+    EXPECT_EQ(other.status, 409);
+    EXPECT_EQ(CodeOf(other), 4090);
+    EXPECT_EQ(boardScore(4), 40);
+    EXPECT_EQ(boardScore(5), 1);
+
+    const auto score = [&](int tournament, int schedule, int points, int id) {
+        return post("/tournament/score",
+                    {{"tournamentId", tournament}, {"scheduleID", schedule}, {"score", points}, {"requestId", id}});
+    };
+    const auto join = [&](int tournament, int schedule) {
+        ASSERT_EQ(post("/tournament/join", {{"tournamentId", tournament}, {"scheduleID", schedule}}).status, 200);
+    };
+    join(5, 7);
+    join(6, 1);
+    for (int id : {1, 2, 3}) EXPECT_EQ(score(5, 7, 2, id).body.at("addedScore"), 2);
+    EXPECT_EQ(score(6, 1, 5, 1).body.at("addedScore"), 5) << "another tournament's id";
+    EXPECT_EQ(CodeOf(score(6, 1, 4, 1)), 4090);
+    const auto myScore = [&](int tournament, int schedule) {
+        return ScoresOf(post("/tournament/get_board", {{"tournamentId", tournament}, {"scheduleID", schedule}})
+                            .body.at("boardPlayers"));
+    };
+    EXPECT_THAT(myScore(6, 1), ElementsAre(5));
+
+    // The next edition takes the same ids again, and its writes forget the ids of the edition that ended.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (post("/tournament/join", {{"tournamentId", 5}, {"scheduleID", 8}}).status != 200) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the edition never started";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (int id : {1, 2, 3}) EXPECT_EQ(score(5, 8, 3, id).body.at("addedScore"), 3);
+    EXPECT_THAT(myScore(5, 7), ElementsAre(6));
+    EXPECT_THAT(myScore(5, 8), ElementsAre(9));
+    ASSERT_TRUE(server.Stop());
+    server.Start();
+    // Left: the two boards' ids, tournament 6's and edition 8's; edition 7's three are gone.
+    EXPECT_THAT(server.Log(), testing::HasSubstr(" 6 request ids"));
+}
+
+TEST_P(SocialServerTest, NamesAreCountedInLettersAndHoldNoControlCharacters) {
+    const SocialServer server(0, nullptr, {}, GetParam());
+    const std::string token = server.Register("n");
+    const std::string japanese = "\u3042\u3044\u3046\u3048\u304a\u304b\u304d\u304f\u3051\u3053";  // 10 letters
+    std::string longest;
+    for (int i = 0; i < 24; ++i) longest += "\u00e9";
+    const struct {
+        Json name;
+        int64_t code;
+    } cases[] = {
+        {"Ada", 0},
+        {japanese, 0},
+        {longest, 0},
+        {longest + "e", 4008},
+        {"", 4008},
+        {std::string("\0Ada", 4), 4008},
+        {std::string("Ada\0", 4), 4008},
+        {"Ada\x01", 4008},
+        {"Ada\x7f", 4008},
+        {"Ada\u0085", 4008},
+        {"Ada\tLovelace", 4008},
+        {7, 4000},
+    };
+    std::string kept = server.Post(kApi + "/player", Json::object(), token).body.at("playerName");
+    for (const auto& c : cases) {
+        const auto answer = server.Post(kApi + "/player/save", {{"playerName", c.name}}, token);
+        EXPECT_EQ(CodeOf(answer), c.code) << c.name.dump();
+        if (c.code == 0) kept = c.name;
+        EXPECT_EQ(server.Post(kApi + "/player", Json::object(), token).body.at("playerName"), kept) << c.name.dump();
+    }
+    // A body that is no UTF-8 is no JSON.
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/player/save", std::string("{\"playerName\": \"A\xff\"}"), token)), 4000);
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/player/save", {{"content", std::string("a\0b", 3)}}, token)), 4000);
+}
+
+TEST_P(SocialServerTest, TwoSavesAtOnceKeepBothChanges) {
+    const SocialServer server(0, nullptr, {}, GetParam());
+    const std::string token = server.Register("s");
+    int lost = 0;
+    std::atomic<int> unanswered = 0;
+    for (int i = 1; i <= 200; ++i) {
+        std::latch start(2);
+        const auto save = [&](const Json& body) {
+            start.arrive_and_wait();
+            try {
+                server.Post(kApi + "/player/save", body, token);
+            } catch (const std::runtime_error&) {
+                ++unanswered;
+            }
+        };
+        std::thread name(save, Json{{"playerName", "Name" + std::to_string(i)}});
+        std::thread badge(save, Json{{"badge", i}});
+        name.join();
+        badge.join();
+        const Json player = server.Post(kApi + "/player", Json::object(), token).body;
+        lost += player.at("playerName") != "Name" + std::to_string(i) || player.at("badge") != i;
+    }
+    EXPECT_EQ(lost, 0) << "pairs of saves that lost one";
+    EXPECT_EQ(unanswered, 0);
+}
+
+TEST_P(SocialServerTest, RefusesToStartWhereItsStoreIsMissingOrHeldAnother) {
+    SocialServer server(0, nullptr, {}, GetParam());
+    const std::string token = server.Register("known");
+    server.Post(kApi + "/leaderboard/4/score", {{"score", 12}, {"operation", "set"}}, token);
+    ASSERT_TRUE(server.Stop());
+    EXPECT_THAT(server.Log(), testing::HasSubstr("made the new store"));
+
+    // The store is emptied (a deleted file, a dropped schema): this folder made one, so none is made silently.
+    if (server.StoreAddress().empty()) {
+        for (const char* file : {"social.db-wal", "social.db-shm"}) std::filesystem::remove(server.DataFolder() / file);
+        std::ofstream(server.DataFolder() / "social.db", std::ios::trunc).flush();
+    } else {
+        PostgresCluster::Shared().Execute(server.StoreAddress(), "DROP SCHEMA public CASCADE; CREATE SCHEMA public");
+    }
+    EXPECT_THROW(server.Start(), std::runtime_error);
+    EXPECT_THAT(server.Log(), testing::HasSubstr("start with --create"));
+    // Nobody gets a new token for a known user id: the server is not there to give one.
+
+    server.Start({"--create"});
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 4}}, token).status, 401);
+    server.Register("known");
+    ASSERT_TRUE(server.Stop());
+    server.Start();
+    ASSERT_TRUE(server.Stop());
+
+    // A folder that made another store refuses this one.
+    std::ofstream(server.DataFolder() / "store-id", std::ios::trunc) << "0123456789abcdef\n";
+    EXPECT_THROW(server.Start(), std::runtime_error);
+    EXPECT_THAT(server.Log(), testing::HasSubstr("this folder held the store 0123456789abcdef"));
+}
+
+/// Finds the three bytes of a big-endian score in the file and changes the first of them there.
+bool ChangeScoreInFile(const std::filesystem::path& file, int64_t score) {
+    std::fstream data(file, std::ios::in | std::ios::out | std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(data)), std::istreambuf_iterator<char>());
+    const std::string wanted = {char(score >> 16), char(score >> 8 & 255), char(score & 255)};
+    const size_t at = bytes.find(wanted);
+    if (at == std::string::npos) return false;
+    data.seekp(static_cast<std::streamoff>(at + 2));
+    data.put(static_cast<char>(bytes[at + 2] ^ 1));
+    return data.good();
+}
+
+TEST(SocialServerStore, ADamagedSqliteFileIsFoundAtStartAndNamed) {
+    SocialServer server;
+    const std::string token = server.Register("d");
+    server.Post(kApi + "/leaderboard/4/score", {{"score", 987654}, {"operation", "set"}}, token);
+    ASSERT_TRUE(server.Stop());
+    ASSERT_FALSE(std::filesystem::exists(server.DataFolder() / "social.db-wal")) << "the log was folded in at the stop";
+    ASSERT_TRUE(ChangeScoreInFile(server.DataFolder() / "social.db", 987654));
+    EXPECT_THROW(server.Start(), std::runtime_error);
+    EXPECT_THAT(server.Log(), testing::HasSubstr("the store is damaged"));
+}
+
+TEST(SocialServerStore, AStoreOfTheFirstVersionKeepsItsPlayersScoresGroupsAndHonors) {
+    Json plan = Tournament5(/*ago=*/0, /*period=*/3600);
+    plan[0]["group_size"] = 2;
+    SocialServer server(/*rivals=*/0, plan);
+    ASSERT_TRUE(server.Stop());
+    for (const char* file : {"social.db", "social.db-wal", "social.db-shm", "store-id"})
+        std::filesystem::remove(server.DataFolder() / file);
+    // The tables as the first version made them: two players of one group, a score, a request id and two honors of
+    // one second, the later one granted last.
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    const std::string token = "a-token-of-before";
+    SHA256(reinterpret_cast<const unsigned char*>(token.data()), token.size(), digest);
+    std::string hash;
+    for (unsigned char byte : digest) hash += {"0123456789abcdef"[byte >> 4], "0123456789abcdef"[byte & 15]};
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((server.DataFolder() / "social.db").c_str(), &db), SQLITE_OK);
+    const std::string tables = R"(
+        CREATE TABLE players (
+            id INTEGER PRIMARY KEY, user_id TEXT NOT NULL UNIQUE, social_id TEXT NOT NULL UNIQUE,
+            token_hash TEXT NOT NULL UNIQUE, name TEXT NOT NULL, country TEXT NOT NULL, picture TEXT NOT NULL,
+            content TEXT NOT NULL, status INTEGER NOT NULL, badge INTEGER NOT NULL);
+        CREATE TABLE board_scores (
+            board INTEGER NOT NULL, period INTEGER NOT NULL, player_id INTEGER NOT NULL, score INTEGER NOT NULL,
+            changed_at INTEGER NOT NULL, PRIMARY KEY (board, period, player_id));
+        CREATE INDEX board_order ON board_scores (board, period, score DESC, changed_at);
+        CREATE TABLE entries (
+            tournament INTEGER NOT NULL, schedule INTEGER NOT NULL, player_id INTEGER NOT NULL,
+            grp INTEGER NOT NULL, segment INTEGER NOT NULL, score INTEGER NOT NULL, changed_at INTEGER NOT NULL,
+            claimed INTEGER NOT NULL, PRIMARY KEY (tournament, schedule, player_id));
+        CREATE TABLE requests (
+            player_id INTEGER NOT NULL, request_key TEXT NOT NULL, score INTEGER NOT NULL, added INTEGER NOT NULL,
+            PRIMARY KEY (player_id, request_key));
+        INSERT INTO players VALUES (1, 'old', 'aaaa', ')" +
+                               hash + R"(', 'Old', 'DE', '', '', 0, 0);
+        INSERT INTO players VALUES (2, 'older', 'bbbb', 'no-token', 'Older', 'US', '', '', 0, 0);
+        INSERT INTO board_scores VALUES (4, 0, 1, 77, 1000);
+        INSERT INTO entries VALUES (5, 7, 1, 0, 0, 3, 1000, 0);
+        INSERT INTO entries VALUES (5, 7, 2, 0, 0, 4, 1000, 0);
+        INSERT INTO requests VALUES (1, 'board:9', 77, 77);
+        CREATE TABLE honors (
+            player_id INTEGER NOT NULL, honor INTEGER NOT NULL, unlocked_at INTEGER NOT NULL,
+            PRIMARY KEY (player_id, honor));
+        INSERT INTO honors VALUES (2, 3, 1000);
+        INSERT INTO honors VALUES (1, 5, 1000);
+    )";
+    ASSERT_EQ(sqlite3_exec(db, tables.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+
+    server.Start();
+    EXPECT_THAT(server.Log(), testing::HasSubstr("opened the store"));
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 4}}, token).body.at("score"), 77);
+    const Json board = server.Post(kApi + "/leaderboard/get_board_ext", {{"leaderboardId", 4}}, token).body;
+    EXPECT_THAT(NamesOf(board.at("local").at("records")), ElementsAre("Old")) << "its country's board";
+    const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
+    EXPECT_THAT(ScoresOf(server.Post(kApi + "/tournament/get_board", edition, token).body.at("boardPlayers")),
+                ElementsAre(4, 3));
+    const std::string newcomer = server.Register("new");
+    EXPECT_THAT(ScoresOf(server.Post(kApi + "/tournament/join", edition, newcomer).body.at("boardPlayers")),
+                ElementsAre(0))
+        << "the full group of before takes nobody more";
+    const Json wall = server.Post(kApi + "/honorwall", Json::object(), token).body;
+    ASSERT_EQ(wall.size(), 2u);
+    EXPECT_EQ(wall[0].at("id"), 5);
+    EXPECT_EQ(wall[1].at("id"), 3);
+}
+
+TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGroupsAndTeamsToTheirSize) {
+    Json plan = Tournament5(/*ago=*/0, /*period=*/3600);
+    plan[0]["group_size"] = 3;
+    // Tournament 6 ends in a few seconds, for its results to be claimed.
+    plan.push_back({{"id", 6}, {"anchor", UnixNow()}, {"period", 5}});
+    const SocialServer first(/*rivals=*/0, plan, {}, "postgresql");
+    const SocialServer second(/*rivals=*/0, plan, {}, first.StoreAddress());
+    const SocialServer* servers[] = {&first, &second};
+    // The status of a post from a thread of its own, 0 when no answer came.
+    const auto statusOf = [](const SocialServer& server, const std::string& path, const Json& body,
+                             const std::string& token) {
+        try {
+            return server.Post(path, body, token).status;
+        } catch (const std::runtime_error&) {
+            return 0;
+        }
+    };
+    const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
+
+    // Twelve players join at once, each through either server.
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 12; ++i) tokens.push_back(servers[i % 2]->Register("p" + std::to_string(i)));
+    const Json ended = {{"tournamentId", 6}, {"scheduleID", 1}};
+    ASSERT_EQ(first.Post(kApi + "/tournament/join", ended, tokens[1]).status, 200);
+    std::vector<std::thread> joins;
+    std::vector<int> joined(12);
+    for (int i = 0; i < 12; ++i)
+        joins.emplace_back(
+            [&, i] { joined[i] = statusOf(*servers[i / 6], kApi + "/tournament/join", edition, tokens[i]); });
+    for (auto& join : joins) join.join();
+    EXPECT_THAT(joined, testing::Each(200));
+    std::set<std::vector<std::string>> groups;
+    for (int i = 0; i < 12; ++i) {
+        std::vector<std::string> names =
+            NamesOf(first.Post(kApi + "/tournament/get_board", edition, tokens[i]).body.at("boardPlayers"));
+        std::ranges::sort(names);
+        groups.insert(names);
+    }
+    EXPECT_EQ(groups.size(), 4u);
+    for (const auto& group : groups) EXPECT_EQ(group.size(), 3u);
+
+    // Eight players join a team of three places at once through either server: two get in.
+    const auto team = first.Post("/create_team", {{"teamName", "Owls"}, {"maxMemberCount", 3}}, tokens[0]);
+    ASSERT_EQ(team.status, 200);
+    const std::string teamId = team.body.at("teamId");
+    std::vector<std::thread> teamJoins;
+    std::vector<int> teamStatuses(8);
+    for (int i = 0; i < 8; ++i)
+        teamJoins.emplace_back(
+            [&, i] { teamStatuses[i] = statusOf(*servers[i % 2], "/join_team", {{"teamId", teamId}}, tokens[i + 1]); });
+    for (auto& join : teamJoins) join.join();
+    EXPECT_EQ(std::ranges::count(teamStatuses, 200), 2);
+    EXPECT_EQ(second.Post("/team_detail", {{"teamId", teamId}}, tokens[0]).body.at("members").size(), 3u);
+
+    // The same score sent to both servers at once, again and again, counts once per id.
+    std::vector<std::thread> posts;
+    for (int id = 1; id <= 20; ++id)
+        for (const SocialServer* server : servers)
+            posts.emplace_back([&, server, id] {
+                Json body = edition;
+                body.update({{"score", 1}, {"requestId", id}});
+                statusOf(*server, kApi + "/tournament/score", body, tokens[0]);
+            });
+    for (auto& post : posts) post.join();
+    const Json board = second.Post(kApi + "/tournament/get_board", edition, tokens[0]).body.at("boardPlayers");
+    EXPECT_EQ(ScoresOf(board)[0], 20);
+
+    // Claims of one result through both servers at once, under different ids: one pays.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (first.Post(kApi + "/tournament/result", Json::object(), tokens[1]).body.at("myTournamentResults").empty()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "the edition never ended";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    for (int round = 0; round < 2; ++round) {
+        std::vector<int> statuses(2);
+        std::latch start(2);
+        std::vector<std::thread> claims;
+        for (int i = 0; i < 2; ++i)
+            claims.emplace_back([&, i] {
+                Json body = ended;
+                body["requestId"] = 100 + 10 * round + i;
+                start.arrive_and_wait();
+                statuses[i] = statusOf(*servers[i], kApi + "/tournament/result/claim", body, tokens[1]);
+            });
+        for (auto& claim : claims) claim.join();
+        std::ranges::sort(statuses);
+        EXPECT_THAT(statuses, ElementsAre(round == 0 ? 200 : 409, 409)) << "round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, SocialServerTest, testing::Values("", "postgresql"),
+                         [](const testing::TestParamInfo<std::string>& store) {
+                             return store.param.empty() ? std::string("sqlite") : store.param;
+                         });
 
 }  // namespace
 }  // namespace game

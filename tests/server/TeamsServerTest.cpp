@@ -7,8 +7,9 @@ using Json = nlohmann::json;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 
-/// The real server with players registered by name, each posting with its own token.
-class TeamsServer : public testing::Test {
+/// The real server with players registered by name, each posting with its own token, over each store: the SQLite
+/// file ("") and PostgreSQL.
+class TeamsServer : public testing::TestWithParam<std::string> {
 protected:
     const std::string& Join(const std::string& name) {
         if (!tokens_.contains(name)) tokens_[name] = server.Register(name);
@@ -47,13 +48,13 @@ protected:
         return names;
     }
 
-    SocialServer server;
+    SocialServer server{0, nullptr, {}, GetParam()};
 
 private:
     std::map<std::string, std::string> tokens_;
 };
 
-TEST_F(TeamsServer, ATeamCreatedIsListedReadJoinedAndLeftAndOutlivesARestart) {
+TEST_P(TeamsServer, ATeamCreatedIsListedReadJoinedAndLeftAndOutlivesARestart) {
     const auto created = Post("ann", "/create_team",
                               {{"teamName", "Night Owls"},
                                {"teamIcon", "owl"},
@@ -114,7 +115,7 @@ TEST_F(TeamsServer, ATeamCreatedIsListedReadJoinedAndLeftAndOutlivesARestart) {
         << "the closed team's name is free";
 }
 
-TEST_F(TeamsServer, TheLeaderPromotesAndDemotesAndOfficersKickAndBanThoseBelowThem) {
+TEST_P(TeamsServer, TheLeaderPromotesAndDemotesAndOfficersKickAndBanThoseBelowThem) {
     const std::string team = Create("lead", "Rails", 10);
     for (const char* who : {"off", "m1", "m2", "m3"}) Post(who, "/join_team", {{"teamId", team}});
     Post("outsider", "/player", Json::object());
@@ -160,7 +161,7 @@ TEST_F(TeamsServer, TheLeaderPromotesAndDemotesAndOfficersKickAndBanThoseBelowTh
     EXPECT_EQ(Code(Post("rival", "/kick_member", {{"teamId", rivals}, {"userId", SocialId("m1")}})), 4051);
 }
 
-TEST_F(TeamsServer, RefusesBadTextsBoundsAndRequestsForAnotherPlayer) {
+TEST_P(TeamsServer, RefusesBadTextsBoundsAndRequestsForAnotherPlayer) {
     Create("taken", "Express");
     const struct {
         const char* route;
@@ -204,7 +205,7 @@ TEST_F(TeamsServer, RefusesBadTextsBoundsAndRequestsForAnotherPlayer) {
     EXPECT_EQ(Code(server.Post("/proxy/api/v1/honorwall/grant", {{"id", 1}}, Join("p2"), "not the secret")), 4010);
 }
 
-TEST_F(TeamsServer, TheLeaderChangesTheTeamAndARequiredLevelKeepsLowerPlayersOut) {
+TEST_P(TeamsServer, TheLeaderChangesTheTeamAndARequiredLevelKeepsLowerPlayersOut) {
     const std::string team = Create("lead", "Tram");
     Post("low", "/join_team", {{"teamId", team}});
     const auto changed = Post("lead", "/update_team",
@@ -232,7 +233,7 @@ TEST_F(TeamsServer, TheLeaderChangesTheTeamAndARequiredLevelKeepsLowerPlayersOut
     EXPECT_EQ(Code(Post("high", "/join_team", {{"teamId", team}})), 4047) << "level 20 may join, but it is full";
 }
 
-TEST_F(TeamsServer, TheHonorWallListsEachGrantWithItsPlayerAndTimeNewestFirst) {
+TEST_P(TeamsServer, TheHonorWallListsEachGrantWithItsPlayerAndTimeNewestFirst) {
     EXPECT_EQ(Post("ann", "/proxy/api/v1/honorwall", Json::object()).body, Json::array());
     const int64_t before = UnixNow();
     EXPECT_EQ(Post("ann", "/proxy/api/v1/honorwall/grant", {{"id", 12}}).status, 200);
@@ -256,6 +257,11 @@ TEST_F(TeamsServer, TheHonorWallListsEachGrantWithItsPlayerAndTimeNewestFirst) {
     EXPECT_GE(unlocked, before) << "Unix seconds of the first grant";
     EXPECT_LT(unlocked, wall[0].at("unlocked_at").get<int64_t>());
 }
+
+INSTANTIATE_TEST_SUITE_P(Store, TeamsServer, testing::Values("", "postgresql"),
+                         [](const testing::TestParamInfo<std::string>& store) {
+                             return store.param.empty() ? std::string("sqlite") : store.param;
+                         });
 
 }  // namespace
 }  // namespace game

@@ -4,10 +4,18 @@
 #include <fstream>
 
 #include "platform/crypto/Signature.h"
+#include "support/PostgresCluster.h"
 
 namespace game {
 
 namespace {
+
+std::vector<std::string> StoreArguments(const std::string& store) {
+    if (store.empty()) return {};
+    if (store.starts_with("postgresql://")) return {"--store", store};
+    if (store != "postgresql") throw std::invalid_argument("no such store: " + store);
+    return {"--store", PostgresCluster::Shared().NewDatabase()};
+}
 
 std::vector<std::string> ArgumentsOf(int rivals, std::vector<std::string> arguments) {
     // Tests fill boards with many players and read the server as often as they like: no rate limits unless asked.
@@ -21,9 +29,11 @@ std::vector<std::string> ArgumentsOf(int rivals, std::vector<std::string> argume
 
 }  // namespace
 
-SocialServer::SocialServer(int rivals, const Json& tournaments, std::vector<std::string> arguments)
-    : program_(folder_ / ".", ArgumentsOf(rivals, std::move(arguments)),
-               {"ALL_ABOARD_GAME_SECRET=" + std::string(kTestGameSecret)}) {
+SocialServer::SocialServer(int rivals, const Json& tournaments, std::vector<std::string> arguments,
+                           const std::string& store)
+    : arguments_(StoreArguments(store)),
+      program_(folder_ / ".", {}, {"ALL_ABOARD_GAME_SECRET=" + std::string(kTestGameSecret)}) {
+    for (std::string& argument : ArgumentsOf(rivals, std::move(arguments))) arguments_.push_back(std::move(argument));
     if (!tournaments.is_null()) SetTournaments(tournaments);
     Start();
 }
@@ -34,8 +44,10 @@ void SocialServer::SetTournaments(const Json& tournaments) {
 
 SocialServer::~SocialServer() = default;
 
-void SocialServer::Start() {
-    program_.Start();
+void SocialServer::Start(const std::vector<std::string>& arguments) {
+    std::vector<std::string> all = arguments_;
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    program_.Start(all);
 }
 
 bool SocialServer::Stop() {

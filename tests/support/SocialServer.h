@@ -24,7 +24,10 @@ public:
 
     /// `tournaments` is written as the server's tournament plan when it is not null. `arguments` go to the server;
     /// the rates that they do not set are not limited, as tests fill boards with many players and poll the server.
-    explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr, std::vector<std::string> arguments = {});
+    /// `store` is "postgresql" for a new database of the process's own PostgreSQL cluster, or the address of one to
+    /// share; else the server keeps its SQLite file.
+    explicit SocialServer(int rivals = 0, const Json& tournaments = nullptr, std::vector<std::string> arguments = {},
+                          const std::string& store = {});
     ~SocialServer();
 
     std::string Url() const { return program_.Url(); }
@@ -34,8 +37,8 @@ public:
     std::string Log() const;
     /// Writes the tournament plan that the next start reads: a later plan can end an edition that has been played.
     void SetTournaments(const Json& tournaments);
-    /// Starts it; again on the same port after a stop.
-    void Start();
+    /// Starts it; again on the same port after a stop. `arguments` are added to this start's command.
+    void Start(const std::vector<std::string>& arguments = {});
     /// SIGTERM; answers whether it ended by itself with status 0.
     bool Stop();
     /// SIGKILL, as a crash would.
@@ -51,8 +54,16 @@ public:
     /// A new player: answers its token.
     std::string Register(const std::string& userId, const std::string& locale = "en-US") const;
 
+    /// The folder that holds the server's data (its SQLite file, its tournament plan).
+    std::filesystem::path DataFolder() const { return folder_ / "data"; }
+    /// The PostgreSQL database's address, or empty for the SQLite file.
+    std::string StoreAddress() const {
+        return arguments_.size() > 2 && arguments_[0] == "--store" ? arguments_[1] : "";
+    }
+
 private:
     TempFolder folder_;
+    std::vector<std::string> arguments_;
     SocialServerProgram program_;
 };
 

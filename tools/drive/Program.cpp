@@ -86,13 +86,14 @@ SocialServerProgram::SocialServerProgram(std::filesystem::path folder, std::vect
                                          std::vector<std::string> environment)
     : folder_(std::move(folder)), arguments_(std::move(arguments)), environment_(std::move(environment)) {}
 
-void SocialServerProgram::Start() {
+void SocialServerProgram::Start(const std::vector<std::string>& arguments) {
     std::filesystem::create_directories(folder_ / "data");
     const auto portFile = folder_ / "port";
     std::filesystem::remove(portFile);
     std::vector<std::string> command = {BuiltProgram("social-server"), "--data",      folder_ / "data", "--port",
                                         std::to_string(port_),         "--port-file", portFile};
     command.insert(command.end(), arguments_.begin(), arguments_.end());
+    command.insert(command.end(), arguments.begin(), arguments.end());
     program_ = std::make_unique<BackgroundProgram>(command, environment_, -1, folder_ / "server.log");
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     int port = 0;

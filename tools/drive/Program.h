@@ -47,8 +47,9 @@ public:
     explicit SocialServerProgram(std::filesystem::path folder, std::vector<std::string> arguments = {},
                                  std::vector<std::string> environment = {});
 
-    /// Starts it, and waits until it listens; again on the same port after a stop or a kill.
-    void Start();
+    /// Starts it, and waits until it listens; again on the same port after a stop or a kill. `arguments` are added
+    /// to this start's command.
+    void Start(const std::vector<std::string>& arguments = {});
     /// SIGTERM; answers whether it ended by itself with status 0.
     bool Stop();
     /// SIGKILL, as a crash would.

@@ -13,6 +13,7 @@
 #include <set>
 
 #include "Routes.h"
+#include "SqlStore.h"
 #include "SqliteStore.h"
 #include "fuzz/RunFolder.h"
 #include "platform/crypto/Signature.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kSecret = "fuzzing-secret";
 constexpr int64_t kNow = 1'767'182'400;
 
 struct Server {
-    std::unique_ptr<social::SqliteStore> store;
+    std::unique_ptr<social::SqlStore> store;
     std::unique_ptr<social::Service> service;
     std::string token;
     int64_t clock = kNow;
@@ -54,7 +55,8 @@ httplib::Response Post(Server& server, const std::string& path, const std::strin
 Server& SharedServer() {
     static Server* server = [] {
         auto* made = new Server();
-        made->store = std::make_unique<social::SqliteStore>(fuzz::MakeRunFolder("fuzz-server") / "social.db");
+        made->store = std::make_unique<social::SqlStore>(
+            social::SqliteDatabase(fuzz::MakeRunFolder("fuzz-server") / "social.db"), /*create=*/true);
         // No rate limits: the fuzzer sends far faster than any player.
         social::Settings settings{.secret = std::string(kSecret), .rivals = 5, .playerRate = 0, .creationRate = 0};
         settings.clock = [made] { return made->clock; };

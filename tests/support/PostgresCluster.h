@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/TempFolder.h"
+
+namespace game {
+
+/// A throw-away PostgreSQL cluster of this process on a free loopback port, in a temporary folder, stopped when the
+/// process ends. As root, its programs run as the unprivileged user "nobody", who owns the folder.
+class PostgresCluster {
+public:
+    /// The process's cluster, started at the first call; throws when PostgreSQL's programs are not installed.
+    static PostgresCluster& Shared();
+    ~PostgresCluster();
+
+    /// A new, empty database: answers its "postgresql://" address.
+    std::string NewDatabase();
+    /// Runs SQL in the database at that address.
+    void Execute(const std::string& address, const std::string& sql);
+
+private:
+    PostgresCluster();
+    /// Runs one of PostgreSQL's programs to its end, as the cluster's owner; throws when it fails.
+    void Run(std::vector<std::string> command) const;
+
+    TempFolder folder_;
+    std::filesystem::path programs_;
+    int port_ = 0;
+    int databases_ = 0;
+};
+
+}  // namespace game
