@@ -10,6 +10,7 @@
 #include "social/leaderboard/LeaderboardPage.h"
 #include "social/profile/LeaderBoardProfileView.h"
 #include "social/profile/ProfileEditPanelController.h"
+#include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
 
 namespace game {
@@ -207,32 +208,59 @@ protected:
             .body;
     }
 
+    /// The player saves a name and an avatar that the server takes.
+    void SaveAName() {
+        OpenHome(5);
+        FinishRequests();
+        const std::string serverName = Social::GetPlayer().playerName;
+        ASSERT_THAT(serverName, testing::StartsWith("User_"));
+        EXPECT_THAT(StoredProfile(), testing::StartsWith(fmt::format(R"({{"name":"{}","avatarID":)", serverName)))
+            << "until the player saves one, the profile is the server's player";
+
+        OpenFromButton();
+        TapName("Avatar2");
+        EXPECT_EQ(Save("Zo\u00eb42"), "");
+        FinishRequests();
+        Step();
+        EXPECT_FALSE(IsOpen()) << "the backend took it";
+        EXPECT_EQ(ServerPlayer().value("playerName", ""), "Zo\u00eb42");
+        EXPECT_EQ(ServerPlayer().value("profilePicture", ""), "2");
+    }
+
     SocialServer server;
+    RecordingProxy proxy{server};
 };
 
-TEST_F(ProfileBackendTest, ASavedNameReachesTheServerAndARefusedOneRevertsToTheServersName) {
-    OpenHome(5);
-    FinishRequests();
-    const std::string serverName = Social::GetPlayer().playerName;
-    ASSERT_THAT(serverName, testing::StartsWith("User_"));
-    EXPECT_THAT(StoredProfile(), testing::StartsWith(fmt::format(R"({{"name":"{}","avatarID":)", serverName)))
-        << "until the player saves one, the profile is the server's player";
+/// Saves that a backend with stricter rules than this one's refuses: the proxy answers the refusal.
+class ProfileRefusalTest : public ProfileBackendTest {
+protected:
+    ProfileRefusalTest() { options.settings["social_host"] = proxy.Url(); }
+};
 
+TEST_F(ProfileBackendTest, ASavedNameReachesTheServerAndOneSavedOfflineGoesUpWhenItIsBack) {
+    SaveAName();
+
+    // With the server gone the save stands on the device and the panel closes.
+    ASSERT_TRUE(server.Stop());
     OpenFromButton();
-    TapName("Avatar2");
-    EXPECT_EQ(Save("Zo\u00eb42"), "");
+    EXPECT_EQ(Save("Offline1"), "");
     FinishRequests();
-    Step();
-    EXPECT_FALSE(IsOpen()) << "the backend took it";
-    EXPECT_EQ(ServerPlayer().value("playerName", ""), "Zo\u00eb42");
-    EXPECT_EQ(ServerPlayer().value("profilePicture", ""), "2");
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(); }, 5)) << Screen();
+    EXPECT_EQ(StoredProfile(), R"({"name":"Offline1","avatarID":2,"frameID":0})");
+    // Once the server is back, a poll sends it again, in that run.
+    server.Start();
+    EXPECT_TRUE(WaitUntil([&] { return ServerPlayer().value("playerName", "") == "Offline1"; }, 60));
+}
 
+TEST_F(ProfileRefusalTest, ARefusedNameRevertsToTheServersName) {
+    SaveAName();
     const auto CheckedName = ProfileEditPanelController::CheckName;
-    // Eleven letters that the panel takes, but too long for the server, which answers 400.
+    // A name that the panel takes, refused by a backend whose rules are stricter.
     OpenFromButton();
-    const std::string tooLong = "\u6771\u4eac\u90fd\u6e0b\u8c37\u533a\u65b0\u5bbf\u533a\u6c60\u888b";
-    EXPECT_EQ(CheckedName(tooLong), std::nullopt);
-    TypeName(tooLong);
+    const std::string refused = "\u6771\u4eac\u90fd\u6e0b\u8c37\u533a\u65b0\u5bbf\u533a\u6c60\u888b";
+    EXPECT_EQ(CheckedName(refused), std::nullopt);
+    proxy.RefuseNext("player/save", 400, 4008, "A name has 1 to 24 letters");
+    TypeName(refused);
     TapButton("SaveButton");
     FinishRequests();
     Step();
@@ -243,16 +271,6 @@ TEST_F(ProfileBackendTest, ASavedNameReachesTheServerAndARefusedOneRevertsToTheS
     Wait(1.1);
     EXPECT_FALSE(Sees("Invalid Username"));
     EXPECT_EQ(ServerPlayer().value("playerName", ""), "Zo\u00eb42");
-
-    // With the server gone the save stands on the device and the panel closes.
-    ASSERT_TRUE(server.Stop());
-    EXPECT_EQ(Save("Offline1"), "");
-    FinishRequests();
-    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(); }, 5)) << Screen();
-    EXPECT_EQ(StoredProfile(), R"({"name":"Offline1","avatarID":2,"frameID":0})");
-    // Once the server is back, a poll sends it again, in that run.
-    server.Start();
-    EXPECT_TRUE(WaitUntil([&] { return ServerPlayer().value("playerName", "") == "Offline1"; }, 60));
 }
 
 // A name that the panel takes is one that the server takes: ten letters of three bytes each go through.

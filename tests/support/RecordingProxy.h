@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "support/LoopbackServer.h"
@@ -64,15 +65,40 @@ public:
         delays_[route] = delay;
     }
 
+    /// Answers the next request to that route with that refusal instead of passing it on, as a backend whose rules
+    /// are stricter than this one's would.
+    void RefuseNext(const std::string& route, int status, int64_t code, const std::string& message) {
+        std::lock_guard lock(mutex_);
+        refusals_[route] = {status, code, message};
+    }
+
 private:
+    struct Refusal {
+        int status = 0;
+        int64_t code = 0;
+        std::string message;
+    };
+
     void Forward(const httplib::Request& request, httplib::Response& response) {
         std::string route = request.path;
         if (constexpr std::string_view api = "/proxy/api/v1/"; route.starts_with(api)) route = route.substr(api.size());
         size_t index = 0;
+        std::optional<Refusal> refusal;
         {
             std::lock_guard lock(mutex_);
             index = requests_.size();
             requests_.push_back({route, Json::parse(request.body, nullptr, false)});
+            if (const auto found = refusals_.find(route); found != refusals_.end()) {
+                refusal = found->second;
+                refusals_.erase(found);
+                requests_.back().errorCode = refusal->code;
+            }
+        }
+        if (refusal) {
+            response.status = refusal->status;
+            response.set_content(Json{{"ErrorCode", refusal->code}, {"Message", refusal->message}}.dump(),
+                                 "application/json");
+            return;
         }
         httplib::Client client(target_);
         httplib::Headers headers;
@@ -106,6 +132,7 @@ private:
     mutable std::mutex mutex_;
     std::vector<Request> requests_;
     std::map<std::string, std::chrono::milliseconds> delays_;
+    std::map<std::string, Refusal> refusals_;
     LoopbackServer proxy_;
 };
 
