@@ -1,5 +1,6 @@
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
+#include "board/gameplay/CharactersManager.h"
 #include "board/gameplay/Level.h"
 #include "board/passengers/Passenger.h"
 #include "board/passengers/PassengerVisuals.h"
@@ -253,6 +254,8 @@ TEST_F(SpecialPassengersTest, RestartingOrLeavingInTheMiddleOfEveryKindsAnimatio
     };
     const auto restart = [&] { StartLevel(); };
     const auto quit = [&] {
+        // The level is left only once the last of them has reached the bench; the other animations still run.
+        ASSERT_TRUE(WaitUntil([&] { return Gameplay()->charactersManager->NumberOfMovingCharacters() == 0; }));
         TapButton("GameplaySettingsButton");
         TapButton("ExitGameButton");
         TapButton("LeaveButton");

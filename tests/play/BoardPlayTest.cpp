@@ -180,6 +180,27 @@ TEST_F(BoardPlayTest, ATapIsDroppedWhileTheLastPlaceIsSpokenFor) {
     EXPECT_FALSE(PassengerAt(2, 5)) << "one that can board is never held back";
 }
 
+// On its way to its place on the bench a passenger still moves: the level cannot be left then. It already holds that
+// place, so the tap guard does not count it again: with the last place taken, another passenger who cannot board stays.
+TEST_F(BoardPlayTest, APassengerWalkingToTheBenchStillMovesButNeedsNoOtherPlace) {
+    Play({{"GGGGGGR"}, "R G3 G3"});
+    Send({{0, 0}, {1, 0}, {2, 0}});
+    TapCell(3, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Bench() == "GGGG."; }));
+    EXPECT_EQ(Gameplay()->charactersManager->NumberOfMovingCharacters(), 1);
+    Gameplay()->HandleExitButtonTapped();
+    Step();
+    EXPECT_FALSE(Sees("You will lose a life!")) << "not while somebody walks to the bench";
+    Settle();
+    EXPECT_EQ(Gameplay()->charactersManager->NumberOfMovingCharacters(), 0);
+
+    TapCell(4, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Bench() == "GGGGG"; }));
+    ASSERT_EQ(Gameplay()->charactersManager->NumberOfMovingCharacters(), 1);
+    TapCell(5, 0);
+    EXPECT_TRUE(PassengerAt(5, 0)) << "the last place is spoken for";
+}
+
 TEST_F(BoardPlayTest, WhoeverIsLeftAtTheExitGetsTheNextFreePlace) {
     Config(R"({"new_input_system_active": true})");
     Play({{"GGGBRRBBYYY"}, "R2 G B Y"});
