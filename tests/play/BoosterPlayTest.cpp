@@ -508,6 +508,27 @@ TEST_F(BoosterPlayTest, UndosThroughATunnelsFrontPutBackWhoeverStandsThere) {
     }
 }
 
+// The board was paused while the green walked to the bench, and it arrived there stopped. Taken back by an undo and
+// tapped again, it walks as any other.
+TEST_F(BoosterPlayTest, APassengerStoppedOnItsWayToTheBenchWalksAgainAfterAnUndo) {
+    levelNumber = 16;
+    Play({{"GRR"}, "R2 G"});
+    ClaimIntroduction();
+    TapCell(0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Bench() == "G...."; }));
+    Gameplay()->SetIsGameplayPaused(true);
+    Settle();
+    Gameplay()->SetIsGameplayPaused(false);
+    Use("Undo");
+    ASSERT_EQ(Grid(), "GRR");
+
+    Send({{0, 0}});
+    EXPECT_EQ(Grid(), ".RR");
+    EXPECT_EQ(Bench(), "G....");
+    Send({{1, 0}, {2, 0}});
+    EXPECT_EQ(State(), "won");
+}
+
 TEST_F(BoosterPlayTest, AnotherBoosterWaitsHalfASecondAfterAnUndo) {
     levelNumber = 16;
     Play({{"GGRR"}, "R2 G2"});
