@@ -529,6 +529,24 @@ TEST_F(BoosterPlayTest, APassengerStoppedOnItsWayToTheBenchWalksAgainAfterAnUndo
     EXPECT_EQ(State(), "won");
 }
 
+// The green's tap left only the ring's red to move, so the ring turned two cells at once to bring it to the exit. The
+// undo turns the ring one cell back, which leaves the green and the red inside the belt: the board then turns it on
+// to its exit again, rather than leave nobody who could move.
+TEST_F(BoosterPlayTest, AnUndoAfterTheRingTurnedToItsExitLeavesSomebodyFree) {
+    levelNumber = 16;
+    TestLevel level({".G", "R."}, "R2 G2");
+    level.CellAt(0, 0).ConveyorObstacleData = {.Cells = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, .ExitCells = {{1, 0}}};
+    Play(level);
+    ClaimIntroduction();
+    ASSERT_EQ(Grid(), ".G r.");
+    Send({{1, 0}});
+    ASSERT_EQ(Grid(), ".R ..");
+
+    Use("Undo");
+    EXPECT_EQ(Grid(), ".R g.");
+    EXPECT_EQ(Bench(), ".....");
+}
+
 TEST_F(BoosterPlayTest, AnotherBoosterWaitsHalfASecondAfterAnUndo) {
     levelNumber = 16;
     Play({{"GGRR"}, "R2 G2"});
