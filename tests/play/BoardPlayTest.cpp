@@ -201,6 +201,20 @@ TEST_F(BoardPlayTest, APassengerWalkingToTheBenchStillMovesButNeedsNoOtherPlace)
     EXPECT_TRUE(PassengerAt(5, 0)) << "the last place is spoken for";
 }
 
+// The last place fills while a popup has shut the board's gate and the red still walks from the back: it is not left
+// standing on its way, where it would hold the level for good, but walks on to its bus.
+TEST_F(BoardPlayTest, ABenchFilledBehindAShutGateStopsNobodyForGood) {
+    Play({{"GGGGG.", "......", "......", "......", "......", "......", "R....."}, "R2 G3 G2"});
+    Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    TapCell(4, 0);
+    TapCell(0, 6);
+    Gameplay()->StopGameplayInputs();
+    Settle();
+    EXPECT_EQ(Bench(), "GGGGG");
+    EXPECT_EQ(Gameplay()->charactersManager->NumberOfMovingCharacters(), 0);
+    EXPECT_EQ(Buses(), "R1/2 G0/3 G0/2");
+}
+
 TEST_F(BoardPlayTest, WhoeverIsLeftAtTheExitGetsTheNextFreePlace) {
     Config(R"({"new_input_system_active": true})");
     Play({{"GGGBRRBBYYY"}, "R2 G B Y"});

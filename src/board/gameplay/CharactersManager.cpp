@@ -105,8 +105,9 @@ void CharactersManager::SendToBench(Ref<Passenger> character, const Ref<Slot>& s
     walkingToBench_.push_back(character);
     character->MoveToSlot(place, [this, character] {
         StopWalkingToBench(character);
+        // The handling stops those still walking, and starts them again once it is decided; while the board's gate
+        // is shut it does not start, and they walk on.
         if (!gameplayManager_->slotsManager->AreAllSlotFull()) return;
-        StopAllCharacterMovement();
         gameplayManager_->HandleAllSlotsAreFull(RemoteValues::SleightOfHandFree() ||
                                                 character->IsTypeOf(PassengerType::Holding));
     });
