@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "Checks.h"
+#include "board/level/LevelFile.h"
+#include "devtools/levels/Rules.h"
+#include "engine/assets/Assets.h"
 #include "play/TestLevel.h"
 
 namespace game {
@@ -59,7 +63,8 @@ TEST(LevelGeneratorTest, FillsEveryCellOfAnEmptyBoardBusByBus) {
 TEST(LevelGeneratorTest, SeparatedBusesUseEveryColourBeforeRepeating) {
     Random random(7);
     const TestLevel layout({"..........", "..........", ".........."}, "G");
-    const std::vector<BusConfig> buses = BusGenerator::GenerateNew(LevelMetaData(layout), true, 0, random);
+    const std::vector<BusConfig> buses =
+        BusGenerator::GenerateNew(LevelGenerator::PassengerPlaces(layout, 0), true, random);
     ASSERT_EQ(buses.size(), 10u);
     std::set<ColorEnum> colors;
     for (const BusConfig& bus : buses) colors.insert(bus.color);
@@ -117,6 +122,32 @@ TEST(LevelGeneratorTest, SkipsDepthsThatOnlyObstaclesHold) {
     // With no cell left, nobody is piled onto a cell that is already taken.
     layout.AddBus({.color = ColorEnum::Red});
     EXPECT_THROW(Fill(layout, 1, 0, 5), LevelGenerationError);
+}
+
+// The shipped tunnel layouts, one of them listing a mechanic that it does not hold: every fill is a file that the level
+// tool finds sound, whose queue of buses seats exactly the passengers placed, and that its player can win.
+TEST(LevelGeneratorTest, TheShippedTunnelLayoutsFillIntoSoundLevelsThatCanBeWon) {
+    constexpr int kBench = 5;
+    for (const int id : {1018, 1019, 1021, 1022}) {
+        const LevelConfig base = ParseLevelFile(*engine::Assets::ReadText(fmt::format("Levels/{}.json", id)));
+        for (const int queued : {0, 2}) {
+            for (uint64_t seed = 1; seed <= 4; ++seed) {
+                SCOPED_TRACE(fmt::format("layout {}, {} in each tunnel, seed {}", id, queued, seed));
+                Random random(seed);
+                LevelGenerationInstructions instructions{.levelBase = base, .tunnelPassengerCount = queued};
+                instructions.metaData = LevelMetaData(instructions.levelBase);
+                LevelConfig level;
+                try {
+                    level = LevelGenerator::GenerateLevel(instructions, random);
+                } catch (const LevelGenerationError& error) {
+                    ADD_FAILURE() << error.what();
+                    continue;
+                }
+                EXPECT_THAT(levels::CheckFile(WriteLevelFile(level), id, nullptr, nullptr).faults, testing::IsEmpty());
+                EXPECT_TRUE(levels::FindWinningTaps(level, kBench).has_value());
+            }
+        }
+    }
 }
 
 }  // namespace

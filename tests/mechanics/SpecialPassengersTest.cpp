@@ -1,5 +1,6 @@
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
+#include "board/gameplay/CharactersManager.h"
 #include "board/gameplay/Level.h"
 #include "board/passengers/Passenger.h"
 #include "board/passengers/PassengerVisuals.h"
@@ -199,6 +200,21 @@ TEST_F(SpecialPassengersTest, HandHoldersWalkTogetherWithTheNeighboursTheyHoldOf
     EXPECT_EQ(State(), "won");
 }
 
+// The green holds the red that stands on the ring's exit at the start. The ring carries the red on and the blue onto
+// the exit: the blue was never held, so the green leaves alone, and the ring then turns the two of them to its exit.
+TEST_F(SpecialPassengersTest, WhoeverAConveyorBringsBesideAHolderIsNoPartner) {
+    TestLevel level({"BRGO", "...."}, "O2 G2 B2 R2");
+    level.CellAt(0, 0).ConveyorObstacleData = {.Cells = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, .ExitCells = {{1, 0}}};
+    Hold(level.PassengerAt(2, 0), {RotationEnum::Left});
+    Play(level);
+    Send({{3, 0}});
+    ASSERT_EQ(Grid(), ".BG. .r..");
+
+    Send({{2, 0}});
+    EXPECT_EQ(Bench(), "G....");
+    EXPECT_EQ(Grid(), "bR.. ....");
+}
+
 TEST_F(SpecialPassengersTest, APartnerPulledAlongFlipsTheCurtainsOnlyWhenSetSo) {
     for (const auto& [byTapOnly, after] : {std::pair{false, CurtainState::Closed}, {true, CurtainState::Open}}) {
         if (IsBooted()) ShutDown();
@@ -253,6 +269,8 @@ TEST_F(SpecialPassengersTest, RestartingOrLeavingInTheMiddleOfEveryKindsAnimatio
     };
     const auto restart = [&] { StartLevel(); };
     const auto quit = [&] {
+        // The level is left only once the last of them has reached the bench; the other animations still run.
+        ASSERT_TRUE(WaitUntil([&] { return Gameplay()->charactersManager->NumberOfMovingCharacters() == 0; }));
         TapButton("GameplaySettingsButton");
         TapButton("ExitGameButton");
         TapButton("LeaveButton");

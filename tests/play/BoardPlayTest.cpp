@@ -180,6 +180,41 @@ TEST_F(BoardPlayTest, ATapIsDroppedWhileTheLastPlaceIsSpokenFor) {
     EXPECT_FALSE(PassengerAt(2, 5)) << "one that can board is never held back";
 }
 
+// On its way to its place on the bench a passenger still moves: the level cannot be left then. It already holds that
+// place, so the tap guard does not count it again: with the last place taken, another passenger who cannot board stays.
+TEST_F(BoardPlayTest, APassengerWalkingToTheBenchStillMovesButNeedsNoOtherPlace) {
+    Play({{"GGGGGGR"}, "R G3 G3"});
+    Send({{0, 0}, {1, 0}, {2, 0}});
+    TapCell(3, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Bench() == "GGGG."; }));
+    EXPECT_EQ(Gameplay()->charactersManager->NumberOfMovingCharacters(), 1);
+    Gameplay()->HandleExitButtonTapped();
+    Step();
+    EXPECT_FALSE(Sees("You will lose a life!")) << "not while somebody walks to the bench";
+    Settle();
+    EXPECT_EQ(Gameplay()->charactersManager->NumberOfMovingCharacters(), 0);
+
+    TapCell(4, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Bench() == "GGGGG"; }));
+    ASSERT_EQ(Gameplay()->charactersManager->NumberOfMovingCharacters(), 1);
+    TapCell(5, 0);
+    EXPECT_TRUE(PassengerAt(5, 0)) << "the last place is spoken for";
+}
+
+// The last place fills while a popup has shut the board's gate and the red still walks from the back: it is not left
+// standing on its way, where it would hold the level for good, but walks on to its bus.
+TEST_F(BoardPlayTest, ABenchFilledBehindAShutGateStopsNobodyForGood) {
+    Play({{"GGGGG.", "......", "......", "......", "......", "......", "R....."}, "R2 G3 G2"});
+    Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    TapCell(4, 0);
+    TapCell(0, 6);
+    Gameplay()->StopGameplayInputs();
+    Settle();
+    EXPECT_EQ(Bench(), "GGGGG");
+    EXPECT_EQ(Gameplay()->charactersManager->NumberOfMovingCharacters(), 0);
+    EXPECT_EQ(Buses(), "R1/2 G0/3 G0/2");
+}
+
 TEST_F(BoardPlayTest, WhoeverIsLeftAtTheExitGetsTheNextFreePlace) {
     Config(R"({"new_input_system_active": true})");
     Play({{"GGGBRRBBYYY"}, "R2 G B Y"});

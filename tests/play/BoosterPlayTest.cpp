@@ -8,6 +8,7 @@
 #include "mechanics/spreading/PassengerSpreadingIvy.h"
 #include "mechanics/stanchion/PassengerStanchion.h"
 #include "mechanics/stanchion/Stanchion.h"
+#include "mechanics/tunnel/Tunnel.h"
 #include "play/BoardTest.h"
 
 namespace game {
@@ -469,6 +470,82 @@ TEST_P(BoosterCaseTest, LeavesTheBoardAsPromisedAndWinnable) {
 
 INSTANTIATE_TEST_SUITE_P(Booster, BoosterCaseTest, testing::ValuesIn(kBoosterCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The second blue leaves the tunnel's front for good, by its own tap or lifted by the pick, and leaves no undo behind.
+// Two undos then take back the yellow and the red that the tunnel put out in turn, and each goes back into the queue
+// as itself: nobody is lost, nobody comes out twice, and the level is still won.
+TEST_F(BoosterPlayTest, UndosThroughATunnelsFrontPutBackWhoeverStandsThere) {
+    for (const std::string_view blueLeaves : {"tapped", "picked"}) {
+        if (IsBooted()) ShutDown();
+        levelNumber = 16;
+        options.preferences["COUNTER_UNDO_BOOSTER"] = 2;
+        TestLevel level({".BGRY", "....."}, "B2 Y2 G2 R2");
+        level.Queue(0, 1, "GRBY").isTunnel = true;
+        Play(level);
+        ClaimIntroduction();
+        Send({{1, 0}, {0, 0}, {0, 0}});
+        if (blueLeaves == "tapped") {
+            Send({{0, 0}});
+        } else {
+            Use("PickPassenger");
+        }
+        ASSERT_EQ(Buses(), "Y0/2 G0/2 R0/2") << blueLeaves;
+        ASSERT_EQ(Bench(), "GR...") << blueLeaves;
+
+        Use("Undo");
+        // The bar takes the next booster half a second after an undo.
+        Wait(0.5);
+        Use("Undo");
+        std::string queued;
+        for (const PassengerConfig& record : Gameplay()->level->Obstacles<Tunnel>().at(0)->QueuedPassengers()) {
+            queued += LetterOfColor(record.color);
+        }
+        EXPECT_EQ(queued, "RY") << blueLeaves;
+        EXPECT_EQ(Grid(), "G.GRY .....") << blueLeaves;
+        EXPECT_EQ(Bench(), ".....") << blueLeaves;
+        Send({{4, 0}, {0, 0}, {0, 0}, {0, 0}, {2, 0}, {3, 0}});
+        EXPECT_EQ(State(), "won") << blueLeaves << ": " << Grid() << " | " << Bench() << " | " << Buses();
+    }
+}
+
+// The board was paused while the green walked to the bench, and it arrived there stopped. Taken back by an undo and
+// tapped again, it walks as any other.
+TEST_F(BoosterPlayTest, APassengerStoppedOnItsWayToTheBenchWalksAgainAfterAnUndo) {
+    levelNumber = 16;
+    Play({{"GRR"}, "R2 G"});
+    ClaimIntroduction();
+    TapCell(0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return Bench() == "G...."; }));
+    Gameplay()->SetIsGameplayPaused(true);
+    Settle();
+    Gameplay()->SetIsGameplayPaused(false);
+    Use("Undo");
+    ASSERT_EQ(Grid(), "GRR");
+
+    Send({{0, 0}});
+    EXPECT_EQ(Grid(), ".RR");
+    EXPECT_EQ(Bench(), "G....");
+    Send({{1, 0}, {2, 0}});
+    EXPECT_EQ(State(), "won");
+}
+
+// The green's tap left only the ring's red to move, so the ring turned two cells at once to bring it to the exit. The
+// undo turns the ring one cell back, which leaves the green and the red inside the belt: the board then turns it on
+// to its exit again, rather than leave nobody who could move.
+TEST_F(BoosterPlayTest, AnUndoAfterTheRingTurnedToItsExitLeavesSomebodyFree) {
+    levelNumber = 16;
+    TestLevel level({".G", "R."}, "R2 G2");
+    level.CellAt(0, 0).ConveyorObstacleData = {.Cells = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, .ExitCells = {{1, 0}}};
+    Play(level);
+    ClaimIntroduction();
+    ASSERT_EQ(Grid(), ".G r.");
+    Send({{1, 0}});
+    ASSERT_EQ(Grid(), ".R ..");
+
+    Use("Undo");
+    EXPECT_EQ(Grid(), ".R g.");
+    EXPECT_EQ(Bench(), ".....");
+}
 
 TEST_F(BoosterPlayTest, AnotherBoosterWaitsHalfASecondAfterAnUndo) {
     levelNumber = 16;

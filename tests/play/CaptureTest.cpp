@@ -425,6 +425,24 @@ TEST_F(CaptureTest, TheQueueMarchClosesEachColumnUpTowardsTheExits) {
     EXPECT_EQ(Grid(), "G b . .");
 }
 
+// The red has marched onto the cell that the green left; the undo brings the green back to the end of its line instead
+// of onto the red.
+TEST_F(CaptureTest, AnUndoAfterTheQueueMarchPutsNobodyOnATakenCell) {
+    OpenGate();
+    options.preferences["PASSENGER_QUEUE_MARCH"] = 1;
+    levelNumber = 16;
+    Play({{"G", "R", "B"}, "R G B"});
+    Wait(0.5);
+    Send({{0, 0}});
+    Wait(0.5);
+    ASSERT_EQ(Grid(), "R b .");
+    TapButton("UndoBoosterButton");
+    Settle();
+    Wait(0.5);
+    EXPECT_EQ(Grid(), "R b g");
+    EXPECT_EQ(Bench(), ".....");
+}
+
 TEST_F(CaptureTest, CloningFillsTheFreeCellsAroundATappedPassenger) {
     OpenGate();
     struct Case {

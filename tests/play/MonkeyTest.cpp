@@ -2,6 +2,7 @@
 #include "aids/countdown/LevelTimerView.h"
 #include "art/Models.h"
 #include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/Level.h"
 #include "core/registry/ServiceLocator.h"
 #include "drive/EveryEvent.h"
 #include "engine/render/Camera.h"
@@ -89,6 +90,14 @@ TEST(Monkey, EachInvariantFindsAPlantedFault) {
              if (!IsPlaying() || !countdown->IsArmed() || countdown->RemainingDuration() <= 0) return;
              countdown->StopCountdown();
              countdown->view->RenderRemainingSeconds(0, 1, false, true);
+         }},
+        // A passenger vanishes from the board, and its colour's bus can no longer fill.
+        {Invariant::Colours, "{}",
+         [] {
+             const Ref<GameplayManager> gameplay = Service<GameplayManager>();
+             if (IsPlaying() && gameplay->IsQuiet() && !gameplay->level->Characters().empty()) {
+                 gameplay->level->RemoveCharacter(gameplay->level->Characters().back());
+             }
          }},
         // A gold level is lost as soon as it is stored.
         {Invariant::RewardStored, "{}", [] { Device::Current().Prefs().DeleteKey("GoldenLevels"); }},

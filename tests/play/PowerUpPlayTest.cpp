@@ -1,3 +1,4 @@
+#include "aids/boosters/BoostersManager.h"
 #include "aids/powerups/IPowerUpMediator.h"
 #include "aids/powerups/PowerUpMediator.h"
 #include "board/buses/Bus.h"
@@ -134,6 +135,28 @@ TEST_P(PowerUpCaseTest, LeavesAsManySeatsAsPassengersForEveryColour) {
 
 INSTANTIATE_TEST_SUITE_P(PowerUp, PowerUpCaseTest, testing::ValuesIn(kPowerUpCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The colour removal has chosen its bus and its passengers, and clears them a second later: the booster bar takes no
+// tap meanwhile, so that nothing on the board moves under it. Once the power-ups are placed the bar works again.
+TEST_F(PowerUpPlayTest, TheBoostersWaitUntilTheColourRemovalHasCleared) {
+    levelNumber = 16;
+    Provide({FourColours()});
+    Boot();
+    Service<IPowerUpMediator>()->ApplyPowerUpsFree({powerups::kRemoveColor});
+    StartLevel();
+    WaitForText("Colour removed!");
+    TapButton("PickPassengerBoosterButton");
+    Settle();
+    EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::PickPassenger), 1);
+    EXPECT_EQ(Buses().substr(0, 4), "R0/3");
+    EXPECT_EQ(Imbalance(), (std::map<ColorEnum, int>{}));
+
+    TapButton("PickPassengerBoosterButton");
+    Settle();
+    EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::PickPassenger), 0);
+    EXPECT_EQ(Buses().substr(0, 4), "R1/3");
+    EXPECT_EQ(Imbalance(), (std::map<ColorEnum, int>{}));
+}
 
 TEST_F(PowerUpPlayTest, MechanicRemovalOfACarrierSendsItsKeyOrPlankSoThatTheWayBehindStillOpens) {
     // Each carrier is the board's only special passenger, so the removal takes its kind; the passengers behind the

@@ -1,9 +1,17 @@
 #include "monkey/Monkey.h"
 
+#include "board/buses/Bus.h"
+#include "board/buses/BusesManager.h"
+#include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/Level.h"
+#include "board/passengers/Passenger.h"
+#include "core/registry/ServiceLocator.h"
 #include "core/util/Text.h"
 #include "drive/EveryEvent.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Inspection.h"
+#include "mechanics/glass_tunnel/GlassTunnel.h"
+#include "mechanics/tunnel/Tunnel.h"
 #include "platform/Device.h"
 #include "shop/skins/BusSkin.h"
 #include "shop/skins/SkinOfferView.h"
@@ -231,6 +239,7 @@ std::string_view Monkey::NameOf(Invariant invariant) {
         case Invariant::PaidWithRecord: return "paid-with-record";
         case Invariant::OwedIsPaid: return "owed-paid";
         case Invariant::EventsKeptAcrossKills: return "event-records";
+        case Invariant::Colours: return "colours";
     }
     return "?";
 }
@@ -298,6 +307,36 @@ void Monkey::RunServer() {
     // One kill in each stretch of the run, at a random action within it.
     const int every = options_.actions / options_.serverKills;
     nextServerKill_ = std::max(serverUpAt_, report_.serverKills * every + Below(every));
+}
+
+void Monkey::CheckColours() {
+    const Ref<GameplayManager> gameplay = ServiceLocator::Find<GameplayManager>();
+    if (!gameplay || !gameplay->level || gameplay->GetState() != GameplayManager::State::Playing ||
+        !gameplay->IsQuiet())
+        return;
+    Checked(Invariant::Colours);
+    const Ref<Level> level = gameplay->level;
+    // Each colour's passengers still to seat, less the seats left for them.
+    std::map<int, int> balance;
+    for (const Ref<Passenger>& passenger : level->Characters()) ++balance[int(passenger->ColorType())];
+    for (const Ref<Tunnel>& tunnel : level->Obstacles<Tunnel>()) {
+        for (const PassengerConfig& queued : tunnel->QueuedPassengers()) ++balance[int(queued.color)];
+    }
+    for (const Ref<GlassTunnel>& tube : level->Obstacles<GlassTunnel>()) {
+        for (const PassengerConfig& queued : tube->QueuedPassengers()) ++balance[int(queued.color)];
+    }
+    for (const Ref<Bus>& bus : gameplay->busesManager->BusesToCome())
+        balance[int(bus->ColorType())] -= bus->EmptySeats();
+    std::erase_if(balance, [](const auto& colour) { return colour.second == 0; });
+    if (balance.empty()) {
+        hasColourFault_ = false;
+        return;
+    }
+    if (std::exchange(hasColourFault_, true)) return;
+    std::vector<std::string> off;
+    for (const auto& [colour, more] : balance) off.push_back(fmt::format("colour {} {:+}", colour, more));
+    Found(Invariant::Colours, fmt::format("at level {}, action {}: passengers less free seats, by colour: {}",
+                                          gameplay->LevelIndex(), report_.actions, fmt::join(off, ", ")));
 }
 
 void Monkey::CheckEventBooks() {
@@ -379,7 +418,10 @@ void Monkey::Boot(bool first) {
     options.seed = random_();
     options.clock = {.start = clock_, .utcOffset = TimeSpan::Zero()};
     if (server_) options.settings["social_host"] = server_->Url();
-    options.afterFrame = [this] { CheckEventBooks(); };
+    options.afterFrame = [this] {
+        CheckEventBooks();
+        CheckColours();
+    };
     if (first) {
         const int level = options_.startLevels.at(Below(static_cast<int>(options_.startLevels.size())));
         if (level > 1) options.preferences["LEVEL"] = level;
@@ -395,6 +437,7 @@ void Monkey::Boot(bool first) {
     clockAtZeroSince_.reset();
     spend_.reset();
     hasDeadBoard_ = false;
+    hasColourFault_ = false;
 }
 
 Monkey::Seen Monkey::Look() const {
@@ -446,6 +489,7 @@ void Monkey::CheckBoard(const Seen& before, const Seen& now) {
         if (state == "won") win_ = Win{.level = before.board["level"].AsInt(), .coinsBefore = before.coins};
         if (state == "playing") win_.reset();
         hasDeadBoard_ = false;
+        hasColourFault_ = false;
     }
     CheckBoosters(before, now);
     CheckClock(now);

@@ -43,8 +43,11 @@ public:
         /// A kill keeps the records of every event and offer as the last frame stored them: their progress, their
         /// claims, what they owe and the requests that they queue for the social server.
         EventsKeptAcrossKills,
+        /// At every quiet frame of a level, each colour has as many passengers to seat (on the grid, in the queues of
+        /// tunnels, on the bench and on their way) as its buses still to come have free seats.
+        Colours,
     };
-    static constexpr int kInvariantCount = int(Invariant::EventsKeptAcrossKills) + 1;
+    static constexpr int kInvariantCount = int(Invariant::Colours) + 1;
     /// A word for it, such as "rewards", as faults and the command line name it.
     static std::string_view NameOf(Invariant invariant);
 
@@ -134,6 +137,8 @@ private:
     void RunServer();
     /// After each frame: what the frame paid against what it changed of the events' records.
     void CheckEventBooks();
+    /// After each frame: on a quiet board, the passengers of each colour against the seats left for them.
+    void CheckColours();
     /// Takes what the checks left as the point from which the next action is judged.
     void Resume();
     void Checked(Invariant invariant) { ++report_.checks.at(size_t(invariant)); }
@@ -169,6 +174,8 @@ private:
     std::optional<double> clockAtZeroSince_;
     /// A tap on this board has already sent nobody.
     bool hasDeadBoard_ = false;
+    /// This board's colours have already been found out of balance.
+    bool hasColourFault_ = false;
     /// A count fell on an unchanged board: the booster, when, and the board that it should have changed.
     struct Spend {
         std::string_view key;

@@ -89,13 +89,18 @@ void BoostersManager::UndoPassengerToWaitingSlot(const BoosterUndoManager::Recor
     const Ref<Slot> slotInitial = record.slotInitial;
 
     passenger->KillTweens();
+    gameplay->charactersManager->StopWalkingToBench(passenger);
     record.slotWaitingDestination->characterInTop = nullptr;
     // A tunnel puts its next passenger on its exit as soon as that is free, and must take it back first.
     if (slotInitial->slotTunnel) slotInitial->slotTunnel->RemoveCharacterFromSlot();
     if (slotInitial->slotGlassTunnel) slotInitial->slotGlassTunnel->RemoveCharacterFromSlot();
     level->UndoConveyorObstacle(passenger, slotInitial);
     const Ref<Slot> conveyorSlot = level->GetConveyorSlot(passenger);
-    const Ref<Slot> target = conveyorSlot ? conveyorSlot : slotInitial;
+    Ref<Slot> target = conveyorSlot ? conveyorSlot : slotInitial;
+    // Another may have stepped onto its cell since, as the lines of the capture build close up after every move.
+    if (target->characterInTop) {
+        if (const Ref<Slot> free = level->NearestFreeSlot(target)) target = free;
+    }
     target->characterInTop = passenger;
 
     gameplay->StopGameplayInputs();

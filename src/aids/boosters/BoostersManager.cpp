@@ -184,7 +184,9 @@ void BoostersManager::Render() {
 
 void BoostersManager::ButtonTapped(BoosterType type, bool isDisabled) {
     // While the board is being decided, or covered, a booster could change nothing: it is neither sold nor spent.
-    if (Service<GameplayManager>()->LevelFinished()) return;
+    // Nor while the power-ups are placed: a colour removal has chosen its passengers and clears them a second later.
+    const Ref<GameplayManager> gameplay = Service<GameplayManager>();
+    if (gameplay->LevelFinished() || gameplay->IsStarting()) return;
     const size_t i = IndexOf(type);
     if (counters_[i] == 0) return OpenShop(type);
     if (isDisabled) return;

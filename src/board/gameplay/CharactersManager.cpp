@@ -85,6 +85,7 @@ bool CharactersManager::CanPassengerEnterBusBySleightOfHand(const Ref<Passenger>
 void CharactersManager::BoardBus(Ref<Passenger> character, const Ref<Bus>& bus, Action onSeated) {
     gameplayManager_->lastBusCharacter = character;
     UndoLog().RemoveUndoIfPlayerEnterBus(character);
+    StopWalkingToBench(character);
     bus->PutCharacterInBus(character, [this, character, onSeated](Ref<SlotBus>) {
         ReportTask(TaskEventTaskType::SeatPassenger, ToString(character->ColorType()));
         Hub().OnUpdateProfileStat.Raise(ProfileStatType::PassengerSeated, 1);
@@ -99,9 +100,14 @@ void CharactersManager::SendToBench(Ref<Passenger> character, const Ref<Slot>& s
     place->characterInTop = character;
     if (slotFrom) UndoLog().AddToUndoList(character, slotFrom, place);
 
+    // Still moving on its way there, though it needs no other place.
+    AddCharacterToMovingList(character);
+    walkingToBench_.push_back(character);
     character->MoveToSlot(place, [this, character] {
+        StopWalkingToBench(character);
+        // The handling stops those still walking, and starts them again once it is decided; while the board's gate
+        // is shut it does not start, and they walk on.
         if (!gameplayManager_->slotsManager->AreAllSlotFull()) return;
-        StopAllCharacterMovement();
         gameplayManager_->HandleAllSlotsAreFull(RemoteValues::SleightOfHandFree() ||
                                                 character->IsTypeOf(PassengerType::Holding));
     });
@@ -169,7 +175,9 @@ void CharactersManager::OrderPassengersToTheLeft() {
         target->characterInTop = character;
         character->KillTweens();
         UndoLog().UpdateCharachterWaitingSlot(character, target);
-        Pending(Tween::Move(character, target->Position(), kCloseUpSeconds).OnComplete([character] {
+        // Its walk there, if it was still on it, ends with this one.
+        Pending(Tween::Move(character, target->Position(), kCloseUpSeconds).OnComplete([this, character] {
+            StopWalkingToBench(character);
             if (!character->isInBus) character->ResetRotationAndAnimation();
         }));
     }
@@ -177,6 +185,14 @@ void CharactersManager::OrderPassengersToTheLeft() {
 
 bool CharactersManager::IsAnyoneWalking() const {
     return std::ranges::any_of(movingCharacters_, [](const Ref<Passenger>& walker) { return walker->MoveSpeed() > 0; });
+}
+
+int CharactersManager::NumberNeedingAPlace() const {
+    return NumberOfMovingCharacters() - int(walkingToBench_.size()) + NumberOfWaitingCharacters();
+}
+
+void CharactersManager::StopWalkingToBench(const Ref<Passenger>& character) {
+    if (std::erase(walkingToBench_, character) > 0) RemoveCharacterFromMovingList(character);
 }
 
 void CharactersManager::AddCharacterToMovingList(Ref<Passenger> character) {

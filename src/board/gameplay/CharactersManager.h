@@ -32,13 +32,21 @@ public:
     /// Closes the gaps of the bench.
     void OrderPassengersToTheLeft();
 
+    /// Those on a path, and those walking to the place that they have on the bench.
     int NumberOfMovingCharacters() const { return int(movingCharacters_.size()); }
     int NumberOfWaitingCharacters() const { return int(waitingAtExitCharacters_.size()); }
+    /// Those on a path or at the exit, who will each take a place unless they board.
+    int NumberNeedingAPlace() const;
+    /// Its walk to the bench ends early, as an undo takes it back to its cell or a bus takes it on the way.
+    void StopWalkingToBench(const Ref<Passenger>& character);
     /// Somebody is on a path and has not been stopped.
     bool IsAnyoneWalking() const;
     void AddCharacterToMovingList(Ref<Passenger> character);
     void RemoveCharacterFromMovingList(Ref<Passenger> character);
-    void ClearMovingCharactersList() { movingCharacters_.clear(); }
+    void ClearMovingCharactersList() {
+        movingCharacters_.clear();
+        walkingToBench_.clear();
+    }
     void ClearWaitingCharactersList() { waitingAtExitCharacters_.clear(); }
 
     /// Ends the detour of video capture, which brings a passenger without a bus back to its cell.
@@ -52,6 +60,8 @@ private:
     Ref<GameplayManager> gameplayManager_;
     std::vector<Ref<Passenger>> movingCharacters_;
     std::vector<Ref<Passenger>> waitingAtExitCharacters_;
+    /// Those of the moving who already hold their place on the bench.
+    std::vector<Ref<Passenger>> walkingToBench_;
 };
 
 }  // namespace game

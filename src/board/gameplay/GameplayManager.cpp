@@ -82,6 +82,7 @@ void GameplayManager::StartLevel(std::vector<std::shared_ptr<LevelConfig>> confi
     slotsManager->ResetSlots();
     level->CheckIfCharactersCanMove();
     if (levelIndex > 1) StartCountdown(firstStage);
+    isStarting_ = true;
     DoPowerUps([this] { FinishStart(); });
 }
 
@@ -112,6 +113,7 @@ void GameplayManager::DoPowerUps(Action onFinish) {
 }
 
 void GameplayManager::FinishStart() {
+    isStarting_ = false;
     Later(kRefreshSeconds, [this] { level->CheckIfCharactersCanMove(); });
     Later(kInputOnSeconds, [this] {
         Service<BoostersManager>()->CheckIfCanUsePickPassengerBooster();

@@ -36,6 +36,8 @@ public:
 
     /// The board's gate: set while a level is being decided, after it, and while a popup covers the board.
     bool LevelFinished() const { return levelFinished_; }
+    /// From the level's start until the chosen power-ups are in place, which decide on the board as it was built.
+    bool IsStarting() const { return isStarting_; }
     /// Whether those waiting may board and those at the exit take a place: the gate is open, or only a time-out shut
     /// it, which lets the moves under way end as they would have.
     bool LetsMovesEnd() const { return !levelFinished_ || (isTimeUp_ && state_ == State::Playing); }
@@ -147,6 +149,7 @@ private:
 
     State state_ = State::NoLevel;
     bool levelFinished_ = false;
+    bool isStarting_ = false;
     bool isGameplayPaused_ = false;
     /// A win check came while the gate was shut, and is owed when it opens.
     bool isWinCheckOwed_ = false;

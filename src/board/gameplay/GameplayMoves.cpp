@@ -83,8 +83,7 @@ GridPath GameplayManager::FindPathFrom(const Ref<Slot>& slot) const {
 
 bool GameplayManager::AreFreePlacesSpokenFor(const Ref<Passenger>& passenger) const {
     if (RemoteValues::NewInputSystem() || CanPassengerEnterBus(busesManager->BusInGame(), passenger)) return false;
-    const int underWay = charactersManager->NumberOfMovingCharacters() + charactersManager->NumberOfWaitingCharacters();
-    return underWay == slotsManager->GetNumberOfEmptySlots();
+    return charactersManager->NumberNeedingAPlace() == slotsManager->GetNumberOfEmptySlots();
 }
 
 Ref<Bus> GameplayManager::FindBusFor(const std::vector<Ref<Bus>>& buses, const Ref<Passenger>& passenger,

@@ -71,6 +71,8 @@ public:
     SlotList GetSlotsWithCharacterInTop() const;
     SlotList GetSlotsWithCharacterInTop(ColorEnum colorType) const;
     Ref<Slot> GetSlotByPassenger(const Ref<Passenger>& passenger) const;
+    /// The free walkable slot nearest to that one, counted in cells; empty when none is free.
+    Ref<Slot> NearestFreeSlot(const Ref<Slot>& to) const;
     Vec3 GetGridWorldPosition(Vec2Int gridIndex) const;
     bool IsAnyPassengerOnSlots() const;
     /// Every slot of the stage, covered ones too.

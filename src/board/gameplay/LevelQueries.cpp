@@ -63,6 +63,23 @@ Ref<Slot> Level::GetSlotByPassenger(const Ref<Passenger>& passenger) const {
     return FirstWhere(slots_, [&](const Ref<Slot>& slot) { return slot->characterInTop == passenger; });
 }
 
+Ref<Slot> Level::NearestFreeSlot(const Ref<Slot>& to) const {
+    Ref<Slot> nearest;
+    int nearestDistance = std::numeric_limits<int>::max();
+    for (const Ref<Slot>& slot : slots_) {
+        if (slot->characterInTop) continue;
+        const Vec2Int away = glm::abs(slot->GridIndex() - to->GridIndex());
+        // Of two as near, the one further back from the exits: the end of a line that has closed up.
+        const int distance = away.x + away.y;
+        if (distance < nearestDistance ||
+            (distance == nearestDistance && slot->GridIndex().y > nearest->GridIndex().y)) {
+            nearest = slot;
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
 Vec3 Level::GetGridWorldPosition(Vec2Int gridIndex) const {
     return TransformPoint(slotsParent->WorldMatrix(), Vec3(gridIndex.x, 0, 1 - gridIndex.y) * kDistanceBetweenSlots);
 }

@@ -40,6 +40,8 @@ void Passenger::MoveToBusDoor(Vec3 busEntryPosition, Action onReachedBusDoor) {
 }
 
 Routine Passenger::Walk(std::vector<Vec3> points, Action onArrived) {
+    // A stop holds the walks under way; one stopped while it waited, or on its way to the bench, sets off anew.
+    moveSpeed_ = kMoveSpeed;
     behaviour_->StartMovingPath();
     characterAnimations->PlayAnimation(CharacterAnimationType::Running);
     for (const Vec3 target : points) {

@@ -122,10 +122,8 @@ private:
 
 }  // namespace
 
-std::vector<BusConfig> BusGenerator::GenerateNew(const LevelMetaData& levelInfo, bool extraSeparation,
-                                                 int tunnelPassengerCount, Random& random) {
-    int count = levelInfo.availableCellCount / kBusSeats;
-    if (levelInfo.tunnelCount > 0) count += tunnelPassengerCount * levelInfo.tunnelCount / kBusSeats;
+std::vector<BusConfig> BusGenerator::GenerateNew(int places, bool extraSeparation, Random& random) {
+    const int count = places / kBusSeats;
 
     std::vector<BusConfig> buses;
     std::vector<ColorEnum> used;
@@ -149,9 +147,26 @@ std::vector<BusConfig> BusGenerator::GenerateNew(const LevelMetaData& levelInfo,
 }
 
 LevelConfig LevelGenerator::GenerateLevel(LevelGenerationInstructions& instructions, Random& random) {
-    instructions.levelBase.busConfigs = BusGenerator::GenerateNew(instructions.metaData, instructions.separateBusses,
-                                                                  instructions.tunnelPassengerCount, random);
+    LevelConfig layout = *instructions.levelBase.Clone();
+    StripLevel(layout);
+    instructions.levelBase.busConfigs = BusGenerator::GenerateNew(
+        PassengerPlaces(layout, instructions.tunnelPassengerCount), instructions.separateBusses, random);
     return CustomLevelGenerator::GenerateLevel(instructions, instructions.layerVariance, random);
+}
+
+int LevelGenerator::PassengerPlaces(const LevelConfig& level, int tunnelPassengerCount) {
+    const IntGrid properties = GenerateGrid(level);
+    TunnelDepths tunnels;
+    const IntGrid depths = GenerateDepthMatrix(level, properties, tunnelPassengerCount, tunnels);
+    int places = 0;
+    for (int x = 0; x < level.gridX; ++x) {
+        for (int y = 0; y < level.gridY; ++y) {
+            const int property = properties[x][y];
+            places += depths[x][y] >= 0 && property != TUNNEL && property != BREAKABLE_OBSTACLE;
+        }
+    }
+    for (const auto& [cell, room] : tunnels) places += room;
+    return places;
 }
 
 void LevelGenerator::StripLevel(LevelConfig& level) {
@@ -257,6 +272,8 @@ LevelConfig CustomLevelGenerator::GenerateLevel(const LevelGenerationInstruction
     LevelConfig result = *instructions.levelBase.Clone();
     LevelGenerator::StripLevel(result);
     Filler(instructions, result, layerVariance, random).Fill();
+    // The base's list named the mechanics of the passengers that the strip took away.
+    result.obstacles = LevelMetaData(result).ObstacleTypes();
     return result;
 }
 

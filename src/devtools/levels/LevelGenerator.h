@@ -37,8 +37,8 @@ struct CellOrder {
 using TunnelDepths = std::map<Vec2Int, int, CellOrder>;
 
 struct BusGenerator {
-    static std::vector<BusConfig> GenerateNew(const LevelMetaData& levelInfo, bool extraSeparation,
-                                              int tunnelPassengerCount, Random& random);
+    /// As many three-seat buses as fill that many places.
+    static std::vector<BusConfig> GenerateNew(int places, bool extraSeparation, Random& random);
 };
 
 class LevelGenerator {
@@ -47,11 +47,15 @@ public:
     static constexpr int kNoPassenger = -2;
     static constexpr int kUnreached = -1;
 
-    /// Gives `levelBase` a new bus queue and returns a filled copy. Throws `LevelGenerationError` when a seat finds
-    /// no cell, and `std::out_of_range` for a tunnel that faces a diagonal.
+    /// Gives `levelBase` a new bus queue, sized to the places of its stripped layout, and returns a filled copy that
+    /// lists the mechanics that it holds. Throws `LevelGenerationError` when a seat finds no cell, and
+    /// `std::out_of_range` for a tunnel that faces a diagonal.
     static LevelConfig GenerateLevel(LevelGenerationInstructions& instructions, Random& random);
 
     static void StripLevel(LevelConfig& level);
+    /// How many passengers a stripped layout can take: a cell with a way to the exits that neither an obstacle nor a
+    /// tunnel's front takes, and in each tunnel that a passenger can leave `tunnelPassengerCount`.
+    static int PassengerPlaces(const LevelConfig& level, int tunnelPassengerCount);
     static IntGrid GenerateGrid(const LevelConfig& level);
     /// The steps from the first row; tunnels hold how many passengers they have, counted from
     /// `tunnelPassengerCount`, and `tunnelDepths` what each can still take.

@@ -54,7 +54,7 @@ std::vector<Ref<Passenger>> GlassTunnel::AddCharacterToSlot(float moveCharacterD
         if (!run[cell] || run[cell]->characterInTop) continue;
         const PassengerConfig head = passengersConfig_.front();
         passengersConfig_.pop_front();
-        passengersConfigRemoved_.push_front(head);
+        ++released_;
 
         const Ref<Passenger> passenger =
             passengerFactory_->GetPassenger(head.color, Position(), Level::KindOf(head, true));
@@ -87,12 +87,12 @@ void GlassTunnel::PutOnCell(const Ref<Passenger>& passenger, size_t cell, float 
 void GlassTunnel::RemoveCharacterFromSlot() {
     auto& run = slotsToPlaceCharacters_;
     if (run.empty()) return;
-    if (const Ref<Slot>& back = run.front(); back && back->characterInTop && !passengersConfigRemoved_.empty()) {
+    if (const Ref<Slot>& back = run.front(); back && back->characterInTop && released_ > 0) {
         const Ref<Passenger> passenger = std::exchange(back->characterInTop, nullptr);
+        passengersConfig_.push_front(passenger->passengerConfig);
+        --released_;
         Hub().OnCharacterRemovedFromTunnel.Raise(passenger);
         passenger->DestroyCharacter();
-        passengersConfig_.push_front(passengersConfigRemoved_.front());
-        passengersConfigRemoved_.pop_front();
     }
     for (size_t cell = 1; cell < run.size(); ++cell) {
         if (!run[cell] || !run[cell]->characterInTop || !run[cell - 1]) continue;

@@ -21,7 +21,8 @@ public:
     void RemoveBlockedSlots() override;
     /// Steps the queue up when the mouth is free, and returns the passengers that this made.
     std::vector<Ref<Passenger>> AddCharacterToSlot(float moveCharacterDuration);
-    /// Undoes one step: the newest passenger goes back into the queue and the others step back from the mouth.
+    /// Undoes one step: the passenger at the back goes into the queue again, as the record that it now carries, and
+    /// the others step back from the mouth.
     void RemoveCharacterFromSlot();
     /// Drops the first queued record of that colour; false when there is none.
     bool RemoveCharacterOfColor(ColorEnum colorToRemove);
@@ -49,8 +50,8 @@ private:
     Ref<PassengerFactory> passengerFactory_;
     std::vector<Ref<Slot>> slotsToPlaceCharacters_;
     std::deque<PassengerConfig> passengersConfig_;
-    /// Most recent first, for undo.
-    std::deque<PassengerConfig> passengersConfigRemoved_;
+    /// How many of those made have not been taken back in.
+    int released_ = 0;
     Ref<Passenger> lastPassenger_;
 };
 

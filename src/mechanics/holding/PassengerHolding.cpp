@@ -52,10 +52,7 @@ void PassengerHolding::InitConfig(const PassengerConfig& passengerConfig, const 
 void PassengerHolding::StartMovingPath() {
     ShowState(PassengerMeshState::Running);
     if (std::exchange(isMoved_, true)) return;
-    std::vector<Ref<Slot>> pulled;
-    for (const Ref<Slot>& slot : slotsConnections_) {
-        if (slot->characterInTop) pulled.push_back(slot);
-    }
+    const std::vector<Ref<Slot>> pulled = GetHoldedSlots();
     for (const Ref<Slot>& slot : pulled) slot->characterInTop->isMovingInGroup = true;
     for (const Ref<Slot>& slot : pulled) {
         // An earlier partner may have pulled this one along already.
@@ -104,6 +101,14 @@ void PassengerHolding::ForceAsAvailable() {
     if (std::exchange(isAvailableForced_, true)) return;
     Visuals().SetAvailable(true);
     SetMeshByState(PassengerMeshState::Idle_Available);
+}
+
+std::vector<Ref<Slot>> PassengerHolding::GetHoldedSlots() const {
+    std::vector<Ref<Slot>> held;
+    for (const Ref<Slot>& slot : slotsConnections_) {
+        if (slot->characterInTop && Contains(passengersConnections_, slot->characterInTop)) held.push_back(slot);
+    }
+    return held;
 }
 
 void PassengerHolding::GetPassengersConnections() {

@@ -25,7 +25,8 @@ public:
     void SetSlot(Ref<Slot> slot) override { passengerSlot_ = slot; }
     void Undo() override;
     void ForceAsAvailable() override;
-    std::vector<Ref<Slot>> GetHoldedSlots() const override { return slotsConnections_; }
+    /// The slots on which its partners still stand; one whom a conveyor carried there since is nobody's partner.
+    std::vector<Ref<Slot>> GetHoldedSlots() const override;
 
     /// Takes the hands of the neighbours that stand beside it now, of whatever kind; only those of this kind hold
     /// back, and pull their own partners along.

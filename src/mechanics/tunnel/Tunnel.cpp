@@ -63,7 +63,7 @@ Ref<Passenger> Tunnel::AddCharacterToSlot(float moveCharacterDuration) {
     const PassengerConfig head = passengersConfig_.front();
     const Ref<Passenger> passenger = passengerFactory_->GetPassenger(head.color, Position(), Level::KindOf(head, true));
     passengersConfig_.pop_front();
-    passengersConfigRemoved_.push_front(head);
+    ++released_;
 
     passenger->passengerConfig = head;
     // Before its kind configures itself, so that a hand-holder knows where it stands (and that nobody holds it).
@@ -83,13 +83,13 @@ Ref<Passenger> Tunnel::AddCharacterToSlot(float moveCharacterDuration) {
 
 void Tunnel::RemoveCharacterFromSlot() {
     const Ref<Slot> front = slotToPlaceCharacters_;
-    if (!front || !front->characterInTop || passengersConfigRemoved_.empty()) return;
+    if (!front || !front->characterInTop || released_ == 0) return;
 
     const Ref<Passenger> passenger = std::exchange(front->characterInTop, nullptr);
+    passengersConfig_.push_front(passenger->passengerConfig);
+    --released_;
     Hub().OnCharacterRemovedFromTunnel.Raise(passenger);
     passenger->DestroyCharacter();
-    passengersConfig_.push_front(passengersConfigRemoved_.front());
-    passengersConfigRemoved_.pop_front();
     ShowCount();
 }
 

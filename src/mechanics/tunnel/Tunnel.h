@@ -19,7 +19,8 @@ public:
     void InitConfig(Ref<Level> level) override;
     /// The passenger let out, if the front slot was free and somebody was queued.
     Ref<Passenger> AddCharacterToSlot(float moveCharacterDuration);
-    /// Takes the passenger on the front slot back in, at the head of the queue.
+    /// Takes the passenger on the front slot back in, at the head of the queue, as the record that it now carries:
+    /// those released before it may have left for good, straight into a bus or lifted by the pick.
     void RemoveCharacterFromSlot();
     /// Drops the first queued record of that colour; false when there is none.
     bool RemoveCharacterOfColor(ColorEnum colorToRemove);
@@ -41,8 +42,8 @@ private:
     Ref<PassengerFactory> passengerFactory_;
     Ref<Slot> slotToPlaceCharacters_;
     std::deque<PassengerConfig> passengersConfig_;
-    /// Most recent first, for undo.
-    std::deque<PassengerConfig> passengersConfigRemoved_;
+    /// How many of those let out have not been taken back in.
+    int released_ = 0;
 };
 
 Ref<Tunnel> BuildTunnel(const Target& parent);
