@@ -27,7 +27,8 @@ protected:
         : server(0, tournaments, {"--clock-shift", std::to_string(clockShift)}), proxy(server) {
         setenv("ALL_ABOARD_GAME_SECRET", std::string(kTestGameSecret).c_str(), 1);
         options.settings["social_host"] = proxy.Url();
-        Config(R"({"is_leaderboard_active": true})");
+        // The lists lead to the profile edit panel only where a test says so.
+        Config(R"({"is_leaderboard_active": true, "leaderboard_editprofile_forceland": false})");
     }
 
     /// Plays the level on the home road to its win, comes back and lets the scores reach the server.
@@ -284,6 +285,8 @@ TEST_F(LeaderboardTest, ThePlayersPageTypesItsDotsNamesTheOwnCountryAndMarksTheB
     EXPECT_GE(typings, 2) << "typed again once typed";
     EXPECT_TRUE(std::ranges::find(shown, 1) != shown.end() && std::ranges::find(shown, 2) != shown.end());
     EXPECT_FALSE(Sees("The board is on its way."));
+    ASSERT_TRUE(WaitUntil([&] { return page->loadingText->visibleLetters == 2; }));
+    ExpectTidyScreen("loading");
 
     ASSERT_TRUE(WaitUntil([&] {
         FinishRequests();
@@ -312,7 +315,35 @@ TEST_F(LeaderboardTest, ThePlayersPageTypesItsDotsNamesTheOwnCountryAndMarksTheB
     EXPECT_FALSE(page->IsOnWorld());
     EXPECT_EQ(page->list->Count(), 1) << "the player alone in its country";
     EXPECT_EQ(page->countryText->GetText(), "United States");
+    ASSERT_TRUE(WaitUntil([&] { return !page->IsEntering(); }));
     ExpectTidyScreen("players page");
+}
+
+// The first opening of a players list leads once to the profile edit panel, with the switch on; with it off never.
+TEST_F(LeaderboardTest, TheFirstListOpenedLeadsOnceToTheProfileEditPanel) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        options.dataFolder = folder / fmt::format("data-{}", on);
+        Config(on ? R"({"leaderboard_editprofile_forceland": true})"
+                  : R"({"leaderboard_editprofile_forceland": false})");
+        OpenHome(7);
+        const auto panel = Service<ProfileEditPanelController>();
+        for (int visit = 0; visit < 2; ++visit) {
+            SCOPED_TRACE(visit);
+            TapButton("RankingTab");
+            Wait(1);
+            EXPECT_EQ(panel->IsOpen(), on && visit == 0) << Screen();
+            if (panel->IsOpen()) {
+                TapButton("CloseButton");
+                ASSERT_TRUE(WaitUntil([&] { return !panel->IsOpen(); }));
+            }
+            TapButton("HomeTab");
+            ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); })) << Screen();
+        }
+        EXPECT_EQ(Prefs().GetInt("leaderboard_edit_profile_shown"), on ? 1 : 0);
+        EXPECT_EQ(Prefs().GetInt("edit_profile_shown"), on ? 1 : 0);
+        ShutDown();
+    }
 }
 
 // At rest the screen's title stands below the lives and coins bar and above the page tabs, on both pages and at

@@ -425,6 +425,12 @@ void LeaderboardMediator::ShowLeaderboard() {
 
 void LeaderboardMediator::LoadPlayers() {
     if (isOnWeekly_) return;
+    // The first list the player opens leads once to the profile edit panel, where the name and avatar are chosen.
+    if (!PlayerPrefsManager::GetLeaderBoardEditProfileShown() && RemoteValues::LeaderBoardEditProfileForceland()) {
+        PlayerPrefsManager::SetLeaderBoardEditProfileShown(true);
+        PlayerPrefsManager::SetEditProfileShown(true);
+        Hub().OnProfileEditPanelOpened.Raise(RemoteValues::EditProfileForcelandOnText());
+    }
     if (!leaderboard_ || !leaderboard_->IsInitialized()) {
         // The board comes when the fetch that is on its way ends; without one it cannot be reached now.
         page->ShowWaiting(Connecting());
