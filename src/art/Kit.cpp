@@ -457,4 +457,12 @@ void Breathe(ui::Node node, float by) {
     });
 }
 
+Swatch MedalSwatch(int place) {
+    static constexpr std::array<Swatch, 3> kMedals = {
+        Swatch{Color::Hex(0xFFE066), Color::Hex(0xFFB21F), Color::Hex(0x9A5A06)},
+        Swatch{Color::Hex(0xF2F5FA), Color::Hex(0xB9C2D3), Color::Hex(0x5E6A82)},
+        Swatch{Color::Hex(0xF5B27A), Color::Hex(0xC9763A), Color::Hex(0x6E3A12)}};
+    return kMedals[size_t(std::clamp(place, 1, 3) - 1)];
+}
+
 }  // namespace game::kit

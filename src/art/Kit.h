@@ -184,6 +184,8 @@ PopupParts Popup(ui::Node canvas, std::string name, std::string title, const Pop
 
 /// Slowly turning rays, to stand behind a prize. Floating.
 ui::Node Sunburst(ui::Node parent, float size, Color color = kGold);
+/// The gold, silver and bronze of places 1, 2 and 3.
+Swatch MedalSwatch(int place);
 /// Stars that burst from a point on `Play`. Floating.
 ui::Widget<ParticleSystem> Sparkles(ui::Node parent, float reach = 300);
 /// Coloured pieces that shoot up and rain down on `Play`. Floating.

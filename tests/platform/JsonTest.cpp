@@ -69,6 +69,29 @@ TEST(Json, AbsentNullAndUnknownFieldsLeaveTheDefaults) {
     EXPECT_EQ(defaults.spare->count, 8u);
 }
 
+// Answers of other services are read whatever the letter case of their names, down to nested records; a member of
+// the exact name wins wherever it stands, map keys stay as sent, and other reads keep to the exact names.
+TEST(Json, AnyCaseKeysFindFieldsByTheirLettersAndTheExactNameWins) {
+    const Json answer =
+        Json::Parse(R"({"SPEED": 2, "Number": 4, "number": 5, "Driver": {"COUNT": 7},)"
+                    R"( "Seats": [{"Shade": 1}], "Fares": {"Adult": 3}, "Name": "coach", "name": "bus"})");
+    Coach coach;
+    ReadJson(answer, coach, JsonKeys::AnyCase);
+    EXPECT_EQ(coach.speed, 2);
+    EXPECT_EQ(coach.number, 5);
+    EXPECT_EQ(coach.name, "bus");
+    EXPECT_EQ(coach.driver.count, 7u);
+    EXPECT_EQ(coach.seats.at(0).shade, Shade::Dark);
+    EXPECT_EQ(coach.fares, (std::map<std::string, int>{{"Adult", 3}}));
+    EXPECT_EQ(answer.AnyCase("DRIVER")["COUNT"], Json(7));
+    EXPECT_EQ(answer.AnyCase("number"), Json(5));
+
+    Coach exact;
+    ReadJson(answer, exact);
+    EXPECT_EQ(exact.speed, 1) << "an exact read after an any-case one";
+    EXPECT_EQ(exact.number, 5);
+}
+
 TEST(Json, LeavingDefaultsOutLosesNothing) {
     EXPECT_EQ(ToJson(Coach(), JsonDefaults::Omit), "{}");
 

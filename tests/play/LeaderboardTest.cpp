@@ -27,7 +27,8 @@ protected:
         : server(0, tournaments, {"--clock-shift", std::to_string(clockShift)}), proxy(server) {
         setenv("ALL_ABOARD_GAME_SECRET", std::string(kTestGameSecret).c_str(), 1);
         options.settings["social_host"] = proxy.Url();
-        Config(R"({"is_leaderboard_active": true})");
+        // The lists lead to the profile edit panel only where a test says so.
+        Config(R"({"is_leaderboard_active": true, "leaderboard_editprofile_forceland": false})");
     }
 
     /// Plays the level on the home road to its win, comes back and lets the scores reach the server.
@@ -197,6 +198,8 @@ TEST_F(LeaderboardTest, TheDeveloperGateKeepsItsPlayOffTheBoards) {
 
 TEST_F(LeaderboardTest, TheMonthlyBoardCountsWinsAndTakesNoLevel) {
     Config(R"({"leaderboard_config": {"MonthlyTournamentConfig": {"IsActive": true, "TournamentId": 5}}})");
+    for (const char* rival : {"ann", "bob"})
+        server.Post("/proxy/api/v1/leaderboard/5/score", {{"score", 5}, {"operation", "incr"}}, server.Register(rival));
     OpenHome(7);
     ASSERT_TRUE(WaitUntil([&] {
         FinishRequests();
@@ -205,7 +208,11 @@ TEST_F(LeaderboardTest, TheMonthlyBoardCountsWinsAndTakesNoLevel) {
     }));
     EXPECT_NE(Service<LeaderboardMediator>()->GetLeaderboard()->GetNextUnixSeconds(), 0) << "the board resets";
     EXPECT_EQ(ServerScore(5), 0);
+    EventsNamed("monthly_score_earned");
     Win();
+    const auto earned = EventsNamed("monthly_score_earned");
+    ASSERT_EQ(earned.size(), 1u);
+    EXPECT_EQ(earned[0]["params"]["place"], 3) << "the player's place in the world records, below the two rivals";
     EXPECT_TRUE(WaitForServerScore(5, 1));
     EXPECT_EQ(ServerScore(4), 0) << "a start sets no level on the monthly board";
     const auto scores = proxy.Bodies("leaderboard/5/score");
@@ -218,8 +225,8 @@ TEST_F(LeaderboardTest, TheMonthlyBoardCountsWinsAndTakesNoLevel) {
     EXPECT_TRUE(Sees("Score"));
     EXPECT_TRUE(WaitUntil([&] {
         FinishRequests();
-        return Sees("#1");
-    })) << "the player with one win heads an empty board";
+        return Sees("#3");
+    })) << "the player with one win below the two rivals";
 }
 
 TEST_F(LeaderboardTest, TheRankingTabListsTheBoardWithTheOwnRowPinned) {
@@ -249,6 +256,130 @@ TEST_F(LeaderboardTest, TheRankingTabListsTheBoardWithTheOwnRowPinned) {
     EXPECT_TRUE(Sees("<b>Red</b>")) << "another player's name is drawn as it stands" << Screen();
     EXPECT_TRUE(Sees("1000+")) << "a player below the board's range";
     EXPECT_TRUE(Sees("Level"));
+}
+
+// While the board is on its way the page types its dots again and again; then it names the player's country over
+// the page, marks the three best with medals and premium players with their glow, and takes a toggle tap only once
+// the reload has settled.
+TEST_F(LeaderboardTest, ThePlayersPageTypesItsDotsNamesTheOwnCountryAndMarksTheBest) {
+    for (int i = 0; i < 5; ++i) {
+        const std::string token = server.Register(fmt::format("rival-{}", i), "fr_FR");
+        server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", 500 - i}, {"operation", "set"}}, token);
+        if (i == 1) server.Post("/proxy/api/v1/player/save", {{"status", 1}}, token);
+    }
+    // A slow network: the board comes seconds after the screen has opened.
+    proxy.DelayAnswers("leaderboard/get_board_ext", std::chrono::milliseconds(5000));
+    OpenHome(7);
+    TapButton("RankingTab");
+    const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
+    ASSERT_TRUE(page->IsLoading());
+    EXPECT_EQ(page->loadingText->GetText(), "...");
+    // Over two seconds the dots are typed one by one, twice at least.
+    std::vector<int> shown;
+    for (double waited = 0; waited < 2.2 && !page->HasBoard(); waited += 1.0 / 30) {
+        Wait(1.0 / 30);
+        const int letters = std::min(page->loadingText->visibleLetters, 3);
+        if (shown.empty() || shown.back() != letters) shown.push_back(letters);
+    }
+    const auto typings = std::ranges::count(shown, 0);
+    EXPECT_GE(typings, 2) << "typed again once typed";
+    EXPECT_TRUE(std::ranges::find(shown, 1) != shown.end() && std::ranges::find(shown, 2) != shown.end());
+    EXPECT_FALSE(Sees("The board is on its way."));
+    ASSERT_TRUE(WaitUntil([&] { return page->loadingText->visibleLetters == 2; }));
+    ExpectTidyScreen("loading");
+
+    ASSERT_TRUE(WaitUntil([&] {
+        FinishRequests();
+        return page->HasBoard() && page->list->Count() == 6;
+    })) << Screen();
+    EXPECT_FALSE(page->IsLoading()) << "the dots go with the board";
+    EXPECT_EQ(page->countryText->GetText(), "United States") << "the player's own country, over the page";
+    EXPECT_TRUE(page->countryText->IsActiveAndEnabled());
+    const auto row = [&](int index) { return page->list->RowObject(index)->Find<LeaderBoardItem>(); };
+    for (int index = 0; index < 6; ++index) {
+        SCOPED_TRACE(index);
+        const Ref<LeaderBoardItem> item = row(index);
+        EXPECT_EQ(item->indexBg->IsActive(), index < 3) << "medals for the first three places";
+        EXPECT_EQ(item->ray->IsActive(), index == 1) << "the glow of the premium pass";
+        EXPECT_EQ(item->name->color == kWhite, index != 1);
+    }
+    EXPECT_NE(row(0)->indexBgFace->style.top, row(1)->indexBgFace->style.top) << "gold and silver";
+    EXPECT_NE(row(1)->indexBgFace->style.top, row(2)->indexBgFace->style.top) << "silver and bronze";
+
+    // The reload settles for a second: a tap on the local list meanwhile does nothing.
+    ASSERT_TRUE(page->IsScrollAnimating());
+    TapButton("LocalTab");
+    EXPECT_TRUE(page->IsOnWorld());
+    ASSERT_TRUE(WaitUntil([&] { return !page->IsScrollAnimating(); }));
+    TapButton("LocalTab");
+    EXPECT_FALSE(page->IsOnWorld());
+    EXPECT_EQ(page->list->Count(), 1) << "the player alone in its country";
+    EXPECT_EQ(page->countryText->GetText(), "United States");
+    ASSERT_TRUE(WaitUntil([&] { return !page->IsEntering(); }));
+    ExpectTidyScreen("players page");
+}
+
+// The first opening of a players list leads once to the profile edit panel, with the switch on; with it off never.
+TEST_F(LeaderboardTest, TheFirstListOpenedLeadsOnceToTheProfileEditPanel) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        options.dataFolder = folder / fmt::format("data-{}", on);
+        Config(on ? R"({"leaderboard_editprofile_forceland": true})"
+                  : R"({"leaderboard_editprofile_forceland": false})");
+        OpenHome(7);
+        const auto panel = Service<ProfileEditPanelController>();
+        for (int visit = 0; visit < 2; ++visit) {
+            SCOPED_TRACE(visit);
+            TapButton("RankingTab");
+            Wait(1);
+            EXPECT_EQ(panel->IsOpen(), on && visit == 0) << Screen();
+            if (panel->IsOpen()) {
+                TapButton("CloseButton");
+                ASSERT_TRUE(WaitUntil([&] { return !panel->IsOpen(); }));
+            }
+            TapButton("HomeTab");
+            ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); })) << Screen();
+        }
+        EXPECT_EQ(Prefs().GetInt("leaderboard_edit_profile_shown"), on ? 1 : 0);
+        EXPECT_EQ(Prefs().GetInt("edit_profile_shown"), on ? 1 : 0);
+        ShutDown();
+    }
+}
+
+// At rest the screen's title stands below the lives and coins bar and above the page tabs, on both pages and at
+// both shapes of phone.
+TEST_F(LeaderboardTest, TheTitleRestsBetweenTheTopBarAndThePageTabs) {
+    Config(R"({"leaderboard_config": {"MonthlyTournamentConfig": {"IsActive": true, "TournamentId": 5}},
+        "weekly_leaderboard_config": {"IsActive": true, "WeeklyTournamentId": 5, "WeeklyTournamentStartLevel": 2},
+        "is_shop_animation_active": true})");
+    const auto rectOf = [](std::string_view name) {
+        for (const ui::SeenButton& button : ui::ReachableButtons())
+            if (button.name == name) return std::optional(button.rect);
+        return std::optional<Rect>();
+    };
+    for (const Vec2Int size : {Vec2Int{540, 960}, Vec2Int{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        options.size = size;
+        options.dataFolder = folder / fmt::format("data-{}", size.y);
+        // The player has seen the weekly league's rules: the home screen's turn points to no tab.
+        options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
+        OpenHome(12);
+        TapButton("RankingTab");
+        for (const char* tab : {"WeeklyTab", "PlayersTab"}) {
+            SCOPED_TRACE(tab);
+            TapButton(tab);
+            Wait(1.5);
+            std::optional<Rect> title;
+            for (const ui::SeenText& text : ui::VisibleTexts())
+                if (text.text == "Monthly" && !text.inWorld) title = text.rect;
+            const auto money = rectOf("MoneyHUD"), settings = rectOf("SettingsButton"), weekly = rectOf("WeeklyTab");
+            ASSERT_TRUE(title && money && settings && weekly) << Screen();
+            EXPECT_GE(title->min.y, std::max(money->max.y, settings->max.y)) << "below the top bar";
+            EXPECT_LE(title->max.y, weekly->min.y) << "above the page tabs";
+            ExpectTidyScreen(tab);
+        }
+        ShutDown();
+    }
 }
 
 // Without the server the players page says so and offers to try again, which brings the board once the server is

@@ -247,6 +247,88 @@ TEST_F(TeamsAndHonorWall, AGrantedHonorStandsOnTheWallWithThePlayerAndAnUnknownO
     EXPECT_LE(wall[0].unlocked_at, UnixNow());
 }
 
+// The wall's own requests tell the backend's refusal from a backend that does not answer.
+TEST_F(TeamsAndHonorWall, TheWallsRequestsTellARefusalFromASuccess) {
+    std::vector<std::string> answers;
+    const auto to = [&](std::string what) {
+        return [&answers, what](const std::string& text) { answers.push_back(what + ": " + text); };
+    };
+    HonorWallInternal::GrantHonor(Host(), 99, [&] { answers.push_back("granted"); }, to("refused"), to("no answer"));
+    FinishRequests();
+    HonorWallInternal::GrantHonor(Host(), 12, [&] { answers.push_back("granted"); }, to("refused"), to("no answer"));
+    // Each answered in turn, so that the server cannot take them in another order.
+    FinishRequests();
+    HonorWallInternal::GetHonors(
+        Host(), [&](const std::vector<Honor>& honors) { answers.push_back(fmt::format("{} honors", honors.size())); },
+        to("refused"), to("no answer"));
+    FinishRequests();
+    EXPECT_THAT(answers, testing::ElementsAre("refused: There is no such honor", "granted", "1 honors"));
+}
+
+/// The honor wall's client with a backend address where nothing listens (port 1 of the loopback address).
+class HonorWallWithoutBackend : public SceneTest {
+protected:
+    HonorWallWithoutBackend() {
+        options.compose = InstallPublisherSdk;
+        options.settings["social_host"] = "http://127.0.0.1:1";
+    }
+};
+
+TEST_F(HonorWallWithoutBackend, NoAnswerIsAnErrorAndNoRefusal) {
+    std::vector<std::string> answers;
+    const auto to = [&](std::string what) {
+        return [&answers, what](const std::string& text) { answers.push_back(what + ": " + text); };
+    };
+    HonorWallInternal::GetHonors(
+        Host(), [&](const std::vector<Honor>&) { answers.push_back("honors"); }, to("refused"), to("no answer"));
+    HonorWallInternal::GrantHonor(Host(), 12, [&] { answers.push_back("granted"); }, to("refused"), to("no answer"));
+    FinishRequests();
+    ASSERT_EQ(answers.size(), 2u);
+    for (const std::string& answer : answers)
+        EXPECT_TRUE(answer.starts_with("no answer: ") && answer.size() > 11) << answer;
+}
+
+// A backend that spells its keys in another letter case is read all the same, refusals included.
+TEST_F(TeamsAndHonorWall, AnswersAreReadWhateverTheLetterCaseOfTheirKeys) {
+    proxy.FlipKeyCase(true);
+    std::string id;
+    EXPECT_EQ(Run([&](Answers& out) {
+                  Teams::CreateTeam(
+                      Host(), CreateTeamRequest::Builder().TeamName("Blue Line").MaxMemberCount(4).Build(),
+                      [&](const Team& team) {
+                          id = team.teamId;
+                          TeamTo(out)(team);
+                      },
+                      RefusalTo(out));
+              }),
+              "Blue Line/1");
+    EXPECT_FALSE(id.empty());
+    EXPECT_EQ(
+        Run([&](Answers& out) {
+            Teams::GetTeams(
+                Host(), Teams::Filter::ByName,
+                [&out](const std::vector<Team>& teams) {
+                    out.push_back(teams.size() == 1 ? teams[0].teamName : "teams: " + std::to_string(teams.size()));
+                },
+                RefusalTo(out));
+        }),
+        "Blue Line");
+    EXPECT_EQ(Run([&](Answers& out) { Teams::GetTeamDetail(Host(), "gone", TeamTo(out), RefusalTo(out)); }),
+              "refused: There is no such team");
+
+    std::vector<Honor> wall;
+    HonorWall::GrantHonor(Host(), 12, {}, {});
+    // The grant is answered before the wall is asked for, so that the server cannot take them in the other order.
+    FinishRequests();
+    HonorWall::GetHonors(Host(), [&](const std::vector<Honor>& honors) { wall = honors; }, {});
+    FinishRequests();
+    ASSERT_EQ(wall.size(), 1u);
+    EXPECT_EQ(wall[0].id, 12);
+    EXPECT_EQ(wall[0].name, "Legend");
+    EXPECT_EQ(wall[0].social_id, Social::GetPlayer().socialId);
+    EXPECT_GT(wall[0].unlocked_at, 0);
+}
+
 TEST_F(TeamsAndHonorWall, WithoutTheServerEveryOperationHearsWhyOnce) {
     server.Stop();
     std::vector<std::string> errors;

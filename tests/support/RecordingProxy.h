@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cctype>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -72,12 +74,33 @@ public:
         refusals_[route] = {status, code, message};
     }
 
+    /// Answers as a backend that spells names in another letter case would: the first letter of every key of every
+    /// answer in the other case ("teamName" as "TeamName", "Message" as "message").
+    void FlipKeyCase(bool flip) { flipKeyCase_ = flip; }
+
 private:
     struct Refusal {
         int status = 0;
         int64_t code = 0;
         std::string message;
     };
+
+    static Json FlippedKeys(const Json& value) {
+        if (value.is_array()) {
+            Json elements = Json::array();
+            for (const Json& element : value) elements.push_back(FlippedKeys(element));
+            return elements;
+        }
+        if (!value.is_object()) return value;
+        Json members = Json::object();
+        for (const auto& [key, member] : value.items()) {
+            std::string name = key;
+            if (!name.empty())
+                name[0] = std::isupper(name[0]) ? char(std::tolower(name[0])) : char(std::toupper(name[0]));
+            members[name] = FlippedKeys(member);
+        }
+        return members;
+    }
 
     void Forward(const httplib::Request& request, httplib::Response& response) {
         std::string route = request.path;
@@ -125,7 +148,10 @@ private:
         }
         if (answer->has_header("X-Player-Token"))
             response.set_header("X-Player-Token", answer->get_header_value("X-Player-Token"));
-        response.set_content(answer->body, answer->get_header_value("Content-Type"));
+        std::string body = answer->body;
+        if (const Json parsed = Json::parse(body, nullptr, false); flipKeyCase_ && !parsed.is_discarded())
+            body = FlippedKeys(parsed).dump();
+        response.set_content(body, answer->get_header_value("Content-Type"));
     }
 
     std::string target_;
@@ -133,6 +159,7 @@ private:
     std::vector<Request> requests_;
     std::map<std::string, std::chrono::milliseconds> delays_;
     std::map<std::string, Refusal> refusals_;
+    std::atomic<bool> flipKeyCase_ = false;
     LoopbackServer proxy_;
 };
 

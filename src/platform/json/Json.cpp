@@ -237,6 +237,20 @@ const Json::Object& Json::AsObject() const {
     return Expect<Object>("an object");
 }
 
+bool SameNameAnyCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+const Json& Json::AnyCase(std::string_view key) const {
+    const Json& exact = (*this)[key];
+    const Object* members = std::get_if<Object>(&value_);
+    if (!exact.IsNull() || !members) return exact;
+    const auto found = std::find_if(members->rbegin(), members->rend(),
+                                    [&](auto& member) { return SameNameAnyCase(member.key, key); });
+    return found == members->rend() ? exact : found->value;
+}
+
 const Json& Json::operator[](std::string_view key) const {
     static const Json kNull;
     const Object* members = std::get_if<Object>(&value_);

@@ -4,7 +4,11 @@
 
 namespace platform {
 
+/// Whether two names are the same letters, whatever their case (ASCII).
+bool SameNameAnyCase(std::string_view a, std::string_view b);
+
 /// A text that is not JSON, or a value that does not fit where it is read. The message names the place.
+
 class JsonError : public std::runtime_error {
 public:
     explicit JsonError(const std::string& problem, const std::string& place = {});
@@ -81,6 +85,8 @@ public:
 
     /// The member of that name; null when there is none.
     const Json& operator[](std::string_view key) const;
+    /// The member of that name, or else one whose name differs only in letter case; null when there is neither.
+    const Json& AnyCase(std::string_view key) const;
     /// Adds or replaces a member. A null becomes an object first.
     Json& Set(std::string_view key, Json value);
 

@@ -2,6 +2,8 @@
 
 namespace platform::detail {
 
+thread_local JsonKeys JsonKeysScope::current_ = JsonKeys::Exact;
+
 void JsonFieldList::Add(std::string_view& names, void* value, Reader read, Writer write) {
     names.remove_prefix(names.find_first_not_of(", "));
     const std::string_view name = names.substr(0, names.find_first_of(", "));
@@ -11,7 +13,12 @@ void JsonFieldList::Add(std::string_view& names, void* value, Reader read, Write
 
 void JsonFieldList::Read(const Json& json) const {
     for (const Json::Member& member : json.AsObject()) {
-        const auto field = std::ranges::find(fields_, member.key, &Field::name);
+        auto field = std::ranges::find(fields_, member.key, &Field::name);
+        if (field == fields_.end() && JsonKeysScope::Current() == JsonKeys::AnyCase) {
+            field = std::ranges::find_if(fields_, [&](const Field& f) { return SameNameAnyCase(f.name, member.key); });
+            // A member of the exact name, anywhere in the object, wins over this one.
+            if (field != fields_.end() && !json[field->name].IsNull()) continue;
+        }
         if (field == fields_.end()) continue;
         try {
             field->read(member.value, field->value);

@@ -30,10 +30,15 @@
 namespace platform {
 
 enum class JsonDefaults { Write, Omit };
+/// How an object's member names find a record's fields: as written, or, for answers of services that are not
+/// ours, also by a name that differs only in letter case (the exact name first).
+enum class JsonKeys { Exact, AnyCase };
 
 /// Reads `json` over `value`. Lists and maps are replaced whole. Throws `JsonError`.
 template <class T>
 void ReadJson(const Json& json, T& value);
+template <class T>
+void ReadJson(const Json& json, T& value, JsonKeys keys);
 /// With a `baseline`, leaves out the fields that reading over that baseline would restore.
 template <class T>
 Json WriteJson(const T& value, const T* baseline = nullptr);
@@ -87,6 +92,20 @@ private:
     void Add(std::string_view& names, void* value, Reader read, Writer write);
 
     std::vector<Field> fields_;
+};
+
+/// The key matching of the reading under way on this thread.
+class JsonKeysScope {
+public:
+    explicit JsonKeysScope(JsonKeys keys) : previous_(std::exchange(current_, keys)) {}
+    ~JsonKeysScope() { current_ = previous_; }
+    JsonKeysScope(const JsonKeysScope&) = delete;
+    JsonKeysScope& operator=(const JsonKeysScope&) = delete;
+    static JsonKeys Current() { return current_; }
+
+private:
+    static thread_local JsonKeys current_;
+    JsonKeys previous_;
 };
 
 template <class T>
@@ -184,6 +203,12 @@ void ReadJson(const Json& json, T& value) {
     } else {
         detail::FieldsOf(value).Read(json);
     }
+}
+
+template <class T>
+void ReadJson(const Json& json, T& value, JsonKeys keys) {
+    const detail::JsonKeysScope scope(keys);
+    ReadJson(json, value);
 }
 
 template <class T>

@@ -46,7 +46,7 @@ std::optional<Player> PlayerOf(const SocialAnswer& answer) {
     if (!answer.Delivered() || !answer.record.IsObject()) return std::nullopt;
     try {
         Player player;
-        ReadJson(answer.record, player);
+        ReadJson(answer.record, player, JsonKeys::AnyCase);
         return player;
     } catch (const JsonError&) {
         return std::nullopt;

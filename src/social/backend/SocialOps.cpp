@@ -68,8 +68,8 @@ std::pair<int64_t, std::string> SocialOps::ReadErrorBody(std::string_view body) 
     try {
         const Json error = Json::Parse(body);
         if (error.IsNull()) return {0, "Error code is null"};
-        const Json& code = error["ErrorCode"];
-        const Json& message = error["Message"];
+        const Json& code = error.AnyCase("ErrorCode");
+        const Json& message = error.AnyCase("Message");
         return {code.IsInteger() ? code.AsInt64() : 0, message.IsString() ? message.AsString() : ""};
     } catch (const JsonError& fault) {
         return {-1, std::string("Error parsing response, error: ") + fault.what()};

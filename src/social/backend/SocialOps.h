@@ -68,7 +68,7 @@ public:
         T record{};
         if (answer.status == 200 && !answer.record.IsNull()) {
             try {
-                ReadJson(answer.record, record);
+                ReadJson(answer.record, record, JsonKeys::AnyCase);
             } catch (const JsonError& fault) {
                 return Call(onError, std::string(fault.what()));
             }

@@ -322,11 +322,7 @@ void EndGameLeaderBoardItem::SetData(int /*index*/, const BoardPlayerRank& entry
     rankText->SceneObject()->SetActive(!placed);
     prize->SetActive(placed && reward > 0);
     if (placed) {
-        static constexpr std::array<kit::Swatch, 3> kMedals = {
-            kit::Swatch{Color::Hex(0xFFE066), Color::Hex(0xFFB21F), Color::Hex(0x9A5A06)},
-            kit::Swatch{Color::Hex(0xF2F5FA), Color::Hex(0xB9C2D3), Color::Hex(0x5E6A82)},
-            kit::Swatch{Color::Hex(0xF5B27A), Color::Hex(0xC9763A), Color::Hex(0x6E3A12)}};
-        placeBadgeFace->style = kit::Chunky(kMedals[size_t(entry.rank - 1)], 40, 6);
+        placeBadgeFace->style = kit::Chunky(kit::MedalSwatch(entry.rank), 40, 6);
         placeBadgeText->SetText(std::to_string(entry.rank));
         prizeText->SetText(std::to_string(reward));
         prizeIcon->sprite = reward >= 2000 ? "coins_3" : reward >= 1200 ? "coins_2" : "coins_1";

@@ -11,7 +11,7 @@ std::optional<BoardPlayer> BoardPlayerOf(const SocialAnswer& answer) {
     if (!answer.Delivered() || !answer.record.IsObject()) return std::nullopt;
     try {
         BoardPlayer player;
-        ReadJson(answer.record, player);
+        ReadJson(answer.record, player, JsonKeys::AnyCase);
         return player;
     } catch (const JsonError&) {
         return std::nullopt;
@@ -124,7 +124,7 @@ void Leaderboard::GetLeaderboard(Owner owner, std::function<void(const Leaderboa
                         if (answer.Delivered() && answer.record.IsObject()) {
                             try {
                                 board = LeaderboardContainer();
-                                ReadJson(answer.record, *board);
+                                ReadJson(answer.record, *board, JsonKeys::AnyCase);
                             } catch (const JsonError&) {
                                 board.reset();
                             }

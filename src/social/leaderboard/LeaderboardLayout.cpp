@@ -51,7 +51,11 @@ Ref<LeaderBoardItem> BuildPlayerRow(Ref<Object> content) {
     const auto item = row.Add<LeaderBoardItem>();
     RowBackgrounds(row, {kRowWidth, kRowHeight}, item->defaultBg, item->specialBg);
     item->button = kit::BareButton(row, "RowButton", {kRowWidth, kRowHeight});
+    const ui::Node medal = row.Child("Medal").At(-385, 0).Hidden();
+    item->indexBgFace = kit::Box(medal, "Face", kit::Chunky(kit::MedalSwatch(1), 40, 6)).Size(100, 100);
+    item->indexBg = medal;
     item->place = kit::Label(row, "", 54, 130).At(-385, 0);
+    item->ray = kit::Sunburst(row.Child("Ray").At(-255, 0), 180).Hidden();
     item->profile = BuildLeaderBoardProfileView(row, 104);
     ui::Node(item->profile).At(-255, 0);
     PlayerTexts(row, item->name, item->country);
@@ -70,6 +74,7 @@ void BuildPlayersPage(Ref<LeaderboardPage> page, ui::Node frame) {
     page->localTab = kit::Button(tabs, "Local", kit::Teal, {380, 110}).Named("LocalTab");
     page->entranceButtons.push_back(tabs);
     page->scoreLabel = kit::Label(players, "Level", 44, 200).Anchor(ui::kTop).At(390, -165);
+    page->countryText = kit::Label(players, "", 40, 360).Named("CountryText").Anchor(ui::kTop).At(95, -165);
     const ui::Node timer = kit::Box(players, "MonthlyTimer", kit::Flat(kit::kNavy.WithAlpha(0.55f), 30))
                                .Size(360, 64)
                                .Anchor(ui::kTop)
@@ -82,7 +87,8 @@ void BuildPlayersPage(Ref<LeaderboardPage> page, ui::Node frame) {
     const ui::Node body = players.Child("Body").Stretch({40, 200, 40, 190});
     page->list = kit::RecyclingList(body, kRowHeight, kRowSpacing, 10).Named("PlayersList");
     page->buildRow = BuildPlayerRow;
-    page->emptyText = kit::Label(body, "The board is on its way.", 50, 800);
+    page->emptyText = kit::Label(body, "", 50, 800).Hidden();
+    page->loadingText = kit::Label(body, "...", 110, 300).Named("LoadingText").Hidden();
     page->retryButton =
         kit::Button(body, "Try again", kit::Green, {420, 130}).Named("RetryBoardButton").At(0, -140).Hidden();
 

@@ -6,6 +6,7 @@
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
+#include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/RealSeconds.h"
@@ -23,6 +24,7 @@
 #include "platform/Device.h"
 #include "social/backend/Social.h"
 #include "social/backend/SocialOps.h"
+#include "social/leaderboard/CountryNames.h"
 #include "social/leaderboard/LeaderboardConfig.h"
 #include "social/leaderboard/LeaderboardPage.h"
 #include "social/leaderboard/TournamentManager.h"
@@ -296,7 +298,7 @@ void LeaderboardMediator::OnLeaderboardInitialize() {
                 track->TrackMonthlyLeaderboardFinished(
                     boardId, stored.AddMonths(-1).ToString(), stored.ToString(), CurrentLevel(),
                     PlayerPrefsManager::GetMonthlyLeaderboardLevelPlayed(stored.ToString()),
-                    CalculateLeaderboardCount(), 1);
+                    CalculateLeaderboardCount(), GetGlobalRank());
             }
             PlayerPrefsManager::SetEndDateMonthlyLeaderboard(end);
             const TimeSpan left = end - now;
@@ -307,9 +309,23 @@ void LeaderboardMediator::OnLeaderboardInitialize() {
         }
     }
     SyncOfflineScores();
+    const auto own = leaderboard_->GetBoardPlayer();
+    page->SetCountry(ConvertCountryCodeToName(own ? own->country : ""));
     StartCountdown();
-    // A page that waits for the board shows it now.
-    if (page->SceneObject()->IsActive()) LoadPlayers();
+    // A page that waits for the board shows it now; otherwise the board is only kept for the player's place.
+    if (page->SceneObject()->IsActive()) {
+        LoadPlayers();
+    } else {
+        leaderboard_->GetLeaderboard(
+            this, [this](const LeaderboardContainer& board) { worldRecords_ = board.global.records; }, LogError);
+    }
+}
+
+int LeaderboardMediator::GetGlobalRank() const {
+    const auto own = leaderboard_ ? leaderboard_->GetBoardPlayer() : std::nullopt;
+    for (int i = std::ssize(worldRecords_) - 1; own && i >= 0; --i)
+        if (worldRecords_[i].socialId == own->socialId) return i + 1;
+    return 1;
 }
 
 bool LeaderboardMediator::StartCountdown() {
@@ -335,7 +351,7 @@ void LeaderboardMediator::OnTimeFinished() {
     if (!IsMonthly() || oneTimeFinishCheck_) return;
     // The backend starts the new period at the reset: a moment later the board is asked for again.
     Run::After(3, [self = Ref<LeaderboardMediator>(this)] {
-        if (!self || !self->page->SceneObject()->IsActive() || self->isOnWeekly_) return;
+        if (!self || !self->page->SceneObject()->IsActive() || self->isOnWeekly_ || !self->page->IsOnWorld()) return;
         self->oneTimeFinishCheck_ = true;
         self->RefreshMonthlyLeaderboard();
     });
@@ -372,6 +388,7 @@ void LeaderboardMediator::OnClickWeeklyButton() {
     Service<ITrackAPI>()->TrackWeeklyLeaderboardOpened("weekly_tab", weekly_->FirstWeeklyLeaderboardStartDate);
     isOnWeekly_ = true;
     ChangePage();
+    Service<IHapticAPI>()->PlaySoft();
 }
 
 void LeaderboardMediator::OnClickPlayersButton() {
@@ -383,6 +400,7 @@ void LeaderboardMediator::OnClickPlayersButton() {
     }
     ChangePage();
     LoadPlayers();
+    Service<IHapticAPI>()->PlaySoft();
 }
 
 void LeaderboardMediator::ShowLeaderboard() {
@@ -407,17 +425,26 @@ void LeaderboardMediator::ShowLeaderboard() {
 
 void LeaderboardMediator::LoadPlayers() {
     if (isOnWeekly_) return;
+    // The first list the player opens leads once to the profile edit panel, where the name and avatar are chosen.
+    if (!PlayerPrefsManager::GetLeaderBoardEditProfileShown() && RemoteValues::LeaderBoardEditProfileForceland()) {
+        PlayerPrefsManager::SetLeaderBoardEditProfileShown(true);
+        PlayerPrefsManager::SetEditProfileShown(true);
+        Hub().OnProfileEditPanelOpened.Raise(RemoteValues::EditProfileForcelandOnText());
+    }
     if (!leaderboard_ || !leaderboard_->IsInitialized()) {
         // The board comes when the fetch that is on its way ends; without one it cannot be reached now.
         page->ShowWaiting(Connecting());
         return;
     }
     SetMonthlyRemainingTime();
+    page->OpenLoading();
     if (Connecting()) return page->ShowWaiting(true);
     leaderboard_->GetLeaderboard(
         this,
         [this](const LeaderboardContainer& board) {
             const auto own = leaderboard_->GetBoardPlayer();
+            page->SetCountry(ConvertCountryCodeToName(own ? own->country : ""));
+            worldRecords_ = board.global.records;
             page->SetBoard(board, Social::GetPlayer().socialId, own.value_or(BoardPlayer()));
         },
         [this](const std::string& error) {
@@ -553,7 +580,7 @@ void LeaderboardMediator::AddMonthlyWin() {
     if (period != 0)
         PlayerPrefsManager::SetMonthlyLeaderboardLevelPlayed(DateTime::FromUnixMilliseconds(period * 1000).ToString(),
                                                              total);
-    Service<ITrackAPI>()->TrackMonthlyLeaderboardScoreEarned(1, total, CalculateLeaderboardCount(), 1);
+    Service<ITrackAPI>()->TrackMonthlyLeaderboardScoreEarned(1, total, CalculateLeaderboardCount(), GetGlobalRank());
     SyncOfflineScores();
 }
 

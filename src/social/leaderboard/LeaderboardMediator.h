@@ -110,11 +110,15 @@ private:
     void OnClickPlayersButton();
     void LoadPlayers();
     int CalculateLeaderboardCount() const;
+    /// The player's place among the world records last received; 1 when they hold no such row.
+    int GetGlobalRank() const;
 
     bool isLeaderBoardActive_ = false;
     std::shared_ptr<LeaderboardConfig> config_;
     std::shared_ptr<WeeklyLeaderboardConfig> weekly_;
     std::unique_ptr<Leaderboard> leaderboard_;
+    /// The world records of the board as last received.
+    std::vector<BoardPlayer> worldRecords_;
     /// Boards of ended periods, kept while answers to their requests may still come.
     std::vector<std::unique_ptr<Leaderboard>> retired_;
     /// The end of the monthly period was handled once while the screen was open.

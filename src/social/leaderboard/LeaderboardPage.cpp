@@ -1,5 +1,6 @@
 #include "social/leaderboard/LeaderboardPage.h"
 
+#include "art/Kit.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
@@ -24,12 +25,21 @@ constexpr float kEntranceRise = 260;
 constexpr float kTitleDropSeconds = 0.3f;
 constexpr float kRowFadeSeconds = 0.5f;
 constexpr float kRowFadeGap = 0.05f;
+/// The loading dots are typed over this long, again and again.
+constexpr float kLoadingSeconds = 1;
+/// The premium pass's name colour, and the players' others.
+const Color kPremiumName = kit::kGold.Lighter(0.3f);
 
 }  // namespace
 
 void LeaderBoardItem::SetData(int placeNumber, const BoardPlayer& player, bool own, bool viewProfileShown) {
     place->SetText(LeaderboardPage::PlaceText(placeNumber));
+    const bool medalled = placeNumber >= 1 && placeNumber <= 3;
+    indexBg->SetActive(medalled);
+    if (medalled) indexBgFace->style = kit::Chunky(kit::MedalSwatch(placeNumber), 40, 6);
     name->SetText(player.playerName);
+    name->color = player.status == 1 ? kPremiumName : kWhite;
+    ray->SetActive(player.status == 1);
     profile->SetProfile(ReadAvatarID(player.profilePicture), player.status, player.badge);
     country->SetText(ConvertCountryCodeToName(player.country));
     score->SetText(fmt::format("{}", player.score));
@@ -42,8 +52,10 @@ void LeaderBoardItem::SetData(int placeNumber, const BoardPlayer& player, bool o
 void LeaderboardPage::OnCreate() {
     titleY_ = title->SceneObject()->AnchoredPosition().y;
     for (const Ref<Object>& button : entranceButtons) buttonsY_.push_back(button->AnchoredPosition().y);
-    worldTab->onClick.Add(this, [this] { ShowWorld(true); });
-    localTab->onClick.Add(this, [this] { ShowWorld(false); });
+    worldTab->onClick.Add(this, [this] { OnClickWorldButton(true); });
+    localTab->onClick.Add(this, [this] { OnClickWorldButton(false); });
+    loadingText->SceneObject()->FindOrAdd<ui::Typewriter>()->lettersPerSecond = 3 / kLoadingSeconds;
+    ShowToggles();
     topButton->onClick.Add(this, [this] { JumpTo(0, 0); });
     bottomButton->onClick.Add(this, [this] { JumpTo(list->Count() - 1, 1); });
     ownRowButton->onClick.Add(this, &LeaderboardPage::OnClickMySection);
@@ -76,16 +88,57 @@ void LeaderboardPage::SetBoard(const LeaderboardContainer& board, const std::str
 }
 
 void LeaderboardPage::ShowWaiting(bool reachable) {
-    // A board shown before stays on the page.
+    // A board shown before stays on the page, and the loading text on it.
     if (board_) return;
-    emptyText->SetText(reachable ? "The board is on its way." : "The board cannot be reached.");
-    emptyText->SceneObject()->SetActive(true);
+    if (reachable) {
+        OpenLoading();
+    } else {
+        CloseLoading();
+        emptyText->SetText("The board cannot be reached.");
+    }
+    emptyText->SceneObject()->SetActive(!reachable);
     retryButton->SceneObject()->SetActive(!reachable);
+}
+
+void LeaderboardPage::OpenLoading() {
+    CloseLoading();
+    loadingText->SceneObject()->SetActive(true);
+    TypeLoading();
+}
+
+void LeaderboardPage::TypeLoading() {
+    loadingText->SceneObject()->Find<ui::Typewriter>()->Type("...", [self = Ref<LeaderboardPage>(this)] {
+        if (self && self->IsLoading()) self->TypeLoading();
+    });
+}
+
+void LeaderboardPage::CloseLoading() {
+    loadingText->SceneObject()->SetActive(false);
+    loadingText->SceneObject()->Find<ui::Typewriter>()->Skip();
+}
+
+void LeaderboardPage::SetCountry(const std::string& countryName) {
+    countryText->SetText(countryName);
+}
+
+void LeaderboardPage::OnClickWorldButton(bool world) {
+    if (scrollAnim_) return;
+    ShowWorld(world);
+    Service<IHapticAPI>()->PlaySoft();
 }
 
 void LeaderboardPage::ShowWorld(bool world) {
     world_ = world;
+    ShowToggles();
     Draw();
+}
+
+void LeaderboardPage::ShowToggles() {
+    // The chosen toggle stands out, the other one is dimmed.
+    for (const auto& [tab, chosen] : {std::pair{worldTab, world_}, std::pair{localTab, !world_}}) {
+        tab->SceneObject()->SetLocalScale(Vec3(chosen ? 1.f : 0.9f));
+        tab->label->color = chosen ? kWhite : kWhite.WithAlpha(0.6f);
+    }
 }
 
 void LeaderboardPage::ShowPageTabs(bool shown) {
@@ -135,8 +188,9 @@ void LeaderboardPage::Draw() {
     Tween::KillAll(ownRowGroup);
     ownRowGroup->SetAlpha(entrance ? 0 : 1);
     if (entrance && SceneObject()->IsActive()) rowsEntrance_ = StartRoutine(RowsEntrance());
-    emptyText->SceneObject()->SetActive(!board_);
+    emptyText->SceneObject()->SetActive(false);
     retryButton->SceneObject()->SetActive(false);
+    if (board_) CloseLoading();
     ownPlace->SetText(PlaceText(ownIndex_ + 1));
     ownProfile->SetProfile(ReadAvatarID(own_.profilePicture), own_.status, own_.badge);
     ownName->SetText(own_.playerName);

@@ -14,7 +14,12 @@ public:
     void SetData(int place, const BoardPlayer& player, bool own, bool viewProfileShown);
 
     Ref<ui::Text> place;
+    /// The gold, silver or bronze medal behind places 1 to 3.
+    Ref<Object> indexBg;
+    Ref<ui::Box> indexBgFace;
     Ref<LeaderBoardProfileView> profile;
+    /// The glow behind a premium player's avatar.
+    Ref<Object> ray;
     Ref<ui::Text> name;
     Ref<ui::Text> country;
     Ref<ui::Text> score;
@@ -38,8 +43,16 @@ public:
     void SetBoard(const LeaderboardContainer& board, const std::string& ownSocialId, const BoardPlayer& own);
     /// Until a board has come: whether it is on its way, or cannot be reached and may be asked for again.
     void ShowWaiting(bool reachable);
+    /// Types "..." into the loading text, again and again, until `CloseLoading`.
+    void OpenLoading();
+    void CloseLoading();
+    bool IsLoading() const { return loadingText->SceneObject()->IsActiveSelf(); }
+    /// The player's own country, named over the whole page.
+    void SetCountry(const std::string& countryName);
     bool HasBoard() const { return board_.has_value(); }
+    /// The world or the local list; a tap on a toggle while a jump or a reload settles is ignored.
     void ShowWorld(bool world);
+    bool IsOnWorld() const { return world_; }
     /// With the weekly tournament the screen has its two page tabs.
     void ShowPageTabs(bool shown);
     /// The weekly page, or the players page.
@@ -78,6 +91,8 @@ public:
     Ref<ui::Button> ownRowButton;
     Ref<ui::Button> ownViewProfile;
     Ref<ui::Text> emptyText;
+    Ref<ui::Text> loadingText;
+    Ref<ui::Text> countryText;
     /// Asks for the board again after it could not be reached.
     Ref<ui::Button> retryButton;
     /// The jump buttons, shown while the list scrolls; each fades by its group.
@@ -103,6 +118,10 @@ private:
     /// Ends the rows' fade: every row and the pinned one opaque.
     void ShowRowsAtOnce();
     void Draw();
+    void OnClickWorldButton(bool world);
+    void ShowToggles();
+    /// Types the dots once more, and again when they are typed.
+    void TypeLoading();
     void OnScrolled();
     /// A tap on the player's own row, pinned or in the list, shows or hides its view-profile action.
     void OnClickMySection();

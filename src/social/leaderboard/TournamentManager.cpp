@@ -34,11 +34,11 @@ Json EditionFields(const TournamentData& data) {
 
 /// The board of an answer; none when it holds no readable one.
 std::optional<std::vector<BoardPlayer>> ReadBoard(const SocialAnswer& answer) {
-    if (!answer.Delivered() || !answer.record.IsObject() || !answer.record["boardPlayers"].IsArray())
+    if (!answer.Delivered() || !answer.record.IsObject() || !answer.record.AnyCase("boardPlayers").IsArray())
         return std::nullopt;
     try {
         std::vector<BoardPlayer> board;
-        ReadJson(answer.record["boardPlayers"], board);
+        ReadJson(answer.record.AnyCase("boardPlayers"), board, JsonKeys::AnyCase);
         return board;
     } catch (const JsonError&) {
         return std::nullopt;
@@ -70,11 +70,11 @@ std::string TournamentError(const SocialAnswer& answer) {
 }  // namespace
 
 bool ListsJoinedEdition(const Json& answer, int tournamentId, int scheduleId) {
-    if (!answer.IsObject() || !answer["myTournamentIds"].IsArray()) return false;
+    if (!answer.IsObject() || !answer.AnyCase("myTournamentIds").IsArray()) return false;
     // Compared as values, so that an id beyond any edition's range matches none instead of failing the read.
-    return std::ranges::any_of(answer["myTournamentIds"].AsArray(), [&](const Json& id) {
-        const Json& tid = id["tournamentId"].IsNull() ? id["id"] : id["tournamentId"];
-        return tid == Json(tournamentId) && id["scheduleId"] == Json(scheduleId);
+    return std::ranges::any_of(answer.AnyCase("myTournamentIds").AsArray(), [&](const Json& id) {
+        const Json& tid = id.AnyCase("tournamentId").IsNull() ? id.AnyCase("id") : id.AnyCase("tournamentId");
+        return tid == Json(tournamentId) && id.AnyCase("scheduleId") == Json(scheduleId);
     });
 }
 
@@ -135,8 +135,8 @@ void Tournament::AddScore(int score, Action onResponse, Failure onError) {
                         int added = score;
                         if (answer.Delivered() && answer.record.IsObject()) {
                             TournamentDataStore::RemoveBatch(tournamentId, scheduleId, requestId);
-                            if (answer.record["addedScore"].IsInteger())
-                                added = int(answer.record["addedScore"].AsInt64(0, INT32_MAX));
+                            if (answer.record.AnyCase("addedScore").IsInteger())
+                                added = int(answer.record.AnyCase("addedScore").AsInt64(0, INT32_MAX));
                         } else {
                             OrvantheLog::Log("TOURNAMENT", "The score is kept for a later sync");
                         }
@@ -290,7 +290,7 @@ void TournamentManager::Fetch(Action onComplete) {
             if (answer.Delivered() && answer.record.IsObject()) {
                 try {
                     response = TournamentsResponse();
-                    ReadJson(answer.record, *response);
+                    ReadJson(answer.record, *response, JsonKeys::AnyCase);
                     TournamentDataStore::SetTournaments(*response);
                 } catch (const JsonError&) {
                     response.reset();
@@ -360,10 +360,11 @@ void TournamentManager::FetchResults(Action onComplete) {
         this, "/tournament/result", GeneralRequest(), Timeout("tournament_base_timeout"),
         [this, onComplete](const SocialAnswer& answer) {
             std::optional<std::vector<TournamentData>> finished;
-            if (answer.Delivered() && answer.record.IsObject() && answer.record["myTournamentResults"].IsArray()) {
+            if (answer.Delivered() && answer.record.IsObject() &&
+                answer.record.AnyCase("myTournamentResults").IsArray()) {
                 try {
                     finished.emplace();
-                    ReadJson(answer.record["myTournamentResults"], *finished);
+                    ReadJson(answer.record.AnyCase("myTournamentResults"), *finished, JsonKeys::AnyCase);
                     TournamentDataStore::SetMyTournamentResults(*finished);
                 } catch (const JsonError&) {
                     finished.reset();
