@@ -2,6 +2,9 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
+#include "events/battle_pass/BattlePassBonusBank.h"
+#include "events/battle_pass/BattlePassPanel.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
 #include "events/win_streak/WinStreakTier.h"
 #include "flow/rewards/RewardUI.h"
@@ -91,6 +94,56 @@ TEST_F(ScreensTest, TheEventScreensHideTheSettingsButtonTheyCoverAndBringItBackW
         TapButton("CloseButton");
         Wait(1);
         EXPECT_TRUE(CanTap("SettingsButton")) << Screen();
+    });
+}
+
+TEST_F(ScreensTest, TheBonusBanksDescriptionStandsClearOfItsTitleAndItsBar) {
+    AtEachSize([&] {
+        // Each text that the bank may show, the longest of them for a premium pass with stages still locked.
+        for (const bool premium : {false, true}) {
+            for (const bool unlocked : {false, true}) {
+                SCOPED_TRACE(fmt::format("premium {}, all unlocked {}", premium, unlocked));
+                BattlePassPrefManager::SetPremiumActive(premium);
+                BattlePassPrefManager::SetAllTiersUnlocked(unlocked);
+                TapButton("BattlePassButton");
+                Wait(3);
+                if (CanTap("PassInfoClose")) {
+                    TapButton("PassInfoClose");
+                    Wait(1);
+                }
+                // The bank stands under the last stage.
+                const Ref<ui::RecyclingList> list = Scene::Current().Root().FindAll<BattlePassPanel>().front()->list;
+                list->ScrollToRow(list->Count() - 1, 0.5f);
+                Wait(1.5);
+                const Ref<BattlePassBonusBank> bank = Scene::Current().Root().FindAll<BattlePassBonusBank>().front();
+                ASSERT_TRUE(bank->SceneObject()->IsActive()) << Screen();
+                ExpectTidyScreen(
+                    fmt::format("pass-bonus-bank-{}{}", premium ? "premium" : "free", unlocked ? "-unlocked" : ""));
+                const std::optional<Rect> title = FindText("BONUS BANK");
+                const std::optional<Rect> text = FindText(bank->description->GetText());
+                ASSERT_TRUE(title && text) << Screen();
+                const float gap = 0.02f * float(options.size.x);
+                EXPECT_GE(text->min.y - title->max.y, gap);
+                if (unlocked) EXPECT_GE(ui::Canvas::ScreenRect(bank->bar->SceneObject()).min.y - text->max.y, gap);
+                TapButton("CloseButton");
+                Wait(1);
+            }
+        }
+    });
+}
+
+TEST_F(ScreensTest, TheWeeklyTasksPanelStandsUnderTheHeartsAndCoins) {
+    AtEachSize([&] {
+        TapButton("TaskEventButton");
+        Wait(1.5);
+        const Rect page =
+            ui::Canvas::ScreenRect(FindNamed(*FindNamed(Scene::Current().Root(), "TaskEventPanel"), "Sky"));
+        for (const char* counter : {"LivesHUD", "MoneyHUD"}) {
+            const std::optional<Rect> bar = ui::FindVisible(counter);
+            ASSERT_TRUE(bar) << counter << Screen();
+            EXPECT_GT(page.min.y, bar->max.y) << counter;
+        }
+        TapButton("TaskEventClose");
     });
 }
 

@@ -155,7 +155,8 @@ Ref<BattlePassBonusBank> BuildBonusBank(ui::Node parent) {
     kit::Label(card, "BONUS BANK", 64, 700).Anchor(ui::kTop).At(0, -54);
     bank->chestImage = kit::Icon(card, "piggy", 200).At(-330, 20)->SceneObject();
     bank->lockImage = kit::Icon(card, "lock", 90).At(-260, 90)->SceneObject();
-    bank->description = kit::Paragraph(card, "", 38, 560).Size(560, 445).At(140, 10);
+    // Between the title and the bar, right of the piggy bank.
+    bank->description = kit::Paragraph(card, "", 38, 620).Size(620, 220).At(130, 0);
     bank->bar = kit::ProgressBar(card, {700, 60}, kit::Orange).At(0, -150);
     bank->currentValue = bank->bar->label;
     return bank;

@@ -119,7 +119,8 @@ void BuildPanel(Ref<TaskEventManager> manager) {
     const ui::Node root = kit::Canvas("TaskEventPanel", kit::kPopupLayer).Child("TaskEventPanel").Stretch();
     kit::Scrim(root);
     const ui::Node safe = kit::SafeArea(root);
-    const ui::Node page = safe.Child("Page").Stretch({30, 110, 30, 130});
+    // Under the hearts and coins, which stay over it.
+    const ui::Node page = safe.Child("Page").Stretch({30, kit::kHudHeight + 10, 30, 130});
     kit::Box(page, "Sky",
              {.top = Color::Hex(0x4FE0D2),
               .bottom = Color::Hex(0x125C8A),
