@@ -334,6 +334,60 @@ TEST_F(ScreensTest, EveryOtherScreenOfTheHomeMapIsTidy) {
     });
 }
 
+// The pages, popups and panels that the home map's screens open in turn: the buttons tapped to open it, and those
+// tapped to close it again.
+TEST_F(ScreensTest, EveryPageAndPopupThatTheHomeMapsScreensOpenIsTidy) {
+    struct Visit {
+        const char* name;
+        std::vector<const char*> open;
+        std::vector<const char*> close;
+        // A rules page's rules, each read at the size of the first: a long one takes two lines rather than shrinking.
+        std::vector<const char*> rules = {};
+    };
+    const Visit kScreens[] = {
+        {"settings", {"SettingsButton"}, {"CloseButton"}},
+        {"wheel-info",
+         {"WonderWheelButton", "WheelInfoButton"},
+         {"WheelInfoClose", "CloseButton"},
+         {"A lost level ends the streak", "Win levels to earn Wonder Tokens", "Spend tokens to spin the wheel",
+          "Multipliers spend more for more", "Points fill the bar with rewards"}},
+        {"slot-info",
+         {"LuckySlotButton", "LuckySlotInfoButton"},
+         {"LuckySlotInfoClose", "CloseButton"},
+         {"Every spin wins a prize", "Watch videos to unlock a machine", "Spins fill the bar with chests",
+          "The machines come back every few hours"}},
+        {"task-info", {"TaskEventButton", "TaskEventInfo"}, {"TaskEventInfoClose", "TaskEventClose"}},
+        {"quest-info", {"DynamicQuestBarButton", "DynamicQuestInfo"}, {"DynamicQuestPlay", "CloseButton"}},
+        {"weekly-info", {"RankingTab", "WeeklyInfoButton"}, {"WeeklyInfoClose", "HomeTab"}},
+        {"profile-edit", {"ProfileButton", "EditProfileButton"}, {"CloseButton"}},
+        {"pre-level", {"PlayButton"}, {"CloseButton"}},
+    };
+    AtEachSize([&] {
+        for (const Visit& visit : kScreens) {
+            SCOPED_TRACE(visit.name);
+            for (const char* button : visit.open) {
+                ASSERT_TRUE(WaitUntil([&] { return CanTap(button); }, 5)) << button << Screen();
+                TapButton(button);
+                Wait(1.5);
+            }
+            // Info pages bring their lines in one after the other.
+            Wait(2);
+            ExpectTidyScreen(visit.name);
+            for (const char* rule : visit.rules) {
+                ASSERT_TRUE(FindText(rule)) << rule << Screen();
+                EXPECT_GE(FindText(rule)->Size().y, FindText(visit.rules.front())->Size().y - 1) << rule;
+            }
+            for (const char* button : visit.close) {
+                ASSERT_TRUE(WaitUntil([&] { return CanTap(button); }, 5)) << button << Screen();
+                TapButton(button);
+                Wait(1);
+            }
+            ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton") && CanTap("SettingsButton"); })) << Screen();
+            Wait(0.5);
+        }
+    });
+}
+
 // The greens fill the bench while the red bus waits for its passenger.
 const TestLevel kCrowded({"GGGGGGGGR"}, "R G3");
 

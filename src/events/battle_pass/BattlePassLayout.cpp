@@ -235,12 +235,7 @@ Ref<BattlePassPanel> BuildPassScreen(Ref<BattlePassWrapper> wrapper) {
 }
 
 void AddInfoSection(ui::Node body, BattlePassInfoPanel& info, std::string sprite, std::string text, float delay) {
-    const ui::Node line = kit::Box(body, "Rule", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(760, 140);
-    kit::Icon(line, std::move(sprite), 96).Anchor(ui::kMiddleLeft).At(70, 0);
-    // Every rule reads at the same size: a long one takes a second line rather than shrinking.
-    const auto rule = kit::Caption(line, std::move(text), 40).Size(580, 120).Dock(ui::kMiddleLeft).At(140, 0);
-    rule->style.wrap = true;
-    rule->style.align = TextAlign::Left;
+    const ui::Node line = kit::RuleLine(body, std::move(sprite), std::move(text));
     info.animationParts.push_back({line.Add<ui::Group>(), 0.3f, delay});
 }
 
