@@ -78,13 +78,13 @@ ui::Widget<ui::Text> Paragraph(ui::Node parent, std::string text, float size, fl
                    kNavy);
 }
 
-ui::Node RuleLine(ui::Node parent, std::string sprite, std::string text) {
+RuleParts RuleLine(ui::Node parent, std::string sprite, std::string text) {
     const ui::Node line = Box(parent, "Rule", Flat(kSand.WithAlpha(0.55f), 30)).Size(760, 140);
     Icon(line, std::move(sprite), 96).Anchor(ui::kMiddleLeft).At(70, 0);
     const auto caption = Caption(line, std::move(text), 40).Dock(ui::kMiddleLeft).Size(580, 120).At(140, 0);
     caption->style.wrap = true;
     caption->style.align = TextAlign::Left;
-    return line;
+    return {line, caption};
 }
 
 ui::Widget<ui::Button> BareButton(ui::Node parent, std::string name, Vec2 size) {

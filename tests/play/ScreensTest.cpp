@@ -361,6 +361,14 @@ TEST_F(ScreensTest, EveryPageAndPopupThatTheHomeMapsScreensOpenIsTidy) {
         {"weekly-info", {"RankingTab", "WeeklyInfoButton"}, {"WeeklyInfoClose", "HomeTab"}},
         {"profile-edit", {"ProfileButton", "EditProfileButton"}, {"CloseButton"}},
         {"pre-level", {"PlayButton"}, {"CloseButton"}},
+        // The pass opens with its rules the first time.
+        {"pass-info", {"BattlePassButton"}, {"PassInfoClose", "CloseButton"}},
+        {"pass-premium",
+         {"BattlePassButton", "UnlockPremiumButton"},
+         {"CloseButton", "CloseButton"},
+         {"8 lives instead of 5", "A premium reward at every stage"}},
+        {"pass-skip", {"BattlePassButton", "SkipTierButton"}, {"SkipTierNo", "CloseButton"}},
+        {"coins", {"MoneyHUD"}, {"HomeTab"}},
     };
     AtEachSize([&] {
         for (const Visit& visit : kScreens) {

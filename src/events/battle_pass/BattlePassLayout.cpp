@@ -235,7 +235,7 @@ Ref<BattlePassPanel> BuildPassScreen(Ref<BattlePassWrapper> wrapper) {
 }
 
 void AddInfoSection(ui::Node body, BattlePassInfoPanel& info, std::string sprite, std::string text, float delay) {
-    const ui::Node line = kit::RuleLine(body, std::move(sprite), std::move(text));
+    const ui::Node line = kit::RuleLine(body, std::move(sprite), std::move(text)).root;
     info.animationParts.push_back({line.Add<ui::Group>(), 0.3f, delay});
 }
 
@@ -269,12 +269,8 @@ Ref<BattlePassIAPPurchasePanel> BuildPurchase(ui::Node canvas) {
     const ui::Node emblem = popup.body.Child("Emblem").Size(400, 330);
     kit::Sunburst(emblem, 440);
     kit::Breathe(kit::Icon(emblem, "crown", 260));
-    const ui::Node lives = kit::Box(popup.body, "Lives", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(720, 110);
-    kit::Icon(lives, "heart", 80).Anchor(ui::kMiddleLeft).At(70, 0);
-    purchase->livesText = kit::Caption(lives, "", 46, 560).Dock(ui::kMiddleLeft).At(130, 0);
-    const ui::Node more = kit::Box(popup.body, "Rewards", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(720, 110);
-    kit::Icon(more, "gift", 80).Anchor(ui::kMiddleLeft).At(70, 0);
-    kit::Caption(more, "A premium reward at every stage", 44, 560).Dock(ui::kMiddleLeft).At(130, 0);
+    purchase->livesText = kit::RuleLine(popup.body, "heart", "").text;
+    kit::RuleLine(popup.body, "gift", "A premium reward at every stage");
     purchase->purchaseButton = kit::Button(popup.footer, "", kit::Green).Named("BuyPremiumPassButton");
     purchase->closeButton = popup.closeButton;
     return purchase;

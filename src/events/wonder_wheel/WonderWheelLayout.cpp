@@ -213,7 +213,7 @@ void BuildTierList(ui::Node canvas, WonderWheelManager& manager) {
 
 void AddInfoSection(ui::Node body, EventInfoPanel& info, std::string sprite, std::string text, float delay,
                     bool haptic) {
-    const ui::Node line = kit::RuleLine(body, std::move(sprite), std::move(text));
+    const ui::Node line = kit::RuleLine(body, std::move(sprite), std::move(text)).root;
     info.animationParts.push_back({line.Add<ui::Group>(), 0.3f, delay, haptic});
 }
 
