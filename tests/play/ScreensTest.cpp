@@ -399,6 +399,80 @@ TEST_F(ScreensTest, EveryPageAndPopupThatTheHomeMapsScreensOpenIsTidy) {
 // The greens fill the bench while the red bus waits for its passenger.
 const TestLevel kCrowded({"GGGGGGGGR"}, "R G3");
 
+TEST_F(ScreensTest, TheLevelsSettingsTheLossPopupWithEachPageOfItsCarouselAndTheOutOfLivesPopupAreTidy) {
+    for (const Vec2Int size : kSizes) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        ShippedConfig();
+        options.size = size;
+        options.dataFolder = folder / fmt::format("data-{}x{}", size.x, size.y);
+        options.preferences["edit_profile_shown"] = 1;
+        options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        options.preferences["KX_MONEY"] = 100;
+        // The last life, which the loss takes.
+        options.preferences["Lives"] = 1;
+        levelNumber = 30;
+        Provide({kCrowded});
+        Boot();
+        WaitForHomeStepsPastTheirScreens();
+        Wait(1);
+        TapButton("PlayButton");
+        // The first choice of power-ups is taught: the card is tapped before Play.
+        WaitForText("Tap the card to choose it!");
+        Wait(1);
+        ExpectTidyScreen("power-ups-lesson");
+        TapButton("PowerUpCard0");
+        Wait(1);
+        ExpectTidyScreen("power-up-chosen");
+        TapButton("PowerUpPlayButton");
+        // A bus's new look is offered at this level's start.
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("BuySkinButton"); })) << Screen();
+        Wait(1);
+        ExpectTidyScreen("skin-offer");
+        TapButton("CloseButton");
+        Wait(1);
+        Settle();
+        TapButton("GameplaySettingsButton");
+        Wait(1);
+        ExpectTidyScreen("level-settings");
+        TapButton("CloseButton");
+        Wait(1);
+
+        for (int x = 0; x < 5; ++x) TapCell(x, 0);
+        Settle();
+        WaitForText("Out of space!");
+        Wait(1);
+        std::vector<ui::SeenButton> dots = ui::ReachableButtons();
+        std::erase_if(dots, [](const ui::SeenButton& button) { return button.name != "DotButton"; });
+        ASSERT_GE(dots.size(), 2u) << Screen();
+        for (size_t page = 0; page < dots.size(); ++page) {
+            Tap(dots[page].rect.Center());
+            Wait(1);
+            ExpectTidyScreen(fmt::format("loss-page{}", page));
+            // What a page offers stands clear of its price.
+            for (const ui::SeenButton& buy : ui::ReachableButtons()) {
+                if (!buy.name.starts_with("EGOBuy")) continue;
+                for (const ui::SeenText& text : ui::VisibleTexts()) {
+                    const Rect overlap = text.rect.Intersection(buy.rect);
+                    const bool own = overlap.Size() == text.rect.Size();
+                    EXPECT_TRUE(own || overlap.Size().x < 1 || overlap.Size().y < 1)
+                        << page << ": \"" << text.text << "\" under " << buy.name;
+                }
+            }
+        }
+        TapButton("GiveUpButton");
+        // The last life is gone, and Play at home offers more.
+        WaitForHomeStepsPastTheirScreens();
+        Wait(1);
+        ExpectTidyScreen("home-after-loss");
+        TapButton("PlayButton");
+        WaitForText("No lives left");
+        Wait(1);
+        ExpectTidyScreen("out-of-lives");
+        ShutDown();
+    }
+}
+
 TEST_F(ScreensTest, TheShopOpenedOverALevelWithoutBannersEndsInItsOwnFoot) {
     for (const Vec2Int size : kSizes) {
         SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
