@@ -396,6 +396,34 @@ TEST_F(ScreensTest, EveryPageAndPopupThatTheHomeMapsScreensOpenIsTidy) {
     });
 }
 
+TEST_F(ScreensTest, AWinsResultPanelAndEachScreenOnTheWayHomeAreTidy) {
+    AtEachSize([&] {
+        TapButton("PlayButton");
+        TapButton("PowerUpCard0");
+        TapButton("PowerUpPlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("BuySkinButton"); })) << Screen();
+        TapButton("CloseButton");
+        Wait(1);
+        Settle();
+        Send({{0, 0}, {1, 0}});
+        ASSERT_TRUE(WaitUntil([&] { return State() == "won"; })) << Screen();
+        Wait(2);
+        // Each screen from the win to the home map, until the home map takes a tap again.
+        for (int shown = 0; shown < 8 && !(CanTap("PlayButton") && CanTap("SettingsButton")); ++shown) {
+            bool tapped = false;
+            for (const char* next : {"Continue", "BaseRewardButton", "TapToContinue", "ClaimButton", "CloseButton"}) {
+                if (!CanTap(next)) continue;
+                ExpectTidyScreen(fmt::format("after-win{}", shown));
+                TapButton(next);
+                tapped = true;
+                break;
+            }
+            Wait(tapped ? 1.5 : 0.5);
+        }
+        EXPECT_TRUE(CanTap("PlayButton")) << Screen();
+    });
+}
+
 // The greens fill the bench while the red bus waits for its passenger.
 const TestLevel kCrowded({"GGGGGGGGR"}, "R G3");
 

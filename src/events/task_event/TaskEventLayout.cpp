@@ -144,7 +144,7 @@ void BuildPanel(Ref<TaskEventManager> manager) {
                                 .Hidden()
                                 ->SceneObject();
 
-    const ui::Node barArea = page.Child("BarArea").Size(kBarWidth + 120, 360).Anchor(ui::kTop).At(0, -400);
+    const ui::Node barArea = page.Child("BarArea").Size(kBarWidth + 120, 360).Anchor(ui::kTop).At(0, -320);
     const auto bar = barArea.Add<EventBar>();
     const ui::Node track =
         kit::Box(barArea, "Track", kit::Flat(kit::kNavy, 28)).Size(kBarWidth, 56).Dock(ui::kMiddleLeft).At(100, -40);
@@ -161,7 +161,7 @@ void BuildPanel(Ref<TaskEventManager> manager) {
     manager->bar = bar;
     manager->barArea = barArea;
 
-    const ui::Node list = page.Child("Tasks").Stretch({20, 600, 20, 30});
+    const ui::Node list = page.Child("Tasks").Stretch({20, 500, 20, 30});
     manager->taskArea = list;
     manager->list = kit::RecyclingList(list, kRowHeight, 14, 15);
     manager->buildRow = BuildRow;
