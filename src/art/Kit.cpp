@@ -78,6 +78,15 @@ ui::Widget<ui::Text> Paragraph(ui::Node parent, std::string text, float size, fl
                    kNavy);
 }
 
+RuleParts RuleLine(ui::Node parent, std::string sprite, std::string text) {
+    const ui::Node line = Box(parent, "Rule", Flat(kSand.WithAlpha(0.55f), 30)).Size(760, 140);
+    Icon(line, std::move(sprite), 96).Anchor(ui::kMiddleLeft).At(70, 0);
+    const auto caption = Caption(line, std::move(text), 40).Dock(ui::kMiddleLeft).Size(580, 120).At(140, 0);
+    caption->style.wrap = true;
+    caption->style.align = TextAlign::Left;
+    return {line, caption};
+}
+
 ui::Widget<ui::Button> BareButton(ui::Node parent, std::string name, Vec2 size) {
     const auto button = parent.Child(std::move(name)).Size(size.x, size.y).Add<ui::Button>();
     button->face = button.Child("Face").Stretch();

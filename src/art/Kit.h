@@ -21,6 +21,13 @@ ui::Widget<ui::Text> Label(ui::Node parent, std::string text, float size, float 
 ui::Widget<ui::Text> Caption(ui::Node parent, std::string text, float size, float maxWidth = 0);
 /// Navy text that wraps at `width`, for light surfaces.
 ui::Widget<ui::Text> Paragraph(ui::Node parent, std::string text, float size = 50, float width = 700);
+/// A line of a rules page: a sand strip with its icon on the left and its rule beside it, which takes two lines at the
+/// size of the others when it is long rather than shrinking on one.
+struct RuleParts {
+    ui::Node root;
+    ui::Widget<ui::Text> text;
+};
+RuleParts RuleLine(ui::Node parent, std::string sprite, std::string text);
 
 /// Named after its text until `Named` says otherwise. Put extra content on its `face`.
 ui::Widget<ui::Button> Button(ui::Node parent, std::string text, const Swatch& swatch, Vec2 size = {600, 170});

@@ -372,6 +372,30 @@ TEST_F(CarouselTest, ThePremiumPassBoughtFromItsPageAfterACancelOpensTheTilesItP
     EXPECT_EQ(Coins(), 100);
 }
 
+TEST_F(CarouselTest, ThePassPageOffersThePremiumMaximumOfLivesThatThePremiumPassGives) {
+    // The shipped record names 8; a record that names none, or fewer than the usual 5, leaves the usual 5.
+    const std::pair<std::optional<int>, const char*> kCases[] = {
+        {8, "8 lives"}, {std::nullopt, "5 lives"}, {3, "5 lives"}};
+    for (const auto& [named, shown] : kCases) {
+        SCOPED_TRACE(shown);
+        ShippedConfig();
+        Config(R"({"events_config_v3": {"Events": [{"EventType": "BattlePass", "IsActive": true, "TimeType": "Monthly",
+            "StartHour": 0, "EndHour": 23, "StartLevel": 2}]}})");
+        Json::Object record = Json::Parse(options.remote.at("battle_pass_event_config_v3")).AsObject();
+        std::erase_if(record, [](const Json::Member& member) { return member.key == "PremiumMaxLivesCount"; });
+        if (named) record.push_back({"PremiumMaxLivesCount", *named});
+        options.remote["battle_pass_event_config_v3"] = Json(record).Dump();
+        options.dataFolder = folder / fmt::format("data-{}", named.value_or(0));
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        options.preferences["KX_MONEY"] = 100;
+        Lose();
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("EGOBuy_vantor_battlepass_premium"); })) << Screen();
+        EXPECT_TRUE(Sees(shown)) << Screen();
+        EXPECT_EQ(Service<LifeController>()->PremiumMaxLives(), std::stoi(shown));
+        ShutDown();
+    }
+}
+
 /// The calendar entry of a ladder that runs all week around the test's clock.
 std::string LadderEntry(std::string_view type, int startLevel = 2) {
     return fmt::format(R"({{"events_config_v3": {{"Events": [{{"EventType": "{}", "IsActive": true, "TimeType": "Date",

@@ -2,6 +2,9 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
+#include "events/battle_pass/BattlePassBonusBank.h"
+#include "events/battle_pass/BattlePassPanel.h"
+#include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
 #include "events/win_streak/WinStreakTier.h"
 #include "flow/rewards/RewardUI.h"
@@ -91,6 +94,56 @@ TEST_F(ScreensTest, TheEventScreensHideTheSettingsButtonTheyCoverAndBringItBackW
         TapButton("CloseButton");
         Wait(1);
         EXPECT_TRUE(CanTap("SettingsButton")) << Screen();
+    });
+}
+
+TEST_F(ScreensTest, TheBonusBanksDescriptionStandsClearOfItsTitleAndItsBar) {
+    AtEachSize([&] {
+        // Each text that the bank may show, the longest of them for a premium pass with stages still locked.
+        for (const bool premium : {false, true}) {
+            for (const bool unlocked : {false, true}) {
+                SCOPED_TRACE(fmt::format("premium {}, all unlocked {}", premium, unlocked));
+                BattlePassPrefManager::SetPremiumActive(premium);
+                BattlePassPrefManager::SetAllTiersUnlocked(unlocked);
+                TapButton("BattlePassButton");
+                Wait(3);
+                if (CanTap("PassInfoClose")) {
+                    TapButton("PassInfoClose");
+                    Wait(1);
+                }
+                // The bank stands under the last stage.
+                const Ref<ui::RecyclingList> list = Scene::Current().Root().FindAll<BattlePassPanel>().front()->list;
+                list->ScrollToRow(list->Count() - 1, 0.5f);
+                Wait(1.5);
+                const Ref<BattlePassBonusBank> bank = Scene::Current().Root().FindAll<BattlePassBonusBank>().front();
+                ASSERT_TRUE(bank->SceneObject()->IsActive()) << Screen();
+                ExpectTidyScreen(
+                    fmt::format("pass-bonus-bank-{}{}", premium ? "premium" : "free", unlocked ? "-unlocked" : ""));
+                const std::optional<Rect> title = FindText("BONUS BANK");
+                const std::optional<Rect> text = FindText(bank->description->GetText());
+                ASSERT_TRUE(title && text) << Screen();
+                const float gap = 0.02f * float(options.size.x);
+                EXPECT_GE(text->min.y - title->max.y, gap);
+                if (unlocked) EXPECT_GE(ui::Canvas::ScreenRect(bank->bar->SceneObject()).min.y - text->max.y, gap);
+                TapButton("CloseButton");
+                Wait(1);
+            }
+        }
+    });
+}
+
+TEST_F(ScreensTest, TheWeeklyTasksPanelStandsUnderTheHeartsAndCoins) {
+    AtEachSize([&] {
+        TapButton("TaskEventButton");
+        Wait(1.5);
+        const Rect page =
+            ui::Canvas::ScreenRect(FindNamed(*FindNamed(Scene::Current().Root(), "TaskEventPanel"), "Sky"));
+        for (const char* counter : {"LivesHUD", "MoneyHUD"}) {
+            const std::optional<Rect> bar = ui::FindVisible(counter);
+            ASSERT_TRUE(bar) << counter << Screen();
+            EXPECT_GT(page.min.y, bar->max.y) << counter;
+        }
+        TapButton("TaskEventClose");
     });
 }
 
@@ -281,8 +334,172 @@ TEST_F(ScreensTest, EveryOtherScreenOfTheHomeMapIsTidy) {
     });
 }
 
+// The pages, popups and panels that the home map's screens open in turn: the buttons tapped to open it, and those
+// tapped to close it again.
+TEST_F(ScreensTest, EveryPageAndPopupThatTheHomeMapsScreensOpenIsTidy) {
+    struct Visit {
+        const char* name;
+        std::vector<const char*> open;
+        std::vector<const char*> close;
+        // A rules page's rules, each read at the size of the first: a long one takes two lines rather than shrinking.
+        std::vector<const char*> rules = {};
+    };
+    const Visit kScreens[] = {
+        {"settings", {"SettingsButton"}, {"CloseButton"}},
+        {"wheel-info",
+         {"WonderWheelButton", "WheelInfoButton"},
+         {"WheelInfoClose", "CloseButton"},
+         {"A lost level ends the streak", "Win levels to earn Wonder Tokens", "Spend tokens to spin the wheel",
+          "Multipliers spend more for more", "Points fill the bar with rewards"}},
+        {"slot-info",
+         {"LuckySlotButton", "LuckySlotInfoButton"},
+         {"LuckySlotInfoClose", "CloseButton"},
+         {"Every spin wins a prize", "Watch videos to unlock a machine", "Spins fill the bar with chests",
+          "The machines come back every few hours"}},
+        {"task-info", {"TaskEventButton", "TaskEventInfo"}, {"TaskEventInfoClose", "TaskEventClose"}},
+        {"quest-info", {"DynamicQuestBarButton", "DynamicQuestInfo"}, {"DynamicQuestPlay", "CloseButton"}},
+        {"weekly-info", {"RankingTab", "WeeklyInfoButton"}, {"WeeklyInfoClose", "HomeTab"}},
+        {"profile-edit", {"ProfileButton", "EditProfileButton"}, {"CloseButton"}},
+        {"pre-level", {"PlayButton"}, {"CloseButton"}},
+        // The pass opens with its rules the first time.
+        {"pass-info", {"BattlePassButton"}, {"PassInfoClose", "CloseButton"}},
+        {"pass-premium",
+         {"BattlePassButton", "UnlockPremiumButton"},
+         {"CloseButton", "CloseButton"},
+         {"8 lives instead of 5", "A premium reward at every stage"}},
+        {"pass-skip", {"BattlePassButton", "SkipTierButton"}, {"SkipTierNo", "CloseButton"}},
+        {"coins", {"MoneyHUD"}, {"HomeTab"}},
+    };
+    AtEachSize([&] {
+        for (const Visit& visit : kScreens) {
+            SCOPED_TRACE(visit.name);
+            for (const char* button : visit.open) {
+                ASSERT_TRUE(WaitUntil([&] { return CanTap(button); }, 5)) << button << Screen();
+                TapButton(button);
+                Wait(1.5);
+            }
+            // Info pages bring their lines in one after the other.
+            Wait(2);
+            ExpectTidyScreen(visit.name);
+            for (const char* rule : visit.rules) {
+                ASSERT_TRUE(FindText(rule)) << rule << Screen();
+                EXPECT_GE(FindText(rule)->Size().y, FindText(visit.rules.front())->Size().y - 1) << rule;
+            }
+            for (const char* button : visit.close) {
+                ASSERT_TRUE(WaitUntil([&] { return CanTap(button); }, 5)) << button << Screen();
+                TapButton(button);
+                Wait(1);
+            }
+            ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton") && CanTap("SettingsButton"); })) << Screen();
+            Wait(0.5);
+        }
+    });
+}
+
+TEST_F(ScreensTest, AWinsResultPanelAndEachScreenOnTheWayHomeAreTidy) {
+    AtEachSize([&] {
+        TapButton("PlayButton");
+        TapButton("PowerUpCard0");
+        TapButton("PowerUpPlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("BuySkinButton"); })) << Screen();
+        TapButton("CloseButton");
+        Wait(1);
+        Settle();
+        Send({{0, 0}, {1, 0}});
+        ASSERT_TRUE(WaitUntil([&] { return State() == "won"; })) << Screen();
+        Wait(2);
+        // Each screen from the win to the home map, until the home map takes a tap again.
+        for (int shown = 0; shown < 8 && !(CanTap("PlayButton") && CanTap("SettingsButton")); ++shown) {
+            bool tapped = false;
+            for (const char* next : {"Continue", "BaseRewardButton", "TapToContinue", "ClaimButton", "CloseButton"}) {
+                if (!CanTap(next)) continue;
+                ExpectTidyScreen(fmt::format("after-win{}", shown));
+                TapButton(next);
+                tapped = true;
+                break;
+            }
+            Wait(tapped ? 1.5 : 0.5);
+        }
+        EXPECT_TRUE(CanTap("PlayButton")) << Screen();
+    });
+}
+
 // The greens fill the bench while the red bus waits for its passenger.
 const TestLevel kCrowded({"GGGGGGGGR"}, "R G3");
+
+TEST_F(ScreensTest, TheLevelsSettingsTheLossPopupWithEachPageOfItsCarouselAndTheOutOfLivesPopupAreTidy) {
+    for (const Vec2Int size : kSizes) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        ShippedConfig();
+        options.size = size;
+        options.dataFolder = folder / fmt::format("data-{}x{}", size.x, size.y);
+        options.preferences["edit_profile_shown"] = 1;
+        options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
+        options.preferences["KX_MONEY"] = 100;
+        // The last life, which the loss takes.
+        options.preferences["Lives"] = 1;
+        levelNumber = 30;
+        Provide({kCrowded});
+        Boot();
+        WaitForHomeStepsPastTheirScreens();
+        Wait(1);
+        TapButton("PlayButton");
+        // The first choice of power-ups is taught: the card is tapped before Play.
+        WaitForText("Tap the card to choose it!");
+        Wait(1);
+        ExpectTidyScreen("power-ups-lesson");
+        TapButton("PowerUpCard0");
+        Wait(1);
+        ExpectTidyScreen("power-up-chosen");
+        TapButton("PowerUpPlayButton");
+        // A bus's new look is offered at this level's start.
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("BuySkinButton"); })) << Screen();
+        Wait(1);
+        ExpectTidyScreen("skin-offer");
+        TapButton("CloseButton");
+        Wait(1);
+        Settle();
+        TapButton("GameplaySettingsButton");
+        Wait(1);
+        ExpectTidyScreen("level-settings");
+        TapButton("CloseButton");
+        Wait(1);
+
+        for (int x = 0; x < 5; ++x) TapCell(x, 0);
+        Settle();
+        WaitForText("Out of space!");
+        Wait(1);
+        std::vector<ui::SeenButton> dots = ui::ReachableButtons();
+        std::erase_if(dots, [](const ui::SeenButton& button) { return button.name != "DotButton"; });
+        ASSERT_GE(dots.size(), 2u) << Screen();
+        for (size_t page = 0; page < dots.size(); ++page) {
+            Tap(dots[page].rect.Center());
+            Wait(1);
+            ExpectTidyScreen(fmt::format("loss-page{}", page));
+            // What a page offers stands clear of its price.
+            for (const ui::SeenButton& buy : ui::ReachableButtons()) {
+                if (!buy.name.starts_with("EGOBuy")) continue;
+                for (const ui::SeenText& text : ui::VisibleTexts()) {
+                    const Rect overlap = text.rect.Intersection(buy.rect);
+                    const bool own = overlap.Size() == text.rect.Size();
+                    EXPECT_TRUE(own || overlap.Size().x < 1 || overlap.Size().y < 1)
+                        << page << ": \"" << text.text << "\" under " << buy.name;
+                }
+            }
+        }
+        TapButton("GiveUpButton");
+        // The last life is gone, and Play at home offers more.
+        WaitForHomeStepsPastTheirScreens();
+        Wait(1);
+        ExpectTidyScreen("home-after-loss");
+        TapButton("PlayButton");
+        WaitForText("No lives left");
+        Wait(1);
+        ExpectTidyScreen("out-of-lives");
+        ShutDown();
+    }
+}
 
 TEST_F(ScreensTest, TheShopOpenedOverALevelWithoutBannersEndsInItsOwnFoot) {
     for (const Vec2Int size : kSizes) {

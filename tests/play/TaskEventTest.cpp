@@ -130,8 +130,8 @@ TEST_F(TaskEventTest, TheFirstTimeAWalkthroughLeadsFromTheButtonOverTasksAndBarT
     WaitForText("WEEKLY TASKS");
     ASSERT_TRUE(WaitUntil([&] { return says("Complete the missions to collect fuel!"); }));
     EXPECT_FALSE(CanTap("TaskEventClose")) << "nothing closes the panel during the walkthrough";
-    // On the overlay, clear of the tasks and the bar that stand above it.
-    const auto tapOverlay = [this] { Tap({270, 950}); };
+    // On the overlay over the panel's title, clear of the bar and the tasks that stand below it.
+    const auto tapOverlay = [this] { Tap({270, 120}); };
     tapOverlay();
     ASSERT_TRUE(WaitUntil([&] { return says("to get amazing rewards!"); }));
     EXPECT_TRUE(EventsNamed("tasktreats_started").empty());

@@ -8,8 +8,6 @@ namespace game {
 
 namespace {
 
-constexpr float kDescriptionHeightUnlocked = 300;
-constexpr float kDescriptionHeightLocked = 445;
 constexpr float kChestXUnlocked = -330;
 constexpr float kChestXLocked = -300;
 
@@ -42,7 +40,6 @@ void BattlePassBonusBank::SetData() {
     const bool premium = BattlePassPrefManager::GetPremiumActive();
     const bool unlocked = BattlePassPrefManager::GetAllTiersUnlocked();
     lockImage->SetActive(!premium);
-    description->SceneObject()->rect->sizeDelta.y = unlocked ? kDescriptionHeightUnlocked : kDescriptionHeightLocked;
     bar->SceneObject()->SetActive(unlocked);
     const Vec3 chest = chestImage->LocalPosition();
     chestImage->SetLocalPosition({unlocked ? kChestXUnlocked : kChestXLocked, chest.y, chest.z});

@@ -155,7 +155,8 @@ Ref<BattlePassBonusBank> BuildBonusBank(ui::Node parent) {
     kit::Label(card, "BONUS BANK", 64, 700).Anchor(ui::kTop).At(0, -54);
     bank->chestImage = kit::Icon(card, "piggy", 200).At(-330, 20)->SceneObject();
     bank->lockImage = kit::Icon(card, "lock", 90).At(-260, 90)->SceneObject();
-    bank->description = kit::Paragraph(card, "", 38, 560).Size(560, 445).At(140, 10);
+    // Between the title and the bar, right of the piggy bank.
+    bank->description = kit::Paragraph(card, "", 38, 620).Size(620, 220).At(130, 0);
     bank->bar = kit::ProgressBar(card, {700, 60}, kit::Orange).At(0, -150);
     bank->currentValue = bank->bar->label;
     return bank;
@@ -234,12 +235,7 @@ Ref<BattlePassPanel> BuildPassScreen(Ref<BattlePassWrapper> wrapper) {
 }
 
 void AddInfoSection(ui::Node body, BattlePassInfoPanel& info, std::string sprite, std::string text, float delay) {
-    const ui::Node line = kit::Box(body, "Rule", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(760, 140);
-    kit::Icon(line, std::move(sprite), 96).Anchor(ui::kMiddleLeft).At(70, 0);
-    // Every rule reads at the same size: a long one takes a second line rather than shrinking.
-    const auto rule = kit::Caption(line, std::move(text), 40).Size(580, 120).Dock(ui::kMiddleLeft).At(140, 0);
-    rule->style.wrap = true;
-    rule->style.align = TextAlign::Left;
+    const ui::Node line = kit::RuleLine(body, std::move(sprite), std::move(text)).root;
     info.animationParts.push_back({line.Add<ui::Group>(), 0.3f, delay});
 }
 
@@ -273,12 +269,8 @@ Ref<BattlePassIAPPurchasePanel> BuildPurchase(ui::Node canvas) {
     const ui::Node emblem = popup.body.Child("Emblem").Size(400, 330);
     kit::Sunburst(emblem, 440);
     kit::Breathe(kit::Icon(emblem, "crown", 260));
-    const ui::Node lives = kit::Box(popup.body, "Lives", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(720, 110);
-    kit::Icon(lives, "heart", 80).Anchor(ui::kMiddleLeft).At(70, 0);
-    purchase->livesText = kit::Caption(lives, "", 46, 560).Dock(ui::kMiddleLeft).At(130, 0);
-    const ui::Node more = kit::Box(popup.body, "Rewards", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(720, 110);
-    kit::Icon(more, "gift", 80).Anchor(ui::kMiddleLeft).At(70, 0);
-    kit::Caption(more, "A premium reward at every stage", 44, 560).Dock(ui::kMiddleLeft).At(130, 0);
+    purchase->livesText = kit::RuleLine(popup.body, "heart", "").text;
+    kit::RuleLine(popup.body, "gift", "A premium reward at every stage");
     purchase->purchaseButton = kit::Button(popup.footer, "", kit::Green).Named("BuyPremiumPassButton");
     purchase->closeButton = popup.closeButton;
     return purchase;

@@ -146,9 +146,7 @@ void BuildPanel(LuckySlotManager& manager) {
 }
 
 void AddInfoSection(ui::Node body, EventInfoPanel& info, std::string sprite, std::string text, float delay) {
-    const ui::Node line = kit::Box(body, "Rule", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(760, 140);
-    kit::Icon(line, std::move(sprite), 96).Anchor(ui::kMiddleLeft).At(70, 0);
-    kit::Caption(line, std::move(text), 40, 580).Dock(ui::kMiddleLeft).At(140, 0);
+    const ui::Node line = kit::RuleLine(body, std::move(sprite), std::move(text)).root;
     info.animationParts.push_back({line.Add<ui::Group>(), 0.3f, delay});
 }
 

@@ -119,7 +119,8 @@ void BuildPanel(Ref<TaskEventManager> manager) {
     const ui::Node root = kit::Canvas("TaskEventPanel", kit::kPopupLayer).Child("TaskEventPanel").Stretch();
     kit::Scrim(root);
     const ui::Node safe = kit::SafeArea(root);
-    const ui::Node page = safe.Child("Page").Stretch({30, 110, 30, 130});
+    // Under the hearts and coins, which stay over it.
+    const ui::Node page = safe.Child("Page").Stretch({30, kit::kHudHeight + 10, 30, 130});
     kit::Box(page, "Sky",
              {.top = Color::Hex(0x4FE0D2),
               .bottom = Color::Hex(0x125C8A),
@@ -143,7 +144,7 @@ void BuildPanel(Ref<TaskEventManager> manager) {
                                 .Hidden()
                                 ->SceneObject();
 
-    const ui::Node barArea = page.Child("BarArea").Size(kBarWidth + 120, 360).Anchor(ui::kTop).At(0, -400);
+    const ui::Node barArea = page.Child("BarArea").Size(kBarWidth + 120, 360).Anchor(ui::kTop).At(0, -320);
     const auto bar = barArea.Add<EventBar>();
     const ui::Node track =
         kit::Box(barArea, "Track", kit::Flat(kit::kNavy, 28)).Size(kBarWidth, 56).Dock(ui::kMiddleLeft).At(100, -40);
@@ -160,7 +161,7 @@ void BuildPanel(Ref<TaskEventManager> manager) {
     manager->bar = bar;
     manager->barArea = barArea;
 
-    const ui::Node list = page.Child("Tasks").Stretch({20, 600, 20, 30});
+    const ui::Node list = page.Child("Tasks").Stretch({20, 500, 20, 30});
     manager->taskArea = list;
     manager->list = kit::RecyclingList(list, kRowHeight, 14, 15);
     manager->buildRow = BuildRow;

@@ -55,10 +55,11 @@ Ref<View> BuildPage(Ref<Object> parent, std::string name, const kit::Swatch& swa
     // Under the picture, so that the single-coin layout hides both.
     view->coinAmount = kit::Label(view->coinImage, "", 56, 240).At(0, -95);
 
-    view->boosterContent = card.Child("Boosters").Size(550, 160).At(70, 25).Row(4);
+    // Above the price, whose button would cover the amounts under the pictures.
+    view->boosterContent = card.Child("Boosters").Size(550, 160).At(70, 50).Row(4);
     for (int i = 0; i < kBoosterWidgets; ++i) view->boosters.push_back(Widget(view->boosterContent));
     for (const Ref<RewardUI>& widget : view->boosters) widget->SetActive(false);
-    view->livesContent = card.Child("Lives").Size(160, 160).At(250, 25).Hidden();
+    view->livesContent = card.Child("Lives").Size(160, 160).At(250, 50).Hidden();
     view->lives = Widget(view->livesContent);
 
     view->singleCoinObj = card.Child("SingleCoin").Size(400, 200).At(-60, -10).Hidden();
@@ -66,7 +67,7 @@ Ref<View> BuildPage(Ref<Object> parent, std::string name, const kit::Swatch& swa
     view->singleCoinAmount = kit::Label(view->singleCoinObj, "", 70, 200).At(110, 0);
 
     const auto buy =
-        kit::Button(card, "", kit::Green, {250, 110}).Named("EGOBuy").Anchor(ui::kBottomRight).At(-150, 70);
+        kit::Button(card, "", kit::Green, {250, 110}).Named("EGOBuy").Anchor(ui::kBottomRight).At(-150, 60);
     view->buyButton = buy;
     view->price = buy->label;
 

@@ -296,7 +296,7 @@ void BattlePassEndGameOfferView::Initialize(Ref<EndGameOfferManager> manager, co
                                             bool isOutOfLives) {
     EndGameOfferView::Initialize(manager, productID, isOutOfLives);
     const auto config = RemoteValues::BattlePassRemoteConfig();
-    if (maxLivesText) maxLivesText->SetText(fmt::format("{} lives", config->PremiumMaxLivesCount));
+    if (maxLivesText) maxLivesText->SetText(fmt::format("{} lives", Service<LifeController>()->PremiumMaxLives()));
     const bool extraTiles = config->EGOExtraTileActive && !isOutOfLives;
     if (extraTileObject) extraTileObject->SetActive(extraTiles);
     if (extraTileCountText) extraTileCountText->SetText(fmt::format("+{}", config->EGOExtraTileCount));
