@@ -107,9 +107,11 @@ struct HttpServer::Loop {
     uint64_t nextId = 1;
     bool stopping = false;
 
+    /// The requests waiting for a worker, in two lanes: those that write, and those that only read.
+    enum Lane { kWrites, kReads, kLanes };
     std::mutex mutex;
-    std::condition_variable jobReady;
-    std::deque<Job> jobs;
+    std::condition_variable jobReady[kLanes];
+    std::deque<Job> jobs[kLanes];
     std::vector<Done> done;
     bool closed = false;
     std::vector<std::thread> workers;
@@ -121,7 +123,7 @@ struct HttpServer::Loop {
             std::lock_guard lock(mutex);
             closed = true;
         }
-        jobReady.notify_all();
+        for (auto& ready : jobReady) ready.notify_all();
         for (std::thread& worker : workers) worker.join();
         for (const auto& [fd, connection] : connections) close(fd);
         for (int fd : {epoll, signals, wake})
@@ -133,15 +135,15 @@ struct HttpServer::Loop {
         epoll_ctl(epoll, operation, fd, &event);
     }
 
-    void Work() {
+    void Work(Lane lane) {
         for (;;) {
             Job job;
             {
                 std::unique_lock lock(mutex);
-                jobReady.wait(lock, [&] { return closed || !jobs.empty(); });
-                if (jobs.empty()) return;
-                job = std::move(jobs.front());
-                jobs.pop_front();
+                jobReady[lane].wait(lock, [&] { return closed || !jobs[lane].empty(); });
+                if (jobs[lane].empty()) return;
+                job = std::move(jobs[lane].front());
+                jobs[lane].pop_front();
             }
             HttpResponse response;
             try {
@@ -162,6 +164,8 @@ struct HttpServer::Loop {
             (void)!write(wake, &one, sizeof one);
         }
     }
+
+    bool HasReaders() const { return server.options_.readers > 0 && server.options_.onlyReads; }
 
     void Close(int fd) {
         epoll_ctl(epoll, EPOLL_CTL_DEL, fd, nullptr);
@@ -235,12 +239,13 @@ struct HttpServer::Loop {
         connection.keepAlive = result.request.keepAlive && !stopping && !connection.hungUp;
         // Nothing more is read until the answer is out; a hang-up still shows.
         Watch(fd, 0);
+        const Lane lane = HasReaders() && server.options_.onlyReads(result.request) ? kReads : kWrites;
         {
             std::lock_guard lock(mutex);
-            jobs.push_back({fd, connection.id, connection.peer, result.request});
-            jobs.back().request.keepAlive = connection.keepAlive;
+            jobs[lane].push_back({fd, connection.id, connection.peer, result.request});
+            jobs[lane].back().request.keepAlive = connection.keepAlive;
         }
-        jobReady.notify_one();
+        jobReady[lane].notify_one();
     }
 
     void StartWriting(int fd, Connection& connection, std::string bytes) {
@@ -344,7 +349,9 @@ struct HttpServer::Loop {
         Watch(server.listener_, EPOLLIN, EPOLL_CTL_ADD);
         Watch(signals, EPOLLIN, EPOLL_CTL_ADD);
         Watch(wake, EPOLLIN, EPOLL_CTL_ADD);
-        for (int i = 0; i < server.options_.workers; ++i) workers.emplace_back([this] { Work(); });
+        for (int i = 0; i < server.options_.workers; ++i) workers.emplace_back([this] { Work(kWrites); });
+        if (HasReaders())
+            for (int i = 0; i < server.options_.readers; ++i) workers.emplace_back([this] { Work(kReads); });
 
         Clock::time_point stopBy{}, expired = Clock::now();
         epoll_event events[256];

@@ -25,6 +25,11 @@ using HttpHandler = std::function<HttpResponse(const HttpRequest& request, const
 struct ServeOptions {
     /// Requests answered at once.
     int workers = 16;
+    /// Requests that only read, answered at once beside those: they never wait behind the writes that queue for the
+    /// store. None, or no `onlyReads`, and every request goes to the workers above.
+    int readers = 8;
+    /// Whether a request only reads.
+    std::function<bool(const HttpRequest&)> onlyReads;
     /// Connections open at once; one more is closed as it comes.
     int maxConnections = 1024;
     /// The time that a client has, from the connection's start or its last answer, to send the next whole request,

@@ -87,6 +87,9 @@ int main(int argc, char** argv) {
     app.add_option("--threads", serving.workers, "Requests answered at once")
         ->capture_default_str()
         ->check(CLI::Range(1, 256));
+    app.add_option("--read-threads", serving.readers, "Requests that only read, answered at once beside those")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 256));
     app.add_option("--connections", serving.maxConnections, "Connections open at once")
         ->capture_default_str()
         ->check(CLI::Range(1, 16384));
@@ -147,6 +150,9 @@ int main(int argc, char** argv) {
                                  " request ids; it is sound");
         social::Service service(*opened, std::move(settings));
 
+        serving.onlyReads = [&service](const social::HttpRequest& request) {
+            return service.OnlyReads(request.method, request.path);
+        };
         social::HttpServer server([&service](const social::HttpRequest& request,
                                              const std::string& peer) { return Answer(service, request, peer); },
                                   serving);

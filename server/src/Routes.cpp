@@ -122,37 +122,54 @@ public:
         }
     }
 
+    bool OnlyReads(const std::string& method, const std::string& path) const {
+        if (method != "POST") return false;
+        const auto route = std::ranges::find_if(
+            routes_, [&](const Route& candidate) { return std::regex_match(path, candidate.pattern); });
+        return route != routes_.end() && route->does == Does::Read;
+    }
+
 private:
     using Handler = Json (Routes::*)(Call&, const httplib::Request&);
+
+    /// What a route does to the store.
+    enum class Does {
+        /// It may write.
+        Write,
+        /// It adds to a score, so it must carry a `requestId` by which a repeat is known.
+        Count,
+        /// It only reads, so it is answered beside the writes and never waits for them.
+        Read,
+    };
 
     /// A signed post route: its path pattern, matched as a whole, and what answers it.
     struct Route {
         std::string path;
         Handler handler;
+        Does does = Does::Write;
         bool needsToken = true;
-        /// It adds to a score, so it must carry a `requestId` by which a repeat is known.
-        bool counts = false;
         std::regex pattern{path};
     };
 
     static std::vector<Route> AllRoutes() {
         const std::string api = kApi;
         std::vector<Route> routes = {
-            {api + "/player", &Routes::GetPlayer, false},
+            // A new player's first request makes the player.
+            {api + "/player", &Routes::GetPlayer, Does::Write, false},
             {api + "/player/save", &Routes::SavePlayer},
-            {api + R"(/player/([^/]+)/detail)", &Routes::PlayerDetail},
-            {api + R"(/leaderboard/(\d{1,9})/score)", &Routes::BoardScore, true, true},
-            {api + "/leaderboard/get_board_ext", &Routes::Board},
-            {api + "/leaderboard/get_user", &Routes::BoardUser},
-            {api + "/tournament/all", &Routes::Tournaments},
-            {api + "/tournament/mine", &Routes::MyTournaments},
-            {api + "/tournament/result", &Routes::MyResults},
-            {api + "/tournament/init", &Routes::InitialConfig},
-            {api + "/tournament/get_board", &Routes::TournamentBoard},
+            {api + R"(/player/([^/]+)/detail)", &Routes::PlayerDetail, Does::Read},
+            {api + R"(/leaderboard/(\d{1,9})/score)", &Routes::BoardScore, Does::Count},
+            {api + "/leaderboard/get_board_ext", &Routes::Board, Does::Read},
+            {api + "/leaderboard/get_user", &Routes::BoardUser, Does::Read},
+            {api + "/tournament/all", &Routes::Tournaments, Does::Read},
+            {api + "/tournament/mine", &Routes::MyTournaments, Does::Read},
+            {api + "/tournament/result", &Routes::MyResults, Does::Read},
+            {api + "/tournament/init", &Routes::InitialConfig, Does::Read},
+            {api + "/tournament/get_board", &Routes::TournamentBoard, Does::Read},
             {api + "/tournament/join", &Routes::Join},
             {api + "/tournament/result/claim", &Routes::Claim},
-            {api + "/tournament/score", &Routes::AddScore, true, true},
-            {api + "/tournament/scores", &Routes::AddScores, true, true},
+            {api + "/tournament/score", &Routes::AddScore, Does::Count},
+            {api + "/tournament/scores", &Routes::AddScores, Does::Count},
         };
         for (const std::string& path : HonorRoutes::Paths()) routes.push_back({api + path, &Routes::Honor});
         // The teams live at the root of the host.
@@ -163,7 +180,8 @@ private:
     void Serve(const Route& route, const httplib::Request& request, httplib::Response& response) {
         try {
             Call call = Authenticate(request, response, route.needsToken);
-            if (route.counts && Integer(call.body, "requestId") <= 0) throw BadInput("requestId is missing");
+            if (route.does == Does::Count && Integer(call.body, "requestId") <= 0)
+                throw BadInput("requestId is missing");
             SendJson(response, (this->*route.handler)(call, request));
         } catch (const Refusal& refusal) {
             SendRefusal(request, response, refusal);
@@ -496,6 +514,9 @@ Service::Service(Store& store, Settings settings) : routes_(std::make_unique<Rou
 Service::~Service() = default;
 void Service::Handle(httplib::Request& request, httplib::Response& response) {
     routes_->Handle(request, response);
+}
+bool Service::OnlyReads(const std::string& method, const std::string& path) const {
+    return routes_->OnlyReads(method, path);
 }
 
 }  // namespace social

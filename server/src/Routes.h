@@ -43,6 +43,8 @@ public:
     /// Answers a whole request (its method, path, headers, body and `remote_addr`): the routes, the body limit and
     /// the refusals, each refusal and failure logged. Safe to call from several threads at once.
     void Handle(httplib::Request& request, httplib::Response& response);
+    /// Whether the request's route only reads the store, so that it may be answered beside the writes.
+    bool OnlyReads(const std::string& method, const std::string& path) const;
 
 private:
     std::unique_ptr<Routes> routes_;

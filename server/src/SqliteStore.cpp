@@ -134,7 +134,7 @@ SqlDatabase SqliteDatabase(const std::filesystem::path& file) {
     return {.kind = "SQLite",
             .connect = [file] { return std::make_unique<SqliteConnection>(file); },
             .writers = 1,
-            .readers = 4};
+            .readers = 8};
 }
 
 }  // namespace social
