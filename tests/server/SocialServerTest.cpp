@@ -32,8 +32,14 @@ std::vector<int64_t> ScoresOf(const Json& records) {
     return scores;
 }
 
-/// The same routes over each store: the SQLite file ("") and PostgreSQL.
-class SocialServerTest : public testing::TestWithParam<std::string> {};
+/// The same routes over each store: the SQLite file ("") and PostgreSQL. The process's cluster is up before a test
+/// begins, so that the seconds it takes to start count against no edition that a test times from its start.
+class SocialServerTest : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (GetParam() == "postgresql") PostgresCluster::Shared();
+    }
+};
 
 TEST_P(SocialServerTest, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
     const SocialServer server(0, nullptr, {}, GetParam());
@@ -577,6 +583,7 @@ TEST(SocialServerStore, AStoreOfTheFirstVersionKeepsItsPlayersScoresGroupsAndHon
 }
 
 TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGroupsAndTeamsToTheirSize) {
+    PostgresCluster::Shared();
     Json plan = Tournament5(/*ago=*/0, /*period=*/3600);
     plan[0]["group_size"] = 3;
     // Tournament 6 ends in a few seconds, for its results to be claimed.
