@@ -1,6 +1,7 @@
 #include <openssl/sha.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <latch>
 
 #include "support/PostgresCluster.h"
@@ -580,6 +581,51 @@ TEST(SocialServerStore, AStoreOfTheFirstVersionKeepsItsPlayersScoresGroupsAndHon
     ASSERT_EQ(wall.size(), 2u);
     EXPECT_EQ(wall[0].at("id"), 5);
     EXPECT_EQ(wall[1].at("id"), 3);
+}
+
+TEST(SocialServerStore, BoardsAreReadWhileEveryWriterWaitsForTheStore) {
+    PostgresCluster& cluster = PostgresCluster::Shared();
+    const SocialServer server(/*rivals=*/0, nullptr, {"--threads", "2", "--read-threads", "2"}, "postgresql");
+    const std::string address = server.StoreAddress();
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 3; ++i) tokens.push_back(server.Register("w" + std::to_string(i)));
+    // Succeeds once `condition` holds in the database, which is polled until then.
+    const auto waitFor = [&](const std::string& condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (;;) {
+            try {
+                return cluster.Execute(
+                    address, "DO $$ BEGIN IF NOT (" + condition + ") THEN RAISE EXCEPTION 'not yet'; END IF; END $$;");
+            } catch (const std::runtime_error&) {
+                ASSERT_LT(std::chrono::steady_clock::now(), deadline) << condition;
+            }
+        }
+    };
+
+    // Another client of the database holds the boards' scores: every write to them waits until it lets them go.
+    auto holder = cluster.OpenSession(address);
+    holder->Send("BEGIN; LOCK TABLE board_scores IN EXCLUSIVE MODE;");
+    waitFor(
+        "EXISTS (SELECT 1 FROM pg_locks WHERE relation = 'board_scores'::regclass AND mode = 'ExclusiveLock' "
+        "AND granted)");
+    std::atomic<int> written = 0;
+    std::vector<std::thread> writers;
+    for (int i = 0; i < 2; ++i)
+        writers.emplace_back([&, i] {
+            const auto answer =
+                server.Post(kApi + "/leaderboard/4/score", {{"score", 3}, {"operation", "incr"}}, tokens[i]);
+            EXPECT_EQ(answer.status, 200);
+            ++written;
+        });
+    // Both of the server's writers wait for the table.
+    waitFor("(SELECT count(*) FROM pg_locks WHERE relation = 'board_scores'::regclass AND NOT granted) >= 2");
+
+    const auto board = server.Post(kApi + "/leaderboard/get_board_ext", {{"leaderboardId", 4}}, tokens[2]);
+    EXPECT_EQ(board.status, 200);
+    EXPECT_EQ(written, 0) << "the board was read while every writer waited";
+    holder->Send("COMMIT;");
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_EQ(written, 2);
 }
 
 TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGroupsAndTeamsToTheirSize) {

@@ -81,6 +81,24 @@ void PostgresCluster::Execute(const std::string& address, const std::string& sql
     Run({"psql", "--quiet", "--set", "ON_ERROR_STOP=1", "--dbname", address, "--command", sql});
 }
 
+std::unique_ptr<PostgresCluster::Session> PostgresCluster::OpenSession(const std::string& address) const {
+    // The address is the cluster's own, so it goes into the command as it is.
+    const std::string command = (geteuid() == 0 ? "/usr/sbin/runuser -u nobody -- " : "") +
+                                (programs_ / "psql").string() + " --quiet --set ON_ERROR_STOP=1 '" + address + "'";
+    FILE* input = popen(command.c_str(), "w");
+    if (input == nullptr) throw std::runtime_error("cannot start psql");
+    return std::make_unique<Session>(input);
+}
+
+void PostgresCluster::Session::Send(const std::string& sql) {
+    std::fputs((sql + "\n").c_str(), input_);
+    std::fflush(input_);
+}
+
+PostgresCluster::Session::~Session() {
+    pclose(input_);
+}
+
 void PostgresCluster::Run(std::vector<std::string> command) const {
     command[0] = programs_ / command[0];
     if (geteuid() == 0) command.insert(command.begin(), {"/usr/sbin/runuser", "-u", "nobody", "--"});

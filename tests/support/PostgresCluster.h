@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdio>
+#include <memory>
+
 #include "support/TempFolder.h"
 
 namespace game {
@@ -16,6 +19,20 @@ public:
     std::string NewDatabase();
     /// Runs SQL in the database at that address.
     void Execute(const std::string& address, const std::string& sql);
+
+    /// A client of the database that stays connected: what is sent runs at once, and the session ends with it.
+    class Session {
+    public:
+        explicit Session(FILE* input) : input_(input) {}
+        ~Session();
+        Session(const Session&) = delete;
+        Session& operator=(const Session&) = delete;
+        void Send(const std::string& sql);
+
+    private:
+        FILE* input_;
+    };
+    std::unique_ptr<Session> OpenSession(const std::string& address) const;
 
 private:
     PostgresCluster();
