@@ -133,8 +133,7 @@ private:
 SqlDatabase PostgresDatabase(const std::string& address) {
     return {.kind = "PostgreSQL",
             .connect = [address] { return std::make_unique<PostgresConnection>(address); },
-            .writers = 16,
-            .readers = 16};
+            .writers = 16};
 }
 
 }  // namespace social

@@ -49,8 +49,9 @@ struct SqlDatabase {
     std::function<std::unique_ptr<SqlConnection>()> connect;
     /// Connections that write at once (SQLite writes one transaction at a time).
     int writers = 1;
-    /// Connections that only read, so that reads never wait for writes.
-    int readers = 4;
+    /// Connections that only read, so that reads never wait for writes: as many as the server's workers of both kinds
+    /// (every request reads its player), so that a read never waits for a connection either.
+    int readers = 24;
 };
 
 /// The store over an SQL database: every write is one transaction on a writing connection, every read runs on a

@@ -131,10 +131,7 @@ private:
 }  // namespace
 
 SqlDatabase SqliteDatabase(const std::filesystem::path& file) {
-    return {.kind = "SQLite",
-            .connect = [file] { return std::make_unique<SqliteConnection>(file); },
-            .writers = 1,
-            .readers = 8};
+    return {.kind = "SQLite", .connect = [file] { return std::make_unique<SqliteConnection>(file); }, .writers = 1};
 }
 
 }  // namespace social
