@@ -19,15 +19,16 @@ constexpr Vec2Int kSizes[] = {{540, 960}, {540, 1260}};
 /// The screens of a Saturday's home map at level 30 with the shipped values, each opened through taps.
 class ScreensTest : public BoardTest {
 protected:
-    /// Runs the body on the home map at each size, in a game of its own.
+    /// Runs the body on the home map at each size, in a game of its own that starts from the same state and time.
     void AtEachSize(const std::function<void()>& body) {
+        const std::optional<DateTime> start = options.clock.start;
         for (const Vec2Int size : kSizes) {
             SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
             ShippedConfig();
             options.size = size;
             options.dataFolder = folder / fmt::format("data-{}x{}", size.x, size.y);
-            // A new folder for each size: the player has seen the weekly league's rules there too.
-            options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
+            options.clock.start = start;
+            SeenFirstTimeScreens();
             BootAt(30);
             WaitForHomeStepsPastTheirScreens();
             Wait(1);
@@ -396,8 +397,11 @@ TEST_F(ScreensTest, EveryPageAndPopupThatTheHomeMapsScreensOpenIsTidy) {
     });
 }
 
-TEST_F(ScreensTest, AWinsResultPanelAndEachScreenOnTheWayHomeAreTidy) {
+TEST_F(ScreensTest, AWinsResultPanelAndEachScreenOnTheWayHomeAreTidyAndTheSameAtEachSize) {
+    // The buttons that lead on from each screen, at each size.
+    std::vector<std::vector<std::string>> ways;
     AtEachSize([&] {
+        std::vector<std::string>& way = ways.emplace_back();
         TapButton("PlayButton");
         TapButton("PowerUpCard0");
         TapButton("PowerUpPlayButton");
@@ -407,21 +411,32 @@ TEST_F(ScreensTest, AWinsResultPanelAndEachScreenOnTheWayHomeAreTidy) {
         Settle();
         Send({{0, 0}, {1, 0}});
         ASSERT_TRUE(WaitUntil([&] { return State() == "won"; })) << Screen();
+        const int homes = Logged("launchpad steps completed");
         Wait(2);
-        // Each screen from the win to the home map, until the home map takes a tap again.
-        for (int shown = 0; shown < 8 && !(CanTap("PlayButton") && CanTap("SettingsButton")); ++shown) {
+        // Each screen from the win to the home map, until the home map's steps are over and it takes a tap again.
+        const auto atRest = [&] {
+            return Logged("launchpad steps completed") > homes && CanTap("PlayButton") && CanTap("SettingsButton");
+        };
+        for (int shown = 0, waits = 0; shown < 8 && waits < 40 && !atRest();) {
             bool tapped = false;
             for (const char* next : {"Continue", "BaseRewardButton", "TapToContinue", "ClaimButton", "CloseButton"}) {
                 if (!CanTap(next)) continue;
-                ExpectTidyScreen(fmt::format("after-win{}", shown));
+                ExpectTidyScreen(fmt::format("after-win{}", shown++));
+                way.push_back(fmt::format("{} of {}", next, fmt::join(ReachableNames(), " ")));
                 TapButton(next);
                 tapped = true;
                 break;
             }
+            waits += !tapped;
             Wait(tapped ? 1.5 : 0.5);
         }
-        EXPECT_TRUE(CanTap("PlayButton")) << Screen();
+        EXPECT_TRUE(atRest()) << Screen();
     });
+    ASSERT_EQ(ways.size(), 2u);
+    EXPECT_EQ(ways[0], ways[1]);
+    // The win asks for a rating on the home screen, last.
+    ASSERT_FALSE(ways[0].empty());
+    EXPECT_EQ(ways[0].back(), "CloseButton of CloseButton RateButton");
 }
 
 // The greens fill the bench while the red bus waits for its passenger.
@@ -433,8 +448,7 @@ TEST_F(ScreensTest, TheLevelsSettingsTheLossPopupWithEachPageOfItsCarouselAndThe
         ShippedConfig();
         options.size = size;
         options.dataFolder = folder / fmt::format("data-{}x{}", size.x, size.y);
-        options.preferences["edit_profile_shown"] = 1;
-        options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
+        SeenFirstTimeScreens();
         options.preferences["life_timer_has_unlimited_checked_"] = 1;
         options.preferences["KX_MONEY"] = 100;
         // The last life, which the loss takes.
