@@ -511,6 +511,18 @@ TEST_F(ScreensTest, TheLevelsSettingsTheLossPopupWithEachPageOfItsCarouselAndThe
         WaitForText("No lives left");
         Wait(1);
         ExpectTidyScreen("out-of-lives");
+        // The offers under the card, their dots too, stand clear of the navigation bar and of the card.
+        std::optional<Rect> bar = ui::FindVisible("Navbar");
+        const std::optional<Rect> offers = ui::FindVisible("OfferCarousel");
+        ASSERT_TRUE(bar && offers) << Screen();
+        // The selected tab rises out of the bar.
+        const Ref<Object> home = FindNamed(*FindNamed(Scene::Current().Root(), "HomeTab"), "Selection");
+        bar->min.y = std::min(bar->min.y, ui::Canvas::ScreenRect(home).min.y);
+        EXPECT_LE(offers->max.y, bar->min.y);
+        for (const ui::SeenButton& button : ui::ReachableButtons()) {
+            if (button.name == "DotButton") EXPECT_LE(button.rect.max.y, bar->min.y);
+            if (button.name == "LifeAdButton") EXPECT_LE(button.rect.max.y, offers->min.y);
+        }
         ShutDown();
     }
 }
