@@ -463,6 +463,22 @@ TEST_F(ScreensTest, TheLevelsSettingsTheLossPopupWithEachPageOfItsCarouselAndThe
         WaitForText("Tap the card to choose it!");
         Wait(1);
         ExpectTidyScreen("power-ups-lesson");
+        {
+            // The hint stands between the cards that it points to and Play, inside the screen with a margin.
+            const std::optional<Rect> hint = FindText("Tap the card to choose it!");
+            const std::optional<Rect> play = ui::FindVisible("PowerUpPlayButton");
+            const std::optional<Rect> card = ui::FindVisible("PowerUpCard0");
+            ASSERT_TRUE(hint && play && card) << Screen();
+            const Rect cards = ui::Canvas::ScreenRect(FindNamed(Scene::Current().Root(), "PowerUpCards"));
+            const float margin = 16 * float(size.x) / 1080;
+            EXPECT_GE(hint->min.x, margin);
+            EXPECT_LE(hint->max.x, float(size.x) - margin);
+            EXPECT_GE(hint->min.y, std::max(cards.max.y, card->max.y));
+            EXPECT_LE(hint->max.y, play->min.y);
+            for (const ui::SeenButton& button : ui::ReachableButtons()) {
+                EXPECT_TRUE(hint->Intersection(button.rect).IsEmpty()) << button.name;
+            }
+        }
         TapButton("PowerUpCard0");
         Wait(1);
         ExpectTidyScreen("power-up-chosen");
