@@ -19,16 +19,19 @@ constexpr Vec2Int kSizes[] = {{540, 960}, {540, 1260}};
 /// The screens of a Saturday's home map at level 30 with the shipped values, each opened through taps.
 class ScreensTest : public BoardTest {
 protected:
-    /// Runs the body on the home map at each size, in a game of its own that starts from the same state and time.
+    /// Runs the body on the home map at each size, in a game of its own that starts from the same preferences and
+    /// time: those that the test has set, and the first-time screens seen.
     void AtEachSize(const std::function<void()>& body) {
+        SeenFirstTimeScreens();
+        const auto preferences = options.preferences;
         const std::optional<DateTime> start = options.clock.start;
         for (const Vec2Int size : kSizes) {
             SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
             ShippedConfig();
             options.size = size;
             options.dataFolder = folder / fmt::format("data-{}x{}", size.x, size.y);
+            options.preferences = preferences;
             options.clock.start = start;
-            SeenFirstTimeScreens();
             BootAt(30);
             WaitForHomeStepsPastTheirScreens();
             Wait(1);
@@ -437,6 +440,43 @@ TEST_F(ScreensTest, AWinsResultPanelAndEachScreenOnTheWayHomeAreTidyAndTheSameAt
     // The win asks for a rating on the home screen, last.
     ASSERT_FALSE(ways[0].empty());
     EXPECT_EQ(ways[0].back(), "CloseButton of CloseButton RateButton");
+}
+
+TEST_F(ScreensTest, EachBoostersPurchasePopupInALevelAndTheShopThatTooFewCoinsOpenAreTidy) {
+    for (const char* counter : {"COUNTER_UNDO_BOOSTER", "COUNTER_ADD_SLOTS_BOOSTER", "COUNTER_PICK_PASSENGER_BOOSTER",
+                                "COUNTER_MULTIPLEBUS_BOOSTER"}) {
+        options.preferences[counter] = 0;
+    }
+    AtEachSize([&] {
+        TapButton("PlayButton");
+        TapButton("PowerUpCard0");
+        TapButton("PowerUpPlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("BuySkinButton"); })) << Screen();
+        TapButton("CloseButton");
+        Wait(1);
+        Settle();
+        for (const char* booster : {"Undo", "AddSlots", "PickPassenger", "DoubleBus"}) {
+            SCOPED_TRACE(booster);
+            const std::string button = fmt::format("{}BoosterButton", booster);
+            if (!CanTap(button)) continue;
+            TapButton(button);
+            const std::string buy = fmt::format("Buy{}Button", booster);
+            ASSERT_TRUE(WaitUntil([&] { return CanTap(buy); }, 5)) << Screen();
+            Wait(1);
+            ExpectTidyScreen(fmt::format("buy-{}", booster));
+            TapButton("CloseButton");
+            Wait(1);
+        }
+        // The player's coins pay for none: the shop opens over the level instead.
+        TapButton("UndoBoosterButton");
+        TapButton("BuyUndoButton");
+        ASSERT_TRUE(WaitUntil([] { return Service<IAPShopMediator>()->IsShopOpened(); }, 5)) << Screen();
+        Wait(1);
+        ExpectTidyScreen("shop-for-a-booster");
+        TapButton("CloseButton");
+        Wait(1);
+        EXPECT_TRUE(CanTap("GameplaySettingsButton")) << Screen();
+    });
 }
 
 // The greens fill the bench while the red bus waits for its passenger.
