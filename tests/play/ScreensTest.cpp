@@ -422,7 +422,8 @@ TEST_F(ScreensTest, AWinsResultPanelAndEachScreenOnTheWayHomeAreTidyAndTheSameAt
         };
         for (int shown = 0, waits = 0; shown < 8 && waits < 40 && !atRest();) {
             bool tapped = false;
-            for (const char* next : {"Continue", "BaseRewardButton", "TapToContinue", "ClaimButton", "CloseButton"}) {
+            for (const char* next :
+                 {"Continue", "BaseRewardButton", "TapToContinue", "ClaimButton", "RateButton", "CloseButton"}) {
                 if (!CanTap(next)) continue;
                 ExpectTidyScreen(fmt::format("after-win{}", shown++));
                 way.push_back(fmt::format("{} of {}", next, fmt::join(ReachableNames(), " ")));
@@ -437,9 +438,10 @@ TEST_F(ScreensTest, AWinsResultPanelAndEachScreenOnTheWayHomeAreTidyAndTheSameAt
     });
     ASSERT_EQ(ways.size(), 2u);
     EXPECT_EQ(ways[0], ways[1]);
-    // The win asks for a rating on the home screen, last.
-    ASSERT_FALSE(ways[0].empty());
-    EXPECT_EQ(ways[0].back(), "CloseButton of CloseButton RateButton");
+    // The win asks for a rating on the home screen, last; this copy has no store page, and its sheet says so.
+    ASSERT_GE(ways[0].size(), 2u);
+    EXPECT_THAT(std::vector(ways[0].end() - 2, ways[0].end()),
+                testing::ElementsAre("RateButton of CloseButton RateButton", "CloseButton of CloseButton"));
 }
 
 TEST_F(ScreensTest, EachBoostersPurchasePopupInALevelAndTheShopThatTooFewCoinsOpenAreTidy) {
