@@ -549,6 +549,12 @@ TEST_F(ScreensTest, TheLevelsSettingsTheLossPopupWithEachPageOfItsCarouselAndThe
             Tap(dots[page].rect.Center());
             Wait(1);
             ExpectTidyScreen(fmt::format("loss-page{}", page));
+            // The countdown page's time stands clear of its coins.
+            if (const std::optional<Rect> time = ui::FindVisible("CountdownTime")) {
+                const std::optional<Rect> coins = ui::FindVisible("CoinsPicture");
+                ASSERT_TRUE(coins) << Screen();
+                EXPECT_TRUE(time->Intersection(*coins).IsEmpty()) << page;
+            }
             // What a page offers stands clear of its price.
             for (const ui::SeenButton& buy : ui::ReachableButtons()) {
                 if (!buy.name.starts_with("EGOBuy")) continue;
