@@ -50,6 +50,8 @@ enum Layer : int {
 
 /// The band at the top of the safe area that the HUD occupies.
 inline constexpr float kHudHeight = 200;
+/// How much of the foot of the safe area the navigation bar covers. The selected tab stands a little higher.
+inline constexpr float kNavbarHeight = 190;
 
 /// Extra-bold and outlined, for white or bright letters.
 constexpr TextStyle Outlined(float size, Color outline = kNavy) {

@@ -83,8 +83,6 @@ void BoardTest::PlayHomeRoadLevel() {
     for (int frame = 0; frame < 3600 && !home(); ++frame) {
         if (CanTap("Continue")) {
             TapText("Continue");
-        } else if (Sees("Enjoying the ride?") && CanTap("CloseButton")) {
-            TapName("CloseButton");
         } else {
             Step();
         }
@@ -99,7 +97,11 @@ void BoardTest::OpenHome(int level) {
 
 void BoardTest::WaitForHomeSteps() {
     const int before = Logged("launchpad steps completed");
-    ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > before; })) << Screen();
+    ASSERT_TRUE(WaitUntil([&] {
+        // A win may have made the rating due, which asks in the last of the steps.
+        if (Sees("Enjoying the ride?") && CanTap("CloseButton")) TapButton("CloseButton");
+        return Logged("launchpad steps completed") > before;
+    })) << Screen();
 }
 
 void BoardTest::WaitForHomeStepsPastTheirScreens() {
@@ -111,6 +113,7 @@ void BoardTest::WaitForHomeStepsPastTheirScreens() {
         if ((Sees("Treasure Ladder") || Sees("Weekend Deal")) && CanTap("CloseButton")) TapButton("CloseButton");
         if (CanTap("TaskEventClose")) TapName("TaskEventClose");
         if (Sees("Shark Alert!") && CanTap("CloseButton")) TapButton("CloseButton");
+        if (Sees("Enjoying the ride?") && CanTap("CloseButton")) TapButton("CloseButton");
         return Logged("launchpad steps completed") > before;
     })) << Screen();
 }

@@ -34,6 +34,7 @@ protected:
     void PlayHomeRoadLevel();
     /// Boots there and waits until the home screen's steps have run.
     void OpenHome(int level);
+    /// Closes on the way the rating that a win may ask for in the last of them.
     void WaitForHomeSteps();
     /// The same, closing on the way the screens that the shipped events and offers open by themselves, as a player
     /// does.

@@ -433,21 +433,56 @@ TEST_F(HomeTest, ASecondWarningStartsTheToastOver) {
     EXPECT_FALSE(Sees("Second"));
 }
 
-TEST_F(HomeTest, TheRatingIsAskedForOnceAfterAWinAboveTheThreshold) {
-    Config(R"({"RATE_US_AFTER_LEVEL": 2})");
-    OpenHome(2);
-    const auto asksAfter = [&](int level) {
-        Service<ILevelBasedGameplayAPI>()->OnBaseLevelCompleted.Raise(level);
-        Wait(2);
-        return CanTap("RateButton");
+TEST_F(HomeTest, TheRatingIsAskedForOnceAfterAWinAboveTheThresholdWhenNothingElseStandsOnTheHomeScreen) {
+    Config(R"({"RATE_US_AFTER_LEVEL": 40})");
+    OpenHome(40);
+    constexpr std::string_view kRating = "Enjoying the ride?";
+    int homes = Logged("launchpad steps completed");
+    // Plays the next level to its win and back to the home screen; the rating never stands over the win's panels.
+    const auto win = [&] {
+        TapPlay();
+        Settle();
+        Send({{0, 0}, {1, 0}});
+        for (int frame = 0; frame < 1800 && !Home()->IsActive(); ++frame) {
+            ASSERT_FALSE(Sees(kRating)) << Screen();
+            CanTap("Continue") ? TapText("Continue") : Step();
+        }
+        ASSERT_TRUE(Home()->IsActive());
     };
-    EXPECT_FALSE(asksAfter(2));
-    EXPECT_TRUE(asksAfter(3));
+    const auto comesToRestUnasked = [&] {
+        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > homes; })) << Screen();
+        homes = Logged("launchpad steps completed");
+        Wait(1);
+        EXPECT_FALSE(Sees(kRating)) << Screen();
+        EXPECT_TRUE(CanTap("PlayButton")) << Screen();
+    };
+
+    win();
+    comesToRestUnasked();
+
+    // The settings, opened as the home screen shows again, keep it waiting until they are closed.
+    win();
+    EXPECT_EQ(Prefs().GetInt("IS_RATE_US_SHOWN"), 1) << "stored with the win";
+    TapButton("SettingsButton");
+    Wait(4);
+    EXPECT_FALSE(Sees(kRating)) << Screen();
     TapButton("CloseButton");
-    EXPECT_FALSE(asksAfter(4));
+    WaitForText(kRating);
+    // Nothing else stands with it: once it is closed, the home screen takes taps.
+    TapButton("CloseButton");
+    comesToRestUnasked();
+
+    win();
+    comesToRestUnasked();
+    // Later runs do not listen: a win there would make it due at the next visit home.
     Restart();
     WaitForSteps();
-    EXPECT_FALSE(asksAfter(5));
+    homes = Logged("launchpad steps completed");
+    Service<ILevelBasedGameplayAPI>()->OnBaseLevelCompleted.Raise(43);
+    TapPlay();
+    Settle();
+    Leave();
+    comesToRestUnasked();
 }
 
 TEST_F(HomeTest, TheCoinsClaimedPopupNamesTheAmountAndClosesOnItsClaim) {

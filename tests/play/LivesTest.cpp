@@ -297,7 +297,7 @@ TEST_F(LivesTest, TheRefillsCardIsShorterAndHigherWithTheOffersUnderItAndTallerW
         bool offers;
     };
     const Case cases[] = {
-        {R"({"ego_config_v3": {"IsOutOfLivesActive": true, "OfferDatas": [{"ID": "vantor_coinpack_550"}]}})", 1370,
+        {R"({"ego_config_v3": {"IsOutOfLivesActive": true, "OfferDatas": [{"ID": "vantor_coinpack_550"}]}})", 1172,
          true},
         {R"({"ego_config_v3": {"IsOutOfLivesActive": true, "OfferDatas": []}})", 1450, false},
         {R"({"ego_config_v3": {"IsOutOfLivesActive": false}})", 1450, false},
@@ -315,9 +315,13 @@ TEST_F(LivesTest, TheRefillsCardIsShorterAndHigherWithTheOffersUnderItAndTallerW
         const Rect card = ui::Canvas::ScreenRect(popup->background);
         middles.push_back(card.Center().y);
         ASSERT_EQ(popup->offers->SceneObject()->IsActive(), test.offers);
+        // The selected tab of the navigation bar rises out of it, and what the popup shows stands clear of both.
+        const Rect tab = ui::Canvas::ScreenRect(FindNamed(*FindNamed(Scene::Current().Root(), "HomeTab"), "Selection"));
+        EXPECT_LT(card.max.y, tab.min.y);
         if (test.offers) {
             const Rect offers = ui::Canvas::ScreenRect(popup->offers->SceneObject());
             EXPECT_GT(offers.min.y, card.max.y) << "the offers hang under the card, the screen's rows counting down";
+            EXPECT_LT(offers.max.y, tab.min.y);
             EXPECT_TRUE(CanTap("RefillButton"));
         }
         ExpectTidyScreen(test.offers ? "refill with offers" : "refill");

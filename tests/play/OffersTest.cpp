@@ -351,6 +351,34 @@ TEST_F(CarouselTest, TheCountdownPageLeadsAndTheDaysPagesFollowInTheirOrderEachU
     }
 }
 
+TEST_F(CarouselTest, APageChosenByItsDotStaysAFullPeriodBeforeThePagesTurnOnFromIt) {
+    Config(R"({"ego_config_v3": {"IsActive": true, "OfferChangeDuration": 4,
+        "OfferDatas": [{"ID": "vantor_coinpack_550"}, {"ID": "vantor_unlimitedlives_coins_01"},
+        {"ID": "vantor_coinpack_2750"}]}})");
+    Lose();
+    const std::array pages{"EGOBuy_vantor_coinpack_550", "EGOBuy_vantor_unlimitedlives_coins_01",
+                           "EGOBuy_vantor_coinpack_2750"};
+    const auto showing = [&] {
+        std::string shown;
+        for (const char* page : pages) {
+            if (CanTap(page)) shown = page;
+        }
+        return shown;
+    };
+    ASSERT_EQ(showing(), pages[0]) << Screen();
+    // The third page, chosen a second before the first would have turned by itself.
+    Wait(3);
+    std::vector<ui::SeenButton> dots = ui::ReachableButtons();
+    std::erase_if(dots, [](const ui::SeenButton& button) { return button.name != "DotButton"; });
+    ASSERT_EQ(dots.size(), pages.size()) << Screen();
+    Tap(dots[2].rect.Center());
+    Wait(3.5);
+    EXPECT_EQ(showing(), pages[2]) << "still the chosen page";
+    // A full period after the tap, the pages turn on from the one chosen.
+    Wait(1.5);
+    EXPECT_EQ(showing(), pages[0]) << Screen();
+}
+
 TEST_F(CarouselTest, ThePremiumPassBoughtFromItsPageAfterACancelOpensTheTilesItPromisedAndTheLevelGoesOn) {
     ShippedConfig();
     Config(R"({"events_config_v3": {"Events": [{"EventType": "BattlePass", "IsActive": true, "TimeType": "Monthly",

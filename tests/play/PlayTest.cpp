@@ -45,6 +45,10 @@ PlayTest::PlayTest() {
     options.dataFolder = folder / "data";
     options.levelsFolder = folder / "levels";
     options.clock = {.start = DateTime(2026, 12, 26, 12), .utcOffset = TimeSpan::Zero()};
+    SeenFirstTimeScreens();
+}
+
+void PlayTest::SeenFirstTimeScreens() {
     // A player who has already been asked for a name, as the profile panel asks once on the second home screen.
     options.preferences["edit_profile_shown"] = 1;
     // And who has seen the weekly league's rules, to which the home screen points from the league's start level.

@@ -24,8 +24,7 @@ Ref<Object> FindNamed(const Object& node, std::string_view name);
 ///     }
 class PlayTest : public testing::Test, public Driver {
 protected:
-    /// The clock starts at noon UTC on 26 December 2026, in the UTC zone. The player has seen the forced profile
-    /// panel and the weekly league's rules.
+    /// The clock starts at noon UTC on 26 December 2026, in the UTC zone. The player has seen the first-time screens.
     PlayTest();
     void TearDown() override;
 
@@ -33,6 +32,9 @@ protected:
     void Config(std::string_view json);
     /// Adds the remote values that players get.
     void ShippedConfig();
+    /// Marks, for the next boot, the forced profile panel and the weekly league's rules as seen. `Boot` uses up the
+    /// preferences, so a test that boots a new data folder again calls this to start from the same state.
+    void SeenFirstTimeScreens();
     /// Provides the level file of that id, ahead of the game's own.
     void WriteLevel(int id, std::string_view json);
 

@@ -19,15 +19,19 @@ constexpr Vec2Int kSizes[] = {{540, 960}, {540, 1260}};
 /// The screens of a Saturday's home map at level 30 with the shipped values, each opened through taps.
 class ScreensTest : public BoardTest {
 protected:
-    /// Runs the body on the home map at each size, in a game of its own.
+    /// Runs the body on the home map at each size, in a game of its own that starts from the same preferences and
+    /// time: those that the test has set, and the first-time screens seen.
     void AtEachSize(const std::function<void()>& body) {
+        SeenFirstTimeScreens();
+        const auto preferences = options.preferences;
+        const std::optional<DateTime> start = options.clock.start;
         for (const Vec2Int size : kSizes) {
             SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
             ShippedConfig();
             options.size = size;
             options.dataFolder = folder / fmt::format("data-{}x{}", size.x, size.y);
-            // A new folder for each size: the player has seen the weekly league's rules there too.
-            options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
+            options.preferences = preferences;
+            options.clock.start = start;
             BootAt(30);
             WaitForHomeStepsPastTheirScreens();
             Wait(1);
@@ -396,8 +400,11 @@ TEST_F(ScreensTest, EveryPageAndPopupThatTheHomeMapsScreensOpenIsTidy) {
     });
 }
 
-TEST_F(ScreensTest, AWinsResultPanelAndEachScreenOnTheWayHomeAreTidy) {
+TEST_F(ScreensTest, AWinsResultPanelAndEachScreenOnTheWayHomeAreTidyAndTheSameAtEachSize) {
+    // The buttons that lead on from each screen, at each size.
+    std::vector<std::vector<std::string>> ways;
     AtEachSize([&] {
+        std::vector<std::string>& way = ways.emplace_back();
         TapButton("PlayButton");
         TapButton("PowerUpCard0");
         TapButton("PowerUpPlayButton");
@@ -407,20 +414,70 @@ TEST_F(ScreensTest, AWinsResultPanelAndEachScreenOnTheWayHomeAreTidy) {
         Settle();
         Send({{0, 0}, {1, 0}});
         ASSERT_TRUE(WaitUntil([&] { return State() == "won"; })) << Screen();
+        const int homes = Logged("launchpad steps completed");
         Wait(2);
-        // Each screen from the win to the home map, until the home map takes a tap again.
-        for (int shown = 0; shown < 8 && !(CanTap("PlayButton") && CanTap("SettingsButton")); ++shown) {
+        // Each screen from the win to the home map, until the home map's steps are over and it takes a tap again.
+        const auto atRest = [&] {
+            return Logged("launchpad steps completed") > homes && CanTap("PlayButton") && CanTap("SettingsButton");
+        };
+        for (int shown = 0, waits = 0; shown < 8 && waits < 40 && !atRest();) {
             bool tapped = false;
-            for (const char* next : {"Continue", "BaseRewardButton", "TapToContinue", "ClaimButton", "CloseButton"}) {
+            for (const char* next :
+                 {"Continue", "BaseRewardButton", "TapToContinue", "ClaimButton", "RateButton", "CloseButton"}) {
                 if (!CanTap(next)) continue;
-                ExpectTidyScreen(fmt::format("after-win{}", shown));
+                ExpectTidyScreen(fmt::format("after-win{}", shown++));
+                way.push_back(fmt::format("{} of {}", next, fmt::join(ReachableNames(), " ")));
                 TapButton(next);
                 tapped = true;
                 break;
             }
+            waits += !tapped;
             Wait(tapped ? 1.5 : 0.5);
         }
-        EXPECT_TRUE(CanTap("PlayButton")) << Screen();
+        EXPECT_TRUE(atRest()) << Screen();
+    });
+    ASSERT_EQ(ways.size(), 2u);
+    EXPECT_EQ(ways[0], ways[1]);
+    // The win asks for a rating on the home screen, last; this copy has no store page, and its sheet says so.
+    ASSERT_GE(ways[0].size(), 2u);
+    EXPECT_THAT(std::vector(ways[0].end() - 2, ways[0].end()),
+                testing::ElementsAre("RateButton of CloseButton RateButton", "CloseButton of CloseButton"));
+}
+
+TEST_F(ScreensTest, EachBoostersPurchasePopupInALevelAndTheShopThatTooFewCoinsOpenAreTidy) {
+    for (const char* counter : {"COUNTER_UNDO_BOOSTER", "COUNTER_ADD_SLOTS_BOOSTER", "COUNTER_PICK_PASSENGER_BOOSTER",
+                                "COUNTER_MULTIPLEBUS_BOOSTER"}) {
+        options.preferences[counter] = 0;
+    }
+    AtEachSize([&] {
+        TapButton("PlayButton");
+        TapButton("PowerUpCard0");
+        TapButton("PowerUpPlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("BuySkinButton"); })) << Screen();
+        TapButton("CloseButton");
+        Wait(1);
+        Settle();
+        for (const char* booster : {"Undo", "AddSlots", "PickPassenger", "DoubleBus"}) {
+            SCOPED_TRACE(booster);
+            const std::string button = fmt::format("{}BoosterButton", booster);
+            if (!CanTap(button)) continue;
+            TapButton(button);
+            const std::string buy = fmt::format("Buy{}Button", booster);
+            ASSERT_TRUE(WaitUntil([&] { return CanTap(buy); }, 5)) << Screen();
+            Wait(1);
+            ExpectTidyScreen(fmt::format("buy-{}", booster));
+            TapButton("CloseButton");
+            Wait(1);
+        }
+        // The player's coins pay for none: the shop opens over the level instead.
+        TapButton("UndoBoosterButton");
+        TapButton("BuyUndoButton");
+        ASSERT_TRUE(WaitUntil([] { return Service<IAPShopMediator>()->IsShopOpened(); }, 5)) << Screen();
+        Wait(1);
+        ExpectTidyScreen("shop-for-a-booster");
+        TapButton("CloseButton");
+        Wait(1);
+        EXPECT_TRUE(CanTap("GameplaySettingsButton")) << Screen();
     });
 }
 
@@ -433,8 +490,7 @@ TEST_F(ScreensTest, TheLevelsSettingsTheLossPopupWithEachPageOfItsCarouselAndThe
         ShippedConfig();
         options.size = size;
         options.dataFolder = folder / fmt::format("data-{}x{}", size.x, size.y);
-        options.preferences["edit_profile_shown"] = 1;
-        options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
+        SeenFirstTimeScreens();
         options.preferences["life_timer_has_unlimited_checked_"] = 1;
         options.preferences["KX_MONEY"] = 100;
         // The last life, which the loss takes.
@@ -449,6 +505,22 @@ TEST_F(ScreensTest, TheLevelsSettingsTheLossPopupWithEachPageOfItsCarouselAndThe
         WaitForText("Tap the card to choose it!");
         Wait(1);
         ExpectTidyScreen("power-ups-lesson");
+        {
+            // The hint stands between the cards that it points to and Play, inside the screen with a margin.
+            const std::optional<Rect> hint = FindText("Tap the card to choose it!");
+            const std::optional<Rect> play = ui::FindVisible("PowerUpPlayButton");
+            const std::optional<Rect> card = ui::FindVisible("PowerUpCard0");
+            ASSERT_TRUE(hint && play && card) << Screen();
+            const Rect cards = ui::Canvas::ScreenRect(FindNamed(Scene::Current().Root(), "PowerUpCards"));
+            const float margin = 16 * float(size.x) / 1080;
+            EXPECT_GE(hint->min.x, margin);
+            EXPECT_LE(hint->max.x, float(size.x) - margin);
+            EXPECT_GE(hint->min.y, std::max(cards.max.y, card->max.y));
+            EXPECT_LE(hint->max.y, play->min.y);
+            for (const ui::SeenButton& button : ui::ReachableButtons()) {
+                EXPECT_TRUE(hint->Intersection(button.rect).IsEmpty()) << button.name;
+            }
+        }
         TapButton("PowerUpCard0");
         Wait(1);
         ExpectTidyScreen("power-up-chosen");
@@ -477,6 +549,12 @@ TEST_F(ScreensTest, TheLevelsSettingsTheLossPopupWithEachPageOfItsCarouselAndThe
             Tap(dots[page].rect.Center());
             Wait(1);
             ExpectTidyScreen(fmt::format("loss-page{}", page));
+            // The countdown page's time stands clear of its coins.
+            if (const std::optional<Rect> time = ui::FindVisible("CountdownTime")) {
+                const std::optional<Rect> coins = ui::FindVisible("CoinsPicture");
+                ASSERT_TRUE(coins) << Screen();
+                EXPECT_TRUE(time->Intersection(*coins).IsEmpty()) << page;
+            }
             // What a page offers stands clear of its price.
             for (const ui::SeenButton& buy : ui::ReachableButtons()) {
                 if (!buy.name.starts_with("EGOBuy")) continue;
@@ -497,6 +575,18 @@ TEST_F(ScreensTest, TheLevelsSettingsTheLossPopupWithEachPageOfItsCarouselAndThe
         WaitForText("No lives left");
         Wait(1);
         ExpectTidyScreen("out-of-lives");
+        // The offers under the card, their dots too, stand clear of the navigation bar and of the card.
+        std::optional<Rect> bar = ui::FindVisible("Navbar");
+        const std::optional<Rect> offers = ui::FindVisible("OfferCarousel");
+        ASSERT_TRUE(bar && offers) << Screen();
+        // The selected tab rises out of the bar.
+        const Ref<Object> home = FindNamed(*FindNamed(Scene::Current().Root(), "HomeTab"), "Selection");
+        bar->min.y = std::min(bar->min.y, ui::Canvas::ScreenRect(home).min.y);
+        EXPECT_LE(offers->max.y, bar->min.y);
+        for (const ui::SeenButton& button : ui::ReachableButtons()) {
+            if (button.name == "DotButton") EXPECT_LE(button.rect.max.y, bar->min.y);
+            if (button.name == "LifeAdButton") EXPECT_LE(button.rect.max.y, offers->min.y);
+        }
         ShutDown();
     }
 }

@@ -27,11 +27,14 @@ constexpr float kCounterWidth = 300;
 constexpr float kCounterX = 215;
 constexpr float kPictureSize = 250;
 constexpr Vec2 kMainButtonSize{640, 170};
-// The out-of-lives card: with offers under it, shorter and higher. Card and offers then rest just above the foot of
-// the shortest screen, 1920 units high, which keeps the card's title clear of the counters lifted above it.
-constexpr float kCardWithOffers = 1370, kCardWithoutOffers = 1450, kCardDrop = 160;
-constexpr float kCarouselHeight = 396, kCarouselGap = 12, kFootRoom = 8;
+// The out-of-lives card: with offers under it, as short as its content and higher. Card and offers, page dots
+// included, then rest just above the navigation bar of the shortest screen, 1920 units high, and above its selected
+// tab, which rises 35 units out of it, while the card's title stays clear of the counters lifted above it.
+constexpr float kCardWithOffers = 1172, kCardWithoutOffers = 1450;
+constexpr float kCarouselHeight = 396, kCarouselGap = 12, kFootRoom = kit::kNavbarHeight + 48;
 constexpr float kCardWithOffersY = -1920.f / 2 + kFootRoom + kCarouselHeight + kCarouselGap + kCardWithOffers / 2;
+// Alone, it rests on the same foot.
+constexpr float kCardWithoutOffersY = -1920.f / 2 + kFootRoom + kCardWithoutOffers / 2;
 
 struct Counter {
     Ref<LifeView> view;
@@ -136,7 +139,7 @@ Ref<LifeGetMorePopupView> BuildGetMore(ui::Node canvas, Ref<PersistentTimerView>
     view->background = popup.panel;
     view->body = popup.body;
     view->withOffers = {kCardWithOffers, kCardWithOffersY};
-    view->withoutOffers = {kCardWithoutOffers, kCardWithOffersY - kCardDrop};
+    view->withoutOffers = {kCardWithoutOffers, kCardWithoutOffersY};
     return view;
 }
 

@@ -107,6 +107,8 @@ Ref<PowerUpPopupManager> BuildPopup(ui::Node canvas, PowerUpMediator& mediator) 
     kit::Caption(popup.body, "Choose your power-ups", 44, 760);
     const ui::Node holder = popup.body.Child("Cards").Size(780, kCardSize.y * 0.75f);
     manager->selectionManager = BuildSelection(holder);
+    // Between the cards that it points to and Play, away from the popup's edge.
+    const Ref<Object> hint = kit::Label(popup.footer, "Tap the card to choose it!", 50, 760).Hidden()->SceneObject();
     manager->playButton = kit::Button(popup.footer, "Play", kit::Green).Named("PowerUpPlayButton");
 
     const ui::Node layer = popup.root.Child("PowerUpTutorial").Stretch().Hidden();
@@ -117,7 +119,7 @@ Ref<PowerUpPopupManager> BuildPopup(ui::Node canvas, PowerUpMediator& mediator) 
     const ui::Node handHolder = layer.Child("HandHolder").Floating().Hidden();
     tutorial->tutorialHandHolder = handHolder;
     tutorial->tutorialHand = kit::Icon(handHolder, "finger", 150).At(100, -110)->SceneObject();
-    tutorial->hint = kit::Label(popup.footer, "Tap the card to choose it!", 50, 760).Hidden()->SceneObject();
+    tutorial->hint = hint;
     mediator.tutorial = tutorial;
     return manager;
 }

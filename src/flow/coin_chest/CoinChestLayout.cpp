@@ -11,7 +11,7 @@ namespace {
 
 constexpr Vec2 kButtonSize{220, 250};
 constexpr float kButtonX = 135;
-constexpr float kButtonY = kNavbarHeight + 560;
+constexpr float kButtonY = kit::kNavbarHeight + 560;
 constexpr float kChestSize = 420;
 constexpr float kRewardsY = 470;
 constexpr int kMostRewards = 3;

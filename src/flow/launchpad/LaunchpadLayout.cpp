@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 constexpr Vec2 kPlayButtonSize{620, 190};
-constexpr float kPlayButtonY = kNavbarHeight + 190;
+constexpr float kPlayButtonY = kit::kNavbarHeight + 190;
 
 constexpr ui::BoxStyle PlayFace(const kit::Swatch& swatch) {
     return kit::Chunky(swatch, 60, 18);
@@ -89,7 +89,7 @@ ui::Node BuildButtonColumn(ui::Node parent, std::string name, Vec2 corner, float
     const auto controller = column.Add<LaunchPadButtonController>();
     controller->yWithQuestBar = -460;
     controller->yWithoutQuestBar = -375;
-    controller->bottomClearance = kNavbarHeight + 30;
+    controller->bottomClearance = kit::kNavbarHeight + 30;
     return column.At(x, controller->yWithoutQuestBar);
 }
 

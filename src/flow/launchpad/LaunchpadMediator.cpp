@@ -101,6 +101,13 @@ void LaunchpadMediator::RenderLaunchpad(int level, bool isFirstView, bool isLeve
     firstTimeShown_ = true;
 }
 
+bool LaunchpadMediator::IsUncovered() const {
+    if (!isLaunchpadOpen_ || !IsActiveAndEnabled()) return false;
+    const Ref<Object> play = playButton->button->SceneObject();
+    const Rect rect = ui::Canvas::ScreenRect(play);
+    return !rect.IsEmpty() && ui::HitTest(rect.Center()) == play;
+}
+
 void LaunchpadMediator::DoNextLevelTransition(Action onComplete) {
     launchpadWorldBuilder->DoNextLevelTransition(std::move(onComplete));
 }

@@ -19,6 +19,8 @@ public:
     /// Drives the bus on to the current level.
     void DoNextLevelTransition(Action onComplete);
     bool IsLaunchpadOpen() const { return isLaunchpadOpen_; }
+    /// Nothing stands over the home screen: a tap on Play would reach it.
+    bool IsUncovered() const;
     /// While held, the chain of turns waits before its first: start-up holds it while the events settle a level that
     /// the last session left unfinished. The hold ends with the object that `Hold` returns.
     std::shared_ptr<void> HoldSteps();

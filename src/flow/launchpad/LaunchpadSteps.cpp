@@ -13,6 +13,7 @@
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/launchpad/PlayButton.h"
 #include "flow/navbar/NavbarMediator.h"
+#include "flow/prompts/RateUsDisplayer.h"
 #include "shop/offers/IAPOfferManager.h"
 #include "shop/offers/LadderOfferManager.h"
 #include "social/endgame/EndGameLeaderboardController.h"
@@ -115,8 +116,10 @@ Routine LaunchpadMediator::WaitForLaunchpadSteps() {
     co_await RunStep<ProfileEditPanelController>(10);
     co_await RunStep<LeaderboardMediator>(11);
     co_await RunStep<HeadsUpPanelController>(12);
+    // Last, over a home screen that nothing else covers.
+    co_await RunStep<RateUsDisplayer>(13);
 
-    Trace(13);
+    Trace(14);
     enablePlayButtonRun_.Abort();
     EnablePlayButton();
     Hub().OnAllLaunchpadStepsCompleted.Raise();

@@ -77,7 +77,7 @@ void AddTab(ui::Node bar, const Tab& tab, Vec2 span, NavbarMediator& navbar) {
 }  // namespace
 
 Ref<NavbarMediator> BuildNavbar(ui::Node canvas, bool threeButtons) {
-    const ui::Node bar = kit::SafeArea(canvas).Child("Navbar").Size(0, kNavbarHeight).Dock(ui::kBottom).StretchX();
+    const ui::Node bar = kit::SafeArea(canvas).Child("Navbar").Size(0, kit::kNavbarHeight).Dock(ui::kBottom).StretchX();
     const auto navbar = bar.Add<NavbarMediator>();
     navbar->navBarThreeButton = threeButtons;
     navbar->group = bar.Add<ui::Group>();
@@ -103,7 +103,7 @@ NavbarPage BuildNavbarPage(std::string name, std::string title, const kit::Swatc
     const ui::Node safe = kit::SafeArea(root);
     const auto heading = kit::Label(safe, std::move(title), 92, 900).Anchor(ui::kTop).At(0, -kit::kHudHeight - 50);
     kit::SpringIn(heading);
-    return {root, heading, safe.Child("Content").Stretch({0, kit::kHudHeight + kTitleHeight, 0, kNavbarHeight})};
+    return {root, heading, safe.Child("Content").Stretch({0, kit::kHudHeight + kTitleHeight, 0, kit::kNavbarHeight})};
 }
 
 }  // namespace game

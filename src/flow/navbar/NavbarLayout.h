@@ -7,9 +7,6 @@ namespace game {
 
 class NavbarMediator;
 
-/// How much of the foot of the safe area the bar covers. The selected tab stands a little higher.
-inline constexpr float kNavbarHeight = 190;
-
 /// Builds the three-button bar, or the fuller one. The caller supplies its Play button and camera.
 Ref<NavbarMediator> BuildNavbar(ui::Node canvas, bool threeButtons);
 

@@ -36,8 +36,7 @@ Ref<CoinsClaimedView> BuildCoinsClaimedPopup(ui::Node canvas) {
 
 void InstallPrompts() {
     const ui::Node canvas = kit::Canvas("Prompts", kit::kSystemLayer);
-    const Ref<RateUsDialog> dialog = BuildRateUsDialog(canvas);
-    canvas.Add<RateUsDisplayer>()->showDialog = [dialog] { dialog->SetActive(true); };
+    canvas.Add<RateUsDisplayer>()->dialog = BuildRateUsDialog(canvas);
     ServiceLocator::Add<CoinsClaimedView>(BuildCoinsClaimedPopup(canvas));
 }
 

@@ -3,7 +3,8 @@
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/IConfigAPI.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/run/Run.h"
+#include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/prompts/RateUsDialog.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -16,6 +17,10 @@ constexpr float kDialogDelaySeconds = 0.5f;
 
 }  // namespace
 
+void RateUsDisplayer::OnCreate() {
+    ServiceLocator::Add<RateUsDisplayer>(this);
+}
+
 void RateUsDisplayer::Start() {
     if (Device::Current().Prefs().GetInt(kShownKey) == 1) return;
     Service<ILevelBasedGameplayAPI>()->OnBaseLevelCompleted.Add(this, &RateUsDisplayer::HandleLevelCompleted);
@@ -24,8 +29,22 @@ void RateUsDisplayer::Start() {
 void RateUsDisplayer::HandleLevelCompleted(int finishedLevel) {
     if (finishedLevel <= Service<IConfigAPI>()->GetInt("RATE_US_AFTER_LEVEL", kDefaultAfterLevel)) return;
     Service<ILevelBasedGameplayAPI>()->OnBaseLevelCompleted.Remove(this, &RateUsDisplayer::HandleLevelCompleted);
+    // Stored in the frame of the win, so that a game closed before the dialog shows never asks again.
     Device::Current().Prefs().SetInt(kShownKey, 1);
-    Run::After(kDialogDelaySeconds, showDialog);
+    isDue_ = true;
+}
+
+Routine RateUsDisplayer::WaitForCompleted() {
+    if (!isDue_) co_return;
+    const auto launchpad = Service<LaunchpadMediator>();
+    co_await Until([launchpad] { return launchpad->IsUncovered(); });
+    co_await Seconds(kDialogDelaySeconds);
+    // Something may have opened in the meantime; the dialog waits for it too.
+    co_await Until([launchpad] { return launchpad->IsUncovered(); });
+    isDue_ = false;
+    dialog->SetActive(true);
+    const Ref<RateUsDialog> shown = dialog;
+    co_await Until([shown] { return !shown->IsActive(); });
 }
 
 }  // namespace game

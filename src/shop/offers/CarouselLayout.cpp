@@ -51,7 +51,7 @@ Ref<View> BuildPage(Ref<Object> parent, std::string name, const kit::Swatch& swa
 
     const ui::Node coins = card.Child("Coins").Size(260, 220).Anchor(ui::kMiddleLeft).At(150, 0);
     view->uiParticle = kit::Sunburst(coins, 240, kWhite.WithAlpha(0.3f));
-    view->coinImage = kit::Icon(coins, "coins_3", 150).At(0, 30);
+    view->coinImage = kit::Icon(coins, "coins_3", 150).Named("CoinsPicture").At(0, 30);
     // Under the picture, so that the single-coin layout hides both.
     view->coinAmount = kit::Label(view->coinImage, "", 56, 240).At(0, -95);
 
@@ -87,6 +87,10 @@ Ref<SpecialEndGameOfferView> BuildCountdownPage(Ref<Object> parent) {
     const ui::Node card(view->SceneObject()->FindChild("Card"));
     view->fillImage = kit::ProgressBar(card, {360, 34}, kit::Orange).Anchor(ui::kBottomLeft).At(210, 40);
     view->timerText = kit::Label(card, "", 44, 160).Named("CountdownTime").Anchor(ui::kTopLeft).At(190, -50);
+    // The countdown stands over the coins: their picture is smaller and lower here, clear of it, and their amount
+    // keeps its place above the bar.
+    ui::Node(view->coinImage).Size(120, 120).At(0, 15);
+    ui::Node(view->coinAmount).At(0, -80);
     return view;
 }
 

@@ -506,7 +506,11 @@ void EndGameOfferManager::CreateDots(int count) {
         const Ref<Object> dot = Instantiate(dotTemplate, dotParent);
         const Ref<ui::Button> button = dot->Child(0)->Find<ui::Button>();
         button->onClick.Clear();
-        button->onClick.Add(this, [this, i] { scrollSnapHelper->SnapSelectedPage(i, kDotSnapSeconds); });
+        // As after a drag, the next page turns by itself a full period after the one chosen.
+        button->onClick.Add(this, [this, i] {
+            scrollSnapHelper->SnapSelectedPage(i, kDotSnapSeconds);
+            RestartAutoScroll();
+        });
         dot->SetActive(true);
         dots_.push_back(dot);
     }
