@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "HttpServer.h"
 #include "Rules.h"
 #include "Store.h"
 
@@ -43,6 +44,8 @@ public:
     /// Answers a whole request (its method, path, headers, body and `remote_addr`): the routes, the body limit and
     /// the refusals, each refusal and failure logged. Safe to call from several threads at once.
     void Handle(httplib::Request& request, httplib::Response& response);
+    /// Answers a whole request as the reader read it, from the peer's address, through `Handle`.
+    HttpResponse Answer(const HttpRequest& request, const std::string& peer);
 
 private:
     std::unique_ptr<Routes> routes_;
