@@ -108,15 +108,16 @@ void Check(std::string_view bytes, const ReadResult& result, const ReadLimits& l
             if (const auto length = Number(value, limits.maxBody);
                 length && *length > limits.maxBody && result.state != State::Refused)
                 Fail("a body over the limit was not refused once the head was whole", bytes);
-        if (head.size() > limits.maxHead && result.state != State::Refused)
+        if (headEnd > limits.maxHead && result.state != State::Refused)
             Fail("a head over the limit was not refused", bytes);
     }
 
     switch (result.state) {
         case State::Incomplete:
             if (result.consumed != 0) Fail("a request that is not whole took bytes", bytes);
-            if (headEnd == std::string_view::npos && bytes.size() - start > limits.maxHead)
-                Fail("a head over the limit is still awaited", bytes);
+            // Empty lines before the head count with it, and its end may still begin in the last bytes.
+            if (headEnd == std::string_view::npos && bytes.size() > limits.maxHead + kHeadEnd.size() - 1)
+                Fail("a head that can no longer end within the limit is still awaited", bytes);
             if (result.expectsContinue && headEnd == std::string_view::npos)
                 Fail("a body was asked for before its head was whole", bytes);
             // A whole head waits only for the rest of the body that it announced.
@@ -135,7 +136,7 @@ void Check(std::string_view bytes, const ReadResult& result, const ReadLimits& l
                 Fail("a whole request does not end where its head and body end", bytes);
             if (bytes.substr(headEnd + kHeadEnd.size(), request.body.size()) != request.body)
                 Fail("a body is not the bytes after its head", bytes);
-            if (head.size() > limits.maxHead || request.body.size() > limits.maxBody)
+            if (headEnd > limits.maxHead || request.body.size() > limits.maxBody)
                 Fail("a request over the limits was taken", bytes);
             const auto lengths = Values(head, "content-length");
             if (lengths.empty() && !request.body.empty()) Fail("a body came without its length", bytes);
@@ -151,10 +152,11 @@ void Check(std::string_view bytes, const ReadResult& result, const ReadLimits& l
             if (result.consumed != 0) Fail("a refused request took bytes", bytes);
             if (refusal.status < 400 || refusal.status > 499 || refusal.message.empty())
                 Fail("a refusal without its status or message", bytes);
-            // The refusal was known before any of the body came, or as soon as the head grew past its limit.
+            // The refusal was known before any of the body came, or as soon as the head could no longer end within
+            // its limit.
             const size_t known =
-                headEnd != std::string_view::npos ? headEnd + kHeadEnd.size() : start + limits.maxHead + 1;
-            if (known > bytes.size()) Fail("a request was refused while its head was still within the limit", bytes);
+                headEnd != std::string_view::npos ? headEnd + kHeadEnd.size() : limits.maxHead + kHeadEnd.size();
+            if (known > bytes.size()) Fail("a request was refused while its head could still end in time", bytes);
             const ReadResult early = ReadExactly(bytes.substr(0, known), limits);
             if (early.state != State::Refused || early.refusal.status != refusal.status ||
                 early.refusal.code != refusal.code)
