@@ -8,6 +8,7 @@ namespace social {
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::string_view kHeadEnd = "\r\n\r\n";
 
 ReadResult Refuse(int status, int64_t code, std::string message) {
     ReadResult result;
@@ -91,14 +92,16 @@ std::optional<size_t> ParseLength(std::string_view text) {
 }  // namespace
 
 ReadResult ReadRequest(std::string_view bytes, const ReadLimits& limits) {
-    // Empty lines before a request are passed over.
+    // Empty lines before a request are passed over, but count with its head.
     size_t start = 0;
     while (bytes.substr(start, 2) == kLineEnd) start += 2;
-    const size_t headEnd = bytes.find("\r\n\r\n", start);
-    if (headEnd == std::string_view::npos || headEnd - start > limits.maxHead) {
-        if (bytes.size() - start > limits.maxHead) return Refuse(431, 4310, "The request's head is too large");
-        return {};
-    }
+    const size_t headEnd = bytes.find(kHeadEnd, start);
+    // Whether or not its end has come, a head is too large only once it could no longer end within the limit, so that
+    // it reads alike however its bytes come: an end still to come may begin in the last bytes received.
+    if (headEnd == std::string_view::npos ? bytes.size() > limits.maxHead + kHeadEnd.size() - 1
+                                          : headEnd > limits.maxHead)
+        return Refuse(431, 4310, "The request's head is too large");
+    if (headEnd == std::string_view::npos) return {};
 
     std::string_view head = bytes.substr(start, headEnd - start);
     const size_t lineEnd = head.find(kLineEnd);
@@ -148,7 +151,7 @@ ReadResult ReadRequest(std::string_view bytes, const ReadLimits& limits) {
         request.headers.emplace_back(name, value);
     }
 
-    const size_t bodyStart = headEnd + 4;
+    const size_t bodyStart = headEnd + kHeadEnd.size();
     const size_t bodyLength = length.value_or(0);
     if (bytes.size() - bodyStart < bodyLength) {
         ReadResult waiting;

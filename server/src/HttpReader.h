@@ -12,7 +12,7 @@ namespace social {
 
 /// What the reader takes: a request larger than this is refused before its body is read.
 struct ReadLimits {
-    /// The request line and the headers together.
+    /// The request line and the headers together, with the empty lines that may come before them.
     size_t maxHead = 8 * 1024;
     size_t maxBody = 64 * 1024;
 };

@@ -1,7 +1,6 @@
 // The social backend of the game: players, score boards, tournaments, teams and the honor wall over HTTP, kept in
 // SQLite or PostgreSQL.
 
-#include <httplib.h>
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
@@ -41,26 +40,6 @@ void WritePort(const std::filesystem::path& file, int port) {
     const std::filesystem::path part = file.string() + ".part";
     std::ofstream(part) << port << "\n";
     std::filesystem::rename(part, file);
-}
-
-/// Answers one request through the routes.
-social::HttpResponse Answer(social::Service& service, const social::HttpRequest& in, const std::string& peer) {
-    httplib::Request request;
-    request.method = in.method;
-    request.path = in.path;
-    request.remote_addr = peer;
-    request.body = in.body;
-    for (const auto& [name, value] : in.headers) request.headers.emplace(name, value);
-    httplib::Response response;
-    service.Handle(request, response);
-    social::HttpResponse out{.status = response.status, .body = std::move(response.body)};
-    for (const auto& [name, value] : response.headers) {
-        if (name == "Content-Type")
-            out.contentType = value;
-        else if (name != "Content-Length")
-            out.headers.emplace_back(name, value);
-    }
-    return out;
 }
 
 }  // namespace
@@ -154,7 +133,7 @@ int main(int argc, char** argv) {
             return service.OnlyReads(request.method, request.path);
         };
         social::HttpServer server([&service](const social::HttpRequest& request,
-                                             const std::string& peer) { return Answer(service, request, peer); },
+                                             const std::string& peer) { return service.Answer(request, peer); },
                                   serving);
         // Plain http, so only on the loopback address: anything farther goes through a TLS front.
         const int bound = server.Listen(port);

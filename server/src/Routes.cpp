@@ -519,4 +519,23 @@ bool Service::OnlyReads(const std::string& method, const std::string& path) cons
     return routes_->OnlyReads(method, path);
 }
 
+HttpResponse Service::Answer(const HttpRequest& in, const std::string& peer) {
+    httplib::Request request;
+    request.method = in.method;
+    request.path = in.path;
+    request.remote_addr = peer;
+    request.body = in.body;
+    for (const auto& [name, value] : in.headers) request.headers.emplace(name, value);
+    httplib::Response response;
+    Handle(request, response);
+    HttpResponse out{.status = response.status, .body = std::move(response.body)};
+    for (const auto& [name, value] : response.headers) {
+        if (name == "Content-Type")
+            out.contentType = value;
+        else if (name != "Content-Length")
+            out.headers.emplace_back(name, value);
+    }
+    return out;
+}
+
 }  // namespace social

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "HttpServer.h"
 #include "Rules.h"
 #include "Store.h"
 
@@ -45,6 +46,8 @@ public:
     void Handle(httplib::Request& request, httplib::Response& response);
     /// Whether the request's route only reads the store, so that it may be answered beside the writes.
     bool OnlyReads(const std::string& method, const std::string& path) const;
+    /// Answers a whole request as the reader read it, from the peer's address, through `Handle`.
+    HttpResponse Answer(const HttpRequest& request, const std::string& peer);
 
 private:
     std::unique_ptr<Routes> routes_;

@@ -100,6 +100,13 @@ TEST(HostileClients, BodiesThatAreChunkedOrTooLargeAreRefusedBeforeTheyArrive) {
         {"two lengths", head + "Content-Length: 2\r\nContent-Length: 3\r\n\r\n", 400, 4000},
         {"no version", "POST " + kApi + "/player\r\n\r\n", 400, 4000},
         {"a line break inside a header", head + "X-A: 1\rX-B: 2\r\n\r\n", 400, 4000},
+        {"empty lines that never end",
+         [] {
+             std::string lines;
+             for (int i = 0; i < 6000; ++i) lines += "\r\n";
+             return lines;
+         }(),
+         431, 4310},
     };
     for (const auto& c : cases) {
         RawClient client(server.Port());
@@ -128,6 +135,27 @@ TEST(HostileClients, BodiesThatAreChunkedOrTooLargeAreRefusedBeforeTheyArrive) {
     EXPECT_THAT(answers, testing::Each(std::pair(411, int64_t{4110})));
     EXPECT_LT(PeakMemoryKiB(server.Pid()) - peakBefore, 32 * 1024) << "KiB more at the peak";
     EXPECT_EQ(server.Post(kApi + "/player", {{"user_id", "after"}}).status, 200);
+}
+
+TEST(HostileClients, AHeadAtItsLimitReadsAlikeWhetherItsEndComesWithItOrLater) {
+    const SocialServer server;
+    // A head of 8 KiB, the most taken, is answered by the root whether the last bytes of its end come with it or
+    // later; a byte more, and it is refused either way.
+    const std::string line = "GET / HTTP/1.1\r\nConnection: close\r\nX-Filler: ";
+    for (const auto& [size, expected] : {std::pair{size_t{8192}, std::pair(200, int64_t{0})},
+                                         std::pair{size_t{8193}, std::pair(431, int64_t{4310})}}) {
+        const std::string sent = line + std::string(size - line.size(), 'a') + "\r\n\r\n";
+        for (size_t later = 0; later <= 4; ++later) {
+            RawClient client(server.Port());
+            ASSERT_TRUE(client.Send(sent.substr(0, sent.size() - later)));
+            if (later > 0) {
+                std::this_thread::sleep_for(200ms);
+                client.Send(sent.substr(sent.size() - later));
+            }
+            const std::string answer = client.ReadToEnd(3s);
+            EXPECT_EQ(StatusAndCode(answer), expected) << size << " bytes, " << later << " later: " << answer;
+        }
+    }
 }
 
 TEST(HostileClients, SlowClientsDelayNobodyAndTheServerStillStopsAtOnce) {

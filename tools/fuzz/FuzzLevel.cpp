@@ -8,7 +8,7 @@
 #include "board/level/LevelFile.h"
 #include "core/registry/ServiceLocator.h"
 #include "drive/Driver.h"
-#include "fuzz/RunFolder.h"
+#include "fuzz/BootedGame.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "events/wonder_wheel/WonderWheelConfig.h"
 #include "events/world_streak/WinStreakDatesManager.h"
 #include "events/world_streak/WinStreakWorldConfig.h"
-#include "fuzz/RunFolder.h"
+#include "fuzz/BootedGame.h"
 #include "shop/offers/EGOConfig.h"
 #include "shop/offers/IAPOfferConfig.h"
 #include "shop/offers/LadderOfferConfig.h"
