@@ -226,6 +226,43 @@ TEST_F(ScreensTest, TheQuestsLadderNumbersItsTiersBesideTheirCardsAndLeavesTheTi
     });
 }
 
+TEST_F(ScreensTest, TheQuestsInfoPageSpreadsOverItsPageAndClosesThePanelFromItsCorner) {
+    AtEachSize([&] {
+        TapButton("DynamicQuestBarButton");
+        Wait(1.5);
+        TapButton("DynamicQuestInfo");
+        Wait(1);
+        ExpectTidyScreen("quest-info-page");
+        // The page's parts, top to bottom, leave no band of it empty that is taller than a fifth of the page.
+        const Ref<Object> info = FindNamed(Scene::Current().Root(), "InfoPage");
+        ASSERT_TRUE(info && info->IsActive()) << Screen();
+        const Rect page = ui::Canvas::ScreenRect(info);
+        std::vector<Rect> parts;
+        for (const Ref<Object>& part : info->Children()) {
+            if (part->IsActive() && part->Name() != "Sky") parts.push_back(ui::Canvas::ScreenRect(part));
+        }
+        std::ranges::sort(parts, {}, [](const Rect& part) { return part.min.y; });
+        ASSERT_GE(parts.size(), 4u) << "the title, the progress, the rules and the play button";
+        float reached = page.min.y;
+        for (const Rect& part : parts) {
+            EXPECT_LT(part.min.y - reached, page.Size().y / 5) << "an empty band above " << part.min.y;
+            reached = std::max(reached, part.max.y);
+        }
+        EXPECT_LT(page.max.y - reached, page.Size().y / 5) << "the page's foot is empty";
+        // The page shows the quest's progress as the ladder's page does.
+        EXPECT_TRUE(Sees("0/5")) << Screen();
+
+        // Its close button closes the panel without starting a level.
+        ASSERT_TRUE(CanTap("DynamicQuestClose")) << Screen();
+        const Rect close = ui::FindVisible("DynamicQuestClose").value();
+        EXPECT_TRUE(page.Contains(close.Center())) << "on the page's corner";
+        TapButton("DynamicQuestClose");
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton") && CanTap("SettingsButton"); }, 3)) << Screen();
+        EXPECT_FALSE(info->IsActive());
+        EXPECT_FALSE(CanTap("PowerUpPlayButton")) << "no level is on its way";
+    });
+}
+
 TEST_F(ScreensTest, TheShopShowsTheWeekendDealOnItsOfferCard) {
     AtEachSize([&] {
         TapButton("ShopTab");

@@ -49,6 +49,19 @@ private:
     bool wired_ = false;
 };
 
+/// One copy of the quest's progress strip: the quest's passenger, the bar toward the tier being filled with that
+/// tier's reward, and the time left.
+struct DynamicQuestProgress {
+    Ref<ui::Image> questIcon;
+    Ref<kit::Bar> fill;
+    Ref<ui::Text> countText;
+    Ref<RewardUI> reward;
+    Ref<RemainingTimeText> countdown;
+    Ref<Object> countdownHolder;
+    Ref<Object> completedText;
+    Ref<Object> timeFinishedText;
+};
+
 /// The ladder of the quest's tiers with their rewards, the progress toward the current one and the time left, and an
 /// info page that is also the quest's introduction.
 class DynamicQuestMainPanel : public Component {
@@ -83,14 +96,8 @@ public:
     Ref<ui::Text> infoTitle;
     Ref<ui::Box> mainBackground;
     Ref<ui::Box> infoBackground;
-    Ref<ui::Image> questIcon;
-    Ref<kit::Bar> fill;
-    Ref<ui::Text> countText;
-    Ref<RewardUI> reward;
-    Ref<RemainingTimeText> countdown;
-    Ref<Object> countdownHolder;
-    Ref<Object> completedText;
-    Ref<Object> timeFinishedText;
+    /// The main page's strip first, then the info page's.
+    std::vector<DynamicQuestProgress> progress;
 
 private:
     void Pop();
