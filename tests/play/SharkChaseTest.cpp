@@ -1,6 +1,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
+#include "engine/ui/Canvas.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "platform/json/Records.h"
 #include "play/BoardTest.h"
@@ -69,6 +70,13 @@ protected:
     }
 
     static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
+    static Ref<SharkChaseRacePanel> Race() { return Service<SharkChaseManager>()->views.race; }
+    /// How far the race's platform at that level stands above the middle of the screen, in pixels.
+    float PlatformHeight(int level) const {
+        const Ref<Object> platform =
+            FindNamed(*Race()->track, level == 10 ? "GoalPlatform" : fmt::format("Platform{}", level));
+        return float(options.size.y) / 2 - ui::Canvas::ScreenRect(platform).Center().y;
+    }
     static SharkChaseRecord Stored() { return Service<SharkChaseManager>()->currentSharkChaseEventConfig(); }
     static Json::Array Named(const Json::Array& events, std::string_view name) {
         Json::Array named;
@@ -274,7 +282,7 @@ TEST_F(SharkChaseTest, ALevelGivenUpOnAFullBenchPlaysTheFallInGameAndStartsTheCo
     EXPECT_EQ(failed[0]["params"]["step"], 2);
     const Ref<SharkChaseRacePanel> race = Service<SharkChaseManager>()->views.race;
     Wait(1);
-    EXPECT_EQ(race->track->LocalPosition().y, -2 * 420) << "the view rests on the platform where the player fell";
+    EXPECT_NEAR(PlatformHeight(2), 0, 0.5f) << "the view rests on the platform where the player fell";
     // The sharks patrol for as long as the race shows.
     Wait(60);
     for (const SharkChaseRacePanel::Patrol& patrol : race->patrollingSharks) {
@@ -347,7 +355,10 @@ TEST_F(SharkChaseTest, AStepTakesTheWholeCrowdToTheEdgeWhereTheSurvivorsJumpOnAn
         }
         return avatars;
     };
-    Wait(1.1);
+    // While the step plays, the view takes no drag.
+    Drag({270, 400}, {270, 600});
+    EXPECT_NEAR(PlatformHeight(2), 0, 0.5f);
+    Wait(0.75);
     EXPECT_EQ(crowd().size(), 30u) << "the crowd as it was before the draw";
     ASSERT_TRUE(WaitUntil([&] { return race->tapToContinue->SceneObject()->IsActive(); })) << Screen();
     // "Tap to continue" fades in over 0.35 s and only then answers a tap.
@@ -400,21 +411,22 @@ TEST_F(SharkChaseTest, LookingAtTheRaceTheViewDriftsToThePlayerOverFiveSeconds) 
     BootAt(5);
     WaitForHomeSteps();
     const Ref<SharkChaseRacePanel> race = Service<SharkChaseManager>()->views.race;
-    race->track->SetLocalPosition({0, 0, 0});
+    // From the goal in the middle, three platforms above the seventh.
+    race->view->SetOffset(0);
+    const float start = -3 * 420 * float(options.size.x) / 1080;
     TapButton("SharkChaseButton");
     ASSERT_TRUE(race->panel->IsActive());
     std::map<int, float> at;
     for (int frame = 1; frame <= 320; ++frame) {
         Step();
-        at[frame] = race->track->LocalPosition().y;
+        at[frame] = PlatformHeight(7);
     }
-    const float rest = at[320];
-    ASSERT_FLOAT_EQ(rest, -7 * 420) << "it ends on the seventh platform";
+    ASSERT_NEAR(at[320], 0, 0.5f) << "it ends on the seventh platform";
     // Even steps: a quarter of the way after 1.25 s, half after 2.5 s, there after 5 s.
-    EXPECT_NEAR(at[75] / rest, 0.25f, 0.02f);
-    EXPECT_NEAR(at[150] / rest, 0.5f, 0.02f);
-    EXPECT_GT(at[295] / rest, 0.97f);
-    EXPECT_FLOAT_EQ(at[302], rest);
+    EXPECT_NEAR(1 - at[75] / start, 0.25f, 0.02f);
+    EXPECT_NEAR(1 - at[150] / start, 0.5f, 0.02f);
+    EXPECT_GT(1 - at[295] / start, 0.97f);
+    EXPECT_NEAR(at[302], 0, 0.5f);
 
     // The reward button opens the prize's bubble in 0.2 s and closes it at once; a move of the view closes it too.
     const Ref<Object> bubble = race->rewardInfoBubble;
@@ -429,16 +441,58 @@ TEST_F(SharkChaseTest, LookingAtTheRaceTheViewDriftsToThePlayerOverFiveSeconds) 
     ExpectTidyScreen("race with the prize");
     TapButton("SharkChaseReward");
     EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
-    // Opened again, the view drifts once more, and the bubble stays shut while it does.
+    // Left at the goal and opened again, the view drifts once more, and the bubble stays shut while it does.
     TapButton("SharkChaseReward");
     Wait(0.3);
     TapButton("CloseButton");
     Wait(0.5);
+    race->view->SetOffset(0);
     TapButton("SharkChaseButton");
     EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
     TapButton("SharkChaseReward");
     Wait(0.3);
     EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
+}
+
+TEST_F(SharkChaseTest, TheRaceFollowsADragButNeverScrollsPastTheStartOrTheGoal) {
+    StoreChase(4, 30);
+    BootAt(5);
+    WaitForHomeSteps();
+    TapButton("SharkChaseButton");
+    Wait(5.5);
+    ASSERT_NEAR(PlatformHeight(4), 0, 0.5f) << "the view has drifted to the player's platform";
+    TapButton("SharkChaseReward");
+    Wait(0.3);
+    const Ref<Object> bubble = Race()->rewardInfoBubble;
+    ASSERT_FLOAT_EQ(bubble->LocalScale().x, 0.85f);
+
+    // The platforms follow the finger down, towards the goal, and the drag closes the prize's bubble.
+    const float middle = float(options.size.x) / 2;
+    Drag({middle, 400}, {middle, 600});
+    EXPECT_NEAR(PlatformHeight(4), -200, 10);
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
+    // However far it is dragged, and however fast, the goal comes no lower than the middle of the screen, nor the start
+    // higher.
+    for (int drag = 0; drag < 6; ++drag) Drag({middle, 150}, {middle, 850});
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        ASSERT_GE(PlatformHeight(10), -0.5f) << frame;
+    }
+    EXPECT_NEAR(PlatformHeight(10), 0, 0.5f);
+    ExpectTidyScreen("race at the goal");
+    for (int drag = 0; drag < 6; ++drag) Drag({middle, 850}, {middle, 150});
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        ASSERT_LE(PlatformHeight(0), 0.5f) << frame;
+    }
+    EXPECT_NEAR(PlatformHeight(0), 0, 0.5f);
+    ExpectTidyScreen("race at the start");
+    // Opened again, it drifts back to the player.
+    TapButton("CloseButton");
+    Wait(0.5);
+    TapButton("SharkChaseButton");
+    Wait(5.5);
+    EXPECT_NEAR(PlatformHeight(4), 0, 0.5f);
 }
 
 class SharkChaseJumpTest : public SceneTest {};

@@ -88,9 +88,12 @@ void BuildRace(ui::Node canvas, SharkChaseViews& views) {
     race->PlayerPositions = kPlayerPositions;
     kit::Box(root, "Sea", {.top = kSeaTop, .bottom = kSeaBottom}).Stretch(-4);
     root.Child("Blocker").Stretch().Add<ui::HitArea>();
-    // The water: the platforms and the crowd move as one, centred on the player's platform.
-    const ui::Node water = root.Child("Water").Stretch();
-    race->track = water.Child("Track").Size(0, 0).At(0, -300);
+    // The water: the platforms and the crowd move as one under a drag, and never past the start or the goal.
+    const auto water = root.Child("Water").Stretch().Add<ui::ScrollView>();
+    water->elastic = false;
+    water->content = water.Child("Reach").Anchors(ui::kBottomLeft, ui::kTopRight).Pivot(ui::kTop);
+    race->view = water;
+    race->track = ui::Node(water->content).Child("Track").Size(0, 0);
     // One swims across from the left, the other from the right half a second later and more slowly.
     for (const auto& [x, y, speed, delay] :
          std::vector<std::tuple<float, float, float, float>>{{-300, -520, 165.f, 0.f}, {300, 380, 130.f, 0.5f}}) {
