@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
@@ -387,7 +389,7 @@ TEST_F(SharkChaseTest, EachAvatarOfTheSearchGrowsInAndHopsOnce) {
     WaitForText(kIntroduction);
     TapButton("SharkChasePlay");
     const Ref<Object> crowd = Service<SharkChaseManager>()->views.searchingCrowd;
-    ASSERT_FALSE(crowd->Children().empty());
+    ASSERT_TRUE(WaitUntil([&] { return !crowd->Children().empty(); }, 1));
     const Ref<Object> place = crowd->Children().front();
     const Ref<Object> face = place->Children().front();
     // Frame by frame from the avatar's arrival: it has grown in by 0.2 s, is 20 units up at 0.3 s and back at 0.45 s.
@@ -404,6 +406,75 @@ TEST_F(SharkChaseTest, EachAvatarOfTheSearchGrowsInAndHopsOnce) {
     EXPECT_GT(heightAt[24], 0);
     EXPECT_NEAR(heightAt[28], 0, 0.1f);
     EXPECT_FLOAT_EQ(heightAt[36], 0);
+}
+
+TEST_F(SharkChaseTest, TheSearchGrowsItsPartsInTurnThenCountsThePlayersFoundAlongAnEasedCurveInUnevenJumps) {
+    BootAt(5);
+    WaitForText(kIntroduction);
+    TapButton("SharkChasePlay");
+    const SharkChaseViews& views = Service<SharkChaseManager>()->views;
+    // Frame by frame from the tap, at 60 frames a second.
+    struct Seen {
+        float top, middle, bottom;
+        int count;
+        size_t crowd;
+        bool canContinue;
+    };
+    std::vector<Seen> seen;
+    for (int frame = 0; frame <= 240; ++frame) {
+        seen.push_back({views.searchingTop->LocalScale().x, views.searchingMiddle->LocalScale().x,
+                        views.searchingBottom->LocalScale().x, std::stoi(views.searchingCounter->GetText()),
+                        views.searchingCrowd->Children().size(), CanTap("SharkChaseSearchContinue")});
+        Step();
+    }
+    // The title and its counter grow in over 0.3 s, the crowd from 0.1 s, the prize from 0.35 s.
+    EXPECT_GT(seen[9].top, 0.2f);
+    EXPECT_LT(seen[9].top, 0.6f) << "eased in: a third of the way at half the time";
+    EXPECT_FLOAT_EQ(seen[20].top, 1.25f);
+    EXPECT_LT(seen[6].middle, 0.05f);
+    EXPECT_FLOAT_EQ(seen[27].middle, 1.25f);
+    EXPECT_LT(seen[21].bottom, 0.05f);
+    EXPECT_FLOAT_EQ(seen[42].bottom, 1.15f);
+
+    // The count and the crowd start together, once the parts are in.
+    const auto start = std::ranges::find_if(seen, [](const Seen& at) { return at.crowd > 0; }) - seen.begin();
+    ASSERT_GE(start, 26);
+    ASSERT_LE(start, 29);
+    const auto curve = [&](std::ptrdiff_t frame) {
+        const float t = std::clamp(float(frame - start) / 180, 0.f, 1.f);
+        return int(50 * (1 - std::cos(t * std::numbers::pi_v<float> / 2)));
+    };
+    int skips = 0;
+    for (std::ptrdiff_t frame = 1; frame < std::ptrdiff_t(seen.size()); ++frame) {
+        SCOPED_TRACE(frame);
+        const int count = seen[size_t(frame)].count;
+        ASSERT_GE(count, seen[size_t(frame) - 1].count) << "it never falls back";
+        if (count == seen[size_t(frame) - 1].count) continue;
+        if (count - seen[size_t(frame) - 1].count > 1) ++skips;
+        // Each new value is the curve's at this frame, give or take one.
+        EXPECT_GE(count, curve(frame - 1));
+        EXPECT_LE(count, curve(frame + 1));
+    }
+    // Slow at first: 14 of 50 halfway through its 3 s.
+    EXPECT_LE(seen[size_t(start) + 90].count, 15);
+    EXPECT_GT(skips, 0) << "now and then a value is passed over";
+    EXPECT_EQ(seen[size_t(start) + 178].canContinue, false);
+    EXPECT_EQ(seen[size_t(start) + 182].count, 50);
+    EXPECT_TRUE(seen.back().canContinue);
+    EXPECT_TRUE(Sees("50/50")) << Screen();
+
+    // The player and an opponent for each of the fourteen places, coming ever faster as the count climbs.
+    EXPECT_EQ(seen.back().crowd, 15u);
+    std::vector<std::ptrdiff_t> arrivals;
+    for (size_t frame = 1; frame < seen.size(); ++frame) {
+        if (seen[frame].crowd > seen[frame - 1].crowd) arrivals.push_back(std::ptrdiff_t(frame));
+    }
+    ASSERT_EQ(arrivals.size(), 15u);
+    EXPECT_NEAR(arrivals[1] - arrivals[0], 13, 1) << "3 s shared among the places at first";
+    for (size_t i = 2; i < arrivals.size(); ++i) {
+        EXPECT_LE(arrivals[i] - arrivals[i - 1], arrivals[i - 1] - arrivals[i - 2] + 1) << i;
+    }
+    ExpectTidyScreen("searching");
 }
 
 TEST_F(SharkChaseTest, LookingAtTheRaceTheViewDriftsToThePlayerOverFiveSeconds) {
