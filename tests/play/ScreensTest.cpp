@@ -201,6 +201,24 @@ TEST_F(ScreensTest, EveryChestOfTheLuckySlotOpensItsPanelWithinTheScreen) {
     });
 }
 
+TEST_F(ScreensTest, TheLuckySlotsMachinesAndBarStandInTheMiddleOfTheRoomUnderItsHeader) {
+    AtEachSize([&] {
+        TapButton("LuckySlotButton");
+        Wait(2);
+        if (CanTap("LuckySlotInfoClose")) TapButton("LuckySlotInfoClose");
+        const Ref<Object> slot = FindNamed(Scene::Current().Root(), "LuckySlot");
+        const Rect header = ui::Canvas::ScreenRect(FindNamed(*slot, "Clock"));
+        const Rect machines = ui::Canvas::ScreenRect(FindNamed(*slot, "Machines"));
+        const Rect bar = ui::Canvas::ScreenRect(FindNamed(*slot, "Bottom"));
+        const float above = machines.min.y - header.max.y;
+        const float below = float(options.size.y) - bar.max.y;
+        EXPECT_GT(above, 0);
+        EXPECT_GT(bar.min.y, machines.max.y) << "the bar under the machines";
+        EXPECT_NEAR(above, below, 0.05f * float(options.size.y)) << "as much room above as below";
+        TapButton("CloseButton");
+    });
+}
+
 TEST_F(ScreensTest, TheQuestsLadderNumbersItsTiersBesideTheirCardsAndLeavesTheTierBeingFilledOpen) {
     AtEachSize([&] {
         TapButton("DynamicQuestBarButton");
