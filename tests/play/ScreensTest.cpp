@@ -201,21 +201,40 @@ TEST_F(ScreensTest, EveryChestOfTheLuckySlotOpensItsPanelWithinTheScreen) {
     });
 }
 
-TEST_F(ScreensTest, TheLuckySlotsMachinesAndBarStandInTheMiddleOfTheRoomUnderItsHeader) {
+// What a screen plays with stands together in the middle of the room under its header, so that a taller screen
+// leaves as much room above it as below rather than an empty foot: the screen, its header, the first and the last of
+// what stands under it.
+TEST_F(ScreensTest, TheWheelAndTheSlotStandInTheMiddleOfTheRoomUnderTheirHeaders) {
+    struct Room {
+        const char* open;
+        const char* screen;
+        const char* header;
+        const char* first;
+        const char* last;
+    };
+    const Room kRooms[] = {
+        {"LuckySlotButton", "LuckySlot", "Clock", "Machines", "Bottom"},
+        {"WonderWheelButton", "WonderWheel", "TokenEarn", "WheelStand", "WheelSpinButton"},
+    };
     AtEachSize([&] {
-        TapButton("LuckySlotButton");
-        Wait(2);
-        if (CanTap("LuckySlotInfoClose")) TapButton("LuckySlotInfoClose");
-        const Ref<Object> slot = FindNamed(Scene::Current().Root(), "LuckySlot");
-        const Rect header = ui::Canvas::ScreenRect(FindNamed(*slot, "Clock"));
-        const Rect machines = ui::Canvas::ScreenRect(FindNamed(*slot, "Machines"));
-        const Rect bar = ui::Canvas::ScreenRect(FindNamed(*slot, "Bottom"));
-        const float above = machines.min.y - header.max.y;
-        const float below = float(options.size.y) - bar.max.y;
-        EXPECT_GT(above, 0);
-        EXPECT_GT(bar.min.y, machines.max.y) << "the bar under the machines";
-        EXPECT_NEAR(above, below, 0.05f * float(options.size.y)) << "as much room above as below";
-        TapButton("CloseButton");
+        for (const Room& room : kRooms) {
+            SCOPED_TRACE(room.screen);
+            TapButton(room.open);
+            Wait(2);
+            if (CanTap("LuckySlotInfoClose")) TapButton("LuckySlotInfoClose");
+            const Ref<Object> screen = FindNamed(Scene::Current().Root(), room.screen);
+            ASSERT_TRUE(screen) << Screen();
+            const Rect header = ui::Canvas::ScreenRect(FindNamed(*screen, room.header));
+            const Rect first = ui::Canvas::ScreenRect(FindNamed(*screen, room.first));
+            const Rect last = ui::Canvas::ScreenRect(FindNamed(*screen, room.last));
+            const float above = first.min.y - header.max.y;
+            const float below = float(options.size.y) - last.max.y;
+            EXPECT_GT(above, 0);
+            EXPECT_GT(last.min.y, first.min.y);
+            EXPECT_NEAR(above, below, 0.05f * float(options.size.y)) << "as much room above as below";
+            TapButton("CloseButton");
+            Wait(1);
+        }
     });
 }
 
