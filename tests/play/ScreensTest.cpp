@@ -6,6 +6,8 @@
 #include "events/battle_pass/BattlePassPanel.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
+#include "events/progress_bar/EventBar.h"
+#include "events/task_event/TaskEventManager.h"
 #include "events/win_streak/WinStreakTier.h"
 #include "flow/rewards/RewardUI.h"
 #include "play/BoardTest.h"
@@ -235,6 +237,32 @@ TEST_F(ScreensTest, TheWheelAndTheSlotStandInTheMiddleOfTheRoomUnderTheirHeaders
             TapButton("CloseButton");
             Wait(1);
         }
+    });
+}
+
+TEST_F(ScreensTest, EveryChestOfTheWeeklyTasksBarListsWhatItHoldsWithinTheScreenUntilAPressBesideIt) {
+    AtEachSize([&] {
+        TapButton("TaskEventButton");
+        Wait(1.5);
+        const std::vector<Ref<EventBarCheckpoint>> chests = Service<TaskEventManager>()->bar->Checkpoints();
+        ASSERT_EQ(chests.size(), 3u) << Screen();
+        for (const Ref<EventBarCheckpoint>& chest : chests) {
+            SCOPED_TRACE(chest->Index());
+            ASSERT_FALSE(chest->Data().RewardData.ChestType.empty());
+            Tap(ui::Canvas::ScreenRect(chest->button->SceneObject()).Center());
+            Wait(0.3);
+            ASSERT_TRUE(chest->infoPanel->IsActive()) << Screen();
+            ExpectTidyScreen(fmt::format("task-chest{}", chest->Index()));
+            ExpectInside("Info");
+            // One cell for each of the chest's rewards, over the tasks under the bar.
+            EXPECT_EQ(chest->infoItems->Children().size(), chest->Data().RewardData.Rewards.size());
+            const Rect info = ui::Canvas::ScreenRect(chest->infoPanel);
+            EXPECT_GT(info.min.y, ui::Canvas::ScreenRect(Service<TaskEventManager>()->bar->track).max.y);
+            TapName("TaskEventTapCatcher");
+            Wait(0.3);
+            EXPECT_FALSE(chest->infoPanel->IsActive());
+        }
+        TapButton("TaskEventClose");
     });
 }
 
