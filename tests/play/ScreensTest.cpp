@@ -5,6 +5,7 @@
 #include "events/battle_pass/BattlePassBonusBank.h"
 #include "events/battle_pass/BattlePassPanel.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassRowView.h"
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
 #include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventManager.h"
@@ -131,6 +132,50 @@ TEST_F(ScreensTest, TheBonusBanksDescriptionStandsClearOfItsTitleAndItsBar) {
                 Wait(1);
             }
         }
+    });
+}
+
+TEST_F(ScreensTest, EveryRewardBubbleOfThePassOpensInsideTheListAndOverTheRowsAroundIt) {
+    AtEachSize([&] {
+        TapButton("BattlePassButton");
+        Wait(3);
+        if (CanTap("PassInfoClose")) TapButton("PassInfoClose");
+        Wait(1);
+        const Rect view = ui::Canvas::ScreenRect(Scene::Current().Root().FindAll<BattlePassPanel>().front()->list);
+        std::vector<Rect> infos;
+        for (const ui::SeenButton& button : ui::ReachableButtons()) {
+            if (button.name == "FreeInfo" || button.name == "PremiumInfo") infos.push_back(button.rect);
+        }
+        ASSERT_GE(infos.size(), 6u) << Screen();
+        for (const Rect& info : infos) {
+            SCOPED_TRACE(fmt::format("the info button at {}, {}", info.min.x, info.min.y));
+            Tap(info.Center());
+            Wait(0.3);
+            Ref<BattlePassRowView> row;
+            Ref<Object> bubble;
+            for (const Ref<BattlePassRowView>& each : Scene::Current().Root().FindAll<BattlePassRowView>()) {
+                for (const BattlePassRowView::Cell* cell : {&each->freeCell, &each->premiumCell}) {
+                    for (const Ref<Object>& shown : {cell->bubble, cell->chestBubble}) {
+                        if (shown->IsActive()) row = each, bubble = shown;
+                    }
+                }
+            }
+            ASSERT_TRUE(bubble) << Screen();
+            const Rect rect = ui::Canvas::ScreenRect(bubble);
+            EXPECT_GE(rect.min.x, 0);
+            EXPECT_LE(rect.max.x, float(options.size.x));
+            EXPECT_GE(rect.min.y, view.min.y) << "under the list's top, which hides what passes it";
+            EXPECT_LE(rect.max.y, view.max.y);
+            // No row drawn after the bubble's own covers it.
+            const std::vector<Ref<Object>>& rows = row->SceneObject()->Parent()->Children();
+            for (auto after = std::ranges::find(rows, row->SceneObject()) + 1; after != rows.end(); ++after) {
+                if ((*after)->IsActive()) EXPECT_TRUE(ui::Canvas::ScreenRect(*after).Intersection(rect).IsEmpty());
+            }
+            Tap(info.Center());
+            Wait(0.3);
+            EXPECT_FALSE(bubble->IsActive());
+        }
+        TapButton("CloseButton");
     });
 }
 
