@@ -58,6 +58,20 @@ protected:
         EXPECT_EQ(open, 1) << name << Screen();
     }
 
+    /// What a row of a list opens over its neighbours lies inside the list, which hides what passes its ends, and
+    /// inside the screen's edges, and no row drawn after its own covers it.
+    void ExpectReadableInList(const Ref<Object>& opened, const Ref<Object>& row, const Rect& list) const {
+        const Rect rect = ui::Canvas::ScreenRect(opened);
+        EXPECT_GE(rect.min.x, 0);
+        EXPECT_LE(rect.max.x, float(options.size.x));
+        EXPECT_GE(rect.min.y, list.min.y) << "under the list's top";
+        EXPECT_LE(rect.max.y, list.max.y) << "above the list's foot";
+        const std::vector<Ref<Object>>& rows = row->Parent()->Children();
+        for (auto after = std::ranges::find(rows, row) + 1; after != rows.end(); ++after) {
+            if ((*after)->IsActive()) EXPECT_TRUE(ui::Canvas::ScreenRect(*after).Intersection(rect).IsEmpty());
+        }
+    }
+
     /// Opens the screen with the home button, checks it and closes it again with the button of that name.
     void Visit(std::string_view homeButton, std::string_view name, std::string_view closeButton = "CloseButton") {
         TapButton(homeButton);
@@ -161,16 +175,7 @@ TEST_F(ScreensTest, EveryRewardBubbleOfThePassOpensInsideTheListAndOverTheRowsAr
                 }
             }
             ASSERT_TRUE(bubble) << Screen();
-            const Rect rect = ui::Canvas::ScreenRect(bubble);
-            EXPECT_GE(rect.min.x, 0);
-            EXPECT_LE(rect.max.x, float(options.size.x));
-            EXPECT_GE(rect.min.y, view.min.y) << "under the list's top, which hides what passes it";
-            EXPECT_LE(rect.max.y, view.max.y);
-            // No row drawn after the bubble's own covers it.
-            const std::vector<Ref<Object>>& rows = row->SceneObject()->Parent()->Children();
-            for (auto after = std::ranges::find(rows, row->SceneObject()) + 1; after != rows.end(); ++after) {
-                if ((*after)->IsActive()) EXPECT_TRUE(ui::Canvas::ScreenRect(*after).Intersection(rect).IsEmpty());
-            }
+            ExpectReadableInList(bubble, row->SceneObject(), view);
             Tap(info.Center());
             Wait(0.3);
             EXPECT_FALSE(bubble->IsActive());
@@ -370,6 +375,33 @@ TEST_F(ScreensTest, TheQuestsInfoPageSpreadsOverItsPageAndClosesThePanelFromItsC
         ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton") && CanTap("SettingsButton"); }, 3)) << Screen();
         EXPECT_FALSE(info->IsActive());
         EXPECT_FALSE(CanTap("PowerUpPlayButton")) << "no level is on its way";
+    });
+}
+
+TEST_F(ScreensTest, EveryTierOfTheQuestOpensItsInfoInsideTheLadderAndOverTheRowsAroundIt) {
+    AtEachSize([&] {
+        TapButton("DynamicQuestBarButton");
+        Wait(1.5);
+        const Rect ladder =
+            ui::Canvas::ScreenRect(Scene::Current().Root().FindAll<DynamicQuestMainPanel>().front()->list);
+        std::vector<Rect> infos;
+        for (const ui::SeenButton& button : ui::ReachableButtons()) {
+            if (button.name == "TierInfo") infos.push_back(button.rect);
+        }
+        ASSERT_GE(infos.size(), 4u) << Screen();
+        for (const Rect& info : infos) {
+            SCOPED_TRACE(fmt::format("the info button at {}, {}", info.min.x, info.min.y));
+            Tap(info.Center());
+            Wait(0.3);
+            std::vector<Ref<DynamicQuestTier>> open = Scene::Current().Root().FindAll<DynamicQuestTier>();
+            std::erase_if(open, [](const Ref<DynamicQuestTier>& row) { return !row->infoBox->IsActive(); });
+            ASSERT_EQ(open.size(), 1u) << Screen();
+            ExpectReadableInList(open.front()->infoBox, open.front()->SceneObject(), ladder);
+            Tap(info.Center());
+            Wait(0.3);
+            EXPECT_FALSE(open.front()->infoBox->IsActive());
+        }
+        TapButton("DynamicQuestClose");
     });
 }
 

@@ -117,6 +117,8 @@ Ref<DynamicQuestTier> BuildRow(ui::Node content) {
     const ui::Node box =
         kit::Box(row, "InfoBox", kit::Chunky(kit::Cream, 30, 6)).Size(640, 190).At(90, 170).Floating().Hidden();
     view->infoBox = box;
+    view->infoBoxPosition = {90, 170};
+    view->firstRowInfoBoxPosition = {90, -170};
     view->unlockText = kit::Paragraph(box, "", 38, 580);
     const ui::Node lines = box.Child("ChestRewards").Size(600, 170).Row(6).Hidden();
     view->chestRewards = lines;

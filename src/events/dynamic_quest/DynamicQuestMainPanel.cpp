@@ -36,6 +36,7 @@ void DynamicQuestTier::Initialize(Ref<DynamicQuestManager> manager, Ref<DynamicQ
     // A row is bound again each time it comes to show another tier; its button is wired once.
     if (!std::exchange(wired_, true)) infoButton->onClick.Add(this, &DynamicQuestTier::OnInfoClicked);
     infoBox->SetActive(false);
+    infoBox->SetAnchoredPosition(index == 0 ? firstRowInfoBoxPosition : infoBoxPosition);
     UpdateData();
 }
 
@@ -54,6 +55,8 @@ void DynamicQuestTier::OnInfoClicked() {
     panel_->OnTierInfoClicked(*this);
     const bool open = !infoBox->IsActive();
     infoBox->SetActive(open);
+    // Over the rows beside it, whichever the list drew last.
+    if (open) SceneObject()->SetAsLastSibling();
     unlockText->SceneObject()->SetActive(!tier_.Reward.IsChest());
     chestRewards->SetActive(tier_.Reward.IsChest());
 }

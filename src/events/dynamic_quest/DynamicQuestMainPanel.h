@@ -32,6 +32,10 @@ public:
     Ref<Object> lowerLine;
     Ref<ui::Button> infoButton;
     Ref<Object> infoBox;
+    /// Where the info box opens: above the row, or, for the first row, which has nothing above it within the list,
+    /// below it.
+    Vec2 infoBoxPosition;
+    Vec2 firstRowInfoBoxPosition;
     Ref<ui::Text> unlockText;
     /// The lines of a chest, one cell each, with a "+" between them.
     Ref<Object> chestRewards;
