@@ -67,19 +67,19 @@ Ref<DynamicQuestBar> BuildBar() {
     bar->button = kit::BareButton(root, "DynamicQuestBarButton", {760, 170});
     const ui::Node face = bar->button->face;
     kit::Box(face, "Plate", kit::Chunky(kit::Indigo, 44, 12)).Size(760, 150);
-    bar->questIcon = kit::Icon(face, "quest_passenger_red", 150).At(-300, 10);
-    bar->fill = kit::ProgressBar(face, {420, 64}, kit::Green).At(-10, 24);
-    bar->countText = bar->fill->label;
-    bar->reward = SmallCell(face, "BarReward", 0.5f);
-    bar->reward->SceneObject()->SetAnchoredPosition({290, 12});
+    bar->progress.questIcon = kit::Icon(face, "quest_passenger_red", 150).At(-300, 10);
+    bar->progress.fill = kit::ProgressBar(face, {420, 64}, kit::Green).At(-10, 24);
+    bar->progress.countText = bar->progress.fill->label;
+    bar->progress.reward = SmallCell(face, "BarReward", 0.5f);
+    bar->progress.reward->SceneObject()->SetAnchoredPosition({290, 12});
 
     const ui::Node clock =
         kit::Box(face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.6f), 22)).Size(320, 46).At(-10, -40);
     kit::Icon(clock, "clock", 38).Anchor(ui::kMiddleLeft).At(28, 0);
-    bar->countdown = kit::Label(clock, "", 32, 240).At(16, 0).Add<RemainingTimeText>();
-    bar->countdownHolder = clock;
-    bar->completedText = kit::Label(face, "Completed!", 40, 320).At(-10, -40).Hidden()->SceneObject();
-    bar->timeFinishedText = kit::Label(face, "Time is up!", 40, 320).At(-10, -40).Hidden()->SceneObject();
+    bar->progress.countdown = kit::Label(clock, "", 32, 240).At(16, 0).Add<RemainingTimeText>();
+    bar->progress.countdownHolder = clock;
+    bar->progress.completedText = kit::Label(face, "Completed!", 40, 320).At(-10, -40).Hidden()->SceneObject();
+    bar->progress.timeFinishedText = kit::Label(face, "Time is up!", 40, 320).At(-10, -40).Hidden()->SceneObject();
     root->SetActive(false);
     return bar;
 }

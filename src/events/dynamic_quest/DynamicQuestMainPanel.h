@@ -4,6 +4,7 @@
 #include "art/Kit.h"
 #include "engine/ui/RecyclingList.h"
 #include "events/dynamic_quest/DynamicQuestData.h"
+#include "events/dynamic_quest/DynamicQuestProgress.h"
 
 namespace game {
 
@@ -51,19 +52,6 @@ private:
     int index_ = 0;
     bool isCompleted_ = false;
     bool wired_ = false;
-};
-
-/// One copy of the quest's progress strip: the quest's passenger, the bar toward the tier being filled with that
-/// tier's reward, and the time left.
-struct DynamicQuestProgress {
-    Ref<ui::Image> questIcon;
-    Ref<kit::Bar> fill;
-    Ref<ui::Text> countText;
-    Ref<RewardUI> reward;
-    Ref<RemainingTimeText> countdown;
-    Ref<Object> countdownHolder;
-    Ref<Object> completedText;
-    Ref<Object> timeFinishedText;
 };
 
 /// The ladder of the quest's tiers with their rewards, the progress toward the current one and the time left, and an
