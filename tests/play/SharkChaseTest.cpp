@@ -139,6 +139,7 @@ TEST_F(SharkChaseTest, TheIntroductionStartsAChaseOfFiftyAndTenWinsShareThePrize
     EXPECT_EQ(record.PlatformCount, 10);
     TapButton("SharkChaseSearchContinue");
     WaitForText("50/50");
+    EXPECT_NEAR(PlatformHeight(0), 0, 0.5f) << "a new race is seen from its start, where the crowd stands";
     TapButton("SharkChaseContinue");
     WaitForHomeSteps();
     Events();

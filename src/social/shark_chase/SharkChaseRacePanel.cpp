@@ -99,6 +99,8 @@ void SharkChaseRacePanel::CreatePlatforms() {
     const int count = std::max(record.PlatformCount, 1);
     ui::Node(view->content).Size(0, float(count) * kPlatformGap);
     track.At(0, -float(count) * kPlatformGap / 2);
+    // A new row of platforms is first seen from its start.
+    view->SetOffset(float(count) * kPlatformGap);
     for (int level = 0; level <= count; ++level) {
         const bool goal = level == count;
         const Vec2 at = PlatformPoint(level);
