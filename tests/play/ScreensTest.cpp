@@ -184,18 +184,35 @@ TEST_F(ScreensTest, EveryRewardBubbleOfThePassOpensInsideTheListAndOverTheRowsAr
     });
 }
 
-TEST_F(ScreensTest, TheWeeklyTasksPanelStandsUnderTheHeartsAndCoins) {
+// The pages that stand under the hearts and coins, which stay over them: the buttons that open each, the object
+// whose sky is the page, and the button that closes it.
+TEST_F(ScreensTest, TheWeeklyTasksAndTheQuestsPagesStandUnderTheHeartsAndCoins) {
+    struct Page {
+        std::vector<const char*> open;
+        const char* page;
+        const char* close;
+    };
+    const Page kPages[] = {
+        {{"TaskEventButton"}, "TaskEventPanel", "TaskEventClose"},
+        {{"DynamicQuestBarButton"}, "MainPage", "DynamicQuestClose"},
+        {{"DynamicQuestBarButton", "DynamicQuestInfo"}, "InfoPage", "DynamicQuestClose"},
+    };
     AtEachSize([&] {
-        TapButton("TaskEventButton");
-        Wait(1.5);
-        const Rect page =
-            ui::Canvas::ScreenRect(FindNamed(*FindNamed(Scene::Current().Root(), "TaskEventPanel"), "Sky"));
-        for (const char* counter : {"LivesHUD", "MoneyHUD"}) {
-            const std::optional<Rect> bar = ui::FindVisible(counter);
-            ASSERT_TRUE(bar) << counter << Screen();
-            EXPECT_GT(page.min.y, bar->max.y) << counter;
+        for (const Page& visit : kPages) {
+            SCOPED_TRACE(visit.page);
+            for (const char* button : visit.open) {
+                TapButton(button);
+                Wait(1.5);
+            }
+            const Rect page = ui::Canvas::ScreenRect(FindNamed(*FindNamed(Scene::Current().Root(), visit.page), "Sky"));
+            for (const char* counter : {"LivesHUD", "MoneyHUD"}) {
+                const std::optional<Rect> bar = ui::FindVisible(counter);
+                ASSERT_TRUE(bar) << counter << Screen();
+                EXPECT_GT(page.min.y, bar->max.y) << counter;
+            }
+            TapButton(visit.close);
+            ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton") && CanTap("SettingsButton"); })) << Screen();
         }
-        TapButton("TaskEventClose");
     });
 }
 

@@ -155,7 +155,7 @@ Ref<DynamicQuestMainPanel> BuildMainPanel() {
     const ui::Node safe = kit::SafeArea(root);
 
     // Both pages fill the same frame, and the close button on its corner closes the panel from either.
-    const ui::Node frame = safe.Child("Frame").Stretch({40, 120, 40, 140});
+    const ui::Node frame = safe.Child("Frame").Stretch({40, kit::kHudHeight + 10, 40, 140});
     const ui::Node page = frame.Child("MainPage").Stretch();
     panel->mainPage = page;
     panel->mainBackground = kit::Box(page, "Sky", kit::Chunky(kit::Red, 60, 14)).Stretch();
