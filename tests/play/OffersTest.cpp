@@ -4,6 +4,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/StoredValue.h"
 #include "core/wallet/IWalletAPI.h"
+#include "engine/ui/Canvas.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
 #include "flow/rewards/RewardUI.h"
 #include "play/BoardTest.h"
@@ -550,6 +551,58 @@ std::map<int, Ref<LadderOfferTier>> WheelCards() {
 float Turned(Quat rotation) {
     const float degrees = std::fmod(ToEuler(rotation).z + 540.0f, 360.0f) - 180;
     return std::abs(degrees) < 1e-3f ? 0 : degrees;
+}
+
+TEST_F(LadderTest, TheWheelsCardsHoldTheirRewardsClearOfTheirButtonsAndSpreadDownTheRoomAtEachSize) {
+    Config(LadderEntry("LadderOffer_Wheel"));
+    // Up to four rewards on a card.
+    Config(R"({"ladder_offer_config_v2": {"LadderOffers": [{"OfferType": "LadderOffer_Wheel", "TierDatas": [
+        {"Type": "Free", "ProductID": "a", "Coins": 300, "Slots": 1, "Undo": 2},
+        {"Type": "IAP", "ProductID": "vantor_unlimitedlives_coins_01"},
+        {"Type": "Free", "ProductID": "b", "Coins": 1000, "Slots": 2, "Undo": 3, "PickPassenger": 5},
+        {"Type": "Free", "ProductID": "c", "Slots": 3, "Undo": 3, "PickPassenger": 3},
+        {"Type": "Free", "ProductID": "d", "Coins": 50}]}]}})");
+    for (const Vec2Int size : {Vec2Int{540, 960}, Vec2Int{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        options.size = size;
+        options.dataFolder = folder / fmt::format("data-{}x{}", size.x, size.y);
+        OpenHome(0, 3);
+        WaitForText("Prize Wheel");
+        Wait(2);
+        ExpectTidyScreen("wheel");
+        const Vec2 screen(size);
+        const Rect clock = ui::FindVisible("Time").value();
+        const std::map<int, Ref<LadderOfferTier>> cards = WheelCards();
+        ASSERT_THAT(cards, testing::SizeIs(4));
+        std::vector<Rect> rects;
+        float lowest = 0;
+        for (const auto& [index, card] : cards) {
+            SCOPED_TRACE(index);
+            const Rect rect = ui::Canvas::ScreenRect(card->SceneObject());
+            EXPECT_GT(rect.min.x, 0);
+            EXPECT_LT(rect.max.x, screen.x);
+            EXPECT_GT(rect.min.y, clock.max.y) << "under the header";
+            EXPECT_LT(rect.max.y, screen.y);
+            lowest = std::max(lowest, rect.max.y);
+            for (const Rect& other : rects) EXPECT_TRUE(rect.Intersection(other).IsEmpty()) << "cards apart";
+            rects.push_back(rect);
+            // What the card offers stands clear of its price.
+            std::set<std::string> own;
+            for (const Ref<ui::Text>& text : card->SceneObject()->FindAll<ui::Text>()) {
+                if (text->IsActiveAndEnabled()) own.insert(text->GetText());
+            }
+            const Rect button = ui::Canvas::ScreenRect(card->claimButton->SceneObject());
+            for (const ui::SeenText& text : ui::VisibleTexts()) {
+                if (!own.contains(text.text) || !rect.Contains(text.rect.Center())) continue;
+                const Rect overlap = text.rect.Intersection(button);
+                const bool price = overlap.Size() == text.rect.Size();
+                EXPECT_TRUE(price || overlap.Size().x < 1 || overlap.Size().y < 1)
+                    << "\"" << text.text << "\" under the price";
+            }
+        }
+        EXPECT_LT(screen.y - lowest, screen.y / 6) << "the wheel's cards reach down the room under the header";
+        ShutDown();
+    }
 }
 
 TEST_F(LadderTest, TheWheelsCardsSwayUprightAndShakeAndSwingToRestWhileItTurnsOneStep) {

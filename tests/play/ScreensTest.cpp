@@ -5,7 +5,10 @@
 #include "events/battle_pass/BattlePassBonusBank.h"
 #include "events/battle_pass/BattlePassPanel.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassRowView.h"
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
+#include "events/progress_bar/EventBar.h"
+#include "events/task_event/TaskEventManager.h"
 #include "events/win_streak/WinStreakTier.h"
 #include "flow/rewards/RewardUI.h"
 #include "play/BoardTest.h"
@@ -57,6 +60,20 @@ protected:
         };
         visit(Scene::Current().Root());
         EXPECT_EQ(open, 1) << name << Screen();
+    }
+
+    /// What a row of a list opens over its neighbours lies inside the list, which hides what passes its ends, and
+    /// inside the screen's edges, and no row drawn after its own covers it.
+    void ExpectReadableInList(const Ref<Object>& opened, const Ref<Object>& row, const Rect& list) const {
+        const Rect rect = ui::Canvas::ScreenRect(opened);
+        EXPECT_GE(rect.min.x, 0);
+        EXPECT_LE(rect.max.x, float(options.size.x));
+        EXPECT_GE(rect.min.y, list.min.y) << "under the list's top";
+        EXPECT_LE(rect.max.y, list.max.y) << "above the list's foot";
+        const std::vector<Ref<Object>>& rows = row->Parent()->Children();
+        for (auto after = std::ranges::find(rows, row) + 1; after != rows.end(); ++after) {
+            if ((*after)->IsActive()) EXPECT_TRUE(ui::Canvas::ScreenRect(*after).Intersection(rect).IsEmpty());
+        }
     }
 
     /// Opens the screen with the home button, checks it and closes it again with the button of that name.
@@ -136,18 +153,70 @@ TEST_F(ScreensTest, TheBonusBanksDescriptionStandsClearOfItsTitleAndItsBar) {
     });
 }
 
-TEST_F(ScreensTest, TheWeeklyTasksPanelStandsUnderTheHeartsAndCoins) {
+TEST_F(ScreensTest, EveryRewardBubbleOfThePassOpensInsideTheListAndOverTheRowsAroundIt) {
     AtEachSize([&] {
-        TapButton("TaskEventButton");
-        Wait(1.5);
-        const Rect page =
-            ui::Canvas::ScreenRect(FindNamed(*FindNamed(Scene::Current().Root(), "TaskEventPanel"), "Sky"));
-        for (const char* counter : {"LivesHUD", "MoneyHUD"}) {
-            const std::optional<Rect> bar = ui::FindVisible(counter);
-            ASSERT_TRUE(bar) << counter << Screen();
-            EXPECT_GT(page.min.y, bar->max.y) << counter;
+        TapButton("BattlePassButton");
+        Wait(3);
+        if (CanTap("PassInfoClose")) TapButton("PassInfoClose");
+        Wait(1);
+        const Rect view = ui::Canvas::ScreenRect(Scene::Current().Root().FindAll<BattlePassPanel>().front()->list);
+        std::vector<Rect> infos;
+        for (const ui::SeenButton& button : ui::ReachableButtons()) {
+            if (button.name == "FreeInfo" || button.name == "PremiumInfo") infos.push_back(button.rect);
         }
-        TapButton("TaskEventClose");
+        ASSERT_GE(infos.size(), 6u) << Screen();
+        for (const Rect& info : infos) {
+            SCOPED_TRACE(fmt::format("the info button at {}, {}", info.min.x, info.min.y));
+            Tap(info.Center());
+            Wait(0.3);
+            Ref<BattlePassRowView> row;
+            Ref<Object> bubble;
+            for (const Ref<BattlePassRowView>& each : Scene::Current().Root().FindAll<BattlePassRowView>()) {
+                for (const BattlePassRowView::Cell* cell : {&each->freeCell, &each->premiumCell}) {
+                    for (const Ref<Object>& shown : {cell->bubble, cell->chestBubble}) {
+                        if (shown->IsActive()) row = each, bubble = shown;
+                    }
+                }
+            }
+            ASSERT_TRUE(bubble) << Screen();
+            ExpectReadableInList(bubble, row->SceneObject(), view);
+            Tap(info.Center());
+            Wait(0.3);
+            EXPECT_FALSE(bubble->IsActive());
+        }
+        TapButton("CloseButton");
+    });
+}
+
+// The pages that stand under the hearts and coins, which stay over them: the buttons that open each, the object
+// whose sky is the page, and the button that closes it.
+TEST_F(ScreensTest, TheWeeklyTasksAndTheQuestsPagesStandUnderTheHeartsAndCoins) {
+    struct Page {
+        std::vector<const char*> open;
+        const char* page;
+        const char* close;
+    };
+    const Page kPages[] = {
+        {{"TaskEventButton"}, "TaskEventPanel", "TaskEventClose"},
+        {{"DynamicQuestBarButton"}, "MainPage", "DynamicQuestClose"},
+        {{"DynamicQuestBarButton", "DynamicQuestInfo"}, "InfoPage", "DynamicQuestClose"},
+    };
+    AtEachSize([&] {
+        for (const Page& visit : kPages) {
+            SCOPED_TRACE(visit.page);
+            for (const char* button : visit.open) {
+                TapButton(button);
+                Wait(1.5);
+            }
+            const Rect page = ui::Canvas::ScreenRect(FindNamed(*FindNamed(Scene::Current().Root(), visit.page), "Sky"));
+            for (const char* counter : {"LivesHUD", "MoneyHUD"}) {
+                const std::optional<Rect> bar = ui::FindVisible(counter);
+                ASSERT_TRUE(bar) << counter << Screen();
+                EXPECT_GT(page.min.y, bar->max.y) << counter;
+            }
+            TapButton(visit.close);
+            ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton") && CanTap("SettingsButton"); })) << Screen();
+        }
     });
 }
 
@@ -205,6 +274,69 @@ TEST_F(ScreensTest, EveryChestOfTheLuckySlotOpensItsPanelWithinTheScreen) {
     });
 }
 
+// What a screen plays with stands together in the middle of the room under its header, so that a taller screen
+// leaves as much room above it as below rather than an empty foot: the screen, its header, the first and the last of
+// what stands under it.
+TEST_F(ScreensTest, TheWheelAndTheSlotStandInTheMiddleOfTheRoomUnderTheirHeaders) {
+    struct Room {
+        const char* open;
+        const char* screen;
+        const char* header;
+        const char* first;
+        const char* last;
+    };
+    const Room kRooms[] = {
+        {"LuckySlotButton", "LuckySlot", "Clock", "Machines", "Bottom"},
+        {"WonderWheelButton", "WonderWheel", "TokenEarn", "WheelStand", "WheelSpinButton"},
+    };
+    AtEachSize([&] {
+        for (const Room& room : kRooms) {
+            SCOPED_TRACE(room.screen);
+            TapButton(room.open);
+            Wait(2);
+            if (CanTap("LuckySlotInfoClose")) TapButton("LuckySlotInfoClose");
+            const Ref<Object> screen = FindNamed(Scene::Current().Root(), room.screen);
+            ASSERT_TRUE(screen) << Screen();
+            const Rect header = ui::Canvas::ScreenRect(FindNamed(*screen, room.header));
+            const Rect first = ui::Canvas::ScreenRect(FindNamed(*screen, room.first));
+            const Rect last = ui::Canvas::ScreenRect(FindNamed(*screen, room.last));
+            const float above = first.min.y - header.max.y;
+            const float below = float(options.size.y) - last.max.y;
+            EXPECT_GT(above, 0);
+            EXPECT_GT(last.min.y, first.min.y);
+            EXPECT_NEAR(above, below, 0.05f * float(options.size.y)) << "as much room above as below";
+            TapButton("CloseButton");
+            Wait(1);
+        }
+    });
+}
+
+TEST_F(ScreensTest, EveryChestOfTheWeeklyTasksBarListsWhatItHoldsWithinTheScreenUntilAPressBesideIt) {
+    AtEachSize([&] {
+        TapButton("TaskEventButton");
+        Wait(1.5);
+        const std::vector<Ref<EventBarCheckpoint>> chests = Service<TaskEventManager>()->bar->Checkpoints();
+        ASSERT_EQ(chests.size(), 3u) << Screen();
+        for (const Ref<EventBarCheckpoint>& chest : chests) {
+            SCOPED_TRACE(chest->Index());
+            ASSERT_FALSE(chest->Data().RewardData.ChestType.empty());
+            Tap(ui::Canvas::ScreenRect(chest->button->SceneObject()).Center());
+            Wait(0.3);
+            ASSERT_TRUE(chest->infoPanel->IsActive()) << Screen();
+            ExpectTidyScreen(fmt::format("task-chest{}", chest->Index()));
+            ExpectInside("Info");
+            // One cell for each of the chest's rewards, over the tasks under the bar.
+            EXPECT_EQ(chest->infoItems->Children().size(), chest->Data().RewardData.Rewards.size());
+            const Rect info = ui::Canvas::ScreenRect(chest->infoPanel);
+            EXPECT_GT(info.min.y, ui::Canvas::ScreenRect(Service<TaskEventManager>()->bar->track).max.y);
+            TapName("TaskEventTapCatcher");
+            Wait(0.3);
+            EXPECT_FALSE(chest->infoPanel->IsActive());
+        }
+        TapButton("TaskEventClose");
+    });
+}
+
 TEST_F(ScreensTest, TheQuestsLadderNumbersItsTiersBesideTheirCardsAndLeavesTheTierBeingFilledOpen) {
     AtEachSize([&] {
         TapButton("DynamicQuestBarButton");
@@ -225,6 +357,70 @@ TEST_F(ScreensTest, TheQuestsLadderNumbersItsTiersBesideTheirCardsAndLeavesTheTi
             EXPECT_EQ(row->currentBackground->IsActive(), row->Index() == 0);
             EXPECT_EQ(row->upperLine->IsActive(), row->Index() + 1 < 6) << "the line down to the next tier";
             EXPECT_EQ(row->lowerLine->IsActive(), row->Index() > 0) << "the line up to the tier before";
+        }
+        TapButton("DynamicQuestClose");
+    });
+}
+
+TEST_F(ScreensTest, TheQuestsInfoPageSpreadsOverItsPageAndClosesThePanelFromItsCorner) {
+    AtEachSize([&] {
+        TapButton("DynamicQuestBarButton");
+        Wait(1.5);
+        TapButton("DynamicQuestInfo");
+        Wait(1);
+        ExpectTidyScreen("quest-info-page");
+        // The page's parts, top to bottom, leave no band of it empty that is taller than a fifth of the page.
+        const Ref<Object> info = FindNamed(Scene::Current().Root(), "InfoPage");
+        ASSERT_TRUE(info && info->IsActive()) << Screen();
+        const Rect page = ui::Canvas::ScreenRect(info);
+        std::vector<Rect> parts;
+        for (const Ref<Object>& part : info->Children()) {
+            if (part->IsActive() && part->Name() != "Sky") parts.push_back(ui::Canvas::ScreenRect(part));
+        }
+        std::ranges::sort(parts, {}, [](const Rect& part) { return part.min.y; });
+        ASSERT_GE(parts.size(), 4u) << "the title, the progress, the rules and the play button";
+        float reached = page.min.y;
+        for (const Rect& part : parts) {
+            EXPECT_LT(part.min.y - reached, page.Size().y / 5) << "an empty band above " << part.min.y;
+            reached = std::max(reached, part.max.y);
+        }
+        EXPECT_LT(page.max.y - reached, page.Size().y / 5) << "the page's foot is empty";
+        // The page shows the quest's progress as the ladder's page does.
+        EXPECT_TRUE(Sees("0/5")) << Screen();
+
+        // Its close button closes the panel without starting a level.
+        ASSERT_TRUE(CanTap("DynamicQuestClose")) << Screen();
+        const Rect close = ui::FindVisible("DynamicQuestClose").value();
+        EXPECT_TRUE(page.Contains(close.Center())) << "on the page's corner";
+        TapButton("DynamicQuestClose");
+        ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton") && CanTap("SettingsButton"); }, 3)) << Screen();
+        EXPECT_FALSE(info->IsActive());
+        EXPECT_FALSE(CanTap("PowerUpPlayButton")) << "no level is on its way";
+    });
+}
+
+TEST_F(ScreensTest, EveryTierOfTheQuestOpensItsInfoInsideTheLadderAndOverTheRowsAroundIt) {
+    AtEachSize([&] {
+        TapButton("DynamicQuestBarButton");
+        Wait(1.5);
+        const Rect ladder =
+            ui::Canvas::ScreenRect(Scene::Current().Root().FindAll<DynamicQuestMainPanel>().front()->list);
+        std::vector<Rect> infos;
+        for (const ui::SeenButton& button : ui::ReachableButtons()) {
+            if (button.name == "TierInfo") infos.push_back(button.rect);
+        }
+        ASSERT_GE(infos.size(), 4u) << Screen();
+        for (const Rect& info : infos) {
+            SCOPED_TRACE(fmt::format("the info button at {}, {}", info.min.x, info.min.y));
+            Tap(info.Center());
+            Wait(0.3);
+            std::vector<Ref<DynamicQuestTier>> open = Scene::Current().Root().FindAll<DynamicQuestTier>();
+            std::erase_if(open, [](const Ref<DynamicQuestTier>& row) { return !row->infoBox->IsActive(); });
+            ASSERT_EQ(open.size(), 1u) << Screen();
+            ExpectReadableInList(open.front()->infoBox, open.front()->SceneObject(), ladder);
+            Tap(info.Center());
+            Wait(0.3);
+            EXPECT_FALSE(open.front()->infoBox->IsActive());
         }
         TapButton("DynamicQuestClose");
     });

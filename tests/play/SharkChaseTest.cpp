@@ -1,6 +1,9 @@
+#include <numbers>
+
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
+#include "engine/ui/Canvas.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "platform/json/Records.h"
 #include "play/BoardTest.h"
@@ -69,6 +72,13 @@ protected:
     }
 
     static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
+    static Ref<SharkChaseRacePanel> Race() { return Service<SharkChaseManager>()->views.race; }
+    /// How far the race's platform at that level stands above the middle of the screen, in pixels.
+    float PlatformHeight(int level) const {
+        const Ref<Object> platform =
+            FindNamed(*Race()->track, level == 10 ? "GoalPlatform" : fmt::format("Platform{}", level));
+        return float(options.size.y) / 2 - ui::Canvas::ScreenRect(platform).Center().y;
+    }
     static SharkChaseRecord Stored() { return Service<SharkChaseManager>()->currentSharkChaseEventConfig(); }
     static Json::Array Named(const Json::Array& events, std::string_view name) {
         Json::Array named;
@@ -129,6 +139,7 @@ TEST_F(SharkChaseTest, TheIntroductionStartsAChaseOfFiftyAndTenWinsShareThePrize
     EXPECT_EQ(record.PlatformCount, 10);
     TapButton("SharkChaseSearchContinue");
     WaitForText("50/50");
+    EXPECT_NEAR(PlatformHeight(0), 0, 0.5f) << "a new race is seen from its start, where the crowd stands";
     TapButton("SharkChaseContinue");
     WaitForHomeSteps();
     Events();
@@ -274,7 +285,7 @@ TEST_F(SharkChaseTest, ALevelGivenUpOnAFullBenchPlaysTheFallInGameAndStartsTheCo
     EXPECT_EQ(failed[0]["params"]["step"], 2);
     const Ref<SharkChaseRacePanel> race = Service<SharkChaseManager>()->views.race;
     Wait(1);
-    EXPECT_EQ(race->track->LocalPosition().y, -2 * 420) << "the view rests on the platform where the player fell";
+    EXPECT_NEAR(PlatformHeight(2), 0, 0.5f) << "the view rests on the platform where the player fell";
     // The sharks patrol for as long as the race shows.
     Wait(60);
     for (const SharkChaseRacePanel::Patrol& patrol : race->patrollingSharks) {
@@ -347,7 +358,10 @@ TEST_F(SharkChaseTest, AStepTakesTheWholeCrowdToTheEdgeWhereTheSurvivorsJumpOnAn
         }
         return avatars;
     };
-    Wait(1.1);
+    // While the step plays, the view takes no drag.
+    Drag({270, 400}, {270, 600});
+    EXPECT_NEAR(PlatformHeight(2), 0, 0.5f);
+    Wait(0.75);
     EXPECT_EQ(crowd().size(), 30u) << "the crowd as it was before the draw";
     ASSERT_TRUE(WaitUntil([&] { return race->tapToContinue->SceneObject()->IsActive(); })) << Screen();
     // "Tap to continue" fades in over 0.35 s and only then answers a tap.
@@ -376,7 +390,7 @@ TEST_F(SharkChaseTest, EachAvatarOfTheSearchGrowsInAndHopsOnce) {
     WaitForText(kIntroduction);
     TapButton("SharkChasePlay");
     const Ref<Object> crowd = Service<SharkChaseManager>()->views.searchingCrowd;
-    ASSERT_FALSE(crowd->Children().empty());
+    ASSERT_TRUE(WaitUntil([&] { return !crowd->Children().empty(); }, 1));
     const Ref<Object> place = crowd->Children().front();
     const Ref<Object> face = place->Children().front();
     // Frame by frame from the avatar's arrival: it has grown in by 0.2 s, is 20 units up at 0.3 s and back at 0.45 s.
@@ -395,26 +409,96 @@ TEST_F(SharkChaseTest, EachAvatarOfTheSearchGrowsInAndHopsOnce) {
     EXPECT_FLOAT_EQ(heightAt[36], 0);
 }
 
+TEST_F(SharkChaseTest, TheSearchGrowsItsPartsInTurnThenCountsThePlayersFoundAlongAnEasedCurveInUnevenJumps) {
+    BootAt(5);
+    WaitForText(kIntroduction);
+    TapButton("SharkChasePlay");
+    const SharkChaseViews& views = Service<SharkChaseManager>()->views;
+    // Frame by frame from the tap, at 60 frames a second.
+    struct Seen {
+        float top, middle, bottom;
+        int count;
+        size_t crowd;
+        bool canContinue;
+    };
+    std::vector<Seen> seen;
+    for (int frame = 0; frame <= 240; ++frame) {
+        seen.push_back({views.searchingTop->LocalScale().x, views.searchingMiddle->LocalScale().x,
+                        views.searchingBottom->LocalScale().x, std::stoi(views.searchingCounter->GetText()),
+                        views.searchingCrowd->Children().size(), CanTap("SharkChaseSearchContinue")});
+        Step();
+    }
+    // The title and its counter grow in over 0.3 s, the crowd from 0.1 s, the prize from 0.35 s.
+    EXPECT_GT(seen[9].top, 0.2f);
+    EXPECT_LT(seen[9].top, 0.6f) << "eased in: a third of the way at half the time";
+    EXPECT_FLOAT_EQ(seen[20].top, 1.25f);
+    EXPECT_LT(seen[6].middle, 0.05f);
+    EXPECT_FLOAT_EQ(seen[27].middle, 1.25f);
+    EXPECT_LT(seen[21].bottom, 0.05f);
+    EXPECT_FLOAT_EQ(seen[42].bottom, 1.15f);
+
+    // The count and the crowd start together, once the parts are in.
+    const auto start = std::ranges::find_if(seen, [](const Seen& at) { return at.crowd > 0; }) - seen.begin();
+    ASSERT_GE(start, 26);
+    ASSERT_LE(start, 29);
+    const auto curve = [&](std::ptrdiff_t frame) {
+        const float t = std::clamp(float(frame - start) / 180, 0.f, 1.f);
+        return int(50 * (1 - std::cos(t * std::numbers::pi_v<float> / 2)));
+    };
+    int skips = 0;
+    for (std::ptrdiff_t frame = 1; frame < std::ptrdiff_t(seen.size()); ++frame) {
+        SCOPED_TRACE(frame);
+        const int count = seen[size_t(frame)].count;
+        ASSERT_GE(count, seen[size_t(frame) - 1].count) << "it never falls back";
+        if (count == seen[size_t(frame) - 1].count) continue;
+        if (count - seen[size_t(frame) - 1].count > 1) ++skips;
+        // Each new value is the curve's at this frame, give or take one.
+        EXPECT_GE(count, curve(frame - 1));
+        EXPECT_LE(count, curve(frame + 1));
+    }
+    // Slow at first: 14 of 50 halfway through its 3 s.
+    EXPECT_LE(seen[size_t(start) + 90].count, 15);
+    EXPECT_GT(skips, 0) << "now and then a value is passed over";
+    EXPECT_EQ(seen[size_t(start) + 178].canContinue, false);
+    EXPECT_EQ(seen[size_t(start) + 182].count, 50);
+    EXPECT_TRUE(seen.back().canContinue);
+    EXPECT_TRUE(Sees("50/50")) << Screen();
+
+    // The player and an opponent for each of the fourteen places, coming ever faster as the count climbs.
+    EXPECT_EQ(seen.back().crowd, 15u);
+    std::vector<std::ptrdiff_t> arrivals;
+    for (size_t frame = 1; frame < seen.size(); ++frame) {
+        if (seen[frame].crowd > seen[frame - 1].crowd) arrivals.push_back(std::ptrdiff_t(frame));
+    }
+    ASSERT_EQ(arrivals.size(), 15u);
+    EXPECT_NEAR(arrivals[1] - arrivals[0], 13, 1) << "3 s shared among the places at first";
+    for (size_t i = 2; i < arrivals.size(); ++i) {
+        EXPECT_LE(arrivals[i] - arrivals[i - 1], arrivals[i - 1] - arrivals[i - 2] + 1) << i;
+    }
+    ExpectTidyScreen("searching");
+}
+
 TEST_F(SharkChaseTest, LookingAtTheRaceTheViewDriftsToThePlayerOverFiveSeconds) {
     StoreChase(7, 30);
     BootAt(5);
     WaitForHomeSteps();
     const Ref<SharkChaseRacePanel> race = Service<SharkChaseManager>()->views.race;
-    race->track->SetLocalPosition({0, 0, 0});
+    // From the goal in the middle, three platforms above the seventh.
+    race->view->SetOffset(0);
+    const float start = -3 * 420 * float(options.size.x) / 1080;
     TapButton("SharkChaseButton");
     ASSERT_TRUE(race->panel->IsActive());
     std::map<int, float> at;
     for (int frame = 1; frame <= 320; ++frame) {
         Step();
-        at[frame] = race->track->LocalPosition().y;
+        at[frame] = PlatformHeight(7);
     }
-    const float rest = at[320];
-    ASSERT_FLOAT_EQ(rest, -7 * 420) << "it ends on the seventh platform";
+    ASSERT_NEAR(at[320], 0, 0.5f) << "it ends on the seventh platform";
     // Even steps: a quarter of the way after 1.25 s, half after 2.5 s, there after 5 s.
-    EXPECT_NEAR(at[75] / rest, 0.25f, 0.02f);
-    EXPECT_NEAR(at[150] / rest, 0.5f, 0.02f);
-    EXPECT_GT(at[295] / rest, 0.97f);
-    EXPECT_FLOAT_EQ(at[302], rest);
+    EXPECT_NEAR(1 - at[75] / start, 0.25f, 0.02f);
+    EXPECT_NEAR(1 - at[150] / start, 0.5f, 0.02f);
+    EXPECT_GT(1 - at[295] / start, 0.97f);
+    EXPECT_NEAR(at[302], 0, 0.5f);
 
     // The reward button opens the prize's bubble in 0.2 s and closes it at once; a move of the view closes it too.
     const Ref<Object> bubble = race->rewardInfoBubble;
@@ -429,16 +513,58 @@ TEST_F(SharkChaseTest, LookingAtTheRaceTheViewDriftsToThePlayerOverFiveSeconds) 
     ExpectTidyScreen("race with the prize");
     TapButton("SharkChaseReward");
     EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
-    // Opened again, the view drifts once more, and the bubble stays shut while it does.
+    // Left at the goal and opened again, the view drifts once more, and the bubble stays shut while it does.
     TapButton("SharkChaseReward");
     Wait(0.3);
     TapButton("CloseButton");
     Wait(0.5);
+    race->view->SetOffset(0);
     TapButton("SharkChaseButton");
     EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
     TapButton("SharkChaseReward");
     Wait(0.3);
     EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
+}
+
+TEST_F(SharkChaseTest, TheRaceFollowsADragButNeverScrollsPastTheStartOrTheGoal) {
+    StoreChase(4, 30);
+    BootAt(5);
+    WaitForHomeSteps();
+    TapButton("SharkChaseButton");
+    Wait(5.5);
+    ASSERT_NEAR(PlatformHeight(4), 0, 0.5f) << "the view has drifted to the player's platform";
+    TapButton("SharkChaseReward");
+    Wait(0.3);
+    const Ref<Object> bubble = Race()->rewardInfoBubble;
+    ASSERT_FLOAT_EQ(bubble->LocalScale().x, 0.85f);
+
+    // The platforms follow the finger down, towards the goal, and the drag closes the prize's bubble.
+    const float middle = float(options.size.x) / 2;
+    Drag({middle, 400}, {middle, 600});
+    EXPECT_NEAR(PlatformHeight(4), -200, 10);
+    EXPECT_FLOAT_EQ(bubble->LocalScale().x, 0);
+    // However far it is dragged, and however fast, the goal comes no lower than the middle of the screen, nor the start
+    // higher.
+    for (int drag = 0; drag < 6; ++drag) Drag({middle, 150}, {middle, 850});
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        ASSERT_GE(PlatformHeight(10), -0.5f) << frame;
+    }
+    EXPECT_NEAR(PlatformHeight(10), 0, 0.5f);
+    ExpectTidyScreen("race at the goal");
+    for (int drag = 0; drag < 6; ++drag) Drag({middle, 850}, {middle, 150});
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        ASSERT_LE(PlatformHeight(0), 0.5f) << frame;
+    }
+    EXPECT_NEAR(PlatformHeight(0), 0, 0.5f);
+    ExpectTidyScreen("race at the start");
+    // Opened again, it drifts back to the player.
+    TapButton("CloseButton");
+    Wait(0.5);
+    TapButton("SharkChaseButton");
+    Wait(5.5);
+    EXPECT_NEAR(PlatformHeight(4), 0, 0.5f);
 }
 
 class SharkChaseJumpTest : public SceneTest {};

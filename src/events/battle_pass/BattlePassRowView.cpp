@@ -1,6 +1,7 @@
 #include "events/battle_pass/BattlePassRowView.h"
 
 #include "aids/lives/LifeController.h"
+#include "art/Kit.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/pool/SimpleObjectPool.h"
@@ -236,6 +237,8 @@ Routine BattlePassRowView::RiseRewards(std::vector<RewardData> rewards, Ref<Obje
 
 void BattlePassRowView::OnInfo(bool isPremium) {
     if (const auto panel = controller_->_battlePassPanel) panel->TierInfoClicked(this);
+    // The bubble reaches over the row above, which the list may draw after this one.
+    SceneObject()->SetAsLastSibling();
     Cell& cell = isPremium ? premiumCell : freeCell;
     Cell& other = isPremium ? freeCell : premiumCell;
     SetShown(other.bubble, false);
@@ -245,6 +248,7 @@ void BattlePassRowView::OnInfo(bool isPremium) {
     if (pack.ChestType != "None") {
         const bool show = !cell.chestBubble->IsActiveSelf();
         cell.chestBubble->SetActive(show);
+        if (show) PlaceBubble(cell.chestBubble);
         cell.chestBubbleItems->DestroyChildren();
         const auto pool = Service<SimpleObjectPool>();
         for (const BattlePassRewardConfig& line : pack.Rewards) {
@@ -263,6 +267,21 @@ void BattlePassRowView::OnInfo(bool isPremium) {
     }
     cell.bubble->SetActive(!cell.bubble->IsActiveSelf());
     cell.bubbleText->SetText(LockedText(isPremium));
+    if (cell.bubble->IsActiveSelf()) PlaceBubble(cell.bubble);
+}
+
+void BattlePassRowView::PlaceBubble(const Ref<Object>& bubble) const {
+    const Vec2 at = bubble->AnchoredPosition();
+    bubble->SetAnchoredPosition({at.x, std::abs(at.y)});
+    const auto panel = controller_->_battlePassPanel;
+    if (panel && panel->list) {
+        ui::Layout::Refresh(bubble);
+        // Screen rectangles run downwards.
+        if (ui::Canvas::ScreenRect(bubble).min.y < ui::Canvas::ScreenRect(panel->list).min.y) {
+            bubble->SetAnchoredPosition({at.x, -std::abs(at.y)});
+        }
+    }
+    kit::KeepOnScreen(bubble);
 }
 
 std::string BattlePassRowView::LockedText(bool isPremium) const {

@@ -73,6 +73,9 @@ private:
     Routine AllowInfoBubblesLater();
     void OnClaim(bool isPremium);
     void OnInfo(bool isPremium);
+    /// Keeps an open bubble where it can be read: above its card unless that is past the top of the list, then below
+    /// it, and inside the screen's edges.
+    void PlaceBubble(const Ref<Object>& bubble) const;
     void OnPremiumActivated();
     void OnSkipTier();
     void ShowReward(Cell& cell, const BattlePassRewardData& data);

@@ -22,14 +22,14 @@ void ShowQuestReward(RewardUI& cell, const RewardWrapperData& reward) {
 
 void DynamicQuestBar::Initialize(Ref<DynamicQuestManager> manager) {
     manager_ = std::move(manager);
-    reward->Initialize();
-    rewardScale_ = reward->SceneObject()->LocalScale().x;
+    progress.reward->Initialize();
+    rewardScale_ = progress.reward->SceneObject()->LocalScale().x;
     button->onClick.Add(this, &DynamicQuestBar::OnClicked);
-    if (const DynamicQuestUIData* look = manager_->Look()) questIcon->sprite = look->BarIcon;
+    if (const DynamicQuestUIData* look = manager_->Look()) progress.questIcon->sprite = look->BarIcon;
     // A seasonal quest collects its own thing, not a passenger.
-    questIcon->SceneObject()->SetActive(!IsSeasonalQuest());
-    countdown->Initialize(manager_->Entry()->UseLocalTime);
-    countdown->SetEndTime("dynamicQuestBarTimer", manager_->EndDate(), [this] {
+    progress.questIcon->SceneObject()->SetActive(!IsSeasonalQuest());
+    progress.countdown->Initialize(manager_->Entry()->UseLocalTime);
+    progress.countdown->SetEndTime("dynamicQuestBarTimer", manager_->EndDate(), [this] {
         Hub().OnDynamicQuestTimeFinished.Raise();
         manager_->EventOver();
     });
@@ -38,30 +38,30 @@ void DynamicQuestBar::Initialize(Ref<DynamicQuestManager> manager) {
 
 void DynamicQuestBar::UpdateData() {
     const DynamicQuestData& quest = manager_->ShownQuest();
-    if (const DynamicQuestUIData* look = manager_->Look()) questIcon->sprite = look->BarIcon;
+    if (const DynamicQuestUIData* look = manager_->Look()) progress.questIcon->sprite = look->BarIcon;
     const int tier = manager_->ShownTier();
     const bool finishedDisplay = manager_->IsFinishedAndNotShownFinished();
     if (tier >= quest.TierCount()) {
-        fill->SetFill(1);
-        countText->SetText("");
-        completedText->SetActive(true);
-        timeFinishedText->SetActive(false);
-        reward->SceneObject()->SetActive(false);
-        countdownHolder->SetActive(false);
+        progress.fill->SetFill(1);
+        progress.countText->SetText("");
+        progress.completedText->SetActive(true);
+        progress.timeFinishedText->SetActive(false);
+        progress.reward->SceneObject()->SetActive(false);
+        progress.countdownHolder->SetActive(false);
         return;
     }
     const DynamicQuestTierConfig* step = quest.Tier(tier);
     const int target = step->UnlockAmount;
     const int current = std::clamp(manager_->ShownCollectable(), 0, std::max(target, 0));
     ShowProgress(current, target, step->Reward);
-    completedText->SetActive(false);
-    timeFinishedText->SetActive(finishedDisplay);
-    countdownHolder->SetActive(!finishedDisplay);
+    progress.completedText->SetActive(false);
+    progress.timeFinishedText->SetActive(finishedDisplay);
+    progress.countdownHolder->SetActive(!finishedDisplay);
 }
 
 void DynamicQuestBar::ShowProgress(int current, int target, const RewardWrapperData& bundle) {
-    countText->SetText(fmt::format("{}/{}", current, target));
-    fill->SetFill(target > 0 ? float(current) / float(target) : 1);
+    progress.countText->SetText(fmt::format("{}/{}", current, target));
+    progress.fill->SetFill(target > 0 ? float(current) / float(target) : 1);
     ShowReward(bundle);
 }
 
@@ -69,23 +69,25 @@ void DynamicQuestBar::SetBarForTimeFinished() {
     const DynamicQuestData& quest = manager_->ShownQuest();
     const DynamicQuestTierConfig* step = quest.Tier(manager_->ShownTier());
     if (step) ShowProgress(manager_->ShownCollectable(), step->UnlockAmount, step->Reward);
-    countdownHolder->SetActive(false);
-    completedText->SetActive(false);
-    timeFinishedText->SetActive(true);
+    progress.countdownHolder->SetActive(false);
+    progress.completedText->SetActive(false);
+    progress.timeFinishedText->SetActive(true);
 }
 
 void DynamicQuestBar::ShowReward(const RewardWrapperData& bundle) {
-    reward->SceneObject()->SetActive(true);
-    ShowQuestReward(*reward, bundle);
+    progress.reward->SceneObject()->SetActive(true);
+    ShowQuestReward(*progress.reward, bundle);
 }
 
 void DynamicQuestBar::DoFillAnim(float value, float seconds) {
-    const float from = fill->Fill();
-    Tween::Value<float>(this, from, value, seconds, [this](float at) { fill->SetFill(at); }).Ease(Ease::InSine);
+    const float from = progress.fill->Fill();
+    Tween::Value<float>(this, from, value, seconds, [this](float at) {
+        progress.fill->SetFill(at);
+    }).Ease(Ease::InSine);
 }
 
 void DynamicQuestBar::DoIconAnim() {
-    const Ref<Object> icon = questIcon->SceneObject();
+    const Ref<Object> icon = progress.questIcon->SceneObject();
     Tween::KillAll(icon);
     Tween::Sequence(icon)
         .Append(Tween::Scale(icon, 0.75f, 0.1f))
@@ -95,7 +97,7 @@ void DynamicQuestBar::DoIconAnim() {
 }
 
 void DynamicQuestBar::DoRewardAnim() {
-    const Ref<Object> cell = reward->SceneObject();
+    const Ref<Object> cell = progress.reward->SceneObject();
     Tween::KillAll(cell);
     const float scale = rewardScale_;
     Tween::Sequence(cell)

@@ -2,13 +2,12 @@
 
 #include "Prelude.h"
 #include "art/Kit.h"
+#include "events/dynamic_quest/DynamicQuestProgress.h"
 #include "flow/rewards/RewardData.h"
 
 namespace game {
 
 class DynamicQuestManager;
-class RemainingTimeText;
-class RewardUI;
 
 /// The quest's strip on the home screen: the count toward the current tier, that tier's reward, the time left and
 /// the button that opens the ladder. The reward panel's flights land on it.
@@ -27,14 +26,7 @@ public:
     void DoIconAnim();
     void DoRewardAnim();
 
-    Ref<kit::Bar> fill;
-    Ref<ui::Text> countText;
-    Ref<RewardUI> reward;
-    Ref<RemainingTimeText> countdown;
-    Ref<Object> countdownHolder;
-    Ref<Object> completedText;
-    Ref<Object> timeFinishedText;
-    Ref<ui::Image> questIcon;
+    DynamicQuestProgress progress;
     Ref<ui::Button> button;
 
 private:

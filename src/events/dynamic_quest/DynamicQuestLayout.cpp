@@ -67,19 +67,19 @@ Ref<DynamicQuestBar> BuildBar() {
     bar->button = kit::BareButton(root, "DynamicQuestBarButton", {760, 170});
     const ui::Node face = bar->button->face;
     kit::Box(face, "Plate", kit::Chunky(kit::Indigo, 44, 12)).Size(760, 150);
-    bar->questIcon = kit::Icon(face, "quest_passenger_red", 150).At(-300, 10);
-    bar->fill = kit::ProgressBar(face, {420, 64}, kit::Green).At(-10, 24);
-    bar->countText = bar->fill->label;
-    bar->reward = SmallCell(face, "BarReward", 0.5f);
-    bar->reward->SceneObject()->SetAnchoredPosition({290, 12});
+    bar->progress.questIcon = kit::Icon(face, "quest_passenger_red", 150).At(-300, 10);
+    bar->progress.fill = kit::ProgressBar(face, {420, 64}, kit::Green).At(-10, 24);
+    bar->progress.countText = bar->progress.fill->label;
+    bar->progress.reward = SmallCell(face, "BarReward", 0.5f);
+    bar->progress.reward->SceneObject()->SetAnchoredPosition({290, 12});
 
     const ui::Node clock =
         kit::Box(face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.6f), 22)).Size(320, 46).At(-10, -40);
     kit::Icon(clock, "clock", 38).Anchor(ui::kMiddleLeft).At(28, 0);
-    bar->countdown = kit::Label(clock, "", 32, 240).At(16, 0).Add<RemainingTimeText>();
-    bar->countdownHolder = clock;
-    bar->completedText = kit::Label(face, "Completed!", 40, 320).At(-10, -40).Hidden()->SceneObject();
-    bar->timeFinishedText = kit::Label(face, "Time is up!", 40, 320).At(-10, -40).Hidden()->SceneObject();
+    bar->progress.countdown = kit::Label(clock, "", 32, 240).At(16, 0).Add<RemainingTimeText>();
+    bar->progress.countdownHolder = clock;
+    bar->progress.completedText = kit::Label(face, "Completed!", 40, 320).At(-10, -40).Hidden()->SceneObject();
+    bar->progress.timeFinishedText = kit::Label(face, "Time is up!", 40, 320).At(-10, -40).Hidden()->SceneObject();
     root->SetActive(false);
     return bar;
 }
@@ -117,6 +117,8 @@ Ref<DynamicQuestTier> BuildRow(ui::Node content) {
     const ui::Node box =
         kit::Box(row, "InfoBox", kit::Chunky(kit::Cream, 30, 6)).Size(640, 190).At(90, 170).Floating().Hidden();
     view->infoBox = box;
+    view->infoBoxPosition = {90, 170};
+    view->firstRowInfoBoxPosition = {90, -170};
     view->unlockText = kit::Paragraph(box, "", 38, 580);
     const ui::Node lines = box.Child("ChestRewards").Size(600, 170).Row(6).Hidden();
     view->chestRewards = lines;
@@ -128,20 +130,22 @@ Ref<DynamicQuestTier> BuildRow(ui::Node content) {
 }
 
 /// The progress strip at the top of the pages.
-void BuildProgress(ui::Node parent, DynamicQuestMainPanel& panel) {
+DynamicQuestProgress BuildProgress(ui::Node parent) {
+    DynamicQuestProgress progress;
     const ui::Node strip = kit::Box(parent, "Progress", kit::Chunky(kit::Indigo, 40, 10)).Size(900, 170);
-    panel.questIcon = kit::Icon(strip, "quest_passenger_red", 140).At(-360, 8);
-    panel.fill = kit::ProgressBar(strip, {480, 64}, kit::Green).At(-30, 24);
-    panel.countText = panel.fill->label;
-    panel.reward = SmallCell(strip, "PanelReward", 0.5f);
-    panel.reward->SceneObject()->SetAnchoredPosition({340, 10});
+    progress.questIcon = kit::Icon(strip, "quest_passenger_red", 140).At(-360, 8);
+    progress.fill = kit::ProgressBar(strip, {480, 64}, kit::Green).At(-30, 24);
+    progress.countText = progress.fill->label;
+    progress.reward = SmallCell(strip, "PanelReward", 0.5f);
+    progress.reward->SceneObject()->SetAnchoredPosition({340, 10});
     const ui::Node clock =
         kit::Box(strip, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.6f), 22)).Size(360, 48).At(-30, -44);
     kit::Icon(clock, "clock", 40).Anchor(ui::kMiddleLeft).At(30, 0);
-    panel.countdown = kit::Label(clock, "", 32, 280).At(18, 0).Add<RemainingTimeText>();
-    panel.countdownHolder = clock;
-    panel.completedText = kit::Label(strip, "Completed!", 40, 360).At(-30, -44).Hidden()->SceneObject();
-    panel.timeFinishedText = kit::Label(strip, "Time is up!", 40, 360).At(-30, -44).Hidden()->SceneObject();
+    progress.countdown = kit::Label(clock, "", 32, 280).At(18, 0).Add<RemainingTimeText>();
+    progress.countdownHolder = clock;
+    progress.completedText = kit::Label(strip, "Completed!", 40, 360).At(-30, -44).Hidden()->SceneObject();
+    progress.timeFinishedText = kit::Label(strip, "Time is up!", 40, 360).At(-30, -44).Hidden()->SceneObject();
+    return progress;
 }
 
 Ref<DynamicQuestMainPanel> BuildMainPanel() {
@@ -150,33 +154,38 @@ Ref<DynamicQuestMainPanel> BuildMainPanel() {
     const auto panel = root.Add<DynamicQuestMainPanel>();
     const ui::Node safe = kit::SafeArea(root);
 
-    const ui::Node page = safe.Child("MainPage").Stretch({40, 120, 40, 140});
+    // Both pages fill the same frame, and the close button on its corner closes the panel from either.
+    const ui::Node frame = safe.Child("Frame").Stretch({40, kit::kHudHeight + 10, 40, 140});
+    const ui::Node page = frame.Child("MainPage").Stretch();
     panel->mainPage = page;
     panel->mainBackground = kit::Box(page, "Sky", kit::Chunky(kit::Red, 60, 14)).Stretch();
     panel->title = kit::Label(page, "QUEST", 84, 640).Anchor(ui::kTop).At(0, -80);
-    panel->closeButton = kit::CloseButton(page).Named("DynamicQuestClose").Anchor(ui::kTopRight).At(-60, -60);
     panel->infoButton =
         kit::IconButton(page, "DynamicQuestInfo", "info", kit::Blue, 96).Anchor(ui::kTopLeft).At(70, -70);
-    BuildProgress(page.Child("Head").Size(900, 170).Anchor(ui::kTop).At(0, -250), *panel);
+    panel->progress.push_back(BuildProgress(page.Child("Head").Size(900, 170).Anchor(ui::kTop).At(0, -250)));
     panel->description = kit::Paragraph(page.Child("Text").Size(880, 120).Anchor(ui::kTop).At(0, -410), "", 40, 860);
     const ui::Node list = page.Child("Ladder").Stretch({20, 500, 20, 40});
     panel->list = kit::RecyclingList(list, kRowHeight, 16, 20);
     panel->buildRow = BuildRow;
 
-    const ui::Node info = safe.Child("InfoPage").Stretch({40, 200, 40, 220}).Hidden();
+    // The picture, the rules and the play button stand at shares of the page's height, so that a taller screen
+    // spreads them over the page rather than leaving its foot empty.
+    const ui::Node info = frame.Child("InfoPage").Stretch().Hidden();
     panel->infoPage = info;
     panel->infoBackground = kit::Box(info, "Sky", kit::Chunky(kit::Red, 60, 14)).Stretch();
-    panel->infoTitle = kit::Label(info, "QUEST", 84, 640).Anchor(ui::kTop).At(0, -90);
-    const ui::Node column = info.Child("Column").Size(860, 0).Column(40).At(0, 40);
-    const ui::Node how = column.Child("How").Size(800, 260);
-    kit::Icon(how, "quest_passenger_red", 200).At(-250, 0);
-    kit::Icon(how, "arrow_right", 110).At(-40, 0);
-    kit::Icon(how, "bus", 200).At(180, 0);
+    panel->infoTitle = kit::Label(info, "QUEST", 84, 640).Anchor(ui::kTop).At(0, -80);
+    panel->progress.push_back(BuildProgress(info.Child("Head").Size(900, 170).Anchor(ui::kTop).At(0, -250)));
+    const ui::Node how = info.Child("How").Size(800, 260).Anchor({0.5f, 0.63f});
+    kit::Icon(how, "quest_passenger_red", 220).At(-250, 0);
+    kit::Icon(how, "arrow_right", 110).At(-30, 0);
+    kit::Icon(how, "bus", 220).At(200, 0);
+    const ui::Node rules = info.Child("Rules").Size(860, 0).Column(40).Anchor({0.5f, 0.41f});
     panel->infoDescription =
-        kit::Paragraph(column, "Seat the quest's passengers on the bus and win amazing rewards.", 48, 800);
-    kit::Paragraph(column, "Every step of the ladder pays a reward. Passengers count only in levels that you win.", 40,
+        kit::Paragraph(rules, "Seat the quest's passengers on the bus and win amazing rewards.", 48, 800);
+    kit::Paragraph(rules, "Every step of the ladder pays a reward. Passengers count only in levels that you win.", 40,
                    800);
-    panel->playButton = kit::Button(column, "PLAY", kit::Green).Named("DynamicQuestPlay");
+    panel->playButton = kit::Button(info, "PLAY", kit::Green).Named("DynamicQuestPlay").Anchor({0.5f, 0.18f});
+    panel->closeButton = kit::CloseButton(frame).Named("DynamicQuestClose").Anchor(ui::kTopRight).At(-60, -60);
     panel->playLabel = panel->playButton->label;
     root->SetActive(false);
     return panel;

@@ -36,6 +36,7 @@ void DynamicQuestTier::Initialize(Ref<DynamicQuestManager> manager, Ref<DynamicQ
     // A row is bound again each time it comes to show another tier; its button is wired once.
     if (!std::exchange(wired_, true)) infoButton->onClick.Add(this, &DynamicQuestTier::OnInfoClicked);
     infoBox->SetActive(false);
+    infoBox->SetAnchoredPosition(index == 0 ? firstRowInfoBoxPosition : infoBoxPosition);
     UpdateData();
 }
 
@@ -54,6 +55,8 @@ void DynamicQuestTier::OnInfoClicked() {
     panel_->OnTierInfoClicked(*this);
     const bool open = !infoBox->IsActive();
     infoBox->SetActive(open);
+    // Over the rows beside it, whichever the list drew last.
+    if (open) SceneObject()->SetAsLastSibling();
     unlockText->SceneObject()->SetActive(!tier_.Reward.IsChest());
     chestRewards->SetActive(tier_.Reward.IsChest());
 }
@@ -67,9 +70,11 @@ void DynamicQuestMainPanel::Initialize(Ref<DynamicQuestManager> manager) {
         Hub().OnPlayButtonTapped.Raise();
         Service<ITrackAPI>()->TrackDynamicQuestPlayButtonTapped();
     });
-    countdown->Initialize(manager_->Entry()->UseLocalTime);
-    countdown->SetEndTime("questEndTimeMainPanel0", manager_->EndDate(), {});
-    reward->Initialize();
+    for (size_t i = 0; i < progress.size(); ++i) {
+        progress[i].countdown->Initialize(manager_->Entry()->UseLocalTime);
+        progress[i].countdown->SetEndTime(fmt::format("questEndTimeMainPanel{}", i), manager_->EndDate(), {});
+        progress[i].reward->Initialize();
+    }
     list->makeRow = [this](Ref<Object> content) {
         const Ref<DynamicQuestTier> row = Instantiate(buildRow, ui::Node(content));
         cells_.push_back(row);
@@ -96,7 +101,7 @@ void DynamicQuestMainPanel::UpdateAll(bool force) {
         infoBackground->style.bottom = look->InfoPanelBG[1];
         title->SetText(look->Title);
         infoTitle->SetText(look->Title);
-        questIcon->sprite = look->BarIcon;
+        for (const DynamicQuestProgress& strip : progress) strip.questIcon->sprite = look->BarIcon;
     }
     UpdateData();
 }
@@ -109,26 +114,30 @@ void DynamicQuestMainPanel::UpdateData() {
     const int tier = manager_->ShownTier();
     const bool finishedDisplay = manager_->IsFinishedAndNotShownFinished();
     if (tier >= quest.TierCount()) {
-        fill->SetFill(1);
-        countText->SetText("");
-        reward->SceneObject()->SetActive(false);
-        countdownHolder->SetActive(false);
-        completedText->SetActive(true);
-        timeFinishedText->SetActive(false);
+        for (const DynamicQuestProgress& strip : progress) {
+            strip.fill->SetFill(1);
+            strip.countText->SetText("");
+            strip.reward->SceneObject()->SetActive(false);
+            strip.countdownHolder->SetActive(false);
+            strip.completedText->SetActive(true);
+            strip.timeFinishedText->SetActive(false);
+        }
         description->SceneObject()->SetActive(false);
         return;
     }
     const DynamicQuestTierConfig* step = quest.Tier(tier);
     const int target = step->UnlockAmount;
     const int current = manager_->ShownCollectable();
-    countText->SetText(fmt::format("{}/{}", current, target));
-    fill->SetFill(target > 0 ? float(current) / float(target) : 1);
-    reward->SceneObject()->SetActive(true);
-    ShowQuestReward(*reward, step->Reward);
     const bool over = finishedDisplay || manager_->IsTimeFinished();
-    countdownHolder->SetActive(!over);
-    completedText->SetActive(false);
-    timeFinishedText->SetActive(over);
+    for (const DynamicQuestProgress& strip : progress) {
+        strip.countText->SetText(fmt::format("{}/{}", current, target));
+        strip.fill->SetFill(target > 0 ? float(current) / float(target) : 1);
+        strip.reward->SceneObject()->SetActive(true);
+        ShowQuestReward(*strip.reward, step->Reward);
+        strip.countdownHolder->SetActive(!over);
+        strip.completedText->SetActive(false);
+        strip.timeFinishedText->SetActive(over);
+    }
     description->SceneObject()->SetActive(true);
     description->SetText(fmt::format(
         "Get {} {} passengers on the bus to win amazing rewards! Complete all steps to win the Grand Prize!", target,
@@ -169,9 +178,11 @@ void DynamicQuestMainPanel::ShowIntroduction() {
 }
 
 void DynamicQuestMainPanel::SetTimeFinished() {
-    countdownHolder->SetActive(false);
-    completedText->SetActive(false);
-    timeFinishedText->SetActive(true);
+    for (const DynamicQuestProgress& strip : progress) {
+        strip.countdownHolder->SetActive(false);
+        strip.completedText->SetActive(false);
+        strip.timeFinishedText->SetActive(true);
+    }
 }
 
 void DynamicQuestMainPanel::OnTierInfoClicked(const DynamicQuestTier& clicked) {

@@ -4,6 +4,7 @@
 #include "art/Kit.h"
 #include "engine/ui/RecyclingList.h"
 #include "events/dynamic_quest/DynamicQuestData.h"
+#include "events/dynamic_quest/DynamicQuestProgress.h"
 
 namespace game {
 
@@ -32,6 +33,10 @@ public:
     Ref<Object> lowerLine;
     Ref<ui::Button> infoButton;
     Ref<Object> infoBox;
+    /// Where the info box opens: above the row, or, for the first row, which has nothing above it within the list,
+    /// below it.
+    Vec2 infoBoxPosition;
+    Vec2 firstRowInfoBoxPosition;
     Ref<ui::Text> unlockText;
     /// The lines of a chest, one cell each, with a "+" between them.
     Ref<Object> chestRewards;
@@ -83,14 +88,8 @@ public:
     Ref<ui::Text> infoTitle;
     Ref<ui::Box> mainBackground;
     Ref<ui::Box> infoBackground;
-    Ref<ui::Image> questIcon;
-    Ref<kit::Bar> fill;
-    Ref<ui::Text> countText;
-    Ref<RewardUI> reward;
-    Ref<RemainingTimeText> countdown;
-    Ref<Object> countdownHolder;
-    Ref<Object> completedText;
-    Ref<Object> timeFinishedText;
+    /// The main page's strip first, then the info page's.
+    std::vector<DynamicQuestProgress> progress;
 
 private:
     void Pop();

@@ -83,7 +83,7 @@ Routine DynamicQuestRewardPanel::Present(int collected, std::vector<RewardWrappe
         [bar](int) {
             if (bar) bar->DoIconAnim();
         },
-        doubled ? kDoubledYellow : kWhite, bar->questIcon->SceneObject());
+        doubled ? kDoubledYellow : kWhite, bar->progress.questIcon->SceneObject());
     co_await Seconds(0.2f);
     co_await Until([landed] { return *landed; });
     collectIcon->SetLocalScale(1.f);
@@ -94,7 +94,7 @@ Routine DynamicQuestRewardPanel::Present(int collected, std::vector<RewardWrappe
         const int tier = firstTier + int(i);
         if (const DynamicQuestTierConfig* step = quest.Tier(tier)) {
             bar->ShowProgress(step->UnlockAmount, step->UnlockAmount, step->Reward);
-            bar->fill->SetFill(0);
+            bar->progress.fill->SetFill(0);
         }
         bar->DoFillAnim(1, 0.5f);
         co_await Seconds(0.5f);

@@ -120,11 +120,13 @@ void BuildPanel(LuckySlotManager& manager) {
     manager.infoButton =
         kit::IconButton(header, "LuckySlotInfoButton", "info", kit::Blue, 96).Anchor(ui::kMiddleLeft).At(70, 40);
 
-    const ui::Node row = panel.Child("Machines").Size(1040, 900).Dock(ui::kTop).At(0, -240).Row(20);
+    // The machines and their bar stand together in the middle of the room under the header, however tall.
+    const ui::Node room = panel.Child("Room").Stretch({0, 220, 0, 0});
+    const ui::Node row = room.Child("Machines").Size(1040, 900).At(0, 180).Row(20);
     manager.tierParent = row;
     manager.buildTier = BuildMachine;
 
-    const ui::Node bottom = panel.Child("Bottom").Size(1000, 330).Dock(ui::kTop).At(0, -1170);
+    const ui::Node bottom = room.Child("Bottom").Size(1000, 330).At(0, -465);
     kit::Box(bottom, "Plate", kit::Flat(kit::kNavy.WithAlpha(0.55f), 50)).Size(1000, 330);
     const ui::Node spins = bottom.Child("TiersReset").Size(600, 60).At(0, 120);
     kit::Caption(spins, "New spins in", 38, 260).At(-110, 0)->color = kWhite;

@@ -110,6 +110,19 @@ Ref<EventBarCheckpoint> BuildCheckpoint(ui::Node parent) {
     checkpoint->pointText = kit::Label(point, "", 40, 80);
     checkpoint->claimButton = kit::Button(point, "Claim", kit::Green, {150, 76}).At(0, -80).Hidden();
     checkpoint->completedIcon = kit::Icon(point, "check", 80).At(40, 60).Hidden()->SceneObject();
+    // The chest and its points open the list of what the chest holds, above the claim button.
+    checkpoint->button = kit::BareButton(point, "TaskChestButton", {130, 196}).At(0, 60);
+    // Under the claim button, over the first tasks, and towards the bar's start; the bar turns it round for the first
+    // checkpoints, so that it opens towards the bar's end.
+    const ui::Node info = kit::Box(point, "Info", kit::Chunky(kit::Cream, 30, 6))
+                              .Pivot(ui::kTopRight)
+                              .At(70, -126)
+                              .Floating()
+                              .Column(4, {20, 16, 20, 20})
+                              .Hidden();
+    kit::Caption(info, "This chest holds", 34, 320);
+    checkpoint->infoItems = info.Child("Items").Row(6);
+    checkpoint->infoPanel = info;
     checkpoint->claimParticle = kit::Sparkles(point, 140)->SceneObject();
     checkpoint->claimParticle->SetActive(false);
     return checkpoint;
@@ -120,7 +133,8 @@ void BuildPanel(Ref<TaskEventManager> manager) {
     kit::Scrim(root);
     const ui::Node safe = kit::SafeArea(root);
     // Under the hearts and coins, which stay over it.
-    const ui::Node page = safe.Child("Page").Stretch({30, kit::kHudHeight + 10, 30, 130});
+    constexpr float kSide = 30, kTop = kit::kHudHeight + 10, kFoot = 130;
+    const ui::Node page = safe.Child("Page").Stretch({kSide, kTop, kSide, kFoot});
     kit::Box(page, "Sky",
              {.top = Color::Hex(0x4FE0D2),
               .bottom = Color::Hex(0x125C8A),
@@ -165,6 +179,10 @@ void BuildPanel(Ref<TaskEventManager> manager) {
     manager->taskArea = list;
     manager->list = kit::RecyclingList(list, kRowHeight, 14, 15);
     manager->buildRow = BuildRow;
+    // A press anywhere beside an open chest's list closes it, and the list opens over the tasks.
+    bar->tapCatcher =
+        kit::BareButton(page, "TaskEventTapCatcher", {0, 0}).Stretch({-kSide, -kTop, -kSide, -kFoot}).Hidden();
+    barArea->SetAsLastSibling();
     manager->panel = root;
     root->SetActive(false);
 }

@@ -34,6 +34,8 @@ const std::vector<WheelLook>& WheelLooks() {
     return kLooks;
 }
 
+/// The height the wheel stands in, and below it the token counter and the buttons.
+constexpr float kWheelRoom = 890, kControlsRoom = 370;
 constexpr float kWheelSize = 740;
 constexpr float kLabelRadius = 270;
 constexpr int kParts = 8;
@@ -282,10 +284,13 @@ void BuildScreen(WonderWheelManager& manager) {
         manager.tokenEarnLabels.push_back(kit::Label(step, "", 60, 140).At(0, 4));
     }
 
-    const ui::Node middle = safe.Child("Middle").Stretch({0, kit::kHudHeight + 460, 0, 370});
+    // The wheel and its controls stand together in the middle of the room under the bars, however tall.
+    const ui::Node room = safe.Child("Room").Stretch({0, kit::kHudHeight + 460, 0, 0});
+    const ui::Node play = room.Child("Play").Size(1080, kWheelRoom + kControlsRoom);
+    const ui::Node middle = play.Child("Middle").Stretch({0, 0, 0, kControlsRoom});
     BuildWheel(middle, manager);
 
-    const ui::Node bottom = safe.Child("Controls").Size(1000, 360).Dock(ui::kBottom).At(0, 20);
+    const ui::Node bottom = play.Child("Controls").Size(1000, 360).Dock(ui::kBottom).At(0, 20);
     const kit::PillParts tokens = kit::Pill(bottom, "TokenCounter", "wheel_token", 460);
     tokens.root.At(0, 125);
     manager.tokenCounter = tokens.label;

@@ -2,6 +2,7 @@
 
 #include "art/Kit.h"
 #include "core/time/RemainingTimeText.h"
+#include "engine/ui/Canvas.h"
 #include "flow/launchpad/SideColumnMember.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
@@ -62,9 +63,30 @@ struct ScreenLook {
 
 /// Under the title and the countdown.
 constexpr float kTiersTop = kit::kHudHeight + 200;
-/// Where the wheel's cards stand from its middle.
-constexpr float kWheelRadius = 480;
-constexpr float kWheelX = 180;
+/// The wheel's rim, where its cards stand, is as large as the room under the header allows, within these.
+constexpr float kSmallestWheelRadius = 480, kLargestWheelRadius = 700;
+/// Left under the lowest card, and between the leftmost card and the screen's edge.
+constexpr float kWheelFoot = 100, kWheelEdge = 60;
+/// The wheel shows four cards, a step of 45 degrees apart from the top one down its left, so the lowest stands that
+/// far below its middle for each unit of its radius.
+constexpr float kLowestCardDepth = 0.70710678f;
+
+/// Where the wheel stands from the top of the room under the header, and how large it is.
+struct WheelPlan {
+    Vec2 middle;
+    float radius;
+};
+
+WheelPlan PlanWheel(Vec2 card) {
+    const Vec2 canvas = ui::Canvas::Size();
+    const float room = canvas.y - kTiersTop - kWheelFoot;
+    const float radius =
+        std::clamp((room - card.y) / (1 + kLowestCardDepth), kSmallestWheelRadius, kLargestWheelRadius);
+    // A wheel that cannot grow to the room's height stands in its middle.
+    const float span = radius * (1 + kLowestCardDepth) + card.y;
+    const float top = std::max(room - span, 0.f) / 2;
+    return {{radius + card.x / 2 + kWheelEdge - canvas.x / 2, -top - card.y / 2 - radius}, radius};
+}
 
 std::vector<Vec2> ColumnPlaces() {
     constexpr float kCard = 330;
@@ -88,7 +110,7 @@ Ref<LadderOfferTier> BuildTier(Ref<Object> parent, Vec2 size, const kit::Swatch&
     const bool upright = size.y > size.x;
     const ui::Node card = kit::Box(ui::Node(parent), "LadderTier", kit::Chunky(swatch, 40, 12)).Size(size.x, size.y);
     const auto tier = card.Add<LadderOfferTier>();
-    const ui::Node rewards = card.Child("Rewards").Column(0).At(upright ? 0 : -size.x * 0.17f, upright ? 70 : 0);
+    const ui::Node rewards = card.Child("Rewards").Column(0).At(upright ? 0 : -size.x * 0.17f, upright ? 60 : 0);
     // An upright card holds its rewards two by two.
     const ui::Node rows[] = {rewards.Child("Row").Row(0), rewards.Child("Row").Row(0)};
     for (int i = 0; i < kTierRewards; ++i) {
@@ -183,14 +205,14 @@ Ref<Panel> BuildScreen(ui::Node events, ui::Node canvas, const ScreenLook& look)
     if constexpr (std::is_same_v<Panel, WheelLadderOfferPanel>) {
         // The top card of the wheel hangs from the top of the room under the header, and the cards to come wait
         // down its left, so the wheel stands right of the middle.
-        const ui::Node wheel =
-            holder.Child("Wheel").Size(2 * kWheelRadius, 2 * kWheelRadius).At(kWheelX, -size.y / 2 - kWheelRadius);
-        kit::Box(wheel, "Rim", kit::Flat(kWhite.WithAlpha(0.12f), kWheelRadius))
-            .Size(2 * kWheelRadius, 2 * kWheelRadius);
-        kit::Sunburst(wheel, 1.4f * kWheelRadius, kit::kGold.WithAlpha(0.3f));
+        const WheelPlan plan = PlanWheel(size);
+        const float across = 2 * plan.radius;
+        const ui::Node wheel = holder.Child("Wheel").Size(across, across).At(plan.middle.x, plan.middle.y);
+        kit::Box(wheel, "Rim", kit::Flat(kWhite.WithAlpha(0.12f), plan.radius)).Size(across, across);
+        kit::Sunburst(wheel, 1.4f * plan.radius, kit::kGold.WithAlpha(0.3f));
         panel->wheel = wheel;
         panel->tierHolder = wheel;
-        panel->wheelRadius = kWheelRadius;
+        panel->wheelRadius = plan.radius;
         panel->headerLamps = BuildHeaderLamps(safe);
         panel->tierTemplate = [size, swatch](Ref<Object> parent) {
             const Ref<LadderOfferTier> tier = BuildTier(parent, size, swatch);
@@ -216,7 +238,7 @@ void InstallLadderOffers() {
             events, main, {"LadderDefault", "Treasure Ladder", kit::Blue, {800, 330}, ColumnPlaces()}),
         BuildScreen<ZigZagLadderOfferPanel>(events, main,
                                             {"LadderZigZag", "Winding Road", kit::Teal, {620, 210}, PathPlaces()}),
-        BuildScreen<WheelLadderOfferPanel>(events, main, {"LadderWheel", "Prize Wheel", kit::Purple, {230, 300}, {}}),
+        BuildScreen<WheelLadderOfferPanel>(events, main, {"LadderWheel", "Prize Wheel", kit::Purple, {250, 380}, {}}),
     };
 
     const ui::Node home = kit::Canvas("LadderButton", kit::kHomeLayer + 5);

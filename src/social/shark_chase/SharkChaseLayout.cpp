@@ -67,17 +67,32 @@ void BuildSearching(ui::Node canvas, SharkChaseViews& views) {
     const ui::Node root = canvas.Child("SharkChaseSearching").Stretch().Hidden();
     kit::Box(root, "Sea", {.top = kSeaTop, .bottom = kSeaBottom}).Stretch(-4);
     root.Child("Blocker").Stretch().Add<ui::HitArea>();
-    const ui::Node safe = kit::SafeArea(root);
-    kit::Label(safe, "Searching for players...", 70, 900).Anchor(ui::kTop).At(0, -kit::kHudHeight - 80);
-    const ui::Node counter = kit::Box(safe, "Counter", kit::Chunky(kit::Cream, 40, 10)).Size(420, 130).At(0, 420);
-    kit::Icon(counter, "team", 90).Anchor(ui::kMiddleLeft).At(70, 0);
-    views.searchingCounter = kit::Label(counter, "0/50", 64, 260, kit::Teal.edge).At(40, 0);
-    views.searchingCrowd = safe.Child("Crowd").Size(900, 560).At(0, 20).Grid(20);
-    const ui::Node prize = kit::Box(safe, "GrandPrize", kit::Chunky(kit::Orange, 40, 10)).Size(560, 120).At(0, -380);
-    kit::Caption(prize, "Grand prize", 40, 240).At(-140, 0);
-    views.searchingPrize = kit::Label(prize, "", 50, 260).At(130, 0);
+    // Below the counters, the parts stand at shares of the height, so that a taller screen spreads them. Each is
+    // built at its size before the search grows it in.
+    const ui::Node area = kit::SafeArea(root).Child("Parts").Stretch({0, kit::kHudHeight, 0, 0});
+    const auto at = [](float fromTop) { return Vec2{0.5f, 1 - fromTop}; };
+
+    const ui::Node top = area.Child("Top").Size(760, 300).Anchor(at(0.18f));
+    kit::Box(top, "Banner", kit::Chunky(kit::Teal, 40, 10)).Stretch();
+    kit::Label(top, "Searching for players...", 56, 700).Anchor(ui::kTop).At(0, -70);
+    const ui::Node counter = kit::Box(top, "Counter", kit::Chunky(kit::Cream, 36, 8)).Size(340, 104).At(0, -50);
+    kit::Icon(counter, "team", 72).Anchor(ui::kMiddleLeft).At(56, 0);
+    views.searchingCounter = kit::Label(counter, "0/50", 52, 210, kit::Teal.edge).At(32, 0);
+    views.searchingTop = top;
+
+    const ui::Node middle = area.Child("Middle").Size(720, 440).Anchor(at(0.47f));
+    kit::Box(middle, "Pool", kit::Flat(kit::kNavy.WithAlpha(0.3f), 40)).Stretch();
+    views.searchingCrowd = middle.Child("Crowd").Size(680, 400).Grid(16);
+    views.searchingMiddle = middle;
+
+    const ui::Node bottom =
+        kit::Box(area, "GrandPrize", kit::Chunky(kit::Orange, 36, 8)).Size(480, 104).Anchor(at(0.7f));
+    kit::Caption(bottom, "Grand prize", 36, 210).At(-120, 0);
+    views.searchingPrize = kit::Label(bottom, "", 44, 230).At(110, 0);
+    views.searchingBottom = bottom;
+
     views.searchingContinue =
-        kit::Button(safe, "Tap to continue", kit::Green).Named("SharkChaseSearchContinue").At(0, -600);
+        kit::Button(area, "Tap to continue", kit::Green).Named("SharkChaseSearchContinue").Anchor(at(0.855f));
     views.searchingPanel = root;
 }
 
@@ -88,9 +103,12 @@ void BuildRace(ui::Node canvas, SharkChaseViews& views) {
     race->PlayerPositions = kPlayerPositions;
     kit::Box(root, "Sea", {.top = kSeaTop, .bottom = kSeaBottom}).Stretch(-4);
     root.Child("Blocker").Stretch().Add<ui::HitArea>();
-    // The water: the platforms and the crowd move as one, centred on the player's platform.
-    const ui::Node water = root.Child("Water").Stretch();
-    race->track = water.Child("Track").Size(0, 0).At(0, -300);
+    // The water: the platforms and the crowd move as one under a drag, and never past the start or the goal.
+    const auto water = root.Child("Water").Stretch().Add<ui::ScrollView>();
+    water->elastic = false;
+    water->content = water.Child("Reach").Anchors(ui::kBottomLeft, ui::kTopRight).Pivot(ui::kTop);
+    race->view = water;
+    race->track = ui::Node(water->content).Child("Track").Size(0, 0);
     // One swims across from the left, the other from the right half a second later and more slowly.
     for (const auto& [x, y, speed, delay] :
          std::vector<std::tuple<float, float, float, float>>{{-300, -520, 165.f, 0.f}, {300, 380, 130.f, 0.5f}}) {

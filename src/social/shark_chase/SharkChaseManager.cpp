@@ -28,9 +28,13 @@ namespace {
 
 constexpr std::string_view kRecordKey = "current_sharkchase_event_config";
 constexpr float kHideSeconds = 0.25f;
+// The search: its parts grow in one after the other, then the count of players found climbs to the full crowd.
 constexpr float kSearchSeconds = 3;
+constexpr float kSearchPartSeconds = 0.3f;
+constexpr float kSearchTopScale = 1.25f, kSearchMiddleScale = 1.25f, kSearchBottomScale = 1.15f;
+constexpr float kSearchAfterTop = 0.1f, kSearchAfterMiddle = 0.25f, kSearchAfterBottom = 0.1f;
 constexpr float kWinnerSize = 100, kSmallestWinnerSize = 40, kWinnerGap = 10;
-constexpr float kSearchingSize = 120;
+constexpr float kSearchingSize = 96;
 // An avatar that joins a crowd grows in and hops once.
 constexpr float kJoinSeconds = 0.2f;
 constexpr float kHop = 20, kHopSeconds = 0.15f, kHopAt = 0.15f, kHopBackAt = 0.3f;
@@ -306,23 +310,42 @@ void SharkChaseManager::ShowSearchingPanel() {
 
 Routine SharkChaseManager::SearchRoutine() {
     const int total = config_.PlayerCount;
-    views.searchingCounter->SetText(fmt::format("0/{}", total));
+    const Ref<ui::Text> counter = views.searchingCounter;
+    counter->SetText(fmt::format("0/{}", total));
+    for (const Ref<Object>& part : {views.searchingTop, views.searchingMiddle, views.searchingBottom}) {
+        Tween::KillAll(part);
+        part->SetLocalScale(0.f);
+    }
+    Tween::Scale(views.searchingTop, kSearchTopScale, kSearchPartSeconds).Ease(Ease::InSine);
+    co_await Seconds(kSearchAfterTop);
+    Tween::Scale(views.searchingMiddle, kSearchMiddleScale, kSearchPartSeconds).Ease(Ease::InSine);
+    co_await Seconds(kSearchAfterMiddle);
+    Tween::Scale(views.searchingBottom, kSearchBottomScale, kSearchPartSeconds).Ease(Ease::InSine);
+    co_await Seconds(kSearchAfterBottom);
+
+    // The count climbs slowly and then ever faster; three updates in five show it, so that it jumps unevenly.
+    const auto found = std::make_shared<int>(0);
+    Tween::Value<int>(counter, 0, total, kSearchSeconds,
+                      [counter, total, found](int count) {
+                          *found = count;
+                          if (Random::Looks().Range(0, 5) > 1) counter->SetText(fmt::format("{}/{}", count, total));
+                      })
+        .Ease(Ease::InSine)
+        .OnComplete([counter, total, button = views.searchingContinue] {
+            counter->SetText(fmt::format("{}/{}", total, total));
+            button->SceneObject()->SetActive(true);
+        });
+
     for (const Ref<Object>& child : views.searchingCrowd->Children()) child->Destroy();
     const auto& avatars = ProfileAvatars();
-    // The player and one opponent for each place around a platform.
-    const int shown = views.race ? int(views.race->PlayerPositions.size()) + 1 : 1;
-    for (int i = 0; i < shown; ++i) {
+    // The player and one opponent for each place around a platform, coming the faster the more have been found.
+    const int places = views.race ? int(views.race->PlayerPositions.size()) : 0;
+    for (int i = 0; i < places + 1; ++i) {
         const bool me = i == 0;
         JoinCrowd(views.searchingCrowd, "Player", me, me ? CurrentProfileImage() : Random::Looks().Pick(avatars),
                   kSearchingSize);
-        const int count = std::min(total, (i + 1) * total / shown);
-        // The counter climbs in uneven jumps while the crowd gathers.
-        if (Random::Looks().Range(0, 5) > 1 || i == shown - 1)
-            views.searchingCounter->SetText(fmt::format("{}/{}", count, total));
-        co_await Seconds(kSearchSeconds / float(shown));
+        co_await Seconds(kSearchSeconds / float(std::max(places, 1)) * (1 - float(*found) / float(total)));
     }
-    views.searchingCounter->SetText(fmt::format("{}/{}", total, total));
-    views.searchingContinue->SceneObject()->SetActive(true);
 }
 
 void SharkChaseManager::OnLevelEnd(bool isWin) {

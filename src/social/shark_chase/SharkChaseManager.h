@@ -70,6 +70,10 @@ struct SharkChaseViews {
     Ref<RemainingTimeText> nextTryCountdown;
 
     Ref<Object> searchingPanel;
+    /// The parts that grow in one after the other: the title with the counter, the crowd, and the prize.
+    Ref<Object> searchingTop;
+    Ref<Object> searchingMiddle;
+    Ref<Object> searchingBottom;
     Ref<ui::Text> searchingCounter;
     Ref<ui::Text> searchingPrize;
     Ref<ui::Button> searchingContinue;

@@ -72,6 +72,8 @@ void SharkChaseRacePanel::Initialize(Ref<SharkChaseManager> manager) {
     closeButton->onClick.Add(this, &SharkChaseRacePanel::HidePanel);
     tapToContinue->onClick.Add(this, &SharkChaseRacePanel::HidePanel);
     rewardButton->onClick.Add(this, &SharkChaseRacePanel::OnRewardButtonClicked);
+    // The player's own drag takes over from a drift to the player's platform.
+    view->onDragBegan.Add(this, [this] { focus_.Kill(); });
     remainingTime->Initialize(manager_->Entry()->UseLocalTime);
     remainingTime->SetEndTime("shark_chase_main_panel", manager_->EndDate(), [this] {
         remainingTime->SceneObject()->SetActive(false);
@@ -95,6 +97,10 @@ void SharkChaseRacePanel::CreatePlatforms() {
     ClearExistingObjects();
     const SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
     const int count = std::max(record.PlatformCount, 1);
+    ui::Node(view->content).Size(0, float(count) * kPlatformGap);
+    track.At(0, -float(count) * kPlatformGap / 2);
+    // A new row of platforms is first seen from its start.
+    view->SetOffset(float(count) * kPlatformGap);
     for (int level = 0; level <= count; ++level) {
         const bool goal = level == count;
         const Vec2 at = PlatformPoint(level);
@@ -156,16 +162,28 @@ void SharkChaseRacePanel::UpdateInfo(int crowd) {
 }
 
 void SharkChaseRacePanel::FocusOn(int level, bool animated) {
-    const Vec3 to{0, -PlatformPoint(level).y, 0};
+    if (platforms_.empty()) return;
+    // The platform stands in the middle of the view where it lies as far below the content's top as the goal is above
+    // it.
+    const float to = float(int(platforms_.size()) - 1 - level) * kPlatformGap;
     // A view still drifting from an earlier look goes where it is sent now.
-    Tween::KillAll(track);
-    const auto closeBubble = [bubble = rewardInfoBubble] { bubble->SetLocalScale(0); };
-    closeBubble();
+    focus_.Kill();
+    rewardInfoBubble->SetLocalScale(0);
     if (animated) {
-        Tween::LocalMove(track, to, kFocusSeconds).Ease(Ease::Linear).OnUpdate(closeBubble);
+        const Ref<ui::ScrollView> water = view;
+        focus_ = Tween::Value<float>(water, water->Offset(), to, kFocusSeconds, [water](float offset) {
+                     water->SetOffset(offset);
+                 }).Ease(Ease::Linear);
     } else {
-        track->SetLocalPosition(to);
+        view->SetOffset(to);
     }
+}
+
+void SharkChaseRacePanel::LateUpdate() {
+    // Any move of the view, by a drag or a drift, closes the prize's bubble.
+    if (view->Offset() == shownOffset_) return;
+    shownOffset_ = view->Offset();
+    rewardInfoBubble->SetLocalScale(0);
 }
 
 void SharkChaseRacePanel::ShowInfo(bool shown) {
@@ -175,10 +193,12 @@ void SharkChaseRacePanel::ShowInfo(bool shown) {
 
 void SharkChaseRacePanel::OpenInput() {
     animationState_ = false;
+    view->SetInteractable(true);
 }
 
 void SharkChaseRacePanel::CloseInput() {
     animationState_ = true;
+    view->SetInteractable(false);
 }
 
 void SharkChaseRacePanel::UpdateUI(bool init, bool isCompletedLevel, bool inGame) {

@@ -50,6 +50,10 @@ public:
     /// The offsets of the opponents around a platform's point.
     std::vector<Vec2> PlayerPositions;
     Ref<Object> panel;
+    /// The water, scrolled by a drag from the start platform at its foot to the goal at its top. Its content is as
+    /// tall as the view and the climb from the start to the goal, so that either end can stand in the middle.
+    Ref<ui::ScrollView> view;
+    /// The platforms and the crowd, in the content's middle; platform 0 stands at its origin.
     ui::Node track;
     Ref<ui::Text> playerInfoText;
     Ref<ui::Text> levelInfoText;
@@ -101,8 +105,11 @@ private:
     void ShowTapToContinue();
     void OnRewardButtonClicked();
     void HideTapToContinue();
+    void LateUpdate() override;
 
     Ref<SharkChaseManager> manager_;
+    Tween focus_;
+    float shownOffset_ = 0;
     std::vector<Ref<Object>> platforms_;
     std::vector<Ref<Object>> players_;
     bool animationState_ = false;
