@@ -49,8 +49,10 @@ protected:
     /// Runs frames, with the requests answered, until the condition holds, for at most that many seconds.
     bool WaitReal(const std::function<bool()>& condition, double seconds = 30, bool finishRequests = true) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
+        // As long in the game's time too: on a busy machine frames come slowly, and the game's retries wait for
+        // its own clock.
+        for (int frame = 0; !condition(); ++frame) {
+            if (std::chrono::steady_clock::now() > end && frame > seconds * 60) return false;
             Step();
             if (finishRequests) FinishRequests();
         }
