@@ -44,9 +44,7 @@ public:
     void DecreaseHealth(bool visualize);
     /// Also closes the out-of-lives popup.
     void IncreaseHealth(int amount, bool visualize);
-    void IncreaseHealthWithoutTimer(int amount);
     void PlayDecreaseAnimation() const { Play(feelDecrease); }
-    void UpdateLifeUI(bool hardReset);
     void ResetUnlimitedLives();
 
     // Before a level: false when there is no life to play with, in which case the refill has been offered.

@@ -18,7 +18,6 @@ public:
     float IapLifetimeRevenue() const { return iapLifetimeRevenue_; }
 
     void UpdateRevenue(float amount);
-    void UpdateConversionValue(int value);
     void UpdateIAPRevenue(float amount);
 
 private:

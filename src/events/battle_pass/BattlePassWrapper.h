@@ -22,9 +22,6 @@ public:
     const std::string& LastBattlePassSkin() const { return lastBattlePassSkin_; }
     static ChangeSkinType GetCurrentSkinType() { return CurrentSeasonSkin(); }
 
-    int GetBattlePassTierNextUnlockCurrencyCount() const;
-    /// The tickets of the level just won, once the progression has moved on, by its difficulty.
-    int GetBattlePassLevenEndTokenCount() const;
     int TicketsFor(int level) const;
     /// Tickets for the developers' options.
     void BattlePassLevelEndAddToken(int tokenCount);

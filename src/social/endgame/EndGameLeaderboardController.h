@@ -93,8 +93,6 @@ public:
     void CloseEndGameRewardPanel();
     void OpenKeepPlayingPanel();
     void OpenForceUpdatePanel();
-    void OpenNewLevelsPanel();
-    Ref<Object> EndGameRewardPanelObj() const;
 
     /// The end game's record, as the progression reads it.
     BaseProgressionConfigEndGame& Progression() const;
