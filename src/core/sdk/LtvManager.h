@@ -15,7 +15,6 @@ public:
     /// -1 when there is none.
     int ConversionValue() const { return conversionValue_; }
     bool IsBuyer() const { return isBuyer_; }
-    float IapLifetimeRevenue() const { return iapLifetimeRevenue_; }
 
     void UpdateRevenue(float amount);
     void UpdateIAPRevenue(float amount);

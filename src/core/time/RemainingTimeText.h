@@ -16,7 +16,6 @@ public:
     void SetText(std::string text) { Label()->SetText(std::move(text)); }
 
     bool IsTimePassed() const { return isTimePassed_; }
-    DateTime EndTime() const { return endDateTime_; }
 
     CountdownFormat format;
 

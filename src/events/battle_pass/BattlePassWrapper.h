@@ -19,7 +19,6 @@ public:
     /// Shadows the scene object's flag, as every asker means the pass.
     bool IsActive() const { return IsEventActive(); }
     std::shared_ptr<BattlePassRemoteConfigs> EventData() const;
-    const std::string& LastBattlePassSkin() const { return lastBattlePassSkin_; }
     static ChangeSkinType GetCurrentSkinType() { return CurrentSeasonSkin(); }
 
     int TicketsFor(int level) const;

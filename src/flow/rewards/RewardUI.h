@@ -35,8 +35,6 @@ public:
 
     /// An animated frame plays its clip from the start.
     void PlayFrameAnimation();
-    /// Whether showing the cell plays its frame's clip.
-    void ControlCanPlayFrameAnimation(bool value) { canPlayFrameAnimationOnEnable_ = value; }
     /// The avatar in the frame becomes the player's current one.
     void OnProfileImageChanged();
 

@@ -50,7 +50,6 @@ public:
 
     bool IsShopOpened() const { return isShopOpened_; }
     bool InLevel() const { return inLevel_; }
-    bool IsLevelWin() const { return isLevelWin_; }
     bool IsLevelFinish() const { return isLevelFinish_; }
 
     /// Either tab was opened, however it was asked for.

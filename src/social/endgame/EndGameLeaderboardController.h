@@ -96,7 +96,6 @@ public:
 
     /// The end game's record, as the progression reads it.
     BaseProgressionConfigEndGame& Progression() const;
-    bool AllLaunchpadStepsCompleted() const { return allLaunchpadStepsCompleted_; }
 
     int tournamentId = 0;
     int endGameTournamentCount = 0;
