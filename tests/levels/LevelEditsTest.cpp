@@ -9,45 +9,30 @@
 namespace game {
 namespace {
 
-/// The level's cells as letters, row 0 first.
-std::vector<std::string> Letters(const LevelConfig& level) {
-    std::vector<std::string> rows;
-    for (const CellArrayConfig& row : level.cellMatrix) {
-        std::string letters;
-        for (const CellConfig& cell : row.cellArray) {
-            letters += cell.IsCellDisabled()  ? '#'
-                       : cell.HasPassengers() ? LetterOfColor(cell.passengers[0].color)
-                                              : '.';
-        }
-        rows.push_back(letters);
-    }
-    return rows;
-}
-
 TEST(LevelEditsTest, ResizingTakesAndAddsOnBothSides) {
     TestLevel level({"GOLPRB", "GOLPRB", "GOLPRB", "GOLPRB", "GOLPRB", "GOLPRB", "KKKKKK", "YYYYYY"}, "G");
     level.CellAt(0, 1).SetDisabled(true);
     LevelEdits::ResizeGrid(level, 9, 5);
-    EXPECT_EQ(Letters(level),
+    EXPECT_EQ(LetterRows(level),
               (std::vector<std::string>{".#OLPRB..", ".GOLPRB..", ".GOLPRB..", ".GOLPRB..", ".GOLPRB.."}));
     EXPECT_EQ(std::pair(level.gridX, level.gridY), std::pair(9, 5));
 
     LevelEdits::Expand(level, RotationEnum::Up, 2);
-    EXPECT_EQ(Letters(level).at(2), ".#OLPRB..");
+    EXPECT_EQ(LetterRows(level).at(2), ".#OLPRB..");
     LevelEdits::Shrink(level, RotationEnum::Left, 1);
-    EXPECT_EQ(Letters(level).at(2), "#OLPRB..");
+    EXPECT_EQ(LetterRows(level).at(2), "#OLPRB..");
     EXPECT_EQ(level.gridX, 8);
 }
 
 TEST(LevelEditsTest, ImpossibleChangesAreRefused) {
     const CapturedLog log;
     TestLevel level({"GO", "LP"}, "G");
-    const std::vector<std::string> before = Letters(level);
+    const std::vector<std::string> before = LetterRows(level);
     LevelEdits::ResizeGrid(level, -1, 2);
     LevelEdits::Shrink(level, RotationEnum::Down, 3);
     LevelEdits::Shrink(level, RotationEnum::Left, -1);
     LevelEdits::Expand(level, RotationEnum::None, 1);
-    EXPECT_EQ(Letters(level), before);
+    EXPECT_EQ(LetterRows(level), before);
     EXPECT_EQ(std::pair(level.gridX, level.gridY), std::pair(2, 2));
     EXPECT_EQ(log.Count("Invalid Grid Size: -1x2"), 1);
     EXPECT_EQ(log.Count("Invalid Matrix Shrinking Parameters"), 2);
@@ -65,7 +50,7 @@ TEST(LevelEditsTest, MirroringAndTurningCarryEveryDirection) {
 
     LevelConfig mirrored = level;
     LevelEdits::FlipHorizontal(mirrored);
-    EXPECT_EQ(Letters(mirrored), (std::vector<std::string>{".OG", "#PL"}));
+    EXPECT_EQ(LetterRows(mirrored), (std::vector<std::string>{".OG", "#PL"}));
     EXPECT_EQ(mirrored.GetCellConfig(2, 0)->cellOrientation, RotationEnum::Right);
     EXPECT_EQ(mirrored.GetCellConfig(2, 1)->passengers[0].connectionDirections, std::vector{RotationEnum::Left});
     EXPECT_EQ(mirrored.GetCellConfig(1, 1)->passengers[0].connectionDirections, std::vector{RotationEnum::Right});
@@ -73,7 +58,7 @@ TEST(LevelEditsTest, MirroringAndTurningCarryEveryDirection) {
     LevelConfig turned = level;
     LevelEdits::FlipClocwise(turned);
     // The left column, read from the bottom up, is the new first row.
-    EXPECT_EQ(Letters(turned), (std::vector<std::string>{"LG", "PO", "#."}));
+    EXPECT_EQ(LetterRows(turned), (std::vector<std::string>{"LG", "PO", "#."}));
     EXPECT_EQ(turned.GetCellConfig(1, 0)->cellOrientation, RotationEnum::Up);
     EXPECT_EQ(turned.GetCellConfig(0, 0)->passengers[0].connectionDirections, std::vector{RotationEnum::Down});
     EXPECT_EQ(turned.GetCellConfig(0, 1)->passengers[0].connectionDirections, std::vector{RotationEnum::Up});
@@ -112,7 +97,7 @@ TEST(LevelEditsTest, ColoursShiftWithTheirLockedAreas) {
     TestLevel level({"Y.", "GW"}, "Y W");
     level.CellAt(1, 0).LockedAreaData = {.Color = ColorEnum::Yellow, .Count = 1, .HorizontalLength = 1};
     LevelEdits::ShiftColors(level);
-    EXPECT_EQ(Letters(level), (std::vector<std::string>{"W.", "OG"}));
+    EXPECT_EQ(LetterRows(level), (std::vector<std::string>{"W.", "OG"}));
     EXPECT_EQ(level.busConfigs[0].color, ColorEnum::White);
     EXPECT_EQ(level.CellAt(1, 0).LockedAreaData.Color, ColorEnum::White);
     LevelEdits::ShiftColors(level);
