@@ -126,7 +126,6 @@ private:
     Ref<ProductView> productView_;
     std::string productID_;
     mutable std::optional<IAPOfferData> iapOfferData_;
-    RoutineHandle segmentCheck_;
 };
 
 /// A pack shown as its coins, one icon for a set of three equal boosters, and its lives beside it; the coin pile is
