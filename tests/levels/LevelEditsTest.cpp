@@ -56,7 +56,7 @@ TEST(LevelEditsTest, MirroringAndTurningCarryEveryDirection) {
     EXPECT_EQ(mirrored.GetCellConfig(1, 1)->passengers[0].connectionDirections, std::vector{RotationEnum::Right});
 
     LevelConfig turned = level;
-    LevelEdits::FlipClocwise(turned);
+    LevelEdits::FlipClockwise(turned);
     // The left column, read from the bottom up, is the new first row.
     EXPECT_EQ(LetterRows(turned), (std::vector<std::string>{"LG", "PO", "#."}));
     EXPECT_EQ(turned.GetCellConfig(1, 0)->cellOrientation, RotationEnum::Up);
@@ -64,7 +64,7 @@ TEST(LevelEditsTest, MirroringAndTurningCarryEveryDirection) {
     EXPECT_EQ(turned.GetCellConfig(0, 1)->passengers[0].connectionDirections, std::vector{RotationEnum::Up});
     EXPECT_EQ(turned.GetCellConfig(1, 2)->PinObstacleData.Direction, RotationEnum::Right);
 
-    for (int turn = 0; turn < 3; ++turn) LevelEdits::FlipClocwise(turned);
+    for (int turn = 0; turn < 3; ++turn) LevelEdits::FlipClockwise(turned);
     EXPECT_EQ(WriteLevelFile(turned), WriteLevelFile(level)) << "four turns make the board again";
 }
 

@@ -261,7 +261,7 @@ void LevelEdits::FlipHorizontal(LevelConfig& config) {
     MoveWideAnchors(config);
 }
 
-void LevelEdits::FlipClocwise(LevelConfig& config) {
+void LevelEdits::FlipClockwise(LevelConfig& config) {
     const int oldRows = config.gridY;
     LevelConfig turned = config;
     std::swap(turned.gridX, turned.gridY);

@@ -21,7 +21,7 @@ struct LevelEdits {
     /// Left to right; every direction that a cell, an obstacle or a held hand points in is mirrored with it.
     static void FlipHorizontal(LevelConfig& config);
     /// A quarter turn clockwise, directions turning with the board.
-    static void FlipClocwise(LevelConfig& config);
+    static void FlipClockwise(LevelConfig& config);
     /// Every bus, passenger and locked area takes the next colour.
     static void ShiftColors(LevelConfig& config);
     static void Rotate(CellConfig& cell);
