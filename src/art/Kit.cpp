@@ -391,12 +391,6 @@ FramedAvatarParts FramedAvatar(ui::Node parent, float size) {
     return parts;
 }
 
-ui::Widget<ui::ModelView> ModelView(ui::Node parent, Vec2 size) {
-    const auto view = parent.Child("ModelView").Size(size.x, size.y).Add<ui::ModelView>();
-    view->stage = Object::Create("Stage", view);
-    return view;
-}
-
 PopupParts Popup(ui::Node canvas, std::string name, std::string title, const PopupStyle& style) {
     constexpr float kSideMargin = 44;
     constexpr float kTitleHeight = 110;

@@ -162,9 +162,6 @@ struct FramedAvatarParts {
 /// An avatar in a frame.
 FramedAvatarParts FramedAvatar(ui::Node parent, float size);
 
-/// A picture of the models that are built under its `stage`.
-ui::Widget<ui::ModelView> ModelView(ui::Node parent, Vec2 size);
-
 struct PopupStyle {
     Swatch swatch = Blue;
     float width = 890;

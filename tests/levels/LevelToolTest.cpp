@@ -3,9 +3,9 @@
 #include "Checks.h"
 #include "Colouring.h"
 #include "Layouts.h"
+#include "LevelMetaData.h"
 #include "Maker.h"
 #include "Plan.h"
-#include "devtools/levels/LevelMetaData.h"
 #include "devtools/levels/Rules.h"
 #include "mechanics/bridge/Bridge.h"
 #include "play/BoardTest.h"
@@ -400,16 +400,7 @@ TEST(LevelToolTest, MechanicsKeepTheDesignedWinAndTheirCellsApart) {
 class ModelAgreesWithTheGameTest : public BoardTest, public testing::WithParamInterface<uint64_t> {};
 
 TestLevel AsTestLevel(const LevelConfig& level) {
-    std::vector<std::string> rows;
-    for (const CellArrayConfig& row : level.cellMatrix) {
-        std::string letters;
-        for (const CellConfig& cell : row.cellArray) {
-            letters += cell.IsCellDisabled()  ? '#'
-                       : cell.HasPassengers() ? LetterOfColor(cell.passengers[0].color)
-                                              : '.';
-        }
-        rows.push_back(letters);
-    }
+    const std::vector<std::string> rows = LetterRows(level);
     std::string buses;
     for (const BusConfig& bus : level.busConfigs)
         buses += std::string(buses.empty() ? "" : " ") + LetterOfColor(bus.color);

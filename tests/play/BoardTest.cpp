@@ -43,8 +43,8 @@ void BoardTest::Provide(const std::vector<TestLevel>& stages) {
     }
 }
 
-void BoardTest::BootAt(int level) {
-    levelNumber = level + 2;
+void BoardTest::BootAt(int level, int ahead) {
+    levelNumber = level + ahead;
     Provide({TestLevel({"RR"}, "R2")});
     options.preferences["LEVEL"] = level;
     Boot();
@@ -90,8 +90,8 @@ void BoardTest::PlayHomeRoadLevel() {
     ASSERT_TRUE(home()) << Screen();
 }
 
-void BoardTest::OpenHome(int level) {
-    BootAt(level);
+void BoardTest::OpenHome(int level, int ahead) {
+    BootAt(level, ahead);
     WaitForHomeSteps();
 }
 

@@ -19,8 +19,8 @@ protected:
     void PlayStages(const std::vector<TestLevel>& stages);
     /// Makes these the stages of `levelNumber` for the next boot.
     void Provide(const std::vector<TestLevel>& stages);
-    /// Boots at that level of the home road, where this level and the next two are each won with two taps.
-    void BootAt(int level);
+    /// Boots at that level of the home road, where this level and the next `ahead` are each won with two taps.
+    void BootAt(int level, int ahead = 2);
 
     /// Taps each cell in turn and lets the board come to rest after each.
     void Send(const std::vector<Vec2Int>& cells);
@@ -33,7 +33,7 @@ protected:
     /// The same, up to the frame in which the home screen shows again, before its steps.
     void PlayHomeRoadLevel();
     /// Boots there and waits until the home screen's steps have run.
-    void OpenHome(int level);
+    void OpenHome(int level, int ahead = 2);
     /// Closes on the way the rating that a win may ask for in the last of them.
     void WaitForHomeSteps();
     /// The same, closing on the way the screens that the shipped events and offers open by themselves, as a player

@@ -529,8 +529,7 @@ TEST_F(HomeTest, TheHomeScreenStaysWithinItsDrawingBudget) {
     ShippedConfig();
     options.size = {540, 1260};
     options.preferences["GoldenLevels"] = std::string("26,27,");
-    BootAt(28);
-    WaitForSteps();
+    OpenHome(28);
     Wait(2);
     Shot(folder / "home.png");
     EXPECT_LE(Stats().lastDrawn.drawCalls, 60);

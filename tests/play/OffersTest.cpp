@@ -34,11 +34,8 @@ std::string Offer(std::string_view id, std::string_view product, std::string_vie
 class OffersTest : public BoardTest {
 protected:
     void OpenHome(int coins, int level = 12) {
-        levelNumber = level + 4;
-        Provide({TestLevel({"RR"}, "R2")});
-        options.preferences["LEVEL"] = level;
         options.preferences["KX_MONEY"] = coins;
-        Boot();
+        BootAt(level, 4);
     }
     /// Until the home screen's chain of steps has ended once more.
     void WaitForSteps() {

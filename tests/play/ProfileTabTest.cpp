@@ -57,8 +57,7 @@ protected:
 
 TEST_F(ProfileTabTest, TheTabShowsTheWinRateTheBestStreakAndTheSeatedPassengersOfWonLevelsOnly) {
     options.preferences["passenger_seated_stat"] = 12341;
-    BootAt(5);
-    WaitForHomeSteps();
+    OpenHome(5);
     Win();
     Win();
     Lose();
@@ -78,8 +77,7 @@ TEST_F(ProfileTabTest, TheTabShowsTheWinRateTheBestStreakAndTheSeatedPassengersO
 
 TEST_F(ProfileTabTest, TheTabShowsTheConfiguredRowsInTheirOrderAndSkipsUnknownNames) {
     Config(R"({"profile_tab_config": {"IsActive": true, "ActiveStats": ["WinRate", "Unknown", "SharkChaseWon"]}})");
-    BootAt(5);
-    WaitForHomeSteps();
+    OpenHome(5);
     TapButton("ProfileButton");
     WaitForText("Win rate");
     std::vector<std::string> rows;
@@ -89,8 +87,7 @@ TEST_F(ProfileTabTest, TheTabShowsTheConfiguredRowsInTheirOrderAndSkipsUnknownNa
 
 TEST_F(ProfileTabTest, WithTheTabOffTheStatisticsStillCountAndTheButtonOpensTheEditPanel) {
     Config(R"({"profile_tab_config": {"IsActive": false}})");
-    BootAt(5);
-    WaitForHomeSteps();
+    OpenHome(5);
     Win();
     EXPECT_EQ(Get("best_win_streak_stat"), 1);
     EXPECT_EQ(Get("passenger_seated_stat"), 2);
@@ -101,15 +98,13 @@ TEST_F(ProfileTabTest, WithTheTabOffTheStatisticsStillCountAndTheButtonOpensTheE
 
 TEST_F(ProfileTabTest, WithTheProfileOffNoButtonShows) {
     Config(R"({"profile_is_active": false})");
-    BootAt(5);
-    WaitForHomeSteps();
+    OpenHome(5);
     Win();
     EXPECT_FALSE(CanTap("ProfileButton"));
 }
 
 TEST_F(ProfileTabTest, TheTabsEditButtonOpensTheEditPanelInItsPlace) {
-    BootAt(5);
-    WaitForHomeSteps();
+    OpenHome(5);
     TapButton("ProfileButton");
     TapButton("EditProfileButton");
     WaitForText("Edit Profile");

@@ -195,8 +195,7 @@ TEST_F(SharkChaseTest, AChaseKilledOnItsWayToTheGoalIsPaidOnceWhenTheGameComesBa
                               .IsShownIntroduction = true};
         options.preferences["current_sharkchase_event_config"] = ToJson(last);
         options.preferences["KX_MONEY"] = 0;
-        BootAt(5);
-        WaitForHomeSteps();
+        OpenHome(5);
         Events();
         TapButton("PlayButton");
         ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
@@ -303,8 +302,7 @@ TEST_F(SharkChaseTest, ALevelGivenUpOnAFullBenchPlaysTheFallInGameAndStartsTheCo
 TEST_F(SharkChaseTest, AGoalReachedByManyShowsEveryWinnerAndTheClaimFliesTheShareToThePanelsCounter) {
     StoreChase(9, 45);
     options.preferences["KX_MONEY"] = 120;
-    BootAt(5);
-    WaitForHomeSteps();
+    OpenHome(5);
     WinToTheGoal();
     const SharkChaseViews& views = Service<SharkChaseManager>()->views;
     // Every winner and the player, more than the crowd's first rows hold.
@@ -339,8 +337,7 @@ TEST_F(SharkChaseTest, AGoalReachedByManyShowsEveryWinnerAndTheClaimFliesTheShar
 
 TEST_F(SharkChaseTest, AStepTakesTheWholeCrowdToTheEdgeWhereTheSurvivorsJumpOnAndTheOthersFall) {
     StoreChase(2, 30);
-    BootAt(5);
-    WaitForHomeSteps();
+    OpenHome(5);
     TapButton("PlayButton");
     ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
     Settle();
@@ -480,8 +477,7 @@ TEST_F(SharkChaseTest, TheSearchGrowsItsPartsInTurnThenCountsThePlayersFoundAlon
 
 TEST_F(SharkChaseTest, LookingAtTheRaceTheViewDriftsToThePlayerOverFiveSeconds) {
     StoreChase(7, 30);
-    BootAt(5);
-    WaitForHomeSteps();
+    OpenHome(5);
     const Ref<SharkChaseRacePanel> race = Service<SharkChaseManager>()->views.race;
     // From the goal in the middle, three platforms above the seventh.
     race->view->SetOffset(0);

@@ -37,13 +37,9 @@ constexpr const char* kSheet = "Test purchase";
 class ShopTest : public BoardTest {
 protected:
     void OpenHome(int coins, int level = 12) {
-        // A few more levels of the same kind, for the wins that follow.
-        levelNumber = level + 4;
-        Provide({TestLevel({"RR"}, "R2")});
-        options.preferences["LEVEL"] = level;
         options.preferences["KX_MONEY"] = coins;
-        Boot();
-        WaitForSteps();
+        // A few more levels of the same kind, for the wins that follow.
+        BoardTest::OpenHome(level, 4);
     }
 
     void WaitForSteps() {

@@ -28,6 +28,20 @@ char LetterOfColor(ColorEnum color) {
     return kLetters.at(size_t(color));
 }
 
+std::vector<std::string> LetterRows(const LevelConfig& level) {
+    std::vector<std::string> rows;
+    for (const CellArrayConfig& row : level.cellMatrix) {
+        std::string letters;
+        for (const CellConfig& cell : row.cellArray) {
+            letters += cell.IsCellDisabled()  ? '#'
+                       : cell.HasPassengers() ? LetterOfColor(cell.passengers[0].color)
+                                              : '.';
+        }
+        rows.push_back(letters);
+    }
+    return rows;
+}
+
 TestLevel::TestLevel(const std::vector<std::string>& rows, std::string_view buses)
     : LevelConfig(EmptyConfig(int(rows.at(0).size()), int(rows.size()))) {
     cameraPreset = stage::FrameGrid(gridX, gridY);

@@ -27,6 +27,9 @@ struct TestLevel : LevelConfig {
 
 ColorEnum ColorOfLetter(char letter);
 char LetterOfColor(ColorEnum color);
+/// The level's cells as the rows that `TestLevel` reads, row 0 first: a passenger's colour, '#' for a cell that is
+/// not used and '.' for an empty one.
+std::vector<std::string> LetterRows(const LevelConfig& level);
 
 /// A bridge two rows long between a river cell on either side, its four planks carried by the orange passengers; the
 /// green passenger behind it can only cross it.

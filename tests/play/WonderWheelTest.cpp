@@ -33,13 +33,7 @@ protected:
     }
 
     /// Boots at that level of the home road, where it and the next four are each won with two taps.
-    void OpenHome(int level) {
-        levelNumber = level + 4;
-        Provide({TestLevel({"RR"}, "R2")});
-        options.preferences["LEVEL"] = level;
-        Boot();
-        WaitForHomeSteps();
-    }
+    void OpenHome(int level) { BoardTest::OpenHome(level, 4); }
 
     void OpenWheel() {
         TapButton("WonderWheelButton");

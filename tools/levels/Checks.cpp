@@ -1,11 +1,11 @@
 #include "Checks.h"
 
 #include "Layouts.h"
+#include "LevelMetaData.h"
 #include "Maker.h"
 #include "board/level/LevelFile.h"
 #include "board/progression/BuiltInOrders.h"
 #include "board/stage/StagePlan.h"
-#include "devtools/levels/LevelMetaData.h"
 
 namespace levels {
 namespace {

@@ -2,9 +2,9 @@
 
 #include "Colouring.h"
 #include "Layouts.h"
+#include "LevelEdits.h"
+#include "LevelMetaData.h"
 #include "board/stage/StagePlan.h"
-#include "devtools/levels/LevelMetaData.h"
-#include "devtools/levels/ZorpExtensions.h"
 
 namespace levels {
 namespace {
@@ -116,7 +116,7 @@ std::string BoardKey(const LevelConfig& level) {
     std::string key;
     for (const bool mirrored : {false, true}) {
         LevelConfig board = level;
-        if (mirrored) ZorpExtensions::FlipHorizontal(board);
+        if (mirrored) LevelEdits::FlipHorizontal(board);
         std::array<int, kColorCount> names;
         names.fill(-1);
         int named = 0;

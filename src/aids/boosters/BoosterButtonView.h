@@ -21,7 +21,6 @@ struct BoosterButtonViewModel {
 class BoosterButtonView : public Component {
 public:
     void Render(const BoosterButtonViewModel& viewModel);
-    const BoosterButtonViewModel& ViewModel() const { return viewModel_; }
     bool IsUnlocked() const { return viewModel_.IsUnlocked(); }
 
     /// The handler of the button's click.

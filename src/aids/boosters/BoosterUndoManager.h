@@ -29,7 +29,6 @@ public:
     void ClearSilently() { undoList_.clear(); }
 
     bool IsEmpty() const { return undoList_.empty(); }
-    const std::vector<Record>& UndoList() const { return undoList_; }
 
     Event<> OnUndoListChanged;
 

@@ -24,11 +24,6 @@ void LifeView::RenderUnlimited() {
     lifeText->SetText("<sprite=infinity>");
 }
 
-void LifeView::RenderFull() {
-    Place();
-    lifeText->SetText("FULL");
-}
-
 void LifeView::UpdateTopBarByMainMenu(bool value) {
     onLaunchpad_ = value;
     Place();

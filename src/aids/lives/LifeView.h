@@ -9,7 +9,6 @@ class LifeView : public Component {
 public:
     void Render(int lives);
     void RenderUnlimited();
-    void RenderFull();
     void UpdateTopBarByMainMenu(bool value);
 
     Ref<ui::Text> lifeText;

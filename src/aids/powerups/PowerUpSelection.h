@@ -39,7 +39,6 @@ public:
     /// Spends the choice, with every unlimited power-up added, on the coming level.
     void ApplyPowerUps();
     void BuyAndSelectPowerUp(int id);
-    const std::vector<int>& SelectedIds() const { return selectedPowerUpIds_; }
 
     std::vector<Ref<PowerUpView>> powerUpViews;
 
@@ -107,7 +106,6 @@ public:
     /// Puts the hand and the hint away and gives Play back. A tutorial that has not been completed still is at the
     /// next card chosen.
     void HideTutorial();
-    int CurrentId() const { return currentId_; }
 
     Ref<PowerUpSelectionManager> selectionManager;
     Ref<ui::Button> playButton;

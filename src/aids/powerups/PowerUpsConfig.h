@@ -53,7 +53,4 @@ int GetForceSelectPowerUp();
 void SetForceSelectPowerUp(int id);
 }  // namespace PowerUpPrefs
 
-/// The name by which analytics know a power-up.
-std::string PowerUpTrackingName(int powerUpId);
-
 }  // namespace game

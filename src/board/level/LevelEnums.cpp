@@ -47,6 +47,16 @@ Vec2Int GridStep(RotationEnum direction) {
     return size_t(direction) < kSteps.size() ? kSteps[size_t(direction)] : Vec2Int(0);
 }
 
+RotationEnum Clockwise(RotationEnum direction) {
+    switch (direction) {
+        case RotationEnum::Up: return RotationEnum::Right;
+        case RotationEnum::Right: return RotationEnum::Down;
+        case RotationEnum::Down: return RotationEnum::Left;
+        case RotationEnum::Left: return RotationEnum::Up;
+        default: return RotationEnum::None;
+    }
+}
+
 // Beside the enumeration, so that the helpers below every feature need not know it.
 RotationEnum GameExtensions::GetRelativeRotation(RotationEnum cellOrientation, RotationEnum rotation) {
     if (cellOrientation == RotationEnum::Up) return rotation;

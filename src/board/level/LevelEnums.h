@@ -57,5 +57,7 @@ constexpr bool IsRealColor(ColorEnum color) {
 
 /// The step to the neighbouring cell in that direction; zero for `None`.
 Vec2Int GridStep(RotationEnum direction);
+/// A quarter turn clockwise; only the four straight directions turn, the others give `None`.
+RotationEnum Clockwise(RotationEnum direction);
 
 }  // namespace game

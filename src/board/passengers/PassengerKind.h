@@ -41,8 +41,6 @@ protected:
     /// The same for what stands still around the figure, such as a block of ice.
     Ref<Object> Surroundings();
 
-    void SetCanMove(bool canMove) { canMove_ = canMove; }
-
 private:
     Ref<Passenger> passenger_;
     PassengerMeshState passengerMeshState_ = PassengerMeshState::None;

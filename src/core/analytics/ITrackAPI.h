@@ -105,8 +105,6 @@ public:
     void TrackSharkChaseIntroductionShown();
     void TrackSharkChasePlayButtonTapped(Text source);
     void TrackSharkChaseStep(int step);
-    void TrackSharkChaseAreYouSureClaimed();
-    void TrackSharkChaseGiveUpClaimed();
     void TrackSharkChaseChestClaimed(int reward);
     void TrackSharkChaseFailed(int currentStep);
     void TrackSharkChaseOpened();
@@ -140,16 +138,12 @@ public:
     void TrackBoosterCannotAfford(BoosterType type, int count, int price, int balance);
     void TrackBooster(Text boosterId, Text payment);
     void TrackDoubleBusCompensationClaimed(int amount);
-    void TrackCoinRestored(int from, int to);
-    void TrackCoinClaimed(int from, int to);
     void TrackShopOpenedFromCoinButton(Text source);
-    void TrackDailyRewardCollected(int week, int day);
 
     // Levels
     void TrackBaseLevelStarted(int level, Text levelId);
     void TrackLevelCompleted(int elapsedTime);
     void TrackLevelFailed(LevelFailReason reason, int elapsedTime);
-    void TrackLevelRestart(int lives);
     void TrackUserInventory(bool isLevelStart);
     void TrackOpenedFirstTime(int level);
     void TrackMainMenuLanded();
@@ -211,9 +205,6 @@ public:
     void TrackWinStreakChestClaimed(int chestIndex);
     void TrackWinStreakCompleted();
     void TrackWinStreakEnded();
-    void TrackWinStreakLoseKeepPlayingSecondPopup(int currentWinStreak);
-    void TrackWinStreakBombLoseKeepPlayingSecondPopup(int currentWinStreak);
-    void TrackWinStreakLoseGiveUpSecondPopup();
     void TrackWinStreakRestartHUDLeave(int currentWinStreak);
     void TrackWinStreakRestartHUDKeepPlaying(int currentWinStreak);
 

@@ -28,7 +28,6 @@ public:
 class TamsikOrvantheManager : public Component, public IOrvantheAdapter {
 public:
     std::string_view TypeName() const override { return "TamsikOrvantheManager"; }
-    void ReportPurchaseRevenue(float amount);
 };
 
 /// Hands the device's push token, where the device has one, to the back end.

@@ -15,10 +15,8 @@ public:
     /// -1 when there is none.
     int ConversionValue() const { return conversionValue_; }
     bool IsBuyer() const { return isBuyer_; }
-    float IapLifetimeRevenue() const { return iapLifetimeRevenue_; }
 
     void UpdateRevenue(float amount);
-    void UpdateConversionValue(int value);
     void UpdateIAPRevenue(float amount);
 
 private:

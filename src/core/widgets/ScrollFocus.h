@@ -14,10 +14,6 @@ float CalculateFocusedScrollPosition(Ref<ui::ScrollView> view, Vec2 focusPoint);
 /// For the item's centre, moved up (or, in a horizontal view, right) by `offset`.
 float CalculateFocusedScrollPosition(Ref<ui::ScrollView> view, const Target& item, float offset = 0);
 
-void FocusAtPoint(Ref<ui::ScrollView> view, Vec2 focusPoint);
-void FocusOnItem(Ref<ui::ScrollView> view, const Target& item, float offset = 0);
-
-Routine FocusAtPointRoutine(Ref<ui::ScrollView> view, Vec2 focusPoint, float duration, Ease easing = Ease::Linear);
 Routine FocusOnItemRoutine(Ref<ui::ScrollView> view, Target item, float duration, float offset = 0,
                            Ease easing = Ease::Linear);
 Routine LerpToScrollPositionRoutine(Ref<ui::ScrollView> view, float target, float duration, Ease easing = Ease::Linear);

@@ -86,7 +86,6 @@ public:
     void HandleProgressSetRequest();
     /// The field shows the level after the stored one, as a cheat win has just moved past it.
     void UpdateLevelText();
-    const CheatProgressConfig& ProgressConfig() const { return *progressConfig_; }
 
     Ref<kit::Dropdown> progressionDropdown;
     Ref<ui::TextField> customLevelInput;

@@ -24,7 +24,6 @@ public:
     /// Lists the levels that use every chosen feature, by id.
     void FilterLevels();
     void UpdateDropdownText();
-    const std::vector<int>& SelectedIndices() const { return selectedIndices_; }
 
     Ref<kit::Dropdown> featuresDropdown;
     Ref<kit::Dropdown> levelsDropdown;

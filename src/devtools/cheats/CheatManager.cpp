@@ -45,10 +45,6 @@ void CheatManager::ShowPanel(bool show) {
     cheatPanelGroup->blocksTaps = show;
 }
 
-bool CheatManager::IsPanelShown() const {
-    return cheatPanelGroup->SceneObject()->IsActive();
-}
-
 void CheatManager::EnterEndGame() {
     BaseProgressionConfigEndGame endGame = LevelBasedGameplayConfigEndGame::Read()->BaseProgressionConfigEndGame;
     if (!endGame.IsActive) return;

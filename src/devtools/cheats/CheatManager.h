@@ -14,7 +14,6 @@ public:
     void Initialize();
     void SetCheatButton(bool cheatsEnabled);
     void ShowPanel(bool show);
-    bool IsPanelShown() const;
     /// Moves the level to the first past the end game's ordered and new levels, when the end game is on.
     void EnterEndGame();
 

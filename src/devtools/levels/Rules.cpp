@@ -1,6 +1,5 @@
 #include "devtools/levels/Rules.h"
 
-#include "devtools/levels/ZorpExtensions.h"
 #include "mechanics/bridge/Bridge.h"
 
 namespace levels {
@@ -17,7 +16,7 @@ constexpr int kIvyLevels = 3;
 
 std::vector<Vec2Int> LockedCells(const LockedAreaData& area, Vec2Int anchor) {
     const Vec2Int along = GridStep(area.Direction);
-    const Vec2Int across = GridStep(ZorpExtensions::GetRotationClockwise(area.Direction));
+    const Vec2Int across = GridStep(Clockwise(area.Direction));
     std::vector<Vec2Int> cells;
     for (int h = 0; h < area.HorizontalLength; ++h) {
         for (int v = 0; v < area.VerticalLength; ++v) cells.push_back(anchor + across * h + along * v);

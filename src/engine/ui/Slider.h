@@ -14,7 +14,6 @@ public:
     void SetValueWithoutNotify(float value);
     /// The value's place between the ends, from 0 to 1.
     float Fraction() const;
-    bool IsHeld() const { return held_; }
 
     void OnPointerDown() override;
     void OnPointerUp() override;

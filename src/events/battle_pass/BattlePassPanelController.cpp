@@ -60,10 +60,6 @@ void BattlePassPanelController::CloseIAPPanel() {
     battlePassIAPPurchasePanel->ClosePanel();
 }
 
-void BattlePassPanelController::OpenInfoPopupPanel(std::string_view /*cameFrom*/) {
-    _infoPanel->ShowPopup(false);
-}
-
 void BattlePassPanelController::InitializePanels() {
     const auto config = RemoteValues::BattlePassRemoteConfig();
     _tierDatas.clear();

@@ -32,7 +32,6 @@ public:
     void OpenIAPPanel(std::string source);
     void OpenIAPCompletedPanel();
     void CloseIAPPanel();
-    void OpenInfoPopupPanel(std::string_view cameFrom);
 
     /// The screen has finished activating premium.
     Event<> OnPremiumActivated;

@@ -68,7 +68,6 @@ private:
 
     Ref<BattlePassPanelController> controller_;
     std::string productId_;
-    bool storeReady_ = false;
 };
 
 /// Thanks the player for the premium pass.

@@ -166,14 +166,6 @@ void BattlePassWrapper::ApplySeasonSkin() {
     for (const Ref<ChangeSkinController>& controller : ChangeSkinControllerList) controller->SetData(skin);
 }
 
-int BattlePassWrapper::GetBattlePassTierNextUnlockCurrencyCount() const {
-    return EventData()->GetNextTierUnlockCurrencyCount(BattlePassPrefManager::GetLastUnlockedTier() + 1);
-}
-
-int BattlePassWrapper::GetBattlePassLevenEndTokenCount() const {
-    return TicketsFor(Service<ILevelBasedGameplayAPI>()->CurrentLevel() - 1);
-}
-
 int BattlePassWrapper::TicketsFor(int level) const {
     const auto config = EventData();
     switch (Service<ILevelBasedGameplayAPI>()->GetLevelDifficulty(level)) {

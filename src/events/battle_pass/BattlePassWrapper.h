@@ -19,12 +19,8 @@ public:
     /// Shadows the scene object's flag, as every asker means the pass.
     bool IsActive() const { return IsEventActive(); }
     std::shared_ptr<BattlePassRemoteConfigs> EventData() const;
-    const std::string& LastBattlePassSkin() const { return lastBattlePassSkin_; }
     static ChangeSkinType GetCurrentSkinType() { return CurrentSeasonSkin(); }
 
-    int GetBattlePassTierNextUnlockCurrencyCount() const;
-    /// The tickets of the level just won, once the progression has moved on, by its difficulty.
-    int GetBattlePassLevenEndTokenCount() const;
     int TicketsFor(int level) const;
     /// Tickets for the developers' options.
     void BattlePassLevelEndAddToken(int tokenCount);

@@ -15,7 +15,6 @@ public:
 
     /// Plays the opening for the stored count, then calls `onComplete`.
     void Show(Action onComplete);
-    void PlayAnim(int count);
 
     Ref<Object> panel;
     /// With the clips "Open" and "Disappear".

@@ -66,8 +66,6 @@ public:
 
     /// A row has stored its points: they fly into the bar.
     void ClaimTask(const Ref<TaskEventTaskView>& row);
-    /// The panel shows a week that has ended, whose checkpoints are claimed before the new week's panel opens.
-    bool IsShowingFinishedWeek() const { return finishedWeek_.has_value(); }
     /// That week's task at that place in its list, or nothing.
     const FinishedTaskRecord* FinishedTask(int index) const;
     /// Claims a done task of the week that has ended for its points, stored in this frame.

@@ -52,7 +52,6 @@ public:
     int GetCurrentTokenEarnCount();
     int GetNextTokenEarnCount();
     int CurrentStep() const { return currentStep_; }
-    int NextStep() const { return nextStep_; }
     bool IsBarCompleted() const;
     int GetCurrentTierUnlockValue() const;
     /// The checkpoint bar's share of the way from the last paid checkpoint to the next; the tier bar's share of the

@@ -1,6 +1,5 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
-#include "core/log/TamsikLogger.h"
 #include "core/registry/ServiceLocator.h"
 #include "events/battle_pass/BattlePassWrapper.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
@@ -30,7 +29,7 @@ constexpr int kLadderPanelSettleFrames = 3;
 
 template <class Stage>
 void Trace(const Stage& stage) {
-    TamsikLogger::SpecialLog(fmt::format("launchpad {}", stage), LogEnvironment::Production);
+    Log::Info("<color=lime>launchpad {}</color>", stage);
 }
 
 Routine WaitForHomeScreen() {

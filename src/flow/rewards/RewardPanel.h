@@ -54,7 +54,6 @@ public:
     void ShowTaskEventTitle() { ShowTitle(taskEventTitle); }
     /// For the next presentation only.
     void ChangeChestSkeleton(RewardUIChestType chestType, std::string look);
-    void ChangeTitleSkeleton(const std::string& id, const std::string& sprite);
 
     Ref<Object> bg;
     Ref<Object> blockerObject;

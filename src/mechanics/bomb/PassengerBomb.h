@@ -16,7 +16,6 @@ public:
 
     /// After the player has paid to carry on: a plain, selectable passenger of its colour that no longer counts.
     void ChangeFromBombToDefaultPassenger();
-    bool IsExploding() const { return isExploding_; }
 
 private:
     int StartValue(const PassengerConfig& passengerConfig) const override;

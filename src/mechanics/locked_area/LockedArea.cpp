@@ -30,16 +30,6 @@ constexpr float kLastPauseShare = 0.3f;
 constexpr float kEarliestRise = -0.06f;
 constexpr float kLatestRise = 0.075f;
 
-RotationEnum Clockwise(RotationEnum direction) {
-    switch (direction) {
-        case RotationEnum::Up: return RotationEnum::Right;
-        case RotationEnum::Right: return RotationEnum::Down;
-        case RotationEnum::Down: return RotationEnum::Left;
-        case RotationEnum::Left: return RotationEnum::Up;
-        default: return RotationEnum::None;
-    }
-}
-
 template <class T>
 bool Contains(const std::vector<T>& list, const T& item) {
     return std::ranges::find(list, item) != list.end();

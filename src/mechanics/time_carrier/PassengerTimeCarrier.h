@@ -13,7 +13,6 @@ public:
     void InitConfig(const PassengerConfig& passengerConfig, const ColorDetail& colors) override;
     void StartMovingPath() override;
 
-    bool ItemCollected() const { return itemCollected_; }
     /// What flies to the countdown.
     const Ref<Object>& ItemHolder() const { return holder_; }
 

@@ -35,7 +35,6 @@ public:
     double TotalHours() const { return double(ticks_) / kTicksPerHour; }
     double TotalMinutes() const { return double(ticks_) / kTicksPerMinute; }
     double TotalSeconds() const { return double(ticks_) / kTicksPerSecond; }
-    double TotalMilliseconds() const { return double(ticks_) / kTicksPerMillisecond; }
 
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;

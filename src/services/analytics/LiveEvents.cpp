@@ -274,18 +274,6 @@ void ITrackAPI::TrackWinStreakEnded() {
     Track("winstreak_ended");
 }
 
-void ITrackAPI::TrackWinStreakLoseKeepPlayingSecondPopup(int currentWinStreak) {
-    Track("keepplaying_winstreak_clicked", {{"currentstep", currentWinStreak}});
-}
-
-void ITrackAPI::TrackWinStreakBombLoseKeepPlayingSecondPopup(int currentWinStreak) {
-    Track("bomb_undo_winstreak_clicked", {{"currentstep", currentWinStreak}});
-}
-
-void ITrackAPI::TrackWinStreakLoseGiveUpSecondPopup() {
-    Track("giveup_winstreak_clicked");
-}
-
 void ITrackAPI::TrackWinStreakRestartHUDLeave(int currentWinStreak) {
     Track("leave_winstreak_clicked", {{"currentstep", currentWinStreak}});
 }

@@ -195,14 +195,6 @@ void ITrackAPI::TrackSharkChaseStep(int step) {
     Track("sharkchase_step", {{"step", step}});
 }
 
-void ITrackAPI::TrackSharkChaseAreYouSureClaimed() {
-    Track("sharkchase_are_you_sure_claimed", {});
-}
-
-void ITrackAPI::TrackSharkChaseGiveUpClaimed() {
-    Track("sharkechase_give_up_claimed", {});
-}
-
 void ITrackAPI::TrackSharkChaseChestClaimed(int reward) {
     const int coins = Service<IWalletAPI>()->GetBalance(Currency::Coins);
     const auto withReward = std::min<int64_t>(int64_t(coins) + reward, std::numeric_limits<int>::max());

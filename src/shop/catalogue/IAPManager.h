@@ -14,7 +14,6 @@ public:
     /// The store's price text; empty while the store does not know the product.
     std::string GetProductLocalizedPrice(const std::string& productId) const;
     const std::vector<ProductConfig>& Products() const { return gateway_->ProductConfigs(); }
-    StoreConfigGateway& Gateway() { return *gateway_; }
 
     /// For good, or for a period that is still running.
     bool IsNoAdsPurchased() const;

@@ -132,7 +132,6 @@ public:
     /// A page that its offer's state hid stays hidden.
     void HideOffersWith(const std::vector<RewardUIType>& rewardTypes);
     int ActiveOfferCount() const { return activeOfferCount_; }
-    bool IsOutOfLives() const { return isOutOfLives_; }
     bool IsInitialized() const { return initialized_; }
     void HideFailedPopupView();
     bool IsSpecialOfferView(const Ref<EndGameOfferView>& view) const;

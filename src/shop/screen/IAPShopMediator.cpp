@@ -229,8 +229,4 @@ std::string IAPShopMediator::GetCoinSpriteForBundles(int amount) {
     return CoinSpriteIn(kBundlesCoinValueSprites, amount);
 }
 
-std::string IAPShopMediator::GetCoinSpriteForRewards(int amount) {
-    return CoinSpriteForRewards(amount);
-}
-
 }  // namespace game

@@ -61,8 +61,6 @@ public:
     void SetItem(ProductView& card, const ProductViewModel& model) override;
     /// Everything the card shows, coins first.
     const std::vector<RewardProperties>& AllRewards() const { return allRewards_; }
-    /// What the row of icons shows, in its order.
-    const std::vector<RewardProperties>& BoosterRewards() const { return boosterRewards_; }
 
     Ref<ui::Text> title;
     Ref<ui::Text> price;
@@ -128,7 +126,6 @@ private:
     Ref<ProductView> productView_;
     std::string productID_;
     mutable std::optional<IAPOfferData> iapOfferData_;
-    RoutineHandle segmentCheck_;
 };
 
 /// A pack shown as its coins, one icon for a set of three equal boosters, and its lives beside it; the coin pile is

@@ -59,10 +59,6 @@ Event<>& Social::OnInitialized() {
     return Current().onInitialized;
 }
 
-bool Social::IsInitialized() {
-    return Current().initialized;
-}
-
 Player Social::GetPlayer() {
     return CachedPlayer();
 }

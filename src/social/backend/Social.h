@@ -27,7 +27,6 @@ public:
     /// Fetches the player (made at first contact). `onSuccess` also runs when the fetch fails but a known player is
     /// cached; otherwise `onFailed` gets the reason. A second successful start is refused.
     static void Init(Owner owner, Action onSuccess, Failure onFailed);
-    static bool IsInitialized();
     /// Raised when a start succeeds, from the backend's answer or from the cached player, before `onSuccess`.
     static Event<>& OnInitialized();
     /// A copy of the cached player; an empty one before any.

@@ -128,7 +128,6 @@ private:
     int64_t refreshedEnd_ = -1;
     bool initialized_ = false;
     bool isOnWeekly_ = false;
-    bool firstTournamentFetch_ = true;
     /// A send of the queued monthly wins is on its way.
     bool syncing_ = false;
     /// The board's own entry and period are on their way.

@@ -34,7 +34,6 @@ public:
     Self& MaxMemberCount(int value) { return Set(&Request::maxMemberCount, value); }
     Self& TeamIcon(std::string value) { return Set(&Request::teamIcon, std::optional(std::move(value))); }
     Self& Description(std::string value) { return Set(&Request::description, std::optional(std::move(value))); }
-    Self& IsPrivate(bool value) { return Set(&Request::isPrivate, value); }
     Self& RequiredLevel(int value) { return Set(&Request::requiredLevel, value); }
 
     /// The request, sent as this player: its `userId` and `ownerId` are the SDK's user id.

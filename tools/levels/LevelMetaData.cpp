@@ -1,4 +1,4 @@
-#include "devtools/levels/LevelMetaData.h"
+#include "LevelMetaData.h"
 
 namespace game {
 namespace {

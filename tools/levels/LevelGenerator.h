@@ -2,9 +2,9 @@
 // Fills a drawn layout with a queue of three-seat buses and one plain passenger for every seat, the first buses'
 // passengers nearest the exits. The game never calls it; the authoring tool builds on it.
 
+#include "LevelMetaData.h"
 #include "Prelude.h"
 #include "board/level/LevelConfig.h"
-#include "devtools/levels/LevelMetaData.h"
 
 namespace game {
 

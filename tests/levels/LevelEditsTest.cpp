@@ -1,4 +1,4 @@
-#include "devtools/levels/ZorpExtensions.h"
+#include "LevelEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -9,52 +9,37 @@
 namespace game {
 namespace {
 
-/// The level's cells as letters, row 0 first.
-std::vector<std::string> Letters(const LevelConfig& level) {
-    std::vector<std::string> rows;
-    for (const CellArrayConfig& row : level.cellMatrix) {
-        std::string letters;
-        for (const CellConfig& cell : row.cellArray) {
-            letters += cell.IsCellDisabled()  ? '#'
-                       : cell.HasPassengers() ? LetterOfColor(cell.passengers[0].color)
-                                              : '.';
-        }
-        rows.push_back(letters);
-    }
-    return rows;
-}
-
-TEST(ZorpExtensionsTest, ResizingTakesAndAddsOnBothSides) {
+TEST(LevelEditsTest, ResizingTakesAndAddsOnBothSides) {
     TestLevel level({"GOLPRB", "GOLPRB", "GOLPRB", "GOLPRB", "GOLPRB", "GOLPRB", "KKKKKK", "YYYYYY"}, "G");
     level.CellAt(0, 1).SetDisabled(true);
-    ZorpExtensions::ResizeGrid(level, 9, 5);
-    EXPECT_EQ(Letters(level),
+    LevelEdits::ResizeGrid(level, 9, 5);
+    EXPECT_EQ(LetterRows(level),
               (std::vector<std::string>{".#OLPRB..", ".GOLPRB..", ".GOLPRB..", ".GOLPRB..", ".GOLPRB.."}));
     EXPECT_EQ(std::pair(level.gridX, level.gridY), std::pair(9, 5));
 
-    ZorpExtensions::Expand(level, RotationEnum::Up, 2);
-    EXPECT_EQ(Letters(level).at(2), ".#OLPRB..");
-    ZorpExtensions::Shrink(level, RotationEnum::Left, 1);
-    EXPECT_EQ(Letters(level).at(2), "#OLPRB..");
+    LevelEdits::Expand(level, RotationEnum::Up, 2);
+    EXPECT_EQ(LetterRows(level).at(2), ".#OLPRB..");
+    LevelEdits::Shrink(level, RotationEnum::Left, 1);
+    EXPECT_EQ(LetterRows(level).at(2), "#OLPRB..");
     EXPECT_EQ(level.gridX, 8);
 }
 
-TEST(ZorpExtensionsTest, ImpossibleChangesAreRefused) {
+TEST(LevelEditsTest, ImpossibleChangesAreRefused) {
     const CapturedLog log;
     TestLevel level({"GO", "LP"}, "G");
-    const std::vector<std::string> before = Letters(level);
-    ZorpExtensions::ResizeGrid(level, -1, 2);
-    ZorpExtensions::Shrink(level, RotationEnum::Down, 3);
-    ZorpExtensions::Shrink(level, RotationEnum::Left, -1);
-    ZorpExtensions::Expand(level, RotationEnum::None, 1);
-    EXPECT_EQ(Letters(level), before);
+    const std::vector<std::string> before = LetterRows(level);
+    LevelEdits::ResizeGrid(level, -1, 2);
+    LevelEdits::Shrink(level, RotationEnum::Down, 3);
+    LevelEdits::Shrink(level, RotationEnum::Left, -1);
+    LevelEdits::Expand(level, RotationEnum::None, 1);
+    EXPECT_EQ(LetterRows(level), before);
     EXPECT_EQ(std::pair(level.gridX, level.gridY), std::pair(2, 2));
     EXPECT_EQ(log.Count("Invalid Grid Size: -1x2"), 1);
     EXPECT_EQ(log.Count("Invalid Matrix Shrinking Parameters"), 2);
     EXPECT_EQ(log.Count("Invalid Matrix Expansion Parameters: Direction: None, Amount: 1"), 1);
 }
 
-TEST(ZorpExtensionsTest, MirroringAndTurningCarryEveryDirection) {
+TEST(LevelEditsTest, MirroringAndTurningCarryEveryDirection) {
     TestLevel level({"GO.", "LP#"}, "G");
     CellConfig& tunnel = level.CellAt(0, 0);
     tunnel.isTunnel = true;
@@ -64,26 +49,26 @@ TEST(ZorpExtensionsTest, MirroringAndTurningCarryEveryDirection) {
     level.CellAt(2, 0).PinObstacleData = {RotationEnum::Up, 3};
 
     LevelConfig mirrored = level;
-    ZorpExtensions::FlipHorizontal(mirrored);
-    EXPECT_EQ(Letters(mirrored), (std::vector<std::string>{".OG", "#PL"}));
+    LevelEdits::FlipHorizontal(mirrored);
+    EXPECT_EQ(LetterRows(mirrored), (std::vector<std::string>{".OG", "#PL"}));
     EXPECT_EQ(mirrored.GetCellConfig(2, 0)->cellOrientation, RotationEnum::Right);
     EXPECT_EQ(mirrored.GetCellConfig(2, 1)->passengers[0].connectionDirections, std::vector{RotationEnum::Left});
     EXPECT_EQ(mirrored.GetCellConfig(1, 1)->passengers[0].connectionDirections, std::vector{RotationEnum::Right});
 
     LevelConfig turned = level;
-    ZorpExtensions::FlipClocwise(turned);
+    LevelEdits::FlipClockwise(turned);
     // The left column, read from the bottom up, is the new first row.
-    EXPECT_EQ(Letters(turned), (std::vector<std::string>{"LG", "PO", "#."}));
+    EXPECT_EQ(LetterRows(turned), (std::vector<std::string>{"LG", "PO", "#."}));
     EXPECT_EQ(turned.GetCellConfig(1, 0)->cellOrientation, RotationEnum::Up);
     EXPECT_EQ(turned.GetCellConfig(0, 0)->passengers[0].connectionDirections, std::vector{RotationEnum::Down});
     EXPECT_EQ(turned.GetCellConfig(0, 1)->passengers[0].connectionDirections, std::vector{RotationEnum::Up});
     EXPECT_EQ(turned.GetCellConfig(1, 2)->PinObstacleData.Direction, RotationEnum::Right);
 
-    for (int turn = 0; turn < 3; ++turn) ZorpExtensions::FlipClocwise(turned);
+    for (int turn = 0; turn < 3; ++turn) LevelEdits::FlipClockwise(turned);
     EXPECT_EQ(WriteLevelFile(turned), WriteLevelFile(level)) << "four turns make the board again";
 }
 
-TEST(ZorpExtensionsTest, MirroringMovesTheAnchorsOfWideAreasAndBridgesToTheirFarCorner) {
+TEST(LevelEditsTest, MirroringMovesTheAnchorsOfWideAreasAndBridgesToTheirFarCorner) {
     // A locked area two cells wide over the front row, and a bridge two cells wide with its river on the right.
     TestLevel level({"GG.", "...", "GGG", "GGG"}, "G G");
     level.CellAt(0, 0).LockedAreaData = {
@@ -94,7 +79,7 @@ TEST(ZorpExtensionsTest, MirroringMovesTheAnchorsOfWideAreasAndBridgesToTheirFar
     level.CellAt(1, 1).isBridgeObstacleElement = true;
     level.CellAt(2, 1).isRiverObstacle = true;
 
-    ZorpExtensions::FlipHorizontal(level);
+    LevelEdits::FlipHorizontal(level);
     const CellConfig& area = level.CellAt(1, 0);
     EXPECT_TRUE(area.IsLockedArea() && !area.isLockedAreaElement) << "the anchor is the left one of the two";
     EXPECT_TRUE(level.CellAt(2, 0).isLockedAreaElement && !level.CellAt(2, 0).IsLockedArea());
@@ -103,52 +88,52 @@ TEST(ZorpExtensionsTest, MirroringMovesTheAnchorsOfWideAreasAndBridgesToTheirFar
     EXPECT_EQ(bridge.BridgeObstacleData.RiverLeftLength, 1);
     EXPECT_EQ(bridge.BridgeObstacleData.RiverRightLength, 0);
     EXPECT_TRUE(level.CellAt(2, 1).isBridgeObstacleElement && level.CellAt(0, 1).isRiverObstacle);
-    ZorpExtensions::FlipHorizontal(level);
+    LevelEdits::FlipHorizontal(level);
     EXPECT_TRUE(level.CellAt(0, 0).IsLockedArea() && level.CellAt(0, 1).IsBridgeObstacle()) << "and back";
     EXPECT_EQ(level.CellAt(0, 1).BridgeObstacleData.RiverRightLength, 1);
 }
 
-TEST(ZorpExtensionsTest, ColoursShiftWithTheirLockedAreas) {
+TEST(LevelEditsTest, ColoursShiftWithTheirLockedAreas) {
     TestLevel level({"Y.", "GW"}, "Y W");
     level.CellAt(1, 0).LockedAreaData = {.Color = ColorEnum::Yellow, .Count = 1, .HorizontalLength = 1};
-    ZorpExtensions::ShiftColors(level);
-    EXPECT_EQ(Letters(level), (std::vector<std::string>{"W.", "OG"}));
+    LevelEdits::ShiftColors(level);
+    EXPECT_EQ(LetterRows(level), (std::vector<std::string>{"W.", "OG"}));
     EXPECT_EQ(level.busConfigs[0].color, ColorEnum::White);
     EXPECT_EQ(level.CellAt(1, 0).LockedAreaData.Color, ColorEnum::White);
-    ZorpExtensions::ShiftColors(level);
+    LevelEdits::ShiftColors(level);
     EXPECT_EQ(level.busConfigs[0].color, ColorEnum::Green);
 }
 
-TEST(ZorpExtensionsTest, CellsTurnAndAreLabelled) {
+TEST(LevelEditsTest, CellsTurnAndAreLabelled) {
     CellConfig cell{.cellOrientation = RotationEnum::Left_Up};
-    ZorpExtensions::Rotate(cell);
+    LevelEdits::Rotate(cell);
     EXPECT_EQ(cell.cellOrientation, RotationEnum::Up);
 
     cell.cellOrientation = RotationEnum::Down;
     cell.passengers = {{.color = ColorEnum::Red, .isSecret = true, .isReserved = true}};
-    EXPECT_EQ(ZorpExtensions::GetGUIContentText(&cell), "[↓]\n(?)(R)");
+    EXPECT_EQ(LevelEdits::GetGUIContentText(&cell), "[↓]\n(?)(R)");
     cell.cellOrientation = RotationEnum::Left;
     cell.isTunnel = true;
     cell.passengers.resize(4);
-    EXPECT_EQ(ZorpExtensions::GetGUIContentText(&cell), "[←]\n[4]");
-    EXPECT_EQ(ZorpExtensions::GetGUIContentText(static_cast<const CellConfig*>(nullptr)), "");
+    EXPECT_EQ(LevelEdits::GetGUIContentText(&cell), "[←]\n[4]");
+    EXPECT_EQ(LevelEdits::GetGUIContentText(static_cast<const CellConfig*>(nullptr)), "");
 
     const BusConfig bus{.passengerCapacity = 3, .reservedCount = 1};
-    EXPECT_EQ(ZorpExtensions::GetGUIContentText(&bus), "[3][R:1]");
-    EXPECT_EQ(ZorpExtensions::GetGUIContentText(static_cast<const BusConfig*>(nullptr)), "");
+    EXPECT_EQ(LevelEdits::GetGUIContentText(&bus), "[3][R:1]");
+    EXPECT_EQ(LevelEdits::GetGUIContentText(static_cast<const BusConfig*>(nullptr)), "");
 }
 
-TEST(ZorpExtensionsTest, EnumerationsCycleInUnsignedOrder) {
-    EXPECT_EQ(ZorpExtensions::GetNextEnum(RotationEnum::Left_Up), RotationEnum::None);
-    EXPECT_EQ(ZorpExtensions::GetNextEnum(RotationEnum::None), RotationEnum::Up);
+TEST(LevelEditsTest, EnumerationsCycleInUnsignedOrder) {
+    EXPECT_EQ(LevelEdits::GetNextEnum(RotationEnum::Left_Up), RotationEnum::None);
+    EXPECT_EQ(LevelEdits::GetNextEnum(RotationEnum::None), RotationEnum::Up);
     RotationEnum rotation = RotationEnum::Up;
-    ZorpExtensions::CycleToNextEnum(rotation);
+    LevelEdits::CycleToNextEnum(rotation);
     EXPECT_EQ(rotation, RotationEnum::Right);
     const std::array ignored{ColorEnum::None, ColorEnum::Green};
-    EXPECT_EQ(ZorpExtensions::GetNextEnum<ColorEnum>(ColorEnum::White, ignored), ColorEnum::Orange);
-    EXPECT_EQ(ZorpExtensions::GetRotationClockwise(RotationEnum::Up_Right), RotationEnum::None);
-    EXPECT_EQ(ZorpExtensions::GetRotationClockwiseBridge(RotationEnum::Right), RotationEnum::Left);
-    EXPECT_EQ(ZorpExtensions::ToArrowChar(RotationEnum(12)), "X");
+    EXPECT_EQ(LevelEdits::GetNextEnum<ColorEnum>(ColorEnum::White, ignored), ColorEnum::Orange);
+    EXPECT_EQ(Clockwise(RotationEnum::Up_Right), RotationEnum::None);
+    EXPECT_EQ(LevelEdits::GetRotationClockwiseBridge(RotationEnum::Right), RotationEnum::Left);
+    EXPECT_EQ(LevelEdits::ToArrowChar(RotationEnum(12)), "X");
 }
 
 }  // namespace

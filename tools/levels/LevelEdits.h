@@ -7,7 +7,7 @@
 
 namespace game {
 
-struct ZorpExtensions {
+struct LevelEdits {
     /// Takes or adds rows and columns evenly on both sides; an odd difference falls to the bottom and the right.
     static void ResizeGrid(LevelConfig& config, int newGridX, int newGridY);
     /// Refused, with a logged error, for `None`, a negative amount or more than the board has.
@@ -21,7 +21,7 @@ struct ZorpExtensions {
     /// Left to right; every direction that a cell, an obstacle or a held hand points in is mirrored with it.
     static void FlipHorizontal(LevelConfig& config);
     /// A quarter turn clockwise, directions turning with the board.
-    static void FlipClocwise(LevelConfig& config);
+    static void FlipClockwise(LevelConfig& config);
     /// Every bus, passenger and locked area takes the next colour.
     static void ShiftColors(LevelConfig& config);
     static void Rotate(CellConfig& cell);
@@ -30,8 +30,6 @@ struct ZorpExtensions {
     static std::string GetGUIContentText(const BusConfig* config);
     static std::string ToArrowChar(RotationEnum rotation);
     static Color ToColor(ColorEnum color);
-    /// Only the four straight directions turn; the others give `None`.
-    static RotationEnum GetRotationClockwise(RotationEnum rotation);
     static RotationEnum GetRotationClockwiseBridge(RotationEnum rotation);
 
     /// The following value in ascending unsigned order, so that -1 comes last, skipping the ignored ones.
@@ -43,7 +41,7 @@ struct ZorpExtensions {
     }
 };
 
-extern template ColorEnum ZorpExtensions::GetNextEnum(ColorEnum, std::span<const ColorEnum>);
-extern template RotationEnum ZorpExtensions::GetNextEnum(RotationEnum, std::span<const RotationEnum>);
+extern template ColorEnum LevelEdits::GetNextEnum(ColorEnum, std::span<const ColorEnum>);
+extern template RotationEnum LevelEdits::GetNextEnum(RotationEnum, std::span<const RotationEnum>);
 
 }  // namespace game

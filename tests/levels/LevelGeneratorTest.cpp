@@ -1,4 +1,4 @@
-#include "devtools/levels/LevelGenerator.h"
+#include "LevelGenerator.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
-#include "devtools/levels/LevelGenerator.h"
+#include "LevelGenerator.h"
 
-#include "devtools/levels/ZorpExtensions.h"
+#include "LevelEdits.h"
 
 namespace game {
 namespace {
@@ -134,12 +134,12 @@ std::vector<BusConfig> BusGenerator::GenerateNew(int places, bool extraSeparatio
             if (std::ranges::find(used, color) != used.end()) {
                 std::vector<ColorEnum> ignored = used;
                 ignored.push_back(ColorEnum::None);
-                color = ZorpExtensions::GetNextEnum<ColorEnum>(color, ignored);
+                color = LevelEdits::GetNextEnum<ColorEnum>(color, ignored);
             }
             used.push_back(color);
         } else if (!buses.empty() && buses.back().color == color) {
             const std::array ignored{ColorEnum::None, color};
-            color = ZorpExtensions::GetNextEnum<ColorEnum>(color, ignored);
+            color = LevelEdits::GetNextEnum<ColorEnum>(color, ignored);
         }
         buses.push_back({.color = color, .passengerCapacity = kBusSeats, .reservedCount = 0});
     }

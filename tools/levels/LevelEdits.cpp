@@ -1,4 +1,4 @@
-#include "devtools/levels/ZorpExtensions.h"
+#include "LevelEdits.h"
 
 #include "board/passengers/ColorPicker.h"
 
@@ -50,7 +50,7 @@ RotationEnum TurnedClockwise(RotationEnum direction) {
         case RotationEnum::Right_Down: return RotationEnum::Down_Left;
         case RotationEnum::Down_Left: return RotationEnum::Left_Up;
         case RotationEnum::Left_Up: return RotationEnum::Up_Right;
-        default: return ZorpExtensions::GetRotationClockwise(direction);
+        default: return Clockwise(direction);
     }
 }
 
@@ -86,7 +86,7 @@ void MoveWideAnchors(LevelConfig& config) {
             const int area = cell.IsLockedArea() ? cell.LockedAreaData.HorizontalLength - 1 : 0;
             const int bridge = cell.IsBridgeObstacle() ? cell.BridgeObstacleData.HorizontalLength - 1 : 0;
             if (area > 0) {
-                const Vec2Int across = GridStep(ZorpExtensions::GetRotationClockwise(cell.LockedAreaData.Direction));
+                const Vec2Int across = GridStep(Clockwise(cell.LockedAreaData.Direction));
                 moves.push_back({{x, y}, Vec2Int{x, y} - across * area, cell});
             }
             if (cell.IsBridgeObstacle()) {
@@ -152,7 +152,7 @@ CellArrayConfig FreshRow(int gridX) {
 }  // namespace
 
 template <class T>
-T ZorpExtensions::GetNextEnum(T currentEnum, std::span<const T> ignoredEnums) {
+T LevelEdits::GetNextEnum(T currentEnum, std::span<const T> ignoredEnums) {
     const std::vector<T>& values = AllValues<T>();
     auto at = std::ranges::find(values, currentEnum);
     if (at == values.end()) at = values.begin();
@@ -163,12 +163,12 @@ T ZorpExtensions::GetNextEnum(T currentEnum, std::span<const T> ignoredEnums) {
     return currentEnum;
 }
 
-template ColorEnum ZorpExtensions::GetNextEnum(ColorEnum, std::span<const ColorEnum>);
-template RotationEnum ZorpExtensions::GetNextEnum(RotationEnum, std::span<const RotationEnum>);
+template ColorEnum LevelEdits::GetNextEnum(ColorEnum, std::span<const ColorEnum>);
+template RotationEnum LevelEdits::GetNextEnum(RotationEnum, std::span<const RotationEnum>);
 
 using LevelChange = void (*)(LevelConfig&, RotationEnum, int);
 
-void ZorpExtensions::ResizeGrid(LevelConfig& config, int newGridX, int newGridY) {
+void LevelEdits::ResizeGrid(LevelConfig& config, int newGridX, int newGridY) {
     if (newGridX < 0 || newGridY < 0) {
         Log::Error("Invalid Grid Size: {}x{}", newGridX, newGridY);
         return;
@@ -187,7 +187,7 @@ void ZorpExtensions::ResizeGrid(LevelConfig& config, int newGridX, int newGridY)
     }
 }
 
-void ZorpExtensions::Shrink(LevelConfig& config, RotationEnum direction, int amount) {
+void LevelEdits::Shrink(LevelConfig& config, RotationEnum direction, int amount) {
     const bool isVertical = direction == RotationEnum::Up || direction == RotationEnum::Down;
     const int size = isVertical ? config.gridY : config.gridX;
     if (!IsValidChange(direction, amount) || !IsStraight(direction) || amount > size) {
@@ -206,7 +206,7 @@ void ZorpExtensions::Shrink(LevelConfig& config, RotationEnum direction, int amo
     }
 }
 
-void ZorpExtensions::Expand(LevelConfig& config, RotationEnum direction, int amount) {
+void LevelEdits::Expand(LevelConfig& config, RotationEnum direction, int amount) {
     if (!IsValidChange(direction, amount) || !IsStraight(direction)) {
         Log::Error("Invalid Matrix Expansion Parameters: Direction: {}, Amount: {}", ToString(direction), amount);
         return;
@@ -223,7 +223,7 @@ void ZorpExtensions::Expand(LevelConfig& config, RotationEnum direction, int amo
     }
 }
 
-CellArrayConfig ZorpExtensions::Shrink(CellArrayConfig row, RotationEnum direction, int amount) {
+CellArrayConfig LevelEdits::Shrink(CellArrayConfig row, RotationEnum direction, int amount) {
     auto& cells = row.cellArray;
     if (!IsValidChange(direction, amount) || amount > std::ssize(cells)) {
         Log::Error("Invalid Array Expansion Parameters: Direction: {}, Amount: {}", ToString(direction), amount);
@@ -234,7 +234,7 @@ CellArrayConfig ZorpExtensions::Shrink(CellArrayConfig row, RotationEnum directi
     return row;
 }
 
-CellArrayConfig ZorpExtensions::Expand(CellArrayConfig row, RotationEnum direction, int amount) {
+CellArrayConfig LevelEdits::Expand(CellArrayConfig row, RotationEnum direction, int amount) {
     auto& cells = row.cellArray;
     if (!IsValidChange(direction, amount)) {
         Log::Error("Invalid Array Expansion Parameters: Direction: {}, Amount: {}", ToString(direction), amount);
@@ -245,12 +245,12 @@ CellArrayConfig ZorpExtensions::Expand(CellArrayConfig row, RotationEnum directi
     return row;
 }
 
-CellArrayConfig ZorpExtensions::Resize(CellArrayConfig row, int newGridX) {
+CellArrayConfig LevelEdits::Resize(CellArrayConfig row, int newGridX) {
     row.cellArray.resize(std::max(0, newGridX));
     return row;
 }
 
-void ZorpExtensions::FlipHorizontal(LevelConfig& config) {
+void LevelEdits::FlipHorizontal(LevelConfig& config) {
     const int width = config.gridX;
     for (CellArrayConfig& row : config.cellMatrix) {
         std::ranges::reverse(row.cellArray);
@@ -261,7 +261,7 @@ void ZorpExtensions::FlipHorizontal(LevelConfig& config) {
     MoveWideAnchors(config);
 }
 
-void ZorpExtensions::FlipClocwise(LevelConfig& config) {
+void LevelEdits::FlipClockwise(LevelConfig& config) {
     const int oldRows = config.gridY;
     LevelConfig turned = config;
     std::swap(turned.gridX, turned.gridY);
@@ -282,7 +282,7 @@ void ZorpExtensions::FlipClocwise(LevelConfig& config) {
     config = std::move(turned);
 }
 
-void ZorpExtensions::ShiftColors(LevelConfig& config) {
+void LevelEdits::ShiftColors(LevelConfig& config) {
     constexpr std::array kIgnored{ColorEnum::None};
     const auto next = [&](ColorEnum color) { return GetNextEnum<ColorEnum>(color, kIgnored); };
     for (BusConfig& bus : config.busConfigs) bus.color = next(bus.color);
@@ -298,12 +298,12 @@ void ZorpExtensions::ShiftColors(LevelConfig& config) {
     }
 }
 
-void ZorpExtensions::Rotate(CellConfig& cell) {
+void LevelEdits::Rotate(CellConfig& cell) {
     constexpr std::array kIgnored{RotationEnum::None};
     cell.cellOrientation = GetNextEnum<RotationEnum>(cell.cellOrientation, kIgnored);
 }
 
-std::string ZorpExtensions::GetGUIContentText(const CellConfig* config) {
+std::string LevelEdits::GetGUIContentText(const CellConfig* config) {
     if (!config || !config->HasPassengers()) return "";
     std::string text = "[" + ToArrowChar(config->cellOrientation) + "]\n";
     if (config->IsTunnel() || config->IsGlassTunnel()) return text + fmt::format("[{}]", config->PassengerCount());
@@ -313,14 +313,14 @@ std::string ZorpExtensions::GetGUIContentText(const CellConfig* config) {
     return text;
 }
 
-std::string ZorpExtensions::GetGUIContentText(const BusConfig* config) {
+std::string LevelEdits::GetGUIContentText(const BusConfig* config) {
     if (!config) return "";
     std::string text = fmt::format("[{}]", config->passengerCapacity);
     if (config->reservedCount != 0) text += fmt::format("[R:{}]", config->reservedCount);
     return text;
 }
 
-std::string ZorpExtensions::ToArrowChar(RotationEnum rotation) {
+std::string LevelEdits::ToArrowChar(RotationEnum rotation) {
     switch (rotation) {
         case RotationEnum::Up: return "↑";
         case RotationEnum::Right: return "→";
@@ -334,21 +334,11 @@ std::string ZorpExtensions::ToArrowChar(RotationEnum rotation) {
     }
 }
 
-Color ZorpExtensions::ToColor(ColorEnum color) {
+Color LevelEdits::ToColor(ColorEnum color) {
     return ColorPicker::GetStaticColor(color);
 }
 
-RotationEnum ZorpExtensions::GetRotationClockwise(RotationEnum rotation) {
-    switch (rotation) {
-        case RotationEnum::Up: return RotationEnum::Right;
-        case RotationEnum::Right: return RotationEnum::Down;
-        case RotationEnum::Down: return RotationEnum::Left;
-        case RotationEnum::Left: return RotationEnum::Up;
-        default: return RotationEnum::None;
-    }
-}
-
-RotationEnum ZorpExtensions::GetRotationClockwiseBridge(RotationEnum rotation) {
+RotationEnum LevelEdits::GetRotationClockwiseBridge(RotationEnum rotation) {
     switch (rotation) {
         case RotationEnum::Up: return RotationEnum::Right;
         case RotationEnum::Right: return RotationEnum::Left;
