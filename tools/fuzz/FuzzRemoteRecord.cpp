@@ -15,6 +15,7 @@
 #include "events/dynamic_quest/DynamicQuestData.h"
 #include "events/lucky_slot/LuckySlotConfig.h"
 #include "events/progress_bar/EventBar.h"
+#include "events/shark_chase/SharkChaseManager.h"
 #include "events/task_event/TaskEventConfig.h"
 #include "events/win_streak/WinStreakConfig.h"
 #include "events/wonder_wheel/WonderWheelConfig.h"
@@ -28,7 +29,6 @@
 #include "social/leaderboard/WeeklyLeaderboardConfig.h"
 #include "social/profile/ProfileFrames.h"
 #include "social/profile/ProfileTabManager.h"
-#include "social/shark_chase/SharkChaseManager.h"
 
 namespace {
 

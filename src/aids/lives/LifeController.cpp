@@ -27,13 +27,13 @@
 #include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
 #include "events/battle_pass/BattlePassWrapper.h"
+#include "events/shark_chase/SharkChaseManager.h"
 #include "events/task_event/TaskProgress.h"
 #include "flow/wallet/CoinCollectUI.h"
 #include "platform/Device.h"
 #include "services/ads/IAdsAPI.h"
 #include "services/playtime/ILevelTimeTrackingControl.h"
 #include "social/endgame/EndGameLeaderboardController.h"
-#include "social/shark_chase/SharkChaseManager.h"
 
 namespace game {
 namespace {

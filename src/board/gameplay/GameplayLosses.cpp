@@ -21,6 +21,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/wallet/IWalletAPI.h"
+#include "events/shark_chase/SharkChaseManager.h"
 #include "events/task_event/TaskProgress.h"
 #include "events/world_streak/WinStreakController.h"
 #include "flow/settings/SettingsMediator.h"
@@ -30,7 +31,6 @@
 #include "services/ads/IAdsAPI.h"
 #include "services/playtime/ILevelTimeTrackingControl.h"
 #include "shop/screen/IAPShopMediator.h"
-#include "social/shark_chase/SharkChaseManager.h"
 
 namespace game {
 namespace {

@@ -261,7 +261,7 @@ Routine LuckySlotManager::PresentBarRewards() {
         if (const auto type = ReadRewardUIChestType(chest.ChestType); type && *type != RewardUIChestType::None) {
             panel->ChangeChestSkeleton(*type, fmt::format("chest_{}", int(*type)));
         }
-        panel->ShowLuckySlotTitle();
+        panel->ShowEventTitle("LuckySlot");
         panel->SetTitleSize(0.6f);
         co_await panel->GiveRewardRoutine("REWARDS", {std::move(chest)}, {}, false);
     }

@@ -508,7 +508,7 @@ Routine TaskEventManager::PresentClaimed() {
     presenting_ = true;
     std::vector<RewardWrapperData> rewards = std::exchange(claimedRewards_, {});
     const Ref<RewardPanel> rewardPanel = Service<RewardPanel>();
-    rewardPanel->ShowTaskEventTitle();
+    rewardPanel->ShowEventTitle("TaskEvent");
     rewardPanel->SetTitleSize(0.6f);
     co_await rewardPanel->GiveRewardRoutine("REWARDS", std::move(rewards), {}, true);
     presenting_ = false;

@@ -103,7 +103,7 @@ Routine WinStreakManager::SettleClosedEdition() {
     if (rewards.empty()) co_return;
     PayOwed();
     const Ref<RewardPanel> panel = Service<RewardPanel>();
-    panel->ShowWinStreakTitle();
+    panel->ShowEventTitle("WinStreak");
     panel->SetTitleSize(0.6f);
     std::string subTitle = rewards.size() == 1 ? "Here is your unclaimed reward!" : "Here are your unclaimed rewards!";
     co_await panel->GiveRewardRoutine("REWARDS", std::move(subTitle), std::move(rewards), {}, true);
@@ -317,7 +317,7 @@ void WinStreakManager::Hide() {
 
     if (!claimedRewards_.empty()) {
         const Ref<RewardPanel> panel = Service<RewardPanel>();
-        panel->ShowWinStreakTitle();
+        panel->ShowEventTitle("WinStreak");
         panel->SetTitleSize(0.6f);
         panel->GiveReward("REWARDS", std::exchange(claimedRewards_, {}), {}, true);
     }

@@ -716,7 +716,7 @@ void WonderWheelManager::HidePanel() {
     if (mainPanel) mainPanel->SetActive(false);
     if (!claimedRewards_.empty()) {
         const auto panel = Service<RewardPanel>();
-        panel->ShowWonderWheelTitle();
+        panel->ShowEventTitle("WonderWheel");
         panel->SetTitleSize(0.6f);
         rewardPending_ = true;
         panel->GiveReward(

@@ -334,6 +334,12 @@ void WonderWheelEventBarCheckpoint::OnButtonClicked() {
     if (!claimed_ && infoPanel) ControlInfoPanel(!infoPanel->IsActive());
 }
 
+bool WonderWheelFailPopupView::IsDue() const {
+    const Ref<WonderWheelManager> wheel = Service<WonderWheelManager>();
+    return wheel->IsWonderWheelActive() && wheel->CanLoseTokenEarnMultiplier() &&
+           RemoteValues::WonderWheelConfig()->ShowFailPopup;
+}
+
 void WonderWheelFailPopupView::OnCreate() {
     const WonderWheelSkinType skin = CurrentWonderWheelSkin();
     if (skin == WonderWheelSkinType::NONE || !background) return;

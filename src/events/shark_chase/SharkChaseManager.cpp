@@ -1,4 +1,4 @@
-#include "social/shark_chase/SharkChaseManager.h"
+#include "events/shark_chase/SharkChaseManager.h"
 
 #include "art/Kit.h"
 #include "board/gameplay/GameplayManager.h"
@@ -16,11 +16,11 @@
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
 #include "devtools/DeveloperGate.h"
+#include "events/shark_chase/SharkChaseRacePanel.h"
 #include "events/task_event/TaskEventManager.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "social/profile/ProfileFrames.h"
 #include "social/profile/ProfileStatType.h"
-#include "social/shark_chase/SharkChaseRacePanel.h"
 
 namespace game {
 

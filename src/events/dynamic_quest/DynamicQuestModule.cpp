@@ -1,0 +1,32 @@
+#include "events/dynamic_quest/DynamicQuestModule.h"
+
+#include "core/registry/AddService.h"
+#include "events/dynamic_quest/DynamicQuestLayout.h"
+#include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
+#include "events/dynamic_quest/DynamicQuestManager.h"
+#include "events/dynamic_quest/DynamicQuestPlayerPrefs.h"
+
+namespace game {
+
+LiveEventModule DynamicQuestModule() {
+    return {
+        .name = "DynamicQuest",
+        .cheatCategory = "Dynamic Quest",
+        .install = [] { InstallDynamicQuest(AddService<DynamicQuestManager>("DynamicQuestManager")); },
+        .turn = TurnOf<DynamicQuestManager>,
+        .launchpadOrder = 7,
+        .lossWarning = LossWarningLook{.order = 2,
+                                       .name = "DynamicQuestWarning",
+                                       .icon = "quest_passenger_red",
+                                       .text = "The quest items you collected in this level will be lost!",
+                                       .build = BuildDynamicQuestWarning},
+        .cheats = {{"StickmanCount"},
+                   {"AddStickman",
+                    [](const CheatNumbers& number) {
+                        Service<DynamicQuestManager>()->GiveQuestCollectable(number("StickmanCount"));
+                    }},
+                   {"ResetDynamicQuest", [](const CheatNumbers&) { DynamicQuestPlayerPrefs::ResetPrefs(); }}},
+    };
+}
+
+}  // namespace game
