@@ -7,6 +7,7 @@
 #include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
 #include "events/win_streak/WinStreakTier.h"
+#include "events/wonder_wheel/WonderWheelPrefs.h"
 #include "flow/rewards/RewardUI.h"
 #include "play/BoardTest.h"
 #include "shop/screen/IAPShopMediator.h"
@@ -169,7 +170,7 @@ TEST_F(ScreensTest, EveryCheckpointOfTheWheelsBarOpensItsPanelWithinTheScreenAnd
         Wait(1);
 
         // The last checkpoint asks for 200.
-        PlayerPrefsManager::SetCurrentWonderWheelCollectable(199);
+        WonderWheelPrefs::SetCurrentWonderWheelCollectable(199);
         TapButton("WonderWheelButton");
         Wait(1.5);
         EXPECT_EQ(FindNamed(Scene::Current().Root(), "WheelPoints")->Find<ui::Text>()->GetText(), "199");

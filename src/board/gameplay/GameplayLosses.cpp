@@ -21,7 +21,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/wallet/IWalletAPI.h"
-#include "events/shark_chase/SharkChaseManager.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "events/task_event/TaskProgress.h"
 #include "events/world_streak/WinStreakController.h"
 #include "flow/settings/SettingsMediator.h"
@@ -256,12 +256,7 @@ void GameplayManager::GiveUpBomb() {
     Service<IAdsAPI>()->TryShowingInterstitialAds(Service<ILevelBasedGameplayAPI>()->CurrentLevel(),
                                                   InterstitialRequestSource::level_fail);
 
-    const Ref<SharkChaseManager> race = Service<SharkChaseManager>();
-    if (race->IsSharkChaseActive() && race->currentSharkChaseEventConfig().IsActive) {
-        race->TryRenderSharkChase([this] { OfferRetryAfterBomb(); });
-    } else {
-        OfferRetryAfterBomb();
-    }
+    ShowAfterLevelEnd([self = Ref<GameplayManager>(this)] { self->OfferRetryAfterBomb(); });
 }
 
 void GameplayManager::OfferRetryAfterBomb() {

@@ -18,15 +18,6 @@ public:
 
     virtual ~ITrackAPI() = default;
 
-    // Battle pass
-    void TrackBattlePassActivated(Text startDate, Text endDate, int tier, int battlePassNo, int totalSteps);
-    void TrackBattlePassTierUnlocked(int unlockedTier);
-    void TrackBattlePassRewardClaimed(Text rewardType, int claimedTier);
-    void TrackBattlePassBankCompleted();
-    void TrackBattlePassGoldenTicketActivated(Text startDate, Text endDate, int totalSteps, Text source);
-    void TrackBattlePassDeactivated();
-    void TrackBattlePassBankClaimed(int amount);
-
     // Dynamic quest
     void TrackDynamicQuestIntroductionShown(Text color, Text startDate, Text finishDate);
     void TrackDynamicQuestPlayButtonTapped();
@@ -100,16 +91,6 @@ public:
     void TrackLuckySlotBarCompleted();
     void TrackLuckySlotRWFailed();
     void TrackLuckySlotRWWatched(int remainingRW);
-
-    // Shark chase
-    void TrackSharkChaseIntroductionShown();
-    void TrackSharkChasePlayButtonTapped(Text source);
-    void TrackSharkChaseStep(int step);
-    void TrackSharkChaseAreYouSureClaimed();
-    void TrackSharkChaseGiveUpClaimed();
-    void TrackSharkChaseChestClaimed(int reward);
-    void TrackSharkChaseFailed(int currentStep);
-    void TrackSharkChaseOpened();
 
     // Weekly task event
     void TaskEventStarted(Text startDate, Text finishDate, int questID, int taskListID);
@@ -227,30 +208,15 @@ public:
     void TrackWinStreakNewGiveup();
     void TrackWinStreakNewAreYouSureClaimed();
 
-    // Wonder wheel
-    void TrackWonderWheelButtonTapped();
-    void TrackWonderWheelClosed();
-    void TrackWonderWheelSpinTapped(int betMultiplier);
-    void TrackWonderWheelAutoSpinActivated(int betMultiplier);
-    void TrackWonderWheelAutoSpinDeactivated(int betMultiplier, int autoSpinCount);
-    void TrackWonderWheelSpinPointClaimed(int amount);
-    void TrackWonderWheelTokenClaimed(Text source, int amount, int consecutiveWinMultiplier);
-    void TrackWonderWheelRewardClaimed(Text rewardID, int amount, int tierIndex);
-    void TrackWonderWheelFinished(Text finishDate, int tokenCount, int currentTierIndex, int consecutiveWinMultiplier);
-    void TrackWonderWheelStarted(Text startDate);
-    void TrackWonderWheelPopupShown();
-    void TrackWonderWheelPopupContinuePressed();
-    void TrackWonderWheelPopupClosed();
-    void TrackWonderWheelTutorialShown();
-    void TrackWonderWheelInfoPressed();
-
-protected:
     /// A loosely typed parameter. Only the first three kinds are sent; the others reach the log alone.
     using Value = std::variant<int, double, Text, bool, float, int64_t, std::monostate>;
     using Fields = std::initializer_list<std::pair<Text, Value>>;
 
-    /// Sends a named event and writes it to the device log.
+    /// Sends a named event and writes it to the device log. A feature whose events are its own, such as a live
+    /// event, names them in its folder and sends them through this.
     void Track(Text name, Fields fields) { Track(name, level_, fields); }
+
+protected:
     virtual void Track(Text name, int level, Fields fields) = 0;
     /// Sends no parameter bag and writes no log line.
     virtual void Track(Text name) = 0;

@@ -65,7 +65,7 @@ void BattlePassPanelController::OpenInfoPopupPanel(std::string_view /*cameFrom*/
 }
 
 void BattlePassPanelController::InitializePanels() {
-    const auto config = RemoteValues::BattlePassRemoteConfig();
+    const auto config = BattlePassRemoteConfigs::Remote();
     _tierDatas.clear();
     for (int index = 0; index < config->TierCount(); ++index) {
         BattlePassTierData tier{.TierIndex = index};

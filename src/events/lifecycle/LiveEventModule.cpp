@@ -9,6 +9,16 @@ struct Modules {
     std::vector<LiveEventModule> list;
 };
 
+void ShowAfterLevelEndFrom(size_t index, Action onDone) {
+    const std::vector<LiveEventModule>& modules = LiveEventModules();
+    for (; index < modules.size(); ++index) {
+        if (!modules[index].showAfterLevelEnd) continue;
+        modules[index].showAfterLevelEnd([index, onDone] { ShowAfterLevelEndFrom(index + 1, onDone); });
+        return;
+    }
+    Call(onDone);
+}
+
 std::vector<LiveEventModule>& Extras() {
     static std::vector<LiveEventModule> extras;
     return extras;
@@ -28,6 +38,10 @@ const LiveEventModule* FindLiveEventModule(std::string_view name) {
     const auto& modules = LiveEventModules();
     const auto found = std::ranges::find(modules, name, &LiveEventModule::name);
     return found == modules.end() ? nullptr : &*found;
+}
+
+void ShowAfterLevelEnd(Action onDone) {
+    ShowAfterLevelEndFrom(0, std::move(onDone));
 }
 
 int CheatCountPlus(int count, int amount) {

@@ -69,6 +69,9 @@ struct LiveEventModule {
     /// Settles what a level left unfinished by the last session cost the event, before any event takes its turn.
     std::function<Routine()> settleUnfinishedLevel;
     std::optional<LossWarningLook> lossWarning;
+    /// Once a level has ended and its popups have closed, shows the event's view of the result, if it has one now,
+    /// and calls `onDone` when that closes, or at once.
+    std::function<void(Action onDone)> showAfterLevelEnd;
     /// The icon over the reward panel's title when the panel shows what the event pays; empty for none.
     std::string rewardTitleIcon;
     /// Marks the event's introductions as seen.
@@ -88,6 +91,9 @@ template <class T>
 Routine UnfinishedLevelOf() {
     return Service<T>()->WasLevelOnGoing();
 }
+
+/// Shows, one after the other, each event's view of a level that has ended, then calls `onDone`.
+void ShowAfterLevelEnd(Action onDone);
 
 /// The modules of the running game, in the order in which they were registered.
 const std::vector<LiveEventModule>& LiveEventModules();

@@ -31,6 +31,15 @@ void Reset(const CheatNumbers&) {
                                  .IsFailed = false});
 }
 
+void ShowRace(Action onDone) {
+    const auto chase = Service<SharkChaseManager>();
+    if (chase->IsSharkChaseActive() && chase->currentSharkChaseEventConfig().IsActive) {
+        chase->TryRenderSharkChase(std::move(onDone));
+    } else {
+        Call(onDone);
+    }
+}
+
 }  // namespace
 
 LiveEventModule SharkChaseModule() {
@@ -48,6 +57,7 @@ LiveEventModule SharkChaseModule() {
                                        .build = [](ui::Node block) -> Ref<LossWarningBlock> {
                                            return block.Add<SharkChaseWarning>();
                                        }},
+        .showAfterLevelEnd = ShowRace,
         .cheats = {{"SharkChaseCount"}, {"AddSharkChase", AddLevels}, {"ResetSharkChasePrefs", Reset}},
     };
 }

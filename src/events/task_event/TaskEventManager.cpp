@@ -120,7 +120,7 @@ void TaskEventManager::FinishEdition(DateTime oldEnd) {
                                             EventID(), ListIndex(), tasks > 0 ? double(complete) / double(tasks) : 0);
     Stored::SetTaskEventLastEventFinished(false);
     // The wheel's spin tasks are stored under each multiplier that its configuration has.
-    Stored::ResetTaskEventPrefs(RemoteValues::WonderWheelConfig()->SpinTokenMultipliers);
+    Stored::ResetTaskEventPrefs(WonderWheelConfig::Remote()->SpinTokenMultipliers);
 
     // The next edition's list is the week's.
     const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);

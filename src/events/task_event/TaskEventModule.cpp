@@ -11,7 +11,7 @@ namespace game {
 namespace {
 
 void Reset(const CheatNumbers&) {
-    PlayerPrefsManager::ResetTaskEventPrefs(RemoteValues::WonderWheelConfig()->SpinTokenMultipliers);
+    PlayerPrefsManager::ResetTaskEventPrefs(WonderWheelConfig::Remote()->SpinTokenMultipliers);
     PlayerPrefsManager::SetTaskEventTutorialCompleted(false);
     PlayerPrefsManager::SetTaskEventCurrentTasklistIndex(0);
 }

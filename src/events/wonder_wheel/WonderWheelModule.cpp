@@ -6,6 +6,7 @@
 #include "events/wonder_wheel/WonderWheelConfig.h"
 #include "events/wonder_wheel/WonderWheelLayout.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
+#include "events/wonder_wheel/WonderWheelPrefs.h"
 #include "events/wonder_wheel/WonderWheelViews.h"
 
 namespace game {
@@ -34,7 +35,7 @@ LiveEventModule WonderWheelModule() {
                     }},
                    {"ResetWonderWheelPrefs",
                     [](const CheatNumbers&) {
-                        PlayerPrefsManager::ResetWonderWheelPrefs(RemoteValues::WonderWheelConfig()->StartTokenCount);
+                        WonderWheelPrefs::ResetWonderWheelPrefs(WonderWheelConfig::Remote()->StartTokenCount);
                     }},
                    {"SkipWonderWheelTutorial",
                     [](const CheatNumbers&) { Service<WonderWheelManager>()->SkipTutorial(); }}},

@@ -15,7 +15,7 @@
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
-#include "events/shark_chase/SharkChaseManager.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "events/task_event/TaskProgress.h"
 #include "flow/coin_chest/CoinChestConfig.h"
 #include "flow/completion/CircularBonusManager.h"
@@ -243,12 +243,7 @@ void LevelCompletionMediator::CloseAfterDelay(std::shared_ptr<Win> run) {
         Service<IHUDSelectorAPI>()->HideHUD(HUDElement::Coins);
         Service<MoneyHUDMediator>()->EnableInput();
         if (popup) popup->Hide();
-        const auto sharkChase = Service<SharkChaseManager>();
-        if (sharkChase->IsSharkChaseActive() && sharkChase->currentSharkChaseEventConfig().IsActive) {
-            sharkChase->TryRenderSharkChase(run->onCompleted);
-        } else {
-            Call(run->onCompleted);
-        }
+        ShowAfterLevelEnd(run->onCompleted);
     });
 }
 

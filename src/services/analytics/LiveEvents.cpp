@@ -4,22 +4,9 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
 
 namespace game {
 namespace {
-
-int PassNumber() {
-    return BattlePassPrefManager::BattlePassEnterAmount();
-}
-
-int GoldenTicket() {
-    return BattlePassPrefManager::GetPremiumActive() ? 1 : 0;
-}
-
-int LastTier() {
-    return BattlePassPrefManager::GetLastUnlockedTier();
-}
 
 int WinStreakTier() {
     return PlayerPrefsManager::GetWinStreakCurrentTier();
@@ -28,51 +15,6 @@ int WinStreakTier() {
 }  // namespace
 
 // Battle pass
-
-void ITrackAPI::TrackBattlePassActivated(Text startDate, Text endDate, int tier, int battlePassNo, int totalSteps) {
-    Track("battle_pass_activated", {{"battle_pass_start_date", startDate},
-                                    {"battle_pass_finish_date", endDate},
-                                    {"tier", tier},
-                                    {"battle_pass_no", battlePassNo},
-                                    {"total_steps", totalSteps}});
-}
-
-void ITrackAPI::TrackBattlePassTierUnlocked(int unlockedTier) {
-    Track("battle_pass_tier_unlocked",
-          {{"tier", unlockedTier}, {"battle_pass_no", PassNumber()}, {"golden_ticket_activated", GoldenTicket()}});
-}
-
-void ITrackAPI::TrackBattlePassRewardClaimed(Text rewardType, int claimedTier) {
-    Track("battle_pass_reward_claimed",
-          {{"reward_type", rewardType}, {"tier", claimedTier}, {"battle_pass_no", PassNumber()}});
-}
-
-void ITrackAPI::TrackBattlePassBankCompleted() {
-    Track("battle_pass_bank_completed",
-          {{"tier", LastTier()}, {"battle_pass_no", PassNumber()}, {"golden_ticket_activated", GoldenTicket()}});
-}
-
-void ITrackAPI::TrackBattlePassGoldenTicketActivated(Text startDate, Text endDate, int totalSteps, Text source) {
-    const bool hadLastPass = BattlePassPrefManager::GetBattlePassEnterAmountActivated(PassNumber() - 1) == 1;
-    Track("battle_pass_golden_ticket_activated", {{"battle_pass_start_date", startDate},
-                                                  {"battle_pass_finish_date", endDate},
-                                                  {"consecutive_battle_pass_purchase", hadLastPass ? "true" : "false"},
-                                                  {"source", source},
-                                                  {"tier", LastTier()},
-                                                  {"battle_pass_no", PassNumber()},
-                                                  {"total_steps", totalSteps}});
-}
-
-void ITrackAPI::TrackBattlePassDeactivated() {
-    Track("battle_pass_deactivated", {{"tier", LastTier()}, {"battle_pass_no", PassNumber()}});
-}
-
-void ITrackAPI::TrackBattlePassBankClaimed(int amount) {
-    Track("battlepass_bank_claimed", {{"tier", LastTier()},
-                                      {"battle_pass_no", PassNumber()},
-                                      {"golden_ticket_activated", GoldenTicket()},
-                                      {"amount", double(amount)}});
-}
 
 // Dynamic quest
 
@@ -331,70 +273,5 @@ void ITrackAPI::TrackWinStreakNewAreYouSureClaimed() {
 }
 
 // Wonder wheel
-
-void ITrackAPI::TrackWonderWheelButtonTapped() {
-    Track("wonder_wheel_button_tapped", {});
-}
-
-void ITrackAPI::TrackWonderWheelClosed() {
-    Track("wonder_wheel_closed", {});
-}
-
-void ITrackAPI::TrackWonderWheelSpinTapped(int betMultiplier) {
-    Track("wonder_wheel_spin_tapped", {{"bet_multiplier", betMultiplier}});
-}
-
-void ITrackAPI::TrackWonderWheelAutoSpinActivated(int betMultiplier) {
-    Track("wonder_wheel_auto_spin_activeted", {{"bet_multiplier", betMultiplier}});
-}
-
-void ITrackAPI::TrackWonderWheelAutoSpinDeactivated(int betMultiplier, int autoSpinCount) {
-    Track("wonder_wheel_auto_spin_deactiveted", {{"bet_multiplier", betMultiplier}, {"spin_count", autoSpinCount}});
-}
-
-void ITrackAPI::TrackWonderWheelSpinPointClaimed(int amount) {
-    Track("wonder_wheel_spin_point_claimed", {{"amount", amount}});
-}
-
-void ITrackAPI::TrackWonderWheelTokenClaimed(Text source, int amount, int consecutiveWinMultiplier) {
-    Track("wonder_wheel_token_claimed",
-          {{"source", source}, {"amount", amount}, {"consecutive_win_multiplier", consecutiveWinMultiplier}});
-}
-
-void ITrackAPI::TrackWonderWheelRewardClaimed(Text rewardID, int amount, int tierIndex) {
-    Track("wonder_wheel_reward_claimed", {{"reward", rewardID}, {"amount", amount}, {"tier", tierIndex}});
-}
-
-void ITrackAPI::TrackWonderWheelFinished(Text finishDate, int tokenCount, int currentTierIndex,
-                                         int consecutiveWinMultiplier) {
-    Track("wonder_wheel_finished", {{"finish_date", finishDate},
-                                    {"amount", tokenCount},
-                                    {"tier", currentTierIndex},
-                                    {"consecutive_win_multiplier", consecutiveWinMultiplier}});
-}
-
-void ITrackAPI::TrackWonderWheelStarted(Text startDate) {
-    Track("wonder_wheel_started", {{"start_date", startDate}});
-}
-
-void ITrackAPI::TrackWonderWheelPopupShown() {
-    Track("wonder_wheel_popup_shown", {});
-}
-
-void ITrackAPI::TrackWonderWheelPopupContinuePressed() {
-    Track("wonder_wheel_popup_continue_pressed", {});
-}
-
-void ITrackAPI::TrackWonderWheelPopupClosed() {
-    Track("wonder_wheel_popup_closed", {});
-}
-
-void ITrackAPI::TrackWonderWheelTutorialShown() {
-    Track("wonder_wheel_tutorial_shown", {});
-}
-
-void ITrackAPI::TrackWonderWheelInfoPressed() {
-    Track("wonder_wheel_info_pressed", {});
-}
 
 }  // namespace game

@@ -183,38 +183,4 @@ void ITrackAPI::TrackWeeklyLeaderboardInfoTapped() {
 
 // Shark chase
 
-void ITrackAPI::TrackSharkChaseIntroductionShown() {
-    Track("sharkchase_introduction_shown", {});
-}
-
-void ITrackAPI::TrackSharkChasePlayButtonTapped(Text source) {
-    Track("sharkchase_playbutton_tapped", {{"source", source}});
-}
-
-void ITrackAPI::TrackSharkChaseStep(int step) {
-    Track("sharkchase_step", {{"step", step}});
-}
-
-void ITrackAPI::TrackSharkChaseAreYouSureClaimed() {
-    Track("sharkchase_are_you_sure_claimed", {});
-}
-
-void ITrackAPI::TrackSharkChaseGiveUpClaimed() {
-    Track("sharkechase_give_up_claimed", {});
-}
-
-void ITrackAPI::TrackSharkChaseChestClaimed(int reward) {
-    const int coins = Service<IWalletAPI>()->GetBalance(Currency::Coins);
-    const auto withReward = std::min<int64_t>(int64_t(coins) + reward, std::numeric_limits<int>::max());
-    Track("sharkchase_chest_claimed", {{"old_currency", coins}, {"new_currency", int(withReward)}});
-}
-
-void ITrackAPI::TrackSharkChaseFailed(int currentStep) {
-    Track("sharkchase_failed", {{"step", currentStep}});
-}
-
-void ITrackAPI::TrackSharkChaseOpened() {
-    Track("sharkchase_opened", {});
-}
-
 }  // namespace game
