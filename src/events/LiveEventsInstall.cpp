@@ -3,7 +3,6 @@
 #include "events/battle_pass/BattlePassModule.h"
 #include "events/consecutive_win/ConsecutiveWinModule.h"
 #include "events/dynamic_quest/DynamicQuestModule.h"
-#include "events/lifecycle/LiveEventModule.h"
 #include "events/lucky_slot/LuckySlotModule.h"
 #include "events/shark_chase/SharkChaseModule.h"
 #include "events/task_event/TaskEventModule.h"
@@ -14,17 +13,16 @@
 
 namespace game {
 
+std::vector<LiveEventModule> BuiltInLiveEvents() {
+    return {
+        BattlePassModule(),  WinStreakModule(),         WorldStreakModule(),  ConsecutiveWinModule(),
+        WonderWheelModule(), LuckySlotModule(),         DynamicQuestModule(), TaskEventModule(),
+        SharkChaseModule(),  WeeklyLeaderboardModule(),
+    };
+}
+
 void RegisterLiveEvents() {
-    RegisterLiveEvent(BattlePassModule());
-    RegisterLiveEvent(WinStreakModule());
-    RegisterLiveEvent(WorldStreakModule());
-    RegisterLiveEvent(ConsecutiveWinModule());
-    RegisterLiveEvent(WonderWheelModule());
-    RegisterLiveEvent(LuckySlotModule());
-    RegisterLiveEvent(DynamicQuestModule());
-    RegisterLiveEvent(TaskEventModule());
-    RegisterLiveEvent(SharkChaseModule());
-    RegisterLiveEvent(WeeklyLeaderboardModule());
+    for (LiveEventModule& module : BuiltInLiveEvents()) RegisterLiveEvent(std::move(module));
     for (const LiveEventModule& extra : ExtraLiveEvent::All()) RegisterLiveEvent(extra);
 }
 

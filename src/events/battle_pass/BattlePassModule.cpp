@@ -46,6 +46,8 @@ LiveEventModule BattlePassModule() {
                    {"BattlePassBonusBankPoint"},
                    {"AddBattlePassBonusBankPoint", AddBankPoints},
                    {"ResetBattlePassPrefs", Reset}},
+        .homeButton = "BattlePassButton",
+        .remoteRecords = {{"battle_pass_event_config_v3"}},
     };
 }
 

@@ -15,6 +15,7 @@ LiveEventModule ConsecutiveWinModule() {
                                        .name = "ConsecutiveWinWarning",
                                        .text = "Give up now and the chest of your winning run is lost!",
                                        .build = BuildConsecutiveWinLostBlock},
+        .remoteRecords = {{"consecutive_win_config"}},
     };
 }
 

@@ -26,6 +26,11 @@ LiveEventModule DynamicQuestModule() {
                         Service<DynamicQuestManager>()->GiveQuestCollectable(number("StickmanCount"));
                     }},
                    {"ResetDynamicQuest", [](const CheatNumbers&) { DynamicQuestPlayerPrefs::ResetPrefs(); }}},
+        .homeButton = "DynamicQuestBarButton",
+        .remoteRecords = {{"dynamic_quest_config_v2",
+                           R"({"DynamicQuests": [{"ID": "Red", "QuestType": "CollectStickman_Red", "GrandPrize": 500,
+        "TierDatas": [{"UnlockAmount": 10, "Reward": {"ChestType": "None", "Rewards": [{"ID": "Coin",
+        "Amount": 100}]}}]}]})"}},
     };
 }
 

@@ -49,6 +49,14 @@ struct CheatRow {
 /// A stored count moved by a typed amount: never below zero nor above what a tally may hold.
 int CheatCountPlus(int count, int amount);
 
+/// A remote record that the event reads.
+struct EventRecord {
+    std::string key;
+    /// A whole record, with each list and number that the event reads, that the tests of damaged values make their
+    /// copies from; empty for the value that players get.
+    std::string example;
+};
+
 /// One live event, as the rest of the game sees it.
 struct LiveEventModule {
     /// As its calendar entry, its reward title and its loss warning name it.
@@ -78,6 +86,9 @@ struct LiveEventModule {
     Action skipTutorial;
     /// The event's rows on the developers' page, under its name.
     std::vector<CheatRow> cheats;
+    /// The button of the home screen that opens the event's screen; empty for none.
+    std::string homeButton;
+    std::vector<EventRecord> remoteRecords;
 };
 
 /// The turn of the event's service `T`, found when the turn comes.

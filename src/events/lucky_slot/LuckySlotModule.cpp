@@ -16,6 +16,13 @@ LiveEventModule LuckySlotModule() {
         .launchpadOrder = 8,
         .rewardTitleIcon = "gift",
         .cheats = {{"ResetLuckySlot", [](const CheatNumbers&) { PlayerPrefsManager::ResetLuckySlotPrefs(); }}},
+        .homeButton = "LuckySlotButton",
+        .remoteRecords =
+            {{"lucky_slot_config",
+              R"({"TierDatas": [{"WatchRewardedCount": 1, "EarnBarPoint": 2, "RewardDatas": [{"RewardID": "Coin",
+        "Amount": 100, "Probability": 20}], "ShowcaseRewardDatas": [{"ID": "Coin", "Amount": 1000}]}],
+        "BarData": {"CheckPointDatas": [{"Value": 5, "RewardData": {"ChestType": "Tier1",
+        "Rewards": [{"ID": "Coin", "Amount": 300}]}}]}, "ResetTiersHour": 12})"}},
     };
 }
 

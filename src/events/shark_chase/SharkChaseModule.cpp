@@ -59,6 +59,11 @@ LiveEventModule SharkChaseModule() {
                                        }},
         .showAfterLevelEnd = ShowRace,
         .cheats = {{"SharkChaseCount"}, {"AddSharkChase", AddLevels}, {"ResetSharkChasePrefs", Reset}},
+        .homeButton = "SharkChaseButton",
+        .remoteRecords =
+            {{"shark_chase_event_config_v2",
+              R"({"PlatformCount": 10, "PlayerCount": 50, "MinWinRate": 80, "MaxWinRate": 90, "RewardAmount": 5000,
+        "FailNextTryCooldown": 30})"}},
     };
 }
 

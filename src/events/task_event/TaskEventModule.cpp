@@ -38,6 +38,8 @@ LiveEventModule TaskEventModule() {
                    {"TaskEventSkipTutorial",
                     [](const CheatNumbers&) { PlayerPrefsManager::SetTaskEventTutorialCompleted(true); }},
                    {"ResetPrefsTaskEvent", Reset}},
+        .homeButton = "TaskEventButton",
+        .remoteRecords = {{"task_event_config"}},
     };
 }
 

@@ -34,6 +34,11 @@ LiveEventModule WinStreakModule() {
                     [](const CheatNumbers&) {
                         PlayerPrefsManager::ResetWinStreakPrefs(RemoteValues::WinStreakConfig()->MaxStreakCount);
                     }}},
+        .homeButton = "WinStreakButton",
+        .remoteRecords = {{"win_streak_config_v2",
+                           R"({"MaxStreakCount": 50, "CheckpointConfigs": [{"Index": 3, "ChestTier": "Tier1",
+        "Rewards": [{"ID": "Coin", "Amount": 100}]}, {"Index": 50, "ChestTier": "Tier3",
+        "Rewards": [{"ID": "AddSlotBooster", "Amount": 5}]}]})"}},
     };
 }
 

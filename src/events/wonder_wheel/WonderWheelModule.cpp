@@ -39,6 +39,8 @@ LiveEventModule WonderWheelModule() {
                     }},
                    {"SkipWonderWheelTutorial",
                     [](const CheatNumbers&) { Service<WonderWheelManager>()->SkipTutorial(); }}},
+        .homeButton = "WonderWheelButton",
+        .remoteRecords = {{"wonder_wheel_config_v2"}},
     };
 }
 
