@@ -18,15 +18,6 @@ public:
 
     virtual ~ITrackAPI() = default;
 
-    // Dynamic quest
-    void TrackDynamicQuestIntroductionShown(Text color, Text startDate, Text finishDate);
-    void TrackDynamicQuestPlayButtonTapped();
-    void TrackDynamicQuestMenuOpened(Text color);
-    void TrackDynamicQuestTierCompleted(Text color, Text rewardType, int tierIndex, int level, int rewardAmount);
-    void TrackDynamicQuestFinished(Text color, Text startDate, Text finishDate, double completionRatio);
-    void TrackDynamicQuestCompleted(Text color, Text completionDate, int level, int remainingDay);
-    void TrackDynamicQuestStarted(Text color, int level);
-
     // End-game tournament
     void TrackEndGameLeaderboardEnterButtonTapped(int tournamentCount);
     void TrackEndGameLeaderboardOpened(int tournamentCount);
@@ -74,23 +65,6 @@ public:
                                                   Text firstWeeklyStartDate, int place);
     void TrackWeeklyLeaderboardScoreEarned(int amount, int totalScoreAmount, Text firstWeeklyStartDate);
     void TrackWeeklyLeaderboardInfoTapped();
-
-    // Lucky slot
-    void TrackLuckySlotPopupShown();
-    void TrackLuckySlotPopupClosed();
-    void TrackLuckySlotOpened();
-    void TrackLuckySlotRWButtonTapped(int slot, int rwAmount);
-    void TrackLuckySlotRWRewardClaimed(Text rewardType, int amount);
-    void TrackLuckySlotCollectibleClaimed(int slot, int amount);
-    void TrackLuckySlotBarRewardClaimed(Text rewardType, int amount);
-    void TrackLuckySlotClosed();
-    void TrackLuckySlotStarted(Text startDate);
-    void TrackLuckySlotFinished(Text finishDate, int collectibleAmount, int step, double completionRatio);
-    void TrackLuckySlotInfoTapped();
-    void TrackLuckySlotTiersCompleted();
-    void TrackLuckySlotBarCompleted();
-    void TrackLuckySlotRWFailed();
-    void TrackLuckySlotRWWatched(int remainingRW);
 
     // Weekly task event
     void TaskEventStarted(Text startDate, Text finishDate, int questID, int taskListID);
@@ -198,16 +172,6 @@ public:
     void TrackWinStreakRestartHUDLeave(int currentWinStreak);
     void TrackWinStreakRestartHUDKeepPlaying(int currentWinStreak);
 
-    // Win streak, live edition
-    void TrackWinStreakNewEventStart();
-    void TrackWinStreakNewOpened(Text source);
-    void TrackWinStreakNewStarted();
-    void TrackWinStreakNewShown();
-    void TrackWinStreakNewChestClaimed(int index);
-    void TrackWinStreakNewFailed(int failedIndex);
-    void TrackWinStreakNewGiveup();
-    void TrackWinStreakNewAreYouSureClaimed();
-
     /// A loosely typed parameter. Only the first three kinds are sent; the others reach the log alone.
     using Value = std::variant<int, double, Text, bool, float, int64_t, std::monostate>;
     using Fields = std::initializer_list<std::pair<Text, Value>>;
@@ -216,10 +180,11 @@ public:
     /// event, names them in its folder and sends them through this.
     void Track(Text name, Fields fields) { Track(name, level_, fields); }
 
-protected:
-    virtual void Track(Text name, int level, Fields fields) = 0;
     /// Sends no parameter bag and writes no log line.
     virtual void Track(Text name) = 0;
+
+protected:
+    virtual void Track(Text name, int level, Fields fields) = 0;
     virtual void TrackTransaction(Text type, Text source, int amount, int finalAmount) = 0;
 
     /// Stamped on events and transactions: the level being played, or on the home screen the next one.

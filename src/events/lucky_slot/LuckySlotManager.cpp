@@ -8,6 +8,7 @@
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
+#include "events/lucky_slot/LuckySlotAnalytics.h"
 #include "events/lucky_slot/LuckySlotTier.h"
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
 #include "events/lucky_slot/LuckySlotViews.h"
@@ -52,13 +53,13 @@ void LuckySlotManager::StoreEndDate(DateTime endDate) {
 void LuckySlotManager::FinishEdition(DateTime end) {
     const int total = PlayerPrefsManager::GetLuckySlotTotalPoint();
     const int max = PlayerPrefsManager::GetLuckySlotBarMaxValue();
-    Service<ITrackAPI>()->TrackLuckySlotFinished(end.ToString(kAnalyticsDate), total,
-                                                 PlayerPrefsManager::GetLuckySlotCurrentCheckpointTier() + 1,
-                                                 max > 0 ? double(total) / double(max) * 100 : 0);
+    TrackLuckySlotFinished(end.ToString(kAnalyticsDate), total,
+                           PlayerPrefsManager::GetLuckySlotCurrentCheckpointTier() + 1,
+                           max > 0 ? double(total) / double(max) * 100 : 0);
 }
 
 void LuckySlotManager::StartNewEdition(DateTime /*oldEnd*/) {
-    Service<ITrackAPI>()->TrackLuckySlotStarted(StartDate().ToString(kAnalyticsDate));
+    TrackLuckySlotStarted(StartDate().ToString(kAnalyticsDate));
     PlayerPrefsManager::ResetLuckySlotPrefs();
 }
 
@@ -135,7 +136,7 @@ void LuckySlotManager::OnRunning() {
     if (infoButton) {
         infoButton->onClick.Add(this, [this] {
             infoPopup->ShowPopup();
-            Service<ITrackAPI>()->TrackLuckySlotInfoTapped();
+            TrackLuckySlotInfoTapped();
         });
     }
     if (mainButton) {
@@ -177,7 +178,7 @@ void LuckySlotManager::PayReachedCheckpoints() {
             if (!type) continue;
             GiveReward(*type, line.Amount);
             shown.Rewards.push_back(line);
-            Service<ITrackAPI>()->TrackLuckySlotBarRewardClaimed(NameOf(*type), line.Amount);
+            TrackLuckySlotBarRewardClaimed(NameOf(*type), line.Amount);
         }
         if (!shown.Rewards.empty()) barRewardsToShow_.push_back(std::move(shown));
     }
@@ -196,16 +197,15 @@ void LuckySlotManager::TierSpun(const LuckySlotTier& tier, const RewardData& pri
     PlayerPrefsManager::SetLuckySlotTotalPoint(before + tier.EarnBarPoint());
     if (const auto type = TryReadRewardUIType(prize.ID)) {
         GiveReward(*type, prize.Amount);
-        Service<ITrackAPI>()->TrackLuckySlotRWRewardClaimed(NameOf(*type), prize.Amount);
+        TrackLuckySlotRWRewardClaimed(NameOf(*type), prize.Amount);
     }
     ReportTask(TaskEventTaskType::LuckySpin);
     PayReachedCheckpoints();
 
-    const auto track = Service<ITrackAPI>();
-    track->TrackLuckySlotCollectibleClaimed(index + 1, tier.EarnBarPoint());
+    TrackLuckySlotCollectibleClaimed(index + 1, tier.EarnBarPoint());
     const int max = PlayerPrefsManager::GetLuckySlotBarMaxValue();
-    if (before < max && PlayerPrefsManager::GetLuckySlotTotalPoint() >= max) track->TrackLuckySlotBarCompleted();
-    if (index == int(config->TierDatas.size()) - 1) track->TrackLuckySlotTiersCompleted();
+    if (before < max && PlayerPrefsManager::GetLuckySlotTotalPoint() >= max) TrackLuckySlotBarCompleted();
+    if (index == int(config->TierDatas.size()) - 1) TrackLuckySlotTiersCompleted();
 }
 
 void LuckySlotManager::TierClaimed(const Ref<LuckySlotTier>& tier, RewardUIType type, Ref<Object> collectibleIcon) {
@@ -286,7 +286,7 @@ void LuckySlotManager::ShowPanel() {
 
 void LuckySlotManager::OnMainButtonClicked() {
     openedFromMainButton_ = true;
-    Service<ITrackAPI>()->TrackLuckySlotOpened();
+    TrackLuckySlotOpened();
     ShowPanel();
 }
 
@@ -295,9 +295,9 @@ void LuckySlotManager::HidePanel() {
     panelClosed_ = true;
     if (mainPanel) mainPanel->SetActive(false);
     if (openedFromMainButton_) {
-        Service<ITrackAPI>()->TrackLuckySlotClosed();
+        TrackLuckySlotClosed();
     } else {
-        Service<ITrackAPI>()->TrackLuckySlotPopupClosed();
+        TrackLuckySlotPopupClosed();
     }
     if (mainButton) mainButton->ApplyVisibility();
 }
@@ -320,7 +320,7 @@ Routine LuckySlotManager::RunStep() {
     if (!SessionStartPopups::ShowUnlessSuppressed()) co_return;
     if (!Config()->SessionStartForceLand || panelForceLanded_) co_return;
     panelForceLanded_ = true;
-    Service<ITrackAPI>()->TrackLuckySlotPopupShown();
+    TrackLuckySlotPopupShown();
     ShowPanel();
     co_await Until([this] { return panelClosed_; });
 }

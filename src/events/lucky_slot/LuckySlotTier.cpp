@@ -8,6 +8,7 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/widgets/SimpleButtonView.h"
+#include "events/lucky_slot/LuckySlotAnalytics.h"
 #include "events/lucky_slot/LuckySlotManager.h"
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
 #include "flow/rewards/RewardUI.h"
@@ -181,7 +182,7 @@ void LuckySlotTier::OnRWButtonClicked() {
         Refresh();
         return;
     }
-    Service<ITrackAPI>()->TrackLuckySlotRWButtonTapped(index_ + 1, config_.WatchRewardedCount);
+    TrackLuckySlotRWButtonTapped(index_ + 1, config_.WatchRewardedCount);
     spinning_ = true;
     const Ref<LuckySlotTier> self = this;
     Service<IAdsAPI>()->WatchRewardedAds(
@@ -199,7 +200,7 @@ void LuckySlotTier::OnRWSuccess() {
     PlayerPrefsManager::SetCurrentLuckySlotTierRWCount(index_, watched);
     ArmWatchButton();
     Refresh();
-    Service<ITrackAPI>()->TrackLuckySlotRWWatched(config_.WatchRewardedCount - watched);
+    TrackLuckySlotRWWatched(config_.WatchRewardedCount - watched);
     if (watched < config_.WatchRewardedCount) {
         spinning_ = false;
         ApplyPendingReset();
@@ -221,7 +222,7 @@ void LuckySlotTier::OnRWFailed() {
     spinning_ = false;
     ApplyPendingReset();
     ArmWatchButton();
-    Service<ITrackAPI>()->TrackLuckySlotRWFailed();
+    TrackLuckySlotRWFailed();
 }
 
 Routine LuckySlotTier::SpinLuckySlot(RewardData prize) {

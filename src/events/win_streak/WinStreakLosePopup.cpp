@@ -4,6 +4,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "events/win_streak/WinStreakAnalytics.h"
 #include "events/win_streak/WinStreakConfig.h"
 #include "events/win_streak/WinStreakManager.h"
 
@@ -27,12 +28,12 @@ void WinStreakLosePopup::OnShow() {
 }
 
 void WinStreakLosePopup::OnKeepPlaying() {
-    Service<ITrackAPI>()->TrackWinStreakNewAreYouSureClaimed();
+    TrackWinStreakNewAreYouSureClaimed();
 }
 
 void WinStreakLosePopup::OnGiveUp() {
     if (!warned_) return;
-    Service<ITrackAPI>()->TrackWinStreakNewGiveup();
+    TrackWinStreakNewGiveup();
     warned_ = false;
 }
 

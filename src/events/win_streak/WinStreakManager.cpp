@@ -11,6 +11,7 @@
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
+#include "events/win_streak/WinStreakAnalytics.h"
 #include "events/win_streak/WinStreakMainButton.h"
 #include "events/win_streak/WinStreakTier.h"
 #include "flow/navbar/NavbarMediator.h"
@@ -205,7 +206,7 @@ void WinStreakManager::OnLevelEnd(bool isWin) {
     currentIndex_ = std::clamp(tier, 0, config_->MaxStreakCount);
     PlayerPrefsManager::SetWinStreakCurrentTier(config_->FallBackTier(tier));
     mainButton->SetCurrentTierText();
-    Service<ITrackAPI>()->TrackWinStreakNewFailed(tier);
+    TrackWinStreakNewFailed(tier);
 }
 
 Routine WinStreakManager::WasLevelOnGoing() {
@@ -232,7 +233,7 @@ Routine WinStreakManager::RunStep() {
         if (StoredTier() == 1 && !PlayerPrefsManager::GetWinStreakFirstWinForcelanded()) {
             forcelanded_ = true;
             PlayerPrefsManager::SetWinStreakFirstWinForcelanded();
-            Service<ITrackAPI>()->TrackWinStreakNewStarted();
+            TrackWinStreakNewStarted();
         }
         co_return;
     }
@@ -242,9 +243,8 @@ Routine WinStreakManager::RunStep() {
     forcelanded_ = true;
     isClosed_ = false;
     Service<NavbarMediator>()->HandleWinStreakMainButton();
-    const auto track = Service<ITrackAPI>();
-    track->TrackWinStreakNewOpened("forceland");
-    track->TrackWinStreakNewShown();
+    TrackWinStreakNewOpened("forceland");
+    TrackWinStreakNewShown();
     co_await Seconds(0.2f);
     PlayerPrefsManager::SetWinStreakFirstTimeForcelanded(true);
     co_await Until([this] { return isClosed_; });
@@ -270,7 +270,7 @@ void WinStreakManager::OnMainPanelButtonClicked() {
     Service<IHapticAPI>()->PlaySoft();
     forcelanded_ = false;
     Service<NavbarMediator>()->HandleWinStreakMainButton();
-    Service<ITrackAPI>()->TrackWinStreakNewOpened("icon");
+    TrackWinStreakNewOpened("icon");
 }
 
 // The screen.

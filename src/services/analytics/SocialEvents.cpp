@@ -1,4 +1,4 @@
-// What the tournaments, the leaderboards and the shark chase report.
+// What the tournaments and the leaderboards report.
 
 #include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
@@ -180,7 +180,5 @@ void ITrackAPI::TrackWeeklyLeaderboardScoreEarned(int amount, int totalScoreAmou
 void ITrackAPI::TrackWeeklyLeaderboardInfoTapped() {
     Track("weekly_info_tapped", {});
 }
-
-// Shark chase
 
 }  // namespace game
