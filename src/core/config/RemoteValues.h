@@ -7,7 +7,6 @@ namespace game {
 
 struct CoinChestConfig;
 struct ConsecutiveWinConfig;
-struct DynamicQuestConfig;
 struct EGOConfig;
 struct FullHealthLocalNotificationConfig;
 struct HalloweenConfig;
@@ -19,7 +18,6 @@ struct LevelCompletedConfigs;
 struct LevelFailedCostByFail;
 struct LevelsDifficultyConfig;
 struct LevelsDifficultyConfigNew;
-struct LuckySlotConfig;
 struct MultipleBusHeadsUpConfig;
 struct MultiplyRewardsConfig;
 struct NoAdsLimitedConfig;
@@ -29,10 +27,8 @@ struct RemoteActiveEventsConfig;
 struct RewardedAdRemotes;
 struct RewardsCoinSpritesConfig;
 struct SecretStickmanConfig;
-struct TaskEventConfig;
 struct TimerLevelsConfig;
 struct WeeklyLeaderboardConfig;
-struct WinStreakNewConfig;
 
 /// The remote values that features read by name, each with its built-in default.
 class RemoteValues {
@@ -96,17 +92,13 @@ public:
     static std::shared_ptr<game::RewardedAdRemotes> RewardedAdRemotes();
     static std::shared_ptr<game::CoinChestConfig> CoinChestConfig();
     static std::shared_ptr<game::IAPOfferConfig> IAPOfferConfig();
-    static std::shared_ptr<game::DynamicQuestConfig> DynamicQuestConfig();
     static std::shared_ptr<RemoteActiveEventsConfig> EventsConfig();
     static std::shared_ptr<LevelFailedCostByFail> LevelFailedCostByFailConfig();
     static std::shared_ptr<LevelCompletedConfigs> levelCompletedConfigs();
     static std::shared_ptr<game::LadderOfferConfig> LadderOfferConfig();
-    static std::shared_ptr<WinStreakNewConfig> WinStreakConfig();
     static std::shared_ptr<TimerLevelsConfig> TimerConfig();
     static std::shared_ptr<MultiplyRewardsConfig> MultiplyRewardConfig();
-    static std::shared_ptr<game::LuckySlotConfig> LuckySlotConfig();
     static std::shared_ptr<game::WeeklyLeaderboardConfig> WeeklyLeaderboardConfig();
-    static std::shared_ptr<game::TaskEventConfig> TaskEventConfig();
     static std::shared_ptr<game::ProfileTabConfig> ProfileTabConfig();
     static std::shared_ptr<game::LeaderboardConfig> LeaderboardConfig();
     static std::shared_ptr<game::FullHealthLocalNotificationConfig> FullHealthLocalNotificationConfig();

@@ -51,7 +51,7 @@ std::optional<RemoteEventConfig> DynamicQuestManager::PickEntry() const {
 }
 
 void DynamicQuestManager::OnTimeKnown() {
-    const auto config = RemoteValues::DynamicQuestConfig();
+    const auto config = DynamicQuestConfig::Remote();
     const DynamicQuestData* quest = config->Find(QuestIDOf(Entry()->EventType));
     // A quest of a type or a colour that this game does not know is left out, as is one without tiers.
     hasQuest_ = quest && quest->IsPlayable();
@@ -74,7 +74,7 @@ void DynamicQuestManager::StoreEndDate(DateTime endDate) {
 void DynamicQuestManager::StartNewEdition(DateTime oldEnd) {
     if (!hasQuest_) return;
     const std::string lastID = Prefs::GetLastQuestID();
-    const auto config = RemoteValues::DynamicQuestConfig();
+    const auto config = DynamicQuestConfig::Remote();
     const DynamicQuestData* last = config->Find(lastID);
     if (oldEnd != DateTime::MinValue() && last) {
         const int tier = Prefs::GetCurrentTier(kType);

@@ -31,7 +31,7 @@ constexpr float kPointStagger = 0.08f;
 }  // namespace
 
 std::shared_ptr<LuckySlotConfig> LuckySlotManager::Config() const {
-    return RemoteValues::LuckySlotConfig();
+    return LuckySlotConfig::Remote();
 }
 
 bool LuckySlotManager::IsEventCompleted() const {

@@ -38,7 +38,7 @@ bool IsDone(const TaskEventTask& task) {
 }  // namespace
 
 std::shared_ptr<TaskEventConfig> TaskEventManager::Config() const {
-    return config_ ? config_ : RemoteValues::TaskEventConfig();
+    return config_ ? config_ : TaskEventConfig::Remote();
 }
 
 void TaskEventManager::OnTimeKnown() {

@@ -13,7 +13,7 @@ namespace game {
 void WinStreakLosePopup::Initialize() {
     const int tier = PlayerPrefsManager::GetWinStreakCurrentTier();
     currentTier->SetText(fmt::to_string(tier));
-    checkpointTier->SetText(fmt::to_string(RemoteValues::WinStreakConfig()->FallBackTier(tier)));
+    checkpointTier->SetText(fmt::to_string(WinStreakNewConfig::Remote()->FallBackTier(tier)));
 }
 
 bool WinStreakLosePopup::IsDue() const {

@@ -41,7 +41,7 @@ WinStreakManager::WinStreakManager() : LiveEvent(RemoteEventType::WinStreak) {}
 
 void WinStreakManager::OnCreate() {
     LiveEvent::OnCreate();
-    config_ = RemoteValues::WinStreakConfig();
+    config_ = WinStreakNewConfig::Remote();
     // Every tier is a row of the screen and a stored flag: a top tier out of that range would be none or too many.
     constexpr int kMostTiers = 1000;
     if (config_->MaxStreakCount < 1 || config_->MaxStreakCount > kMostTiers) {

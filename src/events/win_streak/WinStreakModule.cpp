@@ -32,7 +32,7 @@ LiveEventModule WinStreakModule() {
                     }},
                    {"ResetWinStreak",
                     [](const CheatNumbers&) {
-                        PlayerPrefsManager::ResetWinStreakPrefs(RemoteValues::WinStreakConfig()->MaxStreakCount);
+                        PlayerPrefsManager::ResetWinStreakPrefs(WinStreakNewConfig::Remote()->MaxStreakCount);
                     }}},
         .homeButton = "WinStreakButton",
         .remoteRecords = {{"win_streak_config_v2",
