@@ -10,6 +10,7 @@
 #include "core/config/RemoteEventConfig.h"
 #include "core/util/GameExtensions.h"
 #include "drive/Driver.h"
+#include "events/LiveEventsInstall.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
 #include "events/consecutive_win/ConsecutiveWinConfig.h"
 #include "events/dynamic_quest/DynamicQuestData.h"
@@ -239,9 +240,20 @@ const std::map<std::string, void (*)(std::string_view), std::less<>> kRecords = 
     {"profile_edit_frames_config", Frames},
 };
 
+/// Each record that a live event of the game lists is read here: one left out would never be tried.
+void CheckEveryEventRecordIsRead() {
+    for (const LiveEventModule& module : BuiltInLiveEvents()) {
+        for (const EventRecord& record : module.remoteRecords) {
+            if (!kRecords.contains(record.key))
+                Fail(module.name + " reads " + record.key + ", which is not tried here");
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    [[maybe_unused]] static const bool checked = (CheckEveryEventRecordIsRead(), true);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t lineEnd = input.find('\n');
     if (lineEnd == std::string_view::npos) return 0;
