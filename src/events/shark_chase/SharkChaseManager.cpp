@@ -257,7 +257,7 @@ void SharkChaseManager::ShowPanel(bool init, bool inGame) {
         views.race->panel->SetActive(true);
         views.race->UpdateUI(init, isCompletedLevel, inGame);
     }
-    Hub().OnSharkChaseOpened.Raise(inGame);
+    Hub().OnLiveEventViewOpened.Raise(inGame);
 }
 
 void SharkChaseManager::HidePanel() {
