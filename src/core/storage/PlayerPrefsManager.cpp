@@ -99,14 +99,6 @@ void PlayerPrefsManager::ResetWinStreakPrefs(int maxStreakCount) {
     for (int tier = 0; tier <= maxStreakCount; ++tier) SetWinStreakTierClaimed(tier, false);
 }
 
-void PlayerPrefsManager::ResetLuckySlotPrefs() {
-    SetLuckySlotEndDate(DateTime::MinValue());
-    SetLuckySlotTotalPoint(0);
-    SetLuckySlotCurrentCheckpointTier(-1);
-    SetLuckySlotBarMaxValue(0);
-    ResetLuckySlotTiers();
-}
-
 void PlayerPrefsManager::ResetTaskEventPrefs(const std::vector<int>& spinTokenMultipliers) {
     SetTaskEventEndDate(DateTime::MinValue());
     ResetTaskStatus(spinTokenMultipliers);

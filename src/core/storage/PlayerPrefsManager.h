@@ -7,8 +7,6 @@
 
 namespace game {
 
-struct LuckySlotTierLastRewardData;
-
 /// Typed access to the features' preferences. Players' devices hold these keys, odd spellings and all.
 class PlayerPrefsManager {
 public:
@@ -58,20 +56,6 @@ public:
     static bool GetWinStreakFirstWinForcelanded();
     static void SetWinStreakFirstWinForcelanded();
     static void ResetWinStreakPrefs(int maxStreakCount);
-
-    // The lucky slot.
-    PREFERENCE(DateTime, LuckySlotEndDate, "lucky_slot_end_date")
-    PREFERENCE(int, CurrentLuckySlotTier, "lucky_slot_current_tier_")
-    PREFERENCE_BY(int, int, CurrentLuckySlotTierRWCount, "lucky_slot_tier_rw_count{}")
-    PREFERENCE(int, LuckySlotTotalPoint, "lucky_slot_total_point_")
-    PREFERENCE(int, LuckySlotCurrentCheckpointTier, "lucky_slot_current_checkpoint_tier_", -1)
-    PREFERENCE(int, LuckySlotBarMaxValue, "lucky_slot_bar_max_value_")
-    PREFERENCE(DateTime, LuckySlotResetTiersDate, "lucky_slot_reset_tiers_date_")
-    // These three are defined beside the record.
-    static LuckySlotTierLastRewardData GetLuckySlotTierLastRewardDatas(int index);
-    static void SetLuckySlotTierLastRewardDatas(int index, const LuckySlotTierLastRewardData& data);
-    static void ResetLuckySlotTiers();
-    static void ResetLuckySlotPrefs();
 
     // The task event.
     PREFERENCE(DateTime, TaskEventStartDate, "task_event_start_date")

@@ -9,6 +9,7 @@
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
 #include "events/lucky_slot/LuckySlotAnalytics.h"
+#include "events/lucky_slot/LuckySlotPrefs.h"
 #include "events/lucky_slot/LuckySlotTier.h"
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
 #include "events/lucky_slot/LuckySlotViews.h"
@@ -35,32 +36,31 @@ std::shared_ptr<LuckySlotConfig> LuckySlotManager::Config() const {
 }
 
 bool LuckySlotManager::IsEventCompleted() const {
-    return PlayerPrefsManager::GetLuckySlotTotalPoint() >= PlayerPrefsManager::GetLuckySlotBarMaxValue();
+    return LuckySlotPrefs::GetLuckySlotTotalPoint() >= LuckySlotPrefs::GetLuckySlotBarMaxValue();
 }
 
 bool LuckySlotManager::AreTiersCompleted() const {
-    return PlayerPrefsManager::GetCurrentLuckySlotTier() >= int(Config()->TierDatas.size());
+    return LuckySlotPrefs::GetCurrentLuckySlotTier() >= int(Config()->TierDatas.size());
 }
 
 DateTime LuckySlotManager::StoredEndDate() const {
-    return PlayerPrefsManager::GetLuckySlotEndDate();
+    return LuckySlotPrefs::GetLuckySlotEndDate();
 }
 
 void LuckySlotManager::StoreEndDate(DateTime endDate) {
-    PlayerPrefsManager::SetLuckySlotEndDate(endDate);
+    LuckySlotPrefs::SetLuckySlotEndDate(endDate);
 }
 
 void LuckySlotManager::FinishEdition(DateTime end) {
-    const int total = PlayerPrefsManager::GetLuckySlotTotalPoint();
-    const int max = PlayerPrefsManager::GetLuckySlotBarMaxValue();
-    TrackLuckySlotFinished(end.ToString(kAnalyticsDate), total,
-                           PlayerPrefsManager::GetLuckySlotCurrentCheckpointTier() + 1,
+    const int total = LuckySlotPrefs::GetLuckySlotTotalPoint();
+    const int max = LuckySlotPrefs::GetLuckySlotBarMaxValue();
+    TrackLuckySlotFinished(end.ToString(kAnalyticsDate), total, LuckySlotPrefs::GetLuckySlotCurrentCheckpointTier() + 1,
                            max > 0 ? double(total) / double(max) * 100 : 0);
 }
 
 void LuckySlotManager::StartNewEdition(DateTime /*oldEnd*/) {
     TrackLuckySlotStarted(StartDate().ToString(kAnalyticsDate));
-    PlayerPrefsManager::ResetLuckySlotPrefs();
+    LuckySlotPrefs::ResetLuckySlotPrefs();
 }
 
 void LuckySlotManager::CloseEdition() {
@@ -81,9 +81,9 @@ DateTime LuckySlotManager::SetTiersResetTime() {
             break;
         }
     }
-    if (found && boundary != PlayerPrefsManager::GetLuckySlotResetTiersDate()) {
-        PlayerPrefsManager::ResetLuckySlotTiers();
-        PlayerPrefsManager::SetLuckySlotResetTiersDate(boundary);
+    if (found && boundary != LuckySlotPrefs::GetLuckySlotResetTiersDate()) {
+        LuckySlotPrefs::ResetLuckySlotTiers();
+        LuckySlotPrefs::SetLuckySlotResetTiersDate(boundary);
     }
     return boundary;
 }
@@ -112,7 +112,7 @@ void LuckySlotManager::OnRunning() {
     }
 
     const int max = config->BarData.MaxValue();
-    if (max != PlayerPrefsManager::GetLuckySlotBarMaxValue()) PlayerPrefsManager::SetLuckySlotBarMaxValue(max);
+    if (max != LuckySlotPrefs::GetLuckySlotBarMaxValue()) LuckySlotPrefs::SetLuckySlotBarMaxValue(max);
     barStep_ = max > 0 ? barLength / float(max) : 0;
     // What the points reached and was never paid, as by a game closed during the last spin's float, is paid now.
     PayReachedCheckpoints();
@@ -124,7 +124,7 @@ void LuckySlotManager::OnRunning() {
             checkpoint->SceneObject()->SetName(fmt::format("LuckySlotChest{}", index + 1));
             checkpoint->SceneObject()->SetActive(true);
             checkpoint->Initialize(self, points[size_t(index)]);
-            checkpoint->SetClaimed(PlayerPrefsManager::GetLuckySlotCurrentCheckpointTier() >= index);
+            checkpoint->SetClaimed(LuckySlotPrefs::GetLuckySlotCurrentCheckpointTier() >= index);
             const float inset = index == int(points.size()) - 1 ? kLastCheckpointInset : 0;
             ui::Node(checkpoint).Anchor(ui::kMiddleLeft).At(barStep_ * float(points[size_t(index)].Value) - inset, 0);
             checkpoints_.push_back(checkpoint);
@@ -148,7 +148,7 @@ void LuckySlotManager::OnRunning() {
 
 void LuckySlotManager::SetBarFill(float seconds) {
     if (!barFill) return;
-    const int total = PlayerPrefsManager::GetLuckySlotTotalPoint();
+    const int total = LuckySlotPrefs::GetLuckySlotTotalPoint();
     float width = std::min(barStep_ * float(total), barLength);
     if (total == 1) width += 0.6f * barStep_;
     barFill->SetActive(width > 0);
@@ -162,14 +162,14 @@ void LuckySlotManager::SetBarFill(float seconds) {
 void LuckySlotManager::PayReachedCheckpoints() {
     const auto config = Config();
     const auto& points = config->BarData.CheckPointDatas;
-    const int total = PlayerPrefsManager::GetLuckySlotTotalPoint();
-    int last = PlayerPrefsManager::GetLuckySlotCurrentCheckpointTier();
+    const int total = LuckySlotPrefs::GetLuckySlotTotalPoint();
+    int last = LuckySlotPrefs::GetLuckySlotCurrentCheckpointTier();
     std::vector<int> paid;
     for (int index = last + 1; index < int(points.size()); ++index) {
         if (points[size_t(index)].Value <= total) paid.push_back(index);
     }
     if (paid.empty()) return;
-    PlayerPrefsManager::SetLuckySlotCurrentCheckpointTier(std::max(last, paid.back()));
+    LuckySlotPrefs::SetLuckySlotCurrentCheckpointTier(std::max(last, paid.back()));
     for (int index : paid) {
         const RewardWrapperData& chest = points[size_t(index)].RewardData;
         RewardWrapperData shown{chest.ChestType, {}};
@@ -191,10 +191,10 @@ void LuckySlotManager::GiveReward(RewardUIType type, int amount) {
 void LuckySlotManager::TierSpun(const LuckySlotTier& tier, const RewardData& prize) {
     const auto config = Config();
     const int index = tier.Index();
-    PlayerPrefsManager::SetCurrentLuckySlotTier(index + 1);
-    PlayerPrefsManager::SetLuckySlotTierLastRewardDatas(index, {tier.LastCells()});
-    const int before = PlayerPrefsManager::GetLuckySlotTotalPoint();
-    PlayerPrefsManager::SetLuckySlotTotalPoint(before + tier.EarnBarPoint());
+    LuckySlotPrefs::SetCurrentLuckySlotTier(index + 1);
+    LuckySlotPrefs::SetLuckySlotTierLastRewardDatas(index, {tier.LastCells()});
+    const int before = LuckySlotPrefs::GetLuckySlotTotalPoint();
+    LuckySlotPrefs::SetLuckySlotTotalPoint(before + tier.EarnBarPoint());
     if (const auto type = TryReadRewardUIType(prize.ID)) {
         GiveReward(*type, prize.Amount);
         TrackLuckySlotRWRewardClaimed(NameOf(*type), prize.Amount);
@@ -203,8 +203,8 @@ void LuckySlotManager::TierSpun(const LuckySlotTier& tier, const RewardData& pri
     PayReachedCheckpoints();
 
     TrackLuckySlotCollectibleClaimed(index + 1, tier.EarnBarPoint());
-    const int max = PlayerPrefsManager::GetLuckySlotBarMaxValue();
-    if (before < max && PlayerPrefsManager::GetLuckySlotTotalPoint() >= max) TrackLuckySlotBarCompleted();
+    const int max = LuckySlotPrefs::GetLuckySlotBarMaxValue();
+    if (before < max && LuckySlotPrefs::GetLuckySlotTotalPoint() >= max) TrackLuckySlotBarCompleted();
     if (index == int(config->TierDatas.size()) - 1) TrackLuckySlotTiersCompleted();
 }
 
@@ -230,7 +230,7 @@ void LuckySlotManager::TierClaimed(const Ref<LuckySlotTier>& tier, RewardUIType 
         self->SetBarFill(kFillSeconds);
         Tween::After(self, kFillSeconds, [self] {
             for (size_t i = 0; i < self->checkpoints_.size(); ++i) {
-                self->checkpoints_[i]->SetClaimed(PlayerPrefsManager::GetLuckySlotCurrentCheckpointTier() >= int(i));
+                self->checkpoints_[i]->SetClaimed(LuckySlotPrefs::GetLuckySlotCurrentCheckpointTier() >= int(i));
             }
             self->StartRoutine(self->PresentBarRewards());
         });

@@ -4,6 +4,7 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/lucky_slot/LuckySlotLayout.h"
 #include "events/lucky_slot/LuckySlotManager.h"
+#include "events/lucky_slot/LuckySlotPrefs.h"
 
 namespace game {
 
@@ -15,7 +16,7 @@ LiveEventModule LuckySlotModule() {
         .turn = TurnOf<LuckySlotManager>,
         .launchpadOrder = 8,
         .rewardTitleIcon = "gift",
-        .cheats = {{"ResetLuckySlot", [](const CheatNumbers&) { PlayerPrefsManager::ResetLuckySlotPrefs(); }}},
+        .cheats = {{"ResetLuckySlot", [](const CheatNumbers&) { LuckySlotPrefs::ResetLuckySlotPrefs(); }}},
         .homeButton = "LuckySlotButton",
         .remoteRecords =
             {{"lucky_slot_config",
