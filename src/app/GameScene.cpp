@@ -37,6 +37,9 @@ namespace game {
 
 // Components are created in the order of these calls, so a feature comes after those it needs at its creation.
 void ComposeGameScene() {
+    // The live events that the features below loop over
+    RegisterLiveEvents();
+
     // The publisher's SDK, which everything else reads its configuration from and reports to
     InstallPublisherSdk();
     InstallAnalytics();

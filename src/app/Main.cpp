@@ -13,14 +13,11 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TimeStamper.h"
 #include "devtools/CheatOptions.h"
-#include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
-#include "events/win_streak/WinStreakManager.h"
-#include "events/wonder_wheel/WonderWheelManager.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "flow/completion/PendingWin.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/theming/DifficultyIndicator.h"
 #include "shop/vip/VIPMediator.h"
-#include "social/shark_chase/SharkChaseManager.h"
 
 namespace game {
 
@@ -103,10 +100,9 @@ void Main::Start() {
 Routine Main::CheckWasLevelOnGoing() {
     // The events' turns on the home screen wait until they have settled the level; the hold ends however this does.
     std::shared_ptr<void> hold = Service<LaunchpadMediator>()->HoldSteps();
-    co_await Service<WonderWheelManager>()->WasLevelOnGoing();
-    co_await Service<ConsecutiveWinPlayMediator>()->WasLevelOnGoing();
-    co_await Service<WinStreakManager>()->WasLevelOnGoing();
-    co_await Service<SharkChaseManager>()->WasLevelOnGoing();
+    for (const LiveEventModule& module : LiveEventModules()) {
+        if (module.settleUnfinishedLevel) co_await module.settleUnfinishedLevel();
+    }
     hold.reset();
     co_await Levels()->WasLevelOnGoing();
 }

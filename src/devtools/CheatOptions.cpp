@@ -9,18 +9,10 @@
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
 #include "devtools/panel/OptionsRegistry.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
-#include "events/battle_pass/BattlePassWrapper.h"
-#include "events/dynamic_quest/DynamicQuestManager.h"
-#include "events/dynamic_quest/DynamicQuestPlayerPrefs.h"
-#include "events/task_event/TaskEventManager.h"
-#include "events/win_streak/WinStreakManager.h"
-#include "events/wonder_wheel/WonderWheelConfig.h"
-#include "events/wonder_wheel/WonderWheelManager.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
 #include "social/leaderboard/LeaderboardMediator.h"
-#include "social/shark_chase/SharkChaseManager.h"
 
 namespace game {
 namespace {
@@ -42,11 +34,6 @@ int Clamped(int64_t value) {
 /// A clock shift in minutes, kept to one that gives a date.
 int Shift(int64_t minutes) {
     return int(std::clamp<int64_t>(minutes, -TamsikTime::kLongestShiftMinutes, TamsikTime::kLongestShiftMinutes));
-}
-
-/// A stored count moved by a typed amount: never below zero nor above what a tally may hold.
-int CountPlus(int count, int amount) {
-    return int(std::clamp<int64_t>(int64_t(count) + amount, 0, IStorageAPI::kHighestCount));
 }
 
 /// A typed number as an int, truncated toward zero; one that no int holds stops at the nearest end, and one that is
@@ -86,9 +73,7 @@ void CheatOptions::Register() {
     OptionRows rows("_GAME");
     rows.Run(0, "ResetStorage", [] { Service<IStorageAPI>()->ResetStorage(); });
     rows.Run(1, "SkipTutorials", [] {
-        Service<WonderWheelManager>()->SkipTutorial();
-        PlayerPrefsManager::SetTaskEventTutorialCompleted(true);
-        PlayerPrefsManager::SetWeeklyLeaderboardTutorialShown(true);
+        for (const LiveEventModule& module : LiveEventModules()) Call(module.skipTutorial);
     });
     rows.Int(2, "MoneyAmount", MoneyAmount);
     rows.Run(3, "AddMoney", [this] { AddMoney(); });
@@ -121,50 +106,19 @@ void CheatOptions::Register() {
     rows.Run(2, "ProfileStatsSetStatValue", [this] { ProfileStatsSetStatValue(); });
     rows.Run(3, "ResetProfileStats", [this] { ResetProfileStats(); });
 
-    rows.Category("Task Event");
-    rows.Int(0, "TaskIndex", TaskIndex);
-    rows.Int(1, "TaskProgress", TaskProgress);
-    rows.Run(2, "TaskEventProgressTask", [this] { TaskEventProgressTask(); });
-    rows.Run(3, "TaskEventCompleteTask", [this] { TaskEventCompleteTask(); });
-    rows.Run(4, "TaskEventSkipTutorial", [] { PlayerPrefsManager::SetTaskEventTutorialCompleted(true); });
-    rows.Run(5, "ResetPrefsTaskEvent", [] {
-        PlayerPrefsManager::ResetTaskEventPrefs(RemoteValues::WonderWheelConfig()->SpinTokenMultipliers);
-        PlayerPrefsManager::SetTaskEventTutorialCompleted(false);
-        PlayerPrefsManager::SetTaskEventCurrentTasklistIndex(0);
-    });
-
-    rows.Category("Win Streak");
-    rows.Int(0, "WinStreak", WinStreak);
-    rows.Run(1, "AddWinStreak", [this] { AddWinStreak(); });
-    rows.Run(2, "ResetWinStreak",
-             [] { PlayerPrefsManager::ResetWinStreakPrefs(RemoteValues::WinStreakConfig()->MaxStreakCount); });
-
-    rows.Category("Battle Pass");
-    rows.Int(0, "BattlePassPoint", BattlePassPoint);
-    rows.Run(1, "AddBattlePassPoint", [this] { AddBattlePassPoint(); });
-    rows.Int(2, "BattlePassBonusBankPoint", BattlePassBonusBankPoint);
-    rows.Run(3, "AddBattlePassBonusBankPoint", [this] { AddBattlePassBonusBankPoint(); });
-    rows.Run(4, "ResetBattlePassPrefs", [this] { ResetBattlePassPrefs(); });
-
-    rows.Category("Dynamic Quest");
-    rows.Int(0, "StickmanCount", StickmanCount);
-    rows.Run(1, "AddStickman", [this] { AddStickman(); });
-    rows.Run(2, "ResetDynamicQuest", [] { DynamicQuestPlayerPrefs::ResetPrefs(); });
-
-    rows.Category("Wonder Wheel");
-    rows.Int(0, "WonderWheelTokenCount", WonderWheelTokenCount);
-    rows.Run(1, "AddWonderWheelTokenCount", [this] { AddWonderWheelTokenCount(); });
-    rows.Run(2, "ResetWonderWheelPrefs",
-             [] { PlayerPrefsManager::ResetWonderWheelPrefs(RemoteValues::WonderWheelConfig()->StartTokenCount); });
-    rows.Run(3, "SkipWonderWheelTutorial", [] { Service<WonderWheelManager>()->SkipTutorial(); });
-
-    rows.Category("Lucky Slot");
-    rows.Run(0, "ResetLuckySlot", [] { PlayerPrefsManager::ResetLuckySlotPrefs(); });
-
-    rows.Category("Shark Chase");
-    rows.Int(0, "SharkChaseCount", SharkChaseCount);
-    rows.Run(1, "AddSharkChase", [this] { AddSharkChase(); });
-    rows.Run(2, "ResetSharkChasePrefs", [this] { ResetSharkChasePrefs(); });
+    for (const LiveEventModule& module : LiveEventModules()) {
+        if (module.cheats.empty()) continue;
+        rows.Category(module.cheatCategory);
+        int sort = 0;
+        for (const CheatRow& row : module.cheats) {
+            if (!row.run) {
+                rows.Int(sort++, row.name, numbers_[row.name]);
+                continue;
+            }
+            rows.Run(sort++, row.name,
+                     [this, run = row.run] { run([this](std::string_view name) { return Number(name); }); });
+        }
+    }
 
     rows.Category("LeaderBoard");
     rows.Int(0, "LeaderBoardLevel", LeaderBoardLevel);
@@ -244,67 +198,9 @@ void CheatOptions::ResetProfileStats() {
     }
 }
 
-void CheatOptions::TaskEventProgressTask() {
-    Service<TaskEventManager>()->ProgressTask(TaskIndex, TaskProgress);
-}
-
-void CheatOptions::TaskEventCompleteTask() {
-    Service<TaskEventManager>()->CompleteTask(TaskIndex);
-}
-
-void CheatOptions::AddWinStreak() {
-    PlayerPrefsManager::SetWinStreakCurrentTier(CountPlus(PlayerPrefsManager::GetWinStreakCurrentTier(), WinStreak));
-}
-
-void CheatOptions::AddBattlePassPoint() {
-    const auto battlePass = Service<BattlePassWrapper>();
-    battlePass->BattlePassLevelEndAddToken(std::max(0, BattlePassPoint));
-    battlePass->ClearTicketsToShow();
-}
-
-void CheatOptions::AddBattlePassBonusBankPoint() {
-    BattlePassPrefManager::SetTotalBonusBankValue(
-        CountPlus(BattlePassPrefManager::GetTotalBonusBankValue(), BattlePassBonusBankPoint));
-}
-
-void CheatOptions::ResetBattlePassPrefs() {
-    BattlePassPrefManager::ResetPremiumStatus();
-    BattlePassPrefManager::SetPrefData(BattlePassPrefData());
-    BattlePassPrefManager::SetBattlePassEnterAmount(0);
-    BattlePassPrefManager::SetPremiumActive(false);
-}
-
-void CheatOptions::AddStickman() {
-    Service<DynamicQuestManager>()->GiveQuestCollectable(StickmanCount);
-}
-
-void CheatOptions::AddWonderWheelTokenCount() {
-    const auto wheel = Service<WonderWheelManager>();
-    const int tokens = wheel->Tokens();
-    wheel->AddToken(CountPlus(tokens, WonderWheelTokenCount) - tokens);
-}
-
-void CheatOptions::AddSharkChase() {
-    const auto chase = Service<SharkChaseManager>();
-    SharkChaseRecord record = chase->currentSharkChaseEventConfig();
-    record.Level = CountPlus(record.Level, SharkChaseCount);
-    chase->UpdateSharkChaseData(record);
-}
-
-void CheatOptions::ResetSharkChasePrefs() {
-    const auto chase = Service<SharkChaseManager>();
-    const SharkChaseRecord current = chase->currentSharkChaseEventConfig();
-    const SharkChaseEventConfig& config = chase->Config();
-    chase->UpdateSharkChaseData({.IsActive = current.IsActive,
-                                 .TotalPlayerCount = config.PlayerCount,
-                                 .RemainingPlayerCount = config.PlayerCount - 1,
-                                 .Level = 0,
-                                 .PlatformCount = config.PlatformCount,
-                                 .isFinished = false,
-                                 .endDate = current.endDate,
-                                 .IsShownIntroduction = true,
-                                 .ShownFinished = false,
-                                 .IsFailed = false});
+int CheatOptions::Number(std::string_view name) const {
+    const auto found = numbers_.find(name);
+    return found == numbers_.end() ? 0 : found->second;
 }
 
 void CheatOptions::SetLeaderBoard() {

@@ -34,15 +34,9 @@ public:
     int UnlimitedLives = 0;
     ProfileStatType ProfileStatsStatType = ProfileStatType::BestWinStreak;
     float ProfileStatsStatValue = 0;
-    int TaskIndex = 0;
-    int TaskProgress = 0;
-    int WinStreak = 0;
-    int BattlePassPoint = 0;
-    int BattlePassBonusBankPoint = 0;
-    int StickmanCount = 0;
-    int WonderWheelTokenCount = 0;
-    int SharkChaseCount = 0;
     int LeaderBoardLevel = 0;
+    /// A number of a live event's rows, by the row's name; zero for none.
+    int Number(std::string_view name) const;
 
     // The operations.
     void AddMoney();
@@ -52,16 +46,6 @@ public:
     void ResetSegment();
     void ProfileStatsSetStatValue();
     void ResetProfileStats();
-    void TaskEventProgressTask();
-    void TaskEventCompleteTask();
-    void AddWinStreak();
-    void AddBattlePassPoint();
-    void AddBattlePassBonusBankPoint();
-    void ResetBattlePassPrefs();
-    void AddStickman();
-    void AddWonderWheelTokenCount();
-    void AddSharkChase();
-    void ResetSharkChasePrefs();
     void SetLeaderBoard();
 
 protected:
@@ -71,6 +55,8 @@ protected:
 private:
     void Register();
 
+    /// The live events' numbers, by the name of their row.
+    std::map<std::string, int, std::less<>> numbers_;
     bool showSessionStartPopups_ = false;
     /// The minutes added in this run, for the log.
     int addedMinutes_ = 0;

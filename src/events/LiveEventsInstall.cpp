@@ -1,33 +1,35 @@
 #include "events/LiveEventsInstall.h"
 
-#include "core/registry/AddService.h"
-#include "events/battle_pass/BattlePassLayout.h"
-#include "events/battle_pass/BattlePassWrapper.h"
-#include "events/consecutive_win/ConsecutiveWinLayout.h"
-#include "events/dynamic_quest/DynamicQuestLayout.h"
-#include "events/dynamic_quest/DynamicQuestManager.h"
-#include "events/lucky_slot/LuckySlotLayout.h"
-#include "events/lucky_slot/LuckySlotManager.h"
-#include "events/task_event/TaskEventLayout.h"
-#include "events/task_event/TaskEventManager.h"
-#include "events/win_streak/WinStreakLayout.h"
-#include "events/wonder_wheel/WonderWheelLayout.h"
-#include "events/wonder_wheel/WonderWheelManager.h"
-#include "events/world_streak/WinStreakWorldLayout.h"
+#include "events/battle_pass/BattlePassModule.h"
+#include "events/consecutive_win/ConsecutiveWinModule.h"
+#include "events/dynamic_quest/DynamicQuestModule.h"
+#include "events/lucky_slot/LuckySlotModule.h"
+#include "events/shark_chase/SharkChaseModule.h"
+#include "events/task_event/TaskEventModule.h"
+#include "events/win_streak/WinStreakModule.h"
+#include "events/wonder_wheel/WonderWheelModule.h"
+#include "events/world_streak/WorldStreakModule.h"
+#include "social/leaderboard/WeeklyLeaderboardModule.h"
 
 namespace game {
 
+std::vector<LiveEventModule> BuiltInLiveEvents() {
+    return {
+        BattlePassModule(),  WinStreakModule(),         WorldStreakModule(),  ConsecutiveWinModule(),
+        WonderWheelModule(), LuckySlotModule(),         DynamicQuestModule(), TaskEventModule(),
+        SharkChaseModule(),  WeeklyLeaderboardModule(),
+    };
+}
+
+void RegisterLiveEvents() {
+    for (LiveEventModule& module : BuiltInLiveEvents()) RegisterLiveEvent(std::move(module));
+    for (const LiveEventModule& extra : ExtraLiveEvent::All()) RegisterLiveEvent(extra);
+}
+
 void InstallLiveEvents() {
-    const auto battlePass = AddService<BattlePassWrapper>("BattlePassWrapper");
-    ServiceLocator::Add<BattlePassPanelController>(battlePass);
-    InstallBattlePass(battlePass);
-    InstallWinStreak();
-    InstallWorldStreak();
-    InstallConsecutiveWin();
-    InstallWonderWheel(AddService<WonderWheelManager>("WonderWheelManager"));
-    InstallLuckySlot(AddService<LuckySlotManager>("LuckySlotManager"));
-    InstallDynamicQuest(AddService<DynamicQuestManager>("DynamicQuestManager"));
-    InstallTaskEvent(AddService<TaskEventManager>("TaskEventManager"));
+    for (const LiveEventModule& module : LiveEventModules()) {
+        if (module.install) module.install();
+    }
 }
 
 }  // namespace game

@@ -10,8 +10,6 @@
 #include "social/profile/ProfileTabLayout.h"
 #include "social/profile/ProfileTabManager.h"
 #include "social/profile/ProfileView.h"
-#include "social/shark_chase/SharkChaseLayout.h"
-#include "social/shark_chase/SharkChaseManager.h"
 #include "social/teams/TeamsLayout.h"
 
 namespace game {
@@ -23,7 +21,6 @@ void InstallSocial() {
     BuildLeaderboardPage(leaderboard);
     ServiceLocator::Add<ILeaderboardMediator>(leaderboard);
     InstallTeams();
-    InstallSharkChase(AddService<SharkChaseManager>("SharkChaseManager"));
     InstallProfileEdit(AddService<ProfileEditPanelController>("ProfileEditPanelController"),
                        AddService<ProfileView>("ProfileView"));
     InstallProfileTab(AddService<ProfileTabManager>("ProfileTabManager"));

@@ -1,6 +1,7 @@
 #include "core/CoreTest.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "events/lucky_slot/LuckySlotPrefs.h"
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
 
 namespace game {
@@ -45,7 +46,7 @@ TEST_F(StorageTest, PreferencesKeepTheirStoredForms) {
     EXPECT_EQ(Get("ladder_offer_end_dateLadderOffer_ZigZag"), "03/04/2026 05:06:07");
     EXPECT_EQ(Get("march_monthly_leaderboard_level_played"), 2);
     EXPECT_TRUE(Stored::GetShowSessionStartPopupsSR());
-    EXPECT_EQ(Stored::GetLuckySlotCurrentCheckpointTier(), -1);
+    EXPECT_EQ(LuckySlotPrefs::GetLuckySlotCurrentCheckpointTier(), -1);
 }
 
 TEST_F(StorageTest, DamagedPreferencesReadAsNeverSet) {
@@ -56,7 +57,7 @@ TEST_F(StorageTest, DamagedPreferencesReadAsNeverSet) {
     EXPECT_FALSE(Stored::GetWasLevelOnGoing());
     EXPECT_EQ(Stored::GetWinStreakEndDate(), DateTime::MinValue());
     EXPECT_THAT(Stored::GetProfileData().name, testing::StartsWith("User_"));
-    EXPECT_TRUE(Stored::GetLuckySlotTierLastRewardDatas(0).LastRewards.empty());
+    EXPECT_TRUE(LuckySlotPrefs::GetLuckySlotTierLastRewardDatas(0).LastRewards.empty());
     EXPECT_EQ(Logged("reads as never set"), 2);
 }
 
@@ -76,9 +77,9 @@ TEST_F(StorageTest, ResetsReachEveryTierAndQualifiedTask) {
     EXPECT_FALSE(Stored::GetWinStreakTierClaimed(50));
     EXPECT_TRUE(Stored::GetWinStreakFirstWinForcelanded());
 
-    Stored::SetLuckySlotTierLastRewardDatas(9, {{{"Coin", 5}}});
-    Stored::ResetLuckySlotPrefs();
-    EXPECT_TRUE(Stored::GetLuckySlotTierLastRewardDatas(9).LastRewards.empty());
+    LuckySlotPrefs::SetLuckySlotTierLastRewardDatas(9, {{{"Coin", 5}}});
+    LuckySlotPrefs::ResetLuckySlotPrefs();
+    EXPECT_TRUE(LuckySlotPrefs::GetLuckySlotTierLastRewardDatas(9).LastRewards.empty());
 
     for (const char* task : {"BusFilled_White", "UseBooster_Undo", "SpinWonderWheel_x25", "WinLevel"}) {
         Stored::SetTaskEventCurrentTaskProgress(task, 3);

@@ -118,6 +118,15 @@ void BoardTest::WaitForHomeStepsPastTheirScreens() {
     })) << Screen();
 }
 
+void BoardTest::ClaimUntilHome() {
+    const int before = Logged("launchpad steps completed");
+    for (int frame = 0; frame < 3600 && Logged("launchpad steps completed") == before; ++frame) {
+        if (CanTap("ClaimButton")) TapName("ClaimButton");
+        Step();
+    }
+    ASSERT_GT(Logged("launchpad steps completed"), before) << Screen();
+}
+
 std::string BoardTest::Grid() const {
     const LevelConfig& config = Gameplay()->level->CurrentLevelConfig();
     std::vector rows(config.gridY, std::string(config.gridX, '.'));

@@ -39,6 +39,8 @@ protected:
     /// The same, closing on the way the screens that the shipped events and offers open by themselves, as a player
     /// does.
     void WaitForHomeStepsPastTheirScreens();
+    /// Taps on through the reward panel until the home steps are over.
+    void ClaimUntilHome();
 
     /// "none", "playing", "won" or "lost".
     std::string State() const { return Board()["state"].AsString(); }

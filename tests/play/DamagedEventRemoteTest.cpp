@@ -1,4 +1,5 @@
 #include "core/registry/ServiceLocator.h"
+#include "events/LiveEventsInstall.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "play/BoardTest.h"
 
@@ -11,38 +12,16 @@ constexpr int kLevel = 21;
 /// A remote value of the live events and the social features, the button of its screen when it has one, and the
 /// record that it is tried with in place of what players get.
 struct Feature {
-    std::string_view key;
-    std::string_view button;
-    std::string_view record = {};
+    std::string key;
+    std::string button;
+    std::string record = {};
     /// Whether a start, a won level and the screen read it; the end-game offer's is read only when a level is lost.
     bool readByAWin = true;
 };
 
-const Feature kFeatures[] = {
+/// The values that are no live event's own.
+const Feature kOwnFeatures[] = {
     {"events_config_v3", ""},
-    {"battle_pass_event_config_v3", "BattlePassButton"},
-    {"win_streak_config_v2", "WinStreakButton",
-     R"({"MaxStreakCount": 50, "CheckpointConfigs": [{"Index": 3, "ChestTier": "Tier1",
-        "Rewards": [{"ID": "Coin", "Amount": 100}]}, {"Index": 50, "ChestTier": "Tier3",
-        "Rewards": [{"ID": "AddSlotBooster", "Amount": 5}]}]})"},
-    {"WIN_STREAK_3.8", "WorldStreakButton",
-     R"({"enabled": true, "unlocksAt": 4, "numberOfPoints": 12, "dates": [{"DayOfTheWeekStart": 1,
-        "DayOfTheWeekEnd": 7, "HourOfTheDayStart": 0, "HourOfTheDayEnd": 23, "LevelUnlock": 4, "EventName": "Event1"}],
-        "events": [{"numberOfPoints": 12, "chests": [{"index": 3, "capModel": 1, "color": 2, "hearts": 1,
-        "heartsTime": 30, "coins": 20, "tickets": 1, "boostersUndo": 1, "boostersAddSlot": 1,
-        "boostersPickPassenger": 1}], "checkpoints": [4, 8, 12]}]})"},
-    {"consecutive_win_config", ""},
-    {"wonder_wheel_config_v2", "WonderWheelButton"},
-    {"lucky_slot_config", "LuckySlotButton",
-     R"({"TierDatas": [{"WatchRewardedCount": 1, "EarnBarPoint": 2, "RewardDatas": [{"RewardID": "Coin",
-        "Amount": 100, "Probability": 20}], "ShowcaseRewardDatas": [{"ID": "Coin", "Amount": 1000}]}],
-        "BarData": {"CheckPointDatas": [{"Value": 5, "RewardData": {"ChestType": "Tier1",
-        "Rewards": [{"ID": "Coin", "Amount": 300}]}}]}, "ResetTiersHour": 12})"},
-    {"dynamic_quest_config_v2", "DynamicQuestBarButton",
-     R"({"DynamicQuests": [{"ID": "Red", "QuestType": "CollectStickman_Red", "GrandPrize": 500,
-        "TierDatas": [{"UnlockAmount": 10, "Reward": {"ChestType": "None", "Rewards": [{"ID": "Coin",
-        "Amount": 100}]}}]}]})"},
-    {"task_event_config", "TaskEventButton"},
     {"iap_offer_config_v6", "SalesButton"},
     {"ladder_offer_config_v2", "LadderOfferButton",
      R"({"LadderOffers": [{"OfferType": "LadderOffer_Default", "TierDatas": [{"Type": "Free", "Coins": 100},
@@ -57,15 +36,24 @@ const Feature kFeatures[] = {
      R"({"IsActive": true, "WeeklyTournamentId": 1, "FirstWeeklyLeaderboardStartDate": "07/12/2026 00:00:00",
         "WeeklyTournamentStartLevel": 10, "RewardList": [{"ChestType": "Tier3", "Rewards": [{"ID": "Coin",
         "Amount": 1000}]}]})"},
-    {"shark_chase_event_config_v2", "SharkChaseButton",
-     R"({"PlatformCount": 10, "PlayerCount": 50, "MinWinRate": 80, "MaxWinRate": 90, "RewardAmount": 5000,
-        "FailNextTryCooldown": 30})"},
     {"profile_is_active", "ProfileButton", "true"},
     {"profile_tab_config", "ProfileButton"},
     {"profile_edit_frames_config", "ProfileButton",
      R"({"IsActive": true, "FrameDatas": [{"ID": 0, "IsLocked": false, "LockedMessage": "", "ShowInFrames": true},
         {"ID": 5, "IsLocked": true, "LockedMessage": "custom1", "ShowInFrames": true}]})"},
 };
+
+/// Those, and each record that a live event of the game reads.
+std::vector<Feature> AllFeatures() {
+    std::vector<Feature> features(std::begin(kOwnFeatures), std::end(kOwnFeatures));
+    for (const LiveEventModule& module : BuiltInLiveEvents()) {
+        for (const EventRecord& record : module.remoteRecords)
+            features.push_back({record.key, module.homeButton, record.example});
+    }
+    return features;
+}
+
+const std::vector<Feature> kFeatures = AllFeatures();
 
 /// A whole value as it can arrive: nothing, the wrong type, huge and negative.
 constexpr std::string_view kWholeDamage[] = {"", "[true]", "99999999999999999999", "-2147483648"};

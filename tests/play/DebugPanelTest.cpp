@@ -159,7 +159,7 @@ TEST_F(DebugPanelTest, ThePageListsEveryCategoryInOrderAndSetsWithoutRaising) {
     Row("WinStreak").SetQuietly(4);
     Row("ProfileStatsStatType").SetQuietly(int(ProfileStatType::WinRate));
     Row("ProfileStatsStatType").SetQuietly(8);
-    EXPECT_EQ(Page()->WinStreak, 4);
+    EXPECT_EQ(Page()->Number("WinStreak"), 4);
     EXPECT_EQ(Page()->ProfileStatsStatType, ProfileStatType::WinRate) << "a choice that is not there is refused";
     EXPECT_TRUE(changed.empty()) << "code that sets a row raises nothing";
     Row("StickmanCount").Change(2);
@@ -263,12 +263,12 @@ TEST_F(DebugPanelTest, TypedNumbersNeverOverflow) {
     page->AddMoney();
     EXPECT_EQ(Service<IWalletAPI>()->GetBalance(Currency::Coins), coins) << "a spend beyond the balance is refused";
 
-    page->WinStreak = kMax;
-    page->AddWinStreak();
-    page->AddWinStreak();
+    Row("WinStreak").SetQuietly(kMax);
+    Row("AddWinStreak").Run();
+    Row("AddWinStreak").Run();
     EXPECT_EQ(Get("win_streak_v2_current_tier"), IStorageAPI::kHighestCount);
-    page->WinStreak = kMin;
-    page->AddWinStreak();
+    Row("WinStreak").SetQuietly(kMin);
+    Row("AddWinStreak").Run();
     EXPECT_EQ(Get("win_streak_v2_current_tier"), 0);
 
     // A statistic is truncated toward zero and stops at the ends of an int; a win rate is kept within 0 to 100.

@@ -59,16 +59,6 @@ protected:
         }
     }
 
-    /// Taps on through the reward panel until the home steps are over.
-    void ClaimUntilHome() {
-        const int before = Logged("launchpad steps completed");
-        for (int frame = 0; frame < 3600 && Logged("launchpad steps completed") == before; ++frame) {
-            if (CanTap("ClaimButton")) TapName("ClaimButton");
-            Step();
-        }
-        ASSERT_GT(Logged("launchpad steps completed"), before) << Screen();
-    }
-
     static Ref<LaunchpadMediator> Home() { return Service<LaunchpadMediator>(); }
     static int Undo() { return Service<BoostersManager>()->Count(BoosterType::Undo); }
     int Tier() const { return Get("current_dynamic_quest_tier_CollectStickman").AsInt(); }

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "events/lifecycle/EventRewardGrant.h"
+#include "events/wonder_wheel/WonderWheelManager.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 #include "flow/completion/LevelCompletionMediator.h"
 #include "monkey/Monkey.h"

@@ -10,6 +10,7 @@
 #include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/win_streak/WinStreakTier.h"
+#include "events/wonder_wheel/WonderWheelPrefs.h"
 #include "flow/rewards/RewardUI.h"
 #include "play/BoardTest.h"
 #include "shop/screen/IAPShopMediator.h"
@@ -242,7 +243,7 @@ TEST_F(ScreensTest, EveryCheckpointOfTheWheelsBarOpensItsPanelWithinTheScreenAnd
         Wait(1);
 
         // The last checkpoint asks for 200.
-        PlayerPrefsManager::SetCurrentWonderWheelCollectable(199);
+        WonderWheelPrefs::SetCurrentWonderWheelCollectable(199);
         TapButton("WonderWheelButton");
         Wait(1.5);
         EXPECT_EQ(FindNamed(Scene::Current().Root(), "WheelPoints")->Find<ui::Text>()->GetText(), "199");

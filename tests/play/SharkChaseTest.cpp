@@ -4,11 +4,11 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
 #include "engine/ui/Canvas.h"
+#include "events/shark_chase/SharkChaseManager.h"
+#include "events/shark_chase/SharkChaseRacePanel.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "platform/json/Records.h"
 #include "play/BoardTest.h"
-#include "social/shark_chase/SharkChaseManager.h"
-#include "social/shark_chase/SharkChaseRacePanel.h"
 
 namespace game {
 namespace {

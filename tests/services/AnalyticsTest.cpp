@@ -1,5 +1,6 @@
 #include "aids/boosters/BoosterType.h"
 #include "core/hub/GamePlayActions.h"
+#include "events/battle_pass/BattlePassAnalytics.h"
 #include "play/BoardTest.h"
 #include "services/ServicesTest.h"
 #include "services/ads/AdSources.h"
@@ -32,7 +33,7 @@ TEST_F(AnalyticsTest, EventsCarryTheirNamesLevelsAndTypes) {
     expectSent("ladder_offer_item_claimed_mainmenu", 12, R"({"id":"zigzag","item_id":"pack","step":2})");
     track.TrackRewardedVideoClicked(RewardedVideoSource::heart);
     expectSent("rw_heart_tapped", 11, R"({"gameplaymode":"baselevels","level":11})");
-    track.TrackBattlePassBankClaimed(300);
+    TrackBattlePassBankClaimed(300);
     expectSent("battlepass_bank_claimed", 11,
                R"({"tier":0,"battle_pass_no":0,"golden_ticket_activated":0,"amount":300.0})");
     track.TrackSkinEquipped(BusSkin::OldTrain, "shop");

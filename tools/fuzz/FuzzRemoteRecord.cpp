@@ -10,11 +10,13 @@
 #include "core/config/RemoteEventConfig.h"
 #include "core/util/GameExtensions.h"
 #include "drive/Driver.h"
+#include "events/LiveEventsInstall.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
 #include "events/consecutive_win/ConsecutiveWinConfig.h"
 #include "events/dynamic_quest/DynamicQuestData.h"
 #include "events/lucky_slot/LuckySlotConfig.h"
 #include "events/progress_bar/EventBar.h"
+#include "events/shark_chase/SharkChaseManager.h"
 #include "events/task_event/TaskEventConfig.h"
 #include "events/win_streak/WinStreakConfig.h"
 #include "events/wonder_wheel/WonderWheelConfig.h"
@@ -28,7 +30,6 @@
 #include "social/leaderboard/WeeklyLeaderboardConfig.h"
 #include "social/profile/ProfileFrames.h"
 #include "social/profile/ProfileTabManager.h"
-#include "social/shark_chase/SharkChaseManager.h"
 
 namespace {
 
@@ -239,9 +240,20 @@ const std::map<std::string, void (*)(std::string_view), std::less<>> kRecords = 
     {"profile_edit_frames_config", Frames},
 };
 
+/// Each record that a live event of the game lists is read here: one left out would never be tried.
+void CheckEveryEventRecordIsRead() {
+    for (const LiveEventModule& module : BuiltInLiveEvents()) {
+        for (const EventRecord& record : module.remoteRecords) {
+            if (!kRecords.contains(record.key))
+                Fail(module.name + " reads " + record.key + ", which is not tried here");
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    [[maybe_unused]] static const bool checked = (CheckEveryEventRecordIsRead(), true);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t lineEnd = input.find('\n');
     if (lineEnd == std::string_view::npos) return 0;

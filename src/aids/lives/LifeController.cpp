@@ -27,13 +27,13 @@
 #include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
 #include "events/battle_pass/BattlePassWrapper.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "events/task_event/TaskProgress.h"
 #include "flow/wallet/CoinCollectUI.h"
 #include "platform/Device.h"
 #include "services/ads/IAdsAPI.h"
 #include "services/playtime/ILevelTimeTrackingControl.h"
 #include "social/endgame/EndGameLeaderboardController.h"
-#include "social/shark_chase/SharkChaseManager.h"
 
 namespace game {
 namespace {
@@ -166,7 +166,7 @@ int LifeController::MaxLives() const {
 
 // A pass record that names no premium maximum, or a smaller one, never takes lives from a player who bought it.
 int LifeController::PremiumMaxLives() const {
-    return std::max(RemoteValues::BattlePassRemoteConfig()->PremiumMaxLivesCount, config_.MaxLives);
+    return std::max(BattlePassRemoteConfigs::Remote()->PremiumMaxLivesCount, config_.MaxLives);
 }
 
 TimeSpan LifeController::LifeTimerRemainingTime() const {
@@ -473,12 +473,7 @@ void LifeController::OnFailLoseLiveTapped() {
     lifeFailedPopup_->Hide();
     Service<IAdsAPI>()->TryShowingInterstitialAds(progression->CurrentLevel(), InterstitialRequestSource::level_fail);
 
-    const Ref<SharkChaseManager> chase = Service<SharkChaseManager>();
-    if (chase->IsSharkChaseActive() && chase->currentSharkChaseEventConfig().IsActive) {
-        chase->TryRenderSharkChase([self = Ref<LifeController>(this)] { self->CompleteGiveUp(); });
-    } else {
-        CompleteGiveUp();
-    }
+    ShowAfterLevelEnd([self = Ref<LifeController>(this)] { self->CompleteGiveUp(); });
 }
 
 void LifeController::CompleteGiveUp() {

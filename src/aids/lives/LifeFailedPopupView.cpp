@@ -9,6 +9,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "flow/rewards/RewardData.h"
 #include "shop/offers/EndGameOfferManager.h"
 
@@ -21,9 +22,9 @@ void LifeFailedPopupView::Render(int cost, Action onContinuePlaying, Action onGi
 
     buttonCoins->RenderWithText(fmt::format("Continue {} <sprite=coin>", cost), [this, onContinuePlaying] {
         Service<IHapticAPI>()->PlaySoft();
-        const bool streakWarned = warnings.IsShowing(LossWarnings::WinStreak);
+        const Ref<LossWarningBlock> warned = warnings.Showing();
         Call(onContinuePlaying);
-        if (streakWarned) Service<ITrackAPI>()->TrackWinStreakNewAreYouSureClaimed();
+        if (warned) warned->OnKeepPlaying();
         // Coins that fell short leave the popup up for another try.
         buttonCoins->EnableButton();
     });

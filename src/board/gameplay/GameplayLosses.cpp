@@ -21,6 +21,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/wallet/IWalletAPI.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "events/task_event/TaskProgress.h"
 #include "events/world_streak/WinStreakController.h"
 #include "flow/settings/SettingsMediator.h"
@@ -30,7 +31,6 @@
 #include "services/ads/IAdsAPI.h"
 #include "services/playtime/ILevelTimeTrackingControl.h"
 #include "shop/screen/IAPShopMediator.h"
-#include "social/shark_chase/SharkChaseManager.h"
 
 namespace game {
 namespace {
@@ -252,12 +252,7 @@ void GameplayManager::GiveUpBomb() {
     Service<IAdsAPI>()->TryShowingInterstitialAds(Service<ILevelBasedGameplayAPI>()->CurrentLevel(),
                                                   InterstitialRequestSource::level_fail);
 
-    const Ref<SharkChaseManager> race = Service<SharkChaseManager>();
-    if (race->IsSharkChaseActive() && race->currentSharkChaseEventConfig().IsActive) {
-        race->TryRenderSharkChase([this] { OfferRetryAfterBomb(); });
-    } else {
-        OfferRetryAfterBomb();
-    }
+    ShowAfterLevelEnd([self = Ref<GameplayManager>(this)] { self->OfferRetryAfterBomb(); });
 }
 
 void GameplayManager::OfferRetryAfterBomb() {

@@ -18,24 +18,6 @@ public:
 
     virtual ~ITrackAPI() = default;
 
-    // Battle pass
-    void TrackBattlePassActivated(Text startDate, Text endDate, int tier, int battlePassNo, int totalSteps);
-    void TrackBattlePassTierUnlocked(int unlockedTier);
-    void TrackBattlePassRewardClaimed(Text rewardType, int claimedTier);
-    void TrackBattlePassBankCompleted();
-    void TrackBattlePassGoldenTicketActivated(Text startDate, Text endDate, int totalSteps, Text source);
-    void TrackBattlePassDeactivated();
-    void TrackBattlePassBankClaimed(int amount);
-
-    // Dynamic quest
-    void TrackDynamicQuestIntroductionShown(Text color, Text startDate, Text finishDate);
-    void TrackDynamicQuestPlayButtonTapped();
-    void TrackDynamicQuestMenuOpened(Text color);
-    void TrackDynamicQuestTierCompleted(Text color, Text rewardType, int tierIndex, int level, int rewardAmount);
-    void TrackDynamicQuestFinished(Text color, Text startDate, Text finishDate, double completionRatio);
-    void TrackDynamicQuestCompleted(Text color, Text completionDate, int level, int remainingDay);
-    void TrackDynamicQuestStarted(Text color, int level);
-
     // End-game tournament
     void TrackEndGameLeaderboardEnterButtonTapped(int tournamentCount);
     void TrackEndGameLeaderboardOpened(int tournamentCount);
@@ -84,31 +66,6 @@ public:
     void TrackWeeklyLeaderboardScoreEarned(int amount, int totalScoreAmount, Text firstWeeklyStartDate);
     void TrackWeeklyLeaderboardInfoTapped();
 
-    // Lucky slot
-    void TrackLuckySlotPopupShown();
-    void TrackLuckySlotPopupClosed();
-    void TrackLuckySlotOpened();
-    void TrackLuckySlotRWButtonTapped(int slot, int rwAmount);
-    void TrackLuckySlotRWRewardClaimed(Text rewardType, int amount);
-    void TrackLuckySlotCollectibleClaimed(int slot, int amount);
-    void TrackLuckySlotBarRewardClaimed(Text rewardType, int amount);
-    void TrackLuckySlotClosed();
-    void TrackLuckySlotStarted(Text startDate);
-    void TrackLuckySlotFinished(Text finishDate, int collectibleAmount, int step, double completionRatio);
-    void TrackLuckySlotInfoTapped();
-    void TrackLuckySlotTiersCompleted();
-    void TrackLuckySlotBarCompleted();
-    void TrackLuckySlotRWFailed();
-    void TrackLuckySlotRWWatched(int remainingRW);
-
-    // Shark chase
-    void TrackSharkChaseIntroductionShown();
-    void TrackSharkChasePlayButtonTapped(Text source);
-    void TrackSharkChaseStep(int step);
-    void TrackSharkChaseChestClaimed(int reward);
-    void TrackSharkChaseFailed(int currentStep);
-    void TrackSharkChaseOpened();
-
     // Weekly task event
     void TaskEventStarted(Text startDate, Text finishDate, int questID, int taskListID);
     void TaskEventFinished(Text startDate, Text finishDate, int questID, int taskListID, double completionRatio);
@@ -138,12 +95,16 @@ public:
     void TrackBoosterCannotAfford(BoosterType type, int count, int price, int balance);
     void TrackBooster(Text boosterId, Text payment);
     void TrackDoubleBusCompensationClaimed(int amount);
+    void TrackCoinRestored(int from, int to);
+    void TrackCoinClaimed(int from, int to);
     void TrackShopOpenedFromCoinButton(Text source);
+    void TrackDailyRewardCollected(int week, int day);
 
     // Levels
     void TrackBaseLevelStarted(int level, Text levelId);
     void TrackLevelCompleted(int elapsedTime);
     void TrackLevelFailed(LevelFailReason reason, int elapsedTime);
+    void TrackLevelRestart(int lives);
     void TrackUserInventory(bool isLevelStart);
     void TrackOpenedFirstTime(int level);
     void TrackMainMenuLanded();
@@ -205,46 +166,25 @@ public:
     void TrackWinStreakChestClaimed(int chestIndex);
     void TrackWinStreakCompleted();
     void TrackWinStreakEnded();
+    void TrackWinStreakLoseKeepPlayingSecondPopup(int currentWinStreak);
+    void TrackWinStreakBombLoseKeepPlayingSecondPopup(int currentWinStreak);
+    void TrackWinStreakLoseGiveUpSecondPopup();
     void TrackWinStreakRestartHUDLeave(int currentWinStreak);
     void TrackWinStreakRestartHUDKeepPlaying(int currentWinStreak);
 
-    // Win streak, live edition
-    void TrackWinStreakNewEventStart();
-    void TrackWinStreakNewOpened(Text source);
-    void TrackWinStreakNewStarted();
-    void TrackWinStreakNewShown();
-    void TrackWinStreakNewChestClaimed(int index);
-    void TrackWinStreakNewFailed(int failedIndex);
-    void TrackWinStreakNewGiveup();
-    void TrackWinStreakNewAreYouSureClaimed();
-
-    // Wonder wheel
-    void TrackWonderWheelButtonTapped();
-    void TrackWonderWheelClosed();
-    void TrackWonderWheelSpinTapped(int betMultiplier);
-    void TrackWonderWheelAutoSpinActivated(int betMultiplier);
-    void TrackWonderWheelAutoSpinDeactivated(int betMultiplier, int autoSpinCount);
-    void TrackWonderWheelSpinPointClaimed(int amount);
-    void TrackWonderWheelTokenClaimed(Text source, int amount, int consecutiveWinMultiplier);
-    void TrackWonderWheelRewardClaimed(Text rewardID, int amount, int tierIndex);
-    void TrackWonderWheelFinished(Text finishDate, int tokenCount, int currentTierIndex, int consecutiveWinMultiplier);
-    void TrackWonderWheelStarted(Text startDate);
-    void TrackWonderWheelPopupShown();
-    void TrackWonderWheelPopupContinuePressed();
-    void TrackWonderWheelPopupClosed();
-    void TrackWonderWheelTutorialShown();
-    void TrackWonderWheelInfoPressed();
-
-protected:
     /// A loosely typed parameter. Only the first three kinds are sent; the others reach the log alone.
     using Value = std::variant<int, double, Text, bool, float, int64_t, std::monostate>;
     using Fields = std::initializer_list<std::pair<Text, Value>>;
 
-    /// Sends a named event and writes it to the device log.
+    /// Sends a named event and writes it to the device log. A feature whose events are its own, such as a live
+    /// event, names them in its folder and sends them through this.
     void Track(Text name, Fields fields) { Track(name, level_, fields); }
-    virtual void Track(Text name, int level, Fields fields) = 0;
+
     /// Sends no parameter bag and writes no log line.
     virtual void Track(Text name) = 0;
+
+protected:
+    virtual void Track(Text name, int level, Fields fields) = 0;
     virtual void TrackTransaction(Text type, Text source, int amount, int finalAmount) = 0;
 
     /// Stamped on events and transactions: the level being played, or on the home screen the next one.

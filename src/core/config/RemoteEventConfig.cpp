@@ -6,8 +6,7 @@ namespace game {
 
 std::string ToString(RemoteEventType type) {
     constexpr std::array kNames = {"DynamicQuest", "LadderOffer_Default", "LadderOffer_ZigZag", "WinStreak",
-                                   "SharkChase",   "BattlePass",          "WonderWheel",        "LuckySlot",
-                                   "TaskEvent",    "LadderOffer_Wheel"};
+                                   "LuckySlot",    "TaskEvent",           "LadderOffer_Wheel"};
     return kNames.at(size_t(type));
 }
 

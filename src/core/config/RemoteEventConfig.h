@@ -6,14 +6,13 @@
 
 namespace game {
 
+/// The kinds of calendar entry that the shared features read; a live event whose folder holds all of it names its
+/// own entries.
 enum class RemoteEventType {
     DynamicQuest,
     LadderOffer_Default,
     LadderOffer_ZigZag,
     WinStreak,
-    SharkChase,
-    BattlePass,
-    WonderWheel,
     LuckySlot,
     TaskEvent,
     LadderOffer_Wheel,
@@ -23,7 +22,7 @@ std::string ToString(RemoteEventType type);
 
 /// When one event runs; `GameExtensions::GetIsEventActiveAndDates` turns it into dates.
 struct RemoteEventConfig {
-    /// The name of a `RemoteEventType`.
+    /// The name of a `RemoteEventType`, or of a live event that names its own.
     std::string EventType;
     bool IsActive = false;
     /// "Daily", "Weekly", "Biweekly", "Monthly" or "Date".

@@ -5,10 +5,8 @@
 
 namespace game {
 
-struct BattlePassRemoteConfigs;
 struct CoinChestConfig;
 struct ConsecutiveWinConfig;
-struct DynamicQuestConfig;
 struct EGOConfig;
 struct FullHealthLocalNotificationConfig;
 struct HalloweenConfig;
@@ -20,7 +18,6 @@ struct LevelCompletedConfigs;
 struct LevelFailedCostByFail;
 struct LevelsDifficultyConfig;
 struct LevelsDifficultyConfigNew;
-struct LuckySlotConfig;
 struct MultipleBusHeadsUpConfig;
 struct MultiplyRewardsConfig;
 struct NoAdsLimitedConfig;
@@ -30,12 +27,8 @@ struct RemoteActiveEventsConfig;
 struct RewardedAdRemotes;
 struct RewardsCoinSpritesConfig;
 struct SecretStickmanConfig;
-struct SharkChaseEventConfig;
-struct TaskEventConfig;
 struct TimerLevelsConfig;
 struct WeeklyLeaderboardConfig;
-struct WinStreakNewConfig;
-struct WonderWheelConfig;
 
 /// The remote values that features read by name, each with its built-in default.
 class RemoteValues {
@@ -80,8 +73,6 @@ public:
     static bool RecurringEndgameJoinTournamentActive() {
         return GetBool("recurring_endgame_join_tournament_active", false);
     }
-    static bool IsWonderWheelValentinesDayActive() { return GetBool("wonder_wheel_valentines_day_active", false); }
-    static bool IsWonderWheel4thofJulyDayActive() { return GetBool("wonder_wheel_4th_of_july_active", false); }
     static bool IsColorChangeOnFailActive() { return GetBool("color_change_on_fail", false); }
     static bool IsNewEnvironmentColorsActive() { return GetBool("new_environment_colors_active", false); }
     static bool July4thZigZagLadderActive() { return GetBool("4th_of_july_zigzag_ladder_active", false); }
@@ -91,7 +82,6 @@ public:
     //     std::shared_ptr<EGOConfig> RemoteValues::EGOOfferConfig() {
     //         return DeserializeJson<EGOConfig>("ego_config_v3");
     //     }
-    static std::shared_ptr<game::WonderWheelConfig> WonderWheelConfig();
     static std::shared_ptr<game::NoAdsLimitedConfig> NoAdsLimitedConfig();
     static std::shared_ptr<game::IAPSegmentationConfig> IAPSegmentationConfig();
     static std::shared_ptr<game::HalloweenConfig> HalloweenConfig();
@@ -102,19 +92,13 @@ public:
     static std::shared_ptr<game::RewardedAdRemotes> RewardedAdRemotes();
     static std::shared_ptr<game::CoinChestConfig> CoinChestConfig();
     static std::shared_ptr<game::IAPOfferConfig> IAPOfferConfig();
-    static std::shared_ptr<game::DynamicQuestConfig> DynamicQuestConfig();
     static std::shared_ptr<RemoteActiveEventsConfig> EventsConfig();
     static std::shared_ptr<LevelFailedCostByFail> LevelFailedCostByFailConfig();
     static std::shared_ptr<LevelCompletedConfigs> levelCompletedConfigs();
     static std::shared_ptr<game::LadderOfferConfig> LadderOfferConfig();
-    static std::shared_ptr<WinStreakNewConfig> WinStreakConfig();
     static std::shared_ptr<TimerLevelsConfig> TimerConfig();
-    static std::shared_ptr<BattlePassRemoteConfigs> BattlePassRemoteConfig();
-    static std::shared_ptr<game::SharkChaseEventConfig> SharkChaseEventConfig();
     static std::shared_ptr<MultiplyRewardsConfig> MultiplyRewardConfig();
-    static std::shared_ptr<game::LuckySlotConfig> LuckySlotConfig();
     static std::shared_ptr<game::WeeklyLeaderboardConfig> WeeklyLeaderboardConfig();
-    static std::shared_ptr<game::TaskEventConfig> TaskEventConfig();
     static std::shared_ptr<game::ProfileTabConfig> ProfileTabConfig();
     static std::shared_ptr<game::LeaderboardConfig> LeaderboardConfig();
     static std::shared_ptr<game::FullHealthLocalNotificationConfig> FullHealthLocalNotificationConfig();
@@ -131,8 +115,10 @@ public:
     /// The integers of a list such as "3,1,2". Throws `std::invalid_argument` for a piece that is not one.
     static std::vector<int> GetIntSplit(std::string_view list, char separator = ',');
 
-private:
+    /// A remote switch, for a feature whose switches are its own.
     static bool GetBool(std::string_view key, bool defaultValue);
+
+private:
     static int GetInt(std::string_view key, int defaultValue);
     static float GetFloat(std::string_view key, float defaultValue);
 };

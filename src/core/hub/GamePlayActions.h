@@ -98,11 +98,12 @@ struct GamePlayActions {
     GuardedEvent<bool /*isHalloween*/> OnUpdateHalloweenBattlePass;
     /// The id is a task type's name, followed by "_" and a colour, booster or difficulty where it has one.
     GuardedEvent<std::string /*taskID*/, int /*amount*/> OnTaskEventTaskProgress;
+    /// A live event's own view opened, over a level that ended or at home; the banner makes way for it in a level.
+    GuardedEvent<bool /*isInGame*/> OnLiveEventViewOpened;
 
     // Leaderboards and the profile.
     GuardedEvent<> OnLeaderboardClosed;
     GuardedEvent<bool /*value*/, bool /*isFinishedCheck*/> OnChangedSectionEndGame;
-    GuardedEvent<bool /*isInGame*/> OnSharkChaseOpened;
     GuardedEvent<bool /*onText*/> OnProfileEditPanelOpened;
     GuardedEvent<> OnProfileEditPanelClosed;
     GuardedEvent<> OnProfileImageChanged;

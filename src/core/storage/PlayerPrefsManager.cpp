@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kLevelConsecutiveCountKey = "level_consecutive_win_count";
 constexpr const char* kConsecutiveWinCountKey = "consecutive_win_count";
 constexpr const char* kFirstWinForcelandedKey = "win_streak_v2_first_win_forcelanded";
-constexpr const char* kWonderWheelTokenKey = "current_wonder_wheel_token_";
 constexpr const char* kProfileDataKey = "profile_data";
 constexpr const char* kProfileFramesKey = "has-profile-frame_";
 
@@ -98,32 +97,6 @@ void PlayerPrefsManager::ResetWinStreakPrefs(int maxStreakCount) {
     SetWinStreakShownFinished(false);
     SetWinStreakFirstTimeForcelanded(false);
     for (int tier = 0; tier <= maxStreakCount; ++tier) SetWinStreakTierClaimed(tier, false);
-}
-
-int PlayerPrefsManager::GetCurrentWonderWheelToken(int startTokenCount) {
-    return ReadStored(kWonderWheelTokenKey, startTokenCount);
-}
-
-void PlayerPrefsManager::SetCurrentWonderWheelToken(int count) {
-    WriteStored(kWonderWheelTokenKey, count);
-}
-
-void PlayerPrefsManager::ResetWonderWheelPrefs(int startTokenCount) {
-    SetWonderWheelEndDate(DateTime::MinValue());
-    SetCurrentWonderWheelTier(0);
-    SetWonderWheelLastClaimedCheckpointIndex(-1);
-    SetCurrentWonderWheelCollectable(0);
-    SetCurrentWonderWheelToken(startTokenCount);
-    SetCurrentWonderWheelConsecutiveWin(0);
-    SetWonderWheelShownIntroduction(false);
-}
-
-void PlayerPrefsManager::ResetLuckySlotPrefs() {
-    SetLuckySlotEndDate(DateTime::MinValue());
-    SetLuckySlotTotalPoint(0);
-    SetLuckySlotCurrentCheckpointTier(-1);
-    SetLuckySlotBarMaxValue(0);
-    ResetLuckySlotTiers();
 }
 
 void PlayerPrefsManager::ResetTaskEventPrefs(const std::vector<int>& spinTokenMultipliers) {

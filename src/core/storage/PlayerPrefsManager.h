@@ -5,28 +5,7 @@
 #include "core/storage/ProfileData.h"
 #include "core/storage/StoredValue.h"
 
-// Declares GetName() and SetName(value). A last argument is the default, which is otherwise zero, false or the
-// minimum date.
-#define PREFERENCE(Type, Name, key, ...)           \
-    static Type Get##Name() {                      \
-        return ReadStored(key, Type(__VA_ARGS__)); \
-    }                                              \
-    static void Set##Name(Type value) {            \
-        WriteStored(key, value);                   \
-    }
-
-// Declares GetName(id) and SetName(id, value) for a family of keys.
-#define PREFERENCE_BY(Id, Type, Name, pattern)                        \
-    static Type Get##Name(Id id) {                                    \
-        return ReadStored(fmt::format(pattern, KeyPart(id)), Type()); \
-    }                                                                 \
-    static void Set##Name(Id id, Type value) {                        \
-        WriteStored(fmt::format(pattern, KeyPart(id)), value);        \
-    }
-
 namespace game {
-
-struct LuckySlotTierLastRewardData;
 
 /// Typed access to the features' preferences. Players' devices hold these keys, odd spellings and all.
 class PlayerPrefsManager {
@@ -78,32 +57,6 @@ public:
     static void SetWinStreakFirstWinForcelanded();
     static void ResetWinStreakPrefs(int maxStreakCount);
 
-    // The wonder wheel.
-    PREFERENCE(DateTime, WonderWheelEndDate, "wonder_wheel_end_date")
-    PREFERENCE(int, CurrentWonderWheelTier, "current_wonder_wheel_tier_")
-    PREFERENCE(int, CurrentWonderWheelCollectable, "current_wonder_wheel_collectable_")
-    PREFERENCE(int, CurrentWonderWheelConsecutiveWin, "current_wonder_wheel_consecutive_win_")
-    PREFERENCE(int, WonderWheelLastClaimedCheckpointIndex, "wonder_wheel_bar_last_claim_checkpoint_index_", -1)
-    PREFERENCE(bool, WonderWheelShownIntroduction, "wonder_wheel_shown_introduction_")
-    PREFERENCE(bool, WonderWheelTutorialShown, "wonder_wheel_tutorial_shown_")
-    static int GetCurrentWonderWheelToken(int startTokenCount);
-    static void SetCurrentWonderWheelToken(int count);
-    static void ResetWonderWheelPrefs(int startTokenCount);
-
-    // The lucky slot.
-    PREFERENCE(DateTime, LuckySlotEndDate, "lucky_slot_end_date")
-    PREFERENCE(int, CurrentLuckySlotTier, "lucky_slot_current_tier_")
-    PREFERENCE_BY(int, int, CurrentLuckySlotTierRWCount, "lucky_slot_tier_rw_count{}")
-    PREFERENCE(int, LuckySlotTotalPoint, "lucky_slot_total_point_")
-    PREFERENCE(int, LuckySlotCurrentCheckpointTier, "lucky_slot_current_checkpoint_tier_", -1)
-    PREFERENCE(int, LuckySlotBarMaxValue, "lucky_slot_bar_max_value_")
-    PREFERENCE(DateTime, LuckySlotResetTiersDate, "lucky_slot_reset_tiers_date_")
-    // These three are defined beside the record.
-    static LuckySlotTierLastRewardData GetLuckySlotTierLastRewardDatas(int index);
-    static void SetLuckySlotTierLastRewardDatas(int index, const LuckySlotTierLastRewardData& data);
-    static void ResetLuckySlotTiers();
-    static void ResetLuckySlotPrefs();
-
     // The task event.
     PREFERENCE(DateTime, TaskEventStartDate, "task_event_start_date")
     PREFERENCE(DateTime, TaskEventEndDate, "task_event_end_date")
@@ -121,7 +74,6 @@ public:
     static void ResetTaskStatus(const std::vector<int>& spinTokenMultipliers);
 
     // Leaderboards and the profile.
-    PREFERENCE(DateTime, SharkChaseFailTryEndDate, "shark_chase_fail_try_date")
     PREFERENCE(bool, LeaderBoardEditProfileShown, "leaderboard_edit_profile_shown")
     PREFERENCE(int, LeaderBoardEndGamePlayedLevelCount, "leaderboard_end_game_played_level_count")
     PREFERENCE(bool, EditProfileShown, "edit_profile_shown")
@@ -148,6 +100,3 @@ private:
 };
 
 }  // namespace game
-
-#undef PREFERENCE
-#undef PREFERENCE_BY

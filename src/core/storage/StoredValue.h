@@ -5,6 +5,25 @@
 #include "platform/json/Records.h"
 #include "platform/time/DateTime.h"
 
+// Inside a class of a feature's keys, declares GetName() and SetName(value). A last argument is the default, which is
+// otherwise zero, false or the minimum date.
+#define PREFERENCE(Type, Name, key, ...)           \
+    static Type Get##Name() {                      \
+        return ReadStored(key, Type(__VA_ARGS__)); \
+    }                                              \
+    static void Set##Name(Type value) {            \
+        WriteStored(key, value);                   \
+    }
+
+// Declares GetName(id) and SetName(id, value) for a family of keys.
+#define PREFERENCE_BY(Id, Type, Name, pattern)                        \
+    static Type Get##Name(Id id) {                                    \
+        return ReadStored(fmt::format(pattern, KeyPart(id)), Type()); \
+    }                                                                 \
+    static void Set##Name(Id id, Type value) {                        \
+        WriteStored(fmt::format(pattern, KeyPart(id)), value);        \
+    }
+
 namespace game {
 
 int ReadStored(std::string_view key, int fallback);

@@ -4,6 +4,7 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/battle_pass/BattlePassAnalytics.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/battle_pass/BattlePassWrapper.h"
 
@@ -23,10 +24,9 @@ void BattlePassAnnouncePanel::SetEnable(bool status) {
 }
 
 void BattlePassAnnouncePanel::Close(bool openPass) {
-    Service<ITrackAPI>()->TrackBattlePassActivated(
-        wrapper_->StartDate().ToString("yyyy-MM-dd"), wrapper_->EndDate().ToString("yyyy-MM-dd"),
-        BattlePassPrefManager::GetLastUnlockedTier(), BattlePassPrefManager::BattlePassEnterAmount(),
-        wrapper_->TierCount());
+    TrackBattlePassActivated(wrapper_->StartDate().ToString("yyyy-MM-dd"), wrapper_->EndDate().ToString("yyyy-MM-dd"),
+                             BattlePassPrefManager::GetLastUnlockedTier(),
+                             BattlePassPrefManager::BattlePassEnterAmount(), wrapper_->TierCount());
     SetEnable(false);
     if (openPass) wrapper_->BattlePassSystemShowForced();
     OnPanelClosed.Raise();

@@ -36,7 +36,7 @@ void BattlePassBonusBank::Initialize() {
 }
 
 void BattlePassBonusBank::SetData() {
-    const auto config = RemoteValues::BattlePassRemoteConfig();
+    const auto config = BattlePassRemoteConfigs::Remote();
     const bool premium = BattlePassPrefManager::GetPremiumActive();
     const bool unlocked = BattlePassPrefManager::GetAllTiersUnlocked();
     lockImage->SetActive(!premium);

@@ -5,6 +5,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "engine/ui/Typewriter.h"
+#include "events/battle_pass/BattlePassAnalytics.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "flow/rewards/RewardPanel.h"
 #include "flow/rewards/RewardUI.h"
@@ -42,7 +43,7 @@ Routine BattlePassFinishedPanel::Present(int bonusBankCoins, std::vector<RewardW
     bonusBankPanel->SetActive(false);
     kit::SpringIn(popup);
     co_await Until([this] { return continued_; });
-    Service<ITrackAPI>()->TrackBattlePassDeactivated();
+    TrackBattlePassDeactivated();
     popup->SetActive(false);
 
     if (bonusBankCoins > 0) co_await BonusBank(bonusBankCoins);

@@ -56,7 +56,7 @@ void BattlePassMainButton::ShowUnclaimedPrizes() {
 }
 
 float BattlePassMainButton::GetFillAmount() const {
-    const auto config = RemoteValues::BattlePassRemoteConfig();
+    const auto config = BattlePassRemoteConfigs::Remote();
     if (BattlePassPrefManager::GetAllTiersUnlocked()) {
         return config->BonusBankEarnTicketNeed > 0
                    ? float(BattlePassPrefManager::GetCurrentBonusBankValue()) / float(config->BonusBankEarnTicketNeed)
@@ -121,7 +121,7 @@ void BattlePassCollectAnimatedButton::OnEnable() {
 }
 
 void BattlePassShopItem::Initialize() {
-    const auto config = RemoteValues::BattlePassRemoteConfig();
+    const auto config = BattlePassRemoteConfigs::Remote();
     Refresh();
     if (!card->IsActiveSelf()) return;
     if (!listening_) {
@@ -131,8 +131,7 @@ void BattlePassShopItem::Initialize() {
             if (visible) Refresh();
         });
         Service<IAPManager>()->OnPurchaseProductSuccess.Add(this, [this](const std::string& productId, bool) {
-            if (productId == RemoteValues::BattlePassRemoteConfig()->PremiumPassProductID)
-                SceneObject()->SetActive(false);
+            if (productId == BattlePassRemoteConfigs::Remote()->PremiumPassProductID) SceneObject()->SetActive(false);
         });
     }
     maxLivesText->SetText(std::to_string(Service<LifeController>()->PremiumMaxLives()));
@@ -141,7 +140,7 @@ void BattlePassShopItem::Initialize() {
 }
 
 void BattlePassShopItem::Refresh() {
-    const bool shown = RemoteValues::BattlePassRemoteConfig()->IsActive && !BattlePassPrefManager::GetPremiumActive() &&
+    const bool shown = BattlePassRemoteConfigs::Remote()->IsActive && !BattlePassPrefManager::GetPremiumActive() &&
                        Service<BattlePassWrapper>()->IsActive();
     card->SetActive(shown);
 }

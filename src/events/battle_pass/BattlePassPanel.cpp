@@ -4,6 +4,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/battle_pass/BattlePassAnalytics.h"
 #include "events/battle_pass/BattlePassBonusBank.h"
 #include "events/battle_pass/BattlePassPanelController.h"
 #include "events/battle_pass/BattlePassPopups.h"
@@ -28,7 +29,7 @@ int BattlePassPanel::TierCount() const {
 }
 
 int BattlePassPanel::NextCost() const {
-    return RemoteValues::BattlePassRemoteConfig()->GetNextTierUnlockCurrencyCount(
+    return BattlePassRemoteConfigs::Remote()->GetNextTierUnlockCurrencyCount(
         BattlePassPrefManager::GetLastUnlockedTier() + 1);
 }
 
@@ -73,7 +74,7 @@ void BattlePassPanel::GiveFirstPremiumReward() {
 }
 
 void BattlePassPanel::OnShown() {
-    const auto config = RemoteValues::BattlePassRemoteConfig();
+    const auto config = BattlePassRemoteConfigs::Remote();
     const int last = BattlePassPrefManager::GetLastUnlockedTier();
     // Tiers beyond the next one that the tickets reach are applied at once; the next one is left to the animation.
     int points = BattlePassPrefManager::GetBattlePassPointCount();
@@ -86,7 +87,7 @@ void BattlePassPanel::OnShown() {
         BattlePassPrefManager::SetBattlePassPointCount(points);
         BattlePassPrefManager::SetLastUnlockedTier(last + reached);
         for (int tier = last + 1; tier <= last + reached; ++tier) {
-            Service<ITrackAPI>()->TrackBattlePassTierUnlocked(tier);
+            TrackBattlePassTierUnlocked(tier);
         }
         _activePointCount = points;
     }
@@ -198,7 +199,7 @@ void BattlePassPanel::ShowAllUnlocked() {
 
 void BattlePassPanel::OnUnlocked(bool spendPoints) {
     const int last = BattlePassPrefManager::GetLastUnlockedTier();
-    if (spendPoints) Service<ITrackAPI>()->TrackBattlePassTierUnlocked(last);
+    if (spendPoints) TrackBattlePassTierUnlocked(last);
     JumpTo(last, kJumpSeconds);
     if (const auto row = RowOf(last + 1)) row->FillBorders();
     nextTierLabel->SetText(std::to_string(last + 1));

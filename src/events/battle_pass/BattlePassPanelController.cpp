@@ -61,7 +61,7 @@ void BattlePassPanelController::CloseIAPPanel() {
 }
 
 void BattlePassPanelController::InitializePanels() {
-    const auto config = RemoteValues::BattlePassRemoteConfig();
+    const auto config = BattlePassRemoteConfigs::Remote();
     _tierDatas.clear();
     for (int index = 0; index < config->TierCount(); ++index) {
         BattlePassTierData tier{.TierIndex = index};

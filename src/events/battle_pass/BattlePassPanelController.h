@@ -6,6 +6,16 @@
 
 namespace game {
 
+/// Where the pass pays: its free and paid rows, a closed season's rewards and its bonus bank.
+namespace grants {
+inline const GrantPlace kBattlePassFree{WalletUpdateReason::battle_pass, "battlepass_free", "battlepass_free", true,
+                                        true};
+inline const GrantPlace kBattlePassPaid{WalletUpdateReason::battle_pass, "battlepass_paid", "battlepass_paid", true,
+                                        true};
+inline const GrantPlace kBattlePassClosed{WalletUpdateReason::battle_pass, "battle_pass", "battle_pass"};
+inline const GrantPlace kBattlePassBank{WalletUpdateReason::battle_pass, "bonus_bank", ""};
+}  // namespace grants
+
 class BattlePassPanel;
 class BattlePassSkipTierPopupPanel;
 class BattlePassInfoPanel;
@@ -51,7 +61,7 @@ public:
     Ref<BattlePassIAPCompleted> _iapCompletedPanel;
 
 protected:
-    BattlePassPanelController() : LiveEvent(RemoteEventType::BattlePass) {}
+    BattlePassPanelController() : LiveEvent("BattlePass") {}
     /// Builds the tier records from both tracks and sets up the screens.
     void InitializePanels();
 

@@ -69,7 +69,7 @@ Routine BattlePassInfoPanel::FadeIn() {
 
 void BattlePassIAPPurchasePanel::Initialize(Ref<BattlePassPanelController> controller) {
     controller_ = std::move(controller);
-    productId_ = RemoteValues::BattlePassRemoteConfig()->PremiumPassProductID;
+    productId_ = BattlePassRemoteConfigs::Remote()->PremiumPassProductID;
     closeButton->onClick.Add(this, &BattlePassIAPPurchasePanel::ClosePanel);
     purchaseButton->onClick.Add(this, [this] {
         purchaseButton->SetInteractable(false);

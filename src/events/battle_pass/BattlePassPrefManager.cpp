@@ -187,7 +187,7 @@ void BattlePassPrefManager::SetTierRewardClaimStatus(int tierIndex, bool isPremi
 }
 
 int BattlePassPrefManager::GetTotalUnlockedTierCount() {
-    const auto config = RemoteValues::BattlePassRemoteConfig();
+    const auto config = BattlePassRemoteConfigs::Remote();
     int tier = std::clamp(GetLastUnlockedTier(), 0, std::max(config->TierCount() - 1, 0));
     int points = GetBattlePassPointCount();
     while (tier + 1 < config->TierCount() && points >= config->GetNextTierUnlockCurrencyCount(tier + 1)) {
@@ -208,7 +208,7 @@ int BattlePassPrefManager::GetUnclaimedPrizeCount() {
 }
 
 int BattlePassPrefManager::GetBattlePassTierNextUnlockCurrencyCount() {
-    return RemoteValues::BattlePassRemoteConfig()->GetNextTierUnlockCurrencyCount(GetLastUnlockedTier() + 1);
+    return BattlePassRemoteConfigs::Remote()->GetNextTierUnlockCurrencyCount(GetLastUnlockedTier() + 1);
 }
 
 bool BattlePassPrefManager::GetPremiumActive() {

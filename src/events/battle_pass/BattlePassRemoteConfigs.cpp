@@ -36,8 +36,8 @@ const BattlePassTierConfig* BattlePassRemoteConfigs::Tier(int index, bool isPrem
     return &track[size_t(std::clamp(index, 0, int(track.size()) - 1))];
 }
 
-std::shared_ptr<BattlePassRemoteConfigs> RemoteValues::BattlePassRemoteConfig() {
-    return DeserializeJson<game::BattlePassRemoteConfigs>("battle_pass_event_config_v3");
+std::shared_ptr<BattlePassRemoteConfigs> BattlePassRemoteConfigs::Remote() {
+    return RemoteValues::DeserializeJson<BattlePassRemoteConfigs>("battle_pass_event_config_v3");
 }
 
 }  // namespace game

@@ -34,6 +34,9 @@ std::vector<BattlePassTierConfig> DefaultBattlePassTiers();
 
 /// The remote settings of the battle pass. Every number defaults to 0; the shipped values are in the remote file.
 struct BattlePassRemoteConfigs {
+    /// The remote record, or these defaults where there is none.
+    static std::shared_ptr<BattlePassRemoteConfigs> Remote();
+
     bool IsActive = false;
     std::string PremiumPassProductID;
     /// The `ChangeSkinType` name of the season before, for a player's first season.

@@ -6,6 +6,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
+#include "events/battle_pass/BattlePassAnalytics.h"
 #include "events/battle_pass/BattlePassBonusBank.h"
 #include "events/battle_pass/BattlePassPanel.h"
 #include "events/battle_pass/BattlePassPanelController.h"
@@ -206,7 +207,7 @@ void BattlePassRowView::OnClaim(bool isPremium) {
     SetShown(cell.check, true);
     if (data.RewardPack.Reward.ChestType != "None") cell.reward->SetChestRewardOpened();
     StartRoutine(RiseRewards(ToRewardData(data.RewardPack.Reward.Rewards), cell.anchor));
-    Service<ITrackAPI>()->TrackBattlePassRewardClaimed(isPremium ? "paid" : "free", TierIndex());
+    TrackBattlePassRewardClaimed(isPremium ? "paid" : "free", TierIndex());
     SetRewardItemsUI(BattlePassPrefManager::GetLastUnlockedTier(), true);
 }
 

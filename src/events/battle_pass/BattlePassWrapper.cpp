@@ -8,6 +8,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
 #include "devtools/DeveloperGate.h"
+#include "events/battle_pass/BattlePassAnalytics.h"
 #include "events/battle_pass/BattlePassAnnouncePanel.h"
 #include "events/battle_pass/BattlePassFinishedPanel.h"
 #include "events/battle_pass/BattlePassMainButton.h"
@@ -31,7 +32,7 @@ const DateTime kFirstPassStart{2024, 9, 1};
 }  // namespace
 
 std::shared_ptr<BattlePassRemoteConfigs> BattlePassWrapper::EventData() const {
-    return RemoteValues::BattlePassRemoteConfig();
+    return BattlePassRemoteConfigs::Remote();
 }
 
 void BattlePassWrapper::OnCreate() {
@@ -212,7 +213,7 @@ void BattlePassWrapper::AddToBonusBank(int tickets) {
     if (!BattlePassPrefManager::GetBonusBankCompleted() &&
         BattlePassPrefManager::GetTotalBonusBankValue() >= config->BonusBankLimit) {
         BattlePassPrefManager::SetBonusBankCompleted(true);
-        Service<ITrackAPI>()->TrackBattlePassBankCompleted();
+        TrackBattlePassBankCompleted();
     }
 }
 
@@ -237,7 +238,7 @@ Routine BattlePassWrapper::SettleClosedEdition() {
     // Everything is paid in this frame; the panel that follows only shows it.
     if (bank > 0) {
         GrantReward({"Coin", bank}, grants::kBattlePassBank);
-        Service<ITrackAPI>()->TrackBattlePassBankClaimed(bank);
+        TrackBattlePassBankClaimed(bank);
         BattlePassPrefManager::SetOwedBonusBank(0);
     }
     PayOwed();
@@ -282,8 +283,8 @@ void BattlePassWrapper::BattlePassStartPremiumPurchaseProcess() {
 // unlocked tiers only shows it, so closing the screen early loses nothing.
 void BattlePassWrapper::OnPurchaseCompleted(const std::string& productId, bool /*restored*/) {
     if (productId != EventData()->PremiumPassProductID || productId.empty()) return;
-    Service<ITrackAPI>()->TrackBattlePassGoldenTicketActivated(
-        StartDate().ToString(kAnalyticsDate), EndDate().ToString(kAnalyticsDate), TierCount(), _source);
+    TrackBattlePassGoldenTicketActivated(StartDate().ToString(kAnalyticsDate), EndDate().ToString(kAnalyticsDate),
+                                         TierCount(), _source);
     CloseIAPPanel();
     OpenIAPCompletedPanel();
     BattlePassPrefManager::SetPremiumActive(true);

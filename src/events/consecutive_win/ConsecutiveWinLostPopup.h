@@ -1,19 +1,20 @@
 #pragma once
 
 #include "Prelude.h"
+#include "events/lifecycle/LiveEventModule.h"
 
 namespace game {
 
 class ConsecutiveWinCaseView;
 
 /// The block of a failure popup that shows the case of the run of wins at stake.
-class ConsecutiveWinLostPopup : public Component {
+class ConsecutiveWinLostPopup : public LossWarningBlock {
 public:
     /// -1 stands for the stored count.
     void Initialize(int winCount);
-    // The failure popup shows and hides the block itself.
-    void Show() {}
-    void Hide() {}
+
+    bool IsDue() const override;
+    void OnReset() override { Initialize(-1); }
 
     Ref<ConsecutiveWinCaseView> caseView;
 };

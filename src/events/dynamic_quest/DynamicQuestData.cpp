@@ -129,8 +129,8 @@ std::vector<RewardWrapperData> GroupQuestRewards(const std::vector<RewardWrapper
     return grouped;
 }
 
-std::shared_ptr<DynamicQuestConfig> RemoteValues::DynamicQuestConfig() {
-    return DeserializeJson<game::DynamicQuestConfig>("dynamic_quest_config_v2");
+std::shared_ptr<DynamicQuestConfig> DynamicQuestConfig::Remote() {
+    return RemoteValues::DeserializeJson<DynamicQuestConfig>("dynamic_quest_config_v2");
 }
 
 }  // namespace game

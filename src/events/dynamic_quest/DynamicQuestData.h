@@ -46,6 +46,9 @@ struct DynamicQuestData {
 
 /// Every quest that the calendar may name.
 struct DynamicQuestConfig {
+    /// The remote record, or these defaults where there is none.
+    static std::shared_ptr<DynamicQuestConfig> Remote();
+
     std::vector<DynamicQuestData> DynamicQuests = DefaultQuests();
     JSON_FIELDS(DynamicQuests)
 

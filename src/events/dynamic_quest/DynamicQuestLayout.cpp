@@ -3,6 +3,7 @@
 #include "art/Kit.h"
 #include "core/time/RemainingTimeText.h"
 #include "events/dynamic_quest/DynamicQuestBar.h"
+#include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "events/dynamic_quest/DynamicQuestRewardPanel.h"
@@ -211,6 +212,13 @@ Ref<DynamicQuestRewardPanel> BuildRewardPanel() {
 }
 
 }  // namespace
+
+Ref<DynamicQuestLevelFailPopup> BuildDynamicQuestWarning(ui::Node block) {
+    const auto view = block.Add<DynamicQuestLevelFailPopup>();
+    view->icon = Ref<Object>(block)->Child(0)->Find<ui::Image>();
+    view->amount = kit::Label(ui::Node(view->icon), "", 96, 260).At(150, -90);
+    return view;
+}
 
 void InstallDynamicQuest(Ref<DynamicQuestManager> manager) {
     manager->uiDatas = Looks();

@@ -6,6 +6,7 @@
 #include "core/run/Run.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/util/Text.h"
+#include "events/dynamic_quest/DynamicQuestAnalytics.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "flow/rewards/RewardUI.h"
 
@@ -68,7 +69,7 @@ void DynamicQuestMainPanel::Initialize(Ref<DynamicQuestManager> manager) {
     playButton->onClick.Add(this, [this] {
         Hide();
         Hub().OnPlayButtonTapped.Raise();
-        Service<ITrackAPI>()->TrackDynamicQuestPlayButtonTapped();
+        TrackDynamicQuestPlayButtonTapped();
     });
     for (size_t i = 0; i < progress.size(); ++i) {
         progress[i].countdown->Initialize(manager_->Entry()->UseLocalTime);

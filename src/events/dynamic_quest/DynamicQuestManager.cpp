@@ -9,6 +9,7 @@
 #include "core/time/TamsikTime.h"
 #include "core/util/GameExtensions.h"
 #include "devtools/DeveloperGate.h"
+#include "events/dynamic_quest/DynamicQuestAnalytics.h"
 #include "events/dynamic_quest/DynamicQuestBar.h"
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
 #include "events/dynamic_quest/DynamicQuestPlayerPrefs.h"
@@ -50,7 +51,7 @@ std::optional<RemoteEventConfig> DynamicQuestManager::PickEntry() const {
 }
 
 void DynamicQuestManager::OnTimeKnown() {
-    const auto config = RemoteValues::DynamicQuestConfig();
+    const auto config = DynamicQuestConfig::Remote();
     const DynamicQuestData* quest = config->Find(QuestIDOf(Entry()->EventType));
     // A quest of a type or a colour that this game does not know is left out, as is one without tiers.
     hasQuest_ = quest && quest->IsPlayable();
@@ -73,7 +74,7 @@ void DynamicQuestManager::StoreEndDate(DateTime endDate) {
 void DynamicQuestManager::StartNewEdition(DateTime oldEnd) {
     if (!hasQuest_) return;
     const std::string lastID = Prefs::GetLastQuestID();
-    const auto config = RemoteValues::DynamicQuestConfig();
+    const auto config = DynamicQuestConfig::Remote();
     const DynamicQuestData* last = config->Find(lastID);
     if (oldEnd != DateTime::MinValue() && last) {
         const int tier = Prefs::GetCurrentTier(kType);
@@ -157,14 +158,13 @@ void DynamicQuestManager::Commit() {
     int tier = Prefs::GetCurrentTier(kType);
     int count = Prefs::GetCurrentCollectable(kType) + inLevel_;
     std::vector<RewardWrapperData> reached;
-    const auto track = Service<ITrackAPI>();
     // A tier asks for one collectable at least, whatever a damaged record says.
     const auto need = [this](int at) { return std::max(quest_.TierDatas[size_t(at)].UnlockAmount, 1); };
     while (tier < quest_.TierCount() && count >= need(tier)) {
         const DynamicQuestTierConfig& step = quest_.TierDatas[size_t(tier)];
         reached.push_back(step.Reward);
         for (const RewardData& line : step.Reward.Rewards) {
-            track->TrackDynamicQuestTierCompleted(ColorName(), line.ID, tier, Level(), line.Amount);
+            TrackDynamicQuestTierCompleted(ColorName(), line.ID, tier, Level(), line.Amount);
         }
         ReportTask(TaskEventTaskType::DynamicQuestStepComplete);
         count -= need(tier);
@@ -193,11 +193,10 @@ void DynamicQuestManager::Commit() {
 Routine DynamicQuestManager::RunStep() {
     if (showIntroduction_ && hasActiveQuest_ && !isQuestCompleted_ && SessionStartPopups::ShowDeveloperIntroduction()) {
         showIntroduction_ = false;
-        const auto track = Service<ITrackAPI>();
         mainPanel->ShowIntroduction();
-        track->TrackDynamicQuestIntroductionShown(ColorName(), StartDate().ToString(), EndDate().ToString());
+        TrackDynamicQuestIntroductionShown(ColorName(), StartDate().ToString(), EndDate().ToString());
         Prefs::SetShownIntroduction(kType, true);
-        track->TrackDynamicQuestStarted(ColorName(), Level());
+        TrackDynamicQuestStarted(ColorName(), Level());
         co_await Until([this] { return !mainPanel->IsOpen(); });
     }
 
@@ -224,8 +223,7 @@ Routine DynamicQuestManager::RunStep() {
     bar->UpdateData();
     mainPanel->UpdateData();
     const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);
-    Service<ITrackAPI>()->TrackDynamicQuestCompleted(ColorName(), now.ToString(), Level(),
-                                                     int((EndDate() - now).TotalDays()));
+    TrackDynamicQuestCompleted(ColorName(), now.ToString(), Level(), int((EndDate() - now).TotalDays()));
 }
 
 void DynamicQuestManager::OnEventOver() {
@@ -284,7 +282,7 @@ void DynamicQuestManager::ShowBar(bool show) {
 
 void DynamicQuestManager::ShowMainPanel() {
     mainPanel->Show();
-    Service<ITrackAPI>()->TrackDynamicQuestMenuOpened(ColorName());
+    TrackDynamicQuestMenuOpened(ColorName());
 }
 
 const DynamicQuestUIData* DynamicQuestManager::GetCollectStickmanQuestUIData(ColorEnum color) const {
@@ -305,8 +303,8 @@ int DynamicQuestManager::ShownCollectable() const {
 }
 
 void DynamicQuestManager::TrackFinished(const DynamicQuestData& quest, DateTime start, DateTime end, int tier) {
-    Service<ITrackAPI>()->TrackDynamicQuestFinished(ToString(quest.MainColor()), start.ToString(), end.ToString(),
-                                                    CompletionRatio(tier, quest.TierCount()));
+    TrackDynamicQuestFinished(ToString(quest.MainColor()), start.ToString(), end.ToString(),
+                              CompletionRatio(tier, quest.TierCount()));
 }
 
 }  // namespace game

@@ -19,19 +19,12 @@ struct GrantPlace {
     bool refreshPlayButton = false;
 };
 
-/// The places, by event.
+/// The places, by event; an event whose folder holds all of it adds its own to this namespace there.
 namespace grants {
-inline const GrantPlace kBattlePassFree{WalletUpdateReason::battle_pass, "battlepass_free", "battlepass_free", true,
-                                        true};
-inline const GrantPlace kBattlePassPaid{WalletUpdateReason::battle_pass, "battlepass_paid", "battlepass_paid", true,
-                                        true};
-inline const GrantPlace kBattlePassClosed{WalletUpdateReason::battle_pass, "battle_pass", "battle_pass"};
-inline const GrantPlace kBattlePassBank{WalletUpdateReason::battle_pass, "bonus_bank", ""};
 inline const GrantPlace kWinStreakChest{WalletUpdateReason::win_streak, "win_streak", "win_streak", true, true};
 inline const GrantPlace kWinStreakClosed{WalletUpdateReason::win_streak, "win_streak", "win_streak", false, true};
 // The world walk's chests are opened on its own screen, whose counters move at once.
 inline const GrantPlace kWorldStreak{WalletUpdateReason::win_streak, "win_streak", "win_streak", true};
-inline const GrantPlace kWonderWheel{WalletUpdateReason::wonder_wheel, "wonder_wheel", "wonder_wheel"};
 // The reason list has no entry of its own for the lucky slot.
 inline const GrantPlace kLuckySlot{WalletUpdateReason::wonder_wheel, "lucky_slot", "lucky_slot"};
 inline const GrantPlace kDynamicQuest{WalletUpdateReason::dynamic_quest, "dynamic_quest", "dynamic"};
@@ -41,7 +34,6 @@ inline const GrantPlace kEndGameLeaderboard{WalletUpdateReason::end_game_leaderb
                                             "battle_pass"};
 inline const GrantPlace kWeeklyLeaderboard{WalletUpdateReason::weekly_leaderboard, "weekly_leaderboard",
                                            "weekly_leaderboard"};
-inline const GrantPlace kSharkChase{WalletUpdateReason::shark_chase, "shark_chase", "", true};
 }  // namespace grants
 
 /// Grants one reward line. An id that names no kind ("Lives" names unlimited lives) grants nothing and is logged;

@@ -22,7 +22,10 @@ struct OwedRewardList {
 }  // namespace
 
 std::optional<RemoteEventConfig> FindCalendarEntry(RemoteEventType type) {
-    const std::string name = ToString(type);
+    return FindCalendarEntry(ToString(type));
+}
+
+std::optional<RemoteEventConfig> FindCalendarEntry(std::string_view name) {
     // The record is held for the loop: the range would otherwise outlive the only pointer to it.
     const auto calendar = RemoteValues::EventsConfig();
     for (const RemoteEventConfig& entry : calendar->Events) {
@@ -31,10 +34,12 @@ std::optional<RemoteEventConfig> FindCalendarEntry(RemoteEventType type) {
     return std::nullopt;
 }
 
-LiveEvent::LiveEvent(RemoteEventType type) : type_(type) {}
+LiveEvent::LiveEvent(RemoteEventType type) : LiveEvent(ToString(type)) {}
+
+LiveEvent::LiveEvent(std::string calendarName) : name_(std::move(calendarName)) {}
 
 std::optional<RemoteEventConfig> LiveEvent::PickEntry() const {
-    return FindCalendarEntry(type_);
+    return FindCalendarEntry(name_);
 }
 
 void LiveEvent::OnCreate() {
@@ -75,7 +80,7 @@ void LiveEvent::Initialize() {
     // A window that ends before the stored edition's is one already played: the clock was set back. The stored
     // edition, and whatever was bought for it, stays until its own end.
     if (endDate_ < storedEnd) {
-        Log::Info("{}: the clock is before the stored edition, which is kept", ToString(type_));
+        Log::Info("{}: the clock is before the stored edition, which is kept", name_);
     } else if (storedEnd != endDate_) {
         // The old edition's debts and the reset are written in this one frame, so a kill keeps both or neither.
         if (storedEnd != DateTime::MinValue()) FinishEdition(storedEnd);
@@ -121,7 +126,7 @@ Routine LiveEvent::SettleClosedEdition() {
 }
 
 std::string LiveEvent::OwedKey() const {
-    return fmt::format("live_event_owed_{}", ToString(type_));
+    return fmt::format("live_event_owed_{}", name_);
 }
 
 std::vector<RewardWrapperData> LiveEvent::OwedRewards() const {

@@ -44,6 +44,8 @@ public:
 
 protected:
     explicit LiveEvent(RemoteEventType type);
+    /// For an event whose calendar entry goes by a name of its own.
+    explicit LiveEvent(std::string calendarName);
 
     // What each event states of itself.
 
@@ -105,7 +107,8 @@ private:
     void HandleAllLaunchpadStepsCompleted() { launchpadStepsCompleted_ = true; }
     std::string OwedKey() const;
 
-    RemoteEventType type_;
+    /// The name of its calendar entries.
+    std::string name_;
     std::optional<RemoteEventConfig> entry_;
     DateTime startDate_;
     DateTime endDate_;
@@ -117,5 +120,6 @@ private:
 
 /// The first entry of the calendar for that kind of event, compared by its exact name.
 std::optional<RemoteEventConfig> FindCalendarEntry(RemoteEventType type);
+std::optional<RemoteEventConfig> FindCalendarEntry(std::string_view name);
 
 }  // namespace game

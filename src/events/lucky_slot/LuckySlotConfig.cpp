@@ -23,8 +23,8 @@ void LuckySlotConfig::KeepSense() {
     }
 }
 
-std::shared_ptr<LuckySlotConfig> RemoteValues::LuckySlotConfig() {
-    return DeserializeJson<game::LuckySlotConfig>("lucky_slot_config");
+std::shared_ptr<LuckySlotConfig> LuckySlotConfig::Remote() {
+    return RemoteValues::DeserializeJson<LuckySlotConfig>("lucky_slot_config");
 }
 
 }  // namespace game

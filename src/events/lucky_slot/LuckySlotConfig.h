@@ -40,6 +40,9 @@ struct LuckySlotBarConfig {
 
 /// The remote settings of the lucky slot: its machines, left to right, and its points bar.
 struct LuckySlotConfig {
+    /// The remote record, or these defaults where there is none.
+    static std::shared_ptr<LuckySlotConfig> Remote();
+
     std::vector<LuckySlotRewardTierConfig> TierDatas = {
         {1,
          2,

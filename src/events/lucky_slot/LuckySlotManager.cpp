@@ -8,6 +8,8 @@
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
+#include "events/lucky_slot/LuckySlotAnalytics.h"
+#include "events/lucky_slot/LuckySlotPrefs.h"
 #include "events/lucky_slot/LuckySlotTier.h"
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
 #include "events/lucky_slot/LuckySlotViews.h"
@@ -30,36 +32,35 @@ constexpr float kPointStagger = 0.08f;
 }  // namespace
 
 std::shared_ptr<LuckySlotConfig> LuckySlotManager::Config() const {
-    return RemoteValues::LuckySlotConfig();
+    return LuckySlotConfig::Remote();
 }
 
 bool LuckySlotManager::IsEventCompleted() const {
-    return PlayerPrefsManager::GetLuckySlotTotalPoint() >= PlayerPrefsManager::GetLuckySlotBarMaxValue();
+    return LuckySlotPrefs::GetLuckySlotTotalPoint() >= LuckySlotPrefs::GetLuckySlotBarMaxValue();
 }
 
 bool LuckySlotManager::AreTiersCompleted() const {
-    return PlayerPrefsManager::GetCurrentLuckySlotTier() >= int(Config()->TierDatas.size());
+    return LuckySlotPrefs::GetCurrentLuckySlotTier() >= int(Config()->TierDatas.size());
 }
 
 DateTime LuckySlotManager::StoredEndDate() const {
-    return PlayerPrefsManager::GetLuckySlotEndDate();
+    return LuckySlotPrefs::GetLuckySlotEndDate();
 }
 
 void LuckySlotManager::StoreEndDate(DateTime endDate) {
-    PlayerPrefsManager::SetLuckySlotEndDate(endDate);
+    LuckySlotPrefs::SetLuckySlotEndDate(endDate);
 }
 
 void LuckySlotManager::FinishEdition(DateTime end) {
-    const int total = PlayerPrefsManager::GetLuckySlotTotalPoint();
-    const int max = PlayerPrefsManager::GetLuckySlotBarMaxValue();
-    Service<ITrackAPI>()->TrackLuckySlotFinished(end.ToString(kAnalyticsDate), total,
-                                                 PlayerPrefsManager::GetLuckySlotCurrentCheckpointTier() + 1,
-                                                 max > 0 ? double(total) / double(max) * 100 : 0);
+    const int total = LuckySlotPrefs::GetLuckySlotTotalPoint();
+    const int max = LuckySlotPrefs::GetLuckySlotBarMaxValue();
+    TrackLuckySlotFinished(end.ToString(kAnalyticsDate), total, LuckySlotPrefs::GetLuckySlotCurrentCheckpointTier() + 1,
+                           max > 0 ? double(total) / double(max) * 100 : 0);
 }
 
 void LuckySlotManager::StartNewEdition(DateTime /*oldEnd*/) {
-    Service<ITrackAPI>()->TrackLuckySlotStarted(StartDate().ToString(kAnalyticsDate));
-    PlayerPrefsManager::ResetLuckySlotPrefs();
+    TrackLuckySlotStarted(StartDate().ToString(kAnalyticsDate));
+    LuckySlotPrefs::ResetLuckySlotPrefs();
 }
 
 void LuckySlotManager::CloseEdition() {
@@ -80,9 +81,9 @@ DateTime LuckySlotManager::SetTiersResetTime() {
             break;
         }
     }
-    if (found && boundary != PlayerPrefsManager::GetLuckySlotResetTiersDate()) {
-        PlayerPrefsManager::ResetLuckySlotTiers();
-        PlayerPrefsManager::SetLuckySlotResetTiersDate(boundary);
+    if (found && boundary != LuckySlotPrefs::GetLuckySlotResetTiersDate()) {
+        LuckySlotPrefs::ResetLuckySlotTiers();
+        LuckySlotPrefs::SetLuckySlotResetTiersDate(boundary);
     }
     return boundary;
 }
@@ -111,7 +112,7 @@ void LuckySlotManager::OnRunning() {
     }
 
     const int max = config->BarData.MaxValue();
-    if (max != PlayerPrefsManager::GetLuckySlotBarMaxValue()) PlayerPrefsManager::SetLuckySlotBarMaxValue(max);
+    if (max != LuckySlotPrefs::GetLuckySlotBarMaxValue()) LuckySlotPrefs::SetLuckySlotBarMaxValue(max);
     barStep_ = max > 0 ? barLength / float(max) : 0;
     // What the points reached and was never paid, as by a game closed during the last spin's float, is paid now.
     PayReachedCheckpoints();
@@ -123,7 +124,7 @@ void LuckySlotManager::OnRunning() {
             checkpoint->SceneObject()->SetName(fmt::format("LuckySlotChest{}", index + 1));
             checkpoint->SceneObject()->SetActive(true);
             checkpoint->Initialize(self, points[size_t(index)]);
-            checkpoint->SetClaimed(PlayerPrefsManager::GetLuckySlotCurrentCheckpointTier() >= index);
+            checkpoint->SetClaimed(LuckySlotPrefs::GetLuckySlotCurrentCheckpointTier() >= index);
             const float inset = index == int(points.size()) - 1 ? kLastCheckpointInset : 0;
             ui::Node(checkpoint).Anchor(ui::kMiddleLeft).At(barStep_ * float(points[size_t(index)].Value) - inset, 0);
             checkpoints_.push_back(checkpoint);
@@ -135,7 +136,7 @@ void LuckySlotManager::OnRunning() {
     if (infoButton) {
         infoButton->onClick.Add(this, [this] {
             infoPopup->ShowPopup();
-            Service<ITrackAPI>()->TrackLuckySlotInfoTapped();
+            TrackLuckySlotInfoTapped();
         });
     }
     if (mainButton) {
@@ -147,7 +148,7 @@ void LuckySlotManager::OnRunning() {
 
 void LuckySlotManager::SetBarFill(float seconds) {
     if (!barFill) return;
-    const int total = PlayerPrefsManager::GetLuckySlotTotalPoint();
+    const int total = LuckySlotPrefs::GetLuckySlotTotalPoint();
     float width = std::min(barStep_ * float(total), barLength);
     if (total == 1) width += 0.6f * barStep_;
     barFill->SetActive(width > 0);
@@ -161,14 +162,14 @@ void LuckySlotManager::SetBarFill(float seconds) {
 void LuckySlotManager::PayReachedCheckpoints() {
     const auto config = Config();
     const auto& points = config->BarData.CheckPointDatas;
-    const int total = PlayerPrefsManager::GetLuckySlotTotalPoint();
-    int last = PlayerPrefsManager::GetLuckySlotCurrentCheckpointTier();
+    const int total = LuckySlotPrefs::GetLuckySlotTotalPoint();
+    int last = LuckySlotPrefs::GetLuckySlotCurrentCheckpointTier();
     std::vector<int> paid;
     for (int index = last + 1; index < int(points.size()); ++index) {
         if (points[size_t(index)].Value <= total) paid.push_back(index);
     }
     if (paid.empty()) return;
-    PlayerPrefsManager::SetLuckySlotCurrentCheckpointTier(std::max(last, paid.back()));
+    LuckySlotPrefs::SetLuckySlotCurrentCheckpointTier(std::max(last, paid.back()));
     for (int index : paid) {
         const RewardWrapperData& chest = points[size_t(index)].RewardData;
         RewardWrapperData shown{chest.ChestType, {}};
@@ -177,7 +178,7 @@ void LuckySlotManager::PayReachedCheckpoints() {
             if (!type) continue;
             GiveReward(*type, line.Amount);
             shown.Rewards.push_back(line);
-            Service<ITrackAPI>()->TrackLuckySlotBarRewardClaimed(NameOf(*type), line.Amount);
+            TrackLuckySlotBarRewardClaimed(NameOf(*type), line.Amount);
         }
         if (!shown.Rewards.empty()) barRewardsToShow_.push_back(std::move(shown));
     }
@@ -190,22 +191,21 @@ void LuckySlotManager::GiveReward(RewardUIType type, int amount) {
 void LuckySlotManager::TierSpun(const LuckySlotTier& tier, const RewardData& prize) {
     const auto config = Config();
     const int index = tier.Index();
-    PlayerPrefsManager::SetCurrentLuckySlotTier(index + 1);
-    PlayerPrefsManager::SetLuckySlotTierLastRewardDatas(index, {tier.LastCells()});
-    const int before = PlayerPrefsManager::GetLuckySlotTotalPoint();
-    PlayerPrefsManager::SetLuckySlotTotalPoint(before + tier.EarnBarPoint());
+    LuckySlotPrefs::SetCurrentLuckySlotTier(index + 1);
+    LuckySlotPrefs::SetLuckySlotTierLastRewardDatas(index, {tier.LastCells()});
+    const int before = LuckySlotPrefs::GetLuckySlotTotalPoint();
+    LuckySlotPrefs::SetLuckySlotTotalPoint(before + tier.EarnBarPoint());
     if (const auto type = TryReadRewardUIType(prize.ID)) {
         GiveReward(*type, prize.Amount);
-        Service<ITrackAPI>()->TrackLuckySlotRWRewardClaimed(NameOf(*type), prize.Amount);
+        TrackLuckySlotRWRewardClaimed(NameOf(*type), prize.Amount);
     }
     ReportTask(TaskEventTaskType::LuckySpin);
     PayReachedCheckpoints();
 
-    const auto track = Service<ITrackAPI>();
-    track->TrackLuckySlotCollectibleClaimed(index + 1, tier.EarnBarPoint());
-    const int max = PlayerPrefsManager::GetLuckySlotBarMaxValue();
-    if (before < max && PlayerPrefsManager::GetLuckySlotTotalPoint() >= max) track->TrackLuckySlotBarCompleted();
-    if (index == int(config->TierDatas.size()) - 1) track->TrackLuckySlotTiersCompleted();
+    TrackLuckySlotCollectibleClaimed(index + 1, tier.EarnBarPoint());
+    const int max = LuckySlotPrefs::GetLuckySlotBarMaxValue();
+    if (before < max && LuckySlotPrefs::GetLuckySlotTotalPoint() >= max) TrackLuckySlotBarCompleted();
+    if (index == int(config->TierDatas.size()) - 1) TrackLuckySlotTiersCompleted();
 }
 
 void LuckySlotManager::TierClaimed(const Ref<LuckySlotTier>& tier, RewardUIType type, Ref<Object> collectibleIcon) {
@@ -230,7 +230,7 @@ void LuckySlotManager::TierClaimed(const Ref<LuckySlotTier>& tier, RewardUIType 
         self->SetBarFill(kFillSeconds);
         Tween::After(self, kFillSeconds, [self] {
             for (size_t i = 0; i < self->checkpoints_.size(); ++i) {
-                self->checkpoints_[i]->SetClaimed(PlayerPrefsManager::GetLuckySlotCurrentCheckpointTier() >= int(i));
+                self->checkpoints_[i]->SetClaimed(LuckySlotPrefs::GetLuckySlotCurrentCheckpointTier() >= int(i));
             }
             self->StartRoutine(self->PresentBarRewards());
         });
@@ -261,7 +261,7 @@ Routine LuckySlotManager::PresentBarRewards() {
         if (const auto type = ReadRewardUIChestType(chest.ChestType); type && *type != RewardUIChestType::None) {
             panel->ChangeChestSkeleton(*type, fmt::format("chest_{}", int(*type)));
         }
-        panel->ShowLuckySlotTitle();
+        panel->ShowEventTitle("LuckySlot");
         panel->SetTitleSize(0.6f);
         co_await panel->GiveRewardRoutine("REWARDS", {std::move(chest)}, {}, false);
     }
@@ -286,7 +286,7 @@ void LuckySlotManager::ShowPanel() {
 
 void LuckySlotManager::OnMainButtonClicked() {
     openedFromMainButton_ = true;
-    Service<ITrackAPI>()->TrackLuckySlotOpened();
+    TrackLuckySlotOpened();
     ShowPanel();
 }
 
@@ -295,9 +295,9 @@ void LuckySlotManager::HidePanel() {
     panelClosed_ = true;
     if (mainPanel) mainPanel->SetActive(false);
     if (openedFromMainButton_) {
-        Service<ITrackAPI>()->TrackLuckySlotClosed();
+        TrackLuckySlotClosed();
     } else {
-        Service<ITrackAPI>()->TrackLuckySlotPopupClosed();
+        TrackLuckySlotPopupClosed();
     }
     if (mainButton) mainButton->ApplyVisibility();
 }
@@ -320,7 +320,7 @@ Routine LuckySlotManager::RunStep() {
     if (!SessionStartPopups::ShowUnlessSuppressed()) co_return;
     if (!Config()->SessionStartForceLand || panelForceLanded_) co_return;
     panelForceLanded_ = true;
-    Service<ITrackAPI>()->TrackLuckySlotPopupShown();
+    TrackLuckySlotPopupShown();
     ShowPanel();
     co_await Until([this] { return panelClosed_; });
 }

@@ -8,7 +8,9 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/widgets/SimpleButtonView.h"
+#include "events/lucky_slot/LuckySlotAnalytics.h"
 #include "events/lucky_slot/LuckySlotManager.h"
+#include "events/lucky_slot/LuckySlotPrefs.h"
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
@@ -103,7 +105,7 @@ void LuckySlotTier::Initialize(Ref<LuckySlotManager> manager, LuckySlotRewardTie
     config_ = std::move(config);
     index_ = index;
     watchButton->button->SceneObject()->SetName(fmt::format("LuckySlotWatch{}", index + 1));
-    claimed_ = index_ < PlayerPrefsManager::GetCurrentLuckySlotTier();
+    claimed_ = index_ < LuckySlotPrefs::GetCurrentLuckySlotTier();
     BuildReel();
     reelView->numberOfCells = [this] { return NumberOfCells(); };
     reelView->bindCell = [this](LuckySlotRewardCellView& view, int cell) {
@@ -122,7 +124,7 @@ void LuckySlotTier::Initialize(Ref<LuckySlotManager> manager, LuckySlotRewardTie
 void LuckySlotTier::BuildReel() {
     reel_.clear();
     if (claimed_) {
-        reel_ = PlayerPrefsManager::GetLuckySlotTierLastRewardDatas(index_).LastRewards;
+        reel_ = LuckySlotPrefs::GetLuckySlotTierLastRewardDatas(index_).LastRewards;
         return;
     }
     for (int cell = 0; cell < reelLength; ++cell) {
@@ -161,8 +163,8 @@ void LuckySlotTier::ArmWatchButton() {
 }
 
 void LuckySlotTier::Refresh() {
-    const int stored = PlayerPrefsManager::GetCurrentLuckySlotTier();
-    const int watched = PlayerPrefsManager::GetCurrentLuckySlotTierRWCount(index_);
+    const int stored = LuckySlotPrefs::GetCurrentLuckySlotTier();
+    const int watched = LuckySlotPrefs::GetCurrentLuckySlotTierRWCount(index_);
     watchButton->SceneObject()->SetActive(!claimed_);
     remainingText->SetText(
         fmt::format("{}/{}", std::max(config_.WatchRewardedCount - watched, 0), config_.WatchRewardedCount));
@@ -181,7 +183,7 @@ void LuckySlotTier::OnRWButtonClicked() {
         Refresh();
         return;
     }
-    Service<ITrackAPI>()->TrackLuckySlotRWButtonTapped(index_ + 1, config_.WatchRewardedCount);
+    TrackLuckySlotRWButtonTapped(index_ + 1, config_.WatchRewardedCount);
     spinning_ = true;
     const Ref<LuckySlotTier> self = this;
     Service<IAdsAPI>()->WatchRewardedAds(
@@ -195,11 +197,11 @@ void LuckySlotTier::OnRWButtonClicked() {
 }
 
 void LuckySlotTier::OnRWSuccess() {
-    const int watched = PlayerPrefsManager::GetCurrentLuckySlotTierRWCount(index_) + 1;
-    PlayerPrefsManager::SetCurrentLuckySlotTierRWCount(index_, watched);
+    const int watched = LuckySlotPrefs::GetCurrentLuckySlotTierRWCount(index_) + 1;
+    LuckySlotPrefs::SetCurrentLuckySlotTierRWCount(index_, watched);
     ArmWatchButton();
     Refresh();
-    Service<ITrackAPI>()->TrackLuckySlotRWWatched(config_.WatchRewardedCount - watched);
+    TrackLuckySlotRWWatched(config_.WatchRewardedCount - watched);
     if (watched < config_.WatchRewardedCount) {
         spinning_ = false;
         ApplyPendingReset();
@@ -221,7 +223,7 @@ void LuckySlotTier::OnRWFailed() {
     spinning_ = false;
     ApplyPendingReset();
     ArmWatchButton();
-    Service<ITrackAPI>()->TrackLuckySlotRWFailed();
+    TrackLuckySlotRWFailed();
 }
 
 Routine LuckySlotTier::SpinLuckySlot(RewardData prize) {
@@ -256,7 +258,7 @@ Routine LuckySlotTier::SpinLuckySlot(RewardData prize) {
     }
     manager_->ControlCanClose(true);
     co_await Seconds(kAfterStopSeconds);
-    reel_ = PlayerPrefsManager::GetLuckySlotTierLastRewardDatas(index_).LastRewards;
+    reel_ = LuckySlotPrefs::GetLuckySlotTierLastRewardDatas(index_).LastRewards;
     reel->SetCenter(kRestCenter);
     reel->Reload();
     spinning_ = false;
@@ -287,7 +289,7 @@ void LuckySlotTier::ApplyPendingReset() {
 void LuckySlotTier::OnResetTimeFinished() {
     resetPending_ = true;
     if (spinning_) return;
-    claimed_ = index_ < PlayerPrefsManager::GetCurrentLuckySlotTier();
+    claimed_ = index_ < LuckySlotPrefs::GetCurrentLuckySlotTier();
     BuildReel();
     reelView->SetCenter(kRestCenter);
     reelView->Reload();
@@ -296,8 +298,7 @@ void LuckySlotTier::OnResetTimeFinished() {
     if (const auto group = lock->Find<ui::Group>()) group->SetAlpha(1);
     ArmWatchButton();
     Refresh();
-    resetText->SetEndTime(fmt::format("tier_reset_time{}", index_), PlayerPrefsManager::GetLuckySlotResetTiersDate(),
-                          {});
+    resetText->SetEndTime(fmt::format("tier_reset_time{}", index_), LuckySlotPrefs::GetLuckySlotResetTiersDate(), {});
     resetPending_ = false;
 }
 

@@ -1,6 +1,6 @@
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
 
-#include "core/storage/PlayerPrefsManager.h"
+#include "events/lucky_slot/LuckySlotPrefs.h"
 
 namespace game {
 namespace {
@@ -13,21 +13,29 @@ std::string KeyOf(int tier) {
 
 }  // namespace
 
-LuckySlotTierLastRewardData PlayerPrefsManager::GetLuckySlotTierLastRewardDatas(int index) {
+LuckySlotTierLastRewardData LuckySlotPrefs::GetLuckySlotTierLastRewardDatas(int index) {
     return ReadStoredRecord<LuckySlotTierLastRewardData>(KeyOf(index)).value_or(LuckySlotTierLastRewardData{});
 }
 
-void PlayerPrefsManager::SetLuckySlotTierLastRewardDatas(int index, const LuckySlotTierLastRewardData& data) {
+void LuckySlotPrefs::SetLuckySlotTierLastRewardDatas(int index, const LuckySlotTierLastRewardData& data) {
     WriteStored(KeyOf(index), ToJson(data));
 }
 
-void PlayerPrefsManager::ResetLuckySlotTiers() {
+void LuckySlotPrefs::ResetLuckySlotTiers() {
     SetCurrentLuckySlotTier(0);
     SetLuckySlotResetTiersDate(DateTime::MinValue());
     for (int tier = 0; tier < kTierCount; ++tier) {
         SetCurrentLuckySlotTierRWCount(tier, 0);
         SetLuckySlotTierLastRewardDatas(tier, {});
     }
+}
+
+void LuckySlotPrefs::ResetLuckySlotPrefs() {
+    SetLuckySlotEndDate(DateTime::MinValue());
+    SetLuckySlotTotalPoint(0);
+    SetLuckySlotCurrentCheckpointTier(-1);
+    SetLuckySlotBarMaxValue(0);
+    ResetLuckySlotTiers();
 }
 
 }  // namespace game

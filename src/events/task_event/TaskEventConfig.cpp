@@ -169,8 +169,8 @@ std::string TaskDescription(const TaskEventTask& task, std::string text) {
     return text;
 }
 
-std::shared_ptr<TaskEventConfig> RemoteValues::TaskEventConfig() {
-    return DeserializeJson<game::TaskEventConfig>("task_event_config");
+std::shared_ptr<TaskEventConfig> TaskEventConfig::Remote() {
+    return RemoteValues::DeserializeJson<TaskEventConfig>("task_event_config");
 }
 
 }  // namespace game

@@ -21,6 +21,9 @@ struct TaskEventTaskList {
 
 /// The weekly lists, one of which is the week's, and the bar that their points fill.
 struct TaskEventConfig {
+    /// The remote record, or these defaults where there is none.
+    static std::shared_ptr<TaskEventConfig> Remote();
+
     std::vector<TaskEventTaskList> Tasks = DefaultTasks();
     EventBarConfig BarConfig = DefaultBar();
     bool SessionStartForceLand = true;

@@ -38,7 +38,7 @@ bool IsDone(const TaskEventTask& task) {
 }  // namespace
 
 std::shared_ptr<TaskEventConfig> TaskEventManager::Config() const {
-    return config_ ? config_ : RemoteValues::TaskEventConfig();
+    return config_ ? config_ : TaskEventConfig::Remote();
 }
 
 void TaskEventManager::OnTimeKnown() {
@@ -120,7 +120,7 @@ void TaskEventManager::FinishEdition(DateTime oldEnd) {
                                             EventID(), ListIndex(), tasks > 0 ? double(complete) / double(tasks) : 0);
     Stored::SetTaskEventLastEventFinished(false);
     // The wheel's spin tasks are stored under each multiplier that its configuration has.
-    Stored::ResetTaskEventPrefs(RemoteValues::WonderWheelConfig()->SpinTokenMultipliers);
+    Stored::ResetTaskEventPrefs(WonderWheelConfig::Remote()->SpinTokenMultipliers);
 
     // The next edition's list is the week's.
     const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);
@@ -508,7 +508,7 @@ Routine TaskEventManager::PresentClaimed() {
     presenting_ = true;
     std::vector<RewardWrapperData> rewards = std::exchange(claimedRewards_, {});
     const Ref<RewardPanel> rewardPanel = Service<RewardPanel>();
-    rewardPanel->ShowTaskEventTitle();
+    rewardPanel->ShowEventTitle("TaskEvent");
     rewardPanel->SetTitleSize(0.6f);
     co_await rewardPanel->GiveRewardRoutine("REWARDS", std::move(rewards), {}, true);
     presenting_ = false;

@@ -4,8 +4,8 @@
 
 namespace game {
 
-std::shared_ptr<WinStreakNewConfig> RemoteValues::WinStreakConfig() {
-    return DeserializeJson<WinStreakNewConfig>("win_streak_config_v2");
+std::shared_ptr<WinStreakNewConfig> WinStreakNewConfig::Remote() {
+    return RemoteValues::DeserializeJson<WinStreakNewConfig>("win_streak_config_v2");
 }
 
 const WinStreakNewCheckpointConfig* WinStreakNewConfig::CheckpointAt(int tier) const {

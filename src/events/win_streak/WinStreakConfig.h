@@ -17,6 +17,9 @@ struct WinStreakNewCheckpointConfig {
 };
 
 struct WinStreakNewConfig {
+    /// The remote record, or these defaults where there is none.
+    static std::shared_ptr<WinStreakNewConfig> Remote();
+
     int MaxStreakCount = 50;
     /// The screen opens by itself once an edition, before the player has looked at it.
     bool FirstTimeForceland = true;

@@ -3,6 +3,7 @@
 #include "art/Kit.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/win_streak/WinStreakLosePopup.h"
 #include "events/win_streak/WinStreakMainButton.h"
 #include "events/win_streak/WinStreakManager.h"
 #include "events/win_streak/WinStreakTier.h"
@@ -216,6 +217,20 @@ void BuildMainButton(const Ref<WinStreakManager>& manager) {
 }
 
 }  // namespace
+
+/// The tier now, and the checkpoint that a give-up falls back to.
+Ref<WinStreakLosePopup> BuildWinStreakWarning(ui::Node block) {
+    const auto view = block.Add<WinStreakLosePopup>();
+    const ui::Node tiers = block.Child("Tiers").Size(0, 130).Row(30);
+    const auto plate = [&](std::string name, const kit::Swatch& swatch) {
+        const ui::Node box = kit::Box(tiers, name, kit::Chunky(swatch, 36, 8)).Size(150, 110);
+        return kit::Label(box, "", 64, 130).Named(name + "Label");
+    };
+    view->currentTier = plate("CurrentTier", kit::Orange);
+    kit::Icon(tiers, "arrow_right", 90, kit::kNavy);
+    view->checkpointTier = plate("CheckpointTier", kit::Grey);
+    return view;
+}
 
 void InstallWinStreak() {
     const Ref<WinStreakManager> manager = Object::Create("WinStreakManager")->Add<WinStreakManager>();

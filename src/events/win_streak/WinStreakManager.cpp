@@ -11,6 +11,7 @@
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "devtools/DeveloperGate.h"
+#include "events/win_streak/WinStreakAnalytics.h"
 #include "events/win_streak/WinStreakMainButton.h"
 #include "events/win_streak/WinStreakTier.h"
 #include "flow/navbar/NavbarMediator.h"
@@ -40,7 +41,7 @@ WinStreakManager::WinStreakManager() : LiveEvent(RemoteEventType::WinStreak) {}
 
 void WinStreakManager::OnCreate() {
     LiveEvent::OnCreate();
-    config_ = RemoteValues::WinStreakConfig();
+    config_ = WinStreakNewConfig::Remote();
     // Every tier is a row of the screen and a stored flag: a top tier out of that range would be none or too many.
     constexpr int kMostTiers = 1000;
     if (config_->MaxStreakCount < 1 || config_->MaxStreakCount > kMostTiers) {
@@ -103,7 +104,7 @@ Routine WinStreakManager::SettleClosedEdition() {
     if (rewards.empty()) co_return;
     PayOwed();
     const Ref<RewardPanel> panel = Service<RewardPanel>();
-    panel->ShowWinStreakTitle();
+    panel->ShowEventTitle("WinStreak");
     panel->SetTitleSize(0.6f);
     std::string subTitle = rewards.size() == 1 ? "Here is your unclaimed reward!" : "Here are your unclaimed rewards!";
     co_await panel->GiveRewardRoutine("REWARDS", std::move(subTitle), std::move(rewards), {}, true);
@@ -205,7 +206,7 @@ void WinStreakManager::OnLevelEnd(bool isWin) {
     currentIndex_ = std::clamp(tier, 0, config_->MaxStreakCount);
     PlayerPrefsManager::SetWinStreakCurrentTier(config_->FallBackTier(tier));
     mainButton->SetCurrentTierText();
-    Service<ITrackAPI>()->TrackWinStreakNewFailed(tier);
+    TrackWinStreakNewFailed(tier);
 }
 
 Routine WinStreakManager::WasLevelOnGoing() {
@@ -232,7 +233,7 @@ Routine WinStreakManager::RunStep() {
         if (StoredTier() == 1 && !PlayerPrefsManager::GetWinStreakFirstWinForcelanded()) {
             forcelanded_ = true;
             PlayerPrefsManager::SetWinStreakFirstWinForcelanded();
-            Service<ITrackAPI>()->TrackWinStreakNewStarted();
+            TrackWinStreakNewStarted();
         }
         co_return;
     }
@@ -242,9 +243,8 @@ Routine WinStreakManager::RunStep() {
     forcelanded_ = true;
     isClosed_ = false;
     Service<NavbarMediator>()->HandleWinStreakMainButton();
-    const auto track = Service<ITrackAPI>();
-    track->TrackWinStreakNewOpened("forceland");
-    track->TrackWinStreakNewShown();
+    TrackWinStreakNewOpened("forceland");
+    TrackWinStreakNewShown();
     co_await Seconds(0.2f);
     PlayerPrefsManager::SetWinStreakFirstTimeForcelanded(true);
     co_await Until([this] { return isClosed_; });
@@ -270,7 +270,7 @@ void WinStreakManager::OnMainPanelButtonClicked() {
     Service<IHapticAPI>()->PlaySoft();
     forcelanded_ = false;
     Service<NavbarMediator>()->HandleWinStreakMainButton();
-    Service<ITrackAPI>()->TrackWinStreakNewOpened("icon");
+    TrackWinStreakNewOpened("icon");
 }
 
 // The screen.
@@ -317,7 +317,7 @@ void WinStreakManager::Hide() {
 
     if (!claimedRewards_.empty()) {
         const Ref<RewardPanel> panel = Service<RewardPanel>();
-        panel->ShowWinStreakTitle();
+        panel->ShowEventTitle("WinStreak");
         panel->SetTitleSize(0.6f);
         panel->GiveReward("REWARDS", std::exchange(claimedRewards_, {}), {}, true);
     }

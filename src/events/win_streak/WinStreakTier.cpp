@@ -4,6 +4,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/lifecycle/EventRewardGrant.h"
+#include "events/win_streak/WinStreakAnalytics.h"
 #include "events/win_streak/WinStreakManager.h"
 #include "flow/rewards/RewardUI.h"
 
@@ -127,7 +128,7 @@ void WinStreakTier::GiveReward() {
     // What the chest holds is paid and the chest stored as opened in this one frame.
     GrantRewards(config_->Rewards, grants::kWinStreakChest);
     PlayerPrefsManager::SetWinStreakTierClaimed(index_, true);
-    Service<ITrackAPI>()->TrackWinStreakNewChestClaimed(index_);
+    TrackWinStreakNewChestClaimed(index_);
     manager_->WinStreakTierClaimed(*this);
     rewardGlow->SetActive(false);
     HideInfo();

@@ -23,6 +23,9 @@ struct WonderWheelTokenEarnMultiplierData {
 
 /// The remote settings of the wonder wheel.
 struct WonderWheelConfig {
+    /// The remote record, or these defaults where there is none.
+    static std::shared_ptr<WonderWheelConfig> Remote();
+
     /// With the tier bar each `UnlockValue` counts from 0 after the previous tier paid; with the checkpoint bar they
     /// are positions in the running total, in ascending order.
     std::vector<RewardTierData> Tiers = {

@@ -372,13 +372,14 @@ void InstallWonderWheel(Ref<WonderWheelManager> manager) {
     BuildStartPanel(popups, *manager);
 }
 
-void DressWonderWheelWarning(ui::Node block) {
+Ref<WonderWheelFailPopupView> DressWonderWheelWarning(ui::Node block) {
     const auto view = block.Add<WonderWheelFailPopupView>();
     const auto images = Ref<Object>(block)->FindAll<ui::Image>();
     if (!images.empty()) view->background = images.front();
     for (const WheelLook& look : WheelLooks()) {
         if (look.skin != NONE) view->looks.emplace_back(look.skin, look.face);
     }
+    return view;
 }
 
 }  // namespace game

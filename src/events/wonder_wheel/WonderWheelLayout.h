@@ -4,11 +4,12 @@
 
 namespace game {
 
+class WonderWheelFailPopupView;
 class WonderWheelManager;
 
 /// The wheel's screen, its popups and its home button.
 void InstallWonderWheel(Ref<WonderWheelManager> manager);
 /// Dresses the wheel's block of the fail and quit popups in the look of the season.
-void DressWonderWheelWarning(ui::Node block);
+Ref<WonderWheelFailPopupView> DressWonderWheelWarning(ui::Node block);
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "core/widgets/SimpleButtonView.h"
 #include "devtools/DeveloperGate.h"
 #include "events/task_event/TaskProgress.h"
+#include "events/wonder_wheel/WonderWheelAnalytics.h"
+#include "events/wonder_wheel/WonderWheelPrefs.h"
 #include "events/wonder_wheel/WonderWheelViews.h"
 #include "flow/rewards/RewardPanel.h"
 #include "social/profile/ProfileStatType.h"
@@ -31,7 +33,7 @@ const Curve<float> kFinalSpinCurve = {{0, 0}, {0.55f, 0.86f, Ease::OutCubic}, {1
 }  // namespace
 
 std::shared_ptr<WonderWheelConfig> WonderWheelManager::Config() const {
-    return RemoteValues::WonderWheelConfig();
+    return WonderWheelConfig::Remote();
 }
 
 void WonderWheelManager::OnCreate() {
@@ -40,23 +42,22 @@ void WonderWheelManager::OnCreate() {
 }
 
 DateTime WonderWheelManager::StoredEndDate() const {
-    return PlayerPrefsManager::GetWonderWheelEndDate();
+    return WonderWheelPrefs::GetWonderWheelEndDate();
 }
 
 void WonderWheelManager::StoreEndDate(DateTime endDate) {
-    PlayerPrefsManager::SetWonderWheelEndDate(endDate);
+    WonderWheelPrefs::SetWonderWheelEndDate(endDate);
 }
 
 void WonderWheelManager::FinishEdition(DateTime end) {
     const auto config = Config();
-    const int tier = config->IsNewBarActive ? PlayerPrefsManager::GetWonderWheelLastClaimedCheckpointIndex()
-                                            : PlayerPrefsManager::GetCurrentWonderWheelTier();
-    Service<ITrackAPI>()->TrackWonderWheelFinished(end.ToString(kAnalyticsDate), Tokens(), tier,
-                                                   GetCurrentTokenEarnCount());
+    const int tier = config->IsNewBarActive ? WonderWheelPrefs::GetWonderWheelLastClaimedCheckpointIndex()
+                                            : WonderWheelPrefs::GetCurrentWonderWheelTier();
+    TrackWonderWheelFinished(end.ToString(kAnalyticsDate), Tokens(), tier, GetCurrentTokenEarnCount());
 }
 
 void WonderWheelManager::StartNewEdition(DateTime /*oldEnd*/) {
-    PlayerPrefsManager::ResetWonderWheelPrefs(Config()->StartTokenCount);
+    WonderWheelPrefs::ResetWonderWheelPrefs(Config()->StartTokenCount);
 }
 
 void WonderWheelManager::CloseEdition() {
@@ -73,18 +74,18 @@ void WonderWheelManager::OnEventOver() {
 }
 
 int WonderWheelManager::Tokens() const {
-    return PlayerPrefsManager::GetCurrentWonderWheelToken(Config()->StartTokenCount);
+    return WonderWheelPrefs::GetCurrentWonderWheelToken(Config()->StartTokenCount);
 }
 
 int WonderWheelManager::Points() const {
-    return PlayerPrefsManager::GetCurrentWonderWheelCollectable();
+    return WonderWheelPrefs::GetCurrentWonderWheelCollectable();
 }
 
 int WonderWheelManager::GetCurrentTokenEarnCount() {
     const auto config = Config();
     const auto& steps = config->WonderWheelTokenEarnMultiplierDatas;
     if (steps.empty()) return currentStep_ = 0;
-    const int wins = PlayerPrefsManager::GetCurrentWonderWheelConsecutiveWin();
+    const int wins = WonderWheelPrefs::GetCurrentWonderWheelConsecutiveWin();
     for (int index = int(steps.size()) - 1; index >= 0; --index) {
         const auto& step = steps[size_t(index)];
         if (step.WinCount <= float(wins)) {
@@ -100,7 +101,7 @@ int WonderWheelManager::GetCurrentTokenEarnCount() {
 int WonderWheelManager::GetNextTokenEarnCount() {
     const auto config = Config();
     const auto& steps = config->WonderWheelTokenEarnMultiplierDatas;
-    const int wins = PlayerPrefsManager::GetCurrentWonderWheelConsecutiveWin() + 1;
+    const int wins = WonderWheelPrefs::GetCurrentWonderWheelConsecutiveWin() + 1;
     for (int index = int(steps.size()) - 1; index >= 0; --index) {
         if (steps[size_t(index)].WinCount <= float(wins)) {
             nextStep_ = index;
@@ -112,8 +113,8 @@ int WonderWheelManager::GetNextTokenEarnCount() {
 
 bool WonderWheelManager::IsBarCompleted() const {
     const int tiers = int(Config()->Tiers.size());
-    if (Config()->IsNewBarActive) return PlayerPrefsManager::GetWonderWheelLastClaimedCheckpointIndex() >= tiers - 1;
-    return PlayerPrefsManager::GetCurrentWonderWheelTier() >= tiers;
+    if (Config()->IsNewBarActive) return WonderWheelPrefs::GetWonderWheelLastClaimedCheckpointIndex() >= tiers - 1;
+    return WonderWheelPrefs::GetCurrentWonderWheelTier() >= tiers;
 }
 
 bool WonderWheelManager::CanLoseTokenEarnMultiplier() const {
@@ -124,8 +125,8 @@ int WonderWheelManager::GetCurrentTierUnlockValue() const {
     const auto config = Config();
     const auto& tiers = config->Tiers;
     if (tiers.empty()) return 0;
-    const int current = Config()->IsNewBarActive ? PlayerPrefsManager::GetWonderWheelLastClaimedCheckpointIndex() + 1
-                                                 : PlayerPrefsManager::GetCurrentWonderWheelTier();
+    const int current = Config()->IsNewBarActive ? WonderWheelPrefs::GetWonderWheelLastClaimedCheckpointIndex() + 1
+                                                 : WonderWheelPrefs::GetCurrentWonderWheelTier();
     return tiers[size_t(std::clamp(current, 0, int(tiers.size()) - 1))].UnlockValue;
 }
 
@@ -138,7 +139,7 @@ float WonderWheelManager::GetFillAmount() const {
         const int unlock = GetCurrentTierUnlockValue();
         return unlock > 0 ? std::clamp(points / float(unlock), 0.f, 1.f) : 1.f;
     }
-    const int last = PlayerPrefsManager::GetWonderWheelLastClaimedCheckpointIndex();
+    const int last = WonderWheelPrefs::GetWonderWheelLastClaimedCheckpointIndex();
     const float from = last >= 0 ? float(tiers[size_t(std::min(last, int(tiers.size()) - 1))].UnlockValue) : 0;
     const float span = float(GetCurrentTierUnlockValue()) - from;
     return span > 0 ? std::clamp((points - from) / span, 0.f, 1.f) : 1.f;
@@ -194,7 +195,7 @@ void WonderWheelManager::OnRunning() {
     }
     if (eventBar) {
         if (config->IsNewBarActive) {
-            eventBar->Initialize(BarConfig(), Points(), PlayerPrefsManager::GetWonderWheelLastClaimedCheckpointIndex(),
+            eventBar->Initialize(BarConfig(), Points(), WonderWheelPrefs::GetWonderWheelLastClaimedCheckpointIndex(),
                                  {}, true, true);
         }
         if (eventBarHolder) eventBarHolder->SetActive(config->IsNewBarActive);
@@ -291,21 +292,20 @@ void WonderWheelManager::OnLevelEnd(bool isWin) {
     if (!IsEventActive()) return;
     levelWin_ = isWin;
     if (!isWin) {
-        PlayerPrefsManager::SetCurrentWonderWheelConsecutiveWin(0);
+        WonderWheelPrefs::SetCurrentWonderWheelConsecutiveWin(0);
         return;
     }
-    PlayerPrefsManager::SetCurrentWonderWheelConsecutiveWin(PlayerPrefsManager::GetCurrentWonderWheelConsecutiveWin() +
-                                                            1);
+    WonderWheelPrefs::SetCurrentWonderWheelConsecutiveWin(WonderWheelPrefs::GetCurrentWonderWheelConsecutiveWin() + 1);
     AddWonderWheelToken("level", GetCurrentTokenEarnCount());
 }
 
 void WonderWheelManager::AddWonderWheelToken(std::string_view source, int amount) {
     AddToken(amount);
-    Service<ITrackAPI>()->TrackWonderWheelTokenClaimed(source, amount, GetCurrentTokenEarnCount());
+    TrackWonderWheelTokenClaimed(source, amount, GetCurrentTokenEarnCount());
 }
 
 void WonderWheelManager::AddToken(int count) {
-    PlayerPrefsManager::SetCurrentWonderWheelToken(Tokens() + count);
+    WonderWheelPrefs::SetCurrentWonderWheelToken(Tokens() + count);
     ReportTask(TaskEventTaskType::WonderWheelTokenClaim, {}, count);
     // A choice of the highest affordable multiplier goes back to the first one.
     const int affordable = int(AffordableMultipliers().size());
@@ -380,7 +380,7 @@ void WonderWheelManager::SpinWheel() {
     SetButtons(false);
     const WonderWheelSpin spin = DecideSpin();
     StartRoutine(SpinRoutine(spin));
-    Service<ITrackAPI>()->TrackWonderWheelSpinTapped(spin.multiplier);
+    TrackWonderWheelSpinTapped(spin.multiplier);
 }
 
 int WonderWheelManager::PickPart() const {
@@ -401,7 +401,7 @@ WonderWheelSpin WonderWheelManager::DecideSpin() {
     chosenMultiplierIndex_ = std::min(chosenMultiplierIndex_, int(affordable.size()) - 1);
     spin.multiplier = affordable[size_t(chosenMultiplierIndex_)];
     currentMultiplier_ = spin.multiplier;
-    PlayerPrefsManager::SetCurrentWonderWheelToken(Tokens() - spin.multiplier);
+    WonderWheelPrefs::SetCurrentWonderWheelToken(Tokens() - spin.multiplier);
 
     if (parts.empty()) return spin;
     spin.part = PickPart();
@@ -414,8 +414,8 @@ WonderWheelSpin WonderWheelManager::DecideSpin() {
     ReportTask(TaskEventTaskType::SpinWonderWheel, fmt::format("x{}", spin.multiplier));
     Hub().OnUpdateProfileStat.Raise(ProfileStatType::WonderWheelSpin, 1);
 
-    PlayerPrefsManager::SetCurrentWonderWheelCollectable(Points() + spin.points);
-    Service<ITrackAPI>()->TrackWonderWheelSpinPointClaimed(spin.points);
+    WonderWheelPrefs::SetCurrentWonderWheelCollectable(Points() + spin.points);
+    TrackWonderWheelSpinPointClaimed(spin.points);
     Config()->IsNewBarActive ? PayCheckpoints(spin) : PayTiers(spin);
     return spin;
 }
@@ -423,21 +423,21 @@ WonderWheelSpin WonderWheelManager::DecideSpin() {
 void WonderWheelManager::PayCheckpoints(WonderWheelSpin& spin) {
     const auto config = Config();
     const auto& tiers = config->Tiers;
-    int last = PlayerPrefsManager::GetWonderWheelLastClaimedCheckpointIndex();
+    int last = WonderWheelPrefs::GetWonderWheelLastClaimedCheckpointIndex();
     const int points = Points();
     while (last + 1 < int(tiers.size()) && tiers[size_t(last + 1)].UnlockValue <= points) {
         ++last;
         spin.paid.push_back(last);
     }
     if (spin.paid.empty()) return;
-    PlayerPrefsManager::SetWonderWheelLastClaimedCheckpointIndex(last);
+    WonderWheelPrefs::SetWonderWheelLastClaimedCheckpointIndex(last);
     for (int index : spin.paid) {
         for (const RewardData& line : tiers[size_t(index)].Reward.Rewards) {
             const auto type = TryReadRewardUIType(line.ID);
             if (!type) continue;
             claimedRewards_.push_back({"None", {line}});
             GiveReward(*type, line.Amount);
-            Service<ITrackAPI>()->TrackWonderWheelRewardClaimed(line.ID, line.Amount, index);
+            TrackWonderWheelRewardClaimed(line.ID, line.Amount, index);
         }
     }
 }
@@ -445,15 +445,15 @@ void WonderWheelManager::PayCheckpoints(WonderWheelSpin& spin) {
 void WonderWheelManager::PayTiers(WonderWheelSpin& spin) {
     const auto config = Config();
     const auto& tiers = config->Tiers;
-    int tier = PlayerPrefsManager::GetCurrentWonderWheelTier();
+    int tier = WonderWheelPrefs::GetCurrentWonderWheelTier();
     int points = Points();
     while (tier < int(tiers.size()) && points >= tiers[size_t(tier)].UnlockValue) {
         points -= tiers[size_t(tier)].UnlockValue;
         spin.paid.push_back(tier);
         ++tier;
     }
-    PlayerPrefsManager::SetCurrentWonderWheelCollectable(points);
-    PlayerPrefsManager::SetCurrentWonderWheelTier(tier);
+    WonderWheelPrefs::SetCurrentWonderWheelCollectable(points);
+    WonderWheelPrefs::SetCurrentWonderWheelTier(tier);
     for (int index : spin.paid) {
         RewardWrapperData shown{tiers[size_t(index)].Reward.ChestType, {}};
         for (const RewardData& line : tiers[size_t(index)].Reward.Rewards) {
@@ -461,7 +461,7 @@ void WonderWheelManager::PayTiers(WonderWheelSpin& spin) {
             if (!type) continue;
             shown.Rewards.push_back(line);
             GiveReward(*type, line.Amount);
-            Service<ITrackAPI>()->TrackWonderWheelRewardClaimed(line.ID, line.Amount, index + 1);
+            TrackWonderWheelRewardClaimed(line.ID, line.Amount, index + 1);
         }
         if (!shown.Rewards.empty()) claimedRewards_.push_back(std::move(shown));
     }
@@ -612,7 +612,7 @@ void WonderWheelManager::ShowTierBar() {
     if (!tierBar) return;
     const auto config = Config();
     const auto& tiers = config->Tiers;
-    const int tier = PlayerPrefsManager::GetCurrentWonderWheelTier();
+    const int tier = WonderWheelPrefs::GetCurrentWonderWheelTier();
     const RewardWrapperData reward =
         tiers.empty() ? RewardWrapperData{} : tiers[size_t(std::clamp(tier, 0, int(tiers.size()) - 1))].Reward;
     tierBar->UpdateData(tier, int(tiers.size()), Points(), GetCurrentTierUnlockValue(), reward);
@@ -646,7 +646,7 @@ void WonderWheelManager::AutoSpinWheel() {
     if (spinButton) spinButton->EnableButton();
     autoSpinRoutine_.Stop();
     autoSpinRoutine_ = StartRoutine(AutoSpinRoutine());
-    Service<ITrackAPI>()->TrackWonderWheelAutoSpinActivated(currentMultiplier_);
+    TrackWonderWheelAutoSpinActivated(currentMultiplier_);
 }
 
 Routine WonderWheelManager::AutoSpinRoutine() {
@@ -660,12 +660,12 @@ Routine WonderWheelManager::AutoSpinRoutine() {
     };
     while (canGoOn()) {
         const WonderWheelSpin spin = DecideSpin();
-        Service<ITrackAPI>()->TrackWonderWheelSpinTapped(spin.multiplier);
+        TrackWonderWheelSpinTapped(spin.multiplier);
         co_await SpinRoutine(spin);
         if (spinButton) spinButton->EnableButton();
         ++autoSpinCount_;
     }
-    Service<ITrackAPI>()->TrackWonderWheelAutoSpinDeactivated(currentMultiplier_, autoSpinCount_);
+    TrackWonderWheelAutoSpinDeactivated(currentMultiplier_, autoSpinCount_);
     DisableAutoSpin();
 }
 
@@ -708,7 +708,7 @@ void WonderWheelManager::OnCloseButtonClicked() {
     if (spinning_ && !autoSpin_) return;
     if (autoSpin_) return DisableAutoSpin();
     HidePanel();
-    Service<ITrackAPI>()->TrackWonderWheelClosed();
+    TrackWonderWheelClosed();
 }
 
 void WonderWheelManager::HidePanel() {
@@ -716,7 +716,7 @@ void WonderWheelManager::HidePanel() {
     if (mainPanel) mainPanel->SetActive(false);
     if (!claimedRewards_.empty()) {
         const auto panel = Service<RewardPanel>();
-        panel->ShowWonderWheelTitle();
+        panel->ShowEventTitle("WonderWheel");
         panel->SetTitleSize(0.6f);
         rewardPending_ = true;
         panel->GiveReward(
@@ -757,7 +757,7 @@ void WonderWheelManager::OnInfoButtonClicked() {
     if (spinning_ || !infoPanel) return;
     if (eventBar && Config()->IsNewBarActive) eventBar->CloseAllCheckPointInfoPanels();
     infoPanel->ShowPopup();
-    Service<ITrackAPI>()->TrackWonderWheelInfoPressed();
+    TrackWonderWheelInfoPressed();
 }
 
 void WonderWheelManager::PlayHaptic(HapticPreset preset) const {
@@ -772,12 +772,12 @@ Routine WonderWheelManager::RunStep() {
     // The rewards of a spin that completed the bar are still being shown.
     if (rewardPending_) co_await Until([this] { return !rewardPending_; });
     if (IsBarCompleted()) co_return;
-    if (!PlayerPrefsManager::GetWonderWheelShownIntroduction() && SessionStartPopups::ShowDeveloperIntroduction() &&
+    if (!WonderWheelPrefs::GetWonderWheelShownIntroduction() && SessionStartPopups::ShowDeveloperIntroduction() &&
         startPanel) {
-        Service<ITrackAPI>()->TrackWonderWheelStarted(StartDate().ToString(kAnalyticsDate));
-        if (PlayerPrefsManager::GetWonderWheelTutorialShown() || !RemoteValues::TutorialSystemActive()) {
+        TrackWonderWheelStarted(StartDate().ToString(kAnalyticsDate));
+        if (WonderWheelPrefs::GetWonderWheelTutorialShown() || !RemoteValues::TutorialSystemActive()) {
             startPanel->ShowPanel();
-            PlayerPrefsManager::SetWonderWheelShownIntroduction(true);
+            WonderWheelPrefs::SetWonderWheelShownIntroduction(true);
             co_await Until([this] { return !startPanel->IsShown(); });
             co_await Until([this] { return !mainPanelOpen_; });
         } else {
@@ -798,7 +798,7 @@ Routine WonderWheelManager::RunStep() {
 
 void WonderWheelManager::StartTutorial() {
     if (tutorialSkipped_) return EndTutorial();
-    Service<ITrackAPI>()->TrackWonderWheelTutorialShown();
+    TrackWonderWheelTutorialShown();
     tutorial_ = true;
     tutorialSpinStarted_ = tutorialSpinCompleted_ = tutorialMultiplierPressed_ = false;
     SetButtons(false);
@@ -879,13 +879,13 @@ void WonderWheelManager::EndTutorial() {
     tutorial_ = false;
     tutorialSpinStarted_ = tutorialSpinCompleted_ = tutorialMultiplierPressed_ = false;
     SetButtons(true);
-    PlayerPrefsManager::SetWonderWheelTutorialShown(true);
-    PlayerPrefsManager::SetWonderWheelShownIntroduction(true);
+    WonderWheelPrefs::SetWonderWheelTutorialShown(true);
+    WonderWheelPrefs::SetWonderWheelShownIntroduction(true);
     if (mainButton) mainButton->SetTutorial(false);
 }
 
 Routine WonderWheelManager::WasLevelOnGoing() {
-    PlayerPrefsManager::SetCurrentWonderWheelConsecutiveWin(0);
+    WonderWheelPrefs::SetCurrentWonderWheelConsecutiveWin(0);
     co_return;
 }
 

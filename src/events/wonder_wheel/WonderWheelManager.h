@@ -18,6 +18,10 @@ class WonderWheelRewardTier;
 class WonderWheelStartPanel;
 class SimpleButtonView;
 
+namespace grants {
+inline const GrantPlace kWonderWheel{WalletUpdateReason::wonder_wheel, "wonder_wheel", "wonder_wheel"};
+}  // namespace grants
+
 /// One part of the wheel as it is drawn: its label and the angles at which the wheel may stop to show it.
 struct WheelPartData {
     Ref<ui::Text> ValueText;
@@ -43,7 +47,7 @@ struct WonderWheelSpin {
 /// the frame of the tap; the spin, the flying points and the reward panel only show it.
 class WonderWheelManager : public LiveEvent, public ILevelOnGoingCheck {
 public:
-    WonderWheelManager() : LiveEvent(RemoteEventType::WonderWheel) {}
+    WonderWheelManager() : LiveEvent("WonderWheel") {}
 
     std::shared_ptr<WonderWheelConfig> Config() const;
     bool IsWonderWheelActive() const { return IsEventActive(); }

@@ -8,7 +8,9 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/wonder_wheel/WonderWheelAnalytics.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
+#include "events/wonder_wheel/WonderWheelPrefs.h"
 #include "flow/rewards/RewardUI.h"
 
 namespace game {
@@ -87,7 +89,7 @@ void WonderWheelMainButton::OnClicked() {
     if (!allStepsCompleted_ && !tutorial_) return;
     if (onClicked_) onClicked_();
     Service<IHapticAPI>()->PlaySoft();
-    Service<ITrackAPI>()->TrackWonderWheelButtonTapped();
+    TrackWonderWheelButtonTapped();
 }
 
 Routine WonderWheelMainButton::PlusTicketAnim() {
@@ -150,13 +152,13 @@ void WonderWheelStartPanel::Initialize(Ref<WonderWheelManager> manager) {
     manager_ = std::move(manager);
     closeButton->onClick.Add(this, [this] {
         HidePanel();
-        Service<ITrackAPI>()->TrackWonderWheelPopupClosed();
+        TrackWonderWheelPopupClosed();
     });
     letsGoButton->onClick.Add(this, [this] {
         letsGoButton->SetInteractable(false);
         manager_->ShowMainPanel();
         HidePanel();
-        Service<ITrackAPI>()->TrackWonderWheelPopupContinuePressed();
+        TrackWonderWheelPopupContinuePressed();
     });
     countdownText->Initialize(manager_->Entry()->UseLocalTime);
     countdownText->SetEndTime("wonder_wheel_start_panel", manager_->EndDate(), [this] { HidePanel(); });
@@ -168,7 +170,7 @@ void WonderWheelStartPanel::ShowPanel() {
     if (panel) {
         Tween::Sequence(panel).Append(Tween::Scale(panel, 1.03f, 0.125f)).Append(Tween::Scale(panel, 1.f, 0.125f));
     }
-    Service<ITrackAPI>()->TrackWonderWheelPopupShown();
+    TrackWonderWheelPopupShown();
 }
 
 void WonderWheelStartPanel::HidePanel() {
@@ -204,7 +206,7 @@ void WonderWheelRewardTier::Initialize(Ref<WonderWheelManager> manager, RewardTi
 }
 
 void WonderWheelRewardTier::UpdateData() {
-    completed_ = index_ < PlayerPrefsManager::GetCurrentWonderWheelTier();
+    completed_ = index_ < WonderWheelPrefs::GetCurrentWonderWheelTier();
     completedBackground->SetActive(completed_);
     tick->SetActive(completed_);
     lock->SetActive(!completed_);
@@ -313,7 +315,7 @@ void WonderWheelEventBarCheckpoint::Initialize(Ref<EventBar> bar, int index, Eve
 
 void WonderWheelEventBarCheckpoint::ShowRemaining() {
     if (!remainingText) return;
-    const int left = std::max(0, Data().Value - PlayerPrefsManager::GetCurrentWonderWheelCollectable());
+    const int left = std::max(0, Data().Value - WonderWheelPrefs::GetCurrentWonderWheelCollectable());
     remainingText->SetText(fmt::format("{} {} to", ThousandsText(left), left == 1 ? "point" : "points"));
 }
 
@@ -332,6 +334,12 @@ void WonderWheelEventBarCheckpoint::OnBarFillCompleted() {
 void WonderWheelEventBarCheckpoint::OnButtonClicked() {
     if (onClicked_) onClicked_();
     if (!claimed_ && infoPanel) ControlInfoPanel(!infoPanel->IsActive());
+}
+
+bool WonderWheelFailPopupView::IsDue() const {
+    const Ref<WonderWheelManager> wheel = Service<WonderWheelManager>();
+    return wheel->IsWonderWheelActive() && wheel->CanLoseTokenEarnMultiplier() &&
+           WonderWheelConfig::Remote()->ShowFailPopup;
 }
 
 void WonderWheelFailPopupView::OnCreate() {

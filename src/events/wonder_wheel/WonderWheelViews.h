@@ -4,6 +4,7 @@
 
 #include "Prelude.h"
 #include "art/Kit.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "events/progress_bar/EventBar.h"
 #include "events/wonder_wheel/WonderWheelConfig.h"
 #include "platform/time/DateTime.h"
@@ -147,8 +148,11 @@ private:
 };
 
 /// The wheel's block on a level's fail popup, in the look of the season.
-class WonderWheelFailPopupView : public Component {
+class WonderWheelFailPopupView : public LossWarningBlock {
 public:
+    /// The streak has a step to lose that the bar would still pay for.
+    bool IsDue() const override;
+
     Ref<ui::Image> background;
     /// A look's picture; when several name one look, the last wins.
     std::vector<std::pair<WonderWheelSkinType, std::string>> looks;

@@ -9,6 +9,7 @@
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/StoredValue.h"
+#include "events/win_streak/WinStreakAnalytics.h"
 #include "events/world_streak/WinStreakViews.h"
 #include "events/world_streak/WinStreakWorld.h"
 #include "events/world_streak/WinStreakWorldKeys.h"
@@ -87,7 +88,7 @@ void WinStreakController::ConfigureWorldForEvent(const std::string& eventName, b
     mainController->StartTimer(datesManager_.GetEndDate());
     if (newEvent) {
         ShowWorldAtStart();
-        Service<ITrackAPI>()->TrackWinStreakNewEventStart();
+        TrackWinStreakNewEventStart();
     }
 }
 

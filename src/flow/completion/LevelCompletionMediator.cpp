@@ -15,6 +15,7 @@
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "events/task_event/TaskProgress.h"
 #include "flow/coin_chest/CoinChestConfig.h"
 #include "flow/completion/CircularBonusManager.h"
@@ -26,7 +27,6 @@
 #include "services/ads/IAdsAPI.h"
 #include "services/playtime/ILevelTimeTrackingControl.h"
 #include "social/profile/ProfileStatType.h"
-#include "social/shark_chase/SharkChaseManager.h"
 
 namespace game {
 
@@ -243,12 +243,7 @@ void LevelCompletionMediator::CloseAfterDelay(std::shared_ptr<Win> run) {
         Service<IHUDSelectorAPI>()->HideHUD(HUDElement::Coins);
         Service<MoneyHUDMediator>()->EnableInput();
         if (popup) popup->Hide();
-        const auto sharkChase = Service<SharkChaseManager>();
-        if (sharkChase->IsSharkChaseActive() && sharkChase->currentSharkChaseEventConfig().IsActive) {
-            sharkChase->TryRenderSharkChase(run->onCompleted);
-        } else {
-            Call(run->onCompleted);
-        }
+        ShowAfterLevelEnd(run->onCompleted);
     });
 }
 

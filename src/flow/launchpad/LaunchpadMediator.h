@@ -67,8 +67,7 @@ private:
     Routine WaitForLaunchpadSteps();
     /// Until the ladder offers have chosen their panel, which decides the order of the first two steps.
     Routine WaitForLadderOffer();
-    template <class Step>
-    Routine RunStep(int number);
+    Routine RunStep(int number, std::function<Routine()> turn);
     void OnNavBarHomeButtonClicked();
     void OnAllLaunchpadStepsCompleted();
 

@@ -1,13 +1,7 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "events/battle_pass/BattlePassWrapper.h"
-#include "events/dynamic_quest/DynamicQuestManager.h"
-#include "events/lucky_slot/LuckySlotManager.h"
-#include "events/task_event/TaskEventManager.h"
-#include "events/win_streak/WinStreakManager.h"
-#include "events/wonder_wheel/WonderWheelManager.h"
-#include "events/world_streak/WinStreakController.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "flow/headsup/HeadsUpPanelController.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/launchpad/PlayButton.h"
@@ -18,7 +12,6 @@
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/profile/ProfileEditPanelController.h"
-#include "social/shark_chase/SharkChaseManager.h"
 
 namespace game {
 
@@ -36,11 +29,30 @@ Routine WaitForHomeScreen() {
     co_await Until([] { return Service<NavbarMediator>()->OnMainScreen(); });
 }
 
-/// The turn of the step registered as `Step`. Found at the moment its turn comes, so that a missing one fails its
-/// turn only.
-template <class Step>
-Routine TurnOf() {
-    return Service<Step>()->WaitForCompleted();
+/// A turn of the chain: its number, the turn itself, found at the moment it comes so that a missing step fails its
+/// turn only, and whether the chain waits for the home screen after it.
+struct Turn {
+    int number = 0;
+    std::function<Routine()> run;
+    bool mayLeaveHome = false;
+};
+
+/// The live events' turns and the home screen's own after the offers, in the order of their numbers; the events'
+/// turns numbered 0 come first.
+std::vector<Turn> Turns() {
+    std::vector<Turn> turns = {{6, TurnOf<EndGameLeaderboardController>},
+                               {10, TurnOf<ProfileEditPanelController>},
+                               {11, TurnOf<LeaderboardMediator>},
+                               {12, TurnOf<HeadsUpPanelController>},
+                               // Last, over a home screen that nothing else covers.
+                               {13, TurnOf<RateUsDisplayer>}};
+    for (const LiveEventModule& module : LiveEventModules()) {
+        if (!module.turn) continue;
+        // After every turn of its number, so that turns of one number keep the order of registration.
+        const auto place = std::ranges::upper_bound(turns, module.launchpadOrder, {}, &Turn::number);
+        turns.insert(place, {module.launchpadOrder, module.turn, module.turnMayLeaveHome});
+    }
+    return turns;
 }
 
 /// Runs one turn. A turn that throws, or whose service is missing, is logged and counted as any failed step is, and
@@ -68,11 +80,10 @@ void LaunchpadMediator::RestartLaunchpadSteps() {
     launchpadStepsRoutine_ = StartRoutine(WaitForLaunchpadSteps());
 }
 
-template <class Step>
-Routine LaunchpadMediator::RunStep(int number) {
+Routine LaunchpadMediator::RunStep(int number, std::function<Routine()> turn) {
     Trace(number);
     SetPlayButtonSafeEnable();
-    co_await TakeTurn(TurnOf<Step>);
+    co_await TakeTurn(std::move(turn));
 }
 
 Routine LaunchpadMediator::WaitForLadderOffer() {
@@ -89,36 +100,32 @@ Routine LaunchpadMediator::WaitForLaunchpadSteps() {
     SetPlayButtonSafeEnable();
     // The events settle a level that the last session left unfinished before any of them takes its turn.
     co_await Until([this] { return settlingHolds_ == 0; });
-    // The world streak's own screen, when a new edition or a reached chest opens it, holds the home screen first.
-    co_await TakeTurn(TurnOf<WinStreakController>);
+    const std::vector<Turn> turns = Turns();
+    // A turn numbered 0, such as a screen of the event's own that a new edition opens, holds the home screen first.
+    for (const Turn& turn : turns) {
+        if (turn.number <= 0) co_await TakeTurn(turn.run);
+    }
 
     isLadderWheelActive_ = false;
     co_await TakeTurn([this] { return WaitForLadderOffer(); });
     if (isLadderWheelActive_) {
         co_await TakeTurn(TurnOf<IAPOfferManager>);
-        co_await RunStep<LadderOfferManager>(1);
+        co_await RunStep(1, TurnOf<LadderOfferManager>);
     } else {
         co_await TakeTurn(TurnOf<LadderOfferManager>);
-        co_await RunStep<IAPOfferManager>(1);
+        co_await RunStep(1, TurnOf<IAPOfferManager>);
     }
 
-    co_await RunStep<WinStreakManager>(2);
-    // The win streak may have opened its own section.
-    co_await TakeTurn(WaitForHomeScreen);
-    co_await RunStep<BattlePassWrapper>(3);
-    co_await RunStep<SharkChaseManager>(4);
-    co_await RunStep<WonderWheelManager>(5);
-    co_await RunStep<EndGameLeaderboardController>(6);
-    co_await RunStep<DynamicQuestManager>(7);
-    co_await RunStep<LuckySlotManager>(8);
-    co_await RunStep<TaskEventManager>(9);
-    co_await RunStep<ProfileEditPanelController>(10);
-    co_await RunStep<LeaderboardMediator>(11);
-    co_await RunStep<HeadsUpPanelController>(12);
-    // Last, over a home screen that nothing else covers.
-    co_await RunStep<RateUsDisplayer>(13);
+    int last = 1;
+    for (const Turn& turn : turns) {
+        if (turn.number <= 0) continue;
+        co_await RunStep(turn.number, turn.run);
+        last = turn.number;
+        // The turn may have opened its own section.
+        if (turn.mayLeaveHome) co_await TakeTurn(WaitForHomeScreen);
+    }
 
-    Trace(14);
+    Trace(last + 1);
     enablePlayButtonRun_.Abort();
     EnablePlayButton();
     Hub().OnAllLaunchpadStepsCompleted.Raise();

@@ -111,17 +111,22 @@ void RewardPanel::SetTitleSize(float size) {
 }
 
 void RewardPanel::ResetAllTitles() {
-    for (const Ref<Object>& each :
-         {wonderWheelTitle, winStreakTitle, luckySlotTitle, weeklyLeaderboardTitle, taskEventTitle}) {
-        Tween::KillAll(each);
-        each->SetLocalScale(0);
+    for (const TitleProperties& properties : titleProperties) {
+        for (const Ref<ui::Image>& image : properties.Image) {
+            Tween::KillAll(image->SceneObject());
+            image->SceneObject()->SetLocalScale(0);
+        }
     }
     SetTitleSize(1);
 }
 
-void RewardPanel::ShowTitle(const Ref<Object>& eventTitle) {
+void RewardPanel::ShowEventTitle(std::string_view event) {
     ResetAllTitles();
-    Tween::Scale(eventTitle, 1, kTitleGrowSeconds).Ease(Ease::InOutSine);
+    for (const TitleProperties& properties : titleProperties) {
+        if (properties.ID != event) continue;
+        for (const Ref<ui::Image>& image : properties.Image)
+            Tween::Scale(image->SceneObject(), 1, kTitleGrowSeconds).Ease(Ease::InOutSine);
+    }
 }
 
 void RewardPanel::ChangeChestSkeleton(RewardUIChestType chestType, std::string look) {

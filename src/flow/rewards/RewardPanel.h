@@ -47,11 +47,8 @@ public:
 
     void SetTitleSize(float size);
     void ResetAllTitles();
-    void ShowWonderWheelTitle() { ShowTitle(wonderWheelTitle); }
-    void ShowWinStreakTitle() { ShowTitle(winStreakTitle); }
-    void ShowLuckySlotTitle() { ShowTitle(luckySlotTitle); }
-    void ShowWeeklyLeaderboardTitle() { ShowTitle(weeklyLeaderboardTitle); }
-    void ShowTaskEventTitle() { ShowTitle(taskEventTitle); }
+    /// Grows the title of the live event of that name over the next presentation.
+    void ShowEventTitle(std::string_view event);
     /// For the next presentation only.
     void ChangeChestSkeleton(RewardUIChestType chestType, std::string look);
 
@@ -70,8 +67,8 @@ public:
     /// Types its text in.
     Ref<ui::Typewriter> title;
     Ref<ui::Text> subTitle;
+    /// The live events' titles, by the name of their event.
     std::vector<TitleProperties> titleProperties;
-    Ref<Object> wonderWheelTitle, winStreakTitle, luckySlotTitle, weeklyLeaderboardTitle, taskEventTitle;
     Ref<Object> nextChestsParent;
     std::vector<Ref<RewardUI>> nextChestsRewardUIs;
     /// The new frame's page.
@@ -81,7 +78,6 @@ public:
 
 private:
     void OnCreate() override;
-    void ShowTitle(const Ref<Object>& eventTitle);
 
     Routine Present(std::string titleText, std::string subTitleText, std::vector<RewardWrapperData> rewards,
                     Action onComplete, bool flyRewards);

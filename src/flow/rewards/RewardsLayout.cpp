@@ -4,6 +4,7 @@
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/launchpad/PlayButton.h"
 #include "flow/rewards/FlyRewardsManager.h"
@@ -112,17 +113,11 @@ Ref<RewardPanel> BuildRewardPanel(ui::Node canvas) {
     panel->claimButton = kit::BareButton(safe, "ClaimButton", {0, 0}).Stretch();
 
     const ui::Node titles = safe.Child("EventTitles").At(0, 700);
-    const std::pair<Ref<Object>*, const char*> eventTitles[] = {{&panel->wonderWheelTitle, "star"},
-                                                                {&panel->winStreakTitle, "flame"},
-                                                                {&panel->luckySlotTitle, "gift"},
-                                                                {&panel->weeklyLeaderboardTitle, "trophy"},
-                                                                {&panel->taskEventTitle, "check"}};
-    const char* ids[] = {"WonderWheel", "WinStreak", "LuckySlot", "WeeklyLeaderboard", "TaskEvent"};
-    int i = 0;
-    for (const auto& [field, sprite] : eventTitles) {
-        const auto icon = kit::Icon(titles, sprite, 220);
-        *field = icon.Scaled(0)->SceneObject();
-        panel->titleProperties.push_back({ids[i++], {icon}});
+    for (const LiveEventModule& module : LiveEventModules()) {
+        if (module.rewardTitleIcon.empty()) continue;
+        const auto icon = kit::Icon(titles, module.rewardTitleIcon, 220);
+        icon.Scaled(0);
+        panel->titleProperties.push_back({module.name, {icon}});
     }
     panel->title = kit::TypedLabel(safe, 110, 960, kTitleLettersPerSecond).Named("RewardTitle").At(0, 540);
     panel->subTitle = kit::Label(safe, "", 52, 900).At(0, 440);

@@ -5,7 +5,6 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "events/win_streak/WinStreakLosePopup.h"
 #include "shop/offers/EndGameOfferManager.h"
 
 namespace game {
@@ -17,7 +16,6 @@ void BombLoseView::OnCreate() {
 void BombLoseView::Render(const std::string& buttonTitleString, int cost, Action onUndo, Action onGiveUp) {
     Hub().OnShopClosed.AddOnce(this, &BombLoseView::OnShopClosed);
     warnings.Reset();
-    if (warnings.winStreakLosePopup) warnings.winStreakLosePopup->Initialize();
 
     const auto giveUp = [this, onGiveUp] { warnings.TapGiveUp(onGiveUp); };
     buttonGiveUp->onClick.Clear();

@@ -4,6 +4,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
+#include "events/lifecycle/LiveEventModule.h"
 
 namespace game {
 
@@ -23,7 +24,7 @@ void ExitGameWarningView::Show(Action onKeepPlaying, Action onGiveUp) {
     buttonGiveUp->onClick.Clear();
     buttonGiveUp->onClick.Add(this, [this, onGiveUp] { warnings.TapGiveUp(onGiveUp); });
     const auto keep = [this, onKeepPlaying] {
-        if (warnings.IsShowing(LossWarnings::WinStreak)) Service<ITrackAPI>()->TrackWinStreakNewAreYouSureClaimed();
+        if (const Ref<LossWarningBlock> warned = warnings.Showing()) warned->OnKeepPlaying();
         Call(onKeepPlaying);
     };
     keepPlaying->Render(keep);

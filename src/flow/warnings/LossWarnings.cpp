@@ -1,18 +1,8 @@
 #include "flow/warnings/LossWarnings.h"
 
-#include "board/gameplay/GameplayManager.h"
-#include "core/analytics/ITrackAPI.h"
-#include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
-#include "events/consecutive_win/ConsecutiveWinLostPopup.h"
-#include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
-#include "events/win_streak/WinStreakLosePopup.h"
-#include "events/win_streak/WinStreakManager.h"
-#include "events/wonder_wheel/WonderWheelConfig.h"
-#include "events/wonder_wheel/WonderWheelManager.h"
-#include "social/shark_chase/SharkChaseManager.h"
+#include "events/lifecycle/LiveEventModule.h"
 
 namespace game {
 namespace {
@@ -22,27 +12,21 @@ constexpr std::string_view kWarningTitle = "Are You Sure?";
 }  // namespace
 
 void LossWarnings::Reset() {
-    shown_ = {};
+    shown_.clear();
     if (titleText) titleText->SetText(titleString);
-    if (consecutiveWinLostPopup) consecutiveWinLostPopup->Initialize(-1);
-    ShowOnly(std::nullopt);
+    for (const auto& [event, block] : blocks) {
+        if (block) block->OnReset();
+    }
+    ShowOnly(nullptr);
 }
 
 bool LossWarnings::ShowNext() {
-    for (int index = 0; index < kKinds; ++index) {
-        const auto kind = Kind(index);
-        if (!blocks[kind] || shown_[kind] || !IsDue(kind)) continue;
-        if (kind == DynamicQuest && dynamicQuestLevelFail) {
-            dynamicQuestLevelFail->Initialize(Service<GameplayManager>()->GetInLevelDynamicQuestCollectable());
-        }
-        if (kind == WinStreak) {
-            if (winStreakLosePopup) winStreakLosePopup->Initialize();
-            sentWinStreakGiveUpEvent_ = true;
-        }
+    for (const auto& [event, block] : blocks) {
+        if (!block || std::ranges::find(shown_, block.Get()) != shown_.end() || !block->IsDue()) continue;
+        block->OnShow();
         if (titleText) titleText->SetText(std::string(kWarningTitle));
-        ShowOnly(kind);
-        shown_[kind] = true;
-        if (consecutiveWinLostPopup) consecutiveWinLostPopup->Show();
+        ShowOnly(block.Get());
+        shown_.push_back(block.Get());
         return true;
     }
     return false;
@@ -56,48 +40,24 @@ void LossWarnings::TapGiveUp(const Action& onGiveUp) {
 }
 
 void LossWarnings::FinishGiveUp() {
-    ShowOnly(std::nullopt);
-    if (sentWinStreakGiveUpEvent_) {
-        Service<ITrackAPI>()->TrackWinStreakNewGiveup();
-        sentWinStreakGiveUpEvent_ = false;
+    ShowOnly(nullptr);
+    for (const auto& [event, block] : blocks) {
+        if (block) block->OnGiveUp();
     }
-    shown_ = {};
+    shown_.clear();
 }
 
-bool LossWarnings::IsShowing(Kind kind) const {
-    return blocks[kind] && blocks[kind]->IsActiveSelf();
-}
-
-bool LossWarnings::IsDue(Kind kind) const {
-    const Ref<GameplayManager> board = Service<GameplayManager>();
-    switch (kind) {
-        case ConsecutiveWin:
-            return consecutiveWinLostPopup && board->IsConsecutiveWinActive() &&
-                   PlayerPrefsManager::GetConsecutiveWinCount() > 0;
-        case DynamicQuest: return board->IsDynamicQuestActive() && board->GetInLevelDynamicQuestCollectable() > 0;
-        case WinStreak: {
-            const Ref<WinStreakManager> streak = Service<WinStreakManager>();
-            return streak->IsWinStreakActive() && PlayerPrefsManager::GetWinStreakCurrentTier() > 0 &&
-                   !streak->IsOnCheckpoint();
-        }
-        case SharkChase: {
-            const Ref<SharkChaseManager> chase = Service<SharkChaseManager>();
-            return chase->IsSharkChaseActive() && chase->currentSharkChaseEventConfig().IsActive;
-        }
-        case WonderWheel: {
-            const Ref<WonderWheelManager> wheel = Service<WonderWheelManager>();
-            return wheel->IsWonderWheelActive() && wheel->CanLoseTokenEarnMultiplier() &&
-                   RemoteValues::WonderWheelConfig()->ShowFailPopup;
-        }
-        case kKinds: break;
+Ref<LossWarningBlock> LossWarnings::Showing() const {
+    for (const auto& [event, block] : blocks) {
+        if (block && block->SceneObject()->IsActiveSelf()) return block;
     }
-    return false;
+    return {};
 }
 
-void LossWarnings::ShowOnly(std::optional<Kind> kind) {
-    if (defaultPopup) defaultPopup->SetActive(!kind);
-    for (int index = 0; index < kKinds; ++index) {
-        if (blocks[index]) blocks[index]->SetActive(kind == Kind(index));
+void LossWarnings::ShowOnly(const LossWarningBlock* shown) {
+    if (defaultPopup) defaultPopup->SetActive(!shown);
+    for (const auto& [event, block] : blocks) {
+        if (block) block->SceneObject()->SetActive(block.Get() == shown);
     }
 }
 

@@ -2,10 +2,7 @@
 
 #include "art/Kit.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "events/consecutive_win/ConsecutiveWinLayout.h"
-#include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
-#include "events/win_streak/WinStreakLosePopup.h"
-#include "events/wonder_wheel/WonderWheelLayout.h"
+#include "events/lifecycle/LiveEventModule.h"
 #include "flow/warnings/BombLoseView.h"
 #include "flow/warnings/ExitGameWarningView.h"
 #include "flow/warnings/LossWarnings.h"
@@ -19,42 +16,11 @@ constexpr float kPictureSize = 250;
 constexpr Vec2 kMainButtonSize{640, 170};
 constexpr Vec2 kGiveUpSize{520, 140};
 
-struct WarningLook {
-    LossWarnings::Kind kind;
-    std::string_view name;
-    std::string_view icon;
-    std::string_view text;
-};
-
-constexpr WarningLook kWarningLooks[] = {
-    {LossWarnings::ConsecutiveWin, "ConsecutiveWinWarning", "",
-     "Give up now and the chest of your winning run is lost!"},
-    {LossWarnings::DynamicQuest, "DynamicQuestWarning", "quest_passenger_red",
-     "The quest items you collected in this level will be lost!"},
-    {LossWarnings::WinStreak, "WinStreakWarning", "flame", "Give up now and your win streak ends!"},
-    {LossWarnings::SharkChase, "SharkChaseWarning", "trophy", "Give up now and you fall behind in the race!"},
-    {LossWarnings::WonderWheel, "WonderWheelWarning", "wheel_face", "Give up now and the wheel's multiplier is lost!"},
-};
-
 ui::Node Picture(ui::Node parent, std::string name, std::string icon, std::string text) {
     const ui::Node block = parent.Child(std::move(name)).Size(700, 0).Column(18);
     if (!icon.empty()) kit::Icon(block, std::move(icon), kPictureSize);
     kit::Paragraph(block, std::move(text), 50, 700);
     return block;
-}
-
-/// The tier now, and the checkpoint that a give-up falls back to.
-Ref<WinStreakLosePopup> BuildWinStreakWarning(ui::Node block) {
-    const auto view = block.Add<WinStreakLosePopup>();
-    const ui::Node tiers = block.Child("Tiers").Size(0, 130).Row(30);
-    const auto plate = [&](std::string name, const kit::Swatch& swatch) {
-        const ui::Node box = kit::Box(tiers, name, kit::Chunky(swatch, 36, 8)).Size(150, 110);
-        return kit::Label(box, "", 64, 130).Named(name + "Label");
-    };
-    view->currentTier = plate("CurrentTier", kit::Orange);
-    kit::Icon(tiers, "arrow_right", 90, kit::kNavy);
-    view->checkpointTier = plate("CheckpointTier", kit::Grey);
-    return view;
 }
 
 void BuildBombLose(ui::Node canvas) {
@@ -111,17 +77,18 @@ void BuildKeepPlayingOffer(ui::Node canvas) {
 void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultContent, LossWarnings& warnings) {
     warnings.titleText = std::move(title);
     warnings.defaultPopup = std::move(defaultContent);
-    for (const WarningLook& look : kWarningLooks) {
-        warnings.blocks[look.kind] =
-            Picture(body, std::string(look.name), std::string(look.icon), std::string(look.text)).Hidden();
+    std::vector<std::pair<std::string, const LossWarningLook*>> looks;
+    for (const LiveEventModule& module : LiveEventModules()) {
+        if (!module.lossWarning) continue;
+        // After every warning of its number, so that warnings of one number keep the order of registration.
+        const auto place = std::ranges::upper_bound(looks, module.lossWarning->order, {},
+                                                    [](const auto& look) { return look.second->order; });
+        looks.emplace(place, module.name, &*module.lossWarning);
     }
-    warnings.consecutiveWinLostPopup = BuildConsecutiveWinLostBlock(warnings.blocks[LossWarnings::ConsecutiveWin]);
-    warnings.dynamicQuestLevelFail = warnings.blocks[LossWarnings::DynamicQuest]->Add<DynamicQuestLevelFailPopup>();
-    warnings.dynamicQuestLevelFail->icon = warnings.blocks[LossWarnings::DynamicQuest]->Child(0)->Find<ui::Image>();
-    warnings.dynamicQuestLevelFail->amount =
-        kit::Label(ui::Node(warnings.dynamicQuestLevelFail->icon), "", 96, 260).At(150, -90);
-    warnings.winStreakLosePopup = BuildWinStreakWarning(warnings.blocks[LossWarnings::WinStreak]);
-    DressWonderWheelWarning(warnings.blocks[LossWarnings::WonderWheel]);
+    for (const auto& [event, look] : looks) {
+        const ui::Node block = Picture(body, look->name, look->icon, look->text).Hidden();
+        warnings.blocks.emplace_back(event, look->build(block));
+    }
 }
 
 GiveUpButtonParts BuildGiveUpButton(ui::Node footer, std::string text) {

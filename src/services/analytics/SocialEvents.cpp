@@ -1,4 +1,4 @@
-// What the tournaments, the leaderboards and the shark chase report.
+// What the tournaments and the leaderboards report.
 
 #include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
@@ -179,34 +179,6 @@ void ITrackAPI::TrackWeeklyLeaderboardScoreEarned(int amount, int totalScoreAmou
 
 void ITrackAPI::TrackWeeklyLeaderboardInfoTapped() {
     Track("weekly_info_tapped", {});
-}
-
-// Shark chase
-
-void ITrackAPI::TrackSharkChaseIntroductionShown() {
-    Track("sharkchase_introduction_shown", {});
-}
-
-void ITrackAPI::TrackSharkChasePlayButtonTapped(Text source) {
-    Track("sharkchase_playbutton_tapped", {{"source", source}});
-}
-
-void ITrackAPI::TrackSharkChaseStep(int step) {
-    Track("sharkchase_step", {{"step", step}});
-}
-
-void ITrackAPI::TrackSharkChaseChestClaimed(int reward) {
-    const int coins = Service<IWalletAPI>()->GetBalance(Currency::Coins);
-    const auto withReward = std::min<int64_t>(int64_t(coins) + reward, std::numeric_limits<int>::max());
-    Track("sharkchase_chest_claimed", {{"old_currency", coins}, {"new_currency", int(withReward)}});
-}
-
-void ITrackAPI::TrackSharkChaseFailed(int currentStep) {
-    Track("sharkchase_failed", {{"step", currentStep}});
-}
-
-void ITrackAPI::TrackSharkChaseOpened() {
-    Track("sharkchase_opened", {});
 }
 
 }  // namespace game

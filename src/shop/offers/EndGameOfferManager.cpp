@@ -295,7 +295,7 @@ bool BattlePassEndGameOfferView::IsOffered() {
 void BattlePassEndGameOfferView::Initialize(Ref<EndGameOfferManager> manager, const std::string& productID,
                                             bool isOutOfLives) {
     EndGameOfferView::Initialize(manager, productID, isOutOfLives);
-    const auto config = RemoteValues::BattlePassRemoteConfig();
+    const auto config = BattlePassRemoteConfigs::Remote();
     if (maxLivesText) maxLivesText->SetText(fmt::format("{} lives", Service<LifeController>()->PremiumMaxLives()));
     const bool extraTiles = config->EGOExtraTileActive && !isOutOfLives;
     if (extraTileObject) extraTileObject->SetActive(extraTiles);
@@ -327,7 +327,7 @@ void BattlePassEndGameOfferView::OnDisable() {
 
 void BattlePassEndGameOfferView::PurchaseSuccess() {
     SetActive(false);
-    const auto config = RemoteValues::BattlePassRemoteConfig();
+    const auto config = BattlePassRemoteConfigs::Remote();
     if (isOutOfLives_) {
         Service<LifeController>()->CloseGetMoreLifes();
         return;
@@ -392,7 +392,7 @@ bool EndGameOfferManager::Build(bool isOutOfLives) {
     specialOfferView->Initialize(this, config->SpecialOfferData.ID, isOutOfLives);
     offerViews_.push_back(specialOfferView);
     battlePassOfferView->SetIsOutOfLives(isOutOfLives);
-    battlePassOfferView->Initialize(this, RemoteValues::BattlePassRemoteConfig()->PremiumPassProductID, isOutOfLives);
+    battlePassOfferView->Initialize(this, BattlePassRemoteConfigs::Remote()->PremiumPassProductID, isOutOfLives);
     battlePassOfferView->SetActive(BattlePassEndGameOfferView::IsOffered());
     offerViews_.push_back(battlePassOfferView);
 

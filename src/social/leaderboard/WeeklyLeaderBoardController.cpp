@@ -461,7 +461,7 @@ void WeeklyLeaderBoardController::Pay(int place, const RewardWrapperData& prize)
     }
     Service<NavbarMediator>()->ShowHome();
     const auto panel = Service<RewardPanel>();
-    panel->ShowWeeklyLeaderboardTitle();
+    panel->ShowEventTitle("WeeklyLeaderboard");
     panel->SetTitleSize(0.6f);
     panel->GiveReward("REWARDS", std::move(shown), {}, false);
 }

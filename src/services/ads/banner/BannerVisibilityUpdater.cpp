@@ -9,7 +9,7 @@ namespace game {
 
 void BannerVisibilityUpdater::Start() {
     Service<LaunchpadMediator>()->OnLaunchpadVisible.Add(this, &BannerVisibilityUpdater::HandleLaunchpadVisible);
-    Hub().OnSharkChaseOpened.Add(this, [](bool isInGame) {
+    Hub().OnLiveEventViewOpened.Add(this, [](bool isInGame) {
         if (isInGame) Service<IAdsAPI>()->HideBanner();
     });
     Service<IAdsAPI>()->OnBannerLoaded.Add(this, &BannerVisibilityUpdater::HandleBannerLoaded);

@@ -1,4 +1,4 @@
-#include "social/shark_chase/SharkChaseManager.h"
+#include "events/shark_chase/SharkChaseManager.h"
 
 #include "art/Kit.h"
 #include "board/gameplay/GameplayManager.h"
@@ -16,11 +16,13 @@
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
 #include "devtools/DeveloperGate.h"
+#include "events/shark_chase/SharkChaseAnalytics.h"
+#include "events/shark_chase/SharkChasePrefs.h"
+#include "events/shark_chase/SharkChaseRacePanel.h"
 #include "events/task_event/TaskEventManager.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "social/profile/ProfileFrames.h"
 #include "social/profile/ProfileStatType.h"
-#include "social/shark_chase/SharkChaseRacePanel.h"
 
 namespace game {
 
@@ -90,15 +92,15 @@ void JoinCrowd(ui::Node crowd, std::string name, bool me, const std::string& spr
 
 }  // namespace
 
-std::shared_ptr<SharkChaseEventConfig> RemoteValues::SharkChaseEventConfig() {
-    return DeserializeJson<game::SharkChaseEventConfig>("shark_chase_event_config_v2");
+std::shared_ptr<SharkChaseEventConfig> SharkChaseEventConfig::Remote() {
+    return RemoteValues::DeserializeJson<SharkChaseEventConfig>("shark_chase_event_config_v2");
 }
 
-SharkChaseManager::SharkChaseManager() : LiveEvent(RemoteEventType::SharkChase) {}
+SharkChaseManager::SharkChaseManager() : LiveEvent("SharkChase") {}
 
 void SharkChaseManager::OnCreate() {
     LiveEvent::OnCreate();
-    config_ = *RemoteValues::SharkChaseEventConfig();
+    config_ = *SharkChaseEventConfig::Remote();
     // A race needs a platform, a player and a range to draw the survivors from.
     config_.PlatformCount = std::max(config_.PlatformCount, 1);
     config_.PlayerCount = std::max(config_.PlayerCount, 1);
@@ -210,7 +212,7 @@ void SharkChaseManager::OnRunning() {
     if (views.race) views.race->Initialize(this);
 
     const SharkChaseRecord record = currentSharkChaseEventConfig();
-    const DateTime cooldown = PlayerPrefsManager::GetSharkChaseFailTryEndDate();
+    const DateTime cooldown = SharkChasePrefs::GetSharkChaseFailTryEndDate();
     const DateTime now = TamsikTime::Instance()->NowTime(useLocal);
     isOnTryCooldown_ = IsWindowOpen() && record.isFinished && record.IsFailed && record.ShownFinished && now < cooldown;
     if (isOnTryCooldown_) {
@@ -238,7 +240,7 @@ void SharkChaseManager::RefreshMainButton() {
 }
 
 void SharkChaseManager::StartCooldown() {
-    const DateTime end = PlayerPrefsManager::GetSharkChaseFailTryEndDate();
+    const DateTime end = SharkChasePrefs::GetSharkChaseFailTryEndDate();
     isOnTryCooldown_ = true;
     if (views.mainButtonNextTry)
         views.mainButtonNextTry->SetEndTime("next_try_cooldown", end, [this] { OnNextTryCooldownFinished(); });
@@ -254,12 +256,12 @@ void SharkChaseManager::TryRenderSharkChase(Action onComplete) {
 }
 
 void SharkChaseManager::ShowPanel(bool init, bool inGame) {
-    Service<ITrackAPI>()->TrackSharkChaseOpened();
+    TrackSharkChaseOpened();
     if (views.race) {
         views.race->panel->SetActive(true);
         views.race->UpdateUI(init, isCompletedLevel, inGame);
     }
-    Hub().OnSharkChaseOpened.Raise(inGame);
+    Hub().OnLiveEventViewOpened.Raise(inGame);
 }
 
 void SharkChaseManager::HidePanel() {
@@ -275,7 +277,7 @@ void SharkChaseManager::HidePanel() {
 void SharkChaseManager::ShowMainPopup(bool forced) {
     if (!views.mainPopup) return;
     mainPopupForced_ = forced;
-    if (!forced) Service<ITrackAPI>()->TrackSharkChaseIntroductionShown();
+    if (!forced) TrackSharkChaseIntroductionShown();
     Pop(views.mainPopup);
 }
 
@@ -286,7 +288,7 @@ void SharkChaseManager::CloseMainPopup() {
 
 void SharkChaseManager::StartSharkChaseEvent() {
     mainPopupPanelClosed_ = false;
-    PlayerPrefsManager::SetSharkChaseFailTryEndDate(DateTime::MinValue());
+    SharkChasePrefs::SetSharkChaseFailTryEndDate(DateTime::MinValue());
     isOnTryCooldown_ = false;
     SharkChaseRecord record;
     record.IsActive = true;
@@ -298,7 +300,7 @@ void SharkChaseManager::StartSharkChaseEvent() {
     UpdateSharkChaseData(record);
     ShowSearchingPanel();
     if (views.race) views.race->UpdateInfo(record.RemainingPlayerCount + 1);
-    Service<ITrackAPI>()->TrackSharkChasePlayButtonTapped(mainPopupForced_ ? "forced_pop_up" : "main_menu_button");
+    TrackSharkChasePlayButtonTapped(mainPopupForced_ ? "forced_pop_up" : "main_menu_button");
 }
 
 void SharkChaseManager::ShowSearchingPanel() {
@@ -356,7 +358,7 @@ void SharkChaseManager::OnLevelEnd(bool isWin) {
         if (record.Level < record.PlatformCount) {
             ++record.Level;
             UpdateSharkChaseData(record);
-            Service<ITrackAPI>()->TrackSharkChaseStep(record.Level);
+            TrackSharkChaseStep(record.Level);
         }
         isCompletedLevel = true;
     } else {
@@ -370,7 +372,7 @@ void SharkChaseManager::WinSharkChase(int winnerAmount) {
     if (!record.IsActive || record.isFinished) return;
     winnerAmount = std::max(winnerAmount, 0);
     const int share = config_.RewardAmount / (winnerAmount + 1);
-    Service<ITrackAPI>()->TrackSharkChaseChestClaimed(share);
+    TrackSharkChaseChestClaimed(share);
     balanceBefore_ = Service<IWalletAPI>()->GetBalance(Currency::Coins);
     GrantReward({"Coin", share}, grants::kSharkChase);
     balanceAfter_ = Service<IWalletAPI>()->GetBalance(Currency::Coins);
@@ -470,13 +472,13 @@ void SharkChaseManager::ShowFailPanel() {
     UpdateSharkChaseData(record);
     if (!IsWindowOpen()) return;
     const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);
-    PlayerPrefsManager::SetSharkChaseFailTryEndDate(now.AddMinutes(config_.FailNextTryCooldown));
+    SharkChasePrefs::SetSharkChaseFailTryEndDate(now.AddMinutes(config_.FailNextTryCooldown));
     StartCooldown();
 }
 
 void SharkChaseManager::FailSharkChase() {
     const SharkChaseRecord record = currentSharkChaseEventConfig();
-    Service<ITrackAPI>()->TrackSharkChaseFailed(record.Level);
+    TrackSharkChaseFailed(record.Level);
     UpdateSharkChaseData(Closed(record));
     RefreshMainButton();
 }
@@ -539,7 +541,7 @@ void SharkChaseManager::OnNextTryCooldownFinished() {
     const SharkChaseRecord record = currentSharkChaseEventConfig();
     if (now >= StartDate() && now < EndDate() && !record.IsActive && record.IsFailed) {
         if (views.race) views.race->ClearExistingObjects();
-        PlayerPrefsManager::SetSharkChaseFailTryEndDate(DateTime::MinValue());
+        SharkChasePrefs::SetSharkChaseFailTryEndDate(DateTime::MinValue());
         SharkChaseRecord reset = ResetRecord();
         reset.endDate = record.endDate;
         UpdateSharkChaseData(reset);

@@ -11,8 +11,16 @@ namespace game {
 class RemainingTimeText;
 class SharkChaseRacePanel;
 
+namespace grants {
+// Its coins are claimed on the race's own screen, whose counter moves at once.
+inline const GrantPlace kSharkChase{WalletUpdateReason::shark_chase, "shark_chase", "", true};
+}  // namespace grants
+
 /// The chase's rules, as the remote values give them.
 struct SharkChaseEventConfig {
+    /// The remote record, or these defaults where there is none.
+    static std::shared_ptr<SharkChaseEventConfig> Remote();
+
     /// Levels to win in a row, one platform each.
     int PlatformCount = 10;
     /// The crowd at the start, the player included.

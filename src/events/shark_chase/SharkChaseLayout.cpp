@@ -1,10 +1,10 @@
-#include "social/shark_chase/SharkChaseLayout.h"
+#include "events/shark_chase/SharkChaseLayout.h"
 
 #include "art/Kit.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/shark_chase/SharkChaseManager.h"
+#include "events/shark_chase/SharkChaseRacePanel.h"
 #include "flow/launchpad/SideColumnMember.h"
-#include "social/shark_chase/SharkChaseManager.h"
-#include "social/shark_chase/SharkChaseRacePanel.h"
 
 namespace game {
 namespace {

@@ -1,10 +1,10 @@
-#include "social/shark_chase/SharkChaseRacePanel.h"
+#include "events/shark_chase/SharkChaseRacePanel.h"
 
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/shark_chase/SharkChaseManager.h"
 #include "social/profile/ProfileFrames.h"
-#include "social/shark_chase/SharkChaseManager.h"
 
 namespace game {
 

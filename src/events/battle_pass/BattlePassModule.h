@@ -1,0 +1,11 @@
+#pragma once
+
+#include "Prelude.h"
+#include "events/lifecycle/LiveEventModule.h"
+
+namespace game {
+
+/// The battle pass: its service and screens, its turn and its developer rows.
+LiveEventModule BattlePassModule();
+
+}  // namespace game

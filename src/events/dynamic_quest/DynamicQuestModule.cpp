@@ -1,0 +1,37 @@
+#include "events/dynamic_quest/DynamicQuestModule.h"
+
+#include "core/registry/AddService.h"
+#include "events/dynamic_quest/DynamicQuestLayout.h"
+#include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
+#include "events/dynamic_quest/DynamicQuestManager.h"
+#include "events/dynamic_quest/DynamicQuestPlayerPrefs.h"
+
+namespace game {
+
+LiveEventModule DynamicQuestModule() {
+    return {
+        .name = "DynamicQuest",
+        .cheatCategory = "Dynamic Quest",
+        .install = [] { InstallDynamicQuest(AddService<DynamicQuestManager>("DynamicQuestManager")); },
+        .turn = TurnOf<DynamicQuestManager>,
+        .launchpadOrder = 7,
+        .lossWarning = LossWarningLook{.order = 2,
+                                       .name = "DynamicQuestWarning",
+                                       .icon = "quest_passenger_red",
+                                       .text = "The quest items you collected in this level will be lost!",
+                                       .build = BuildDynamicQuestWarning},
+        .cheats = {{"StickmanCount"},
+                   {"AddStickman",
+                    [](const CheatNumbers& number) {
+                        Service<DynamicQuestManager>()->GiveQuestCollectable(number("StickmanCount"));
+                    }},
+                   {"ResetDynamicQuest", [](const CheatNumbers&) { DynamicQuestPlayerPrefs::ResetPrefs(); }}},
+        .homeButton = "DynamicQuestBarButton",
+        .remoteRecords = {{"dynamic_quest_config_v2",
+                           R"({"DynamicQuests": [{"ID": "Red", "QuestType": "CollectStickman_Red", "GrandPrize": 500,
+        "TierDatas": [{"UnlockAmount": 10, "Reward": {"ChestType": "None", "Rewards": [{"ID": "Coin",
+        "Amount": 100}]}}]}]})"}},
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Prelude.h"
+#include "events/lifecycle/LiveEventModule.h"
+
+namespace game {
+
+/// The shark chase: its service and screens, its turn, its settling of a level left unfinished, its warning and its
+/// developer rows.
+LiveEventModule SharkChaseModule();
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Prelude.h"
+#include "events/lifecycle/LiveEventModule.h"
+
+namespace game {
+
+/// The chase's block of a loss popup: giving up while a race runs falls behind in it.
+class SharkChaseWarning : public LossWarningBlock {
+public:
+    bool IsDue() const override;
+};
+
+}  // namespace game

@@ -1,0 +1,46 @@
+#include "events/task_event/TaskEventModule.h"
+
+#include "core/config/RemoteValues.h"
+#include "core/registry/AddService.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "events/task_event/TaskEventLayout.h"
+#include "events/task_event/TaskEventManager.h"
+#include "events/wonder_wheel/WonderWheelConfig.h"
+
+namespace game {
+namespace {
+
+void Reset(const CheatNumbers&) {
+    PlayerPrefsManager::ResetTaskEventPrefs(WonderWheelConfig::Remote()->SpinTokenMultipliers);
+    PlayerPrefsManager::SetTaskEventTutorialCompleted(false);
+    PlayerPrefsManager::SetTaskEventCurrentTasklistIndex(0);
+}
+
+}  // namespace
+
+LiveEventModule TaskEventModule() {
+    return {
+        .name = "TaskEvent",
+        .cheatCategory = "Task Event",
+        .install = [] { InstallTaskEvent(AddService<TaskEventManager>("TaskEventManager")); },
+        .turn = TurnOf<TaskEventManager>,
+        .launchpadOrder = 9,
+        .rewardTitleIcon = "check",
+        .skipTutorial = [] { PlayerPrefsManager::SetTaskEventTutorialCompleted(true); },
+        .cheats = {{"TaskIndex"},
+                   {"TaskProgress"},
+                   {"TaskEventProgressTask",
+                    [](const CheatNumbers& number) {
+                        Service<TaskEventManager>()->ProgressTask(number("TaskIndex"), number("TaskProgress"));
+                    }},
+                   {"TaskEventCompleteTask",
+                    [](const CheatNumbers& number) { Service<TaskEventManager>()->CompleteTask(number("TaskIndex")); }},
+                   {"TaskEventSkipTutorial",
+                    [](const CheatNumbers&) { PlayerPrefsManager::SetTaskEventTutorialCompleted(true); }},
+                   {"ResetPrefsTaskEvent", Reset}},
+        .homeButton = "TaskEventButton",
+        .remoteRecords = {{"task_event_config"}},
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+#include "events/wonder_wheel/WonderWheelModule.h"
+
+#include "core/config/RemoteValues.h"
+#include "core/registry/AddService.h"
+#include "core/storage/PlayerPrefsManager.h"
+#include "events/wonder_wheel/WonderWheelConfig.h"
+#include "events/wonder_wheel/WonderWheelLayout.h"
+#include "events/wonder_wheel/WonderWheelManager.h"
+#include "events/wonder_wheel/WonderWheelPrefs.h"
+#include "events/wonder_wheel/WonderWheelViews.h"
+
+namespace game {
+
+LiveEventModule WonderWheelModule() {
+    return {
+        .name = "WonderWheel",
+        .cheatCategory = "Wonder Wheel",
+        .install = [] { InstallWonderWheel(AddService<WonderWheelManager>("WonderWheelManager")); },
+        .turn = TurnOf<WonderWheelManager>,
+        .launchpadOrder = 5,
+        .settleUnfinishedLevel = UnfinishedLevelOf<WonderWheelManager>,
+        .lossWarning = LossWarningLook{.order = 5,
+                                       .name = "WonderWheelWarning",
+                                       .icon = "wheel_face",
+                                       .text = "Give up now and the wheel's multiplier is lost!",
+                                       .build = DressWonderWheelWarning},
+        .rewardTitleIcon = "star",
+        .skipTutorial = [] { Service<WonderWheelManager>()->SkipTutorial(); },
+        .cheats = {{"WonderWheelTokenCount"},
+                   {"AddWonderWheelTokenCount",
+                    [](const CheatNumbers& number) {
+                        const auto wheel = Service<WonderWheelManager>();
+                        const int tokens = wheel->Tokens();
+                        wheel->AddToken(CheatCountPlus(tokens, number("WonderWheelTokenCount")) - tokens);
+                    }},
+                   {"ResetWonderWheelPrefs",
+                    [](const CheatNumbers&) {
+                        WonderWheelPrefs::ResetWonderWheelPrefs(WonderWheelConfig::Remote()->StartTokenCount);
+                    }},
+                   {"SkipWonderWheelTutorial",
+                    [](const CheatNumbers&) { Service<WonderWheelManager>()->SkipTutorial(); }}},
+        .homeButton = "WonderWheelButton",
+        .remoteRecords = {{"wonder_wheel_config_v2"}},
+    };
+}
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Prelude.h"
+#include "events/lifecycle/LiveEventModule.h"
+
+namespace game {
+
+/// The wonder wheel: its service and screens, its turn, its settling of a level left unfinished, its warning, its
+/// reward title and its developer rows.
+LiveEventModule WonderWheelModule();
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "events/world_streak/WorldStreakModule.h"
+
+#include "events/world_streak/WinStreakController.h"
+#include "events/world_streak/WinStreakWorldLayout.h"
+
+namespace game {
+
+LiveEventModule WorldStreakModule() {
+    // When a new edition or a reached chest opens its own screen, that screen holds the home screen first.
+    return {
+        .name = "WorldStreak",
+        .install = InstallWorldStreak,
+        .turn = TurnOf<WinStreakController>,
+        .homeButton = "WorldStreakButton",
+        .remoteRecords = {{"WIN_STREAK_3.8",
+                           R"({"enabled": true, "unlocksAt": 4, "numberOfPoints": 12, "dates": [{"DayOfTheWeekStart": 1,
+        "DayOfTheWeekEnd": 7, "HourOfTheDayStart": 0, "HourOfTheDayEnd": 23, "LevelUnlock": 4, "EventName": "Event1"}],
+        "events": [{"numberOfPoints": 12, "chests": [{"index": 3, "capModel": 1, "color": 2, "hearts": 1,
+        "heartsTime": 30, "coins": 20, "tickets": 1, "boostersUndo": 1, "boostersAddSlot": 1,
+        "boostersPickPassenger": 1}], "checkpoints": [4, 8, 12]}]})"}},
+    };
+}
+
+}  // namespace game
