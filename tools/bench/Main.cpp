@@ -56,11 +56,16 @@ void OpenHome(Session& session) {
     session.Wait(1);
 }
 
+bool Reaches(std::string_view name) {
+    return std::ranges::any_of(ui::ReachableButtons(),
+                               [&](const ui::SeenButton& button) { return button.name == name; });
+}
+
 /// Closes what the home screen opens by itself, one after another on some days, until the tab can be tapped.
 void TapTab(Session& session, std::string_view tab) {
     for (int tries = 0; tries < 40; ++tries) {
+        if (Reaches(tab)) break;
         const auto buttons = ui::ReachableButtons();
-        if (std::ranges::any_of(buttons, [&](const ui::SeenButton& button) { return button.name == tab; })) break;
         const auto closer = std::ranges::find_if(buttons, [](const ui::SeenButton& button) {
             return button.name.find("Close") != std::string::npos || button.name == "TapToContinue";
         });
@@ -97,15 +102,37 @@ void OpenLongBoard(Session& session) {
     page->list->ScrollToRow(kRows - 1, kScrollSeconds);
 }
 
+/// The home screen of the player with every live event, once the walkthrough that it opens with has been followed as
+/// a player would: through the button that it lifts, and back home.
 void OpenEventsHome(Session& session) {
     OpenHome(session);
     session.Dismiss();
+    bool walked = false;
+    for (int step = 0; step < 10 && Reaches("TutorialBackground"); ++step) {
+        const auto buttons = ui::ReachableButtons();
+        const auto lifted = std::ranges::find_if(
+            buttons, [](const ui::SeenButton& button) { return button.name != "TutorialBackground"; });
+        session.TapName(lifted != buttons.end() ? lifted->name : "TutorialBackground");
+        session.Wait(1);
+        session.Dismiss();
+        walked = true;
+    }
+    if (walked && !Reaches("PlayButton")) {
+        session.TapName("HomeTab");
+        session.Wait(2);
+        session.Dismiss();
+    }
 }
 
 void OpenPass(Session& session) {
     OpenEventsHome(session);
     session.TapName("BattlePassButton");
     session.Wait(2);
+    // Its rules page opens over it the first time.
+    for (int tries = 0; tries < 4; ++tries) {
+        if (Reaches("PassInfoClose")) session.TapName("PassInfoClose");
+        session.Wait(1);
+    }
 }
 
 void OpenWheel(Session& session) {
