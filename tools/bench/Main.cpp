@@ -50,15 +50,32 @@ struct View {
     std::function<void(Session&)> eachRound;
 };
 
+bool Reaches(std::string_view name) {
+    return std::ranges::any_of(ui::ReachableButtons(),
+                               [&](const ui::SeenButton& button) { return button.name == name; });
+}
+
+/// The home screen, once what opens over it has been closed and the walkthrough that it may open with has been
+/// followed as a player would: through the button that it lifts, and back home.
 void OpenHome(Session& session) {
     session.Wait(4);
     session.Dismiss();
     session.Wait(1);
-}
-
-bool Reaches(std::string_view name) {
-    return std::ranges::any_of(ui::ReachableButtons(),
-                               [&](const ui::SeenButton& button) { return button.name == name; });
+    bool walked = false;
+    for (int step = 0; step < 10 && Reaches("TutorialBackground"); ++step) {
+        const auto buttons = ui::ReachableButtons();
+        const auto lifted = std::ranges::find_if(
+            buttons, [](const ui::SeenButton& button) { return button.name != "TutorialBackground"; });
+        session.TapName(lifted != buttons.end() ? lifted->name : "TutorialBackground");
+        session.Wait(1);
+        session.Dismiss();
+        walked = true;
+    }
+    if (walked && !Reaches("PlayButton")) {
+        session.TapName("HomeTab");
+        session.Wait(2);
+        session.Dismiss();
+    }
 }
 
 /// Closes what the home screen opens by itself, one after another on some days, until the tab can be tapped.
@@ -90,6 +107,8 @@ void OpenLongBoard(Session& session) {
     session.Wait(1);
     session.TapName("PlayersTab");
     session.Wait(1);
+    // The first list opened leads once to the profile's editing.
+    session.Dismiss();
     LeaderboardContainer board;
     for (int i = 0; i < kRows; ++i) {
         board.global.records.push_back({.playerName = fmt::format("User_{:06}", 100000 + i),
@@ -102,26 +121,9 @@ void OpenLongBoard(Session& session) {
     page->list->ScrollToRow(kRows - 1, kScrollSeconds);
 }
 
-/// The home screen of the player with every live event, once the walkthrough that it opens with has been followed as
-/// a player would: through the button that it lifts, and back home.
 void OpenEventsHome(Session& session) {
     OpenHome(session);
     session.Dismiss();
-    bool walked = false;
-    for (int step = 0; step < 10 && Reaches("TutorialBackground"); ++step) {
-        const auto buttons = ui::ReachableButtons();
-        const auto lifted = std::ranges::find_if(
-            buttons, [](const ui::SeenButton& button) { return button.name != "TutorialBackground"; });
-        session.TapName(lifted != buttons.end() ? lifted->name : "TutorialBackground");
-        session.Wait(1);
-        session.Dismiss();
-        walked = true;
-    }
-    if (walked && !Reaches("PlayButton")) {
-        session.TapName("HomeTab");
-        session.Wait(2);
-        session.Dismiss();
-    }
 }
 
 void OpenPass(Session& session) {
