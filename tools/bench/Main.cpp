@@ -50,17 +50,39 @@ struct View {
     std::function<void(Session&)> eachRound;
 };
 
+bool Reaches(std::string_view name) {
+    return std::ranges::any_of(ui::ReachableButtons(),
+                               [&](const ui::SeenButton& button) { return button.name == name; });
+}
+
+/// The home screen, once what opens over it has been closed and the walkthrough that it may open with has been
+/// followed as a player would: through the button that it lifts, and back home.
 void OpenHome(Session& session) {
     session.Wait(4);
     session.Dismiss();
     session.Wait(1);
+    bool walked = false;
+    for (int step = 0; step < 10 && Reaches("TutorialBackground"); ++step) {
+        const auto buttons = ui::ReachableButtons();
+        const auto lifted = std::ranges::find_if(
+            buttons, [](const ui::SeenButton& button) { return button.name != "TutorialBackground"; });
+        session.TapName(lifted != buttons.end() ? lifted->name : "TutorialBackground");
+        session.Wait(1);
+        session.Dismiss();
+        walked = true;
+    }
+    if (walked && !Reaches("PlayButton")) {
+        session.TapName("HomeTab");
+        session.Wait(2);
+        session.Dismiss();
+    }
 }
 
 /// Closes what the home screen opens by itself, one after another on some days, until the tab can be tapped.
 void TapTab(Session& session, std::string_view tab) {
     for (int tries = 0; tries < 40; ++tries) {
+        if (Reaches(tab)) break;
         const auto buttons = ui::ReachableButtons();
-        if (std::ranges::any_of(buttons, [&](const ui::SeenButton& button) { return button.name == tab; })) break;
         const auto closer = std::ranges::find_if(buttons, [](const ui::SeenButton& button) {
             return button.name.find("Close") != std::string::npos || button.name == "TapToContinue";
         });
@@ -85,6 +107,8 @@ void OpenLongBoard(Session& session) {
     session.Wait(1);
     session.TapName("PlayersTab");
     session.Wait(1);
+    // The first list opened leads once to the profile's editing.
+    session.Dismiss();
     LeaderboardContainer board;
     for (int i = 0; i < kRows; ++i) {
         board.global.records.push_back({.playerName = fmt::format("User_{:06}", 100000 + i),
@@ -106,6 +130,11 @@ void OpenPass(Session& session) {
     OpenEventsHome(session);
     session.TapName("BattlePassButton");
     session.Wait(2);
+    // Its rules page opens over it the first time.
+    for (int tries = 0; tries < 4; ++tries) {
+        if (Reaches("PassInfoClose")) session.TapName("PassInfoClose");
+        session.Wait(1);
+    }
 }
 
 void OpenWheel(Session& session) {
