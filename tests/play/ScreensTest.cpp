@@ -285,10 +285,16 @@ TEST_F(ScreensTest, TheWheelAndTheSlotStandInTheMiddleOfTheRoomUnderTheirHeaders
         const char* header;
         const char* first;
         const char* last;
+        const char* close = "CloseButton";
+        /// What ends the room below, where it is not the screen's foot.
+        const char* foot = nullptr;
+        /// The rows of the last, where it is a list: they run on to its foot.
+        const char* rows = nullptr;
     };
     const Room kRooms[] = {
         {"LuckySlotButton", "LuckySlot", "Clock", "Machines", "Bottom"},
         {"WonderWheelButton", "WonderWheel", "TokenEarn", "WheelStand", "WheelSpinButton"},
+        {"TaskEventButton", "TaskEventPanel", "Clock", "Track", "Tasks", "TaskEventClose", "Sky", "Task"},
     };
     AtEachSize([&] {
         for (const Room& room : kRooms) {
@@ -302,11 +308,30 @@ TEST_F(ScreensTest, TheWheelAndTheSlotStandInTheMiddleOfTheRoomUnderTheirHeaders
             const Rect first = ui::Canvas::ScreenRect(FindNamed(*screen, room.first));
             const Rect last = ui::Canvas::ScreenRect(FindNamed(*screen, room.last));
             const float above = first.min.y - header.max.y;
-            const float below = float(options.size.y) - last.max.y;
+            const float foot =
+                room.foot ? ui::Canvas::ScreenRect(FindNamed(*screen, room.foot)).max.y : float(options.size.y);
+            const float below = foot - last.max.y;
             EXPECT_GT(above, 0);
             EXPECT_GT(last.min.y, first.min.y);
-            EXPECT_NEAR(above, below, 0.05f * float(options.size.y)) << "as much room above as below";
-            TapButton("CloseButton");
+            if (!room.rows) {
+                EXPECT_NEAR(above, below, 0.05f * float(options.size.y)) << "as much room above as below";
+            } else {
+                float lowest = 0;
+                const std::function<void(const Object&)> visit = [&](const Object& node) {
+                    for (const Ref<Object>& child : node.Children()) {
+                        if (!child->IsActive()) continue;
+                        if (child->Name() == room.rows) lowest = std::max(lowest, ui::Canvas::ScreenRect(child).max.y);
+                        visit(*child);
+                    }
+                };
+                visit(*screen);
+                EXPECT_GT(lowest, last.max.y - 0.01f * float(options.size.y)) << "no empty band under the rows";
+                // A list that the room cannot hold whole fills it and scrolls.
+                if (lowest < last.max.y + 1) {
+                    EXPECT_NEAR(above, below, 0.05f * float(options.size.y)) << "as much room above as below";
+                }
+            }
+            TapButton(room.close);
             Wait(1);
         }
     });

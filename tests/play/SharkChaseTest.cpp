@@ -305,6 +305,7 @@ TEST_F(SharkChaseTest, AGoalReachedByManyShowsEveryWinnerAndTheClaimFliesTheShar
     OpenHome(5);
     WinToTheGoal();
     const SharkChaseViews& views = Service<SharkChaseManager>()->views;
+    Wait(1);
     // Every winner and the player, more than the crowd's first rows hold.
     const int winners = int(views.winCrowd->Children().size()) - 1;
     ASSERT_GE(winners, SharkChaseSurvivors(80, 45));
@@ -333,6 +334,81 @@ TEST_F(SharkChaseTest, AGoalReachedByManyShowsEveryWinnerAndTheClaimFliesTheShar
     Wait(1);
     EXPECT_FALSE(views.winPanel->IsActive()) << "closes 0.75 s after the coins land";
     EXPECT_EQ(Get("KX_MONEY").AsInt(), paid) << "the flight pays nothing more";
+}
+
+TEST_F(SharkChaseTest, TheWinPanelGrowsItsPartsInTurnLandsTheShareAndOnlyThenOffersTheClaimAndTheWinners) {
+    for (const Vec2Int size : {Vec2Int{540, 960}, Vec2Int{540, 1260}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", size.x, size.y));
+        options.size = size;
+        options.dataFolder = folder / fmt::format("data-{}x{}", size.x, size.y);
+        StoreChase(9, 45);
+        BootAt(5);
+        WaitForHomeSteps();
+        TapButton("PlayButton");
+        ASSERT_TRUE(WaitUntil([&] { return State() == "playing" && CanTap("GameplaySettingsButton"); }));
+        Settle();
+        Send({{0, 0}, {1, 0}});
+        const SharkChaseViews& views = Service<SharkChaseManager>()->views;
+        for (int frame = 0; frame < 3600 && !views.winPanel->IsActive(); ++frame) {
+            if (CanTap("Continue")) TapText("Continue");
+            if (CanTap("UnlockTapArea")) TapName("UnlockTapArea");
+            Step();
+        }
+        ASSERT_TRUE(views.winPanel->IsActive()) << Screen();
+        // Frame by frame from the panel's opening, at 60 frames a second.
+        struct Seen {
+            float top, middle, bottom, share;
+            bool glow;
+            size_t crowd;
+            bool canClaim;
+        };
+        std::vector<Seen> seen;
+        for (int frame = 0; frame <= 90; ++frame) {
+            seen.push_back({views.winTop->LocalScale().x, views.winMiddle->LocalScale().x,
+                            views.winBottom->LocalScale().x, views.winShare->SceneObject()->LocalScale().x,
+                            views.winPrizeParticle->IsActive(), views.winCrowd->Children().size(),
+                            CanTap("SharkChaseClaim")});
+            Step();
+        }
+        EXPECT_LT(seen[0].top, 0.05f) << "nothing stands before it grows in";
+        // The total prize over 0.3 s, the share from 0.1 s, the line about the winners from 0.35 s to 1.4 times.
+        EXPECT_GT(seen[9].top, 0.2f);
+        EXPECT_LT(seen[9].top, 0.6f) << "eased in: a third of the way at half the time";
+        EXPECT_FLOAT_EQ(seen[20].top, 1);
+        EXPECT_LT(seen[6].middle, 0.05f);
+        EXPECT_FLOAT_EQ(seen[26].middle, 1);
+        EXPECT_LT(seen[21].bottom, 0.05f);
+        EXPECT_FLOAT_EQ(seen[42].bottom, 1.4f);
+        // Then the share lands from three times its size to 1.2, and its glow shows behind it.
+        const auto lands = std::ranges::find_if(seen, [](const Seen& at) { return at.share > 0; }) - seen.begin();
+        ASSERT_GE(lands, 26);
+        ASSERT_LE(lands, 29);
+        EXPECT_GT(seen[size_t(lands)].share, 2.7f);
+        for (size_t frame = size_t(lands) + 1; frame < seen.size(); ++frame) {
+            EXPECT_LE(seen[frame].share, seen[frame - 1].share) << frame;
+        }
+        EXPECT_FLOAT_EQ(seen[size_t(lands) + 19].share, 1.2f);
+        EXPECT_FALSE(seen[size_t(lands) + 16].glow);
+        EXPECT_TRUE(seen[size_t(lands) + 20].glow);
+        // Only then the winners come in and the claim fades in, tappable once it stands.
+        EXPECT_EQ(seen[size_t(lands) + 16].crowd, 0u);
+        EXPECT_GT(seen[size_t(lands) + 22].crowd, 0u);
+        EXPECT_FALSE(seen[size_t(lands) + 30].canClaim);
+        EXPECT_TRUE(seen.back().canClaim);
+        EXPECT_FALSE(views.winMoney->IsActive()) << "the panel's counter waits for the claim";
+        // The race's numbers run on past the foot of a tall screen behind the dim layer, so the shots are only looked
+        // at.
+        const std::filesystem::path shots = std::filesystem::path(testing::TempDir()) / "screens";
+        std::filesystem::create_directories(shots);
+        Shot(shots / fmt::format("shark-chase-win-{}x{}.png", size.x, size.y));
+        // The panel's counter stands clear of the race's header, which the dim layer covers.
+        TapButton("SharkChaseClaim");
+        Wait(0.2);
+        const Rect counter = ui::Canvas::ScreenRect(views.winMoney);
+        EXPECT_LT(counter.max.y, ui::Canvas::ScreenRect(Race()->topPanel).min.y) << Screen();
+        Shot(shots / fmt::format("shark-chase-win-claim-{}x{}.png", size.x, size.y));
+        ShutDown();
+    }
 }
 
 TEST_F(SharkChaseTest, AStepTakesTheWholeCrowdToTheEdgeWhereTheSurvivorsJumpOnAndTheOthersFall) {

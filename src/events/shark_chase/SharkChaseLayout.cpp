@@ -174,27 +174,36 @@ void BuildFail(ui::Node canvas, SharkChaseViews& views) {
 
 void BuildWin(ui::Node canvas, SharkChaseViews& views) {
     const auto popup = kit::Popup(canvas, "SharkChaseWin", "You escaped!", {.swatch = kit::Orange, .closable = false});
+    // The panel grows in from the top down: the prize, the share, then the line about the winners, which is built
+    // at its size over the scale it grows to. The winners come in last, under it.
     const ui::Node total =
         kit::Box(popup.body, "TotalPrize", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(560, 100);
     kit::Caption(total, "Total prize", 40, 240).At(-140, 0);
     views.winTotalPrize = kit::Label(total, "", 46, 260).At(130, 0);
-    views.winCrowd = popup.body.Child("Winners").Size(760, 240).Grid(10);
-    views.winDescription = kit::Paragraph(popup.body, "", 42, 720);
+    views.winTop = total;
     const ui::Node share = popup.body.Child("Share").Size(500, 180);
-    kit::Sunburst(share, 320);
-    views.winShare = kit::Label(share, "", 80, 460);
+    views.winPrizeParticle = kit::Sunburst(share, 320);
+    views.winShare = kit::Label(share, "", 66, 380);
     views.winMiddle = share;
+    const ui::Node line = popup.body.Child("WinnersLine").Size(720 / kWinBottomScale, 120 / kWinBottomScale);
+    views.winDescription = kit::Paragraph(line, "", 42 / kWinBottomScale, 720 / kWinBottomScale);
+    views.winBottom = line;
+    views.winCrowd = popup.body.Child("Winners").Size(760, 240).Grid(10);
     views.winClaim = kit::Button(popup.footer, "Claim", kit::Green).Named("SharkChaseClaim");
     views.winPanel = popup.root;
 
-    // The panel's own coin counter, below the top bar, shown from the claim on.
-    const ui::Node money =
-        kit::SafeArea(popup.root).Child("SharkChaseMoney").Size(300, 90).Anchor(ui::kTop).At(0, -kit::kHudHeight - 70);
+    // The panel's own coin counter stands where the top bar's coins stand, above the race's header, shown from the
+    // claim on; the gain rises past it from below.
+    const ui::Node money = kit::SafeArea(popup.root)
+                               .Child("SharkChaseMoney")
+                               .Size(300, 90)
+                               .Anchor(ui::kTopRight)
+                               .At(-470, -kit::kHudHeight / 2);
     const kit::PillParts pill = kit::Pill(money, "Coins", "coin", 300);
     views.winMoney = money;
     views.winMoneyAmount = pill.label;
     views.winMoneyIcon = pill.icon->SceneObject();
-    views.winMoneyGain = kit::Label(money, "", 56, 200, kit::kGold).At(270, -20);
+    views.winMoneyGain = kit::Label(money, "", 56, 200, kit::kGold).At(270, -100);
     views.winMoneyParticle = {"SharkChaseMoneyParticle", [](Ref<Object> parent) -> Target {
                                   const auto sparkles = kit::Sparkles(parent, 130).Named("SharkChaseMoneyParticle");
                                   sparkles->settings.burst = 6;

@@ -41,6 +41,9 @@ constexpr float kSearchingSize = 96;
 constexpr float kJoinSeconds = 0.2f;
 constexpr float kHop = 20, kHopSeconds = 0.15f, kHopAt = 0.15f, kHopBackAt = 0.3f;
 // The claim: the share shrinks away and six coins fly from it to the panel's counter, which bumps at every other one.
+constexpr float kWinPartSeconds = 0.3f;
+constexpr float kWinAfterTop = 0.1f, kWinAfterMiddle = 0.25f, kWinAfterBottom = 0.1f;
+constexpr float kWinShareFrom = 3, kWinShareTo = 1.2f;
 constexpr int kClaimCoins = 6;
 constexpr float kClaimShowSeconds = 0.35f, kClaimShrinkSeconds = 0.3f, kClaimFadeSeconds = 0.15f;
 constexpr float kGainRise = 150, kGainSeconds = 3;
@@ -397,9 +400,29 @@ Routine SharkChaseManager::WinPanelRoutine(int winnerAmount) {
     const Ref<ui::Group> claim = views.winClaim->SceneObject()->FindOrAdd<ui::Group>();
     claim->SetAlpha(0);
     views.winClaim->SetInteractable(false);
-    views.winMiddle->SetLocalScale(1.f);
     for (const Ref<Object>& child : views.winCrowd->Children()) child->Destroy();
+    const Ref<Object> shareText = views.winShare->SceneObject();
+    for (const Ref<Object>& part : {views.winTop, views.winMiddle, views.winBottom, shareText}) {
+        Tween::KillAll(part);
+        part->SetLocalScale(0.f);
+    }
+    views.winPrizeParticle->SetActive(false);
     Pop(views.winPanel);
+    Tween::Scale(views.winTop, 1, kWinPartSeconds).Ease(Ease::InSine);
+    co_await Seconds(kWinAfterTop);
+    Tween::Scale(views.winMiddle, 1, kWinPartSeconds).Ease(Ease::InSine);
+    co_await Seconds(kWinAfterMiddle);
+    Tween::Scale(views.winBottom, kWinBottomScale, kWinPartSeconds).Ease(Ease::InSine);
+    co_await Seconds(kWinAfterBottom);
+    // The share lands from three times its size.
+    shareText->SetLocalScale(kWinShareFrom);
+    Tween::Scale(shareText, kWinShareTo, kWinPartSeconds).Ease(Ease::InSine);
+    co_await Seconds(kWinPartSeconds);
+    views.winPrizeParticle->SetActive(true);
+    Tween::Fade(claim, 1, kClaimShowSeconds).Ease(Ease::InOutSine).OnComplete([button = views.winClaim] {
+        button->SetInteractable(true);
+    });
+
     // Every winner has a place: the more there are, the smaller the places.
     const int shown = winnerAmount + 1;
     const Vec2 room = views.winCrowd->rect->sizeDelta;
@@ -413,9 +436,6 @@ Routine SharkChaseManager::WinPanelRoutine(int winnerAmount) {
         JoinCrowd(views.winCrowd, "Winner", me, me ? CurrentProfileImage() : Random::Looks().Pick(avatars), size);
         co_await Seconds(0.5f / float(std::max(winnerAmount, 1)));
     }
-    Tween::Fade(claim, 1, kClaimShowSeconds).Ease(Ease::InOutSine).OnComplete([button = views.winClaim] {
-        button->SetInteractable(true);
-    });
 }
 
 Routine SharkChaseManager::CoinSequence() {

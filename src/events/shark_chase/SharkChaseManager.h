@@ -16,6 +16,9 @@ namespace grants {
 inline const GrantPlace kSharkChase{WalletUpdateReason::shark_chase, "shark_chase", "", true};
 }  // namespace grants
 
+/// The scale the win panel's line about the winners grows to.
+inline constexpr float kWinBottomScale = 1.4f;
+
 /// The chase's rules, as the remote values give them.
 struct SharkChaseEventConfig {
     /// The remote record, or these defaults where there is none.
@@ -91,13 +94,18 @@ struct SharkChaseViews {
     Ref<ui::Button> failClose;
 
     Ref<Object> winPanel;
+    /// The parts that grow in one after another: the total prize, the share (from which the coins fly at the
+    /// claim) and the line about the winners.
+    Ref<Object> winTop;
+    Ref<Object> winMiddle;
+    Ref<Object> winBottom;
+    /// Shown behind the share once it has landed.
+    Ref<Object> winPrizeParticle;
     Ref<ui::Text> winTotalPrize;
     Ref<ui::Text> winShare;
     Ref<ui::Text> winDescription;
     Ref<ui::Button> winClaim;
     ui::Node winCrowd;
-    /// The part that holds the player's share, from which the coins fly at the claim.
-    Ref<Object> winMiddle;
     /// The panel's own coin counter, which the claimed coins fly to, and the gain that rises beside it.
     Ref<Object> winMoney;
     Ref<ui::Text> winMoneyAmount;

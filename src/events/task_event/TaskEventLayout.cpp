@@ -13,7 +13,10 @@ namespace game {
 namespace {
 
 constexpr float kBarWidth = 780;
-constexpr float kRowHeight = 210;
+constexpr float kRowHeight = 210, kRowSpacing = 14, kListPadding = 15;
+constexpr float kBarHeight = 360;
+/// The room of the bar and the tasks within the page: from the top of the bar's chests to the foot.
+constexpr float kRoomTop = 140, kRoomFoot = 30;
 constexpr kit::Swatch kFuel{Color::Hex(0xFF8A6E), Color::Hex(0xE8343F), Color::Hex(0x8A1620)};
 
 /// How each kind of task reads, and its pictures.
@@ -158,7 +161,10 @@ void BuildPanel(Ref<TaskEventManager> manager) {
                                 .Hidden()
                                 ->SceneObject();
 
-    const ui::Node barArea = page.Child("BarArea").Size(kBarWidth + 120, 360).Anchor(ui::kTop).At(0, -320);
+    // The bar and the tasks stand together in the middle of the room under the clock, however tall.
+    const ui::Node room = page.Child("Room").Stretch({0, kRoomTop, 0, kRoomFoot});
+    const ui::Node barArea =
+        room.Child("BarArea").Size(kBarWidth + 120, kBarHeight).Anchor(ui::kTop).At(0, -kBarHeight / 2);
     const auto bar = barArea.Add<EventBar>();
     const ui::Node track =
         kit::Box(barArea, "Track", kit::Flat(kit::kNavy, 28)).Size(kBarWidth, 56).Dock(ui::kMiddleLeft).At(100, -40);
@@ -175,9 +181,16 @@ void BuildPanel(Ref<TaskEventManager> manager) {
     manager->bar = bar;
     manager->barArea = barArea;
 
-    const ui::Node list = page.Child("Tasks").Stretch({20, 500, 20, 30});
+    const ui::Node list = room.Child("Tasks").Stretch({20, kBarHeight, 20, 0});
     manager->taskArea = list;
-    manager->list = kit::RecyclingList(list, kRowHeight, 14, 15);
+    manager->list = kit::RecyclingList(list, kRowHeight, kRowSpacing, kListPadding);
+    manager->placeTasks = [room, barArea, list](int rows) {
+        const float height = room->Size().y;
+        const float tasks = float(rows) * kRowHeight + float(std::max(rows - 1, 0)) * kRowSpacing + 2 * kListPadding;
+        const float above = std::max(height - kBarHeight - tasks, 0.f) / 2;
+        barArea->SetAnchoredPosition({0, -above - kBarHeight / 2});
+        list.Stretch({20, above + kBarHeight, 20, above});
+    };
     manager->buildRow = BuildRow;
     // A press anywhere beside an open chest's list closes it, and the list opens over the tasks.
     bar->tapCatcher =

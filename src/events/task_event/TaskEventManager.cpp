@@ -482,6 +482,7 @@ void TaskEventManager::ShowPanel(bool) {
     panel->SetLocalScale(1.f);
     Tween::Sequence(panel).Append(Tween::Scale(panel, 1.03f, 0.125f)).Append(Tween::Scale(panel, 1.f, 0.125f));
     Refresh();
+    if (placeTasks) placeTasks(list->Count());
     if (finishedWeek_) {
         Service<ITrackAPI>()->TaskEventOpened(finishedWeek_->EventID, finishedWeek_->ListIndex);
     } else {

@@ -106,6 +106,9 @@ public:
     Ref<ui::RecyclingList> list;
     /// Builds a row of the list under its content.
     std::function<Ref<TaskEventTaskCell>(ui::Node content)> buildRow;
+    /// Stands the bar and that many rows together in the middle of the room under the clock; rows that the room
+    /// cannot hold scroll.
+    std::function<void(int rows)> placeTasks;
     /// What the walkthrough shows in turn.
     Ref<Object> taskArea;
     Ref<Object> barArea;
