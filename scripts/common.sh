@@ -34,8 +34,9 @@ install_packages() {
 # build PRESET TARGET...
 build() (
     cd "$root"
-    cmake --preset "$1" --log-level=WARNING >/dev/null
-    cmake --build --preset "$1" --parallel "$jobs" --target "${@:2}" >&2
+    # Chained, so that a failed configure fails the build where the caller tests its status too.
+    cmake --preset "$1" --log-level=WARNING >/dev/null &&
+        cmake --build --preset "$1" --parallel "$jobs" --target "${@:2}" >&2
 )
 
 # The secret that a development build signs its social requests with, unless the environment has one.

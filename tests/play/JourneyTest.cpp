@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "Files.h"
 #include "Proof.h"
 #include "aids/boosters/BoostersManager.h"
@@ -11,6 +13,7 @@
 #include "engine/ui/Graphics.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/navbar/NavbarMediator.h"
+#include "play/JourneySave.h"
 #include "play/PlayTest.h"
 #include "support/SocialServer.h"
 
@@ -177,8 +180,34 @@ const std::vector<std::pair<const char*, const char*>> kPaidOnTheWay{
     {"the VIP offer", "vip_regular"},
 };
 
+/// A stretch of the journey, with the values that players get or with none, each a test of its own. Each starts from
+/// the save that the one before ends with, kept in the tree, so that the stretches run at once; each checks that it
+/// ends with the save that the next starts from. `scripts/journey-saves` writes them again after a change of the game.
+struct Stretch {
+    bool shipped = false;
+    int first = 1;
+    int last = kLastLevel;
+
+    std::string Name() const { return fmt::format("{}_Levels{}To{}", shipped ? "Shipped" : "BuiltIn", first, last); }
+    /// The save that a stretch from that level starts from.
+    std::filesystem::path SaveFrom(int level) const {
+        return std::filesystem::canonical(Assets::Path("")).parent_path() / "tests/play/journey" /
+               fmt::format("{}-{}.json", shipped ? "Shipped" : "BuiltIn", level);
+    }
+    friend void PrintTo(const Stretch& stretch, std::ostream* out) { *out << stretch.Name(); }
+};
+
+std::vector<Stretch> Stretches() {
+    std::vector<Stretch> stretches;
+    for (const bool shipped : {true, false}) {
+        for (const auto& [first, last] : {std::pair{1, 15}, {16, 30}, {31, 45}, {46, kLastLevel}})
+            stretches.push_back({shipped, first, last});
+    }
+    return stretches;
+}
+
 /// A player who knows each level's winning taps and otherwise does what the screen asks.
-class JourneyTest : public PlayTest, public testing::WithParamInterface<bool> {
+class JourneyTest : public PlayTest, public testing::WithParamInterface<Stretch> {
 protected:
     JourneyTest() {
         const std::filesystem::path root = std::filesystem::canonical(Assets::Path("")).parent_path();
@@ -208,7 +237,7 @@ protected:
             if (!CanTap(name)) continue;
             if (std::string_view(name) == "PlayButton") {
                 if (stayHome_) return false;
-                if (GetParam() && ClaimDue()) return true;
+                if (Shipped() && ClaimDue()) return true;
                 CheckHome();
             }
             TapAtRest(name);
@@ -217,15 +246,20 @@ protected:
         return false;
     }
 
-    /// Plays until the level after the last has taken its first move, failing when the screen offers no way on.
+    /// Plays until, the stretch's last level won, the home screen offers the next one; failing when the screen offers
+    /// no way on.
     void Journey() {
         constexpr double kPatienceSeconds = 40;
         double idle = 0;
         int level = 0, actions = 0;
-        while (!HasFailure() && !(attempt_.level == kLastLevel + 1 && attempt_.next > 0)) {
+        while (!HasFailure()) {
             if (const int now = StoredLevel(); now != level) {
                 level = now;
                 actions = 0;
+            }
+            if (level > GetParam().last) {
+                stayHome_ = true;
+                if (Logged("launchpad steps completed") > stepsBeforeLevel_ && CanTap("PlayButton")) break;
             }
             if (Act()) {
                 idle = 0;
@@ -235,6 +269,55 @@ protected:
             Wait(0.25);
             idle += 0.25;
             if (idle > kPatienceSeconds) FAIL() << "stuck at level " << level << Screen();
+        }
+        ReadBook();
+    }
+
+    bool Shipped() const { return GetParam().shipped; }
+
+    /// Boots a new install for the first stretch, else the save that the stretch before ended with, beside the server
+    /// as it stood then for the shipped values.
+    void BootAtTheStart() {
+        Shipped() ? ShippedConfig() : Config("{}");
+        ASSERT_EQ(options.remote.empty(), !Shipped());
+        if (GetParam().first == 1) {
+            if (Shipped()) PlayBesideTheSocialServer();
+            Boot();
+            return;
+        }
+        const journey::Save save = journey::Load(GetParam().SaveFrom(GetParam().first));
+        options.clock.start = DateTime::FromTicks(save.at("clock").get<int64_t>());
+        options.preferences = journey::ToPreferences(save.at("preferences"));
+        const journey::Save& record = save.at("journey");
+        met = record.at("met").get<std::set<std::string>>();
+        paid_ = record.at("paid").get<std::set<std::string>>();
+        tried_ = record.at("tried").get<std::set<std::string>>();
+        claimed_ = record.at("claimed").get<std::set<std::string>>();
+        if (Shipped()) PlayBesideTheSocialServer(&save.at("server"));
+        Boot();
+    }
+
+    /// Shuts the game down as the player leaves it, and answers the save that it leaves: the data folder, the
+    /// server's rows, and what the journey has met so far.
+    journey::Save Leave() {
+        NotePaidOnTheWay();
+        ShutDown();
+        journey::Save save;
+        save["clock"] = options.clock.start->Ticks();
+        save["preferences"] = journey::ReadPreferences(options.dataFolder / "preferences.db");
+        if (Shipped()) {
+            save["server"] = {{"elapsed", UnixNow() - weekStart_},
+                              {"tables", journey::ReadTables(server_->DataFolder() / "social.db", weekStart_)}};
+        }
+        save["journey"] = {{"met", met}, {"paid", paid_}, {"tried", tried_}, {"claimed", claimed_}};
+        return save;
+    }
+
+    /// The events of `kPaidOnTheWay` that have booked something by themselves.
+    void NotePaidOnTheWay() {
+        for (const auto& [event, source] : kPaidOnTheWay) {
+            if (std::ranges::any_of(BookedFrom(0, source), [](const Booked& line) { return !line.claim; }))
+                paid_.insert(event);
         }
     }
 
@@ -279,11 +362,16 @@ protected:
     }
 
     /// Plays beside the real social server, which the shipped values' boards and weekly tournament talk to; the
-    /// tournament's first edition starts now.
-    void PlayBesideTheSocialServer() {
+    /// tournament's first edition starts now, or as long ago as it had when the save was left, with the save's rows.
+    void PlayBesideTheSocialServer(const journey::Save* saved = nullptr) {
         setenv("ALL_ABOARD_GAME_SECRET", std::string(kTestGameSecret).c_str(), 1);
-        weekStart_ = UnixNow();
+        weekStart_ = UnixNow() - (saved ? saved->at("elapsed").get<int64_t>() : 0);
         server_.emplace(0, WeeklyPlan(weekStart_));
+        if (saved) {
+            server_->Stop();
+            journey::WriteTables(server_->DataFolder() / "social.db", saved->at("tables"), weekStart_);
+            server_->Start();
+        }
         options.settings["social_host"] = server_->Url();
     }
 
@@ -333,10 +421,9 @@ protected:
               "LuckySlotButton", "WinStreakButton", "WorldStreakButton", "SharkChaseButton", "SalesButton"}) {
             EXPECT_TRUE(met.contains(button)) << button << " never showed on the home screen";
         }
-        for (const auto& [event, source] : kPaidOnTheWay) {
-            EXPECT_TRUE(std::ranges::any_of(BookedFrom(0, source), [](const Booked& line) { return !line.claim; }))
-                << event << " paid nothing on the way";
-        }
+        NotePaidOnTheWay();
+        for (const auto& [event, source] : kPaidOnTheWay)
+            EXPECT_TRUE(paid_.contains(event)) << event << " paid nothing on the way";
         for (const Claim& claim : kClaims)
             EXPECT_TRUE(claimed_.contains(claim.event)) << claim.event << " was never claimed";
     }
@@ -379,12 +466,12 @@ private:
         for (const auto& [name, button] : eventButtons_) {
             if (!button || !button->IsActive()) continue;
             met.insert(name);
-            if (!GetParam() && shownWithout_.insert(name).second)
+            if (!Shipped() && shownWithout_.insert(name).second)
                 ADD_FAILURE() << name << " shows at level " << StoredLevel() << " with no remote values";
         }
         const std::vector<Window> open = windowPlaces_.Open();
         for (const Window& window : open) {
-            if (!GetParam() && OfAnEvent(window) && shownWithout_.insert(window.name).second)
+            if (!Shipped() && OfAnEvent(window) && shownWithout_.insert(window.name).second)
                 ADD_FAILURE() << window.name << " opens at level " << StoredLevel() << " with no remote values";
         }
         if (open.size() > 1 && stacked_.insert({open[0], open[1]}).second) {
@@ -586,6 +673,8 @@ private:
     /// The event whose claim is being taken.
     const char* claiming_ = nullptr;
     std::set<std::string> tried_, claimed_, shownWithout_;
+    /// The events of `kPaidOnTheWay` that have paid by themselves, in this stretch or the ones before.
+    std::set<std::string> paid_;
     std::set<std::pair<Window, Window>> stacked_;
     /// Found once a game: the event buttons by name, and the places of the windows.
     std::vector<std::pair<const char*, Ref<Object>>> eventButtons_;
@@ -593,32 +682,46 @@ private:
 };
 
 TEST_P(JourneyTest, ANewPlayerTapsTheirWayThroughTheFirstSixtyLevels) {
-    GetParam() ? ShippedConfig() : Config("{}");
-    ASSERT_EQ(options.remote.empty(), !GetParam());
-    if (GetParam()) PlayBesideTheSocialServer();
-    Boot();
+    const Stretch stretch = GetParam();
+    BootAtTheStart();
     Journey();
-    std::vector<int> each(kLastLevel);
-    std::iota(each.begin(), each.end(), 1);
+    std::vector<int> each(stretch.last - stretch.first + 1);
+    std::iota(each.begin(), each.end(), stretch.first);
     EXPECT_EQ(won, each) << "each level is won once, in order";
-    EXPECT_EQ(Get("LEVEL"), kLastLevel + 1);
-    if (GetParam()) {
-        CheckEachEventWasMet();
-        EXPECT_EQ(WeeklyScore(), kLastLevel - kWeeklyFirstLevel + 1)
+    EXPECT_EQ(Get("LEVEL"), stretch.last + 1);
+    if (Shipped() && stretch.last >= kWeeklyFirstLevel) {
+        EXPECT_EQ(WeeklyScore(), stretch.last - kWeeklyFirstLevel + 1)
             << "each win from the tournament's level on went to the server as it was played";
     }
+    EXPECT_EQ(Stats().errors, 0);
+
+    if (stretch.last < kLastLevel) {
+        // The next stretch starts from the save that this one leaves.
+        const journey::Save left = Leave();
+        const std::filesystem::path next = stretch.SaveFrom(stretch.last + 1);
+        if (getenv("ALL_ABOARD_WRITE_JOURNEY")) {
+            journey::Store(next, left);
+            return;
+        }
+        const std::vector<std::string> differences = journey::Differences(left, journey::Load(next));
+        EXPECT_TRUE(differences.empty()) << "the stretch does not end where the next starts from ("
+                                         << next.filename().string() << "; scripts/journey-saves writes it again):\n"
+                                         << fmt::format("{}", fmt::join(differences, "\n"));
+        return;
+    }
+    if (Shipped()) CheckEachEventWasMet();
 
     // The next session pays nothing again.
     const size_t journeyEnd = book.size();
     ComeBack();
     for (const auto& [event, source] : kPaidOnTheWay) EXPECT_TRUE(BookedFrom(journeyEnd, source).empty()) << event;
     for (const Claim& claim : kClaims) EXPECT_TRUE(BookedFrom(journeyEnd, claim.source).empty()) << claim.event;
-    if (GetParam()) ClaimTheWeeklyPrize();
+    if (Shipped()) ClaimTheWeeklyPrize();
     EXPECT_EQ(Stats().errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Config, JourneyTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Shipped" : "BuiltIn"; });
+INSTANTIATE_TEST_SUITE_P(Config, JourneyTest, testing::ValuesIn(Stretches()),
+                         [](const testing::TestParamInfo<Stretch>& info) { return info.param.Name(); });
 
 }  // namespace
 }  // namespace game
