@@ -585,6 +585,26 @@ TEST_F(BoosterPlayTest, ABoosterTappedWhileAFullBenchIsDecidedSpendsNothingAndDo
     }
 }
 
+TEST_F(BoosterPlayTest, APickThatCouldLiftNobodySpendsNothing) {
+    levelNumber = 16;
+    // The red bus's last seat is held for the reserved red inside the tunnel, whose way out the plain red blocks:
+    // there is a red to see, but none that the pick could seat.
+    TestLevel level({"RR", ".R"}, "R3r1 R");
+    CellConfig& tunnel = level.Queue(0, 1, "R");
+    tunnel.isTunnel = true;
+    tunnel.passengers.at(0).isReserved = true;
+    Play(level);
+    ClaimIntroduction();
+    Send({{1, 0}, {1, 1}});
+    Settle();
+    ASSERT_EQ(Grid(), "R. ..");
+    const int before = Service<BoostersManager>()->Count(BoosterType::PickPassenger);
+    TapButton("PickPassengerBoosterButton");
+    Settle();
+    EXPECT_EQ(Grid(), "R. ..");
+    EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::PickPassenger), before);
+}
+
 TEST_F(BoosterPlayTest, ARemoteListThatIsTooShortKeepsTheBuiltInRest) {
     struct Case {
         const char* config;

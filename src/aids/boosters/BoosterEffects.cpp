@@ -153,11 +153,6 @@ std::vector<Ref<Slot>> BoostersManager::PickCandidates() const {
     return candidates;
 }
 
-bool BoostersManager::CheckPickContitions() const {
-    const std::vector<Ref<Bus>>& buses = Gameplay()->busesManager->BusInGame();
-    return !buses.empty() && !buses.front()->IsBusFull() && !PickCandidates().empty();
-}
-
 void BoostersManager::CheckIfCanUsePickPassengerBooster() {
     const size_t pick = size_t(BoosterType::PickPassenger);
     const bool hasBuses = !Gameplay()->busesManager->BusInGame().empty();
@@ -166,10 +161,10 @@ void BoostersManager::CheckIfCanUsePickPassengerBooster() {
     if (Config()->Of(BoosterType::PickPassenger).isEnabled) buttons[pick]->Render(viewModels_[pick]);
 }
 
-void BoostersManager::PickPassengerBooster() {
+std::optional<BoostersManager::Pick> BoostersManager::ChoosePick() const {
     const Ref<GameplayManager> gameplay = Gameplay();
     const std::vector<Ref<Bus>> buses = gameplay->busesManager->BusInGame();
-    if (gameplay->LevelFinished() || buses.empty() || buses.front()->IsBusFull()) return;
+    if (gameplay->LevelFinished() || buses.empty() || buses.front()->IsBusFull()) return std::nullopt;
 
     std::vector<Ref<Slot>> blocked;
     std::vector<Ref<Slot>> movable;
@@ -187,10 +182,15 @@ void BoostersManager::PickPassengerBooster() {
                 if (!passenger) continue;
                 if (passenger->IsReserved() && bus->ReservedSlots() <= 0) continue;
                 if (!GameplayManager::CanPassengerEnterBus({bus}, passenger, true)) continue;
-                return SendCharacterToBusWithPickBooster(bus, slot);
+                return Pick{bus, slot};
             }
         }
     }
+    return std::nullopt;
+}
+
+void BoostersManager::PickPassengerBooster() {
+    if (const std::optional<Pick> pick = ChoosePick()) SendCharacterToBusWithPickBooster(pick->bus, pick->slot);
 }
 
 void BoostersManager::SendCharacterToBusWithPickBooster(const Ref<Bus>& bus, const Ref<Slot>& slot) {

@@ -196,7 +196,7 @@ void BoostersManager::ButtonTapped(BoosterType type, bool isDisabled) {
     Log::Info("Button Tapped: {}", kKeys[i].timesTapped);
     Service<IHapticAPI>()->PlaySoft();
     if (counters_[i] <= 0) return OpenShop(type);
-    if (type == BoosterType::PickPassenger && !CheckPickContitions()) return;
+    if (type == BoosterType::PickPassenger && !ChoosePick()) return;
     Spend(type);
     ApplyEffect(type);
     UpdateAndRender();

@@ -75,7 +75,13 @@ private:
     Routine UndoXTimes(int times);
     /// The passengers that the pick could lift, each with its cell, as the buses at the stop ask for them.
     std::vector<Ref<Slot>> PickCandidates() const;
-    bool CheckPickContitions() const;
+    /// The bus and the cell of the passenger that the pick lifts now; none when it could lift nobody, and then it is
+    /// neither spent nor sold.
+    struct Pick {
+        Ref<Bus> bus;
+        Ref<Slot> slot;
+    };
+    std::optional<Pick> ChoosePick() const;
     void PickPassengerBooster();
     void SendCharacterToBusWithPickBooster(const Ref<Bus>& bus, const Ref<Slot>& slot);
     bool CanUseDoubleBus() const;
