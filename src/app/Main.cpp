@@ -5,6 +5,7 @@
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/progression/ProgressionConfigs.h"
 #include "core/analytics/ITrackAPI.h"
+#include "core/config/DeveloperGate.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
@@ -12,7 +13,6 @@
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TimeStamper.h"
-#include "devtools/CheatOptions.h"
 #include "events/lifecycle/LiveEventModule.h"
 #include "flow/completion/PendingWin.h"
 #include "flow/launchpad/LaunchpadMediator.h"
@@ -93,7 +93,7 @@ void Main::Start() {
     TryLoggingFirstSession();
     BumpSessionCount();
     if (!isWinPending) OpenFirstScreen();
-    Service<CheatOptions>()->LoadShowSessionStartPopups(PlayerPrefsManager::GetShowSessionStartPopupsSR());
+    SessionStartPopups::SetFlag(PlayerPrefsManager::GetShowSessionStartPopupsSR());
     Service<LaunchpadMediator>()->RegisterOnLaunchpadCompleted();
 }
 

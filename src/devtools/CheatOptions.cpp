@@ -65,7 +65,7 @@ void CheatOptions::OnDestroy() {
 }
 
 void CheatOptions::SetShowSessionStartPopups(bool show) {
-    showSessionStartPopups_ = show;
+    SessionStartPopups::SetFlag(show);
     PlayerPrefsManager::SetShowSessionStartPopupsSR(show);
 }
 

@@ -3,6 +3,7 @@
 // panel. The page exists in every build; only the developer gate starts the panel that shows it.
 
 #include "Prelude.h"
+#include "core/config/DeveloperGate.h"
 #include "social/profile/ProfileStatType.h"
 
 namespace game {
@@ -11,10 +12,8 @@ class CheatOptions : public Component {
 public:
     /// Whether, with developer tools on, the session-start popups and event introductions are shown. Setting it
     /// stores it for the next launch.
-    bool ShowSessionStartPopups() const { return showSessionStartPopups_; }
+    bool ShowSessionStartPopups() const { return SessionStartPopups::Flag(); }
     void SetShowSessionStartPopups(bool show);
-    /// As start-up copies the stored flag: nothing is stored.
-    void LoadShowSessionStartPopups(bool show) { showSessionStartPopups_ = show; }
 
     /// The spending segment to force; the segment manager sets it to the player's own as it starts.
     void SetSegment(std::string segment) { Segment = std::move(segment); }
@@ -57,7 +56,6 @@ private:
 
     /// The live events' numbers, by the name of their row.
     std::map<std::string, int, std::less<>> numbers_;
-    bool showSessionStartPopups_ = false;
     /// The minutes added in this run, for the log.
     int addedMinutes_ = 0;
 };

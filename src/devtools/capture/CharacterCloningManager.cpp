@@ -8,8 +8,8 @@
 #include "board/passengers/Passenger.h"
 #include "board/passengers/PassengerFactory.h"
 #include "board/slots/Slot.h"
+#include "core/config/DeveloperGate.h"
 #include "core/registry/ServiceLocator.h"
-#include "devtools/DeveloperGate.h"
 #include "devtools/capture/CustomToggleButton.h"
 
 namespace game {

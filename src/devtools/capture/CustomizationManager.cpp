@@ -2,9 +2,9 @@
 
 #include "board/gameplay/GameplayManager.h"
 #include "board/input/PlayerInputDetector.h"
+#include "core/config/DeveloperGate.h"
 #include "core/config/IConfigAPI.h"
 #include "core/registry/ServiceLocator.h"
-#include "devtools/DeveloperGate.h"
 #include "devtools/capture/CustomToggleButton.h"
 #include "devtools/capture/CustomizationSlider.h"
 #include "engine/render/Camera.h"

@@ -7,9 +7,9 @@
 #include "board/passengers/Passenger.h"
 #include "board/slots/Slot.h"
 #include "board/slots/SlotsManager.h"
+#include "core/config/DeveloperGate.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "devtools/DeveloperGate.h"
 #include "devtools/capture/CustomToggleButton.h"
 
 namespace game {

@@ -1,10 +1,10 @@
 #include "devtools/cheats/CheatManager.h"
 
 #include "board/progression/ProgressionConfigs.h"
+#include "core/config/DeveloperGate.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "devtools/CheatOptions.h"
-#include "devtools/DeveloperGate.h"
 #include "devtools/cheats/CheatLevelLoader.h"
 #include "devtools/panel/DebugPanel.h"
 

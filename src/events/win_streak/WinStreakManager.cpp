@@ -2,6 +2,7 @@
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
+#include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
@@ -10,7 +11,6 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
-#include "devtools/DeveloperGate.h"
 #include "events/win_streak/WinStreakAnalytics.h"
 #include "events/win_streak/WinStreakMainButton.h"
 #include "events/win_streak/WinStreakTier.h"

@@ -2,6 +2,7 @@
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
+#include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
@@ -9,7 +10,6 @@
 #include "core/run/Run.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
-#include "devtools/DeveloperGate.h"
 #include "services/ads/AdsConfig.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"

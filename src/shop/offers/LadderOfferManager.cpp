@@ -3,6 +3,7 @@
 #include "art/Kit.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
+#include "core/config/DeveloperGate.h"
 #include "core/config/HalloweenConfig.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
@@ -10,7 +11,6 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
-#include "devtools/DeveloperGate.h"
 #include "flow/rewards/RewardUI.h"
 #include "shop/catalogue/IAPManager.h"
 

@@ -2,6 +2,7 @@
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
+#include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -10,7 +11,6 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
 #include "core/util/GameExtensions.h"
-#include "devtools/DeveloperGate.h"
 #include "events/lifecycle/EventRewardGrant.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/FlyRewardsManager.h"

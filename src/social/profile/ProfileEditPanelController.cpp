@@ -4,13 +4,13 @@
 #include <cwctype>
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "devtools/DeveloperGate.h"
 #include "events/battle_pass/BattlePassPanelController.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
 #include "social/backend/Social.h"

@@ -23,6 +23,11 @@ public:
     static bool ShowUnlessSuppressed();
     /// An introduction that only a developer who asked for popups sees.
     static bool ShowDeveloperIntroduction();
+
+    /// The options page's flag: whether, with developer tools on, the session-start popups and introductions show.
+    static bool Flag();
+    /// Sets the flag for this game, as start-up copies the stored one; nothing is stored.
+    static void SetFlag(bool show);
 };
 
 }  // namespace game

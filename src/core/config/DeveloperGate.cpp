@@ -1,8 +1,7 @@
-#include "devtools/DeveloperGate.h"
+#include "core/config/DeveloperGate.h"
 
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
-#include "devtools/CheatOptions.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -11,11 +10,8 @@ namespace {
 
 struct DevGate {
     std::optional<bool> enabled;
+    bool showSessionStartPopups = false;
 };
-
-bool PopupsFlag() {
-    return Service<CheatOptions>()->ShowSessionStartPopups();
-}
 
 }  // namespace
 
@@ -28,12 +24,20 @@ bool SpecialUtils::IsDevEnabled() {
     return *enabled;
 }
 
+bool SessionStartPopups::Flag() {
+    return PerGame<DevGate>().showSessionStartPopups;
+}
+
+void SessionStartPopups::SetFlag(bool show) {
+    PerGame<DevGate>().showSessionStartPopups = show;
+}
+
 bool SessionStartPopups::ShowUnlessSuppressed() {
-    return !RemoteValues::IsDevToolsActive() || PopupsFlag();
+    return !RemoteValues::IsDevToolsActive() || Flag();
 }
 
 bool SessionStartPopups::ShowDeveloperIntroduction() {
-    return RemoteValues::IsDevToolsActive() && PopupsFlag();
+    return RemoteValues::IsDevToolsActive() && Flag();
 }
 
 }  // namespace game
