@@ -1,7 +1,7 @@
+#include "core/ads/IAdsAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "engine/ui/Canvas.h"
 #include "play/BoardTest.h"
-#include "services/ads/IAdsAPI.h"
 #include "services/ads/banner/BannerHeightCalculator.h"
 #include "shop/screen/IAPShopMediator.h"
 

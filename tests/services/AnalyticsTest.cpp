@@ -1,11 +1,11 @@
 #include "aids/boosters/BoosterType.h"
+#include "core/ads/AdSources.h"
+#include "core/analytics/ILevelTimeTrackingControl.h"
 #include "core/hub/GamePlayActions.h"
 #include "events/battle_pass/BattlePassAnalytics.h"
 #include "play/BoardTest.h"
 #include "services/ServicesTest.h"
-#include "services/ads/AdSources.h"
 #include "services/analytics/TrackAPI.h"
-#include "services/playtime/ILevelTimeTrackingControl.h"
 #include "services/recorder/LevelPlayRecord.h"
 #include "shop/skins/BusSkin.h"
 

@@ -6,10 +6,10 @@
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/LiveEventModule.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "events/lifecycle/LiveEventModule.h"
 #include "flow/rewards/RewardData.h"
 #include "shop/offers/EndGameOfferManager.h"
 

@@ -1,11 +1,11 @@
 #include "aids/lives/LifeGetMorePopupView.h"
 
+#include "core/ads/AdsConfig.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "services/ads/AdsConfig.h"
 #include "shop/offers/EGOConfig.h"
 #include "shop/offers/EndGameOfferManager.h"
 

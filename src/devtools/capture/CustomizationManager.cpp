@@ -2,6 +2,7 @@
 
 #include "board/gameplay/GameplayManager.h"
 #include "board/input/PlayerInputDetector.h"
+#include "core/ads/IAdsAPI.h"
 #include "core/config/DeveloperGate.h"
 #include "core/config/IConfigAPI.h"
 #include "core/registry/ServiceLocator.h"
@@ -9,7 +10,6 @@
 #include "devtools/capture/CustomizationSlider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "services/ads/IAdsAPI.h"
 #include "services/ads/no_ads/NoAdsManager.h"
 
 namespace game {

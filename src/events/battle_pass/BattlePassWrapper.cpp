@@ -1,6 +1,7 @@
 #include "events/battle_pass/BattlePassWrapper.h"
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/ads/IAdsAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
@@ -17,7 +18,6 @@
 #include "events/battle_pass/BattlePassPrefManager.h"
 #include "flow/rewards/RewardPanel.h"
 #include "platform/Device.h"
-#include "services/ads/IAdsAPI.h"
 #include "shop/catalogue/IAPManager.h"
 
 namespace game {

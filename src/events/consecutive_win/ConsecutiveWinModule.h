@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "events/lifecycle/LiveEventModule.h"
+#include "core/hub/LiveEventModule.h"
 
 namespace game {
 

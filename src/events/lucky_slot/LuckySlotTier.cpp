@@ -1,6 +1,7 @@
 #include "events/lucky_slot/LuckySlotTier.h"
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/ads/IAdsAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/pool/SimpleObjectPool.h"
@@ -14,7 +15,6 @@
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
-#include "services/ads/IAdsAPI.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "Prelude.h"
 #include "art/Kit.h"
-#include "events/lifecycle/LiveEventModule.h"
+#include "core/hub/LiveEventModule.h"
 #include "events/progress_bar/EventBar.h"
 #include "events/wonder_wheel/WonderWheelConfig.h"
 #include "platform/time/DateTime.h"

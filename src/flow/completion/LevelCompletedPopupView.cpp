@@ -1,5 +1,6 @@
 #include "flow/completion/LevelCompletedPopupView.h"
 
+#include "core/ads/AdsConfig.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -8,7 +9,6 @@
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/UnlockProgressBarController.h"
 #include "flow/multiply_rewards/MultiplyRewardsManager.h"
-#include "services/ads/AdsConfig.h"
 
 namespace game {
 

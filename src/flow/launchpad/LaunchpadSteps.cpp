@@ -1,7 +1,7 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/LiveEventModule.h"
 #include "core/registry/ServiceLocator.h"
-#include "events/lifecycle/LiveEventModule.h"
 #include "flow/headsup/HeadsUpPanelController.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/launchpad/PlayButton.h"

@@ -1,10 +1,10 @@
 #include "flow/rewards/RewardsLayout.h"
 
 #include "art/Kit.h"
+#include "core/hub/LiveEventModule.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
-#include "events/lifecycle/LiveEventModule.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/launchpad/PlayButton.h"
 #include "flow/rewards/FlyRewardsManager.h"

@@ -1,10 +1,10 @@
 #include "flow/warnings/ExitGameWarningView.h"
 
 #include "core/analytics/ITrackAPI.h"
+#include "core/hub/LiveEventModule.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "events/lifecycle/LiveEventModule.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "flow/warnings/LossWarnings.h"
 
 #include "core/feedback/IHapticAPI.h"
+#include "core/hub/LiveEventModule.h"
 #include "core/registry/ServiceLocator.h"
-#include "events/lifecycle/LiveEventModule.h"
 
 namespace game {
 namespace {

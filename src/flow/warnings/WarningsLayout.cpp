@@ -1,8 +1,8 @@
 #include "flow/warnings/WarningsLayout.h"
 
 #include "art/Kit.h"
+#include "core/hub/LiveEventModule.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "events/lifecycle/LiveEventModule.h"
 #include "flow/warnings/BombLoseView.h"
 #include "flow/warnings/ExitGameWarningView.h"
 #include "flow/warnings/LossWarnings.h"

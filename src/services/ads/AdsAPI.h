@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/ads/AdsConfig.h"
+#include "core/ads/IAdsAPI.h"
 #include "core/sdk/TKAdvertisementManager.h"
-#include "services/ads/AdsConfig.h"
-#include "services/ads/IAdsAPI.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // What ads, offers and purchases report.
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/ads/AdSources.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
-#include "services/ads/AdSources.h"
 #include "services/analytics/TrackedValues.h"
 #include "shop/catalogue/IAPManager.h"
 

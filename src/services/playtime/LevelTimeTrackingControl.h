@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "services/playtime/ILevelTimeTrackingControl.h"
+#include "core/analytics/ILevelTimeTrackingControl.h"
 
 namespace game {
 

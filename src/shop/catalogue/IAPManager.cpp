@@ -1,6 +1,7 @@
 #include "shop/catalogue/IAPManager.h"
 
 #include "aids/boosters/BoosterType.h"
+#include "core/ads/AdsConfig.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
@@ -10,7 +11,6 @@
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
 #include "platform/store/IStore.h"
-#include "services/ads/AdsConfig.h"
 #include "shop/catalogue/IAPSegmentManager.h"
 #include "shop/offers/IAPOfferManager.h"
 #include "shop/screen/IAPShopMediator.h"

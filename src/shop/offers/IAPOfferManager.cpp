@@ -1,6 +1,7 @@
 #include "shop/offers/IAPOfferManager.h"
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/ads/AdsConfig.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
@@ -10,7 +11,6 @@
 #include "core/run/Run.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
-#include "services/ads/AdsConfig.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
 #include "shop/offers/IAPOfferButtons.h"

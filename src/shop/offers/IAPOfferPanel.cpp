@@ -1,6 +1,7 @@
 #include "shop/offers/IAPOfferPanel.h"
 
 #include "aids/boosters/BoosterType.h"
+#include "core/ads/AdsConfig.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
@@ -11,7 +12,6 @@
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
 #include "flow/rewards/RewardUI.h"
-#include "services/ads/AdsConfig.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
 #include "shop/offers/IAPOfferManager.h"

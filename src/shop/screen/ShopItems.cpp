@@ -1,10 +1,10 @@
 #include "shop/screen/ShopItems.h"
 
+#include "core/ads/AdsConfig.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "services/ads/AdsConfig.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
 #include "shop/offers/IAPOfferManager.h"

@@ -2,6 +2,7 @@
 
 #include "board/gameplay/GameplayManager.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/ads/IAdsAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/IConfigAPI.h"
 #include "core/hud/IHUDSelectorAPI.h"
@@ -11,7 +12,6 @@
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/LevelCompletedPopupView.h"
 #include "flow/multiply_rewards/MultiplyRewardsManager.h"
-#include "services/ads/IAdsAPI.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 // that closes on a chest that was earned pays it at the next start. The game knows of it only through its module.
 
 #include "Prelude.h"
+#include "core/hub/LiveEventModule.h"
 #include "core/storage/StoredValue.h"
 #include "events/lifecycle/LiveEvent.h"
-#include "events/lifecycle/LiveEventModule.h"
 
 namespace game {
 

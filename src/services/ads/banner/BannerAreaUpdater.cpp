@@ -1,8 +1,8 @@
 #include "services/ads/banner/BannerAreaUpdater.h"
 
+#include "core/ads/IAdsAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/TamsikAdUnitIds.h"
-#include "services/ads/IAdsAPI.h"
 #include "services/ads/no_ads/NoAdsState.h"
 #include "shop/catalogue/IAPManager.h"
 

@@ -1,9 +1,9 @@
 #include "services/ads/banner/BannerVisibilityUpdater.h"
 
+#include "core/ads/IAdsAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "flow/launchpad/LaunchpadMediator.h"
-#include "services/ads/IAdsAPI.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "services/ads/no_ads/NoAdsMainButton.h"
 
+#include "core/ads/AdsConfig.h"
 #include "core/config/RemoteValues.h"
-#include "services/ads/AdsConfig.h"
 
 namespace game {
 

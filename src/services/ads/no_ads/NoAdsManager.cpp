@@ -1,5 +1,6 @@
 #include "services/ads/no_ads/NoAdsManager.h"
 
+#include "core/ads/IAdsAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/IConfigAPI.h"
 #include "core/config/RemoteValues.h"
@@ -12,7 +13,6 @@
 #include "core/storage/IStorageAPI.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "platform/Device.h"
-#include "services/ads/IAdsAPI.h"
 #include "services/ads/no_ads/NoAdsMainButton.h"
 #include "services/ads/no_ads/NoAdsPopupOfferView.h"
 #include "services/ads/no_ads/NoAdsPopupSuccessView.h"

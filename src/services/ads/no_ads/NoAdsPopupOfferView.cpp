@@ -1,9 +1,9 @@
 #include "services/ads/no_ads/NoAdsPopupOfferView.h"
 
+#include "core/ads/AdsConfig.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "services/ads/AdsConfig.h"
 #include "shop/catalogue/IAPManager.h"
 
 namespace game {

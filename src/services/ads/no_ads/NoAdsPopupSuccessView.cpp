@@ -1,10 +1,10 @@
 #include "services/ads/no_ads/NoAdsPopupSuccessView.h"
 
+#include "core/ads/AdsConfig.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "flow/navbar/NavbarMediator.h"
-#include "services/ads/AdsConfig.h"
 
 namespace game {
 

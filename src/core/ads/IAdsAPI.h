@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "services/ads/AdSources.h"
+#include "core/ads/AdSources.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "services/ads/AdsConfig.h"
+#include "core/ads/AdsConfig.h"
 
 #include "core/config/RemoteValues.h"
 

@@ -1,4 +1,4 @@
-#include "services/ads/AdSources.h"
+#include "core/ads/AdSources.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "events/lifecycle/LiveEventModule.h"
+#include "core/hub/LiveEventModule.h"
 
 #include "core/storage/IStorageAPI.h"
 
