@@ -1,23 +1,11 @@
 #pragma once
-// The one rule by which events, quests and leaderboards grant a reward of each kind, and the places that grant them.
+// The places from which events, quests and leaderboards grant their rewards; the grant itself is the one rule of
+// `flow/rewards/RewardGrant.h`.
 
 #include "Prelude.h"
-#include "core/wallet/IWalletAPI.h"
-#include "flow/rewards/RewardData.h"
+#include "flow/rewards/RewardGrant.h"
 
 namespace game {
-
-/// What a place that grants rewards fixes: how its coins are booked and tracked, how its boosters are sourced, and
-/// whether the counters move at once (the reward is claimed on the event's own screen) or later (the reward panel
-/// shows it).
-struct GrantPlace {
-    WalletUpdateReason reason = WalletUpdateReason::undefined;
-    std::string coinSource;
-    std::string boosterSource;
-    bool displayAtOnce = false;
-    /// Multiplier minutes also refresh the Play button's multiplier.
-    bool refreshPlayButton = false;
-};
 
 /// The places, by event; an event whose folder holds all of it adds its own to this namespace there.
 namespace grants {
@@ -35,12 +23,5 @@ inline const GrantPlace kEndGameLeaderboard{WalletUpdateReason::end_game_leaderb
 inline const GrantPlace kWeeklyLeaderboard{WalletUpdateReason::weekly_leaderboard, "weekly_leaderboard",
                                            "weekly_leaderboard"};
 }  // namespace grants
-
-/// Grants one reward line. An id that names no kind ("Lives" names unlimited lives) grants nothing and is logged;
-/// bundles grant nothing.
-void GrantReward(const RewardData& reward, const GrantPlace& place);
-/// Line by line, in order; each line on its own.
-void GrantRewards(const std::vector<RewardData>& rewards, const GrantPlace& place);
-void GrantRewards(const std::vector<RewardWrapperData>& wrappers, const GrantPlace& place);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "events/lifecycle/EventRewardGrant.h"
+#include "flow/rewards/RewardGrant.h"
 
 #include "aids/boosters/BoosterType.h"
 #include "core/analytics/ITrackAPI.h"
