@@ -20,8 +20,19 @@ struct GrantPlace {
     bool refreshPlayButton = false;
 };
 
-/// Grants one reward line. An id that names no kind ("Lives" names unlimited lives) grants nothing and is logged;
-/// bundles grant nothing.
+/// The ids of what is paid but never shown in a reward cell: purchases and the world streak's chests give them.
+namespace grant_ids {
+inline constexpr std::string_view kTickets = "Tickets";
+/// Lives added to the hearts, as a refill would.
+inline constexpr std::string_view kHearts = "Hearts";
+/// Unlimited lives counted in seconds, where a reward cell's "UnlimitedLives" counts minutes.
+inline constexpr std::string_view kUnlimitedLivesSeconds = "UnlimitedLivesSeconds";
+/// Tickets without end; the amount only has to be above 0.
+inline constexpr std::string_view kUnlimitedTickets = "UnlimitedTickets";
+}  // namespace grant_ids
+
+/// Grants one reward line: a `RewardUIType` by name, or one of `grant_ids`. An id that names no kind ("Lives" names
+/// unlimited lives) grants nothing and is logged; bundles grant nothing.
 void GrantReward(const RewardData& reward, const GrantPlace& place);
 /// Line by line, in order; each line on its own.
 void GrantRewards(const std::vector<RewardData>& rewards, const GrantPlace& place);
