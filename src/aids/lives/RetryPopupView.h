@@ -4,7 +4,6 @@
 
 namespace game {
 
-class ConsecutiveWinLostPopup;
 class SimpleButtonView;
 
 /// Offers another attempt after the player has given up a level.
@@ -20,7 +19,6 @@ public:
     Ref<Object> loseLife;
     Ref<Object> unlimitedLife;
     Ref<ui::Text> levelText;
-    Ref<ConsecutiveWinLostPopup> consecutiveWinLostPopup;
 
 private:
     void OnCreate() override;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "flow/warnings/LossWarnings.h"
+#include "aids/lives/LossWarnings.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
+#include "aids/lives/LossWarnings.h"
 #include "core/widgets/SimplePopupView.h"
-#include "flow/warnings/LossWarnings.h"
 
 namespace game {
 
