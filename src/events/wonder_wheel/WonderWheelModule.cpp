@@ -8,6 +8,7 @@
 #include "events/wonder_wheel/WonderWheelManager.h"
 #include "events/wonder_wheel/WonderWheelPrefs.h"
 #include "events/wonder_wheel/WonderWheelViews.h"
+#include "social/profile/ProfileStatType.h"
 
 namespace game {
 
@@ -41,6 +42,7 @@ LiveEventModule WonderWheelModule() {
                     [](const CheatNumbers&) { Service<WonderWheelManager>()->SkipTutorial(); }}},
         .homeButton = "WonderWheelButton",
         .remoteRecords = {{"wonder_wheel_config_v2"}},
+        .saveRecord = {{"WONDER_WHEEL_SPIN_STAT", StatOf(ProfileStatType::WonderWheelSpin).key, 0}},
     };
 }
 
