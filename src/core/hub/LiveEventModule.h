@@ -99,6 +99,9 @@ struct LiveEventModule {
     /// The event's stored keys that the publisher's save record holds too, each under the record's name for it; the
     /// record's table reads those of the game's own events.
     std::vector<OrvantheStorageSaveData::Property> saveRecord;
+    /// The stored keys of the weekly tasks that the event's record decides, as a kind qualified by each value that
+    /// the record lists; the task event clears them with its own when a week starts.
+    std::function<std::vector<std::string>()> taskKeys;
 };
 
 /// The turn of the event's service `T`, found when the turn comes.

@@ -3,6 +3,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/registry/AddService.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "events/task_event/TaskEventTaskType.h"
 #include "events/wonder_wheel/WonderWheelConfig.h"
 #include "events/wonder_wheel/WonderWheelLayout.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
@@ -43,6 +44,15 @@ LiveEventModule WonderWheelModule() {
         .homeButton = "WonderWheelButton",
         .remoteRecords = {{"wonder_wheel_config_v2"}},
         .saveRecord = {{"WONDER_WHEEL_SPIN_STAT", StatOf(ProfileStatType::WonderWheelSpin).key, 0}},
+        // The spin tasks are stored under each multiplier that the record has.
+        .taskKeys =
+            [] {
+                std::vector<std::string> keys;
+                for (int multiplier : WonderWheelConfig::Remote()->SpinTokenMultipliers) {
+                    keys.push_back(fmt::format("{}_x{}", ToString(TaskEventTaskType::SpinWheel), multiplier));
+                }
+                return keys;
+            },
     };
 }
 
