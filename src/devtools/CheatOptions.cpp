@@ -19,12 +19,6 @@ namespace {
 
 constexpr int kMinutesPerDay = 1440;
 constexpr int kMinutesPerHour = 60;
-constexpr std::array<const char*, 8> kStatKeys{
-    "best_win_streak_stat", "passenger_seated_stat",  "first_try_win_stat",       "win_rate_stat",
-    "shark_chase_win_stat", "weekly_league_won_stat", "end_game_league_won_stat", "wonder_wheel_spin_stat"};
-constexpr std::array<const char*, 8> kStatNames{"BestWinStreak",    "PassengerSeated", "FirstTryWin",
-                                                "WinRate",          "SharkChaseWon",   "WeeklyLeagueWon",
-                                                "EndGameLeagueWon", "WonderWheelSpin"};
 
 /// A sum of the page's numbers, kept within an int however large they are typed.
 int Clamped(int64_t value) {
@@ -104,7 +98,7 @@ void CheatOptions::Register() {
 
     rows.Category("Profile Stats");
     rows.Enum(
-        0, "ProfileStatsStatType", {kStatNames.begin(), kStatNames.end()}, [this] { return int(ProfileStatsStatType); },
+        0, "ProfileStatsStatType", ProfileStatNames(), [this] { return int(ProfileStatsStatType); },
         [this](int type) { ProfileStatsStatType = ProfileStatType(type); });
     rows.Float(1, "ProfileStatsStatValue", ProfileStatsStatValue);
     rows.Run(2, "ProfileStatsSetStatValue", [this] { ProfileStatsSetStatValue(); });
@@ -181,21 +175,22 @@ void CheatOptions::ResetSegment() {
 
 void CheatOptions::ProfileStatsSetStatValue() {
     const int type = int(ProfileStatsStatType);
-    if (type < 0 || type >= int(kStatKeys.size())) return;
+    if (type < 0 || type >= int(kProfileStats.size())) return;
+    const std::string key(kProfileStats[size_t(type)].key);
     const auto storage = Service<IStorageAPI>();
     if (ProfileStatsStatType == ProfileStatType::WinRate) {
         const float rate = std::isnan(ProfileStatsStatValue) ? 0 : std::clamp(ProfileStatsStatValue, 0.0f, 100.0f);
         const float rest = 100 - rate;
         storage->SetInt("game_total_win_count", RoundedToEven(rate));
         storage->SetInt("game_total_fail_count", RoundedToEven(rest));
-        storage->SetFloat(kStatKeys[size_t(type)], rate / (rate + rest) * 100);
+        storage->SetFloat(key, rate / (rate + rest) * 100);
         return;
     }
-    storage->SetInt(kStatKeys[size_t(type)], Truncated(ProfileStatsStatValue));
+    storage->SetInt(key, Truncated(ProfileStatsStatValue));
 }
 
 void CheatOptions::ResetProfileStats() {
-    for (int type = 0; type < int(kStatKeys.size()); ++type) {
+    for (int type = 0; type < int(kProfileStats.size()); ++type) {
         ProfileStatsStatType = ProfileStatType(type);
         ProfileStatsStatValue = 0;
         ProfileStatsSetStatValue();

@@ -26,6 +26,16 @@ void RegisterLiveEvents() {
     for (const LiveEventModule& extra : ExtraLiveEvent::All()) RegisterLiveEvent(extra);
 }
 
+std::span<const OrvantheStorageSaveData::Property> LiveEventSaveProperties() {
+    static const std::vector<OrvantheStorageSaveData::Property> properties = [] {
+        std::vector<OrvantheStorageSaveData::Property> all;
+        for (const LiveEventModule& module : BuiltInLiveEvents())
+            std::ranges::copy(module.saveRecord, std::back_inserter(all));
+        return all;
+    }();
+    return properties;
+}
+
 void InstallLiveEvents() {
     for (const LiveEventModule& module : LiveEventModules()) {
         if (module.install) module.install();

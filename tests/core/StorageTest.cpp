@@ -3,6 +3,7 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/lucky_slot/LuckySlotPrefs.h"
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
+#include "events/task_event/TaskEventConfig.h"
 
 namespace game {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(StorageTest, ResetsReachEveryTierAndQualifiedTask) {
 
     for (const char* task : {"BusFilled_White", "UseBooster_Undo", "SpinWonderWheel_x25", "WinLevel"}) {
         Stored::SetTaskEventCurrentTaskProgress(task, 3);
-        Stored::ResetTaskEventPrefs({1, 25});
+        ResetTaskEventPrefs({"SpinWonderWheel_x1", "SpinWonderWheel_x25"});
         EXPECT_EQ(Stored::GetTaskEventCurrentTaskProgress(task), 0) << task;
     }
 }

@@ -1,6 +1,5 @@
 #include "aids/lives/LifeController.h"
 
-#include "aids/lives/IPremiumLives.h"
 #include "aids/lives/LifeFailedPopupView.h"
 #include "aids/lives/LifeGetMorePopupView.h"
 #include "aids/lives/LifeTimer.h"
@@ -17,6 +16,7 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/IPremiumPass.h"
 #include "core/hub/LiveEventModule.h"
 #include "core/hub/TaskProgress.h"
 #include "core/hud/IHUDSelectorAPI.h"
@@ -53,8 +53,8 @@ int Coins() {
     return Wallet()->GetBalance(Currency::Coins);
 }
 
-Ref<IPremiumLives> Premium() {
-    return Service<IPremiumLives>();
+Ref<IPremiumPass> Premium() {
+    return Service<IPremiumPass>();
 }
 
 bool IsPremiumActive() {
@@ -131,7 +131,7 @@ void LifeController::Initialize() {
 
     Hub().OnLivesUnlimited.Add(this, &LifeController::OnLivesUnlimited);
     Hub().OnUpdateLivesUI.Add(this, &LifeController::OnUpdateLivesUI);
-    Premium()->PremiumActivated().Add(this, &LifeController::OnPremiumActivated);
+    Premium()->OnPremiumActivated.Add(this, &LifeController::OnPremiumActivated);
     Orvanthe::OnCollectibleClaimed().Add(this, &LifeController::SetCollectibleChanges);
     SetCollectibleChanges();
     initialized_ = true;

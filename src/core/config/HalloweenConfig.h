@@ -5,15 +5,15 @@
 
 namespace game {
 
-/// Which screens wear their Halloween dressing.
+/// Which screens wear their Halloween dressing. A feature with a switch of its own in this record reads it with
+/// a record of its own.
 struct HalloweenConfig {
-    bool BattlePassHalloweenActive = false;
     bool LadderDefaultHalloweenActive = false;
     bool LadderZigZagHalloweenActive = false;
     bool SplashScreenHalloweenActive = false;
     float HalloweenSplashScreenDuration = 2;
-    JSON_FIELDS(BattlePassHalloweenActive, LadderDefaultHalloweenActive, LadderZigZagHalloweenActive,
-                SplashScreenHalloweenActive, HalloweenSplashScreenDuration)
+    JSON_FIELDS(LadderDefaultHalloweenActive, LadderZigZagHalloweenActive, SplashScreenHalloweenActive,
+                HalloweenSplashScreenDuration)
 };
 
 }  // namespace game

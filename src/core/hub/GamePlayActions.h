@@ -95,7 +95,6 @@ struct GamePlayActions {
     GuardedEvent<DynamicQuestType, int /*amount*/> OnInLevelDynamicQuestCollectableCollected;
     GuardedEvent<> OnDynamicQuestTimeFinished;
     GuardedEvent<bool /*isShown*/> OnDynamicQuestBarShown;
-    GuardedEvent<bool /*isHalloween*/> OnUpdateHalloweenBattlePass;
     /// The id is a task type's name, followed by "_" and a colour, booster or difficulty where it has one.
     GuardedEvent<std::string /*taskID*/, int /*amount*/> OnTaskEventTaskProgress;
     /// A live event's own view opened, over a level that ended or at home; the banner makes way for it in a level.

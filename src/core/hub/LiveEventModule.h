@@ -5,6 +5,7 @@
 
 #include "Prelude.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/storage/OrvantheStorageSaveData.h"
 
 namespace game {
 
@@ -88,7 +89,19 @@ struct LiveEventModule {
     std::vector<CheatRow> cheats;
     /// The button of the home screen that opens the event's screen; empty for none.
     std::string homeButton;
+    /// Builds the event's page of the loss popups' carousel of offers, of the carousel's page size, under `parent`;
+    /// the page is the carousel's own kind of page. Empty for none.
+    std::function<Ref<Component>(Ref<Object> parent, Vec2 pageSize)> endGameOfferPage;
+    /// Builds the event's card at the head of the shop's coins page, and gives what brings it up to date as the shop
+    /// draws that page. Empty for none.
+    std::function<Action(ui::Node content)> shopCard;
     std::vector<EventRecord> remoteRecords;
+    /// The event's stored keys that the publisher's save record holds too, each under the record's name for it; the
+    /// record's table reads those of the game's own events.
+    std::vector<OrvantheStorageSaveData::Property> saveRecord;
+    /// The stored keys of the weekly tasks that the event's record decides, as a kind qualified by each value that
+    /// the record lists; the task event clears them with its own when a week starts.
+    std::function<std::vector<std::string>()> taskKeys;
 };
 
 /// The turn of the event's service `T`, found when the turn comes.

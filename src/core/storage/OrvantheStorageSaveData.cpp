@@ -26,8 +26,6 @@ const OrvantheStorageSaveData::Property kProperties[] = {
     {"HAS_PROFILE_FRAME", "has-profile-frame_", "has-profile-frame_0_2_3_4"},
     {"NO_ADS", "NoAds", 0},
     {"NO_ADS_LIMITED", "NoAds_Limited", kMinimumDate},
-    {"BATTLE_PASS_DATA", "BattlePassPrefData", ""},
-    {"BATTLE_PASS_PREMIUM_ACTIVE", "BattlePassIsPremiumActiveNewKey", 0},
     {"IAP_REVENUE_LAST_30_DAYS", "IAP_REVENUE_LAST_30_DAYS", ""},
     {"TOTAL_WIN_COUNT", "game_total_win_count", 0},
     {"TOTAL_FAIL_COUNT", "game_total_fail_count", 0},
@@ -36,10 +34,8 @@ const OrvantheStorageSaveData::Property kProperties[] = {
     {"PASSENGER_SEATED_STAT", "passenger_seated_stat", 0},
     {"FIRST_TRY_WIN_STAT", "first_try_win_stat", 0},
     {"WIN_RATE_STAT", "win_rate_stat", 0.0f},
-    {"SHARK_CHASE_WON_STAT", "shark_chase_win_stat", 0},
     {"WEEKLY_LEAGUE_WON_STAT", "weekly_league_won_stat", 0},
     {"END_GAME_LEAGUE_WON_STAT", "end_game_league_won_stat", 0},
-    {"WONDER_WHEEL_SPIN_STAT", "wonder_wheel_spin_stat", 0},
     {"UNLIMITED_LIVES_TIME", "LivesUnlimitedTime", ""},
     {"LIVES_REFRESH_REMAINING", "TimerNewHealthSystem", TimeStamper::kNeverSet},
     {"UNLIMITED_LIVES_COOLDOWN", "LivesUnlimitedCooldown", 0},
@@ -48,11 +44,16 @@ const OrvantheStorageSaveData::Property kProperties[] = {
 }  // namespace
 
 std::span<const OrvantheStorageSaveData::Property> OrvantheStorageSaveData::Properties() {
-    return kProperties;
+    static const std::vector<Property> properties = [] {
+        std::vector<Property> all(std::begin(kProperties), std::end(kProperties));
+        std::ranges::copy(LiveEventSaveProperties(), std::back_inserter(all));
+        return all;
+    }();
+    return properties;
 }
 
 const OrvantheStorageSaveData::Property* OrvantheStorageSaveData::Find(std::string_view key, const Value& ofType) {
-    for (const Property& property : kProperties) {
+    for (const Property& property : Properties()) {
         if (property.key == key && property.defaultValue.index() == ofType.index()) return &property;
     }
     return nullptr;

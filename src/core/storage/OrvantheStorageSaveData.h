@@ -29,4 +29,8 @@ public:
     std::function<std::string()> levelSeenCountText;
 };
 
+/// The properties that the game's own live events keep in the record, as their descriptors give them. Defined by the
+/// live events.
+std::span<const OrvantheStorageSaveData::Property> LiveEventSaveProperties();
+
 }  // namespace game

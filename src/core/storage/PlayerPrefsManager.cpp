@@ -23,35 +23,6 @@ std::vector<std::string> ProfileFrameParts() {
     return Split(Service<IStorageAPI>()->GetString(kProfileFramesKey), '_');
 }
 
-struct TaskFamily {
-    std::string_view type;
-    std::vector<std::string> qualifiers = {};
-};
-
-std::vector<TaskFamily> TaskFamilies(const std::vector<int>& spinTokenMultipliers) {
-    const std::vector<std::string> colors = {"None", "Green", "Orange", "LightBlue", "Purple", "Red",
-                                             "Blue", "Pink",  "Cyan",   "Yellow",    "White"};
-    std::vector<std::string> spins;
-    for (int multiplier : spinTokenMultipliers) spins.push_back(fmt::format("x{}", multiplier));
-    return {
-        {"SeatPassenger", colors},
-        {"BusFilled", colors},
-        {"WonderWheelTokenClaim"},
-        {"UseBooster", {"Undo", "AddSlots", "PickPassenger", "DoubleBus"}},
-        {"CompleteLevelsConsecutive"},
-        {"WinLevel", {"Easy", "Medium", "Hard", "VeryHard", "StageLevel", "TimerLevel"}},
-        {"DynamicQuestStepComplete"},
-        {"WinSharkChase"},
-        {"UseKeepPlaying"},
-        {"SpendCoin"},
-        {"PlayMinute"},
-        {"LuckySpin"},
-        {"SpinWonderWheel", spins},
-        {"WinLevelFirstTry"},
-        {"EarnCoin"},
-    };
-}
-
 }  // namespace
 
 bool PlayerPrefsManager::D0InterDatetimeHaskey() {
@@ -97,25 +68,6 @@ void PlayerPrefsManager::ResetWinStreakPrefs(int maxStreakCount) {
     SetWinStreakShownFinished(false);
     SetWinStreakFirstTimeForcelanded(false);
     for (int tier = 0; tier <= maxStreakCount; ++tier) SetWinStreakTierClaimed(tier, false);
-}
-
-void PlayerPrefsManager::ResetTaskEventPrefs(const std::vector<int>& spinTokenMultipliers) {
-    SetTaskEventEndDate(DateTime::MinValue());
-    ResetTaskStatus(spinTokenMultipliers);
-    SetTaskEventTotalCollectibleCount(0);
-    SetTaskEventCurrentPlayTimeSecond(0);
-    SetTaskEventLastClaimedCheckpointIndex(-1);
-}
-
-void PlayerPrefsManager::ResetTaskStatus(const std::vector<int>& spinTokenMultipliers) {
-    const auto reset = [](Text taskID) {
-        SetTaskEventCurrentTaskProgress(taskID, 0);
-        SetTaskEventIsTaskClaimed(taskID, false);
-    };
-    for (const auto& [type, qualifiers] : TaskFamilies(spinTokenMultipliers)) {
-        for (const std::string& qualifier : qualifiers) reset(fmt::format("{}_{}", type, qualifier));
-        reset(type);
-    }
 }
 
 ProfileData PlayerPrefsManager::GetProfileData() {

@@ -69,9 +69,6 @@ public:
     PREFERENCE(int, TaskEventCurrentPlayTimeSecond, "task_event_play_time_seconds")
     PREFERENCE(bool, TaskEventTutorialCompleted, "task_event_tutorial_completed")
     PREFERENCE(int, TaskEventEventID, "task_event_event_id")
-    // The wonder wheel's multipliers each have a task of their own.
-    static void ResetTaskEventPrefs(const std::vector<int>& spinTokenMultipliers);
-    static void ResetTaskStatus(const std::vector<int>& spinTokenMultipliers);
 
     // Leaderboards and the profile.
     PREFERENCE(bool, LeaderBoardEditProfileShown, "leaderboard_edit_profile_shown")

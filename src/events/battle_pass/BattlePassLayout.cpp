@@ -5,6 +5,7 @@
 #include "core/time/RemainingTimeText.h"
 #include "events/battle_pass/BattlePassAnnouncePanel.h"
 #include "events/battle_pass/BattlePassBonusBank.h"
+#include "events/battle_pass/BattlePassEndGameOfferView.h"
 #include "events/battle_pass/BattlePassFinishedPanel.h"
 #include "events/battle_pass/BattlePassMainButton.h"
 #include "events/battle_pass/BattlePassPanel.h"
@@ -408,6 +409,30 @@ Ref<BattlePassShopItem> BuildBattlePassShopCard(ui::Node parent) {
     const ui::Node price = kit::Box(face, "Price", kit::Chunky(kit::Green, 40, 10)).Size(240, 110).At(330, -10);
     card->priceText = kit::Label(price, "", 50, 210);
     return card;
+}
+
+/// The premium pass in the loss popups' carousel: more lives, and on a lost level tiles to carry on with.
+Ref<Component> BuildPassOfferPage(Ref<Object> parent, Vec2 size) {
+    const ui::Node page = ui::Node(parent).Child("PassPage").Size(size.x, size.y);
+    const ui::Node card = kit::Box(page, "Card", kit::Chunky(kit::Indigo, 44, 12)).Size(size.x - 20, size.y - 20);
+    const auto view = page.Add<BattlePassEndGameOfferView>();
+    const ui::Node title = card.Child("Title").Anchor(ui::kTop).At(-100, -45).Row(12);
+    kit::Icon(title, "crown", 70);
+    kit::Label(title, "Premium Pass", 50, 420);
+    view->rewards = card.Child("Rewards").Size(240, 200).At(-230, 10).Column(0);
+    kit::Icon(view->rewards, "heart", 110);
+    view->maxLivesText = kit::Label(view->rewards, "", 44, 240);
+    // The tiles and their line, over the whole card.
+    view->extraTileObject = card.Child("ExtraTiles").Stretch();
+    const ui::Node tile = ui::Node(view->extraTileObject).Child("Tile").At(-20, 10).Row(6);
+    kit::Icon(tile, "tile", 100);
+    view->extraTileCountText = kit::Label(tile, "", 60, 120);
+    view->extraTileDescriptionText = kit::Label(view->extraTileObject, "", 34, 430).Anchor(ui::kBottomLeft).At(250, 45);
+    const auto buy =
+        kit::Button(card, "", kit::Green, {250, 110}).Named("EGOBuy").Anchor(ui::kBottomRight).At(-150, 70);
+    view->buyButton = buy;
+    view->price = buy->label;
+    return view;
 }
 
 }  // namespace game

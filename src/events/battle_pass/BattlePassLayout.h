@@ -11,5 +11,7 @@ class BattlePassShopItem;
 void InstallBattlePass(Ref<BattlePassWrapper> wrapper);
 /// The premium pass's card, for the shop.
 Ref<BattlePassShopItem> BuildBattlePassShopCard(ui::Node parent);
+/// The premium pass's page of the loss popups' carousel, of the carousel's page size.
+Ref<Component> BuildPassOfferPage(Ref<Object> parent, Vec2 size);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/registry/AddService.h"
 #include "events/battle_pass/BattlePassLayout.h"
+#include "events/battle_pass/BattlePassMainButton.h"
 #include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/battle_pass/BattlePassWrapper.h"
 
@@ -11,7 +12,7 @@ namespace {
 void Install() {
     const auto battlePass = AddService<BattlePassWrapper>("BattlePassWrapper");
     ServiceLocator::Add<BattlePassPanelController>(battlePass);
-    ServiceLocator::Add<IPremiumLives>(battlePass);
+    ServiceLocator::Add<IPremiumPass>(battlePass);
     InstallBattlePass(battlePass);
 }
 
@@ -48,7 +49,16 @@ LiveEventModule BattlePassModule() {
                    {"AddBattlePassBonusBankPoint", AddBankPoints},
                    {"ResetBattlePassPrefs", Reset}},
         .homeButton = "BattlePassButton",
+        .endGameOfferPage = BuildPassOfferPage,
+        .shopCard = [](ui::Node content) -> Action {
+            const Ref<BattlePassShopItem> card = BuildBattlePassShopCard(content);
+            return [card] {
+                if (card) card->Initialize();
+            };
+        },
         .remoteRecords = {{"battle_pass_event_config_v3"}},
+        .saveRecord = {{"BATTLE_PASS_DATA", BattlePassPrefManager::kPrefDataKey, ""},
+                       {"BATTLE_PASS_PREMIUM_ACTIVE", BattlePassPrefManager::kPremiumKey, 0}},
     };
 }
 

@@ -60,6 +60,10 @@ void BattlePassPanelController::CloseIAPPanel() {
     battlePassIAPPurchasePanel->ClosePanel();
 }
 
+bool BattlePassPanelController::IsPremiumActive() const {
+    return BattlePassPrefManager::GetPremiumActive();
+}
+
 void BattlePassPanelController::InitializePanels() {
     const auto config = BattlePassRemoteConfigs::Remote();
     _tierDatas.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/hub/IPremiumPass.h"
 #include "events/battle_pass/BattlePassTierData.h"
 #include "events/lifecycle/LiveEvent.h"
 
@@ -23,7 +24,7 @@ class BattlePassIAPPurchasePanel;
 class BattlePassIAPCompleted;
 
 /// The battle pass's screens and tier records, and the events by which the screens and the service talk.
-class BattlePassPanelController : public LiveEvent {
+class BattlePassPanelController : public LiveEvent, public IPremiumPass {
 public:
     int TierCount() const { return int(_tierDatas.size()); }
     const std::vector<BattlePassTierData>& TierDatas() const { return _tierDatas; }
@@ -42,9 +43,8 @@ public:
     void OpenIAPPanel(std::string source);
     void OpenIAPCompletedPanel();
     void CloseIAPPanel();
+    bool IsPremiumActive() const override;
 
-    /// The screen has finished activating premium.
-    Event<> OnPremiumActivated;
     /// A row's tier was skipped against a video.
     Event<> OnSkipTier;
     Event<> OnScrollerScrolled;

@@ -12,8 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr std::string_view kPrefDataKey = "BattlePassPrefData";
-constexpr std::string_view kPremiumKey = "BattlePassIsPremiumActiveNewKey";
+constexpr std::string_view kPrefDataKey = BattlePassPrefManager::kPrefDataKey;
 constexpr std::string_view kLegacyPremiumKey = "BattlePassIsPremiumActiveKey";
 constexpr std::string_view kLegacyInfoKey = "BattlePassInfoPanelForceShown";
 constexpr std::string_view kEnterAmountKey = "BattlePassEnterAmount";

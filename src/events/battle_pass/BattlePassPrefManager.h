@@ -33,6 +33,10 @@ struct BattlePassPrefData {
 /// change; before that, and in sessions without a pass, they work on the keys of the older per-season format.
 class BattlePassPrefManager {
 public:
+    /// The record and the premium flag, which the publisher's save record holds too.
+    static constexpr std::string_view kPrefDataKey = "BattlePassPrefData";
+    static constexpr std::string_view kPremiumKey = "BattlePassIsPremiumActiveNewKey";
+
     /// Loads the record, or builds it from the older keys, and saves it. Once a session, before the window is read.
     static void Load();
     /// Reads the stored record again with the stored premium flag, which the publisher's service may have changed

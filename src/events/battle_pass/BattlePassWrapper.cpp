@@ -135,11 +135,6 @@ void BattlePassWrapper::CloseEdition() {
 }
 
 void BattlePassWrapper::OnRunning() {
-    Hub().OnUpdateHalloweenBattlePass.Add(this, [this](bool) {
-        for (const Ref<ChangeSkinController>& controller : ChangeSkinControllerList) {
-            controller->SetData(ChangeSkinType::Halloween);
-        }
-    });
     OnGiveTierReward.Add(this, &BattlePassWrapper::GiveTierReward);
     OnShowRewarded.Add(this, &BattlePassWrapper::ShowRewarded);
     SetActiveUI(true);
@@ -167,7 +162,6 @@ void BattlePassWrapper::OnRunning() {
 
 void BattlePassWrapper::ApplySeasonSkin() {
     const ChangeSkinType skin = GetCurrentSkinType();
-    if (skin == ChangeSkinType::Halloween) return Hub().OnUpdateHalloweenBattlePass.Raise(true);
     for (const Ref<ChangeSkinController>& controller : ChangeSkinControllerList) controller->SetData(skin);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Prelude.h"
-#include "aids/lives/IPremiumLives.h"
 #include "events/battle_pass/BattlePassPanelController.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
 #include "events/battle_pass/ChangeSkinController.h"
@@ -15,7 +14,7 @@ class BattlePassFinishedPanel;
 /// The seasonal pass: wins earn tickets, tickets unlock tiers, and each tier has a free and a premium reward. After
 /// the last tier, tickets fill a bonus bank that premium owners are paid when the season closes. Whatever a win or a
 /// claim pays is stored in the frame that decides it; the button's "+N" and the screens only show it.
-class BattlePassWrapper : public BattlePassPanelController, public IPremiumLives {
+class BattlePassWrapper : public BattlePassPanelController {
 public:
     /// Shadows the scene object's flag, as every asker means the pass.
     bool IsActive() const { return IsEventActive(); }
@@ -25,7 +24,6 @@ public:
     bool IsSeasonRunning() const override { return IsActive(); }
     bool IsPremiumOwned() const override;
     int PremiumMaxLives() const override { return BattlePassRemoteConfigs::Remote()->PremiumMaxLivesCount; }
-    Event<>& PremiumActivated() override { return OnPremiumActivated; }
 
     std::shared_ptr<BattlePassRemoteConfigs> EventData() const;
     static ChangeSkinType GetCurrentSkinType() { return CurrentSeasonSkin(); }

@@ -1,11 +1,16 @@
 #include "events/battle_pass/ChangeSkinController.h"
 
-#include "core/config/HalloweenConfig.h"
 #include "core/config/RemoteValues.h"
 
 namespace game {
 
 namespace {
+
+/// The pass's own switch in the remote record of the Halloween dressing, which the other screens read too.
+struct BattlePassHalloweenConfig {
+    bool BattlePassHalloweenActive = false;
+    JSON_FIELDS(BattlePassHalloweenActive)
+};
 
 constexpr std::array kSkinNames = {"Default",      "Halloween",  "Christmas", "SkyPass",
                                    "TreasurePass", "PiratePass", "SeaPass",   "SummerPass"};
@@ -46,7 +51,8 @@ std::optional<ChangeSkinType> ReadChangeSkinType(std::string_view name) {
 }
 
 ChangeSkinType CurrentSeasonSkin() {
-    if (RemoteValues::HalloweenConfig()->BattlePassHalloweenActive) return ChangeSkinType::Halloween;
+    if (RemoteValues::DeserializeJson<BattlePassHalloweenConfig>("halloween_config")->BattlePassHalloweenActive)
+        return ChangeSkinType::Halloween;
     if (RemoteValues::IsWinterPassActive()) return ChangeSkinType::Christmas;
     if (RemoteValues::IsSkyPassActive()) return ChangeSkinType::SkyPass;
     if (RemoteValues::IsTreasurePassActive()) return ChangeSkinType::TreasurePass;

@@ -16,9 +16,9 @@ inline const GrantPlace kWorldStreak{WalletUpdateReason::win_streak, "win_streak
 inline const GrantPlace kLuckySlot{WalletUpdateReason::lucky_slot, "lucky_slot", "lucky_slot"};
 inline const GrantPlace kDynamicQuest{WalletUpdateReason::dynamic_quest, "dynamic_quest", "dynamic"};
 inline const GrantPlace kTaskEvent{WalletUpdateReason::weekly_task, "weekly_task", "weekly_task"};
-// Its coins fly to the counter, which shows them as they land.
+// Its coins fly to the counter, which shows them as they land. It pays coins alone, so it sources no boosters.
 inline const GrantPlace kEndGameLeaderboard{WalletUpdateReason::end_game_leaderboard, "end_game_leaderboard_reward",
-                                            "battle_pass"};
+                                            ""};
 inline const GrantPlace kWeeklyLeaderboard{WalletUpdateReason::weekly_leaderboard, "weekly_leaderboard",
                                            "weekly_leaderboard"};
 }  // namespace grants

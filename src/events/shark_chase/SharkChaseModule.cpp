@@ -4,6 +4,7 @@
 #include "events/shark_chase/SharkChaseLayout.h"
 #include "events/shark_chase/SharkChaseManager.h"
 #include "events/shark_chase/SharkChaseWarning.h"
+#include "social/profile/ProfileStatType.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,7 @@ LiveEventModule SharkChaseModule() {
             {{"shark_chase_event_config_v2",
               R"({"PlatformCount": 10, "PlayerCount": 50, "MinWinRate": 80, "MaxWinRate": 90, "RewardAmount": 5000,
         "FailNextTryCooldown": 30})"}},
+        .saveRecord = {{"SHARK_CHASE_WON_STAT", StatOf(ProfileStatType::SharkChaseWon).key, 0}},
     };
 }
 

@@ -1,6 +1,8 @@
 #include "events/task_event/TaskEventConfig.h"
 
 #include "core/config/RemoteValues.h"
+#include "core/hub/LiveEventModule.h"
+#include "core/storage/PlayerPrefsManager.h"
 #include "core/util/Text.h"
 
 namespace game {
@@ -20,6 +22,24 @@ std::vector<std::string> Vocabulary(TaskEventTaskType type) {
     }
 }
 
+/// A task of the built-in lists: the kind's name, then what the ID adds to it.
+TaskEventTaskData Task(TaskEventTaskType kind, std::string_view rest, int points) {
+    return {fmt::format("{}_{}", ToString(kind), rest), points};
+}
+
+/// The qualifiers that a kind's progress is stored under, besides its name alone.
+std::vector<std::string> StoredQualifiers(TaskEventTaskType type) {
+    using enum TaskEventTaskType;
+    switch (type) {
+        case SeatPassenger:
+        case BusFilled:
+            return {"None", "Green", "Orange", "LightBlue", "Purple", "Red", "Blue", "Pink", "Cyan", "Yellow", "White"};
+        case UseBooster:
+        case WinLevel: return Vocabulary(type);
+        default: return {};
+    }
+}
+
 std::string Without(std::string text, char drop) {
     std::erase(text, drop);
     return text;
@@ -34,25 +54,14 @@ void Replace(std::string& text, std::string_view from, std::string_view to) {
 }  // namespace
 
 std::vector<TaskEventTaskList> TaskEventConfig::DefaultTasks() {
+    using enum TaskEventTaskType;
     return {
-        {{{"SeatPassenger_Purple_5", 3},
-          {"BusFilled_Yellow_2", 8},
-          {"UseBooster_Pick-Passenger_2", 4},
-          {"CompleteLevelsConsecutive_5", 9},
-          {"WinLevel_Any_7", 2},
-          {"DynamicQuestStepComplete_3", 3}}},
-        {{{"WinSharkChase_1", 10},
-          {"UseKeepPlaying_3", 5},
-          {"SpendCoin_800", 5},
-          {"PlayMinute_20", 2},
-          {"LuckySpin_4", 6},
-          {"SpinWonderWheel_Any_6", 2}}},
-        {{{"SpinWonderWheel_x5_6", 5},
-          {"WinLevel_Very-Hard_2", 10},
-          {"SpendCoin_1200", 6},
-          {"WinLevelFirstTry_4", 5},
-          {"EarnCoin_100", 3},
-          {"UseBooster_Add-Slot_2", 4}}},
+        {{Task(SeatPassenger, "Purple_5", 3), Task(BusFilled, "Yellow_2", 8), Task(UseBooster, "Pick-Passenger_2", 4),
+          Task(CompleteLevelsConsecutive, "5", 9), Task(WinLevel, "Any_7", 2), Task(DynamicQuestStepComplete, "3", 3)}},
+        {{Task(WinChase, "1", 10), Task(UseKeepPlaying, "3", 5), Task(SpendCoin, "800", 5), Task(PlayMinute, "20", 2),
+          Task(LuckySpin, "4", 6), Task(SpinWheel, "Any_6", 2)}},
+        {{Task(SpinWheel, "x5_6", 5), Task(WinLevel, "Very-Hard_2", 10), Task(SpendCoin, "1200", 6),
+          Task(WinLevelFirstTry, "4", 5), Task(EarnCoin, "100", 3), Task(UseBooster, "Add-Slot_2", 4)}},
     };
 }
 
@@ -73,8 +82,7 @@ EventBarConfig TaskEventConfig::DefaultBar() {
 
 bool HasQualifier(TaskEventTaskType type) {
     using enum TaskEventTaskType;
-    return type == SeatPassenger || type == BusFilled || type == UseBooster || type == WinLevel ||
-           type == SpinWonderWheel;
+    return type == SeatPassenger || type == BusFilled || type == UseBooster || type == WinLevel || type == SpinWheel;
 }
 
 std::optional<TaskEventTask> ParseTask(std::string_view id) {
@@ -139,7 +147,7 @@ std::string TaskDescription(const TaskEventTask& task, std::string text) {
             Replace(text, "{value1}", target);
             singular("Steps", "Step");
             break;
-        case WinSharkChase:
+        case WinChase:
         case UseKeepPlaying:
         case LuckySpin:
             Replace(text, "{value1}", target);
@@ -154,7 +162,7 @@ std::string TaskDescription(const TaskEventTask& task, std::string text) {
             Replace(text, "{value1}", target);
             singular("Minutes.", "Minute.");
             break;
-        case SpinWonderWheel:
+        case SpinWheel:
             Replace(text, "{value1}", target);
             Replace(text, "{value2} ", qualifier);
             if (any) Replace(text, "Times with Multiplier.", task.target > 1 ? "Times." : "Time.");
@@ -163,10 +171,41 @@ std::string TaskDescription(const TaskEventTask& task, std::string text) {
             Replace(text, "{value1}", target);
             singular("Levels", "Level");
             break;
-        case WonderWheelTokenClaim:
+        case WheelTokenClaim:
         case CompleteLevelsConsecutive: Replace(text, "{value1}", target); break;
     }
     return text;
+}
+
+void ResetTaskStatus(const std::vector<std::string>& recordKeys) {
+    const auto reset = [](std::string_view taskID) {
+        PlayerPrefsManager::SetTaskEventCurrentTaskProgress(taskID, 0);
+        PlayerPrefsManager::SetTaskEventIsTaskClaimed(taskID, false);
+    };
+    for (size_t kind = 0; kind < kTaskEventTaskNames.size(); ++kind) {
+        const std::string_view name = kTaskEventTaskNames[kind];
+        for (const std::string& qualifier : StoredQualifiers(TaskEventTaskType(kind))) {
+            reset(fmt::format("{}_{}", name, qualifier));
+        }
+        reset(name);
+    }
+    for (const std::string& key : recordKeys) reset(key);
+}
+
+void ResetTaskEventPrefs(const std::vector<std::string>& recordKeys) {
+    PlayerPrefsManager::SetTaskEventEndDate(DateTime::MinValue());
+    ResetTaskStatus(recordKeys);
+    PlayerPrefsManager::SetTaskEventTotalCollectibleCount(0);
+    PlayerPrefsManager::SetTaskEventCurrentPlayTimeSecond(0);
+    PlayerPrefsManager::SetTaskEventLastClaimedCheckpointIndex(-1);
+}
+
+std::vector<std::string> RecordTaskKeys() {
+    std::vector<std::string> keys;
+    for (const LiveEventModule& module : LiveEventModules()) {
+        if (module.taskKeys) std::ranges::copy(module.taskKeys(), std::back_inserter(keys));
+    }
+    return keys;
 }
 
 std::shared_ptr<TaskEventConfig> TaskEventConfig::Remote() {

@@ -63,4 +63,12 @@ struct TaskEventTaskProperties {
 /// The description of a task, with its target and its qualifier put in, and singulars for a target of 1.
 std::string TaskDescription(const TaskEventTask& task, std::string description);
 
+/// The stored keys of weekly tasks that the registered live events' records add (`LiveEventModule::taskKeys`).
+std::vector<std::string> RecordTaskKeys();
+/// Clears the stored progress and claim of every kind of task, under its name alone and with each of its qualifiers,
+/// and of the keys that records add.
+void ResetTaskStatus(const std::vector<std::string>& recordKeys);
+/// Clears a week's progress as a new week starts: the end date, every task, the bar's points and the play time.
+void ResetTaskEventPrefs(const std::vector<std::string>& recordKeys);
+
 }  // namespace game

@@ -39,7 +39,7 @@ std::vector<TaskEventTaskProperties> TaskTexts() {
     return {
         {SeatPassenger, colors, "Seat {value1} {value2} Passengers."},
         {BusFilled, {{"Any", "bus"}}, "Fill {value1} {value2} Buses with Passengers."},
-        {WonderWheelTokenClaim, {{"", "multiplier"}}, "Collect {value1} Wheel Tokens."},
+        {WheelTokenClaim, {{"", "multiplier"}}, "Collect {value1} Wheel Tokens."},
         {UseBooster,
          {{"Any", "booster_bundle"},
           {"Undo", "booster_undo"},
@@ -51,12 +51,12 @@ std::vector<TaskEventTaskProperties> TaskTexts() {
         {CompleteLevelsConsecutive, {{"", "flame"}}, "Win {value1} Levels in a Row."},
         {WinLevel, {{"Any", "trophy"}, {"Very-Hard", "skull"}, {"Hard", "skull"}}, "Win {value1} {value2} Levels."},
         {DynamicQuestStepComplete, {{"", "quest_passenger_red"}}, "Complete {value1} Quest Steps."},
-        {WinSharkChase, {{"", "trophy"}}, "Win the Shark Chase {value1} Times."},
+        {WinChase, {{"", "trophy"}}, "Win the Shark Chase {value1} Times."},
         {UseKeepPlaying, {{"", "retry"}}, "Keep Playing {value1} Times."},
         {SpendCoin, {{"", "coins_3"}}, "Spend {value1} Coins."},
         {PlayMinute, {{"", "clock"}}, "Play for {value1} Minutes."},
         {LuckySpin, {{"", "star"}}, "Spin the Lucky Slot {value1} Times."},
-        {SpinWonderWheel, {{"Any", "multiplier"}}, "Spin the Wheel {value1} Times with {value2} Multiplier."},
+        {SpinWheel, {{"Any", "multiplier"}}, "Spin the Wheel {value1} Times with {value2} Multiplier."},
         {WinLevelFirstTry, {{"", "crown"}}, "Win {value1} Levels on the First Try."},
         {EarnCoin, {{"", "coin"}}, "Earn {value1} Coins."},
     };

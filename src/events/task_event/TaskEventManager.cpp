@@ -14,7 +14,6 @@
 #include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventViews.h"
 #include "events/task_event/TaskProgress.h"
-#include "events/wonder_wheel/WonderWheelConfig.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "flow/rewards/RewardPanel.h"
 
@@ -119,8 +118,7 @@ void TaskEventManager::FinishEdition(DateTime oldEnd) {
     Service<ITrackAPI>()->TaskEventFinished(Stored::GetTaskEventStartDate().ToString(kDay), oldEnd.ToString(kDay),
                                             EventID(), ListIndex(), tasks > 0 ? double(complete) / double(tasks) : 0);
     Stored::SetTaskEventLastEventFinished(false);
-    // The wheel's spin tasks are stored under each multiplier that its configuration has.
-    Stored::ResetTaskEventPrefs(WonderWheelConfig::Remote()->SpinTokenMultipliers);
+    ResetTaskEventPrefs(RecordTaskKeys());
 
     // The next edition's list is the week's.
     const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);

@@ -5,13 +5,12 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/task_event/TaskEventLayout.h"
 #include "events/task_event/TaskEventManager.h"
-#include "events/wonder_wheel/WonderWheelConfig.h"
 
 namespace game {
 namespace {
 
 void Reset(const CheatNumbers&) {
-    PlayerPrefsManager::ResetTaskEventPrefs(WonderWheelConfig::Remote()->SpinTokenMultipliers);
+    ResetTaskEventPrefs(RecordTaskKeys());
     PlayerPrefsManager::SetTaskEventTutorialCompleted(false);
     PlayerPrefsManager::SetTaskEventCurrentTasklistIndex(0);
 }

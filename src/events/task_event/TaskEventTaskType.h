@@ -4,21 +4,22 @@
 
 namespace game {
 
-/// The kinds of weekly task. Progress is reported and stored under a kind's name.
+/// The kinds of weekly task. Progress is reported and stored under a kind's name, which the list below gives; the
+/// kinds that a live event reports are called here by what the player does.
 enum class TaskEventTaskType : int {
     SeatPassenger,
     BusFilled,
-    WonderWheelTokenClaim,
+    WheelTokenClaim,
     UseBooster,
     CompleteLevelsConsecutive,
     WinLevel,
     DynamicQuestStepComplete,
-    WinSharkChase,
+    WinChase,
     UseKeepPlaying,
     SpendCoin,
     PlayMinute,
     LuckySpin,
-    SpinWonderWheel,
+    SpinWheel,
     WinLevelFirstTry,
     EarnCoin,
 };

@@ -306,7 +306,7 @@ void WonderWheelManager::AddWonderWheelToken(std::string_view source, int amount
 
 void WonderWheelManager::AddToken(int count) {
     WonderWheelPrefs::SetCurrentWonderWheelToken(Tokens() + count);
-    ReportTask(TaskEventTaskType::WonderWheelTokenClaim, {}, count);
+    ReportTask(TaskEventTaskType::WheelTokenClaim, {}, count);
     // A choice of the highest affordable multiplier goes back to the first one.
     const int affordable = int(AffordableMultipliers().size());
     if (chosenMultiplierIndex_ >= affordable - 1) chosenMultiplierIndex_ = 0;
@@ -411,7 +411,7 @@ WonderWheelSpin WonderWheelManager::DecideSpin() {
     spin.points = int(std::clamp<int64_t>(int64_t(landed.Value) * spin.multiplier, std::numeric_limits<int>::min(),
                                           std::numeric_limits<int>::max()));
 
-    ReportTask(TaskEventTaskType::SpinWonderWheel, fmt::format("x{}", spin.multiplier));
+    ReportTask(TaskEventTaskType::SpinWheel, fmt::format("x{}", spin.multiplier));
     Hub().OnUpdateProfileStat.Raise(ProfileStatType::WonderWheelSpin, 1);
 
     WonderWheelPrefs::SetCurrentWonderWheelCollectable(Points() + spin.points);

@@ -3,11 +3,13 @@
 #include "core/config/RemoteValues.h"
 #include "core/registry/AddService.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "events/task_event/TaskEventTaskType.h"
 #include "events/wonder_wheel/WonderWheelConfig.h"
 #include "events/wonder_wheel/WonderWheelLayout.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
 #include "events/wonder_wheel/WonderWheelPrefs.h"
 #include "events/wonder_wheel/WonderWheelViews.h"
+#include "social/profile/ProfileStatType.h"
 
 namespace game {
 
@@ -41,6 +43,16 @@ LiveEventModule WonderWheelModule() {
                     [](const CheatNumbers&) { Service<WonderWheelManager>()->SkipTutorial(); }}},
         .homeButton = "WonderWheelButton",
         .remoteRecords = {{"wonder_wheel_config_v2"}},
+        .saveRecord = {{"WONDER_WHEEL_SPIN_STAT", StatOf(ProfileStatType::WonderWheelSpin).key, 0}},
+        // The spin tasks are stored under each multiplier that the record has.
+        .taskKeys =
+            [] {
+                std::vector<std::string> keys;
+                for (int multiplier : WonderWheelConfig::Remote()->SpinTokenMultipliers) {
+                    keys.push_back(fmt::format("{}_x{}", ToString(TaskEventTaskType::SpinWheel), multiplier));
+                }
+                return keys;
+            },
     };
 }
 

@@ -1,6 +1,7 @@
 #include "shop/offers/CarouselLayout.h"
 
 #include "art/Kit.h"
+#include "core/hub/LiveEventModule.h"
 #include "core/widgets/ScrollRectSnapHelper.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
@@ -94,31 +95,6 @@ Ref<SpecialEndGameOfferView> BuildCountdownPage(Ref<Object> parent) {
     return view;
 }
 
-/// The premium pass: more lives, and on a lost level tiles to carry on with.
-Ref<BattlePassEndGameOfferView> BuildPassPage(Ref<Object> parent) {
-    const ui::Node page = ui::Node(parent).Child("PassPage").Size(kPageSize.x, kPageSize.y);
-    const ui::Node card =
-        kit::Box(page, "Card", kit::Chunky(kit::Indigo, 44, 12)).Size(kPageSize.x - 20, kPageSize.y - 20);
-    const auto view = page.Add<BattlePassEndGameOfferView>();
-    const ui::Node title = card.Child("Title").Anchor(ui::kTop).At(-100, -45).Row(12);
-    kit::Icon(title, "crown", 70);
-    kit::Label(title, "Premium Pass", 50, 420);
-    view->rewards = card.Child("Rewards").Size(240, 200).At(-230, 10).Column(0);
-    kit::Icon(view->rewards, "heart", 110);
-    view->maxLivesText = kit::Label(view->rewards, "", 44, 240);
-    // The tiles and their line, over the whole card.
-    view->extraTileObject = card.Child("ExtraTiles").Stretch();
-    const ui::Node tile = ui::Node(view->extraTileObject).Child("Tile").At(-20, 10).Row(6);
-    kit::Icon(tile, "tile", 100);
-    view->extraTileCountText = kit::Label(tile, "", 60, 120);
-    view->extraTileDescriptionText = kit::Label(view->extraTileObject, "", 34, 430).Anchor(ui::kBottomLeft).At(250, 45);
-    const auto buy =
-        kit::Button(card, "", kit::Green, {250, 110}).Named("EGOBuy").Anchor(ui::kBottomRight).At(-150, 70);
-    view->buyButton = buy;
-    view->price = buy->label;
-    return view;
-}
-
 Ref<Object> BuildDot(Ref<Object> parent) {
     const ui::Node dot = ui::Node(parent).Child("PageDot").Size(60, 60).Hidden();
     const auto button = kit::BareButton(dot, "DotButton", {60, 60});
@@ -154,9 +130,13 @@ Ref<EndGameOfferManager> BuildOfferCarousel(ui::Node parent) {
         }
         carousel.specialOfferView = BuildCountdownPage(carousel.pageParent);
         carousel.specialOfferView->SetActive(false);
-        carousel.battlePassOfferView = BuildPassPage(carousel.pageParent);
-        carousel.battlePassOfferView->SetActive(false);
-        return carousel.battlePassOfferView;
+        for (const LiveEventModule& module : LiveEventModules()) {
+            if (!module.endGameOfferPage) continue;
+            const auto page = module.endGameOfferPage(carousel.pageParent, kPageSize).As<EndGameOfferView>();
+            page->SetActive(false);
+            carousel.eventOfferViews.push_back(page);
+        }
+        return carousel.specialOfferView;
     };
     manager->pageTemplate = [](Ref<Object> content) { return BuildPage<EndGameOfferView>(content, "Page", kit::Blue); };
 

@@ -1,11 +1,8 @@
 #include "shop/offers/EndGameOfferManager.h"
 
 #include "aids/boosters/BoostersManager.h"
-#include "aids/lives/LifeController.h"
 #include "art/Kit.h"
-#include "board/gameplay/GameplayManager.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
-#include "board/slots/SlotsManager.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
@@ -15,10 +12,6 @@
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/ScrollRectSnapHelper.h"
-#include "events/battle_pass/BattlePassPopups.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
-#include "events/battle_pass/BattlePassRemoteConfigs.h"
-#include "events/battle_pass/BattlePassWrapper.h"
 #include "flow/rewards/RewardUI.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
@@ -287,59 +280,6 @@ void SpecialEndGameOfferView::Stop() {
     timerPaused_ = false;
 }
 
-// The battle-pass page
-
-bool BattlePassEndGameOfferView::IsOffered() {
-    return Service<BattlePassWrapper>()->IsActive() && !BattlePassPrefManager::GetPremiumActive();
-}
-
-void BattlePassEndGameOfferView::Initialize(Ref<EndGameOfferManager> manager, const std::string& productID,
-                                            bool isOutOfLives) {
-    EndGameOfferView::Initialize(manager, productID, isOutOfLives);
-    const auto config = BattlePassRemoteConfigs::Remote();
-    if (maxLivesText) maxLivesText->SetText(fmt::format("{} lives", Service<LifeController>()->PremiumMaxLives()));
-    const bool extraTiles = config->EGOExtraTileActive && !isOutOfLives;
-    if (extraTileObject) extraTileObject->SetActive(extraTiles);
-    if (extraTileCountText) extraTileCountText->SetText(fmt::format("+{}", config->EGOExtraTileCount));
-    if (extraTileDescriptionText) {
-        extraTileDescriptionText->SetText(fmt::format("Free +{} tiles for this level!", config->EGOExtraTileCount));
-    }
-    if (rewards && !extraTiles) {
-        rewards->SetAnchoredPosition({isOutOfLives ? -280.0f : -265.0f, -30});
-        rewards->SetLocalScale(1.3f);
-    }
-}
-
-void BattlePassEndGameOfferView::OnBuyButton() {
-    // The pass's own purchase panel sells it; this page sends nothing to the store.
-    Service<BattlePassWrapper>()->OpenIAPPanel(isOutOfLives_ ? "out_of_lives" : "ego");
-}
-
-bool BattlePassEndGameOfferView::KeepsTapOnFailure() const {
-    // A cancelled purchase leaves the pass's panel open for another try, which still counts as this page's.
-    const Ref<BattlePassIAPPurchasePanel> panel = Service<BattlePassWrapper>()->battlePassIAPPurchasePanel;
-    return panel && panel->SceneObject()->IsActiveSelf();
-}
-
-void BattlePassEndGameOfferView::OnDisable() {
-    // A tap belongs to the popup it was made on.
-    isBuyButtonClicked_ = false;
-}
-
-void BattlePassEndGameOfferView::PurchaseSuccess() {
-    SetActive(false);
-    const auto config = BattlePassRemoteConfigs::Remote();
-    if (isOutOfLives_) {
-        Service<LifeController>()->CloseGetMoreLifes();
-        return;
-    }
-    if (!config->EGOExtraTileActive) return;
-    Service<SlotsManager>()->EnableNextExtraSlots(config->EGOExtraTileCount);
-    manager_->HideFailedPopupView();
-    Hub().OnBlockUnblockGameplayRays.Raise(false);
-    Service<GameplayManager>()->AddSlotsAndRevive();
-}
-
 // The carousel
 
 std::vector<std::string> EndGameOfferManager::SeasonalDefaultProductIDs() {
@@ -392,10 +332,12 @@ bool EndGameOfferManager::Build(bool isOutOfLives) {
     }
     specialOfferView->Initialize(this, config->SpecialOfferData.ID, isOutOfLives);
     offerViews_.push_back(specialOfferView);
-    battlePassOfferView->SetIsOutOfLives(isOutOfLives);
-    battlePassOfferView->Initialize(this, BattlePassRemoteConfigs::Remote()->PremiumPassProductID, isOutOfLives);
-    battlePassOfferView->SetActive(BattlePassEndGameOfferView::IsOffered());
-    offerViews_.push_back(battlePassOfferView);
+    for (const Ref<EndGameOfferView>& view : eventOfferViews) {
+        // An event's page sells the event's own product.
+        view->Initialize(this, {}, isOutOfLives);
+        view->SetActive(view->IsOffered());
+        offerViews_.push_back(view);
+    }
 
     offerCount_ = int(offerViews_.size());
     scrollSnapHelper->SetPageCount(offerCount_);
@@ -442,7 +384,7 @@ void EndGameOfferManager::ShowOffers(const Target& failedPopup, int keepPlayingC
     shop->OnPurchaseProductSuccess.RemoveAll(this);
     shop->OnPurchaseProductSuccess.Add(this,
                                        [this](std::string productId, bool) { OnPurchaseProductSuccess(productId); });
-    battlePassOfferView->SetActive(BattlePassEndGameOfferView::IsOffered());
+    for (const Ref<EndGameOfferView>& view : eventOfferViews) view->SetActive(view->IsOffered());
     for (const EGOSpecialOfferProperties& entry : egoSpecialOfferProperties_)
         entry.View->SetActive(SeasonalVisible(entry));
 
@@ -490,7 +432,7 @@ void EndGameOfferManager::HideOffersWith(const std::vector<RewardUIType>& reward
     // An empty list, as from a level where nothing is locked any more, brings back what earlier lists hid.
     if (!initialized_) return;
     for (const Ref<EndGameOfferView>& view : offerViews_) {
-        if (view == specialOfferView || view == battlePassOfferView) continue;
+        if (view == specialOfferView || std::ranges::find(eventOfferViews, view) != eventOfferViews.end()) continue;
         const bool holds = std::ranges::any_of(rewardTypes, [&](RewardUIType type) {
             return std::ranges::any_of(view->AllRewards(),
                                        [type](const OfferReward& reward) { return reward.type == type; });

@@ -22,6 +22,8 @@ class EndGameOfferView : public Component {
 public:
     virtual void Initialize(Ref<EndGameOfferManager> manager, const std::string& productID, bool isOutOfLives);
     virtual void OnShown();
+    /// Whether the page shows in the popup that opens now; a live event's page may be away while the event is.
+    virtual bool IsOffered() const { return true; }
     void OnPlayerSegmentChanged(const std::string& segment);
     void OnBuyButtonClicked();
 
@@ -97,27 +99,6 @@ private:
     bool timerPaused_ = false;
 };
 
-/// The premium pass while the battle pass runs without it. Bought after a tap here on a lost level, it can also open
-/// extra waiting places and carry the level on; on the out-of-lives popup it closes that popup.
-class BattlePassEndGameOfferView : public EndGameOfferView {
-public:
-    void Initialize(Ref<EndGameOfferManager> manager, const std::string& productID, bool isOutOfLives) override;
-    void SetIsOutOfLives(bool isOutOfLives) { isOutOfLives_ = isOutOfLives; }
-    static bool IsOffered();
-
-    Ref<Object> extraTileObject;
-    Ref<ui::Text> extraTileCountText;
-    Ref<ui::Text> extraTileDescriptionText;
-    Ref<Object> rewards;
-    Ref<ui::Text> maxLivesText;
-
-protected:
-    void OnBuyButton() override;
-    void PurchaseSuccess() override;
-    bool KeepsTapOnFailure() const override;
-    void OnDisable() override;
-};
-
 /// The carousel of offers inside a loss or out-of-lives popup. Each popup has its own, built on its first use.
 class EndGameOfferManager : public EndGameOffers {
 public:
@@ -150,11 +131,13 @@ public:
     /// A generic page, appended to the scroll content.
     std::function<Ref<EndGameOfferView>(Ref<Object>)> pageTemplate;
     Ref<Object> pageParent;
-    /// Builds, into `pageParent`, the pages that every carousel has: the seasonal ones, the countdown and the pass.
+    /// Builds, into `pageParent`, the pages that every carousel has: the seasonal ones, the countdown and the live
+    /// events' own.
     std::function<Ref<EndGameOfferView>(EndGameOfferManager&)> fixedPagesTemplate;
     // Empty until the carousel's first use.
     Ref<SpecialEndGameOfferView> specialOfferView;
-    Ref<BattlePassEndGameOfferView> battlePassOfferView;
+    /// The live events' pages, after the countdown, in the order of the events' registration.
+    std::vector<Ref<EndGameOfferView>> eventOfferViews;
     /// In the order of the seasonal table.
     std::vector<Ref<EndGameOfferView>> seasonalViews;
 

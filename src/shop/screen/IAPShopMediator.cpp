@@ -10,7 +10,6 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/wallet/IWalletAPI.h"
-#include "events/battle_pass/BattlePassMainButton.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/RewardData.h"
 #include "services/ads/no_ads/NoAdsManager.h"
@@ -115,8 +114,10 @@ void IAPShopMediator::RenderView() {
     if (!isInitialized_) return;
     Log::Info("[SHOP] RenderView");
     view->Render(Service<IAPManager>()->Products(), Prices(), IsOverScreens());
-    // A closed page checks its pass card as it opens.
-    if (battlePassShopItem && page->IsActive()) battlePassShopItem->Initialize();
+    // A closed page checks the events' cards as it opens.
+    if (page->IsActive()) {
+        for (const Action& refresh : eventCardRefreshes) Call(refresh);
+    }
 }
 
 void IAPShopMediator::RenderCompactView(IAPShopView& compactView) {

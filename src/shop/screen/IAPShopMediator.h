@@ -4,7 +4,6 @@
 
 namespace game {
 
-class BattlePassShopItem;
 class IAPProductViewUpdaterForSpecialBundle;
 class IAPShopView;
 class ProductView;
@@ -64,8 +63,8 @@ public:
     Ref<ToggleGroup> toggleGroup;
     Ref<ui::ScrollView> scroll;
     Ref<IAPProductViewUpdaterForSpecialBundle> productUpdaterForSpecialBundles;
-    /// The premium pass's card, at the top while the pass is on sale.
-    Ref<BattlePassShopItem> battlePassShopItem;
+    /// What brings each live event's card at the top of the page up to date.
+    std::vector<Action> eventCardRefreshes;
     Ref<SkinOfferMediator> skinOfferMediator;
 
 private:

@@ -1,7 +1,7 @@
 #include "shop/screen/ShopLayout.h"
 
 #include "art/Kit.h"
-#include "events/battle_pass/BattlePassLayout.h"
+#include "core/hub/LiveEventModule.h"
 #include "flow/navbar/NavbarLayout.h"
 #include "services/ads/banner/BannerAreaUpdater.h"
 #include "shop/catalogue/store/LocalStore.h"
@@ -168,7 +168,9 @@ void BuildCoinsTab(ui::Node tab, IAPShopMediator& mediator) {
     const auto view = tab.Add<IAPShopView>();
     mediator.view = view;
 
-    mediator.battlePassShopItem = BuildBattlePassShopCard(content);
+    for (const LiveEventModule& module : LiveEventModules()) {
+        if (module.shopCard) mediator.eventCardRefreshes.push_back(module.shopCard(content));
+    }
     const ui::Node bundles = Group(content, "Bundles", "Special offers");
     const auto starter = WideCard<StarterBundleItem>(bundles, IAPShopMediator::STARTER_BUNDLE_PRODUCT_ID, kit::Orange);
     const auto special = WideCard<SpecialBundleItem>(bundles, "vantor_boosters_coins_unlimitedlives_01", kit::Orange);

@@ -9,6 +9,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/IPremiumPass.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/RealSeconds.h"
 #include "core/run/Run.h"
@@ -17,7 +18,6 @@
 #include "core/storage/StoredValue.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
 #include "flow/navbar/NavbarButton.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/RewardPanel.h"
@@ -175,7 +175,7 @@ void LeaderboardMediator::OnSocialInitialize() {
     initialized_ = true;
     StoreFirstProfile();
     // A pass that was bought or ended while the backend could not hear of it.
-    SendStatus(BattlePassPrefManager::GetPremiumActive() ? 1 : 0);
+    SendStatus(Service<IPremiumPass>()->IsPremiumActive() ? 1 : 0);
     leaderboard_ = std::make_unique<Leaderboard>(BoardId());
     InitBoard();
     TournamentManager::Init([this] {

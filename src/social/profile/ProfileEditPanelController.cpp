@@ -8,11 +8,10 @@
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/IPremiumPass.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "events/battle_pass/BattlePassPanelController.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 
@@ -25,7 +24,8 @@ constexpr float kMessageSeconds = 1;
 constexpr float kPulseScale = 1.03f;
 constexpr float kPulseSeconds = 0.125f;
 constexpr float kBubbleSeconds = 0.15f;
-constexpr int kBattlePassFrameID = 1;
+/// The frame that the premium pass gives.
+constexpr int kPremiumFrameID = 1;
 constexpr Color kLockedTint = Color::Hex(0x8A8FA8);
 
 /// Letters and digits of every script, whatever the process's own locale says.
@@ -95,10 +95,10 @@ void ProfileEditPanelController::Start() {
     closeButton->onClick.Add(this, &ProfileEditPanelController::OnProfileEditClosed);
     ShowTab(true);
 
-    Service<BattlePassPanelController>()->OnPremiumActivated.Add(this, &ProfileEditPanelController::OnPremiumActivated);
-    const bool premium = BattlePassPrefManager::GetPremiumActive();
-    PlayerPrefsManager::SetHasProfileFrame(kBattlePassFrameID, premium);
-    if (!premium && stored.frameID == kBattlePassFrameID) {
+    Service<IPremiumPass>()->OnPremiumActivated.Add(this, &ProfileEditPanelController::OnPremiumActivated);
+    const bool premium = Service<IPremiumPass>()->IsPremiumActive();
+    PlayerPrefsManager::SetHasProfileFrame(kPremiumFrameID, premium);
+    if (!premium && stored.frameID == kPremiumFrameID) {
         ProfileData profile = stored;
         profile.frameID = 0;
         selectedFrame_ = GetFramePropertyWithID(0);
@@ -166,7 +166,7 @@ void ProfileEditPanelController::OnClickSaveButton() {
 
 void ProfileEditPanelController::Store(const ProfileData& profile, bool fromPanel) {
     PlayerPrefsManager::SetProfileData(profile);
-    const bool premium = BattlePassPrefManager::GetPremiumActive();
+    const bool premium = Service<IPremiumPass>()->IsPremiumActive();
     const int frame = framesOn_ ? profile.frameID : 0;
     const auto self = Ref<ProfileEditPanelController>(this);
     // Only the panel's own save closes it or hears of a refusal; the other saves change the frame alone.
@@ -324,8 +324,8 @@ void ProfileEditPanelController::Update() {
 }
 
 void ProfileEditPanelController::OnPremiumActivated() {
-    PlayerPrefsManager::SetHasProfileFrame(kBattlePassFrameID, true);
-    ChangeAndSaveFrame(kBattlePassFrameID);
+    PlayerPrefsManager::SetHasProfileFrame(kPremiumFrameID, true);
+    ChangeAndSaveFrame(kPremiumFrameID);
 }
 
 }  // namespace game

@@ -14,16 +14,9 @@ namespace game {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kNames{"BestWinStreak",    "PassengerSeated", "FirstTryWin",
-                                                 "WinRate",          "SharkChaseWon",   "WeeklyLeagueWon",
-                                                 "EndGameLeagueWon", "WonderWheelSpin"};
-constexpr std::array<std::string_view, 8> kKeys{
-    "best_win_streak_stat", "passenger_seated_stat",  "first_try_win_stat",       "win_rate_stat",
-    "shark_chase_win_stat", "weekly_league_won_stat", "end_game_league_won_stat", "wonder_wheel_spin_stat"};
-
 std::optional<size_t> IndexOf(ProfileStatType type) {
     const auto index = size_t(type);
-    return index < kKeys.size() ? std::optional(index) : std::nullopt;
+    return index < kProfileStats.size() ? std::optional(index) : std::nullopt;
 }
 
 Ref<IStorageAPI> Storage() {
@@ -34,26 +27,24 @@ Ref<IStorageAPI> Storage() {
 
 std::string_view NameOf(ProfileStatType type) {
     const auto index = IndexOf(type);
-    return index ? kNames[*index] : std::string_view();
+    return index ? kProfileStats[*index].name : std::string_view();
 }
 
 std::optional<ProfileStatType> ReadProfileStatType(std::string_view name) {
-    const auto found = std::ranges::find(kNames, name);
-    if (found == kNames.end()) return std::nullopt;
-    return ProfileStatType(found - kNames.begin());
+    const auto found = std::ranges::find(kProfileStats, name, &ProfileStat::name);
+    if (found == kProfileStats.end()) return std::nullopt;
+    return ProfileStatType(found - kProfileStats.begin());
 }
 
 const std::vector<ProfileTabStatProperties>& ProfileTabStatRows() {
-    static const std::vector<ProfileTabStatProperties> kRows{
-        {ProfileStatType::BestWinStreak, "flame", "Best win streak"},
-        {ProfileStatType::PassengerSeated, "passenger", "Passengers seated"},
-        {ProfileStatType::FirstTryWin, "star", "First try wins"},
-        {ProfileStatType::WinRate, "pie", "Win rate"},
-        {ProfileStatType::SharkChaseWon, "shark", "Shark chases won"},
-        {ProfileStatType::WeeklyLeagueWon, "trophy", "Weekly leagues won"},
-        {ProfileStatType::EndGameLeagueWon, "crown", "Tournaments won"},
-        {ProfileStatType::WonderWheelSpin, "symbol_star", "Wheel spins"},
-    };
+    static const std::vector<ProfileTabStatProperties> kRows = [] {
+        std::vector<ProfileTabStatProperties> rows;
+        for (size_t i = 0; i < kProfileStats.size(); ++i) {
+            rows.push_back(
+                {ProfileStatType(i), std::string(kProfileStats[i].icon), std::string(kProfileStats[i].label)});
+        }
+        return rows;
+    }();
     return kRows;
 }
 
@@ -66,7 +57,7 @@ void ProfileTabManager::OnCreate() {
     Hub().OnUpdateProfileStat.Add(this, &ProfileTabManager::OnUpdateProfileStat);
     Hub().OnLevelFinished.Add(this, [this](bool isWin) {
         if (!isWin) return;
-        const std::string key(kKeys[size_t(ProfileStatType::PassengerSeated)]);
+        const std::string key(StatOf(ProfileStatType::PassengerSeated).key);
         Storage()->SetInt(key, Storage()->GetInt(key) + std::exchange(seatedInLevel_, 0));
     });
     Hub().OnLevelFailedGiveUp.Add(this, [this] { seatedInLevel_ = 0; });
@@ -121,7 +112,7 @@ void ProfileTabManager::OnUpdateProfileStat(ProfileStatType type, float value) {
 void ProfileTabManager::SetValueFromType(ProfileStatType type, float value) {
     const auto index = IndexOf(type);
     if (!index) return;
-    const std::string key(kKeys[*index]);
+    const std::string key(kProfileStats[*index].key);
     const int whole = int(value);
     switch (type) {
         case ProfileStatType::BestWinStreak: return Storage()->SetInt(key, whole);
@@ -134,7 +125,7 @@ void ProfileTabManager::SetValueFromType(ProfileStatType type, float value) {
 float ProfileTabManager::GetValueFromType(ProfileStatType type) const {
     const auto index = IndexOf(type);
     if (!index) return 0;
-    const std::string key(kKeys[*index]);
+    const std::string key(kProfileStats[*index].key);
     return type == ProfileStatType::WinRate ? Storage()->GetFloat(key) : float(Storage()->GetInt(key));
 }
 

@@ -14,8 +14,7 @@ std::optional<ProfileStatType> ReadProfileStatType(std::string_view name);
 /// Whether the profile button opens the tab, and the rows that the tab shows, in order.
 struct ProfileTabConfig {
     bool IsActive = false;
-    std::vector<std::string> ActiveStats{"BestWinStreak", "PassengerSeated", "FirstTryWin",      "WinRate",
-                                         "SharkChaseWon", "WeeklyLeagueWon", "EndGameLeagueWon", "WonderWheelSpin"};
+    std::vector<std::string> ActiveStats = ProfileStatNames();
     JSON_FIELDS(IsActive, ActiveStats)
 };
 

@@ -5,11 +5,10 @@
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/IPremiumPass.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "events/battle_pass/BattlePassPanelController.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
 #include "social/profile/ProfileFrames.h"
 #include "social/profile/ProfileTabManager.h"
 
@@ -48,7 +47,7 @@ void ProfileView::Start() {
         stepsCompleted_ = true;
         PlayFrameAnimation();
     });
-    Service<BattlePassPanelController>()->OnPremiumActivated.Add(this, [this] {
+    Service<IPremiumPass>()->OnPremiumActivated.Add(this, [this] {
         Run::After(kPremiumRedrawSeconds, [self = Ref<ProfileView>(this)] {
             if (self) self->UpdateProfile();
         });
@@ -63,7 +62,7 @@ void ProfileView::Refresh() {
 }
 
 void ProfileView::ShowBackgrounds() {
-    const bool premium = BattlePassPrefManager::GetPremiumActive();
+    const bool premium = Service<IPremiumPass>()->IsPremiumActive();
     plainBackground->SetActive(!framesOn_ && !premium);
     premiumBackground->SetActive(!framesOn_ && premium);
     plainAvatar->SetActive(!framesOn_);

@@ -4,11 +4,14 @@
 
 namespace game {
 
-/// A season whose premium raises the cap of the lives while it runs. Its owner implements it and registers it when
-/// it is composed; the lives ask it at every use.
-class IPremiumLives {
+/// The premium pass as the features that it dresses see it: the profile's frame and background and the leaderboard's
+/// status (whether the player holds it, and the moment it is bought), and the lives, whose cap a premium season
+/// raises, which ask it at every use. The live event that sells it registers itself under this.
+class IPremiumPass {
 public:
-    virtual ~IPremiumLives() = default;
+    virtual ~IPremiumPass() = default;
+
+    virtual bool IsPremiumActive() const = 0;
 
     /// The lives settle their cap only once the season has been worked out.
     virtual bool IsPremiumSeasonKnown() const = 0;
@@ -18,8 +21,9 @@ public:
     virtual bool IsPremiumOwned() const = 0;
     /// The cap that the season's record names for premium owners.
     virtual int PremiumMaxLives() const = 0;
-    /// Raised when the premium has been activated.
-    virtual Event<>& PremiumActivated() = 0;
+
+    /// Raised once the purchase is stored and the pass's own screen has taken it in.
+    Event<> OnPremiumActivated;
 };
 
 }  // namespace game
