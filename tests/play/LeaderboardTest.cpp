@@ -748,13 +748,15 @@ TEST_F(LeaderboardTest, QueuedMonthlyWinsWhoseAnswerIsLostToAKillCountOnce) {
         };
         if (!older) {
             ASSERT_NO_FATAL_FAILURE(WinOffline(key));
+            proxy.Clear();
         } else {
             const int64_t period = Service<LeaderboardMediator>()->GetLeaderboard()->GetNextUnixSeconds();
             ShutDown();
             options.preferences[key] = fmt::format(R"({{"Score": {}, "Next": {}}})", wins, period);
+            // The queue may go out within the start itself.
+            proxy.Clear();
             Boot();
         }
-        proxy.Clear();
         ASSERT_TRUE(KillOnceApplied("leaderboard/5/score", [&] { return score() == wins; }));
 
         Restart();

@@ -23,6 +23,9 @@ struct Element {
 
 /// From back to front.
 std::vector<Element> CollectElements();
+/// The front-most of these that a tap at that pixel would reach, or null: one that blocks taps, holds the pixel and
+/// has a hit area switched on.
+Object* FrontHit(const std::vector<Element>& elements, Vec2 pixel);
 
 /// Fits the canvases to the screen and runs their layouts.
 void LayOutCanvases();

@@ -78,11 +78,12 @@ std::vector<SeenText> VisibleTexts() {
 
 std::vector<SeenButton> ReachableButtons() {
     std::vector<SeenButton> buttons;
-    for (const Element& element : CollectElements()) {
+    const std::vector<Element> elements = CollectElements();
+    for (const Element& element : elements) {
         const Ref<Button> button = element.object->Find<Button>();
         if (!button || !button->IsEnabled() || !button->IsInteractable()) continue;
         const std::optional<Rect> rect = Seen(element, element.rect);
-        if (rect && HitTest(rect->Center()) == element.object) {
+        if (rect && FrontHit(elements, rect->Center()) == element.object) {
             buttons.push_back({element.object->Name(), TextOf(*button), *rect});
         }
     }

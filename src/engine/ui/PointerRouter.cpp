@@ -41,12 +41,21 @@ Vec2 CanvasDelta(Vec2 fromPixel, Vec2 toPixel) {
 
 }  // namespace
 
-Ref<Object> HitTest(Vec2 pixel) {
-    const std::vector<Element> elements = CollectElements();
+Object* FrontHit(const std::vector<Element>& elements, Vec2 pixel) {
+    const auto hasArea = [](const Object& object) {
+        return std::ranges::any_of(object.OwnedComponents(), [](const auto& component) {
+            const auto* area = dynamic_cast<const HitArea*>(component.get());
+            return area && area->IsEnabled();
+        });
+    };
     const auto hit = std::find_if(elements.rbegin(), elements.rend(), [&](const Element& element) {
-        return element.blocksTaps && element.Contains(pixel) && !AreasOn(*element.object).empty();
+        return element.blocksTaps && element.Contains(pixel) && hasArea(*element.object);
     });
     return hit == elements.rend() ? nullptr : hit->object;
+}
+
+Ref<Object> HitTest(Vec2 pixel) {
+    return FrontHit(CollectElements(), pixel);
 }
 
 bool IsPointerOverInterface() {
