@@ -5,6 +5,7 @@
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hud/IScreenTransitionAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
@@ -12,7 +13,6 @@
 #include "engine/render/Camera.h"
 #include "events/task_event/TaskEventTaskType.h"
 #include "flow/completion/LevelCompletionMediator.h"
-#include "flow/transition/IScreenTransitionAPI.h"
 #include "social/profile/ProfileStatType.h"
 
 namespace game {

@@ -1,11 +1,11 @@
 // The half of the progression service that answers what a level is made of.
 
-#include "aids/countdown/TimerLevelsConfig.h"
 #include "board/level/LevelFile.h"
 #include "board/progression/DifficultyConfigs.h"
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
 #include "board/progression/LevelBasedGameplayAPI.h"
 #include "board/progression/LoopFunnel.h"
+#include "board/progression/TimerLevelsConfig.h"
 #include "core/config/IConfigAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
