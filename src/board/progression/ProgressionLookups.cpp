@@ -2,6 +2,7 @@
 
 #include "board/level/LevelFile.h"
 #include "board/progression/DifficultyConfigs.h"
+#include "board/progression/IEndGameTournament.h"
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
 #include "board/progression/LevelBasedGameplayAPI.h"
 #include "board/progression/LoopFunnel.h"
@@ -10,7 +11,6 @@
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/StoredValue.h"
-#include "social/endgame/EndGameLeaderboardController.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void PrepareLoop(Record& progression, int level, const char* funnelKey) {
 }
 
 bool IsTournamentRunning() {
-    return Service<EndGameLeaderboardController>()->IsEndGameLeaderBoardActive();
+    return Service<IEndGameTournament>()->IsEndGameLeaderBoardActive();
 }
 
 template <class Record>
