@@ -14,6 +14,7 @@
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TimeStamper.h"
+#include "flow/completion/LevelCompletionMediator.h"
 #include "flow/completion/PendingWin.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/theming/DifficultyIndicator.h"
@@ -157,7 +158,9 @@ void Main::HandleFailedLevel(bool skipLaunchpad) {
 void Main::HandleAllCharactersMovedIntoBus() {
     // In one frame: what the level's end pays, on the hub while the level is still the one won, then the win itself.
     Hub().OnLevelFinished.Raise(true);
-    Levels()->CompleteCurrentBaseLevel([this] { HandleCompletionClosed(); });
+    Levels()->CompleteCurrentBaseLevel();
+    Service<LevelCompletionMediator>()->StartBaseLevelCompletionFlow(
+        [this] { Levels()->CloseBaseLevel([this] { HandleCompletionClosed(); }); });
 }
 
 void Main::HandleCompletionClosed() {

@@ -1,10 +1,10 @@
 #include "board/BoardInstall.h"
 
-#include "aids/powerups/PowerUpAddTileView.h"
 #include "board/gameplay/CharactersManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/LevelManager.h"
 #include "board/input/PlayerInputDetector.h"
+#include "board/slots/PowerUpAddTileView.h"
 #include "board/slots/SlotWaiting.h"
 #include "board/slots/SlotsManager.h"
 #include "board/stage/StageLayout.h"

@@ -16,7 +16,9 @@ namespace game {
 
 void InstallSocial() {
     AddService<TournamentManager>("TournamentManager");
-    InstallEndGame(AddService<EndGameLeaderboardController>("EndGameLeaderboardController"));
+    const auto endGame = AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
+    ServiceLocator::Add<IEndGameTournament>(endGame);
+    InstallEndGame(endGame);
     const auto leaderboard = AddService<LeaderboardMediator>("LeaderboardMediator");
     BuildLeaderboardPage(leaderboard);
     ServiceLocator::Add<ILeaderboardMediator>(leaderboard);

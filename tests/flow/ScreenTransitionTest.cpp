@@ -1,5 +1,5 @@
+#include "core/hud/IScreenTransitionAPI.h"
 #include "core/registry/ServiceLocator.h"
-#include "flow/transition/IScreenTransitionAPI.h"
 #include "flow/transition/TransitionLayout.h"
 #include "play/PlayTest.h"
 

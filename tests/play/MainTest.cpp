@@ -104,7 +104,10 @@ TEST_F(MainTest, TheCurrentStageIsTheOneOnTheBoardAndAtHomeTheFirst) {
 }
 
 TEST_F(MainTest, ALevelLeftUnfinishedCountsAsAFailureOnceALevelStarts) {
+    constexpr const char* kTasksRun = "task_event_task_current_progress_CompleteLevelsConsecutive";
     options.preferences["current_win_streak_"] = 4;
+    options.preferences["game_total_win_count"] = 3;
+    options.preferences[kTasksRun] = 2;
     Play({{"RRR"}, "R"});
     Send({{0, 0}});
     Kill();
@@ -112,10 +115,14 @@ TEST_F(MainTest, ALevelLeftUnfinishedCountsAsAFailureOnceALevelStarts) {
     Restart();
     Wait(1);
     EXPECT_EQ(Get("current_win_streak_"), 4);
+    EXPECT_EQ(Get(kTasksRun), 2);
     TapPlay();
     EXPECT_EQ(Get("current_win_streak_"), 0);
     EXPECT_EQ(Get("game_total_fail_count"), 1);
     EXPECT_EQ(Service<ILevelBasedGameplayAPI>()->GetCurrentLevelTotalFailedCount(), 1);
+    // The weekly tasks' run of wins ends with it even while no week runs, and the profile's win rate counts it.
+    EXPECT_EQ(Get(kTasksRun), 0);
+    EXPECT_EQ(Get("win_rate_stat"), 75.0f);
 }
 
 TEST_F(MainTest, AnUnplayableStageLeadsHomeAtNoCost) {

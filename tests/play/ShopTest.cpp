@@ -2,6 +2,7 @@
 #include "aids/boosters/BoostersManager.h"
 #include "aids/lives/LifeController.h"
 #include "board/buses/Bus.h"
+#include "board/buses/BusSkinManager.h"
 #include "board/buses/BusesManager.h"
 #include "board/passengers/Passenger.h"
 #include "core/ads/IAdsAPI.h"
@@ -22,7 +23,6 @@
 #include "shop/screen/IAPShopMediator.h"
 #include "shop/screen/ProductView.h"
 #include "shop/screen/ShopItems.h"
-#include "shop/skins/BusSkinManager.h"
 #include "shop/skins/SkinOfferConfig.h"
 #include "shop/vip/VIPMediator.h"
 

@@ -1,4 +1,5 @@
 #include "aids/boosters/BoosterType.h"
+#include "board/buses/BusSkin.h"
 #include "core/ads/AdSources.h"
 #include "core/analytics/ILevelTimeTrackingControl.h"
 #include "core/hub/GamePlayActions.h"
@@ -7,7 +8,6 @@
 #include "services/ServicesTest.h"
 #include "services/analytics/TrackAPI.h"
 #include "services/recorder/LevelPlayRecord.h"
-#include "shop/skins/BusSkin.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,7 @@
 #include "monkey/Monkey.h"
 
 #include "board/buses/Bus.h"
+#include "board/buses/BusSkin.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/Level.h"
@@ -13,7 +14,6 @@
 #include "mechanics/glass_tunnel/GlassTunnel.h"
 #include "mechanics/tunnel/Tunnel.h"
 #include "platform/Device.h"
-#include "shop/skins/BusSkin.h"
 #include "shop/skins/SkinOfferView.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "aids/countdown/TimerLevelsConfig.h"
+#include "board/progression/TimerLevelsConfig.h"
 
 namespace game {
 

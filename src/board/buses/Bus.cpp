@@ -1,13 +1,12 @@
 #include "board/buses/Bus.h"
 
-#include "aids/boosters/BoostersManager.h"
 #include "board/buses/BusesManager.h"
+#include "board/gameplay/IBoardBoosters.h"
 #include "board/passengers/Passenger.h"
 #include "board/passengers/QuestColors.h"
 #include "board/slots/SlotBus.h"
 #include "core/hub/GamePlayActions.h"
-#include "events/task_event/TaskProgress.h"
-#include "social/profile/ProfileStatType.h"
+#include "core/registry/ServiceLocator.h"
 
 namespace game {
 namespace {
@@ -100,8 +99,7 @@ bool Bus::PutCharacterInBusWithPickBooster(Ref<Passenger> passenger, Action endC
     passenger->MoveToSlotBusWithPickBooster(AssignSeat(passenger), [=, this] {
         Call(endCallback);
         CheckAndIterateDynamicQuest(passenger);
-        ReportTask(TaskEventTaskType::SeatPassenger, ToString(passenger->ColorType()));
-        Hub().OnUpdateProfileStat.Raise(ProfileStatType::PassengerSeated, 1);
+        Hub().OnPassengerSeated.Raise(passenger);
     });
     return isBusFull_;
 }
@@ -132,7 +130,7 @@ void Bus::RenderReservedSlots(bool isTheLast) {
 }
 
 Ref<Object> Bus::GetEntryTransform() const {
-    const bool isOneOfTwo = BoostersManager::DoubleBusBoosterIsEnabled() && busesManager_->BusInGame().size() > 1;
+    const bool isOneOfTwo = Service<IBoardBoosters>()->IsDoubleBusEnabled() && busesManager_->BusInGame().size() > 1;
     return isOneOfTwo ? localEntryPosition : entryPosition_;
 }
 

@@ -2,8 +2,8 @@
 
 #include "board/buses/Bus.h"
 #include "board/buses/BusModel.h"
+#include "board/buses/BusSkinManager.h"
 #include "core/hub/GamePlayActions.h"
-#include "shop/skins/BusSkinManager.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // The vehicles. Each stands on its origin and drives towards +x, with its door on the viewer's side.
 
 #include "Prelude.h"
-#include "shop/skins/BusSkin.h"
+#include "board/buses/BusSkin.h"
 
 namespace game {
 

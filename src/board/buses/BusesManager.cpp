@@ -1,10 +1,10 @@
 #include "board/buses/BusesManager.h"
 
-#include "aids/boosters/BoostersManager.h"
 #include "board/buses/Bus.h"
 #include "board/buses/BusFactory.h"
 #include "board/buses/BusesPositions.h"
 #include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/IBoardBoosters.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/level/LevelConfig.h"
 #include "board/slots/SlotsManager.h"
@@ -14,7 +14,6 @@
 #include "core/feedback/ISoundAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "events/task_event/TaskProgress.h"
 
 namespace game {
 namespace {
@@ -93,7 +92,7 @@ void BusesManager::ResetBuses() {
 
 void BusesManager::CheckBuses(Ref<Passenger> seated) {
     if (!IsReadyToLeave() || seated != Service<GameplayManager>()->lastBusCharacter) return;
-    ReportTask(TaskEventTaskType::BusFilled, ToString(busInGame_.front()->ColorType()));
+    Hub().OnBusFilled.Raise(busInGame_.front());
     leaving_ = busInGame_.front();
     DepartWhenUnpaused();
 }
@@ -118,7 +117,7 @@ void BusesManager::Depart() {
     Later(kServeDelay, [gameplay] {
         gameplay->slotsManager->CheckSlots();
         gameplay->CheckWin();
-        Service<BoostersManager>()->CheckIfCanUsePickPassengerBooster();
+        Service<IBoardBoosters>()->CheckIfCanUsePickPassengerBooster();
     });
 }
 

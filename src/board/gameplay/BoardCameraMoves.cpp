@@ -6,8 +6,8 @@
 #include "board/gameplay/PendingWork.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/level/LevelConfig.h"
+#include "core/config/CaptureSettings.h"
 #include "core/registry/ServiceLocator.h"
-#include "devtools/capture/CustomizationManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 
@@ -33,7 +33,7 @@ void Zoom(const Ref<Level>& stage, float fieldOfView, float seconds) {
 }  // namespace
 
 void Level::AdjustCamera() {
-    if (CustomizationManager::IsCustomCameraActive()) return;
+    if (Capture().customCamera) return;
     const CameraPreset& preset = currentLevelConfig_->cameraPreset;
     const Ref<Camera> camera = BoardCamera();
     camera->SetPosition(preset.cameraPosition);
@@ -42,7 +42,7 @@ void Level::AdjustCamera() {
 }
 
 void Level::AdjustCameraWithAnimation(int currentIndexLevel, float animDuration) {
-    if (CustomizationManager::IsCustomCameraActive()) return;
+    if (Capture().customCamera) return;
     const CameraPreset& preset = currentLevelConfig_->cameraPreset;
     const Vec3 stageOffset = kRight * (kDistanceBetweenStages * float(currentIndexLevel));
     Tween::Move(BoardCamera(), preset.cameraPosition + stageOffset, animDuration).BindTo(this);

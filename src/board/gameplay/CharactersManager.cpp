@@ -10,12 +10,12 @@
 #include "board/slots/Slot.h"
 #include "board/slots/SlotWaiting.h"
 #include "board/slots/SlotsManager.h"
+#include "core/config/CaptureSettings.h"
 #include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/feedback/ISoundAPI.h"
 #include "core/hub/GamePlayActions.h"
-#include "devtools/capture/CustomToggleButton.h"
 #include "events/task_event/TaskProgress.h"
 #include "social/profile/ProfileStatType.h"
 
@@ -65,7 +65,7 @@ void CharactersManager::HandleCharacterReachedExit(Ref<Passenger> character, Ref
     if (bus && CanPassengerEnterBusBySleightOfHand(character)) {
         BoardBus(character, bus, [] { Service<IHapticAPI>()->PlaySoft(); });
     } else if (!movementPath.empty() && slotFrom && !slotFrom->characterInTop && SpecialUtils::IsDevEnabled() &&
-               CustomToggleButton::GetToggleState(CustomToggleType::BypassWaitingSlot, false)) {
+               Capture().bypassWaitingSlot) {
         // Back to its cell only while the cell is still free: the capture tools may have filled it.
         SendOnDetour(character, slotFrom, std::move(movementPath));
     } else if (const Ref<SlotWaiting> place = gameplayManager_->slotsManager->GetEmptySlot()) {

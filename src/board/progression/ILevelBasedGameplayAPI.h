@@ -45,7 +45,10 @@ public:
     virtual int GetDurationForLevel(int level) = 0;
 
     virtual void StartBaseLevel() = 0;
-    virtual void CompleteCurrentBaseLevel(Action onClosed) = 0;
+    /// Tells of the won level (`OnBaseLevelCompleted`); the completion flow that shows the win is the app's to start.
+    virtual void CompleteCurrentBaseLevel() = 0;
+    /// Covers the board as the won level closes, then calls `onClosed`.
+    virtual void CloseBaseLevel(Action onClosed) = 0;
     /// Does nothing: the lives service runs the flow after a loss.
     virtual void FailCurrentBaseLevel(bool canActivateExtraSlots, Action onRevived, Action onClosed) = 0;
     /// Advances the end-game counter; to be called once a win has raised the level.

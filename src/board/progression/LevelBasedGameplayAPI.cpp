@@ -5,15 +5,12 @@
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hud/IScreenTransitionAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/util/Text.h"
 #include "engine/render/Camera.h"
-#include "events/task_event/TaskEventTaskType.h"
-#include "flow/completion/LevelCompletionMediator.h"
-#include "flow/transition/IScreenTransitionAPI.h"
-#include "social/profile/ProfileStatType.h"
 
 namespace game {
 
@@ -109,10 +106,12 @@ void LevelBasedGameplayAPI::StartBaseLevel() {
     Service<IScreenTransitionAPI>()->FadeIn(kFadeInSeconds, {});
 }
 
-void LevelBasedGameplayAPI::CompleteCurrentBaseLevel(Action onClosed) {
+void LevelBasedGameplayAPI::CompleteCurrentBaseLevel() {
     OnBaseLevelCompleted.Raise(CurrentLevel());
-    Service<LevelCompletionMediator>()->StartBaseLevelCompletionFlow(
-        [onClosed] { Service<IScreenTransitionAPI>()->FadeOut(kFadeOutSeconds, onClosed); });
+}
+
+void LevelBasedGameplayAPI::CloseBaseLevel(Action onClosed) {
+    Service<IScreenTransitionAPI>()->FadeOut(kFadeOutSeconds, std::move(onClosed));
 }
 
 void LevelBasedGameplayAPI::SetCameraActive(bool active) {
@@ -145,14 +144,13 @@ Routine LevelBasedGameplayAPI::WasLevelOnGoing() {
     co_await Until([this] { return levelLoaded_; });
     CountStoredFail();
     PlayerPrefsManager::ResetLevelConsecutiveCount();
-    PlayerPrefsManager::SetTaskEventCurrentTaskProgress(ToString(TaskEventTaskType::CompleteLevelsConsecutive), 0);
     PlayerPrefsManager::SetLevelTryCount(CurrentLevel(), GetCurrentLevelTryCount() + 1);
 
     const auto storage = Service<IStorageAPI>();
     storage->SetInt("current_win_streak_", 0);
-    const int fails = storage->CountUp(kFailTotalKey);
-    const auto wins = float(storage->GetCount("game_total_win_count"));
-    Hub().OnUpdateProfileStat.Raise(ProfileStatType::WinRate, wins / (wins + float(fails)) * 100);
+    storage->CountUp(kFailTotalKey);
+    // The weekly tasks' run of wins and the profile's win rate follow from these.
+    Hub().OnUnfinishedLevelCounted.Raise();
     Hub().OnLevelFailedGiveUp.Raise();
     co_await NextFrame();
 }

@@ -42,7 +42,8 @@ public:
     void SetCurrentLevelID() override;
     std::shared_ptr<LevelConfig> CurrentLevelConfig() override;
     void StartBaseLevel() override;
-    void CompleteCurrentBaseLevel(Action onClosed) override;
+    void CompleteCurrentBaseLevel() override;
+    void CloseBaseLevel(Action onClosed) override;
     void FailCurrentBaseLevel(bool, Action, Action) override {}
     void IncreaseLevelSeenCount() override;
     void SetCameraActive(bool active) override;

@@ -1,12 +1,12 @@
 #include "board/progression/LevelLoader.h"
 
 #include "board/level/LevelFile.h"
+#include "board/progression/IEndGameTournament.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "platform/Device.h"
-#include "social/endgame/EndGameLeaderboardController.h"
 
 namespace game {
 
@@ -183,7 +183,7 @@ LevelLoader::Lookup LevelLoader::Find(int level, int endGameLevel, BaseProgressi
     auto& record = progression ? *progression : Held(endGameConfig_).BaseProgressionConfigEndGame;
     const OrderItems& newLevels = record.EndGameNewOrderList();
     if (level > std::ssize(record.OrderList()) && std::max(endGameLevel, 1) <= std::ssize(newLevels) &&
-        !Service<EndGameLeaderboardController>()->IsEndGameLeaderBoardActive()) {
+        !Service<IEndGameTournament>()->IsEndGameLeaderBoardActive()) {
         return {.item = ItemAt(newLevels, endGameLevel), .isNewLevel = true};
     }
     return FindInOrderOrLoop(level, record.OrderList(), record.EndGameLoopOrderList(), SanitizeLevel(level, record));

@@ -1,16 +1,16 @@
 // The half of the progression service that answers what a level is made of.
 
-#include "aids/countdown/TimerLevelsConfig.h"
 #include "board/level/LevelFile.h"
 #include "board/progression/DifficultyConfigs.h"
+#include "board/progression/IEndGameTournament.h"
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
 #include "board/progression/LevelBasedGameplayAPI.h"
 #include "board/progression/LoopFunnel.h"
+#include "board/progression/TimerLevelsConfig.h"
 #include "core/config/IConfigAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/StoredValue.h"
-#include "social/endgame/EndGameLeaderboardController.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void PrepareLoop(Record& progression, int level, const char* funnelKey) {
 }
 
 bool IsTournamentRunning() {
-    return Service<EndGameLeaderboardController>()->IsEndGameLeaderBoardActive();
+    return Service<IEndGameTournament>()->IsEndGameLeaderBoardActive();
 }
 
 template <class Record>

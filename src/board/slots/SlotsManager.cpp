@@ -1,12 +1,12 @@
 #include "board/slots/SlotsManager.h"
 
-#include "aids/powerups/PowerUpAddTileView.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/CharactersManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/passengers/Passenger.h"
+#include "board/slots/PowerUpAddTileView.h"
 #include "board/slots/SlotWaiting.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"

@@ -1,10 +1,10 @@
 #include "board/stage/Surroundings.h"
+#include "core/config/CaptureSettings.h"
 
 #include "art/Models.h"
 #include "board/gameplay/Level.h"
 #include "board/stage/StagePlan.h"
 #include "board/stage/StageTheme.h"
-#include "devtools/capture/CustomizationManager.h"
 
 namespace game {
 namespace {

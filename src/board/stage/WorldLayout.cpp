@@ -10,7 +10,7 @@
 #include "board/stage/StageLayout.h"
 #include "board/stage/StagePlan.h"
 #include "board/stage/StageTheme.h"
-#include "devtools/capture/CustomizationManager.h"
+#include "core/config/CaptureSettings.h"
 
 namespace game {
 namespace {

@@ -27,6 +27,8 @@ struct GamePlayActions {
     GuardedEvent<> OnReviveWithSlots;
     GuardedEvent<> OnLevelFailedGiveUp;
     GuardedEvent<> OnLevelFailedPopupShown;
+    /// The level that the last session left unfinished was counted as failed, once the next level loaded.
+    GuardedEvent<> OnUnfinishedLevelCounted;
     GuardedEvent<> OnLevelWinPopupShown;
     GuardedEvent<> OnResettingLevel;
     GuardedEvent<> OnResettingWalls;
@@ -34,10 +36,14 @@ struct GamePlayActions {
 
     // The board.
     GuardedEvent<Ref<Passenger>, Ref<Slot>> OnCharacterMoved;
+    /// A passenger sat down in its bus; the weekly tasks and the profile count it.
+    GuardedEvent<Ref<Passenger>> OnPassengerSeated;
     GuardedEvent<bool /*isUndo*/, PassengerMoveReason> OnTickMovePassenger;
     GuardedEvent<Ref<Passenger>> OnCharacterRemovedFromTunnel;
     GuardedEvent<Ref<Passenger>> OnDestroyCharacter;
     GuardedEvent<Ref<Bus>> OnDestroyBus;
+    /// The bus at the stop is full and about to leave; the weekly tasks count it.
+    GuardedEvent<Ref<Bus>> OnBusFilled;
     GuardedEvent<Ref<SlotWaiting>> OnExitSlot;
     GuardedEvent<> OnForceOpenCurtains;
     GuardedEvent<Ref<PassengerBomb>> OnBombExplode;

@@ -1,5 +1,6 @@
 #include "devtools/capture/CustomToggleButton.h"
 
+#include "core/config/CaptureSettings.h"
 #include "core/storage/StoredValue.h"
 
 namespace game {
@@ -22,6 +23,7 @@ bool CustomToggleButton::GetToggleState(CustomToggleType type, bool defaultValue
 
 void CustomToggleButton::SetToggleState(bool on) {
     WriteStored(GetToggleKey(toggleType), on ? 1 : 0);
+    if (toggleType == CustomToggleType::BypassWaitingSlot) Capture().bypassWaitingSlot = on;
     ShowState();
 }
 

@@ -28,7 +28,6 @@ struct RememberedLooks {
 };
 
 struct CaptureState {
-    bool isCustomCameraActive = false;
     std::vector<RememberedLooks> meshDictionary;
     /// The meshes' uncoloured copies, which take the green-screen colour whole.
     std::map<const Mesh*, std::pair<std::weak_ptr<const Mesh>, MeshPtr>> blankMeshes;
@@ -60,15 +59,16 @@ float Normalized(float degrees) {
 }  // namespace
 
 bool CustomizationManager::IsCustomCameraActive() {
-    return State().isCustomCameraActive;
+    return Capture().customCamera;
 }
 
 void CustomizationManager::SetIsCustomCameraActive(bool active) {
-    State().isCustomCameraActive = active;
+    Capture().customCamera = active;
 }
 
 void CustomizationManager::OnCreate() {
     ServiceLocator::Add<CustomizationManager>(this);
+    Capture().bypassWaitingSlot = CustomToggleButton::GetToggleState(CustomToggleType::BypassWaitingSlot, false);
     for (const Ref<CustomizationSlider>& slider : sliders) {
         slider->OnValueChanged.Add(this, &CustomizationManager::OnCameraSliderValueChanged);
         slider->OnFocusChanged.Add(this, &CustomizationManager::OnCameraSliderFocusChanged);

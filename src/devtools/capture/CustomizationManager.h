@@ -4,6 +4,7 @@
 
 #include "Prelude.h"
 #include "board/level/LevelConfig.h"
+#include "core/config/CaptureSettings.h"
 
 namespace game {
 
@@ -11,9 +12,6 @@ class CustomizationSlider;
 class GameplayManager;
 enum class CustomizationSliderType : int;
 enum class CustomizationSliderUpdateReason : int;
-
-/// Marks an object whose meshes the green screen paints, with all below it.
-class GreenScreenTarget : public Component {};
 
 class CustomizationManager : public Component {
 public:

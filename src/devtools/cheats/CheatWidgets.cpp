@@ -1,6 +1,7 @@
 #include "devtools/cheats/CheatWidgets.h"
 
 #include "art/Kit.h"
+#include "board/buses/BusSkinManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/slots/SlotsManager.h"
 #include "core/config/DeveloperGate.h"
@@ -10,7 +11,6 @@
 #include "core/wallet/IWalletAPI.h"
 #include "devtools/cheats/CheatLevelLoader.h"
 #include "platform/Device.h"
-#include "shop/skins/BusSkinManager.h"
 
 namespace game {
 

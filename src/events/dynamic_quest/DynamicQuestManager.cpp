@@ -129,6 +129,12 @@ bool DynamicQuestManager::Collects(ColorEnum color) const {
     return std::find(colors.begin(), colors.end(), color) != colors.end();
 }
 
+bool DynamicQuestManager::TryCollect(ColorEnum color) {
+    if (CurrentQuestType() != DynamicQuestType::CollectStickman || !Collects(color)) return false;
+    Hub().OnInLevelDynamicQuestCollectableCollected.Raise(DynamicQuestType::CollectStickman, 1);
+    return true;
+}
+
 bool DynamicQuestManager::AllowsActivity() const {
     return hasActiveQuest_ && (!isQuestCompleted_ || Prefs::GetPendingPresentation().has_value());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "board/passengers/IPassengerQuest.h"
 #include "events/dynamic_quest/DynamicQuestData.h"
 #include "events/lifecycle/LiveEvent.h"
 
@@ -32,7 +33,7 @@ struct DynamicQuestFinishedView {
 /// The quest to seat passengers of certain colours: each one seated in a won level is a collectable, and the
 /// collectables climb a ladder of tiers that pay their rewards. The level's collectables, the tiers they reach and
 /// their rewards are stored and paid in the frame of the win; the home screen's reward panel only shows them.
-class DynamicQuestManager : public LiveEvent {
+class DynamicQuestManager : public LiveEvent, public IPassengerQuest {
 public:
     DynamicQuestManager() : LiveEvent(RemoteEventType::DynamicQuest) {}
 
@@ -46,6 +47,7 @@ public:
     const DynamicQuestData& CurrentQuestData() const { return quest_; }
     /// Passengers of this colour count.
     bool Collects(ColorEnum color) const;
+    bool TryCollect(ColorEnum color) override;
     bool IsFinishedAndNotShownFinished() const { return finishedView_.has_value(); }
 
     /// Counts that many more collectables for the level being played, as seated passengers do; nothing while no quest

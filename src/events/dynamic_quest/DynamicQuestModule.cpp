@@ -7,12 +7,22 @@
 #include "events/dynamic_quest/DynamicQuestPlayerPrefs.h"
 
 namespace game {
+namespace {
+
+/// The quest is also what the board asks whether a passenger counts for it.
+Ref<DynamicQuestManager> AddQuest() {
+    const auto quest = AddService<DynamicQuestManager>("DynamicQuestManager");
+    ServiceLocator::Add<IPassengerQuest>(quest);
+    return quest;
+}
+
+}  // namespace
 
 LiveEventModule DynamicQuestModule() {
     return {
         .name = "DynamicQuest",
         .cheatCategory = "Dynamic Quest",
-        .install = [] { InstallDynamicQuest(AddService<DynamicQuestManager>("DynamicQuestManager")); },
+        .install = [] { InstallDynamicQuest(AddQuest()); },
         .turn = TurnOf<DynamicQuestManager>,
         .launchpadOrder = 7,
         .lossWarning = LossWarningLook{.order = 2,

@@ -1,6 +1,8 @@
 #include "events/task_event/TaskEventManager.h"
 
 #include "aids/tutorials/TutorialPanel.h"
+#include "board/buses/Bus.h"
+#include "board/passengers/Passenger.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/DeveloperGate.h"
@@ -38,6 +40,21 @@ bool IsDone(const TaskEventTask& task) {
 
 std::shared_ptr<TaskEventConfig> TaskEventManager::Config() const {
     return config_ ? config_ : TaskEventConfig::Remote();
+}
+
+void TaskEventManager::OnCreate() {
+    LiveEvent::OnCreate();
+    // The board tells what happened on it; the tasks make their own kinds of it.
+    GamePlayActions& hub = Hub();
+    hub.OnPassengerSeated.Add(this, [](Ref<Passenger> passenger) {
+        ReportTask(TaskEventTaskType::SeatPassenger, ToString(passenger->ColorType()));
+    });
+    hub.OnBusFilled.Add(this,
+                        [](Ref<Bus> bus) { ReportTask(TaskEventTaskType::BusFilled, ToString(bus->ColorType())); });
+    // A level that the last session left unfinished ends the run of wins in a row, whether the event runs or not.
+    hub.OnUnfinishedLevelCounted.Add(this, [] {
+        Stored::SetTaskEventCurrentTaskProgress(ToString(TaskEventTaskType::CompleteLevelsConsecutive), 0);
+    });
 }
 
 void TaskEventManager::OnTimeKnown() {

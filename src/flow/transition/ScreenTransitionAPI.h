@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "flow/transition/IScreenTransitionAPI.h"
+#include "core/hud/IScreenTransitionAPI.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #include "mechanics/locked_area/LockedArea.h"
 
-#include "aids/boosters/BoostersManager.h"
 #include "board/environment/WallRenderer.h"
 #include "board/environment/WallView.h"
 #include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/IBoardBoosters.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/level/CellConfig.h"
@@ -195,7 +195,7 @@ Routine LockedArea::OpenAnim() {
     level_->InitializePathfinding();
     level_->CheckIfCharactersCanMove();
     ReturnObjectsToOriginalParents();
-    Service<BoostersManager>()->CheckIfCanUsePickPassengerBooster();
+    Service<IBoardBoosters>()->CheckIfCanUsePickPassengerBooster();
 }
 
 void LockedArea::ReturnObjectsToOriginalParents() {

@@ -1,9 +1,9 @@
 #include "shop/skins/RoadDecorationManager.h"
 
+#include "board/buses/BusSkinManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "shop/skins/BusSkinManager.h"
 
 namespace game {
 

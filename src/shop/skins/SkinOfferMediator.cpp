@@ -2,6 +2,7 @@
 
 #include "aids/boosters/BoosterTutorialController.h"
 #include "aids/tutorials/MechanicTutorialController.h"
+#include "board/buses/BusSkinManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/IConfigAPI.h"
@@ -9,7 +10,6 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/wallet/IWalletAPI.h"
-#include "shop/skins/BusSkinManager.h"
 #include "shop/skins/SkinOfferView.h"
 
 namespace game {

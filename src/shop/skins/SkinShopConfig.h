@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
+#include "board/buses/BusSkin.h"
 #include "platform/json/Records.h"
-#include "shop/skins/BusSkin.h"
 
 namespace game {
 

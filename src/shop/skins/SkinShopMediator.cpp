@@ -1,11 +1,11 @@
 #include "shop/skins/SkinShopMediator.h"
 
+#include "board/buses/BusSkinManager.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
-#include "shop/skins/BusSkinManager.h"
 #include "shop/skins/SkinProductView.h"
 #include "shop/skins/SkinShopConfig.h"
 

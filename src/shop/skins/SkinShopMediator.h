@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
-#include "shop/skins/BusSkin.h"
+#include "board/buses/BusSkin.h"
 
 namespace game {
 

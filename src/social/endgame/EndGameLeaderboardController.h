@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/level/LevelEnums.h"
+#include "board/progression/IEndGameTournament.h"
 #include "board/progression/ProgressionConfigs.h"
 #include "flow/launchpad/ILaunchpadStep.h"
 #include "platform/json/Records.h"
@@ -40,14 +41,14 @@ struct EndGamePendingClaim {
 /// The tournament for players who have finished every level: after the new levels that follow the main order the
 /// player joins a backend tournament in which each won level earns trophies, and when it is over the best three
 /// places win coins.
-class EndGameLeaderboardController : public Component, public ILaunchpadStep {
+class EndGameLeaderboardController : public Component, public ILaunchpadStep, public IEndGameTournament {
 public:
     void OnCreate() override;
     void Start() override;
     Routine WaitForCompleted() override;
 
     /// A joined tournament runs and the player is past the first level.
-    bool IsEndGameLeaderBoardActive() const;
+    bool IsEndGameLeaderBoardActive() const override;
     /// A joined tournament runs: what the player buys and plays counts as end game.
     bool IsEndGame() const;
     /// Whether the player may join now.

@@ -1,7 +1,7 @@
 #include "board/buses/Bus.h"
+#include "board/buses/BusSkin.h"
 #include "board/buses/BusesManager.h"
 #include "play/BoardTest.h"
-#include "shop/skins/BusSkin.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "shop/skins/BusSkinManager.h"
+#include "board/buses/BusSkinManager.h"
 
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"

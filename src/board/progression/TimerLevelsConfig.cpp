@@ -1,4 +1,4 @@
-#include "aids/countdown/TimerLevelsConfig.h"
+#include "board/progression/TimerLevelsConfig.h"
 
 #include "core/config/RemoteValues.h"
 

@@ -1,4 +1,4 @@
-#include "aids/powerups/PowerUpAddTileView.h"
+#include "board/slots/PowerUpAddTileView.h"
 
 #include "board/slots/SlotWaiting.h"
 
