@@ -16,8 +16,6 @@
 #include "core/feedback/ISoundAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "devtools/capture/CustomToggleButton.h"
-#include "events/task_event/TaskProgress.h"
-#include "social/profile/ProfileStatType.h"
 
 namespace game {
 namespace {
@@ -87,8 +85,7 @@ void CharactersManager::BoardBus(Ref<Passenger> character, const Ref<Bus>& bus, 
     UndoLog().RemoveUndoIfPlayerEnterBus(character);
     StopWalkingToBench(character);
     bus->PutCharacterInBus(character, [this, character, onSeated](Ref<SlotBus>) {
-        ReportTask(TaskEventTaskType::SeatPassenger, ToString(character->ColorType()));
-        Hub().OnUpdateProfileStat.Raise(ProfileStatType::PassengerSeated, 1);
+        Hub().OnPassengerSeated.Raise(character);
         Call(onSeated);
         gameplayManager_->busesManager->CheckBuses(character);
     });

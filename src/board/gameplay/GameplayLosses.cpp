@@ -24,7 +24,6 @@
 #include "core/hub/LiveEventModule.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/wallet/IWalletAPI.h"
-#include "events/task_event/TaskProgress.h"
 #include "events/world_streak/WinStreakController.h"
 #include "flow/settings/SettingsMediator.h"
 #include "flow/warnings/BombLoseView.h"
@@ -240,7 +239,7 @@ bool GameplayManager::HandleUndoRequest(int cost, Ref<PassengerBomb> bombPasseng
         CanActivateExtraSlots() ? slotsManager->EnableNextTempExtraSlots()
                                 : Service<BoostersManager>()->DoUndoXTimes(kFreeUndoSteps);
     }
-    ReportTask(TaskEventTaskType::UseKeepPlaying);
+    Hub().OnKeptPlaying.Raise();
     return true;
 }
 

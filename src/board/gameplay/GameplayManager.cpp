@@ -10,6 +10,7 @@
 #include "board/gameplay/PendingWork.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "board/progression/PendingWin.h"
 #include "board/progression/ProgressionConfigs.h"
 #include "board/slots/SlotsManager.h"
 #include "core/analytics/ITrackAPI.h"
@@ -20,7 +21,6 @@
 #include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
 #include "events/consecutive_win/ConsecutiveWinConfig.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
-#include "flow/completion/PendingWin.h"
 #include "flow/launchpad/LevelTryAmountMarker.h"
 
 namespace game {

@@ -23,8 +23,14 @@ struct GamePlayActions {
     /// A win is told in the frame that stores it, just before the level number advances: whatever a level's end pays
     /// is written here, so that quitting while the screens that follow show it loses nothing and pays nothing twice.
     GuardedEvent<bool /*isWin*/> OnLevelFinished;
+    /// A win that the last session left pending was completed at this start, just after its `OnLevelFinished`: what
+    /// the win itself stores, and the coins that no popup paid, are written here.
+    GuardedEvent<> OnPendingWinCompleted;
     GuardedEvent<> OnRevive;
     GuardedEvent<> OnReviveWithSlots;
+    /// The player paid to play on at a level that was lost.
+    GuardedEvent<> OnKeptPlaying;
+    /// A level was given up, and its failure is counted by now: the runs of wins end here.
     GuardedEvent<> OnLevelFailedGiveUp;
     GuardedEvent<> OnLevelFailedPopupShown;
     GuardedEvent<> OnLevelWinPopupShown;
@@ -34,6 +40,8 @@ struct GamePlayActions {
 
     // The board.
     GuardedEvent<Ref<Passenger>, Ref<Slot>> OnCharacterMoved;
+    /// A passenger sat down in its bus; the weekly tasks and the profile count it.
+    GuardedEvent<Ref<Passenger>> OnPassengerSeated;
     GuardedEvent<bool /*isUndo*/, PassengerMoveReason> OnTickMovePassenger;
     GuardedEvent<Ref<Passenger>> OnCharacterRemovedFromTunnel;
     GuardedEvent<Ref<Passenger>> OnDestroyCharacter;

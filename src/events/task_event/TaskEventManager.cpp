@@ -1,6 +1,7 @@
 #include "events/task_event/TaskEventManager.h"
 
 #include "aids/tutorials/TutorialPanel.h"
+#include "board/passengers/Passenger.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/DeveloperGate.h"
@@ -39,6 +40,21 @@ bool IsDone(const TaskEventTask& task) {
 
 std::shared_ptr<TaskEventConfig> TaskEventManager::Config() const {
     return config_ ? config_ : TaskEventConfig::Remote();
+}
+
+void TaskEventManager::OnCreate() {
+    LiveEvent::OnCreate();
+    // The board tells what happened on it; the tasks make their own kinds of it.
+    GamePlayActions& hub = Hub();
+    hub.OnPassengerSeated.Add(this, [](Ref<Passenger> passenger) {
+        ReportTask(TaskEventTaskType::SeatPassenger, ToString(passenger->ColorType()));
+    });
+    hub.OnKeptPlaying.Add(this, [] { ReportTask(TaskEventTaskType::UseKeepPlaying); });
+    // A level given up ends the run of wins in a row.
+    hub.OnLevelFailedGiveUp.Add(this, [] {
+        if (!IsTaskEventRunning()) return;
+        Stored::SetTaskEventCurrentTaskProgress(ToString(TaskEventTaskType::CompleteLevelsConsecutive), 0);
+    });
 }
 
 void TaskEventManager::OnTimeKnown() {

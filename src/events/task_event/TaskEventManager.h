@@ -115,6 +115,7 @@ public:
     std::vector<TaskEventTaskProperties> taskProperties;
 
 protected:
+    void OnCreate() override;
     void OnTimeKnown() override;
     DateTime StoredEndDate() const override;
     void StoreEndDate(DateTime endDate) override;

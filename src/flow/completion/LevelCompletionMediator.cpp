@@ -52,6 +52,7 @@ int Draw(int min, int max) {
 void LevelCompletionMediator::OnCreate() {
     view->levelCompletedConfigs = *RemoteValues::levelCompletedConfigs();
     defaultConfettiPositionX_ = confettis->SceneObject()->LocalPosition().x;
+    Hub().OnPendingWinCompleted.Add(this, &LevelCompletionMediator::StoreWinWithoutPopup);
     // The wins since the last give-up start again from nothing.
     Service<LifeController>()->OnGiveUpCompleted.Add(this,
                                                      [] { PlayerPrefsManager::SetLevelConsecutiveWinCountGiveUp(0); });

@@ -69,7 +69,16 @@ void ProfileTabManager::OnCreate() {
         const std::string key(kKeys[size_t(ProfileStatType::PassengerSeated)]);
         Storage()->SetInt(key, Storage()->GetInt(key) + std::exchange(seatedInLevel_, 0));
     });
-    Hub().OnLevelFailedGiveUp.Add(this, [this] { seatedInLevel_ = 0; });
+    Hub().OnLevelFailedGiveUp.Add(this, [this] {
+        seatedInLevel_ = 0;
+        // The level given up is counted as failed by now.
+        const auto wins = float(Storage()->GetCount("game_total_win_count"));
+        const auto fails = float(Storage()->GetCount("game_total_fail_count"));
+        Hub().OnUpdateProfileStat.Raise(ProfileStatType::WinRate, wins / (wins + fails) * 100);
+    });
+    // The board tells of each passenger seated; the profile counts it among its stats.
+    Hub().OnPassengerSeated.Add(
+        this, [](Ref<Passenger>) { Hub().OnUpdateProfileStat.Raise(ProfileStatType::PassengerSeated, 1); });
     Hub().OnLaunchPadVisible.Add(this, [this](bool visible) {
         if (visible) seatedInLevel_ = 0;
         if (levelText) levelText->SetText(std::to_string(Service<ILevelBasedGameplayAPI>()->CurrentLevel()));
