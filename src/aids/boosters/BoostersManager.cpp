@@ -72,6 +72,7 @@ bool BoostersManager::DoubleBusBoosterIsEnabled() {
 
 void BoostersManager::OnCreate() {
     ServiceLocator::Add<BoostersManager>(this);
+    ServiceLocator::Add<IBoardBoosters>(this);
     BoostersSettings& settings = PerGame<BoostersSettings>();
     if (!settings.config) settings.config = BoostersConfig::Load();
 }

@@ -5,6 +5,7 @@
 #include "aids/boosters/BoosterType.h"
 #include "aids/boosters/BoosterUndoManager.h"
 #include "aids/boosters/BoostersConfig.h"
+#include "board/gameplay/IBoardBoosters.h"
 #include "board/level/LevelEnums.h"
 #include "core/registry/ServiceLocator.h"
 #include "shop/compact/ShopCompactType.h"
@@ -15,7 +16,7 @@ class Bus;
 class Slot;
 
 /// The player's four boosters: their stock, the bar of buttons on the board, and what each does when it is used.
-class BoostersManager : public Component {
+class BoostersManager : public Component, public IBoardBoosters {
 public:
     static constexpr int kBoosterCount = 4;
 
@@ -30,11 +31,22 @@ public:
     /// What a tap on the booster's button does; `isDisabled` comes from the button.
     void ButtonTapped(BoosterType type, bool isDisabled);
     /// Recomputes whether anyone could be picked, and shows it on the pick button.
-    void CheckIfCanUsePickPassengerBooster();
+    void CheckIfCanUsePickPassengerBooster() override;
     /// What the quick shop calls after a purchase with the waiting row full: the bought booster is used at once.
     static void AutoUseBooster(ShopCompactType type);
     /// Takes back that many moves, one every little while, without spending a booster.
-    void DoUndoXTimes(int times);
+    void DoUndoXTimes(int times) override;
+
+    bool IsDoubleBusEnabled() const override { return DoubleBusBoosterIsEnabled(); }
+    void AddToUndoList(Ref<Passenger> passenger, Ref<Slot> cell, Ref<SlotWaiting> place) override {
+        undoManager_.AddToUndoList(std::move(passenger), std::move(cell), std::move(place));
+    }
+    void RemoveUndoIfPlayerEnterBus(const Ref<Passenger>& passenger) override {
+        undoManager_.RemoveUndoIfPlayerEnterBus(passenger);
+    }
+    void MoveUndoToPlace(const Ref<Passenger>& passenger, Ref<SlotWaiting> place) override {
+        undoManager_.UpdateCharachterWaitingSlot(passenger, std::move(place));
+    }
 
     /// Raised after every render of the bar.
     Event<> OnBoostersRendered;

@@ -1,6 +1,6 @@
 #include "aids/lives/RetryPopupView.h"
 
-#include "aids/powerups/IPowerUpMediator.h"
+#include "board/gameplay/IPowerUpMediator.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hud/IHUDSelectorAPI.h"

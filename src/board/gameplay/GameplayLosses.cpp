@@ -1,6 +1,5 @@
 // The four ways to lose a level (a full bench, the countdown, a bomb, quitting) and the ways to carry on.
 
-#include "aids/boosters/BoostersManager.h"
 #include "aids/countdown/LevelTimerMediator.h"
 #include "aids/lives/LifeController.h"
 #include "aids/lives/RetryPopupView.h"
@@ -9,6 +8,7 @@
 #include "board/gameplay/CharactersManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/GiveUp.h"
+#include "board/gameplay/IBoardBoosters.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/input/PlayerInputDetector.h"
@@ -23,6 +23,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/LiveEventModule.h"
 #include "core/hud/IHUDSelectorAPI.h"
+#include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "events/world_streak/WinStreakController.h"
 #include "flow/settings/SettingsMediator.h"
@@ -116,7 +117,7 @@ bool GameplayManager::CanQueuedBusRescue() const {
 }
 
 bool GameplayManager::CheckThirdBusForDoubleBus() const {
-    return !BoostersManager::DoubleBusBoosterIsEnabled() || !CanQueuedBusRescue();
+    return !Service<IBoardBoosters>()->IsDoubleBusEnabled() || !CanQueuedBusRescue();
 }
 
 void GameplayManager::FailOutOfSlots() {
@@ -237,7 +238,7 @@ bool GameplayManager::HandleUndoRequest(int cost, Ref<PassengerBomb> bombPasseng
     // The move that set the bomb off may also have filled the bench.
     if (slotsManager->AreAllSlotFull()) {
         CanActivateExtraSlots() ? slotsManager->EnableNextTempExtraSlots()
-                                : Service<BoostersManager>()->DoUndoXTimes(kFreeUndoSteps);
+                                : Service<IBoardBoosters>()->DoUndoXTimes(kFreeUndoSteps);
     }
     Hub().OnKeptPlaying.Raise();
     return true;

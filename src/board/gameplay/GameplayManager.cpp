@@ -1,10 +1,10 @@
 #include "board/gameplay/GameplayManager.h"
 
-#include "aids/boosters/BoostersManager.h"
 #include "aids/countdown/LevelTimerMediator.h"
 #include "aids/tutorials/TutorialController.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/CharactersManager.h"
+#include "board/gameplay/IBoardBoosters.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/LevelManager.h"
 #include "board/gameplay/PendingWork.h"
@@ -17,6 +17,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
 #include "events/consecutive_win/ConsecutiveWinConfig.h"
@@ -116,7 +117,7 @@ void GameplayManager::FinishStart() {
     isStarting_ = false;
     Later(kRefreshSeconds, [this] { level->CheckIfCharactersCanMove(); });
     Later(kInputOnSeconds, [this] {
-        Service<BoostersManager>()->CheckIfCanUsePickPassengerBooster();
+        Service<IBoardBoosters>()->CheckIfCanUsePickPassengerBooster();
         // Any other level opens with a banner, which turns the input on when it ends.
         const LevelDifficulty difficulty = Progression()->GetLevelDifficulty(levelIndex_);
         if (difficulty == LevelDifficulty::Easy || difficulty == LevelDifficulty::Medium) SetIsInputEnabled(true);
@@ -207,11 +208,6 @@ bool GameplayManager::IsAnyPassengerOnSlots() const {
 
 bool GameplayManager::CanActivateExtraSlots() const {
     return slotsManager->CanActivateExtraSlots();
-}
-
-int GameplayManager::GetBoosterCount(BoosterType boosterType) const {
-    const bool isKnown = boosterType >= BoosterType::Undo && boosterType <= BoosterType::DoubleBus;
-    return isKnown ? Service<BoostersManager>()->Count(boosterType) : 0;
 }
 
 bool GameplayManager::IsConsecutiveWinActive() const {
