@@ -1,14 +1,14 @@
 // The four ways to lose a level (a full bench, the countdown, a bomb, quitting) and the ways to carry on.
 
-#include "aids/countdown/LevelTimerMediator.h"
 #include "aids/lives/LifeController.h"
 #include "aids/lives/RetryPopupView.h"
-#include "aids/tutorials/TutorialController.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/CharactersManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/GiveUp.h"
 #include "board/gameplay/IBoardBoosters.h"
+#include "board/gameplay/IFirstLevelTutorial.h"
+#include "board/gameplay/ILevelCountdown.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/input/PlayerInputDetector.h"
@@ -58,7 +58,7 @@ int Balance(Currency currency) {
 }
 
 void PauseCountdown(bool paused) {
-    Service<LevelTimerMediator>()->SetIsPaused(paused);
+    Service<ILevelCountdown>()->SetIsPaused(paused);
     Hub().OnTimerPaused.Raise(paused);
 }
 
@@ -146,7 +146,7 @@ void GameplayManager::HandleTimeIsUp() {
     state_ = State::Lost;
     charactersManager->SetAreCharactersPaused(true);
     ShowContinueHud();
-    const Ref<LevelTimerMediator> countdown = Service<LevelTimerMediator>();
+    const Ref<ILevelCountdown> countdown = Service<ILevelCountdown>();
     Service<LifeController>()->FailCurrentBaseLevelOutOfTime(
         levelIndex_, countdown->Cost(), countdown->ExtraTime(), [this] { AddTimeAndRevive(); },
         [this](bool restart) { EndFailedLevel(restart); });
@@ -189,7 +189,7 @@ void GameplayManager::AddTimeAndRevive() {
     isTimeUp_ = false;
     timeUpWait_.Stop();
     HideContinueHud();
-    Service<LevelTimerMediator>()->AddExtraTime();
+    Service<ILevelCountdown>()->AddExtraTime();
     Hub().OnReviveWithSlots.Raise();
     Revive();
 }
@@ -245,7 +245,7 @@ bool GameplayManager::HandleUndoRequest(int cost, Ref<PassengerBomb> bombPasseng
 }
 
 void GameplayManager::GiveUpBomb() {
-    Service<LevelTimerMediator>()->StopCountdown();
+    Service<ILevelCountdown>()->StopCountdown();
     Service<BombLoseView>()->Hide();
     Track()->TrackBombGiveUp(Balance(Currency::Coins));
     Service<LifeController>()->DecreaseHealth(true);
@@ -312,9 +312,9 @@ void GameplayManager::Quit(int livesBefore) {
 
     ReportFailure(LevelFailReason::quit);
     Service<LifeController>()->DecreaseHealth(true);
-    Service<LevelTimerMediator>()->StopCountdown();
+    Service<ILevelCountdown>()->StopCountdown();
     SetIsGameplayWorldActive(false);
-    Service<TutorialController>()->SetActive(false);
+    Service<IFirstLevelTutorial>()->SetShown(false);
 
     const Ref<ILevelBasedGameplayAPI> progression = Service<ILevelBasedGameplayAPI>();
     Track()->TrackFailGiveUp(progression->GetCurrentLevelType(), std::to_string(livesBefore),

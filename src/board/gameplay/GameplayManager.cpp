@@ -1,15 +1,17 @@
 #include "board/gameplay/GameplayManager.h"
 
-#include "aids/countdown/LevelTimerMediator.h"
-#include "aids/tutorials/TutorialController.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/CharactersManager.h"
 #include "board/gameplay/IBoardBoosters.h"
+#include "board/gameplay/IConsecutiveWinCase.h"
+#include "board/gameplay/IFirstLevelTutorial.h"
+#include "board/gameplay/ILevelCountdown.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/LevelManager.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "board/progression/LevelTryAmountMarker.h"
 #include "board/progression/PendingWin.h"
 #include "board/progression/ProgressionConfigs.h"
 #include "board/slots/SlotsManager.h"
@@ -19,10 +21,6 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
-#include "events/consecutive_win/ConsecutiveWinConfig.h"
-#include "events/dynamic_quest/DynamicQuestManager.h"
-#include "flow/launchpad/LevelTryAmountMarker.h"
 
 namespace game {
 namespace {
@@ -79,7 +77,7 @@ void GameplayManager::StartLevel(std::vector<std::shared_ptr<LevelConfig>> confi
         Service<ITrackAPI>()->TrackBaseLevelStarted(levelIndex, std::to_string(id));
         Service<ITrackAPI>()->TrackUserInventory(true);
     });
-    Service<TutorialController>()->SetActive(firstStage.ID == kTutorialLevelID);
+    Service<IFirstLevelTutorial>()->SetShown(firstStage.ID == kTutorialLevelID);
     slotsManager->ResetSlots();
     level->CheckIfCharactersCanMove();
     if (levelIndex > 1) StartCountdown(firstStage);
@@ -95,7 +93,7 @@ void GameplayManager::StartCountdown(const LevelConfig& firstStage) {
         StopGameplayInputs();
         timeUpWait_ = Pending(StartRoutine(WaitForTimeUp()));
     };
-    const Ref<LevelTimerMediator> countdown = Service<LevelTimerMediator>();
+    const Ref<ILevelCountdown> countdown = Service<ILevelCountdown>();
     if (Progression()->GetStageConfig()->BaseStageProgressionConfig.IsActive) {
         countdown->TrySetStageTimer(levelIndex_, Progression()->GetDurationByLevel(), onTimeIsUp);
     } else {
@@ -108,7 +106,7 @@ void GameplayManager::DoPowerUps(Action onFinish) {
     const bool opensCase = IsConsecutiveWinActive() && PlayerPrefsManager::GetConsecutiveWinCount() > 0;
     if (!opensCase) return level->SetPowerUps(onFinish);
 
-    Service<ConsecutiveWinCaseOpening>()->Show([stage = level, onFinish] {
+    Service<IConsecutiveWinCase>()->Show([stage = level, onFinish] {
         if (stage) stage->SetPowerUps(onFinish);
     });
 }
@@ -211,16 +209,7 @@ bool GameplayManager::CanActivateExtraSlots() const {
 }
 
 bool GameplayManager::IsConsecutiveWinActive() const {
-    const auto config = RemoteValues::ConsecutiveWinConfig();
-    return config->IsActive && Progression()->CurrentLevel() >= config->UnlockLevel;
-}
-
-bool GameplayManager::IsDynamicQuestActive() const {
-    return Service<DynamicQuestManager>()->IsRemoteActive();
-}
-
-int GameplayManager::GetInLevelDynamicQuestCollectable() const {
-    return Service<DynamicQuestManager>()->InLevelQuestCollectable();
+    return Service<IConsecutiveWinCase>()->IsRunActive();
 }
 
 }  // namespace game

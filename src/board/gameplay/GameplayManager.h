@@ -50,9 +50,8 @@ public:
 
     bool IsAnyPassengerOnSlots() const;
     bool CanActivateExtraSlots() const;
+    /// The run of wins is on at the level played.
     bool IsConsecutiveWinActive() const;
-    bool IsDynamicQuestActive() const;
-    int GetInLevelDynamicQuestCollectable() const;
     void TriggerOnVIPPassengerLeft() { OnVIPPassengerLeft.Raise(); }
 
     // Moves (GameplayMoves.cpp).
