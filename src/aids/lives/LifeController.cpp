@@ -86,6 +86,7 @@ DateTime DeviceUtcNow() {
 
 void LifeController::OnCreate() {
     ServiceLocator::Add<LifeController>(this);
+    ServiceLocator::Add<ILevelLives>(this);
     config_ = LifeSystemConfig::FromRemote();
     levelFailedCostByFailConfig_ = RemoteValues::LevelFailedCostByFailConfig();
     timer->OnTimerReach.Add(this, &LifeController::HandleTimerReached);

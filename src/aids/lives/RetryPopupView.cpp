@@ -13,6 +13,7 @@ namespace game {
 
 void RetryPopupView::OnCreate() {
     ServiceLocator::Add<RetryPopupView>(this);
+    ServiceLocator::Add<IRetryPopup>(this);
 }
 
 void RetryPopupView::Render(Action onQuit, Action onRetry) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "board/gameplay/ILossScreens.h"
 
 namespace game {
 
@@ -8,10 +9,10 @@ class ConsecutiveWinLostPopup;
 class SimpleButtonView;
 
 /// Offers another attempt after the player has given up a level.
-class RetryPopupView : public Component {
+class RetryPopupView : public Component, public IRetryPopup {
 public:
-    void Render(Action onQuit, Action onRetry);
-    void Hide() { SetActive(false); }
+    void Render(Action onQuit, Action onRetry) override;
+    void Hide() override { SetActive(false); }
 
     Ref<SimpleButtonView> buttonQuit;
     Ref<SimpleButtonView> buttonRetry;

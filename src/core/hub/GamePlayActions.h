@@ -30,6 +30,8 @@ struct GamePlayActions {
     GuardedEvent<> OnReviveWithSlots;
     /// The player paid to play on at a level that was lost.
     GuardedEvent<> OnKeptPlaying;
+    /// The player asked to leave the level from the settings panel, which closes as the exit warning opens.
+    GuardedEvent<> OnLeaveLevelAsked;
     /// A level was given up, and its failure is counted by now: the runs of wins end here.
     GuardedEvent<> OnLevelFailedGiveUp;
     GuardedEvent<> OnLevelFailedPopupShown;
@@ -88,6 +90,8 @@ struct GamePlayActions {
 
     // The shop.
     GuardedEvent<bool /*closeAllWindows*/> OnOpenShop;
+    /// A purchase during a level found too few coins: the shop opens to sell some.
+    GuardedEvent<> OnCoinsTooFew;
     GuardedEvent<> OnShopClosed;
     GuardedEvent<> OnSkinShopOpened;
     GuardedEvent<> OnSkinShopClosed;

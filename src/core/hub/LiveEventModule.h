@@ -36,6 +36,14 @@ struct LossWarningLook {
     std::function<Ref<LossWarningBlock>(ui::Node block)> build;
 };
 
+/// What an event asks once more before a level is left from its exit warning.
+struct LeavingQuestion {
+    /// Leaving now would cost the event what it asks about.
+    std::function<bool()> isDue;
+    /// Asks, once the exit warning has closed, and calls back one of the two.
+    std::function<void(Action onKeepPlaying, Action onLeave)> ask;
+};
+
 /// The numbers of the developers' page, by the name of their row.
 using CheatNumbers = std::function<int(std::string_view name)>;
 
@@ -77,6 +85,7 @@ struct LiveEventModule {
     /// Settles what a level left unfinished by the last session cost the event, before any event takes its turn.
     std::function<Routine()> settleUnfinishedLevel;
     std::optional<LossWarningLook> lossWarning;
+    std::optional<LeavingQuestion> leavingQuestion;
     /// Once a level has ended and its popups have closed, shows the event's view of the result, if it has one now,
     /// and calls `onDone` when that closes, or at once.
     std::function<void(Action onDone)> showAfterLevelEnd;

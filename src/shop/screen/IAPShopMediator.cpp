@@ -56,6 +56,7 @@ void UpdateTopBarSoon() {
 
 void IAPShopMediator::OnCreate() {
     ServiceLocator::Add<IAPShopMediator>(this);
+    Hub().OnCoinsTooFew.Add(this, [this] { ShowPopup(); });
 }
 
 void IAPShopMediator::Initialize(StoreConfigGateway&) {
