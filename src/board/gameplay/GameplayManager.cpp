@@ -16,7 +16,6 @@
 #include "board/progression/ProgressionConfigs.h"
 #include "board/slots/SlotsManager.h"
 #include "core/analytics/ITrackAPI.h"
-#include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"

@@ -1,7 +1,7 @@
 #pragma once
 // What each live event tells the rest of the game about itself. The launchpad, the start-up's check of a level left
-// unfinished, the loss popups' warnings, the reward panel's titles and the developers' page loop over these
-// descriptors; none of them names an event.
+// unfinished, the loss popups' warnings, the exit warning's last question, the reward panel's titles and the
+// developers' page loop over these descriptors; none of them names an event.
 
 #include "Prelude.h"
 #include "core/registry/ServiceLocator.h"
