@@ -58,6 +58,10 @@ std::string InvariantTime(DateTime time) {
 
 void CheatOptions::OnCreate() {
     Register();
+    if (const Ref<IAPSegmentManager> segments = ServiceLocator::Find<IAPSegmentManager>()) {
+        if (segments->Initialized()) SetSegment(segments->PlayerSegment());
+        segments->OnSegmentWorkedOut.Add(this, &CheatOptions::SetSegment);
+    }
 }
 
 void CheatOptions::OnDestroy() {

@@ -15,7 +15,7 @@ public:
     bool ShowSessionStartPopups() const { return SessionStartPopups::Flag(); }
     void SetShowSessionStartPopups(bool show);
 
-    /// The spending segment to force; the segment manager sets it to the player's own as it starts.
+    /// The spending segment to force; it starts as the player's own, once the segment manager has worked it out.
     void SetSegment(std::string segment) { Segment = std::move(segment); }
 
     /// Raised, with the option's name, when a row of the page has changed a value.

@@ -312,7 +312,8 @@ TEST_F(CarouselTest, LockedBoostersHideTheirPagesAndOnlyThoseComeBack) {
     Config(R"({"ego_config_v3": {"IsActive": true, "OfferDatas": [{"ID": "vantor_coinpack_550"},
         {"ID": "vantor_timed_ego_offer"}, {"ID": "vantor_thanksgivingoffer"}]}})");
     Lose();
-    const Ref<EndGameOfferManager> carousel = Service<LifeController>()->failedPopupOutOfSlots->offers;
+    const Ref<EndGameOfferManager> carousel =
+        Service<LifeController>()->failedPopupOutOfSlots->offers.As<EndGameOfferManager>();
     const auto shown = [&] {
         std::vector<std::string> names;
         for (const Ref<EndGameOfferView>& page : carousel->OfferViews()) {

@@ -3,7 +3,7 @@
 #include "aids/boosters/BoosterTutorialController.h"
 #include "aids/boosters/BoostersManager.h"
 #include "art/Kit.h"
-#include "flow/theming/DifficultyLook.h"
+#include "board/level/DifficultyLook.h"
 
 namespace game {
 namespace {

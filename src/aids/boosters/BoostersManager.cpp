@@ -1,5 +1,6 @@
 #include "aids/boosters/BoostersManager.h"
 
+#include "aids/ICompactShop.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/slots/SlotsManager.h"
@@ -7,11 +8,10 @@
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/TaskProgress.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "events/task_event/TaskProgress.h"
-#include "shop/compact/ShopCompactPopupMediator.h"
 
 namespace game {
 namespace {
@@ -54,11 +54,6 @@ int CurrentLevel() {
     return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
 }
 
-// The quick shop's value for each booster, in `BoosterType` order.
-constexpr std::array<ShopCompactType, BoostersManager::kBoosterCount> kCompactTypes{
-    ShopCompactType::BoosterUndo, ShopCompactType::BoosterAddSlots, ShopCompactType::BoosterPickPassenger,
-    ShopCompactType::BoosterDoubleBus};
-
 }  // namespace
 
 std::shared_ptr<const BoostersConfig> BoostersManager::Config() {
@@ -99,7 +94,7 @@ void BoostersManager::Start() {
         offers[i] = {
             .buyCompactPrice = entry.buyCompactPrice, .buyCompactCount = entry.buyCompactCount, .price = entry.price};
     }
-    Service<ShopCompactPopupMediator>()->InitConfig(offers);
+    Service<ICompactShop>()->InitConfig(offers);
 
     Hub().OnLevelLoaded.Add(this, &BoostersManager::OnLevelLoaded);
     Hub().OnLevelFinished.Add(this, [this](bool) { ShowBar(false); });
@@ -212,19 +207,17 @@ void BoostersManager::Spend(BoosterType type) {
     counters_[i] = to;
     Storage()->SetInt(std::string(kKeys[i].counter), to);
     Storage()->SetInt(std::string(kKeys[i].timesTapped), timesTapped_[i]);
-    ReportTask(TaskEventTaskType::UseBooster, kKeys[i].task);
+    ReportTaskProgress("UseBooster", 1, kKeys[i].task);
     Service<ITrackAPI>()->TrackBooster(kKeys[i].report, "counter");
 }
 
 void BoostersManager::OpenShop(BoosterType type) {
-    Service<ShopCompactPopupMediator>()->RenderPopup(kCompactTypes.at(IndexOf(type)));
+    Service<ICompactShop>()->OfferBooster(type);
 }
 
-void BoostersManager::AutoUseBooster(ShopCompactType type) {
-    const auto found = std::ranges::find(kCompactTypes, type);
-    if (found == kCompactTypes.end()) return;
+void BoostersManager::AutoUseBooster(BoosterType type) {
     // As a tap on an enabled button: a bought undo with nothing to take back is spent all the same.
-    Service<BoostersManager>()->ButtonTapped(BoosterType(found - kCompactTypes.begin()), false);
+    Service<BoostersManager>()->ButtonTapped(type, false);
 }
 
 void BoostersManager::OnAddBoosters(BoosterType type, int count, std::string source) {

@@ -8,7 +8,6 @@
 #include "board/gameplay/IBoardBoosters.h"
 #include "board/level/LevelEnums.h"
 #include "core/registry/ServiceLocator.h"
-#include "shop/compact/ShopCompactType.h"
 
 namespace game {
 
@@ -33,7 +32,7 @@ public:
     /// Recomputes whether anyone could be picked, and shows it on the pick button.
     void CheckIfCanUsePickPassengerBooster() override;
     /// What the quick shop calls after a purchase with the waiting row full: the bought booster is used at once.
-    static void AutoUseBooster(ShopCompactType type);
+    static void AutoUseBooster(BoosterType type);
     /// Takes back that many moves, one every little while, without spending a booster.
     void DoUndoXTimes(int times) override;
 

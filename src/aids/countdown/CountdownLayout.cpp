@@ -5,7 +5,6 @@
 #include "art/Kit.h"
 #include "core/hud/HUDMember.h"
 #include "core/registry/ServiceLocator.h"
-#include "flow/hud/LevelHUDLayout.h"
 
 namespace game {
 namespace {

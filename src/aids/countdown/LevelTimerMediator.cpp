@@ -10,10 +10,6 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
-#include "flow/settings/SettingsMediator.h"
-#include "shop/compact/ShopCompactPopupMediator.h"
-#include "shop/screen/IAPShopMediator.h"
-#include "shop/vip/VIPMediator.h"
 
 namespace game {
 namespace {
@@ -69,22 +65,20 @@ void LevelTimerMediator::Start() {
         ShowArmed();
         SetInput(true);
     });
-    Service<SettingsMediator>()->OnSettingsVisibilityChanged.Add(this, [this](bool visible) { Pause(visible); });
-    Service<ShopCompactPopupMediator>()->OnCompactShopVisibilityChanged.Add(
-        this, [this](bool visible) { CoverByShop(Shop::Compact, visible); });
-    Service<IAPShopMediator>()->OnCoversLevel.Add(this, [this](bool covers) { CoverByShop(Shop::Full, covers); });
-    const Ref<VIPMediator> vip = Service<VIPMediator>();
-    vip->OnVIPOfferStarted.Add(this, [this] {
-        if (!hasCountdown_) return;
-        Pause(true);
-        ShowHUD(false);
-    });
-    vip->OnVIPOfferCompleted.Add(this, [this](bool) {
-        if (!hasCountdown_) return;
-        Pause(false);
-        // A countdown left from an earlier level stays out of sight.
-        if (isHUD_) ShowHUD(true);
-    });
+}
+
+void LevelTimerMediator::SetCovered(Cover cover, bool covers) {
+    switch (cover) {
+        case Cover::Settings: return Pause(covers);
+        case Cover::CompactShop: return CoverByShop(Shop::Compact, covers);
+        case Cover::FullShop: return CoverByShop(Shop::Full, covers);
+        case Cover::VIPOffer:
+            if (!hasCountdown_) return;
+            Pause(covers);
+            // A countdown left from an earlier level stays out of sight.
+            if (covers || isHUD_) ShowHUD(!covers);
+            return;
+    }
 }
 
 int LevelTimerMediator::Cost() const {

@@ -36,6 +36,12 @@ public:
     /// still with it.
     bool IsPaused() const { return isPaused_ || !shopsOver_.empty(); }
     void SetIsPaused(bool paused) override { Pause(paused); }
+
+    /// What may stand over a level while its countdown runs. Each owner tells the countdown from its install.
+    enum class Cover { Settings, CompactShop, FullShop, VIPOffer };
+    /// The settings pause the countdown; the compact and the full shop hold it while either is over the level; the
+    /// VIP offer pauses a running countdown and takes it out of sight until the offer completes.
+    void SetCovered(Cover cover, bool covers);
     bool IsArmed() const { return isHUD_; }
     int RemainingDuration() const { return remainingDuration_; }
 

@@ -1,5 +1,6 @@
 #include "aids/lives/LifeController.h"
 
+#include "aids/lives/IPremiumLives.h"
 #include "aids/lives/LifeFailedPopupView.h"
 #include "aids/lives/LifeGetMorePopupView.h"
 #include "aids/lives/LifeTimer.h"
@@ -17,6 +18,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/LiveEventModule.h"
+#include "core/hub/TaskProgress.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
@@ -24,16 +26,10 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
 #include "core/time/TimeStamper.h"
+#include "core/wallet/ICoinFlight.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "events/battle_pass/BattlePassPanelController.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
-#include "events/battle_pass/BattlePassRemoteConfigs.h"
-#include "events/battle_pass/BattlePassWrapper.h"
-#include "events/task_event/TaskProgress.h"
-#include "flow/wallet/CoinCollectUI.h"
 #include "platform/Device.h"
-#include "social/endgame/EndGameLeaderboardController.h"
 
 namespace game {
 namespace {
@@ -57,8 +53,12 @@ int Coins() {
     return Wallet()->GetBalance(Currency::Coins);
 }
 
+Ref<IPremiumLives> Premium() {
+    return Service<IPremiumLives>();
+}
+
 bool IsPremiumActive() {
-    return Service<BattlePassWrapper>()->IsActive() && BattlePassPrefManager::GetPremiumActive();
+    return Premium()->IsPremiumOwned();
 }
 
 // The start of an unlimited period is written as a round-trip date: seven fraction digits and the UTC mark.
@@ -105,8 +105,7 @@ void LifeController::OnPause(bool paused) {
 }
 
 Routine LifeController::InitializeWhenReady() {
-    co_await Until(
-        [] { return TamsikTime::Instance()->IsResultComplete() && Service<BattlePassWrapper>()->IsInitialized(); });
+    co_await Until([] { return TamsikTime::Instance()->IsResultComplete() && Premium()->IsPremiumSeasonKnown(); });
     if (!initialized_) Initialize();
 }
 
@@ -133,7 +132,7 @@ void LifeController::Initialize() {
 
     Hub().OnLivesUnlimited.Add(this, &LifeController::OnLivesUnlimited);
     Hub().OnUpdateLivesUI.Add(this, &LifeController::OnUpdateLivesUI);
-    Service<BattlePassPanelController>()->OnPremiumActivated.Add(this, &LifeController::OnPremiumActivated);
+    Premium()->PremiumActivated().Add(this, &LifeController::OnPremiumActivated);
     Orvanthe::OnCollectibleClaimed().Add(this, &LifeController::SetCollectibleChanges);
     SetCollectibleChanges();
     initialized_ = true;
@@ -167,7 +166,7 @@ int LifeController::MaxLives() const {
 
 // A pass record that names no premium maximum, or a smaller one, never takes lives from a player who bought it.
 int LifeController::PremiumMaxLives() const {
-    return std::max(BattlePassRemoteConfigs::Remote()->PremiumMaxLivesCount, config_.MaxLives);
+    return std::max(Premium()->PremiumMaxLives(), config_.MaxLives);
 }
 
 TimeSpan LifeController::LifeTimerRemainingTime() const {
@@ -254,7 +253,7 @@ void LifeController::DecreaseHealth(bool visualize) {
     if (Lives() >= MaxLives()) timer->ResetTimer(config_.LifeCooldown, true);
     if (!Wallet()->TrySpend(Currency::Lives, 1, WalletUpdateReason::undefined)) return;
     SendFullHealthNotification();
-    if (!Service<BattlePassWrapper>()->IsActive() && Lives() <= config_.MaxLives) {
+    if (!Premium()->IsSeasonRunning() && Lives() <= config_.MaxLives) {
         Wallet()->SetCap(Currency::Lives, config_.MaxLives);
     }
     if (visualize) {
@@ -342,8 +341,8 @@ void LifeController::OnGetLivesCoinsTapped() {
         Refill();
         getMorePopup->Hide();
         // Shown with the coin flight, from the effect's own place, slowed a little and without its sparkle.
-        const auto flight = CoinCollectUI::Instance();
-        flight->ShowCoins(MaxLives(), flight->SceneObject(), feelIncrease, kRefillFlightSpeed, false);
+        const auto flight = Service<ICoinFlight>();
+        flight->ShowCoins(MaxLives(), flight->Origin(), feelIncrease, kRefillFlightSpeed, false);
     } else {
         Track()->TrackOutOfLivesRefillCannotAfford(config_.RefillCost, coins);
         getMorePopup->Hide();
@@ -373,9 +372,9 @@ void LifeController::OnGetLivesAdTapped() {
 void LifeController::AddLife() {
     Wallet()->Earn(Currency::Lives, 1, WalletUpdateReason::add_life_with_ads);
     getMorePopup->Hide();
-    const auto flight = CoinCollectUI::Instance();
+    const auto flight = Service<ICoinFlight>();
     flight->ShowCoins(
-        1, flight->SceneObject(),
+        1, flight->Origin(),
         [self = Ref<LifeController>(this)] {
             self->view->Render(self->Lives());
             self->Play(self->feelIncrease);
@@ -446,21 +445,19 @@ void LifeController::OnFailKeepPlayingTapped(int cost, LevelFailReason reason) {
         return;
     }
     const Ref<ILevelBasedGameplayAPI> progression = Service<ILevelBasedGameplayAPI>();
-    const Ref<EndGameLeaderboardController> endGame = Service<EndGameLeaderboardController>();
     const std::map<int, int>& seen = LevelBasedGameplayAPI::LevelSeenDict();
     const auto seenCount = seen.find(progression->CurrentLevelID());
-    Track()->TrackExtraTimePurchased(
-        ToString(progression->GetLevelDifficulty(progression->CurrentLevel())), reason,
-        endGame->IsEndGame() ? "True" : "False", std::to_string(endGame->endGameTournamentCount),
-        progression->LevelFailCount(), progression->GetCurrentLevelTotalFailedCount(), 0,
-        progression->LevelSolvedPercentage(), seenCount == seen.end() ? 0 : seenCount->second);
+    Track()->TrackExtraTimePurchased(ToString(progression->GetLevelDifficulty(progression->CurrentLevel())), reason,
+                                     progression->LevelFailCount(), progression->GetCurrentLevelTotalFailedCount(), 0,
+                                     progression->LevelSolvedPercentage(),
+                                     seenCount == seen.end() ? 0 : seenCount->second);
     Track()->TrackCoinChange("keep_playing", coins, Coins());
 
     lifeFailedPopup_->Hide();
     Hub().OnBlockUnblockGameplayRays.Raise(false);
     Service<GameplayManager>()->ResumeGameplayInputs();
     Call(onKeepPlaying_);
-    ReportTask(TaskEventTaskType::UseKeepPlaying);
+    ReportTaskProgress("UseKeepPlaying");
 }
 
 void LifeController::OnFailLoseLiveTapped() {

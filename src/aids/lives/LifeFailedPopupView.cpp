@@ -1,7 +1,6 @@
 #include "aids/lives/LifeFailedPopupView.h"
 
-#include "aids/boosters/BoostersManager.h"
-#include "board/progression/ILevelBasedGameplayAPI.h"
+#include "aids/lives/EndGameOffers.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
@@ -10,8 +9,6 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "flow/rewards/RewardData.h"
-#include "shop/offers/EndGameOfferManager.h"
 
 namespace game {
 
@@ -38,23 +35,9 @@ void LifeFailedPopupView::Render(int cost, Action onContinuePlaying, Action onGi
     giveUpLoseLifeIcon->SetActive(!unlimited);
     giveUpUnlimitedLifeIcon->SetActive(unlimited);
     offers->ShowOffers(SceneObject(), cost, false);
-    HideOffersOfLockedBoosters();
+    offers->HideOffersOfLockedBoosters();
     Hub().OnLevelFailedPopupShown.Raise();
     warnings.Reset();
-}
-
-// A player is offered no booster that the levels have not introduced yet, nor a bundle while one of them is locked.
-void LifeFailedPopupView::HideOffersOfLockedBoosters() {
-    const auto config = BoostersManager::Config();
-    const int level = Service<ILevelBasedGameplayAPI>()->CurrentLevel();
-    const auto locked = [&](BoosterType type) { return level < config->Of(type).levelUnlock; };
-    // One list, so that a page hidden for one booster is not shown again for lacking another.
-    std::vector<RewardUIType> types;
-    if (locked(BoosterType::Undo)) types.push_back(RewardUIType::UndoBooster);
-    if (locked(BoosterType::AddSlots)) types.push_back(RewardUIType::AddSlotBooster);
-    if (locked(BoosterType::PickPassenger)) types.push_back(RewardUIType::PickPassengerBooster);
-    if (!types.empty()) types.insert(types.end(), {RewardUIType::BoosterBundle, RewardUIType::BoosterBundle4});
-    offers->HideOffersWith(types);
 }
 
 void LifeFailedPopupView::FillExtraTiles() const {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Prelude.h"
-#include "flow/warnings/LossWarnings.h"
+#include "aids/lives/LossWarnings.h"
 
 namespace game {
 
-class EndGameOfferManager;
+class EndGameOffers;
 class SimpleButtonView;
 
 /// The level is lost: carry on for coins with what fixes the cause, or give up after the warnings of what that loses.
@@ -24,11 +24,11 @@ public:
     Ref<Object> giveUpLoseLifeIcon;
     Ref<Object> giveUpUnlimitedLifeIcon;
     LossWarnings warnings;
-    Ref<EndGameOfferManager> offers;
+    /// Filled in by the shop when it is composed.
+    Ref<EndGameOffers> offers;
 
 private:
     void FillExtraTiles() const;
-    void HideOffersOfLockedBoosters();
 };
 
 /// The same after the countdown ran out, saying how many seconds carrying on buys.

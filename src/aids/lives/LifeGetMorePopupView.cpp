@@ -1,13 +1,12 @@
 #include "aids/lives/LifeGetMorePopupView.h"
 
+#include "aids/lives/EndGameOffers.h"
 #include "core/ads/AdsConfig.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "shop/offers/EGOConfig.h"
-#include "shop/offers/EndGameOfferManager.h"
 
 namespace game {
 
@@ -26,7 +25,7 @@ void LifeGetMorePopupView::Render(int refillCost, Action onButtonCoinsTapped, Ac
     buttonCoins->RenderWithText(fmt::format("REFILL {} <sprite=coin>", refillCost), std::move(onButtonCoinsTapped));
     buttonAd->Render(std::move(onButtonAdTapped));
     liftedHUD_.PutBack();
-    if (RemoteValues::EGOOfferConfig()->IsOutOfLivesActive) {
+    if (offers->ShowsWhenOutOfLives()) {
         offers->ShowOffers(SceneObject(), refillCost, true);
         offers->SetActive(offers->ActiveOfferCount() > 0);
         Place(offers->ActiveOfferCount() > 0 ? withOffers : withoutOffers);

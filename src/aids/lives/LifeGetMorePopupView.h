@@ -5,7 +5,7 @@
 
 namespace game {
 
-class EndGameOfferManager;
+class EndGameOffers;
 class SimpleButtonView;
 
 /// Offered instead of a level when no life is left: a full refill for coins, or one life for a ticket or an ad.
@@ -20,7 +20,8 @@ public:
     Ref<SimpleButtonView> buttonAd;
     Ref<Object> buttonAdParent;
     Ref<ui::Button> closeButton;
-    Ref<EndGameOfferManager> offers;
+    /// Filled in by the shop when it is composed.
+    Ref<EndGameOffers> offers;
     /// The popup's card, and the part of it that takes up the room its height leaves.
     Ref<Object> background;
     Ref<Object> body;

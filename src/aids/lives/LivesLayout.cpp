@@ -1,12 +1,14 @@
 #include "aids/lives/LivesLayout.h"
 
 #include "aids/lives/EarlyExitHandler.h"
+#include "aids/lives/EndGameOffers.h"
 #include "aids/lives/LifeController.h"
 #include "aids/lives/LifeFailedPopupView.h"
 #include "aids/lives/LifeGetMorePopupView.h"
 #include "aids/lives/LifeTimer.h"
 #include "aids/lives/LifeView.h"
 #include "aids/lives/LocalNotificationSystem.h"
+#include "aids/lives/LossWarningsLayout.h"
 #include "aids/lives/RetryPopupView.h"
 #include "aids/powerups/PowerUpSelection.h"
 #include "aids/powerups/PowerUpsLayout.h"
@@ -16,9 +18,6 @@
 #include "core/time/PersistentTimerView.h"
 #include "core/time/TimeStamper.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "flow/warnings/WarningsLayout.h"
-#include "shop/offers/CarouselLayout.h"
-#include "shop/offers/EndGameOfferManager.h"
 
 namespace game {
 namespace {
@@ -88,7 +87,7 @@ Ref<View> BuildFailed(ui::Node canvas, std::string name, std::string title) {
     view->giveUpLoseLifeIcon = giveUp.loseLifeIcon;
     view->giveUpUnlimitedLifeIcon = giveUp.unlimitedIcon;
     view->closeButton = popup.closeButton;
-    view->offers = BuildOfferCarousel(popup.panel);
+    LeaveOfferPlace(popup.panel, [view](Ref<EndGameOffers> offers) { view->offers = offers; });
 
     if constexpr (std::is_same_v<View, LifeFailedPopupOutOfTimerView>) {
         kit::Icon(picture, "clock", kPictureSize);
@@ -134,8 +133,10 @@ Ref<LifeGetMorePopupView> BuildGetMore(ui::Node canvas, Ref<PersistentTimerView>
     view->buttonAdParent = adHolder;
     view->closeButton = popup.closeButton;
     // The offers hang under the card, which rises to make room for them.
-    view->offers = BuildOfferCarousel(popup.panel);
-    ui::Node(view->offers->SceneObject()).Anchor(ui::kBottom).At(0, -kCarouselGap - kCarouselHeight / 2).Floating();
+    LeaveOfferPlace(popup.panel, [view](Ref<EndGameOffers> offers) {
+        ui::Node(offers->SceneObject()).Anchor(ui::kBottom).At(0, -kCarouselGap - kCarouselHeight / 2).Floating();
+        view->offers = offers;
+    });
     view->background = popup.panel;
     view->body = popup.body;
     view->withOffers = {kCardWithOffers, kCardWithOffersY};

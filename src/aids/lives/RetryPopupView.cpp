@@ -7,7 +7,6 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "events/consecutive_win/ConsecutiveWinLostPopup.h"
 
 namespace game {
 
@@ -28,7 +27,6 @@ void RetryPopupView::Render(Action onQuit, Action onRetry) {
     loseLife->SetActive(!unlimited);
     unlimitedLife->SetActive(unlimited);
     levelText->SetText(fmt::format("LEVEL {}", Service<ILevelBasedGameplayAPI>()->CurrentLevel()));
-    if (consecutiveWinLostPopup) consecutiveWinLostPopup->Initialize(0);
 
     // Below the power-ups' level the choice would have nothing to offer, so the plain button stays.
     const auto powerUps = Service<IPowerUpMediator>();

@@ -5,7 +5,6 @@
 
 namespace game {
 
-class ConsecutiveWinLostPopup;
 class SimpleButtonView;
 
 /// Offers another attempt after the player has given up a level.
@@ -21,7 +20,6 @@ public:
     Ref<Object> loseLife;
     Ref<Object> unlimitedLife;
     Ref<ui::Text> levelText;
-    Ref<ConsecutiveWinLostPopup> consecutiveWinLostPopup;
 
 private:
     void OnCreate() override;

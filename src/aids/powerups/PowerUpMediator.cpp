@@ -1,6 +1,7 @@
 #include "aids/powerups/PowerUpMediator.h"
 
 #include "aids/countdown/LevelTimerMediator.h"
+#include "aids/powerups/IPowerUpGiver.h"
 #include "aids/powerups/PowerUpSelection.h"
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
@@ -18,7 +19,6 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/time/TimeStamper.h"
-#include "events/consecutive_win/ConsecutiveWinConfig.h"
 #include "mechanics/glass_tunnel/GlassTunnel.h"
 #include "mechanics/tunnel/Tunnel.h"
 
@@ -52,6 +52,10 @@ T TakeRandom(std::vector<T>& from) {
     return taken;
 }
 
+Ref<IPowerUpGiver> Giver() {
+    return ServiceLocator::Find<IPowerUpGiver>();
+}
+
 }  // namespace
 
 void PowerUpMediator::OnCreate() {
@@ -63,7 +67,7 @@ void PowerUpMediator::OnCreate() {
 }
 
 void PowerUpMediator::Start() {
-    if (!config_->isEnabled && !RemoteValues::ConsecutiveWinConfig()->IsActive) return;
+    if (!config_->isEnabled && !(Giver() && Giver()->GivesPowerUps())) return;
     // Periods that ran out while the game was closed end now.
     for (const PowerUpConfig& entry : config_->powerUps) {
         if (IsUnlimited(entry.powerUpId) && UnlimitedSecondsLeft(entry.powerUpId) <= 0) EndUnlimited(entry.powerUpId);
@@ -133,9 +137,9 @@ void PowerUpMediator::EndUnlimited(int id) {
 PowerUpExtraTimeConfig PowerUpMediator::ExtraTimeConfig() const {
     // Without the choice before a level, the power-ups come from wins in a row and so do their settings. Neither
     // built-in record has the block; its own defaults then stand.
-    const std::optional<PowerUpExtraTimeConfig> settings =
-        config_->isEnabled ? config_->powerUpExtraTimeConfig
-                           : RemoteValues::ConsecutiveWinConfig()->powerUpExtraTimeConfig;
+    const std::optional<PowerUpExtraTimeConfig> settings = config_->isEnabled ? config_->powerUpExtraTimeConfig
+                                                           : Giver()          ? Giver()->ExtraTimeConfig()
+                                                                              : std::nullopt;
     return settings.value_or(PowerUpExtraTimeConfig());
 }
 

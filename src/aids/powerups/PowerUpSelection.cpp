@@ -1,5 +1,6 @@
 #include "aids/powerups/PowerUpSelection.h"
 
+#include "aids/ICompactShop.h"
 #include "aids/powerups/PowerUpMediator.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/level/LevelConfig.h"
@@ -7,7 +8,6 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/wallet/IWalletAPI.h"
-#include "shop/compact/ShopCompactPopupMediator.h"
 
 namespace game {
 namespace {
@@ -180,7 +180,7 @@ void PowerUpSelectionManager::OpenPowerUpShop(int id) {
     const auto onDontAfford = [id, amount = entry->amountInShop, price = entry->price] {
         Service<ITrackAPI>()->TrackPowerUpCannotAfford(id, amount, price, 0);
     };
-    Service<ShopCompactPopupMediator>()->RenderPopupBuyPowerUp(id, entry->price, onBuy, onDontAfford);
+    Service<ICompactShop>()->RenderPopupBuyPowerUp(id, entry->price, onBuy, onDontAfford);
 }
 
 void PowerUpPopupManager::OnCreate() {

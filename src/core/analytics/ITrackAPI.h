@@ -120,9 +120,9 @@ public:
     void TrackFailGiveUp(Text levelType, Text livesRemaining, Text difficulty, int moveCount, int failCount,
                          int revisionNumber, int levelId, double remainingTime, double solvedPercentage);
     void TrackFailKeepPlayingClicked(int lives, int balance, LevelFailReason reason);
-    void TrackExtraTimePurchased(Text levelType, LevelFailReason reason, Text isEndGame, Text tournamentCount,
-                                 int offerStage, int failCount, int revisionNumber, double solvedPercentage,
-                                 int levelSeenCount);
+    /// Says too whether the end game runs, and its tournament.
+    void TrackExtraTimePurchased(Text levelType, LevelFailReason reason, int offerStage, int failCount,
+                                 int revisionNumber, double solvedPercentage, int levelSeenCount);
     void TrackFailKeepPlayingCannotAfford(int lives, int balance, LevelFailReason reason);
 
     // No-ads

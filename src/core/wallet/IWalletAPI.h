@@ -43,6 +43,7 @@ enum class WalletUpdateReason {
     weekly_leaderboard,
     weekly_task,
     multiplebus_removed,
+    lucky_slot,
 };
 
 struct WalletUpdate {

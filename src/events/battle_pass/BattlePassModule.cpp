@@ -11,6 +11,7 @@ namespace {
 void Install() {
     const auto battlePass = AddService<BattlePassWrapper>("BattlePassWrapper");
     ServiceLocator::Add<BattlePassPanelController>(battlePass);
+    ServiceLocator::Add<IPremiumLives>(battlePass);
     InstallBattlePass(battlePass);
 }
 

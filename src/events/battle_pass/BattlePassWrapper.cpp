@@ -35,6 +35,10 @@ std::shared_ptr<BattlePassRemoteConfigs> BattlePassWrapper::EventData() const {
     return BattlePassRemoteConfigs::Remote();
 }
 
+bool BattlePassWrapper::IsPremiumOwned() const {
+    return IsActive() && BattlePassPrefManager::GetPremiumActive();
+}
+
 void BattlePassWrapper::OnCreate() {
     LiveEvent::OnCreate();
     if (!Entry() || !Entry()->IsActive) return;

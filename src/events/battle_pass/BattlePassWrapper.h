@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "aids/lives/IPremiumLives.h"
 #include "events/battle_pass/BattlePassPanelController.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
 #include "events/battle_pass/ChangeSkinController.h"
@@ -14,10 +15,18 @@ class BattlePassFinishedPanel;
 /// The seasonal pass: wins earn tickets, tickets unlock tiers, and each tier has a free and a premium reward. After
 /// the last tier, tickets fill a bonus bank that premium owners are paid when the season closes. Whatever a win or a
 /// claim pays is stored in the frame that decides it; the button's "+N" and the screens only show it.
-class BattlePassWrapper : public BattlePassPanelController {
+class BattlePassWrapper : public BattlePassPanelController, public IPremiumLives {
 public:
     /// Shadows the scene object's flag, as every asker means the pass.
     bool IsActive() const { return IsEventActive(); }
+
+    // What the premium does to the lives.
+    bool IsPremiumSeasonKnown() const override { return IsInitialized(); }
+    bool IsSeasonRunning() const override { return IsActive(); }
+    bool IsPremiumOwned() const override;
+    int PremiumMaxLives() const override { return BattlePassRemoteConfigs::Remote()->PremiumMaxLivesCount; }
+    Event<>& PremiumActivated() override { return OnPremiumActivated; }
+
     std::shared_ptr<BattlePassRemoteConfigs> EventData() const;
     static ChangeSkinType GetCurrentSkinType() { return CurrentSeasonSkin(); }
 

@@ -1,10 +1,10 @@
 #include "events/consecutive_win/ConsecutiveWinCaseView.h"
 
+#include "board/level/DifficultyLook.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "events/consecutive_win/ConsecutiveWinConfig.h"
-#include "flow/theming/DifficultyLook.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "events/consecutive_win/ConsecutiveWinLayout.h"
 
 #include "art/Kit.h"
+#include "core/registry/ServiceLocator.h"
 #include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
 #include "events/consecutive_win/ConsecutiveWinCaseView.h"
 #include "events/consecutive_win/ConsecutiveWinConfig.h"
@@ -146,6 +147,7 @@ Ref<ConsecutiveWinLostPopup> BuildConsecutiveWinLostBlock(ui::Node block) {
 void InstallConsecutiveWin() {
     const Ref<ConsecutiveWinPlayMediator> mediator =
         Object::Create("ConsecutiveWinPlayMediator")->Add<ConsecutiveWinPlayMediator>();
+    ServiceLocator::Add<IPowerUpGiver>(mediator);
     const ui::Node canvas = kit::Canvas("ConsecutiveWin", kit::kPopupLayer);
     BuildPlayPopup(canvas, mediator);
     BuildInfoPopup(canvas, mediator);

@@ -21,6 +21,14 @@ void ConsecutiveWinPlayMediator::OnCreate() {
     ServiceLocator::Add<ConsecutiveWinPlayMediator>(this);
 }
 
+bool ConsecutiveWinPlayMediator::GivesPowerUps() const {
+    return RemoteValues::ConsecutiveWinConfig()->IsActive;
+}
+
+std::optional<PowerUpExtraTimeConfig> ConsecutiveWinPlayMediator::ExtraTimeConfig() const {
+    return RemoteValues::ConsecutiveWinConfig()->powerUpExtraTimeConfig;
+}
+
 void ConsecutiveWinPlayMediator::Initialize(Action onPlayTapped, Action onCloseTapped) {
     if (std::exchange(initialized_, true)) return;
     playPopup->Initialize(this, onPlayTapped, std::move(onCloseTapped));

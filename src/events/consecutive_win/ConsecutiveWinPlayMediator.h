@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "aids/powerups/IPowerUpGiver.h"
 #include "board/progression/ILevelOnGoingCheck.h"
 #include "events/consecutive_win/ConsecutiveWinCaseView.h"
 
@@ -11,7 +12,7 @@ class ConsecutiveWinPlayPopup;
 
 /// Before a level started from home, shows the case that the run of wins has earned, and on Play sets its power-ups
 /// for that level for free.
-class ConsecutiveWinPlayMediator : public Component, public ILevelOnGoingCheck {
+class ConsecutiveWinPlayMediator : public Component, public ILevelOnGoingCheck, public IPowerUpGiver {
 public:
     static constexpr std::string_view STORAGE_CONSECUTIVE_TUTORIAL = "consecutive_tutorial_info";
 
@@ -26,6 +27,9 @@ public:
     void ApplyEarnedPowerUps(int count);
     /// A level left unfinished ends the run.
     Routine WasLevelOnGoing() override;
+    /// The run's power-ups are given while its record is on.
+    bool GivesPowerUps() const override;
+    std::optional<PowerUpExtraTimeConfig> ExtraTimeConfig() const override;
 
     Ref<ConsecutiveWinPlayPopup> playPopup;
     Ref<ConsecutiveWinPlayInfoPopup> infoPopup;

@@ -1,29 +1,28 @@
 #include "events/world_streak/WinStreakViews.h"
 
-#include "aids/lives/LifeController.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/InternalClock.h"
-#include "core/wallet/IWalletAPI.h"
-#include "events/lifecycle/EventRewardGrant.h"
 #include "events/world_streak/WinStreakDatesManager.h"
 
 namespace game {
 
-std::string PrizeIcon(WinStreakPrizeType type) {
-    using enum WinStreakPrizeType;
-    switch (type) {
-        case Coins: return "coin";
-        case Tickets: return "ticket";
-        case Hearts: return "heart";
-        case HeartsTime: return "heart_infinite";
-        case BoostersUndo: return "booster_undo";
-        case BoostersAddSlot: return "booster_slots";
-        case BoostersPickPassenger: return "booster_pick";
-        case BoostersDoubleBus: return "booster_double_bus";
-        case Skins: return "bus";
+std::string PrizeIcon(std::string_view prizeId) {
+    static constexpr std::pair<std::string_view, const char*> kIcons[] = {
+        {"Coin", "coin"},
+        {grant_ids::kTickets, "ticket"},
+        {grant_ids::kHearts, "heart"},
+        {grant_ids::kUnlimitedLivesSeconds, "heart_infinite"},
+        {"UndoBooster", "booster_undo"},
+        {"AddSlotBooster", "booster_slots"},
+        {"PickPassengerBooster", "booster_pick"},
+        {"DoubleBusBooster", "booster_double_bus"},
+        {kSkinsPrize, "bus"},
+    };
+    for (const auto& [id, icon] : kIcons) {
+        if (id == prizeId) return icon;
     }
     return "coin";
 }
@@ -201,21 +200,8 @@ std::string WinStreakPrizeController::FormatTime(int seconds) {
     return seconds < 3600 ? fmt::format("{}m", seconds / 60) : fmt::format("{}h", seconds / 3600);
 }
 
-void WinStreakPrizeController::GivePrizes(WinStreakPrizeType type, int quantity) {
-    using enum WinStreakPrizeType;
-    const auto grant = [quantity](std::string id) { GrantReward({std::move(id), quantity}, grants::kWorldStreak); };
-    switch (type) {
-        case Coins: grant("Coin"); break;
-        case Tickets: Service<IWalletAPI>()->Earn(Currency::Tickets, quantity, WalletUpdateReason::win_streak); break;
-        case Hearts: Service<LifeController>()->IncreaseHealth(quantity, true); break;
-        case BoostersUndo: grant("UndoBooster"); break;
-        case BoostersAddSlot: grant("AddSlotBooster"); break;
-        case BoostersPickPassenger: grant("PickPassengerBooster"); break;
-        case BoostersDoubleBus: grant("DoubleBusBooster"); break;
-        // Its amount is in seconds, where a reward line counts minutes.
-        case HeartsTime: Hub().OnLivesUnlimited.Raise(quantity, true); break;
-        case Skins: break;
-    }
+std::string WinStreakPrizeController::AmountText(const RewardData& prize) {
+    return prize.ID == grant_ids::kUnlimitedLivesSeconds ? FormatTime(prize.Amount) : fmt::format("x{}", prize.Amount);
 }
 
 void WinStreakPrizeController::RenderChestOpen(const WinStreakChestConfig& chest, Vec2 chestScreenPosition,
@@ -239,16 +225,15 @@ void WinStreakPrizeController::ConfigureUI() {
 
 void WinStreakPrizeController::RenderPrizes() {
     for (size_t i = 0; i < indexUsed_.size() && i < prizes_.size(); ++i) {
-        const auto [type, amount] = prizes_[i];
         const Slot& slot = slots.at(size_t(indexUsed_[i]));
-        slot.image->sprite = PrizeIcon(type);
-        slot.text->SetText(type == WinStreakPrizeType::HeartsTime ? FormatTime(amount) : fmt::format("x{}", amount));
+        slot.image->sprite = PrizeIcon(prizes_[i].ID);
+        slot.text->SetText(AmountText(prizes_[i]));
     }
 }
 
-Ref<Object> WinStreakPrizeController::FlyingIcon(WinStreakPrizeType type, Vec2 at) {
+Ref<Object> WinStreakPrizeController::FlyingIcon(std::string_view prizeId, Vec2 at) {
     const ui::Node icon = ui::Node(canvasToInstantiate).Child("FlyingPrize").Size(150, 150).Floating();
-    icon.Add<ui::Image>(PrizeIcon(type));
+    icon.Add<ui::Image>(PrizeIcon(prizeId));
     icon->SetPosition(Vec3(at, 0));
     return icon;
 }
@@ -261,7 +246,7 @@ Routine WinStreakPrizeController::InstantiateAndMoveFromChestToPrize(Vec2 from, 
     const Vec2 start{(from.x / screen.x - 0.5f) * canvasSize.x, (0.5f - from.y / screen.y) * canvasSize.y};
     for (size_t i = 0; i < indexUsed_.size() && i < prizes_.size(); ++i) {
         const Slot slot = slots.at(size_t(indexUsed_[i]));
-        const Ref<Object> icon = FlyingIcon(prizes_[i].first, {0, 0});
+        const Ref<Object> icon = FlyingIcon(prizes_[i].ID, {0, 0});
         icon->SetAnchoredPosition(start);
         icon->SetLocalScale(0);
         const Ref<Object> target = slot.image->SceneObject();
@@ -279,11 +264,11 @@ Routine WinStreakPrizeController::InstantiateAndMoveFromChestToPrize(Vec2 from, 
 void WinStreakPrizeController::DistributePrizes() {
     for (size_t i = 0; i < indexUsed_.size() && i < prizes_.size(); ++i) {
         const Slot& slot = slots.at(size_t(indexUsed_[i]));
-        const WinStreakPrizeType type = prizes_[i].first;
-        const Ref<Object> icon = FlyingIcon(type, {0, 0});
+        const std::string& id = prizes_[i].ID;
+        const Ref<Object> icon = FlyingIcon(id, {0, 0});
         icon->SetPosition(slot.image->SceneObject()->Position());
         slot.group->SetAlpha(0);
-        Tween::Move(icon, Vec3(distributePosition(type), 0), 0.75f).OnComplete([icon] {
+        Tween::Move(icon, Vec3(distributePosition(id), 0), 0.75f).OnComplete([icon] {
             if (icon) icon->Destroy();
             Service<IHapticAPI>()->PlaySoft();
         });

@@ -127,9 +127,9 @@ public:
     void RenderChestOpen(const WinStreakChestConfig& chest, Vec2 chestScreenPosition, Action onComplete);
     /// The prizes fly to their counters; they were granted when the chest opened.
     void DistributePrizes();
-    /// Grants one kind.
-    static void GivePrizes(WinStreakPrizeType type, int quantity);
     static std::string FormatTime(int seconds);
+    /// How a prize line writes its amount: unlimited lives as time, the rest as "x3".
+    static std::string AmountText(const RewardData& prize);
     /// The used slots for that many kinds.
     static std::vector<int> SlotsFor(int kinds);
 
@@ -142,19 +142,19 @@ public:
     Ref<Object> secondRow;
     /// Where the icons start and fly to.
     Ref<Object> canvasToInstantiate;
-    std::function<Vec2(WinStreakPrizeType)> distributePosition;
+    std::function<Vec2(std::string_view prizeId)> distributePosition;
 
 private:
     void ConfigureUI();
     void RenderPrizes();
     Routine InstantiateAndMoveFromChestToPrize(Vec2 from, Action onComplete);
-    Ref<Object> FlyingIcon(WinStreakPrizeType type, Vec2 at);
+    Ref<Object> FlyingIcon(std::string_view prizeId, Vec2 at);
 
-    std::vector<std::pair<WinStreakPrizeType, int>> prizes_;
+    std::vector<RewardData> prizes_;
     std::vector<int> indexUsed_;
 };
 
-/// The icon of a prize kind.
-std::string PrizeIcon(WinStreakPrizeType type);
+/// The icon of a prize line's kind.
+std::string PrizeIcon(std::string_view prizeId);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/storage/StoredValue.h"
+#include "events/lifecycle/EventRewardGrant.h"
 #include "events/world_streak/WinStreakController.h"
 #include "events/world_streak/WinStreakViews.h"
 #include "events/world_streak/WinStreakWorldKeys.h"
@@ -42,28 +43,25 @@ void WinStreakWorldBus::SetChestConfig(const WinStreakChestConfig& config) {
     banner_ = kinds > 0 ? banners.at(std::min(kinds, banners.size()) - 1) : Ref<Object>();
     if (banner_) {
         // Positions in the order of the banner, skins taking none.
-        using enum WinStreakPrizeType;
-        std::vector<std::pair<WinStreakPrizeType, int>> shown;
-        const auto add = [&](WinStreakPrizeType type, int amount) {
-            if (amount > 0) shown.emplace_back(type, amount);
+        std::vector<RewardData> shown;
+        const auto add = [&](std::string_view id, int amount) {
+            if (amount > 0) shown.push_back({std::string(id), amount});
         };
-        add(Coins, config.coins);
-        add(Tickets, config.tickets);
-        add(Hearts, config.hearts);
-        add(HeartsTime, config.heartsTime);
-        add(BoostersUndo, config.boostersUndo);
-        add(BoostersAddSlot, config.boostersAddSlot);
-        add(BoostersPickPassenger, config.boostersPickPassenger);
+        add("Coin", config.coins);
+        add(grant_ids::kTickets, config.tickets);
+        add(grant_ids::kHearts, config.hearts);
+        add(grant_ids::kUnlimitedLivesSeconds, config.heartsTime);
+        add("UndoBooster", config.boostersUndo);
+        add("AddSlotBooster", config.boostersAddSlot);
+        add("PickPassengerBooster", config.boostersPickPassenger);
         const auto& positions = bannerPositions.at(std::min(kinds, banners.size()) - 1);
         for (size_t i = 0; i < positions.size(); ++i) {
             if (i >= shown.size()) {
                 positions[i]->SetText("");
                 continue;
             }
-            const auto [type, amount] = shown[i];
-            const std::string quantity =
-                type == HeartsTime ? WinStreakPrizeController::FormatTime(amount) : fmt::format("x{}", amount);
-            positions[i]->SetText(fmt::format("<sprite={}> {}", PrizeIcon(type), quantity));
+            positions[i]->SetText(
+                fmt::format("<sprite={}> {}", PrizeIcon(shown[i].ID), WinStreakPrizeController::AmountText(shown[i])));
         }
     }
     SetColor(config);
@@ -336,8 +334,8 @@ void WinStreakWorldController::CheckIfPassengerIsInChestPodium(const Ref<WinStre
     // neither loses its prizes nor pays them twice.
     WriteStored(WinStreakWorldKeys::kLastChest, podium->indexPodium);
     lastChestOpened_ = podium->indexPodium;
-    for (const auto& [type, amount] : PrizesOf(*podium->chestConfig)) {
-        WinStreakPrizeController::GivePrizes(type, amount);
+    for (const RewardData& prize : PrizesOf(*podium->chestConfig)) {
+        if (IsPaidPrize(prize)) GrantReward(prize, grants::kWorldStreak);
     }
     isTheLastestChest_ = podium->indexPodium == int(podiums_.size());
     if (isTheLastestChest_) controller_->CompleteWinStreak();

@@ -92,20 +92,19 @@ std::vector<WinStreakEventConfig> BuiltInWorlds() {
     return {first, second};
 }
 
-std::vector<std::pair<WinStreakPrizeType, int>> PrizesOf(const WinStreakChestConfig& chest) {
-    using enum WinStreakPrizeType;
-    std::vector<std::pair<WinStreakPrizeType, int>> prizes;
-    const auto add = [&](WinStreakPrizeType type, int amount) {
-        if (amount > 0) prizes.emplace_back(type, amount);
+std::vector<RewardData> PrizesOf(const WinStreakChestConfig& chest) {
+    std::vector<RewardData> prizes;
+    const auto add = [&](std::string_view id, int amount) {
+        if (amount > 0) prizes.push_back({std::string(id), amount});
     };
-    add(Hearts, chest.hearts);
-    add(HeartsTime, chest.heartsTime);
-    add(Coins, chest.coins);
-    add(Tickets, chest.tickets);
-    add(BoostersUndo, chest.boostersUndo);
-    add(BoostersAddSlot, chest.boostersAddSlot);
-    add(BoostersPickPassenger, chest.boostersPickPassenger);
-    add(Skins, int(chest.skins.size()));
+    add(grant_ids::kHearts, chest.hearts);
+    add(grant_ids::kUnlimitedLivesSeconds, chest.heartsTime);
+    add("Coin", chest.coins);
+    add(grant_ids::kTickets, chest.tickets);
+    add("UndoBooster", chest.boostersUndo);
+    add("AddSlotBooster", chest.boostersAddSlot);
+    add("PickPassengerBooster", chest.boostersPickPassenger);
+    add(kSkinsPrize, int(chest.skins.size()));
     return prizes;
 }
 

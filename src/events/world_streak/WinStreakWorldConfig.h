@@ -2,6 +2,7 @@
 // The remote settings of the world edition of the win streak: its weekly windows and its worlds of podiums.
 
 #include "Prelude.h"
+#include "flow/rewards/RewardGrant.h"
 #include "platform/json/Records.h"
 
 namespace game {
@@ -72,20 +73,16 @@ void IgnoreUnsoundParts(WinStreakConfig& config);
 
 enum class WinStreakScreenOpened { None, World, LockedByLevel, NextEventTimer, ComingSoon };
 
-enum class WinStreakPrizeType {
-    Coins,
-    Tickets,
-    Hearts,
-    BoostersUndo,
-    BoostersAddSlot,
-    BoostersPickPassenger,
-    Skins,
-    HeartsTime,
-    BoostersDoubleBus,
-};
+/// The line that shows a chest's skins, which are shown and never paid.
+inline constexpr std::string_view kSkinsPrize = "Skins";
 
-/// The prizes of a chest, each kind once, in the order that the prize screen shows them.
-std::vector<std::pair<WinStreakPrizeType, int>> PrizesOf(const WinStreakChestConfig& chest);
+/// The prizes of a chest as reward lines, each kind once, in the order that the prize screen shows them: lives as
+/// hearts, unlimited lives in seconds, coins, tickets, the boosters, then the skins.
+std::vector<RewardData> PrizesOf(const WinStreakChestConfig& chest);
+/// Whether a prize line is paid when the chest opens.
+inline bool IsPaidPrize(const RewardData& prize) {
+    return prize.ID != kSkinsPrize;
+}
 
 /// How many podiums a world of that many points has before its end podium.
 int WorldSections(int numberOfPoints);

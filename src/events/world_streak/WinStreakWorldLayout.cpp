@@ -335,8 +335,8 @@ void BuildPrizeScreen(const Ref<WinStreakWorldController>& world) {
     }
     prizes->secondRow = second;
     prizes->canvasToInstantiate = canvas;
-    prizes->distributePosition = [](WinStreakPrizeType type) {
-        const bool lives = type == WinStreakPrizeType::Hearts || type == WinStreakPrizeType::HeartsTime;
+    prizes->distributePosition = [](std::string_view prizeId) {
+        const bool lives = prizeId == grant_ids::kHearts || prizeId == grant_ids::kUnlimitedLivesSeconds;
         const Ref<Object> counter =
             Service<IHUDSelectorAPI>()->GetHUDRect(lives ? HUDElement::Lives : HUDElement::Coins);
         return counter ? Vec2(counter->Position()) : Vec2(0, 800);

@@ -1,10 +1,10 @@
 #include "flow/hud/LevelHUDLayout.h"
 
 #include "art/Kit.h"
+#include "board/level/DifficultyLook.h"
 #include "flow/hud/CurrentLevelHUD.h"
 #include "flow/hud/GameplayView.h"
 #include "flow/hud/LevelProgressBarController.h"
-#include "flow/theming/DifficultyLook.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "flow/launchpad/LaunchpadLayout.h"
 
 #include "art/Kit.h"
+#include "board/level/DifficultyLook.h"
 #include "core/time/RemainingTimeText.h"
 #include "flow/launchpad/CheckInternetWarningItem.h"
 #include "flow/launchpad/LaunchPadButtonController.h"
@@ -10,7 +11,6 @@
 #include "flow/multiply_rewards/MultiplyRewardsManager.h"
 #include "flow/navbar/NavbarLayout.h"
 #include "flow/navbar/NavbarMediator.h"
-#include "flow/theming/DifficultyLook.h"
 
 namespace game {
 

@@ -1,11 +1,11 @@
 #include "flow/launchpad/PlayButton.h"
 
+#include "board/level/DifficultyLook.h"
 #include "board/progression/DifficultyConfigs.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "flow/theming/DifficultyLook.h"
 #include "social/endgame/EndGameLeaderboardController.h"
 
 namespace game {

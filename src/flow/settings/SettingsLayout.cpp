@@ -1,14 +1,16 @@
 #include "flow/settings/SettingsLayout.h"
 
+#include "aids/countdown/LevelTimerMediator.h"
 #include "art/Kit.h"
+#include "board/level/DifficultyLook.h"
 #include "core/hud/HUDMember.h"
+#include "core/registry/ServiceLocator.h"
 #include "flow/settings/AppVersionRenderer.h"
 #include "flow/settings/ContactUsButton.h"
 #include "flow/settings/PrivacySettingsRenderer.h"
 #include "flow/settings/SettingsMediator.h"
 #include "flow/settings/SettingsPopupController.h"
 #include "flow/settings/SettingsView.h"
-#include "flow/theming/DifficultyLook.h"
 
 namespace game {
 
@@ -94,7 +96,12 @@ void InstallSettings() {
     const auto view = root->Add<SettingsView>();
     BuildButtons(kit::Canvas("SettingsHUD", kit::kHudLayer), *view);
     BuildPanel(kit::Canvas("SettingsPanel", kit::kPopupLayer), *view);
-    root->Add<SettingsMediator>()->settingsView = view;
+    const auto settings = root->Add<SettingsMediator>();
+    settings->settingsView = view;
+    // The countdown of a level stands still while the panel is open.
+    settings->OnSettingsVisibilityChanged.Add(settings, [](bool visible) {
+        Service<LevelTimerMediator>()->SetCovered(LevelTimerMediator::Cover::Settings, visible);
+    });
 }
 
 }  // namespace game

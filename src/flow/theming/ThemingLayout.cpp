@@ -1,9 +1,9 @@
 #include "flow/theming/ThemingLayout.h"
 
+#include "aids/countdown/CountdownLayout.h"
 #include "art/Kit.h"
-#include "flow/hud/LevelHUDLayout.h"
+#include "board/level/DifficultyLook.h"
 #include "flow/theming/DifficultyIndicator.h"
-#include "flow/theming/DifficultyLook.h"
 #include "flow/theming/DifficultyThemeController.h"
 #include "flow/theming/DifficultyUIIndicator.h"
 #include "flow/theming/TimerLevelUIIndicator.h"

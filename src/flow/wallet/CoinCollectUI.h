@@ -1,17 +1,19 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/wallet/ICoinFlight.h"
 
 namespace game {
 
 /// Sends a handful of coins flying to the coin counter. They are only for show: the caller grants the real ones.
-class CoinCollectUI : public Component {
+class CoinCollectUI : public Component, public ICoinFlight {
 public:
     static Ref<CoinCollectUI> Instance();
 
     /// From an interface object. `speedMultiplier` scales the durations, so a larger one is slower.
     void ShowCoins(int numberOfCoins, const Target& start, Action onComplete = {}, float speedMultiplier = 1,
-                   bool playParticle = true);
+                   bool playParticle = true) override;
+    Target Origin() const override { return SceneObject(); }
 
     std::function<ui::Node(ui::Node parent)> coinTemplate;
     Ref<Object> holderCoins;

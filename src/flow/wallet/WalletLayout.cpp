@@ -2,6 +2,7 @@
 
 #include "art/Kit.h"
 #include "core/hud/HUDMember.h"
+#include "core/registry/ServiceLocator.h"
 #include "core/wallet/WalletAPI.h"
 #include "flow/wallet/CoinCollectUI.h"
 #include "flow/wallet/MoneyHUDMediator.h"
@@ -47,6 +48,7 @@ void BuildCoinCollect(ui::Node canvas, Ref<MoneyHUDView> counter) {
     collect->holderCoins = canvas;
     collect->coinWalletEnd = counter->particleMarker;
     collect->feelBump = [animator] { animator->Play("Bump"); };
+    ServiceLocator::Add<ICoinFlight>(collect);
 }
 
 void BuildTicketSpent(ui::Node canvas) {

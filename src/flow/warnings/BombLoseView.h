@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
+#include "aids/lives/LossWarnings.h"
 #include "board/gameplay/ILossScreens.h"
-#include "flow/warnings/LossWarnings.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Prelude.h"
+#include "aids/lives/LossWarnings.h"
 #include "board/gameplay/ILossScreens.h"
 #include "core/widgets/SimplePopupView.h"
-#include "flow/warnings/LossWarnings.h"
 
 namespace game {
 

@@ -4,17 +4,6 @@
 
 namespace game {
 
-class LossWarnings;
-
 void InstallWarnings();
-/// Fills in the warnings of a loss popup: one hidden block on `body` for each, and the popup's normal content.
-void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultContent, LossWarnings& warnings);
-/// A red give-up button whose face shows whether giving up costs a life.
-struct GiveUpButtonParts {
-    Ref<ui::Button> button;
-    Ref<Object> loseLifeIcon;
-    Ref<Object> unlimitedIcon;
-};
-GiveUpButtonParts BuildGiveUpButton(ui::Node footer, std::string text);
 
 }  // namespace game

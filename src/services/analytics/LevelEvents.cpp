@@ -215,13 +215,12 @@ void ITrackAPI::TrackFailKeepPlayingClicked(int lives, int balance, LevelFailRea
     Track("Keepplaying_clicked", {{"coins", balance}, {"lives", lives}, {"reason", ToString(reason)}});
 }
 
-void ITrackAPI::TrackExtraTimePurchased(Text levelType, LevelFailReason reason, Text isEndGame, Text tournamentCount,
-                                        int offerStage, int failCount, int revisionNumber, double solvedPercentage,
-                                        int levelSeenCount) {
+void ITrackAPI::TrackExtraTimePurchased(Text levelType, LevelFailReason reason, int offerStage, int failCount,
+                                        int revisionNumber, double solvedPercentage, int levelSeenCount) {
     Track("extra_time_purchased", {{"level_type", levelType},
                                    {"reason", ToString(reason)},
-                                   {"is_end_game", isEndGame},
-                                   {"endgame_id", tournamentCount},
+                                   {"is_end_game", IsEndGame()},
+                                   {"endgame_id", std::to_string(EndGameId())},
                                    {"offer_stage", offerStage},
                                    {"fail_count", failCount},
                                    {"revision_number", revisionNumber},

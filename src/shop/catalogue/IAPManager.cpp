@@ -1,10 +1,8 @@
 #include "shop/catalogue/IAPManager.h"
 
-#include "aids/boosters/BoosterType.h"
 #include "core/ads/AdsConfig.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
-#include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/storage/IStorageAPI.h"
@@ -25,16 +23,9 @@ constexpr const char* kNoAdsLimitedProductId = "vantor_noads_30days";
 constexpr const char* kNoAdsProductId = "vantor_noads";
 /// The shop's card of ads removed for good.
 constexpr const char* kNoAdsShopProductId = "no_ads_new";
-constexpr int kSecondsPerMinute = 60;
 
 bool IsPermanentNoAds(const std::string& id) {
     return id == kNoAdsProductId || id == kNoAdsNewProductId;
-}
-
-void AddBoosters(BoosterType type, int count, const std::string& source, std::string_view what) {
-    if (count <= 0) return;
-    Hub().OnAddBoosters.Raise(type, count, source);
-    Log::Info("[IAP] Purchased {}", what);
 }
 
 }  // namespace
@@ -135,35 +126,38 @@ void IAPManager::RaiseSale(const std::string& productId, std::string offer) {
 }
 
 void IAPManager::HandlePurchase(const ProductConfig& product) {
-    const auto wallet = Service<IWalletAPI>();
-    if (product.Coins > 0) {
-        const int before = wallet->GetBalance(Currency::Coins);
-        wallet->Earn(Currency::Coins, product.Coins, WalletUpdateReason::made_iap);
-        Service<ITrackAPI>()->TrackCoinChange("iap_" + product.ProductId, before, wallet->GetBalance(Currency::Coins));
-        Log::Info("[IAP] Purchased {} coins", product.Coins);
-    }
-    if (product.Tickets > 0) {
-        wallet->Earn(Currency::Tickets, product.Tickets, WalletUpdateReason::made_iap);
-        Log::Info("[IAP] Purchased {} tickets", product.Tickets);
+    GrantProduct(product, {WalletUpdateReason::made_iap, "iap_" + product.ProductId, product.ProductId, true, true});
+}
+
+void IAPManager::GrantProduct(const ProductConfig& product, const GrantPlace& place) {
+    // The order in which the pack is paid, each line with what the log calls it.
+    const struct {
+        std::string_view id;
+        int amount;
+        std::string_view what;
+    } lines[] = {
+        {"Coin", product.Coins, "coins"},
+        {grant_ids::kTickets, product.Tickets, "tickets"},
+        {"UnlimitedLives", product.UnlimitedLives, "unlimited lives"},
+        {grant_ids::kUnlimitedTickets, product.UnlimitedTickets ? 1 : 0, "unlimited tickets"},
+        {"AddSlotBooster", product.Slots, "add slot booster"},
+        {"UndoBooster", product.Undo, "undo booster"},
+        {"PickPassengerBooster", product.PickPassenger, "pick passenger booster"},
+        {"DoubleBusBooster", product.DoubleBus, "double bus booster"},
+        {"MultiplyRewards", product.MultiplyRewards, "multiply rewards"},
+    };
+    GrantPlace bought = place;
+    bought.reason = WalletUpdateReason::made_iap;
+    for (const auto& [id, amount, what] : lines) {
+        if (amount <= 0) continue;
+        GrantReward({std::string(id), amount}, id == grant_ids::kTickets ? bought : place);
+        if (id == "Coin" || id == grant_ids::kTickets) {
+            Log::Info("[IAP] Purchased {} {}", amount, what);
+        } else {
+            Log::Info("[IAP] Purchased {}", what);
+        }
     }
     if (product.NoAds) Log::Info("[IAP] Purchased no ads");
-    if (product.UnlimitedLives > 0) {
-        Hub().OnLivesUnlimited.Raise(product.UnlimitedLives * kSecondsPerMinute, true);
-        Log::Info("[IAP] Purchased unlimited lives");
-    }
-    if (product.UnlimitedTickets) {
-        wallet->SetUnlimited(Currency::Tickets, true);
-        Log::Info("[IAP] Purchased unlimited tickets");
-    }
-    AddBoosters(BoosterType::AddSlots, product.Slots, product.ProductId, "add slot booster");
-    AddBoosters(BoosterType::Undo, product.Undo, product.ProductId, "undo booster");
-    AddBoosters(BoosterType::PickPassenger, product.PickPassenger, product.ProductId, "pick passenger booster");
-    if (product.DoubleBus > 0) Hub().OnAddBoosters.Raise(BoosterType::DoubleBus, product.DoubleBus, product.ProductId);
-    if (product.MultiplyRewards > 0) {
-        Hub().OnAddMultiplyRewardsTime.Raise(product.MultiplyRewards);
-        Hub().OnUpdateMultiplyRewardPlayButtonUI.Raise();
-        Log::Info("[IAP] Purchased multiply rewards");
-    }
 }
 
 bool IAPManager::IsNoAdsPurchased() const {

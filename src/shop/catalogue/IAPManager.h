@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "flow/rewards/RewardGrant.h"
 #include "shop/catalogue/ProductConfig.h"
 
 namespace game {
@@ -23,7 +24,10 @@ public:
     /// purchase: the store's sheet shows it and the purchase's analytics carry it. `offer` names the offer that sells
     /// it, if one does, and is the `SaleOffer()` of its success.
     void BuyProduct(const std::string& productId, const std::string& source, const std::string& offer = {});
-    /// Grants what the pack holds, in a fixed order, and raises nothing.
+    /// The one grant of a pack, for a purchase and for a pack given with one: what it holds, in a fixed order, each
+    /// line through `GrantReward` from `place`. It raises nothing; its tickets are booked as bought whatever the place.
+    static void GrantProduct(const ProductConfig& product, const GrantPlace& place);
+    /// Grants what the pack holds as bought, tracked under the product, and raises nothing.
     void HandlePurchase(const ProductConfig& purchasedProduct);
     /// Grants the pack, then raises `OnPurchaseProductSuccess` for a sale that `offer` made: a pack paid for otherwise
     /// than through the store, such as with coins.

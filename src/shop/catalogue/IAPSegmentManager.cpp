@@ -5,7 +5,6 @@
 #include "core/sdk/Orvanthe.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/time/TamsikTime.h"
-#include "devtools/CheatOptions.h"
 #include "shop/catalogue/IAPManager.h"
 
 namespace game {
@@ -92,8 +91,7 @@ void IAPSegmentManager::InitializeManager() {
     // Also when nothing moved, so that offers never meet a segment that was not worked out.
     playerSegment_ = GetPlayerSegment();
     initialized_ = true;
-    // The developers' options page starts from the player's own segment.
-    if (const Ref<CheatOptions> options = ServiceLocator::Find<CheatOptions>()) options->SetSegment(playerSegment_);
+    OnSegmentWorkedOut.Raise(playerSegment_);
 }
 
 int IAPSegmentManager::AgeInDays() const {

@@ -51,6 +51,8 @@ public:
     const std::string& PlayerSegment() const { return playerSegment_; }
     bool Initialized() const { return initialized_; }
 
+    /// Raised once, with the player's own segment, when the manager has initialised.
+    Event<std::string> OnSegmentWorkedOut;
     Event<std::string> OnSegmentChanged;
 
 private:

@@ -59,6 +59,11 @@ void ShopCompactPopupMediator::Start() {
         this, [](std::string productId) { Service<IAPManager>()->BuyProduct(productId, "shop"); });
 }
 
+void ShopCompactPopupMediator::OfferBooster(BoosterType booster) {
+    const auto found = std::ranges::find(kBoosters, booster, &BoosterEntry::booster);
+    if (found != kBoosters.end()) RenderPopup(found->type);
+}
+
 void ShopCompactPopupMediator::RenderPopup(ShopCompactType type) {
     const auto huds = Service<IHUDSelectorAPI>();
     huds->ShowHUD(HUDElement::Coins);
@@ -118,7 +123,7 @@ void ShopCompactPopupMediator::CheckFail(bool autoUseBooster, ShopCompactType ty
     if (!slots->AreAllSlotFull()) return;
     // A booster bought to get out of a full waiting row is used for the player; if it frees nothing, the level is
     // lost as it would have been.
-    if (autoUseBooster) BoostersManager::AutoUseBooster(type);
+    if (autoUseBooster) BoostersManager::AutoUseBooster(kBoosters.at(*IndexOf(type)).booster);
     if (slots->AreAllSlotFull()) Service<GameplayManager>()->HandleAllSlotsAreFull(true);
 }
 

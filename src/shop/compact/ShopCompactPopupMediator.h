@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "aids/ICompactShop.h"
 #include "shop/compact/ShopCompactType.h"
 
 namespace game {
@@ -11,15 +12,16 @@ class ShopCompactPopupPowerUpView;
 enum class BoosterType : int;
 
 /// The compact shop over a level: a booster or a power-up for coins, or the coin packs, without leaving the level.
-class ShopCompactPopupMediator : public Component {
+class ShopCompactPopupMediator : public Component, public ICompactShop {
 public:
     /// By booster: undo, add slots, pick passenger, double bus.
-    void InitConfig(std::array<CompactBoosterOffer, 4> offers) { offers_ = offers; }
+    void InitConfig(std::array<CompactBoosterOffer, 4> offers) override { offers_ = offers; }
+    void OfferBooster(BoosterType type) override;
 
     /// For a booster value of `ShopCompactType`; any other opens nothing.
     void RenderPopup(ShopCompactType shopCompactType);
     /// For power-up 0 to 3: colour removal, mechanic removal, extra tile, extra time. The caller grants the units.
-    void RenderPopupBuyPowerUp(int id, int price, Action onBuy, Action onDontAfford);
+    void RenderPopupBuyPowerUp(int id, int price, Action onBuy, Action onDontAfford) override;
     void RenderCoinsPopup();
     void CloseCompactView();
     bool IsCompactViewOpened() const { return isCompactViewOpened_; }

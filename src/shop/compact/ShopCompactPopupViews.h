@@ -2,6 +2,7 @@
 // The popups of the compact shop. Each hides itself when the full shop opens over it.
 
 #include "Prelude.h"
+#include "aids/ICompactShop.h"
 #include "shop/compact/ShopCompactType.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "shop/offers/EndGameOfferManager.h"
 
+#include "aids/boosters/BoostersManager.h"
 #include "aids/lives/LifeController.h"
 #include "art/Kit.h"
 #include "board/gameplay/GameplayManager.h"
@@ -408,6 +409,24 @@ bool EndGameOfferManager::SeasonalVisible(const EGOSpecialOfferProperties& entry
     const auto offers = Service<IAPOfferManager>();
     return std::ranges::find(offerViews_, entry.View) != offerViews_.end() && offers->CheckOfferActive(entry.OfferID) &&
            !offers->GetOfferReachedMaxBuyCount(entry.OfferID);
+}
+
+// A player is offered no booster that the levels have not introduced yet, nor a bundle while one of them is locked.
+void EndGameOfferManager::HideOffersOfLockedBoosters() {
+    const auto config = BoostersManager::Config();
+    const int level = Service<ILevelBasedGameplayAPI>()->CurrentLevel();
+    const auto locked = [&](BoosterType type) { return level < config->Of(type).levelUnlock; };
+    // One list, so that a page hidden for one booster is not shown again for lacking another.
+    std::vector<RewardUIType> types;
+    if (locked(BoosterType::Undo)) types.push_back(RewardUIType::UndoBooster);
+    if (locked(BoosterType::AddSlots)) types.push_back(RewardUIType::AddSlotBooster);
+    if (locked(BoosterType::PickPassenger)) types.push_back(RewardUIType::PickPassengerBooster);
+    if (!types.empty()) types.insert(types.end(), {RewardUIType::BoosterBundle, RewardUIType::BoosterBundle4});
+    HideOffersWith(types);
+}
+
+bool EndGameOfferManager::ShowsWhenOutOfLives() const {
+    return RemoteValues::EGOOfferConfig()->IsOutOfLivesActive;
 }
 
 void EndGameOfferManager::ShowOffers(const Target& failedPopup, int keepPlayingCost, bool isOutOfLives) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "aids/lives/EndGameOffers.h"
 #include "flow/rewards/RewardData.h"
 #include "shop/offers/IAPOfferPanel.h"
 
@@ -118,7 +119,7 @@ protected:
 };
 
 /// The carousel of offers inside a loss or out-of-lives popup. Each popup has its own, built on its first use.
-class EndGameOfferManager : public Component {
+class EndGameOfferManager : public EndGameOffers {
 public:
     struct EGOSpecialOfferProperties {
         Ref<EndGameOfferView> View;
@@ -127,11 +128,13 @@ public:
         std::string ProductID;
     };
 
-    void ShowOffers(const Target& failedPopup, int keepPlayingCost, bool isOutOfLives);
+    void ShowOffers(const Target& failedPopup, int keepPlayingCost, bool isOutOfLives) override;
     /// Hides the pages that hold any of these kinds; shows again those that an earlier call hid and that hold none.
     /// A page that its offer's state hid stays hidden.
     void HideOffersWith(const std::vector<RewardUIType>& rewardTypes);
-    int ActiveOfferCount() const { return activeOfferCount_; }
+    void HideOffersOfLockedBoosters() override;
+    bool ShowsWhenOutOfLives() const override;
+    int ActiveOfferCount() const override { return activeOfferCount_; }
     bool IsInitialized() const { return initialized_; }
     void HideFailedPopupView();
     bool IsSpecialOfferView(const Ref<EndGameOfferView>& view) const;

@@ -337,9 +337,11 @@ void IAPOfferManager::RemoveOffer(Ref<IAPOfferPanel> panel) {
 // Purchases
 
 void IAPOfferManager::OnPurchaseProductSuccess(const std::string& productId) {
-    // One purchase is counted once for each offer's product, however many panels sell it.
+    // In the frame of the sale, before any panel shows it. One purchase is counted once for each offer's product,
+    // however many panels sell it.
     std::vector<std::string> counted;
-    const std::string& offer = Service<IAPManager>()->SaleOffer();
+    const auto shop = Service<IAPManager>();
+    const std::string& offer = shop->SaleOffer();
     for (const Ref<IAPOfferPanel>& panel : activeOffers_) {
         const std::string& main = panel->MainProductID();
         if (panel->CurrentProductID() != productId || !panel->IsCountedHere(offer) ||
@@ -349,6 +351,19 @@ void IAPOfferManager::OnPurchaseProductSuccess(const std::string& productId) {
         counted.push_back(main);
         PlayerPrefsManager::SetIAPOfferPurchasedCount(main, PurchaseCount(main) + 1);
         PlayerPrefsManager::SetIAPOfferPurchasedDay(main, Today());
+    }
+    // Each offer set up today that the sale is for gives the pack that it gives with it.
+    for (const OfferPanelProperties& entry : offerPanels) {
+        const Ref<IAPOfferPanel>& panel = entry.Panel;
+        if (!panel || !panel->IsInitialized() || panel->CurrentProductID() != productId ||
+            !panel->IsCountedHere(offer)) {
+            continue;
+        }
+        const std::optional<std::string> free = panel->FreeProductID();
+        if (const ProductConfig* product = free ? shop->GetProductConfig(*free) : nullptr) {
+            IAPManager::GrantProduct(
+                *product, {WalletUpdateReason::offers, "mothersdayoffer_free", product->ProductId, true, true});
+        }
     }
     Run::After(kButtonRefreshSeconds, [self = Ref<IAPOfferManager>(this)] {
         if (self && !self->winstreakOpened_) self->RefreshButtons();

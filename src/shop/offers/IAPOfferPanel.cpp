@@ -1,6 +1,5 @@
 #include "shop/offers/IAPOfferPanel.h"
 
-#include "aids/boosters/BoosterType.h"
 #include "core/ads/AdsConfig.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
@@ -325,38 +324,13 @@ void BuyOneGetOneIAPOfferPanel::ResetUI() {
 }
 
 void BuyOneGetOneIAPOfferPanel::OnPurchaseSuccess() {
-    // Both packs are the player's in this frame; the manager has counted the paid one.
-    GiveFreeRewards();
+    // Both packs are the player's in this frame: the shop granted the paid one, the manager counted it and granted
+    // the free one.
     WriteAvailability();
     const bool wasShown = isShown_;
     if (wasShown) Service<ITrackAPI>()->IAPOfferClaimed(eventName_, manager_->Forcelanded());
     celebration_.Stop();
     celebration_ = StartRoutine(Celebrate(wasShown));
-}
-
-void BuyOneGetOneIAPOfferPanel::GiveFreeRewards() const {
-    if (!freeProductID_) return;
-    const ProductConfig* product = Service<IAPManager>()->GetProductConfig(*freeProductID_);
-    if (!product) return;
-    const auto wallet = Service<IWalletAPI>();
-    if (product->Coins > 0) {
-        const int before = wallet->GetBalance(Currency::Coins);
-        wallet->Earn(Currency::Coins, product->Coins, WalletUpdateReason::offers, true);
-        Service<ITrackAPI>()->TrackCoinChange("mothersdayoffer_free", before, wallet->GetBalance(Currency::Coins));
-    }
-    if (product->Tickets > 0) wallet->Earn(Currency::Tickets, product->Tickets, WalletUpdateReason::made_iap, true);
-    if (product->UnlimitedLives > 0) Hub().OnLivesUnlimited.Raise(product->UnlimitedLives * 60, true);
-    if (product->UnlimitedTickets) wallet->SetUnlimited(Currency::Tickets, true);
-    for (const auto& [type, count] : {std::pair{BoosterType::AddSlots, product->Slots},
-                                      {BoosterType::Undo, product->Undo},
-                                      {BoosterType::PickPassenger, product->PickPassenger},
-                                      {BoosterType::DoubleBus, product->DoubleBus}}) {
-        if (count > 0) Hub().OnAddBoosters.Raise(type, count, product->ProductId);
-    }
-    if (product->MultiplyRewards > 0) {
-        Hub().OnAddMultiplyRewardsTime.Raise(product->MultiplyRewards);
-        Hub().OnUpdateMultiplyRewardPlayButtonUI.Raise();
-    }
 }
 
 Routine BuyOneGetOneIAPOfferPanel::Celebrate(bool wasShown) {

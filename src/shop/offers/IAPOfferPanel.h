@@ -46,7 +46,11 @@ public:
     const std::string& CurrentProductID() const { return currentProductID_; }
     const std::vector<OfferReward>& AllRewards() const { return allRewards_; }
 
-    /// Whatever the manager counts for a purchase of the current product, the panel then reports and closes.
+    /// A pack that the offer gives with each sale of its own product; the manager grants it with the sale.
+    virtual std::optional<std::string> FreeProductID() const { return std::nullopt; }
+
+    /// Whatever the manager counts and grants for a purchase of the current product, the panel then shows, reports
+    /// and closes.
     virtual void OnPurchaseSuccess();
 
     Ref<SimpleButtonView> buyButton;
@@ -91,11 +95,12 @@ protected:
     bool subscribed_ = false;
 };
 
-/// Sells one pack and gives a second one with it. Both are granted in the frame of the purchase; the celebration
-/// only shows them.
+/// Sells one pack and gives a second one with it. Both are granted in the frame of the purchase, by the shop and the
+/// offers' manager; the celebration only shows them.
 class BuyOneGetOneIAPOfferPanel : public IAPOfferPanel {
 public:
     void Initialize(Ref<IAPOfferManager> manager, const IAPOfferData& data) override;
+    std::optional<std::string> FreeProductID() const override { return freeProductID_; }
     void OnPurchaseSuccess() override;
     void OnShown(bool forced) override;
 
@@ -117,7 +122,6 @@ protected:
 private:
     void ResetUI();
     Routine Celebrate(bool wasShown);
-    void GiveFreeRewards() const;
 
     std::optional<std::string> freeProductID_;
     std::vector<OfferReward> allFreeRewards_;

@@ -3,9 +3,9 @@
 #include "art/MeshBuilder.h"
 #include "art/Models.h"
 #include "art/Scenery.h"
+#include "board/level/DifficultyLook.h"
 #include "flow/launchpad/world/GoldenLevelTooltip.h"
 #include "flow/launchpad/world/SegmentLevelView.h"
-#include "flow/theming/DifficultyLook.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "flow/warnings/LossWarnings.h"
+#include "aids/lives/LossWarnings.h"
 
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/LiveEventModule.h"

@@ -1,6 +1,7 @@
-#include "events/lifecycle/EventRewardGrant.h"
+#include "flow/rewards/RewardGrant.h"
 
 #include "aids/boosters/BoosterType.h"
+#include "aids/lives/LifeController.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -21,9 +22,26 @@ std::optional<BoosterType> BoosterOf(RewardUIType type) {
     }
 }
 
+/// The kinds that no reward cell shows; true when the id was one of them.
+bool GrantUnshown(const RewardData& reward, const GrantPlace& place) {
+    if (reward.ID == grant_ids::kTickets) {
+        Service<IWalletAPI>()->Earn(Currency::Tickets, reward.Amount, place.reason, place.displayAtOnce);
+    } else if (reward.ID == grant_ids::kHearts) {
+        Service<LifeController>()->IncreaseHealth(reward.Amount, place.displayAtOnce);
+    } else if (reward.ID == grant_ids::kUnlimitedLivesSeconds) {
+        Hub().OnLivesUnlimited.Raise(reward.Amount, place.displayAtOnce);
+    } else if (reward.ID == grant_ids::kUnlimitedTickets) {
+        if (reward.Amount > 0) Service<IWalletAPI>()->SetUnlimited(Currency::Tickets, true);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void GrantReward(const RewardData& reward, const GrantPlace& place) {
+    if (GrantUnshown(reward, place)) return;
     const std::optional<RewardUIType> type = ReadChestContent(reward.ID);
     if (!type) {
         Log::Warning("A reward of the unknown kind \"{}\" grants nothing", reward.ID);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Prelude.h"
+
+namespace game {
+
+class LossWarnings;
+
+/// Fills in the warnings of a loss popup: one hidden block on `body` for each, and the popup's normal content.
+void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultContent, LossWarnings& warnings);
+/// A red give-up button whose face shows whether giving up costs a life.
+struct GiveUpButtonParts {
+    Ref<ui::Button> button;
+    Ref<Object> loseLifeIcon;
+    Ref<Object> unlimitedIcon;
+};
+GiveUpButtonParts BuildGiveUpButton(ui::Node footer, std::string text);
+
+}  // namespace game
