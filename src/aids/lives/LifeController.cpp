@@ -18,7 +18,6 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/LiveEventModule.h"
-#include "core/hub/TaskProgress.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
@@ -457,7 +456,7 @@ void LifeController::OnFailKeepPlayingTapped(int cost, LevelFailReason reason) {
     Hub().OnBlockUnblockGameplayRays.Raise(false);
     Service<GameplayManager>()->ResumeGameplayInputs();
     Call(onKeepPlaying_);
-    ReportTaskProgress("UseKeepPlaying");
+    Hub().OnKeptPlaying.Raise();
 }
 
 void LifeController::OnFailLoseLiveTapped() {
