@@ -3,6 +3,7 @@
 #include "events/battle_pass/BattlePassModule.h"
 #include "events/consecutive_win/ConsecutiveWinModule.h"
 #include "events/dynamic_quest/DynamicQuestModule.h"
+#include "events/lifecycle/PendingWinCounts.h"
 #include "events/lucky_slot/LuckySlotModule.h"
 #include "events/shark_chase/SharkChaseModule.h"
 #include "events/task_event/TaskEventModule.h"
@@ -37,6 +38,7 @@ std::span<const OrvantheStorageSaveData::Property> LiveEventSaveProperties() {
 }
 
 void InstallLiveEvents() {
+    Object::Create("PendingWinCounts")->Add<PendingWinCounts>();
     for (const LiveEventModule& module : LiveEventModules()) {
         if (module.install) module.install();
     }

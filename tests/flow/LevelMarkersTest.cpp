@@ -1,5 +1,5 @@
+#include "board/progression/LevelTryAmountMarker.h"
 #include "flow/launchpad/GoldenLevelMarker.h"
-#include "flow/launchpad/LevelTryAmountMarker.h"
 #include "play/PlayTest.h"
 
 namespace game {

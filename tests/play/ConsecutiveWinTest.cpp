@@ -1,4 +1,4 @@
-#include "aids/powerups/IPowerUpMediator.h"
+#include "board/gameplay/IPowerUpMediator.h"
 #include "core/registry/ServiceLocator.h"
 #include "engine/tween/Ease.h"
 #include "engine/ui/Graphics.h"

@@ -1,7 +1,7 @@
 #include "aids/boosters/BoostersManager.h"
 #include "aids/countdown/LevelTimerMediator.h"
 #include "aids/countdown/LevelTimerView.h"
-#include "aids/powerups/IPowerUpMediator.h"
+#include "board/gameplay/IPowerUpMediator.h"
 #include "board/gameplay/Level.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/level/LevelFile.h"

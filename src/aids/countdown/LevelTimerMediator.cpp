@@ -36,6 +36,7 @@ bool IsDifficultyEnabled(const TimerLevelsConfig& config, LevelDifficulty diffic
 
 void LevelTimerMediator::OnCreate() {
     ServiceLocator::Add<LevelTimerMediator>(this);
+    ServiceLocator::Add<ILevelCountdown>(this);
     Hub().OnUpdatePlayerInput.Add(this, [this](bool value) { SetInput(value); });
 }
 

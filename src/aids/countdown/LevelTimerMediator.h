@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "board/gameplay/ILevelCountdown.h"
 #include "board/progression/TimerLevelsConfig.h"
 
 namespace game {
@@ -10,7 +11,7 @@ enum class PassengerMoveReason : int;
 
 /// The countdown of a timed level: armed at the level's start, shown when its banner lands, ticking from the first
 /// move, and calling the board back at zero.
-class LevelTimerMediator : public Component {
+class LevelTimerMediator : public Component, public ILevelCountdown {
 public:
     struct TimerOverride {
         int LevelID = 0;
@@ -22,19 +23,19 @@ public:
         JSON_FIELDS(TimerOverrides)
     };
 
-    void TrySetTimer(int levelIndex, int levelId, int duration, Action onTimeIsUp);
-    void TrySetStageTimer(int levelIndex, int duration, Action onTimeIsUp);
+    void TrySetTimer(int levelIndex, int levelId, int duration, Action onTimeIsUp) override;
+    void TrySetStageTimer(int levelIndex, int duration, Action onTimeIsUp) override;
     std::optional<TimerOverride> GetTimerOverride(int levelId) const;
-    void StopCountdown();
+    void StopCountdown() override;
     /// Shows the seconds that a continue after a time-out buys; they run from the next move.
-    void AddExtraTime();
+    void AddExtraTime() override;
     /// Seconds brought by a time carrier, added to a countdown that exists.
     void ApplyExtraTimePowerUp(int extraTime);
 
     /// A paused countdown skips its ticks, and so does one under a shop. Every change is told, so that the fill holds
     /// still with it.
     bool IsPaused() const { return isPaused_ || !shopsOver_.empty(); }
-    void SetIsPaused(bool paused) { Pause(paused); }
+    void SetIsPaused(bool paused) override { Pause(paused); }
 
     /// What may stand over a level while its countdown runs. Each owner tells the countdown from its install.
     enum class Cover { Settings, CompactShop, FullShop, VIPOffer };
@@ -45,8 +46,8 @@ public:
     int RemainingDuration() const { return remainingDuration_; }
 
     /// The price of carrying on after a time-out, and the seconds that it buys.
-    int Cost() const;
-    int ExtraTime() const;
+    int Cost() const override;
+    int ExtraTime() const override;
     bool IsTimerEnabled() const;
 
     Ref<LevelTimerView> view;

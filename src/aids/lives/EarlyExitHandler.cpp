@@ -1,9 +1,9 @@
 #include "aids/lives/EarlyExitHandler.h"
 
 #include "aids/lives/LifeController.h"
+#include "board/progression/PendingWin.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "flow/completion/PendingWin.h"
 #include "platform/Device.h"
 
 namespace game {

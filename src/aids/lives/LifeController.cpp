@@ -18,7 +18,6 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/IPremiumPass.h"
 #include "core/hub/LiveEventModule.h"
-#include "core/hub/TaskProgress.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
@@ -86,6 +85,7 @@ DateTime DeviceUtcNow() {
 
 void LifeController::OnCreate() {
     ServiceLocator::Add<LifeController>(this);
+    ServiceLocator::Add<ILevelLives>(this);
     config_ = LifeSystemConfig::FromRemote();
     levelFailedCostByFailConfig_ = RemoteValues::LevelFailedCostByFailConfig();
     timer->OnTimerReach.Add(this, &LifeController::HandleTimerReached);
@@ -456,7 +456,7 @@ void LifeController::OnFailKeepPlayingTapped(int cost, LevelFailReason reason) {
     Hub().OnBlockUnblockGameplayRays.Raise(false);
     Service<GameplayManager>()->ResumeGameplayInputs();
     Call(onKeepPlaying_);
-    ReportTaskProgress("UseKeepPlaying");
+    Hub().OnKeptPlaying.Raise();
 }
 
 void LifeController::OnFailLoseLiveTapped() {

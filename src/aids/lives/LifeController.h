@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "aids/lives/LifeSystemConfig.h"
+#include "board/gameplay/ILossScreens.h"
 #include "platform/time/TimeSpan.h"
 
 namespace game {
@@ -19,7 +20,7 @@ enum class LifeControllerStatus { Normal, Full, WithoutLives };
 
 /// The player's lives: spending one for each lost level, the refill over time, unlimited periods, the counter on
 /// screen, and the popups that stand between a loss or an empty stock and the next level.
-class LifeController : public Component {
+class LifeController : public Component, public ILevelLives {
 public:
     static constexpr const char* kUnlimitedCooldownKey = "LivesUnlimitedCooldown";
     static constexpr const char* kUnlimitedTimeKey = "LivesUnlimitedTime";
@@ -39,7 +40,7 @@ public:
     /// The level countdown's last value, in seconds.
     int LevelTimer() const { return levelTimer_; }
 
-    void DecreaseHealth(bool visualize);
+    void DecreaseHealth(bool visualize) override;
     /// Also closes the out-of-lives popup.
     void IncreaseHealth(int amount, bool visualize);
     void ResetUnlimitedLives();
@@ -55,12 +56,13 @@ public:
     bool IsGetMoreLifesOpened() const;
 
     // After a loss. `onFailed` is told whether the player wants another attempt at once.
-    void FailCurrentBaseLevelOutOfSlots(int level, Action onKeepPlaying, std::function<void(bool)> onFailed);
+    void FailCurrentBaseLevelOutOfSlots(int level, Action onKeepPlaying, std::function<void(bool)> onFailed) override;
     void FailCurrentBaseLevelOutOfTime(int level, int cost, int extraTime, Action onKeepPlaying,
-                                       std::function<void(bool)> onFailed);
-    int GetCostByFailCount(int cost) const;
+                                       std::function<void(bool)> onFailed) override;
+    int GetCostByFailCount(int cost) const override;
     /// The confirmation that a streak ends is only ever hidden, and this game never shows one.
-    void HideWinstreakLoseView() {}
+    void HideWinstreakLoseView() override {}
+    void TellGiveUpCompleted() override { OnGiveUpCompleted.Raise(); }
 
     /// Schedules the reminder that the lives will be full, or cancels it.
     void SendFullHealthNotification();

@@ -1,6 +1,6 @@
 #include "aids/lives/RetryPopupView.h"
 
-#include "aids/powerups/IPowerUpMediator.h"
+#include "board/gameplay/IPowerUpMediator.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hud/IHUDSelectorAPI.h"
@@ -12,6 +12,7 @@ namespace game {
 
 void RetryPopupView::OnCreate() {
     ServiceLocator::Add<RetryPopupView>(this);
+    ServiceLocator::Add<IRetryPopup>(this);
 }
 
 void RetryPopupView::Render(Action onQuit, Action onRetry) {

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "Prelude.h"
+#include "board/gameplay/ILossScreens.h"
 
 namespace game {
 
 class SimpleButtonView;
 
 /// Offers another attempt after the player has given up a level.
-class RetryPopupView : public Component {
+class RetryPopupView : public Component, public IRetryPopup {
 public:
-    void Render(Action onQuit, Action onRetry);
-    void Hide() { SetActive(false); }
+    void Render(Action onQuit, Action onRetry) override;
+    void Hide() override { SetActive(false); }
 
     Ref<SimpleButtonView> buttonQuit;
     Ref<SimpleButtonView> buttonRetry;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
-#include "aids/powerups/IPowerUpMediator.h"
 #include "aids/powerups/PowerUpsConfig.h"
+#include "board/gameplay/IPowerUpMediator.h"
 #include "core/registry/ServiceLocator.h"
 
 namespace game {

@@ -24,6 +24,7 @@ Ref<GameplayManager> Gameplay() {
 
 void TutorialController::OnCreate() {
     ServiceLocator::Add<TutorialController>(this);
+    ServiceLocator::Add<IFirstLevelTutorial>(this);
     // A replay of the first level while the finger is still up starts it afresh.
     Hub().OnLevelLoaded.Add(this, [this](int, int levelID, int) {
         if (IsActive() && levelID == kTutorialLevelID) Begin();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "board/gameplay/IFirstLevelTutorial.h"
 #include "core/registry/ServiceLocator.h"
 
 namespace game {
@@ -9,7 +10,7 @@ class Slot;
 
 /// The finger that teaches the first level: it points at one passenger after another, and only the one it points
 /// at can be tapped. The board shows its object for that level and hides it for every other.
-class TutorialController : public Component {
+class TutorialController : public Component, public IFirstLevelTutorial {
 public:
     /// The cells of the level file that the finger points at, in order; together they hold every passenger.
     std::vector<Vec2Int> steps;
@@ -25,6 +26,7 @@ public:
     float fingerAnimationDuration = 1;
 
     int CurrentStep() const { return currentTutorialIndex_; }
+    void SetShown(bool shown) override { SetActive(shown); }
 
 private:
     void OnCreate() override;

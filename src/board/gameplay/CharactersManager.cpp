@@ -1,9 +1,9 @@
 #include "board/gameplay/CharactersManager.h"
 
-#include "aids/boosters/BoostersManager.h"
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/IBoardBoosters.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/passengers/Passenger.h"
@@ -16,8 +16,7 @@
 #include "core/feedback/IHapticAPI.h"
 #include "core/feedback/ISoundAPI.h"
 #include "core/hub/GamePlayActions.h"
-#include "events/task_event/TaskProgress.h"
-#include "social/profile/ProfileStatType.h"
+#include "core/registry/ServiceLocator.h"
 
 namespace game {
 namespace {
@@ -26,8 +25,8 @@ constexpr float kCloseUpSeconds = 0.3f;
 constexpr Vec3 kDetourTurningPoint{0, 0, -0.75f};
 constexpr float kDetourRejoinSeconds = 0.01f;
 
-BoosterUndoManager& UndoLog() {
-    return Service<BoostersManager>()->UndoManager();
+Ref<IBoardBoosters> UndoLog() {
+    return Service<IBoardBoosters>();
 }
 
 }  // namespace
@@ -84,11 +83,10 @@ bool CharactersManager::CanPassengerEnterBusBySleightOfHand(const Ref<Passenger>
 
 void CharactersManager::BoardBus(Ref<Passenger> character, const Ref<Bus>& bus, Action onSeated) {
     gameplayManager_->lastBusCharacter = character;
-    UndoLog().RemoveUndoIfPlayerEnterBus(character);
+    UndoLog()->RemoveUndoIfPlayerEnterBus(character);
     StopWalkingToBench(character);
     bus->PutCharacterInBus(character, [this, character, onSeated](Ref<SlotBus>) {
-        ReportTask(TaskEventTaskType::SeatPassenger, ToString(character->ColorType()));
-        Hub().OnUpdateProfileStat.Raise(ProfileStatType::PassengerSeated, 1);
+        Hub().OnPassengerSeated.Raise(character);
         Call(onSeated);
         gameplayManager_->busesManager->CheckBuses(character);
     });
@@ -98,7 +96,7 @@ void CharactersManager::BoardBus(Ref<Passenger> character, const Ref<Bus>& bus, 
 void CharactersManager::SendToBench(Ref<Passenger> character, const Ref<Slot>& slotFrom,
                                     const Ref<SlotWaiting>& place) {
     place->characterInTop = character;
-    if (slotFrom) UndoLog().AddToUndoList(character, slotFrom, place);
+    if (slotFrom) UndoLog()->AddToUndoList(character, slotFrom, place);
 
     // Still moving on its way there, though it needs no other place.
     AddCharacterToMovingList(character);
@@ -174,7 +172,7 @@ void CharactersManager::OrderPassengersToTheLeft() {
         const Ref<Passenger> character = std::exchange((*place)->characterInTop, nullptr);
         target->characterInTop = character;
         character->KillTweens();
-        UndoLog().UpdateCharachterWaitingSlot(character, target);
+        UndoLog()->MoveUndoToPlace(character, target);
         // Its walk there, if it was still on it, ends with this one.
         Pending(Tween::Move(character, target->Position(), kCloseUpSeconds).OnComplete([this, character] {
             StopWalkingToBench(character);

@@ -1,14 +1,13 @@
 // The four ways to lose a level (a full bench, the countdown, a bomb, quitting) and the ways to carry on.
 
-#include "aids/boosters/BoostersManager.h"
-#include "aids/countdown/LevelTimerMediator.h"
-#include "aids/lives/LifeController.h"
-#include "aids/lives/RetryPopupView.h"
-#include "aids/tutorials/TutorialController.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/CharactersManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/GiveUp.h"
+#include "board/gameplay/IBoardBoosters.h"
+#include "board/gameplay/IFirstLevelTutorial.h"
+#include "board/gameplay/ILevelCountdown.h"
+#include "board/gameplay/ILossScreens.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/input/PlayerInputDetector.h"
@@ -23,14 +22,9 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/LiveEventModule.h"
 #include "core/hud/IHUDSelectorAPI.h"
+#include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
-#include "events/task_event/TaskProgress.h"
-#include "events/world_streak/WinStreakController.h"
-#include "flow/settings/SettingsMediator.h"
-#include "flow/warnings/BombLoseView.h"
-#include "flow/warnings/ExitGameWarningView.h"
 #include "mechanics/bomb/PassengerBomb.h"
-#include "shop/screen/IAPShopMediator.h"
 
 namespace game {
 namespace {
@@ -58,7 +52,7 @@ int Balance(Currency currency) {
 }
 
 void PauseCountdown(bool paused) {
-    Service<LevelTimerMediator>()->SetIsPaused(paused);
+    Service<ILevelCountdown>()->SetIsPaused(paused);
     Hub().OnTimerPaused.Raise(paused);
 }
 
@@ -117,14 +111,14 @@ bool GameplayManager::CanQueuedBusRescue() const {
 }
 
 bool GameplayManager::CheckThirdBusForDoubleBus() const {
-    return !BoostersManager::DoubleBusBoosterIsEnabled() || !CanQueuedBusRescue();
+    return !Service<IBoardBoosters>()->IsDoubleBusEnabled() || !CanQueuedBusRescue();
 }
 
 void GameplayManager::FailOutOfSlots() {
     state_ = State::Lost;
     ShowContinueHud();
     PauseCountdown(true);
-    Service<LifeController>()->FailCurrentBaseLevelOutOfSlots(
+    Service<ILevelLives>()->FailCurrentBaseLevelOutOfSlots(
         levelIndex_, [this] { AddSlotsAndRevive(); }, [this](bool restart) { EndFailedLevel(restart); });
 }
 
@@ -146,8 +140,8 @@ void GameplayManager::HandleTimeIsUp() {
     state_ = State::Lost;
     charactersManager->SetAreCharactersPaused(true);
     ShowContinueHud();
-    const Ref<LevelTimerMediator> countdown = Service<LevelTimerMediator>();
-    Service<LifeController>()->FailCurrentBaseLevelOutOfTime(
+    const Ref<ILevelCountdown> countdown = Service<ILevelCountdown>();
+    Service<ILevelLives>()->FailCurrentBaseLevelOutOfTime(
         levelIndex_, countdown->Cost(), countdown->ExtraTime(), [this] { AddTimeAndRevive(); },
         [this](bool restart) { EndFailedLevel(restart); });
 }
@@ -189,7 +183,7 @@ void GameplayManager::AddTimeAndRevive() {
     isTimeUp_ = false;
     timeUpWait_.Stop();
     HideContinueHud();
-    Service<LevelTimerMediator>()->AddExtraTime();
+    Service<ILevelCountdown>()->AddExtraTime();
     Hub().OnReviveWithSlots.Raise();
     Revive();
 }
@@ -207,23 +201,23 @@ void GameplayManager::OfferBombUndo(Ref<PassengerBomb> bombPassenger) {
 
     const Ref<IConfigAPI> config = Service<IConfigAPI>();
     const int cost =
-        Service<LifeController>()->GetCostByFailCount(config->GetInt("BOMB_UNDO_PRICE", kDefaultBombUndoPrice));
+        Service<ILevelLives>()->GetCostByFailCount(config->GetInt("BOMB_UNDO_PRICE", kDefaultBombUndoPrice));
     const auto onUndo = [this, cost, bombPassenger] {
         if (HandleUndoRequest(cost, bombPassenger, false)) PauseCountdown(false);
     };
-    Service<BombLoseView>()->Render(config->GetString("BOMB_BUTTON_TEXT", "UNDO"), cost, onUndo,
-                                    [this] { GiveUpBomb(); });
+    Service<IBombLossPopup>()->Render(config->GetString("BOMB_BUTTON_TEXT", "UNDO"), cost, onUndo,
+                                      [this] { GiveUpBomb(); });
 }
 
 bool GameplayManager::HandleUndoRequest(int cost, Ref<PassengerBomb> bombPassenger, bool isSecondPopup) {
     const int coins = Balance(Currency::Coins);
-    if (isSecondPopup) Service<LifeController>()->HideWinstreakLoseView();
+    if (isSecondPopup) Service<ILevelLives>()->HideWinstreakLoseView();
 
     Track()->TrackBombUndoClicked(cost, coins);
     if (!Service<IWalletAPI>()->TrySpend(Currency::Coins, cost, WalletUpdateReason::bomb_undo)) {
         Track()->TrackBombUndoCannotAfford(cost, coins);
         HideBombHud();
-        Service<IAPShopMediator>()->ShowPopup();
+        Hub().OnCoinsTooFew.Raise();
         return false;
     }
     Track()->TrackBombUndoPurchased(cost, Balance(Currency::Coins));
@@ -231,24 +225,24 @@ bool GameplayManager::HandleUndoRequest(int cost, Ref<PassengerBomb> bombPasseng
 
     bombPassenger->ChangeFromBombToDefaultPassenger();
     Revive();
-    Service<BombLoseView>()->Hide();
+    Service<IBombLossPopup>()->Hide();
     ResumeGameplayInputs();
     HideBombHud();
 
     // The move that set the bomb off may also have filled the bench.
     if (slotsManager->AreAllSlotFull()) {
         CanActivateExtraSlots() ? slotsManager->EnableNextTempExtraSlots()
-                                : Service<BoostersManager>()->DoUndoXTimes(kFreeUndoSteps);
+                                : Service<IBoardBoosters>()->DoUndoXTimes(kFreeUndoSteps);
     }
-    ReportTask(TaskEventTaskType::UseKeepPlaying);
+    Hub().OnKeptPlaying.Raise();
     return true;
 }
 
 void GameplayManager::GiveUpBomb() {
-    Service<LevelTimerMediator>()->StopCountdown();
-    Service<BombLoseView>()->Hide();
+    Service<ILevelCountdown>()->StopCountdown();
+    Service<IBombLossPopup>()->Hide();
     Track()->TrackBombGiveUp(Balance(Currency::Coins));
-    Service<LifeController>()->DecreaseHealth(true);
+    Service<ILevelLives>()->DecreaseHealth(true);
     Service<IAdsAPI>()->TryShowingInterstitialAds(Service<ILevelBasedGameplayAPI>()->CurrentLevel(),
                                                   InterstitialRequestSource::level_fail);
 
@@ -258,16 +252,16 @@ void GameplayManager::GiveUpBomb() {
 void GameplayManager::OfferRetryAfterBomb() {
     const auto end = [this](bool retry) {
         Hud()->ShowGameplayHUDs();
-        Service<LifeController>()->HideWinstreakLoseView();
-        Service<RetryPopupView>()->Hide();
+        Service<ILevelLives>()->HideWinstreakLoseView();
+        Service<IRetryPopup>()->Hide();
         EndFailedLevel(retry);
     };
     if (Balance(Currency::Lives) > 0 || Service<IWalletAPI>()->IsUnlimited(Currency::Lives)) {
-        Service<RetryPopupView>()->Render([end] { end(false); }, [end] { end(true); });
+        Service<IRetryPopup>()->Render([end] { end(false); }, [end] { end(true); });
     } else {
         end(false);
     }
-    Service<LifeController>()->OnGiveUpCompleted.Raise();
+    Service<ILevelLives>()->TellGiveUpCompleted();
     RecordGiveUp();
 }
 
@@ -276,14 +270,14 @@ void GameplayManager::HandleExitButtonTapped() {
     if (state_ != State::Playing || levelFinished_ || isBusy || slotsManager->AreAllSlotFull()) return;
 
     PauseCountdown(true);
-    Service<SettingsMediator>()->SettingsTapped();
+    Hub().OnLeaveLevelAsked.Raise();
     const int lives = Balance(Currency::Lives);
     playerInputDetector->SetInputBlockers(playerInputDetector->InputBlockers() + 1);
     Hud()->HideGameplayHUDs();
     Hud()->ShowHUD(HUDElement::Lives);
 
     const auto close = [this] {
-        Service<ExitGameWarningView>()->Hide();
+        Service<IExitWarning>()->Hide();
         playerInputDetector->SetInputBlockers(playerInputDetector->InputBlockers() - 1);
     };
     const auto onKeepPlaying = [close] {
@@ -292,16 +286,19 @@ void GameplayManager::HandleExitButtonTapped() {
         Hud()->HideHUD(HUDElement::Lives);
         PauseCountdown(false);
     };
-    // A world streak at stake asks once more before the level is left.
-    Service<ExitGameWarningView>()->Show(onKeepPlaying, [this, close, onKeepPlaying, lives] {
+    // An event whose progress is at stake asks once more before the level is left.
+    Service<IExitWarning>()->Show(onKeepPlaying, [this, close, onKeepPlaying, lives] {
         const auto quit = [this, close, lives] {
             close();
             Quit(lives);
         };
-        const Ref<WinStreakController> worldStreak = Service<WinStreakController>();
-        if (!worldStreak->IsEnabledAndInTime()) return quit();
-        Service<ExitGameWarningView>()->Hide();
-        worldStreak->ShowRestartPopupFromHUD(onKeepPlaying, quit);
+        const auto& modules = LiveEventModules();
+        const auto asking = std::ranges::find_if(modules, [](const LiveEventModule& module) {
+            return module.leavingQuestion && module.leavingQuestion->isDue();
+        });
+        if (asking == modules.end()) return quit();
+        Service<IExitWarning>()->Hide();
+        asking->leavingQuestion->ask(onKeepPlaying, quit);
     });
 }
 
@@ -311,17 +308,17 @@ void GameplayManager::Quit(int livesBefore) {
     Tween::KillAll(level);
 
     ReportFailure(LevelFailReason::quit);
-    Service<LifeController>()->DecreaseHealth(true);
-    Service<LevelTimerMediator>()->StopCountdown();
+    Service<ILevelLives>()->DecreaseHealth(true);
+    Service<ILevelCountdown>()->StopCountdown();
     SetIsGameplayWorldActive(false);
-    Service<TutorialController>()->SetActive(false);
+    Service<IFirstLevelTutorial>()->SetShown(false);
 
     const Ref<ILevelBasedGameplayAPI> progression = Service<ILevelBasedGameplayAPI>();
     Track()->TrackFailGiveUp(progression->GetCurrentLevelType(), std::to_string(livesBefore),
                              ToString(progression->GetLevelDifficulty(progression->CurrentLevel())),
                              progression->LevelPassengerMovedCount(), progression->GetCurrentLevelTotalFailedCount(), 0,
                              progression->CurrentLevelID(), levelTimer_, progression->LevelSolvedPercentage());
-    Service<LifeController>()->OnGiveUpCompleted.Raise();
+    Service<ILevelLives>()->TellGiveUpCompleted();
     RecordGiveUp();
     OnExitGameplayRequested.Raise();
 }

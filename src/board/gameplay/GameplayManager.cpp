@@ -1,27 +1,25 @@
 #include "board/gameplay/GameplayManager.h"
 
-#include "aids/boosters/BoostersManager.h"
-#include "aids/countdown/LevelTimerMediator.h"
-#include "aids/tutorials/TutorialController.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/CharactersManager.h"
+#include "board/gameplay/IBoardBoosters.h"
+#include "board/gameplay/IConsecutiveWinCase.h"
+#include "board/gameplay/IFirstLevelTutorial.h"
+#include "board/gameplay/ILevelCountdown.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/LevelManager.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "board/progression/LevelTryAmountMarker.h"
+#include "board/progression/PendingWin.h"
 #include "board/progression/ProgressionConfigs.h"
 #include "board/slots/SlotsManager.h"
 #include "core/analytics/ITrackAPI.h"
-#include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
-#include "events/consecutive_win/ConsecutiveWinConfig.h"
-#include "events/dynamic_quest/DynamicQuestManager.h"
-#include "flow/completion/PendingWin.h"
-#include "flow/launchpad/LevelTryAmountMarker.h"
 
 namespace game {
 namespace {
@@ -78,7 +76,7 @@ void GameplayManager::StartLevel(std::vector<std::shared_ptr<LevelConfig>> confi
         Service<ITrackAPI>()->TrackBaseLevelStarted(levelIndex, std::to_string(id));
         Service<ITrackAPI>()->TrackUserInventory(true);
     });
-    Service<TutorialController>()->SetActive(firstStage.ID == kTutorialLevelID);
+    Service<IFirstLevelTutorial>()->SetShown(firstStage.ID == kTutorialLevelID);
     slotsManager->ResetSlots();
     level->CheckIfCharactersCanMove();
     if (levelIndex > 1) StartCountdown(firstStage);
@@ -94,7 +92,7 @@ void GameplayManager::StartCountdown(const LevelConfig& firstStage) {
         StopGameplayInputs();
         timeUpWait_ = Pending(StartRoutine(WaitForTimeUp()));
     };
-    const Ref<LevelTimerMediator> countdown = Service<LevelTimerMediator>();
+    const Ref<ILevelCountdown> countdown = Service<ILevelCountdown>();
     if (Progression()->GetStageConfig()->BaseStageProgressionConfig.IsActive) {
         countdown->TrySetStageTimer(levelIndex_, Progression()->GetDurationByLevel(), onTimeIsUp);
     } else {
@@ -107,7 +105,7 @@ void GameplayManager::DoPowerUps(Action onFinish) {
     const bool opensCase = IsConsecutiveWinActive() && PlayerPrefsManager::GetConsecutiveWinCount() > 0;
     if (!opensCase) return level->SetPowerUps(onFinish);
 
-    Service<ConsecutiveWinCaseOpening>()->Show([stage = level, onFinish] {
+    Service<IConsecutiveWinCase>()->Show([stage = level, onFinish] {
         if (stage) stage->SetPowerUps(onFinish);
     });
 }
@@ -116,7 +114,7 @@ void GameplayManager::FinishStart() {
     isStarting_ = false;
     Later(kRefreshSeconds, [this] { level->CheckIfCharactersCanMove(); });
     Later(kInputOnSeconds, [this] {
-        Service<BoostersManager>()->CheckIfCanUsePickPassengerBooster();
+        Service<IBoardBoosters>()->CheckIfCanUsePickPassengerBooster();
         // Any other level opens with a banner, which turns the input on when it ends.
         const LevelDifficulty difficulty = Progression()->GetLevelDifficulty(levelIndex_);
         if (difficulty == LevelDifficulty::Easy || difficulty == LevelDifficulty::Medium) SetIsInputEnabled(true);
@@ -209,22 +207,8 @@ bool GameplayManager::CanActivateExtraSlots() const {
     return slotsManager->CanActivateExtraSlots();
 }
 
-int GameplayManager::GetBoosterCount(BoosterType boosterType) const {
-    const bool isKnown = boosterType >= BoosterType::Undo && boosterType <= BoosterType::DoubleBus;
-    return isKnown ? Service<BoostersManager>()->Count(boosterType) : 0;
-}
-
 bool GameplayManager::IsConsecutiveWinActive() const {
-    const auto config = RemoteValues::ConsecutiveWinConfig();
-    return config->IsActive && Progression()->CurrentLevel() >= config->UnlockLevel;
-}
-
-bool GameplayManager::IsDynamicQuestActive() const {
-    return Service<DynamicQuestManager>()->IsRemoteActive();
-}
-
-int GameplayManager::GetInLevelDynamicQuestCollectable() const {
-    return Service<DynamicQuestManager>()->InLevelQuestCollectable();
+    return Service<IConsecutiveWinCase>()->IsRunActive();
 }
 
 }  // namespace game

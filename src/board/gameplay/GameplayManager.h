@@ -16,7 +16,6 @@ class PlayerInputDetector;
 class Slot;
 class SlotsManager;
 struct LevelConfig;
-enum class BoosterType;
 enum class PassengerMoveReason;
 
 /// The controller of the board: it starts a level, answers taps, and decides the win and the four ways to lose.
@@ -51,10 +50,8 @@ public:
 
     bool IsAnyPassengerOnSlots() const;
     bool CanActivateExtraSlots() const;
-    int GetBoosterCount(BoosterType boosterType) const;
+    /// The run of wins is on at the level played.
     bool IsConsecutiveWinActive() const;
-    bool IsDynamicQuestActive() const;
-    int GetInLevelDynamicQuestCollectable() const;
     void TriggerOnVIPPassengerLeft() { OnVIPPassengerLeft.Raise(); }
 
     // Moves (GameplayMoves.cpp).

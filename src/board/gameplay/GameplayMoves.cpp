@@ -1,10 +1,10 @@
 // Everything that one tap sets off.
 
-#include "aids/boosters/BoostersManager.h"
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/CharactersManager.h"
 #include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/IBoardBoosters.h"
 #include "board/gameplay/Level.h"
 #include "board/passengers/Passenger.h"
 #include "board/slots/Slot.h"
@@ -12,6 +12,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/registry/ServiceLocator.h"
 
 namespace game {
 namespace {
@@ -67,7 +68,7 @@ void GameplayManager::MovePassengerOnSlot(Ref<Slot> slot, PassengerMoveReason re
     level->CheckIfCharactersCanMove();
     level->CheckIfCharacterKeyPassenger(passenger);
     level->CheckIfCharacterWoodKeyPassenger(passenger);
-    Service<BoostersManager>()->CheckIfCanUsePickPassengerBooster();
+    Service<IBoardBoosters>()->CheckIfCanUsePickPassengerBooster();
 }
 
 GridPath GameplayManager::FindPathFrom(const Ref<Slot>& slot) const {

@@ -1,8 +1,8 @@
 // How a stage is built from its record and torn down again.
 
-#include "aids/boosters/BoostersManager.h"
 #include "board/buses/BusesManager.h"
 #include "board/environment/WallRenderer.h"
+#include "board/gameplay/IBoardBoosters.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/passengers/Passenger.h"
@@ -16,6 +16,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/pool/SimpleObjectPool.h"
+#include "core/registry/ServiceLocator.h"
 #include "mechanics/ObstacleModels.h"
 #include "mechanics/locked_area/LockedArea.h"
 #include "mechanics/secret/SecretStickmanConfig.h"
@@ -216,7 +217,7 @@ void Level::CreateBuses(float animDuration) {
         services_.busesManager->InitConfig(currentLevelConfig_->busConfigs);
         // A quick player may have benched somebody before there was a bus.
         services_.slotsManager->CheckSlots();
-        Service<BoostersManager>()->CheckIfCanUsePickPassengerBooster();
+        Service<IBoardBoosters>()->CheckIfCanUsePickPassengerBooster();
     }));
 }
 

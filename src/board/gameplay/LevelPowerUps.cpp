@@ -1,6 +1,6 @@
 // The power-ups that the player chose, applied to the first stage before the first tap.
 
-#include "aids/powerups/IPowerUpMediator.h"
+#include "board/gameplay/IPowerUpMediator.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/slots/SlotsManager.h"

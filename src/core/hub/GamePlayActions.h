@@ -23,8 +23,16 @@ struct GamePlayActions {
     /// A win is told in the frame that stores it, just before the level number advances: whatever a level's end pays
     /// is written here, so that quitting while the screens that follow show it loses nothing and pays nothing twice.
     GuardedEvent<bool /*isWin*/> OnLevelFinished;
+    /// A win that the last session left pending was completed at this start, just after its `OnLevelFinished`: what
+    /// the win itself stores, and the coins that no popup paid, are written here.
+    GuardedEvent<> OnPendingWinCompleted;
     GuardedEvent<> OnRevive;
     GuardedEvent<> OnReviveWithSlots;
+    /// The player paid to play on at a level that was lost.
+    GuardedEvent<> OnKeptPlaying;
+    /// The player asked to leave the level from the settings panel, which closes as the exit warning opens.
+    GuardedEvent<> OnLeaveLevelAsked;
+    /// A level was given up, and its failure is counted by now: the runs of wins end here.
     GuardedEvent<> OnLevelFailedGiveUp;
     GuardedEvent<> OnLevelFailedPopupShown;
     /// The level that the last session left unfinished was counted as failed, once the next level loaded.
@@ -86,6 +94,8 @@ struct GamePlayActions {
 
     // The shop.
     GuardedEvent<bool /*closeAllWindows*/> OnOpenShop;
+    /// A purchase during a level found too few coins: the shop opens to sell some.
+    GuardedEvent<> OnCoinsTooFew;
     GuardedEvent<> OnShopClosed;
     GuardedEvent<> OnSkinShopOpened;
     GuardedEvent<> OnSkinShopClosed;

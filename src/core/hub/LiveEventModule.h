@@ -1,7 +1,7 @@
 #pragma once
 // What each live event tells the rest of the game about itself. The launchpad, the start-up's check of a level left
-// unfinished, the loss popups' warnings, the reward panel's titles and the developers' page loop over these
-// descriptors; none of them names an event.
+// unfinished, the loss popups' warnings, the exit warning's last question, the reward panel's titles and the
+// developers' page loop over these descriptors; none of them names an event.
 
 #include "Prelude.h"
 #include "core/registry/ServiceLocator.h"
@@ -35,6 +35,14 @@ struct LossWarningLook {
     std::string text;
     /// Adds the event's component, and what more it shows, to a block that holds the picture and the text.
     std::function<Ref<LossWarningBlock>(ui::Node block)> build;
+};
+
+/// What an event asks once more before a level is left from its exit warning.
+struct LeavingQuestion {
+    /// Leaving now would cost the event what it asks about.
+    std::function<bool()> isDue;
+    /// Asks, once the exit warning has closed, and calls back one of the two.
+    std::function<void(Action onKeepPlaying, Action onLeave)> ask;
 };
 
 /// The numbers of the developers' page, by the name of their row.
@@ -78,6 +86,7 @@ struct LiveEventModule {
     /// Settles what a level left unfinished by the last session cost the event, before any event takes its turn.
     std::function<Routine()> settleUnfinishedLevel;
     std::optional<LossWarningLook> lossWarning;
+    std::optional<LeavingQuestion> leavingQuestion;
     /// Once a level has ended and its popups have closed, shows the event's view of the result, if it has one now,
     /// and calls `onDone` when that closes, or at once.
     std::function<void(Action onDone)> showAfterLevelEnd;

@@ -1,6 +1,7 @@
 #include "events/consecutive_win/ConsecutiveWinCaseOpening.h"
 
 #include "board/gameplay/PendingWork.h"
+#include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
@@ -11,9 +12,15 @@ namespace game {
 
 void ConsecutiveWinCaseOpening::OnCreate() {
     ServiceLocator::Add<ConsecutiveWinCaseOpening>(this);
+    ServiceLocator::Add<IConsecutiveWinCase>(this);
     panel->SetActive(false);
     // The backdrop darkens the board only once the case has burst open.
     background->SetActive(false);
+}
+
+bool ConsecutiveWinCaseOpening::IsRunActive() const {
+    const auto config = RemoteValues::ConsecutiveWinConfig();
+    return config->IsActive && Service<ILevelBasedGameplayAPI>()->CurrentLevel() >= config->UnlockLevel;
 }
 
 void ConsecutiveWinCaseOpening::Show(Action onComplete) {

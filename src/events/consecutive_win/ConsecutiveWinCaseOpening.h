@@ -1,11 +1,12 @@
 #pragma once
 
 #include "Prelude.h"
+#include "board/gameplay/IConsecutiveWinCase.h"
 
 namespace game {
 
 /// The case of a run of wins, opening on the board as a level starts: its power-ups fly out before they are placed.
-class ConsecutiveWinCaseOpening : public Component {
+class ConsecutiveWinCaseOpening : public Component, public IConsecutiveWinCase {
 public:
     struct RewardReferences {
         Ref<Object> RewardsParent;
@@ -13,8 +14,9 @@ public:
         std::vector<Vec2> RewardTargetPositions;
     };
 
-    /// Plays the opening for the stored count, then calls `onComplete`.
-    void Show(Action onComplete);
+    /// The remote switch is on and the level played has reached the run's first.
+    bool IsRunActive() const override;
+    void Show(Action onComplete) override;
 
     Ref<Object> panel;
     /// With the clips "Open" and "Disappear".

@@ -1,6 +1,6 @@
 #include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
 
-#include "aids/powerups/IPowerUpMediator.h"
+#include "board/gameplay/IPowerUpMediator.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"

@@ -1,6 +1,5 @@
 #include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
 
-#include "board/gameplay/GameplayManager.h"
 #include "core/registry/ServiceLocator.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 
@@ -13,12 +12,12 @@ void DynamicQuestLevelFailPopup::Initialize(int collectable) {
 }
 
 bool DynamicQuestLevelFailPopup::IsDue() const {
-    const Ref<GameplayManager> board = Service<GameplayManager>();
-    return board->IsDynamicQuestActive() && board->GetInLevelDynamicQuestCollectable() > 0;
+    const Ref<DynamicQuestManager> quest = Service<DynamicQuestManager>();
+    return quest->IsRemoteActive() && quest->InLevelQuestCollectable() > 0;
 }
 
 void DynamicQuestLevelFailPopup::OnShow() {
-    Initialize(Service<GameplayManager>()->GetInLevelDynamicQuestCollectable());
+    Initialize(Service<DynamicQuestManager>()->InLevelQuestCollectable());
 }
 
 }  // namespace game

@@ -51,7 +51,13 @@ void TaskEventManager::OnCreate() {
     });
     hub.OnBusFilled.Add(this,
                         [](Ref<Bus> bus) { ReportTask(TaskEventTaskType::BusFilled, ToString(bus->ColorType())); });
-    // A level that the last session left unfinished ends the run of wins in a row, whether the event runs or not.
+    hub.OnKeptPlaying.Add(this, [] { ReportTask(TaskEventTaskType::UseKeepPlaying); });
+    // A level given up ends the run of wins in a row while the event runs; one that the last session left unfinished
+    // ends it whether the event runs or not.
+    hub.OnLevelFailedGiveUp.Add(this, [] {
+        if (!IsTaskEventRunning()) return;
+        Stored::SetTaskEventCurrentTaskProgress(ToString(TaskEventTaskType::CompleteLevelsConsecutive), 0);
+    });
     hub.OnUnfinishedLevelCounted.Add(this, [] {
         Stored::SetTaskEventCurrentTaskProgress(ToString(TaskEventTaskType::CompleteLevelsConsecutive), 0);
     });

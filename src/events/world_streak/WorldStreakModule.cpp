@@ -11,6 +11,13 @@ LiveEventModule WorldStreakModule() {
         .name = "WorldStreak",
         .install = InstallWorldStreak,
         .turn = TurnOf<WinStreakController>,
+        .leavingQuestion = LeavingQuestion{
+            .isDue = [] { return Service<WinStreakController>()->IsEnabledAndInTime(); },
+            .ask =
+                [](Action onKeepPlaying, Action onLeave) {
+                    Service<WinStreakController>()->ShowRestartPopupFromHUD(onKeepPlaying, onLeave);
+                },
+        },
         .homeButton = "WorldStreakButton",
         .remoteRecords = {{"WIN_STREAK_3.8",
                            R"({"enabled": true, "unlocksAt": 4, "numberOfPoints": 12, "dates": [{"DayOfTheWeekStart": 1,

@@ -1,6 +1,7 @@
 #include "flow/completion/CompletionLayout.h"
 
 #include "art/Kit.h"
+#include "board/progression/PendingWin.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/widgets/SimpleButtonView.h"
@@ -8,7 +9,6 @@
 #include "flow/completion/LevelCompletedPopupView.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 #include "flow/completion/LevelCompletionMediator.h"
-#include "flow/completion/PendingWin.h"
 #include "flow/completion/UnlockProgressBarController.h"
 
 namespace game {

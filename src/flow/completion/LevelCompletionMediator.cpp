@@ -4,6 +4,7 @@
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
 #include "board/progression/LevelCompletionConfigs.h"
+#include "board/progression/LevelTryAmountMarker.h"
 #include "core/ads/IAdsAPI.h"
 #include "core/analytics/ILevelTimeTrackingControl.h"
 #include "core/analytics/ITrackAPI.h"
@@ -23,7 +24,6 @@
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 #include "flow/launchpad/GoldenLevelMarker.h"
-#include "flow/launchpad/LevelTryAmountMarker.h"
 #include "flow/multiply_rewards/MultiplyRewardsManager.h"
 #include "flow/wallet/MoneyHUDMediator.h"
 #include "social/profile/ProfileStatType.h"
@@ -52,6 +52,7 @@ int Draw(int min, int max) {
 void LevelCompletionMediator::OnCreate() {
     view->levelCompletedConfigs = *RemoteValues::levelCompletedConfigs();
     defaultConfettiPositionX_ = confettis->SceneObject()->LocalPosition().x;
+    Hub().OnPendingWinCompleted.Add(this, &LevelCompletionMediator::StoreWinWithoutPopup);
     // The wins since the last give-up start again from nothing.
     Service<LifeController>()->OnGiveUpCompleted.Add(this,
                                                      [] { PlayerPrefsManager::SetLevelConsecutiveWinCountGiveUp(0); });

@@ -1,8 +1,8 @@
 #include "flow/launchpad/LaunchpadMediator.h"
 
 #include "aids/lives/LifeController.h"
-#include "aids/powerups/IPowerUpMediator.h"
 #include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/IPowerUpMediator.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/RemoteValues.h"

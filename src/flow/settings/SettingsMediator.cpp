@@ -20,6 +20,7 @@ constexpr std::string_view kStorageHaptics = "SETTINGS_HAPTICS";
 
 void SettingsMediator::OnCreate() {
     ServiceLocator::Add<SettingsMediator>(this);
+    Hub().OnLeaveLevelAsked.Add(this, &SettingsMediator::SettingsTapped);
 }
 
 void SettingsMediator::Start() {

@@ -11,6 +11,7 @@ namespace game {
 
 void BombLoseView::OnCreate() {
     ServiceLocator::Add<BombLoseView>(this);
+    ServiceLocator::Add<IBombLossPopup>(this);
 }
 
 void BombLoseView::Render(const std::string& buttonTitleString, int cost, Action onUndo, Action onGiveUp) {

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "aids/lives/LossWarnings.h"
+#include "board/gameplay/ILossScreens.h"
 
 namespace game {
 
@@ -9,10 +10,10 @@ class EndGameOfferManager;
 class SimpleButtonView;
 
 /// Offers to undo a bomb that has gone off, or to give the level up after the warnings of what that would lose.
-class BombLoseView : public Component {
+class BombLoseView : public Component, public IBombLossPopup {
 public:
-    void Render(const std::string& buttonTitleString, int cost, Action onUndo, Action onGiveUp);
-    void Hide();
+    void Render(const std::string& buttonTitleString, int cost, Action onUndo, Action onGiveUp) override;
+    void Hide() override;
 
     Ref<SimpleButtonView> buttonUndo;
     Ref<ui::Button> buttonGiveUp;

@@ -10,6 +10,7 @@ namespace game {
 
 void ExitGameWarningView::OnCreate() {
     ServiceLocator::Add<ExitGameWarningView>(this);
+    ServiceLocator::Add<IExitWarning>(this);
 }
 
 void ExitGameWarningView::Show(Action onKeepPlaying, Action onGiveUp) {

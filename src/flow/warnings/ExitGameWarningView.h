@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "aids/lives/LossWarnings.h"
+#include "board/gameplay/ILossScreens.h"
 #include "core/widgets/SimplePopupView.h"
 
 namespace game {
@@ -9,10 +10,11 @@ namespace game {
 class SimpleButtonView;
 
 /// Asks whether the player really wants to leave the level, and what that would cost.
-class ExitGameWarningView : public SimplePopupView {
+class ExitGameWarningView : public SimplePopupView, public IExitWarning {
 public:
     using SimplePopupView::Show;
-    void Show(Action onKeepPlaying, Action onGiveUp);
+    void Show(Action onKeepPlaying, Action onGiveUp) override;
+    void Hide() override { SimplePopupView::Hide(); }
 
     Ref<SimpleButtonView> keepPlaying;
     Ref<ui::Button> buttonGiveUp;

@@ -1,8 +1,7 @@
 // What a level reports, with the boosters, power-ups and lives spent on it.
 
-#include "aids/boosters/BoosterType.h"
+#include "aids/boosters/BoostersManager.h"
 #include "aids/lives/LifeController.h"
-#include "board/gameplay/GameplayManager.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/progression/LevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
@@ -147,15 +146,15 @@ void ITrackAPI::TrackLevelFailed(LevelFailReason reason, int elapsedTime) {
 }
 
 void ITrackAPI::TrackUserInventory(bool isLevelStart) {
-    const auto board = Service<GameplayManager>();
+    const auto boosters = Service<BoostersManager>();
     Track("user_inventory", {{"EndGame_Active", "not_active"},
                              {"extra_seconds", ""},
                              {"level_status", isLevelStart ? "levelstart" : "levelcompleted"},
                              {"loop_level", Levels()->IsOnLoopLevels() ? "active" : "false"},
                              {"lives", Balance(Currency::Lives)},
-                             {"undo", board->GetBoosterCount(BoosterType::Undo)},
-                             {"extra_tile", board->GetBoosterCount(BoosterType::AddSlots)},
-                             {"pick_passenger", board->GetBoosterCount(BoosterType::PickPassenger)},
+                             {"undo", boosters->Count(BoosterType::Undo)},
+                             {"extra_tile", boosters->Count(BoosterType::AddSlots)},
+                             {"pick_passenger", boosters->Count(BoosterType::PickPassenger)},
                              {"coin", double(Balance(Currency::Coins))},
                              {"infinity_life", UnlimitedLivesMinutes()}});
 }

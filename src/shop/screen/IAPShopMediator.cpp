@@ -55,6 +55,7 @@ void UpdateTopBarSoon() {
 
 void IAPShopMediator::OnCreate() {
     ServiceLocator::Add<IAPShopMediator>(this);
+    Hub().OnCoinsTooFew.Add(this, [this] { ShowPopup(); });
 }
 
 void IAPShopMediator::Initialize(StoreConfigGateway&) {

@@ -21,7 +21,8 @@ inline constexpr int kExtraTime = 3;
 inline constexpr int kCount = 4;
 }  // namespace powerups
 
-/// The power-ups chosen before a level. Each effect calls `onFinish` when the board may go on.
+/// The power-ups chosen before a level, which the board applies to its first stage; registered by the power-ups. Each
+/// effect calls `onFinish` when the board may go on.
 class IPowerUpMediator {
 public:
     virtual ~IPowerUpMediator() = default;

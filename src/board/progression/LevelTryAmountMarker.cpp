@@ -1,4 +1,4 @@
-#include "flow/launchpad/LevelTryAmountMarker.h"
+#include "board/progression/LevelTryAmountMarker.h"
 
 #include "core/util/Text.h"
 #include "platform/Device.h"
