@@ -1,4 +1,4 @@
-#include "play/chest_run/ChestRun.h"
+#include "events/chest_run/ChestRun.h"
 
 #include "core/registry/AddService.h"
 

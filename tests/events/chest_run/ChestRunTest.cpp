@@ -1,7 +1,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "devtools/panel/OptionsRegistry.h"
 #include "play/BoardTest.h"
-#include "play/chest_run/ChestRun.h"
+#include "events/chest_run/ChestRun.h"
 
 namespace game {
 namespace {
