@@ -1,6 +1,8 @@
 #include "social/SocialInstall.h"
 
+#include "core/hub/LiveEventModule.h"
 #include "core/registry/AddService.h"
+#include "flow/launchpad/LaunchpadSteps.h"
 #include "social/endgame/EndGameLayout.h"
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/LeaderboardMediator.h"
@@ -26,6 +28,9 @@ void InstallSocial() {
     InstallProfileEdit(AddService<ProfileEditPanelController>("ProfileEditPanelController"),
                        AddService<ProfileView>("ProfileView"));
     InstallProfileTab(AddService<ProfileTabManager>("ProfileTabManager"));
+    RegisterLaunchpadStep({.order = launchpad_order::kEndGame, .turn = TurnOf<EndGameLeaderboardController>});
+    RegisterLaunchpadStep({.order = launchpad_order::kProfile, .turn = TurnOf<ProfileEditPanelController>});
+    RegisterLaunchpadStep({.order = launchpad_order::kLeaderboard, .turn = TurnOf<LeaderboardMediator>});
 }
 
 }  // namespace game
