@@ -3,6 +3,7 @@
 #include "core/hub/LiveEventModule.h"
 #include "core/registry/AddService.h"
 #include "flow/launchpad/LaunchpadSteps.h"
+#include "flow/navbar/NavbarSection.h"
 #include "social/endgame/EndGameLayout.h"
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/LeaderboardMediator.h"
@@ -13,13 +14,30 @@
 #include "social/profile/ProfileTabManager.h"
 #include "social/profile/ProfileView.h"
 #include "social/teams/TeamsLayout.h"
+#include "social/teams/TeamsMediator.h"
 
 namespace game {
+namespace {
+
+/// The boards' and the teams' tabs of the navigation bar.
+void RegisterSocialSections() {
+    using enum NavbarButtonType;
+    RegisterNavbarSection(
+        {.type = LeaderBoard,
+         .show = [] { Service<ILeaderboardMediator>()->ShowLeaderboard(); },
+         .close = [](bool init) { Service<ILeaderboardMediator>()->HideLeaderboardFromLaunchpad(init); }});
+    RegisterNavbarSection({.type = Teams,
+                           .show = [] { Service<TeamsMediator>()->ShowTeams(); },
+                           .close = [](bool) { Service<TeamsMediator>()->HideTeams(); }});
+}
+
+}  // namespace
 
 void InstallSocial() {
     AddService<TournamentManager>("TournamentManager");
     const auto endGame = AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
     ServiceLocator::Add<IEndGameTournament>(endGame);
+    ServiceLocator::Add<IEndGameAPI>(endGame);
     InstallEndGame(endGame);
     const auto leaderboard = AddService<LeaderboardMediator>("LeaderboardMediator");
     BuildLeaderboardPage(leaderboard);
@@ -31,6 +49,7 @@ void InstallSocial() {
     RegisterLaunchpadStep({.order = launchpad_order::kEndGame, .turn = TurnOf<EndGameLeaderboardController>});
     RegisterLaunchpadStep({.order = launchpad_order::kProfile, .turn = TurnOf<ProfileEditPanelController>});
     RegisterLaunchpadStep({.order = launchpad_order::kLeaderboard, .turn = TurnOf<LeaderboardMediator>});
+    RegisterSocialSections();
 }
 
 }  // namespace game
