@@ -43,8 +43,9 @@ void InstallSocial() {
     BuildLeaderboardPage(leaderboard);
     ServiceLocator::Add<ILeaderboardMediator>(leaderboard);
     InstallTeams();
-    InstallProfileEdit(AddService<ProfileEditPanelController>("ProfileEditPanelController"),
-                       AddService<ProfileView>("ProfileView"));
+    const auto profileEdit = AddService<ProfileEditPanelController>("ProfileEditPanelController");
+    ServiceLocator::Add<IProfileFrameLook>(profileEdit);
+    InstallProfileEdit(profileEdit, AddService<ProfileView>("ProfileView"));
     InstallProfileTab(AddService<ProfileTabManager>("ProfileTabManager"));
     RegisterLaunchpadStep({.order = launchpad_order::kEndGame, .turn = TurnOf<EndGameLeaderboardController>});
     RegisterLaunchpadStep({.order = launchpad_order::kProfile, .turn = TurnOf<ProfileEditPanelController>});

@@ -83,7 +83,7 @@ void ProfileTabManager::OnLevelWinCounted(bool isFirstTry) {
     const int fails = Storage()->GetInt("game_total_fail_count", 0);
     Hub().OnUpdateProfileStat.Raise(ProfileStatType::WinRate, float(wins) / float(fails + wins) * 100);
     const int streak = Storage()->GetInt("current_win_streak_");
-    if (Storage()->GetInt("best_win_streak_stat", 0) < streak) {
+    if (GetValueFromType(ProfileStatType::BestWinStreak) < float(streak)) {
         Hub().OnUpdateProfileStat.Raise(ProfileStatType::BestWinStreak, float(streak));
     }
 }
