@@ -1,4 +1,5 @@
 #include "flow/launchpad/LaunchpadSteps.h"
+
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/LiveEventModule.h"
