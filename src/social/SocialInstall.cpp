@@ -37,7 +37,6 @@ void InstallSocial() {
     AddService<TournamentManager>("TournamentManager");
     const auto endGame = AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
     ServiceLocator::Add<IEndGameTournament>(endGame);
-    ServiceLocator::Add<IEndGameAPI>(endGame);
     InstallEndGame(endGame);
     const auto leaderboard = AddService<LeaderboardMediator>("LeaderboardMediator");
     BuildLeaderboardPage(leaderboard);
@@ -51,6 +50,8 @@ void InstallSocial() {
     RegisterLaunchpadStep({.order = launchpad_order::kProfile, .turn = TurnOf<ProfileEditPanelController>});
     RegisterLaunchpadStep({.order = launchpad_order::kLeaderboard, .turn = TurnOf<LeaderboardMediator>});
     RegisterSocialSections();
+    // The home screen's Play asks the end game what a tap leads to.
+    ServiceLocator::Add<IEndGamePlay>(endGame);
 }
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "board/input/PlayerInputDetector.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/RemoteValues.h"
-#include "core/endgame/IEndGameAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/hud/IScreenTransitionAPI.h"
@@ -15,6 +14,7 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "flow/launchpad/CheckInternetWarningItem.h"
 #include "flow/launchpad/IConsecutiveWinPlay.h"
+#include "flow/launchpad/IEndGamePlay.h"
 #include "flow/launchpad/PlayButton.h"
 #include "flow/launchpad/world/LaunchpadScrollController.h"
 #include "flow/launchpad/world/LaunchpadWorldBuilder.h"
@@ -121,7 +121,7 @@ void LaunchpadMediator::HandlePlayTapped() {
     if (!Service<NavbarMediator>()->OnMainScreen()) return;
     const std::string levelType = Service<ILevelBasedGameplayAPI>()->GetCurrentLevelType();
     const auto powerUps = Service<IPowerUpMediator>();
-    const auto endGame = Service<IEndGameAPI>();
+    const auto endGame = Service<IEndGamePlay>();
 
     // Until the choice of power-ups unlocks, wins in a row bring theirs.
     const bool consecutiveWin = Service<GameplayManager>()->IsConsecutiveWinActive();
@@ -147,10 +147,10 @@ void LaunchpadMediator::HandlePlayTapped() {
 }
 
 void LaunchpadMediator::OfferTournament(const std::string& levelType) {
-    Service<IEndGameAPI>()->CheckTournamentOpen([this, levelType](bool isOpen) {
+    Service<IEndGamePlay>()->CheckTournamentOpen([this, levelType](bool isOpen) {
         if (isOpen) {
             SendLevelButtonTappedEvent(kEndGameLevelType);
-            Service<IEndGameAPI>()->OpenInfoPanel();
+            Service<IEndGamePlay>()->OpenInfoPanel();
             playButton->EnableButton();
         } else {
             SendLevelButtonTappedEvent(levelType);

@@ -1,9 +1,9 @@
 #include "flow/navbar/NavbarMediator.h"
 
+#include "board/progression/IEndGameTournament.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/ads/IAdsAPI.h"
 #include "core/config/RemoteValues.h"
-#include "core/endgame/IEndGameAPI.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
@@ -221,7 +221,7 @@ void NavbarMediator::SetTakesTaps(bool takesTaps) {
 
 void NavbarMediator::ChangeSection(bool value, bool /*isFinishedCheck*/) {
     if (navBarThreeButton) return;
-    const bool isEndGame = value && Service<IEndGameAPI>()->IsEndGameLeaderBoardActive();
+    const bool isEndGame = value && Service<IEndGameTournament>()->IsEndGameLeaderBoardActive();
     const Look& look = isEndGame ? endGameLook : defaultLook;
     barImage->style = look.bar;
     underBarImage->color = look.underBar;

@@ -4,7 +4,7 @@
 #include "board/level/LevelEnums.h"
 #include "board/progression/IEndGameTournament.h"
 #include "board/progression/ProgressionConfigs.h"
-#include "core/endgame/IEndGameAPI.h"
+#include "flow/launchpad/IEndGamePlay.h"
 #include "flow/launchpad/ILaunchpadStep.h"
 #include "platform/json/Records.h"
 #include "platform/time/DateTime.h"
@@ -45,7 +45,7 @@ struct EndGamePendingClaim {
 class EndGameLeaderboardController : public Component,
                                      public ILaunchpadStep,
                                      public IEndGameTournament,
-                                     public IEndGameAPI {
+                                     public IEndGamePlay {
 public:
     void OnCreate() override;
     void Start() override;

@@ -4,16 +4,13 @@
 
 namespace game {
 
-/// The tournament for players who have finished every level, as the home screen and its bar see it. The social
-/// feature registers it.
-class IEndGameAPI {
+/// The end game's tournament as the home screen's Play sees it: what a tap leads to for a player past the main
+/// order. Registered by the tournament's leaderboard.
+class IEndGamePlay {
 public:
-    virtual ~IEndGameAPI() = default;
+    virtual ~IEndGamePlay() = default;
 
-    /// A joined tournament runs and the player is past the first level: the home screen wears the end game's look.
-    virtual bool IsEndGameLeaderBoardActive() const = 0;
-
-    // What a tap on Play leads to, asked in this order.
+    // Asked in this order.
     /// Whether the player may join now.
     virtual bool CheckEndGame() const = 0;
     /// Whether the next of the new levels is missing from this version.
