@@ -103,7 +103,9 @@ Routine LaunchpadMediator::WaitForLaunchpadSteps() {
     const std::vector<Turn> turns = Turns();
     // A turn numbered 0, such as a screen of the event's own that a new edition opens, holds the home screen first.
     for (const Turn& turn : turns) {
-        if (turn.number <= 0) co_await TakeTurn(turn.run);
+        if (turn.number > 0) continue;
+        for (const auto& lead : turn.lead) co_await TakeTurn(lead);
+        co_await TakeTurn(turn.run);
     }
 
     int last = 0;

@@ -20,7 +20,7 @@ constexpr int kRating = 13;
 /// A feature's step of the chain, whose turns are found when they come, so that a missing service fails its turn only.
 struct LaunchpadStep {
     int order = 0;
-    /// Taken one by one just before the step's place is marked, each failing on its own.
+    /// Taken one by one before the chain marks the step's place and takes its turn; each fails on its own.
     std::vector<std::function<Routine()>> lead;
     std::function<Routine()> turn;
 };
