@@ -7,12 +7,28 @@
 #include "events/lucky_slot/LuckySlotModule.h"
 #include "events/shark_chase/SharkChaseModule.h"
 #include "events/task_event/TaskEventModule.h"
+#include "events/win_streak/WinStreakAnalytics.h"
+#include "events/win_streak/WinStreakManager.h"
 #include "events/win_streak/WinStreakModule.h"
 #include "events/wonder_wheel/WonderWheelModule.h"
+#include "events/world_streak/WinStreakController.h"
 #include "events/world_streak/WorldStreakModule.h"
+#include "flow/navbar/NavbarSection.h"
 #include "social/leaderboard/WeeklyLeaderboardModule.h"
 
 namespace game {
+namespace {
+
+/// The win streak's section of the navigation bar, which its home button opens: the streak's page, or the world's.
+void RegisterWinStreakSection() {
+    RegisterNavbarSection({.type = NavbarButtonType::WinStreak,
+                           .show = [] { Service<WinStreakManager>()->Show(); },
+                           .hide = [] { Service<WinStreakManager>()->Hide(); },
+                           .closeWithHome = [] { Service<WinStreakController>()->WorldCloseFromLaunchpad(); },
+                           .onTabTapped = [] { TrackWinStreakNewOpened("navigation_bar"); }});
+}
+
+}  // namespace
 
 std::vector<LiveEventModule> BuiltInLiveEvents() {
     return {
@@ -42,6 +58,7 @@ void InstallLiveEvents() {
     for (const LiveEventModule& module : LiveEventModules()) {
         if (module.install) module.install();
     }
+    RegisterWinStreakSection();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "aids/lives/EndGameOffers.h"
 #include "art/Kit.h"
 #include "core/registry/AddService.h"
+#include "flow/navbar/NavbarSection.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
 #include "shop/compact/CompactLayout.h"
@@ -21,6 +22,15 @@ namespace {
 
 void CoverCountdown(LevelTimerMediator::Cover cover, bool covers) {
     Service<LevelTimerMediator>()->SetCovered(cover, covers);
+}
+
+/// The shop's two tabs of the navigation bar: one page, opened on the packs or on the bus skins.
+void RegisterShopSections() {
+    using enum NavbarButtonType;
+    RegisterNavbarSection({.type = Shop,
+                           .show = [] { Service<IAPShopMediator>()->ShowPopup(); },
+                           .close = [](bool) { Service<IAPShopMediator>()->HidePopupFromLaunchpad(); }});
+    RegisterNavbarSection({.type = Skins, .show = [] { Service<IAPShopMediator>()->ShowPopupInBusSkins(); }});
 }
 
 }  // namespace
@@ -45,6 +55,7 @@ void InstallShop() {
 
     // The carousels of the loss and out-of-lives popups composed before the shop.
     FillOfferPlaces([](ui::Node parent) -> Ref<EndGameOffers> { return BuildOfferCarousel(parent); });
+    RegisterShopSections();
 }
 
 }  // namespace game

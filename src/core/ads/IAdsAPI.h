@@ -16,6 +16,8 @@ public:
     virtual void WatchRewardedAds(int level, RewardedVideoSource source, Action onSuccess, Action onFail) = 0;
     /// Ends interstitials and the banner for this run; rewarded videos stay.
     virtual void SetNoAdsPurchased() = 0;
+    /// The player owns no-ads, for good or for a while that has not ended.
+    virtual bool IsNoAdsPurchased() const = 0;
 
     virtual void DestroyBanner() = 0;
     virtual void LoadBanner() = 0;

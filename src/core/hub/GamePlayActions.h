@@ -124,6 +124,9 @@ struct GamePlayActions {
     GuardedEvent<> OnProfileImageChanged;
     GuardedEvent<int /*frameID*/> OnUnlockNewProfileFrame;
     GuardedEvent<ProfileStatType, float /*value*/> OnUpdateProfileStat;
+    /// A won level was counted in "game_total_win_count" and "current_win_streak_", in the frame that stores the win;
+    /// the profile makes its figures of it.
+    GuardedEvent<bool /*isFirstTry*/> OnLevelWinCounted;
 };
 
 GamePlayActions& Hub();

@@ -19,6 +19,11 @@ std::string LevelTitle() {
 
 void ConsecutiveWinPlayMediator::OnCreate() {
     ServiceLocator::Add<ConsecutiveWinPlayMediator>(this);
+    ServiceLocator::Add<IConsecutiveWinPlay>(this);
+}
+
+void ConsecutiveWinPlayMediator::ShowBeforePlay() {
+    GetConsecutiveTutorialShowed() ? ShowPlayPopup() : ShowInfoPopup();
 }
 
 bool ConsecutiveWinPlayMediator::GivesPowerUps() const {

@@ -4,6 +4,7 @@
 #include "aids/powerups/IPowerUpGiver.h"
 #include "board/progression/ILevelOnGoingCheck.h"
 #include "events/consecutive_win/ConsecutiveWinCaseView.h"
+#include "flow/launchpad/IConsecutiveWinPlay.h"
 
 namespace game {
 
@@ -12,12 +13,16 @@ class ConsecutiveWinPlayPopup;
 
 /// Before a level started from home, shows the case that the run of wins has earned, and on Play sets its power-ups
 /// for that level for free.
-class ConsecutiveWinPlayMediator : public Component, public ILevelOnGoingCheck, public IPowerUpGiver {
+class ConsecutiveWinPlayMediator : public Component,
+                                   public ILevelOnGoingCheck,
+                                   public IPowerUpGiver,
+                                   public IConsecutiveWinPlay {
 public:
     static constexpr std::string_view STORAGE_CONSECUTIVE_TUTORIAL = "consecutive_tutorial_info";
 
     /// Only the first call of a session counts.
-    void Initialize(Action onPlayTapped, Action onCloseTapped);
+    void Initialize(Action onPlayTapped, Action onCloseTapped) override;
+    void ShowBeforePlay() override;
     void ShowPlayPopup();
     /// Stores that it has been shown.
     void ShowInfoPopup();

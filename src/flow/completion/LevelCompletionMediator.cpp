@@ -13,20 +13,19 @@
 #include "core/feedback/ISoundAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/LiveEventModule.h"
+#include "core/hub/TaskProgress.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
-#include "events/task_event/TaskProgress.h"
 #include "flow/coin_chest/CoinChestConfig.h"
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 #include "flow/launchpad/GoldenLevelMarker.h"
 #include "flow/multiply_rewards/MultiplyRewardsManager.h"
 #include "flow/wallet/MoneyHUDMediator.h"
-#include "social/profile/ProfileStatType.h"
 
 namespace game {
 
@@ -112,9 +111,9 @@ void LevelCompletionMediator::StoreWin(Win& run) {
     const auto playTime = Service<ILevelTimeTrackingControl>();
     playTime->EndLevel(true);
     Service<ITrackAPI>()->TrackLevelCompleted(playTime->CurrentLevelTime());
-    SendFirstTryEvent();
-    ReportTask(TaskEventTaskType::WinLevel, ToString(run.difficulty));
-    CountWin();
+    const bool isFirstTry = SendFirstTryEvent();
+    ReportTaskProgress("WinLevel", 1, ToString(run.difficulty));
+    CountWin(isFirstTry);
     levels->IncreaseLevelSeenCount();
     if (LevelTryAmountMarker::GetLevelTryAmount(level) == 1) GoldenLevelMarker::MarkLevelAsGolden(level);
     PlayerPrefsManager::SetWasLevelOnGoing(false);
@@ -143,7 +142,7 @@ void LevelCompletionMediator::ShowPopup(std::shared_ptr<Win> run) {
         [this, run](float multiplier) { OnMultiplierRewardRequested(run, multiplier); });
 }
 
-void LevelCompletionMediator::SendFirstTryEvent() {
+bool LevelCompletionMediator::SendFirstTryEvent() {
     const auto levels = Service<ILevelBasedGameplayAPI>();
     const int failed = levels->GetCurrentLevelTotalFailedCount();
     const int sinceGiveUp = PlayerPrefsManager::GetLevelConsecutiveWinCountGiveUp() + 1;
@@ -156,25 +155,18 @@ void LevelCompletionMediator::SendFirstTryEvent() {
         PlayerPrefsManager::SetLevelConsecutiveCount();
         PlayerPrefsManager::SetLevelFirstTryWin(levels->CurrentLevel());
     }
-    if (sinceGiveUp >= 2) ReportTask(TaskEventTaskType::CompleteLevelsConsecutive);
-    if (PlayerPrefsManager::GetLevelTryCount(levels->CurrentLevel() - 1) == 0) {
-        ReportTask(TaskEventTaskType::WinLevelFirstTry);
-        Hub().OnUpdateProfileStat.Raise(ProfileStatType::FirstTryWin, 1);
-    }
+    if (sinceGiveUp >= 2) ReportTaskProgress("CompleteLevelsConsecutive");
+    const bool isFirstTry = PlayerPrefsManager::GetLevelTryCount(levels->CurrentLevel() - 1) == 0;
+    if (isFirstTry) ReportTaskProgress("WinLevelFirstTry");
     track->TrackLevelCompletedConsecutiveWinCount(PlayerPrefsManager::GetLevelConsecutiveCount());
+    return isFirstTry;
 }
 
-void LevelCompletionMediator::CountWin() {
+void LevelCompletionMediator::CountWin(bool isFirstTry) {
     const auto storage = Service<IStorageAPI>();
-    const int wins = storage->GetInt("game_total_win_count") + 1;
-    storage->SetInt("game_total_win_count", wins);
-    const int fails = storage->GetInt("game_total_fail_count", 0);
-    Hub().OnUpdateProfileStat.Raise(ProfileStatType::WinRate, float(wins) / float(fails + wins) * 100);
-    const int streak = storage->GetInt("current_win_streak_") + 1;
-    storage->SetInt("current_win_streak_", streak);
-    if (storage->GetInt("best_win_streak_stat", 0) < streak) {
-        Hub().OnUpdateProfileStat.Raise(ProfileStatType::BestWinStreak, float(streak));
-    }
+    storage->SetInt("game_total_win_count", storage->GetInt("game_total_win_count") + 1);
+    storage->SetInt("current_win_streak_", storage->GetInt("current_win_streak_") + 1);
+    Hub().OnLevelWinCounted.Raise(isFirstTry);
 }
 
 void LevelCompletionMediator::OnBaseRewardRequested(std::shared_ptr<Win> run) {

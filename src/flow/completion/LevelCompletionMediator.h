@@ -39,8 +39,9 @@ private:
     /// Everything that the win changes in the save, in the frame of the win; what follows only shows it.
     void StoreWin(Win& run);
     void ShowPopup(std::shared_ptr<Win> run);
-    void SendFirstTryEvent();
-    void CountWin();
+    /// Whether the level was won at its first try.
+    bool SendFirstTryEvent();
+    void CountWin(bool isFirstTry);
     void OnBaseRewardRequested(std::shared_ptr<Win> run);
     void OnMultiplierRewardRequested(std::shared_ptr<Win> run, float multiplier);
     /// Brings this win's coins in the wallet up to `total`, without showing them yet.

@@ -12,15 +12,14 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "events/consecutive_win/ConsecutiveWinPlayMediator.h"
 #include "flow/launchpad/CheckInternetWarningItem.h"
+#include "flow/launchpad/IConsecutiveWinPlay.h"
+#include "flow/launchpad/IEndGamePlay.h"
 #include "flow/launchpad/PlayButton.h"
 #include "flow/launchpad/world/LaunchpadScrollController.h"
 #include "flow/launchpad/world/LaunchpadWorldBuilder.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/wallet/MoneyHUDMediator.h"
-#include "social/endgame/EndGameLeaderboardController.h"
-#include "social/leaderboard/TournamentManager.h"
 
 namespace game {
 
@@ -76,8 +75,7 @@ void LaunchpadMediator::RenderLaunchpad(int level, bool isFirstView, bool isLeve
     huds->HideGameplayHUDs();
     huds->ShowLaunchpadHUDs();
     Service<IScreenTransitionAPI>()->FadeIn(kFadeSeconds, {});
-    Service<ConsecutiveWinPlayMediator>()->Initialize([this] { HandlePlayConfirmed(); },
-                                                      [this] { HandlePlayCancelled(); });
+    Service<IConsecutiveWinPlay>()->Initialize([this] { HandlePlayConfirmed(); }, [this] { HandlePlayCancelled(); });
 
     OnLaunchpadVisible.Raise(true);
     Hub().OnLaunchPadVisible.Raise(true);
@@ -123,7 +121,7 @@ void LaunchpadMediator::HandlePlayTapped() {
     if (!Service<NavbarMediator>()->OnMainScreen()) return;
     const std::string levelType = Service<ILevelBasedGameplayAPI>()->GetCurrentLevelType();
     const auto powerUps = Service<IPowerUpMediator>();
-    const auto endGame = Service<EndGameLeaderboardController>();
+    const auto endGame = Service<IEndGamePlay>();
 
     // Until the choice of power-ups unlocks, wins in a row bring theirs.
     const bool consecutiveWin = Service<GameplayManager>()->IsConsecutiveWinActive();
@@ -135,8 +133,7 @@ void LaunchpadMediator::HandlePlayTapped() {
         launchpadScrollController->SetEnabled(false);
     } else if (consecutiveWin) {
         SendLevelButtonTappedEvent(levelType);
-        const auto popups = Service<ConsecutiveWinPlayMediator>();
-        popups->GetConsecutiveTutorialShowed() ? popups->ShowPlayPopup() : popups->ShowInfoPopup();
+        Service<IConsecutiveWinPlay>()->ShowBeforePlay();
     } else if (endGame->CheckEndGame()) {
         OfferTournament(levelType);
     } else if (endGame->CheckForceUpdate()) {
@@ -150,11 +147,10 @@ void LaunchpadMediator::HandlePlayTapped() {
 }
 
 void LaunchpadMediator::OfferTournament(const std::string& levelType) {
-    TournamentManager::IsOnline([this, levelType](bool isOnline) {
-        const auto endGame = Service<EndGameLeaderboardController>();
-        if (isOnline && TournamentManager::GetTournamentById(endGame->tournamentId)) {
+    Service<IEndGamePlay>()->CheckTournamentOpen([this, levelType](bool isOpen) {
+        if (isOpen) {
             SendLevelButtonTappedEvent(kEndGameLevelType);
-            endGame->OpenInfoPanel();
+            Service<IEndGamePlay>()->OpenInfoPanel();
             playButton->EnableButton();
         } else {
             SendLevelButtonTappedEvent(levelType);

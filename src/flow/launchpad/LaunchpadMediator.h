@@ -65,8 +65,6 @@ private:
 
     void RestartLaunchpadSteps();
     Routine WaitForLaunchpadSteps();
-    /// Until the ladder offers have chosen their panel, which decides the order of the first two steps.
-    Routine WaitForLadderOffer();
     Routine RunStep(int number, std::function<Routine()> turn);
     void OnNavBarHomeButtonClicked();
     void OnAllLaunchpadStepsCompleted();
@@ -80,7 +78,6 @@ private:
     /// From a confirmed Play until the screen has faded out.
     bool isLeavingForLevel_ = false;
     RoutineHandle launchpadStepsRoutine_;
-    bool isLadderWheelActive_ = false;
     Run enablePlayButtonRun_;
 };
 

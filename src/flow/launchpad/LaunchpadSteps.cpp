@@ -1,3 +1,5 @@
+#include "flow/launchpad/LaunchpadSteps.h"
+
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/LiveEventModule.h"
@@ -7,18 +9,16 @@
 #include "flow/launchpad/PlayButton.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/prompts/RateUsDisplayer.h"
-#include "shop/offers/IAPOfferManager.h"
-#include "shop/offers/LadderOfferManager.h"
-#include "social/endgame/EndGameLeaderboardController.h"
-#include "social/leaderboard/LeaderboardMediator.h"
-#include "social/profile/ProfileEditPanelController.h"
 
 namespace game {
 
 namespace {
 
 constexpr float kPlayFallbackSeconds = 8;
-constexpr int kLadderPanelSettleFrames = 3;
+
+struct Steps {
+    std::vector<LaunchpadStep> list;
+};
 
 template <class Stage>
 void Trace(const Stage& stage) {
@@ -29,28 +29,29 @@ Routine WaitForHomeScreen() {
     co_await Until([] { return Service<NavbarMediator>()->OnMainScreen(); });
 }
 
-/// A turn of the chain: its number, the turn itself, found at the moment it comes so that a missing step fails its
-/// turn only, and whether the chain waits for the home screen after it.
+/// A turn of the chain: its number, the turns that lead up to it, the turn itself, found at the moment it comes so
+/// that a missing step fails its turn only, and whether the chain waits for the home screen after it.
 struct Turn {
     int number = 0;
+    std::vector<std::function<Routine()>> lead;
     std::function<Routine()> run;
     bool mayLeaveHome = false;
 };
 
-/// The live events' turns and the home screen's own after the offers, in the order of their numbers; the events'
+/// The features' steps, the home screen's own and the live events' turns, in the order of their numbers; the events'
 /// turns numbered 0 come first.
 std::vector<Turn> Turns() {
-    std::vector<Turn> turns = {{6, TurnOf<EndGameLeaderboardController>},
-                               {10, TurnOf<ProfileEditPanelController>},
-                               {11, TurnOf<LeaderboardMediator>},
-                               {12, TurnOf<HeadsUpPanelController>},
-                               // Last, over a home screen that nothing else covers.
-                               {13, TurnOf<RateUsDisplayer>}};
+    std::vector<Turn> turns;
+    // After every turn of its number, so that turns of one number keep the order in which they were added.
+    const auto add = [&turns](Turn turn) {
+        const auto place = std::ranges::upper_bound(turns, turn.number, {}, &Turn::number);
+        turns.insert(place, std::move(turn));
+    };
+    for (const LaunchpadStep& step : LaunchpadSteps()) add({step.order, step.lead, step.turn});
+    add({launchpad_order::kHeadsUp, {}, TurnOf<HeadsUpPanelController>});
+    add({launchpad_order::kRating, {}, TurnOf<RateUsDisplayer>});
     for (const LiveEventModule& module : LiveEventModules()) {
-        if (!module.turn) continue;
-        // After every turn of its number, so that turns of one number keep the order of registration.
-        const auto place = std::ranges::upper_bound(turns, module.launchpadOrder, {}, &Turn::number);
-        turns.insert(place, {module.launchpadOrder, module.turn, module.turnMayLeaveHome});
+        if (module.turn) add({module.launchpadOrder, {}, module.turn, module.turnMayLeaveHome});
     }
     return turns;
 }
@@ -66,6 +67,14 @@ Routine TakeTurn(std::function<Routine()> turn) {
 }
 
 }  // namespace
+
+void RegisterLaunchpadStep(LaunchpadStep step) {
+    PerGame<Steps>().list.push_back(std::move(step));
+}
+
+const std::vector<LaunchpadStep>& LaunchpadSteps() {
+    return PerGame<Steps>().list;
+}
 
 std::shared_ptr<void> LaunchpadMediator::HoldSteps() {
     ++settlingHolds_;
@@ -86,15 +95,6 @@ Routine LaunchpadMediator::RunStep(int number, std::function<Routine()> turn) {
     co_await TakeTurn(std::move(turn));
 }
 
-Routine LaunchpadMediator::WaitForLadderOffer() {
-    const auto ladder = Service<LadderOfferManager>();
-    co_await Until([ladder] { return ladder->IsInitialized(); });
-    if (ladder->HasActivePanel()) {
-        for (int frame = 0; frame < kLadderPanelSettleFrames; ++frame) co_await EndOfFrame();
-    }
-    isLadderWheelActive_ = ladder->IsActivePanelWheel();
-}
-
 Routine LaunchpadMediator::WaitForLaunchpadSteps() {
     Hub().OnAllLaunchpadStepsStarted.Raise();
     SetPlayButtonSafeEnable();
@@ -103,22 +103,15 @@ Routine LaunchpadMediator::WaitForLaunchpadSteps() {
     const std::vector<Turn> turns = Turns();
     // A turn numbered 0, such as a screen of the event's own that a new edition opens, holds the home screen first.
     for (const Turn& turn : turns) {
-        if (turn.number <= 0) co_await TakeTurn(turn.run);
+        if (turn.number > 0) continue;
+        for (const auto& lead : turn.lead) co_await TakeTurn(lead);
+        co_await TakeTurn(turn.run);
     }
 
-    isLadderWheelActive_ = false;
-    co_await TakeTurn([this] { return WaitForLadderOffer(); });
-    if (isLadderWheelActive_) {
-        co_await TakeTurn(TurnOf<IAPOfferManager>);
-        co_await RunStep(1, TurnOf<LadderOfferManager>);
-    } else {
-        co_await TakeTurn(TurnOf<LadderOfferManager>);
-        co_await RunStep(1, TurnOf<IAPOfferManager>);
-    }
-
-    int last = 1;
+    int last = 0;
     for (const Turn& turn : turns) {
         if (turn.number <= 0) continue;
+        for (const auto& lead : turn.lead) co_await TakeTurn(lead);
         co_await RunStep(turn.number, turn.run);
         last = turn.number;
         // The turn may have opened its own section.

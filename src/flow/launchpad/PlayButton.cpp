@@ -2,11 +2,11 @@
 
 #include "board/level/DifficultyLook.h"
 #include "board/progression/DifficultyConfigs.h"
+#include "board/progression/IEndGameTournament.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "social/endgame/EndGameLeaderboardController.h"
 
 namespace game {
 
@@ -52,7 +52,7 @@ void PlayButton::RenderThemeDifficulty(LevelDifficulty difficulty) {
     difficultyText->SetText(hasBadges ? LookOf(shown).name : "");
     levelText->SetAnchoredPosition({0, difficultyText->GetText().empty() ? 0 : raisedLabelY});
 
-    const bool isEndGame = hasBadges && Service<EndGameLeaderboardController>()->IsEndGameLeaderBoardActive();
+    const bool isEndGame = hasBadges && Service<IEndGameTournament>()->IsEndGameLeaderBoardActive();
     image->style = isEndGame ? endGamePlayButtonSprite : defaultPlayButtonSprite;
 }
 

@@ -3,14 +3,15 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "events/win_streak/WinStreakAnalytics.h"
+#include "flow/navbar/NavbarSection.h"
 
 namespace game {
 
 void NavbarButton::OnClicked() {
-    if (navbarButtonType == NavbarButtonType::WinStreak) {
-        TrackWinStreakNewOpened("navigation_bar");
-    } else if (navbarButtonType == NavbarButtonType::Home || navbarButtonType == NavbarButtonType::None) {
+    for (const NavbarSection& section : NavbarSections()) {
+        if (section.type == navbarButtonType) Call(section.onTabTapped);
+    }
+    if (navbarButtonType == NavbarButtonType::Home || navbarButtonType == NavbarButtonType::None) {
         Hub().OnNavBarHomeButtonClicked.Raise();
     }
 }

@@ -1,21 +1,17 @@
 #include "flow/navbar/NavbarMediator.h"
 
+#include "board/progression/IEndGameTournament.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/ads/IAdsAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
-#include "events/win_streak/WinStreakManager.h"
-#include "events/world_streak/WinStreakController.h"
 #include "flow/launchpad/PlayButton.h"
 #include "flow/navbar/NavbarAnimationMediator.h"
-#include "shop/catalogue/IAPManager.h"
-#include "shop/screen/IAPShopMediator.h"
-#include "social/endgame/EndGameLeaderboardController.h"
-#include "social/leaderboard/ILeaderboardMediator.h"
-#include "social/teams/TeamsMediator.h"
+#include "flow/navbar/NavbarSection.h"
 
 namespace game {
 
@@ -28,11 +24,30 @@ constexpr float kSkinShopCloseSeconds = 0.05f;
 constexpr int kTopBarDelayFrames = 2;
 constexpr std::array kSectionNames{"None", "Shop", "Skins", "Home", "WinStreak", "LeaderBoard", "Teams"};
 
+struct Sections {
+    std::vector<NavbarSection> list;
+};
+
 void UpdateTopBarSoon(bool isHomeLayout) {
     Run::AfterFrame([isHomeLayout] { Hub().UpdateTopBarByMainMenu.Raise(isHomeLayout); }, kTopBarDelayFrames);
 }
 
+/// Calls that part of each section of the type.
+void CallSection(NavbarButtonType type, Action NavbarSection::* part) {
+    for (const NavbarSection& section : NavbarSections()) {
+        if (section.type == type) Call(section.*part);
+    }
+}
+
 }  // namespace
+
+void RegisterNavbarSection(NavbarSection section) {
+    PerGame<Sections>().list.push_back(std::move(section));
+}
+
+const std::vector<NavbarSection>& NavbarSections() {
+    return PerGame<Sections>().list;
+}
 
 void NavbarMediator::OnCreate() {
     if (RemoteValues::IsLeaderBoardActive() != navBarThreeButton) ServiceLocator::Add<NavbarMediator>(this);
@@ -63,8 +78,8 @@ void NavbarMediator::Subscribe() {
             CloseAllWindows(false);
             RenderRequestedScreen(Home);
             if (isWinStreak) {
-                Service<WinStreakController>()->WorldCloseFromLaunchpad();
-                Service<WinStreakManager>()->Hide();
+                CallSection(WinStreak, &NavbarSection::closeWithHome);
+                CallSection(WinStreak, &NavbarSection::hide);
                 playButton->ControlShadow(true);
                 // The rocket hid the bar; the home screen that comes back after the level has it again.
                 ShowNavbar();
@@ -103,9 +118,9 @@ void NavbarMediator::OnNavbarButtonClicked(NavbarButtonType type, bool closeWind
 }
 
 void NavbarMediator::CloseAllWindows(bool init) {
-    Service<IAPShopMediator>()->HidePopupFromLaunchpad();
-    Service<ILeaderboardMediator>()->HideLeaderboardFromLaunchpad(init);
-    Service<TeamsMediator>()->HideTeams();
+    for (const NavbarSection& section : NavbarSections()) {
+        if (section.close) section.close(init);
+    }
 }
 
 void NavbarMediator::RenderRequestedScreen(NavbarButtonType type) {
@@ -116,12 +131,12 @@ void NavbarMediator::RenderRequestedScreen(NavbarButtonType type) {
 
     switch (type) {
         case None: playButton->SetActive(true); break;
-        case Shop: Service<IAPShopMediator>()->ShowPopup(); break;
-        case Skins: Service<IAPShopMediator>()->ShowPopupInBusSkins(); break;
         case Home: RenderHome(); break;
         case WinStreak: RenderWinStreak(); break;
-        case LeaderBoard: Service<ILeaderboardMediator>()->ShowLeaderboard(); break;
-        case Teams: Service<TeamsMediator>()->ShowTeams(); break;
+        case Shop:
+        case Skins:
+        case LeaderBoard:
+        case Teams: CallSection(type, &NavbarSection::show); break;
     }
     currentScreen_ = type;
 }
@@ -137,7 +152,7 @@ void NavbarMediator::RenderWinStreak() {
     camera->SetActive(false);
     Service<IHUDSelectorAPI>()->HideHUD(
         {HUDElement::Lives, HUDElement::Coins, HUDElement::LaunchpadSettings, HUDElement::NoAds});
-    Service<WinStreakManager>()->Show();
+    CallSection(WinStreak, &NavbarSection::show);
     playButton->SetActive(false);
     playButton->ControlShadow(false);
 }
@@ -150,12 +165,12 @@ void NavbarMediator::HandleWinStreakClosed() {
     if (currentScreen_ != WinStreak) return;
     OnNavbarButtonClicked(Home, false, false);
     camera->SetActive(true);
-    Service<WinStreakManager>()->Hide();
+    CallSection(WinStreak, &NavbarSection::hide);
     playButton->ControlShadow(true);
 
     const auto huds = Service<IHUDSelectorAPI>();
     huds->ShowHUD({HUDElement::Lives, HUDElement::Coins, HUDElement::LaunchpadSettings});
-    if (!Service<IAPManager>()->IsNoAdsPurchased()) huds->ShowHUD(HUDElement::NoAds);
+    if (!Service<IAdsAPI>()->IsNoAdsPurchased()) huds->ShowHUD(HUDElement::NoAds);
     ShowNavbar();
 }
 
@@ -206,7 +221,7 @@ void NavbarMediator::SetTakesTaps(bool takesTaps) {
 
 void NavbarMediator::ChangeSection(bool value, bool /*isFinishedCheck*/) {
     if (navBarThreeButton) return;
-    const bool isEndGame = value && Service<EndGameLeaderboardController>()->IsEndGameLeaderBoardActive();
+    const bool isEndGame = value && Service<IEndGameTournament>()->IsEndGameLeaderBoardActive();
     const Look& look = isEndGame ? endGameLook : defaultLook;
     barImage->style = look.bar;
     underBarImage->color = look.underBar;

@@ -3,10 +3,9 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "flow/rewards/FlyRewardsManager.h"
+#include "flow/rewards/IProfileFrameLook.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/wallet/MoneyHUDMediator.h"
-#include "social/profile/ProfileEditPanelController.h"
-#include "social/profile/ProfileFrames.h"
 
 namespace game {
 
@@ -63,7 +62,7 @@ void RewardPanel::OnCreate() {
     frameContinueButton->onClick.Add(this, [this] { isFrameButtonsClicked_ = true; });
     frameEquipButton->onClick.Add(this, [this] {
         isFrameButtonsClicked_ = true;
-        Service<ProfileEditPanelController>()->ChangeAndSaveFrame(currentFrameID_);
+        Service<IProfileFrameLook>()->WearFrame(currentFrameID_);
     });
     canvasGroup_ = bg->FindOrAdd<ui::Group>();
     gridGroup_ = multiRewardsParent->FindOrAdd<ui::Group>();
@@ -553,12 +552,13 @@ Routine RewardPanel::FrameReward(int frameID, bool isLast) {
     ResetAllTitles();
     frame.holder->SetLocalScale(0);
     currentFrameID_ = frameID;
-    const ProfileFrameProperties properties = GetFramePropertyWithID(frameID);
-    ShowProfileFrame(frame, properties, 0);
+    const auto look = Service<IProfileFrameLook>();
+    const bool animated = look->IsFrameAnimated(frameID);
+    look->ShowFrame(frame, frameID, 0);
     frame.holder->SetActive(true);
     Tween::Scale(frame.holder, 1, kFrameGrowSeconds).Ease(Ease::OutSine);
     co_await Seconds(kFrameEquipWaitSeconds);
-    if (properties.IsAnimated()) {
+    if (animated) {
         frame.animator->speed = 1;
         frame.animator->Play("animation");
     }

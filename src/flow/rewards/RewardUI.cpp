@@ -5,6 +5,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
+#include "flow/rewards/IProfileFrameLook.h"
 
 namespace game {
 
@@ -35,7 +36,7 @@ void RewardUI::OnCreate() {
 }
 
 void RewardUI::OnEnable() {
-    if (initialized_ && canPlayFrameAnimationOnEnable_ && RemoteValues::ProfileEditFramesConfig()->IsActive) {
+    if (initialized_ && canPlayFrameAnimationOnEnable_ && Service<IProfileFrameLook>()->AreFramesActive()) {
         PlayFrameAnimation();
     }
 }
@@ -79,9 +80,9 @@ void RewardUI::SetRewardUI(RewardUIType rewardType, int amount) {
         rewardAmount->SetText({});
         EnsureFrame();
         frame.holder->SetActive(true);
-        currentFrameProperties_ = GetFramePropertyWithID(amount);
+        currentFrameID_ = amount;
         const float length = frame.animator->Length("animation");
-        ShowProfileFrame(frame, currentFrameProperties_, (length - kFrameLeadSeconds) / length);
+        Service<IProfileFrameLook>()->ShowFrame(frame, currentFrameID_, (length - kFrameLeadSeconds) / length);
         return;
     }
 
@@ -192,13 +193,15 @@ void RewardUI::SetAlpha(float value, float seconds, Ease ease) {
 }
 
 void RewardUI::PlayFrameAnimation() {
-    if (rewardType_ != RewardUIType::ProfileFrame || isChestReward_ || !currentFrameProperties_.IsAnimated()) return;
+    if (rewardType_ != RewardUIType::ProfileFrame || isChestReward_ ||
+        !Service<IProfileFrameLook>()->IsFrameAnimated(currentFrameID_))
+        return;
     frame.animator->speed = 1;
     frame.animator->Play("animation");
 }
 
 void RewardUI::OnProfileImageChanged() {
-    ShowProfileFrame(frame, currentFrameProperties_, frame.animator->IsPlaying() ? 0 : 1);
+    Service<IProfileFrameLook>()->ShowFrame(frame, currentFrameID_, frame.animator->IsPlaying() ? 0 : 1);
 }
 
 float RewardUI::GetChestOpenAnimationDuration() const {
@@ -281,7 +284,7 @@ void RewardUIStatic::OnEnable() {
 }
 
 void RewardUIStatic::Refresh() {
-    userImage->sprite = CurrentProfileImage();
+    userImage->sprite = Service<IProfileFrameLook>()->CurrentAvatar();
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "Prelude.h"
 #include "art/Kit.h"
 #include "flow/rewards/RewardData.h"
-#include "social/profile/ProfileFrames.h"
 
 namespace game {
 
@@ -104,7 +103,8 @@ private:
     std::map<RewardUIType, std::string> defaultSprites_;
     std::map<RewardUIChestType, std::string> defaultChestLooks_;
     bool hardResetted_ = false;
-    ProfileFrameProperties currentFrameProperties_;
+    /// The frame that a frame reward shows.
+    int currentFrameID_ = 0;
     bool canPlayFrameAnimationOnEnable_ = true;
 };
 

@@ -1,11 +1,11 @@
 #include "flow/warnings/BombLoseView.h"
 
+#include "aids/lives/EndGameOffers.h"
 #include "board/gameplay/GameplayManager.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "shop/offers/EndGameOfferManager.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class EndGameOfferManager;
+class EndGameOffers;
 class SimpleButtonView;
 
 /// Offers to undo a bomb that has gone off, or to give the level up after the warnings of what that would lose.
@@ -22,7 +22,8 @@ public:
     Ref<Object> giveUpLoseLifeIcon;
     Ref<Object> giveUpUnlimitedLifeIcon;
     LossWarnings warnings;
-    Ref<EndGameOfferManager> offers;
+    /// Built by the shop into the place that the layout leaves for it.
+    Ref<EndGameOffers> offers;
 
 private:
     void OnCreate() override;

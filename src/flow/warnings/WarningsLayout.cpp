@@ -1,5 +1,6 @@
 #include "flow/warnings/WarningsLayout.h"
 
+#include "aids/lives/EndGameOffers.h"
 #include "aids/lives/LossWarnings.h"
 #include "aids/lives/LossWarningsLayout.h"
 #include "art/Kit.h"
@@ -7,7 +8,6 @@
 #include "flow/warnings/BombLoseView.h"
 #include "flow/warnings/ExitGameWarningView.h"
 #include "flow/warnings/SimpleOfferView.h"
-#include "shop/offers/CarouselLayout.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,7 @@ void BuildBombLose(ui::Node canvas) {
     view->giveUpLoseLifeIcon = giveUp.loseLifeIcon;
     view->giveUpUnlimitedLifeIcon = giveUp.unlimitedIcon;
     view->closeButton = popup.closeButton;
-    view->offers = BuildOfferCarousel(popup.panel);
+    LeaveOfferPlace(popup.panel, [view](Ref<EndGameOffers> offers) { view->offers = offers; });
 }
 
 void BuildExitWarning(ui::Node canvas) {

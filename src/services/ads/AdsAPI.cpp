@@ -8,6 +8,7 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TimeStamper.h"
 #include "platform/Device.h"
+#include "shop/catalogue/IAPManager.h"
 
 namespace game {
 namespace {
@@ -157,6 +158,10 @@ void AdsAPI::HandleRewardedResult(TKRewardedAdResult result) {
 void AdsAPI::SetNoAdsPurchased() {
     Log::Info("SET NO ADS PURCHASED");
     noAdsPurchased_ = true;
+}
+
+bool AdsAPI::IsNoAdsPurchased() const {
+    return Service<IAPManager>()->IsNoAdsPurchased();
 }
 
 void AdsAPI::LoadBanner() {

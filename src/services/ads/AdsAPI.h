@@ -15,6 +15,7 @@ public:
     bool TryShowingInterstitialAds(int level, InterstitialRequestSource source) override;
     void WatchRewardedAds(int level, RewardedVideoSource source, Action onSuccess, Action onFail) override;
     void SetNoAdsPurchased() override;
+    bool IsNoAdsPurchased() const override;
 
     void DestroyBanner() override { manager_->destroyBanner(); }
     void LoadBanner() override;

@@ -1,9 +1,11 @@
 #include "shop/offers/OffersInstall.h"
 
 #include "art/Kit.h"
+#include "core/hub/LiveEventModule.h"
 #include "core/hud/HUDMember.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/widgets/SimpleButtonView.h"
+#include "flow/launchpad/LaunchpadSteps.h"
 #include "flow/launchpad/SideColumnMember.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
@@ -11,6 +13,7 @@
 #include "shop/offers/IAPOfferManager.h"
 #include "shop/offers/IAPOfferPanel.h"
 #include "shop/offers/LadderLayout.h"
+#include "shop/offers/LadderOfferManager.h"
 
 namespace game {
 namespace {
@@ -261,11 +264,37 @@ void InstallTimedOffers() {
     manager->specialOfferButton = BuildSpecialButton(home);
 }
 
+/// Until the ladder has chosen its panel, and the panel has settled: whether it is the wheel decides which of the
+/// offers comes first.
+Routine WaitForLadderOffer(std::shared_ptr<bool> isLadderWheelActive) {
+    constexpr int kLadderPanelSettleFrames = 3;
+    *isLadderWheelActive = false;
+    const auto ladder = Service<LadderOfferManager>();
+    co_await Until([ladder] { return ladder->IsInitialized(); });
+    if (ladder->HasActivePanel()) {
+        for (int frame = 0; frame < kLadderPanelSettleFrames; ++frame) co_await EndOfFrame();
+    }
+    *isLadderWheelActive = ladder->IsActivePanelWheel();
+}
+
+/// The offers' step of the home screen: the ladder's and the shop's offers, the ladder's last when its panel is the
+/// wheel.
+void RegisterOffersStep() {
+    const auto wheel = std::make_shared<bool>(false);
+    RegisterLaunchpadStep({
+        .order = launchpad_order::kOffers,
+        .lead = {[wheel] { return WaitForLadderOffer(wheel); },
+                 [wheel] { return *wheel ? TurnOf<IAPOfferManager>() : TurnOf<LadderOfferManager>(); }},
+        .turn = [wheel] { return *wheel ? TurnOf<LadderOfferManager>() : TurnOf<IAPOfferManager>(); },
+    });
+}
+
 }  // namespace
 
 void InstallOffers() {
     InstallTimedOffers();
     InstallLadderOffers();
+    RegisterOffersStep();
 }
 
 }  // namespace game

@@ -425,6 +425,12 @@ void EndGameLeaderboardController::HideButtons() {
 
 // --- Panels --------------------------------------------------------------------------------------------------------
 
+void EndGameLeaderboardController::CheckTournamentOpen(std::function<void(bool isOpen)> answer) {
+    TournamentManager::IsOnline([answer](bool isOnline) {
+        answer(isOnline && TournamentManager::GetTournamentById(Service<EndGameLeaderboardController>()->tournamentId));
+    });
+}
+
 void EndGameLeaderboardController::OpenInfoPanel() {
     if (infoPanel) infoPanel->SceneObject()->SetActive(true);
 }

@@ -4,6 +4,7 @@
 #include "board/level/LevelEnums.h"
 #include "board/progression/IEndGameTournament.h"
 #include "board/progression/ProgressionConfigs.h"
+#include "flow/launchpad/IEndGamePlay.h"
 #include "flow/launchpad/ILaunchpadStep.h"
 #include "platform/json/Records.h"
 #include "platform/time/DateTime.h"
@@ -41,7 +42,10 @@ struct EndGamePendingClaim {
 /// The tournament for players who have finished every level: after the new levels that follow the main order the
 /// player joins a backend tournament in which each won level earns trophies, and when it is over the best three
 /// places win coins.
-class EndGameLeaderboardController : public Component, public ILaunchpadStep, public IEndGameTournament {
+class EndGameLeaderboardController : public Component,
+                                     public ILaunchpadStep,
+                                     public IEndGameTournament,
+                                     public IEndGamePlay {
 public:
     void OnCreate() override;
     void Start() override;
@@ -52,11 +56,11 @@ public:
     /// A joined tournament runs: what the player buys and plays counts as end game.
     bool IsEndGame() const;
     /// Whether the player may join now.
-    bool CheckEndGame() const;
+    bool CheckEndGame() const override;
     /// Whether the player is among the new levels that follow the main order.
-    bool CheckNewLevels() const;
+    bool CheckNewLevels() const override;
     /// Whether the next of those levels is missing from this version.
-    bool CheckForceUpdate() const;
+    bool CheckForceUpdate() const override;
     /// Whether the join button belongs on the home screen.
     bool CheckMainButtonActive() const;
     /// The new levels left before the player may join.
@@ -86,14 +90,16 @@ public:
     /// The end game's cycle number of that moment: a new cycle begins every two weeks.
     static int CycleNumber(DateTime utcNow);
 
-    void OpenInfoPanel();
+    void CheckTournamentOpen(std::function<void(bool isOpen)> answer) override;
+
+    void OpenInfoPanel() override;
     void CloseInfoPanel();
     void OpenEndGameLeaderBoardPanel();
     void CloseEndGameLeaderBoardPanel();
     void OpenEndGameRewardPanel();
     void CloseEndGameRewardPanel();
     void OpenKeepPlayingPanel();
-    void OpenForceUpdatePanel();
+    void OpenForceUpdatePanel() override;
 
     /// The end game's record, as the progression reads it.
     BaseProgressionConfigEndGame& Progression() const;

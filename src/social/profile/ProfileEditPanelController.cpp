@@ -192,6 +192,22 @@ void ProfileEditPanelController::SaveProfile(const std::string& name) {
     Store(profile, true);
 }
 
+bool ProfileEditPanelController::AreFramesActive() const {
+    return RemoteValues::ProfileEditFramesConfig()->IsActive;
+}
+
+void ProfileEditPanelController::ShowFrame(const kit::FramedAvatarParts& parts, int frameID, float pose) const {
+    ShowProfileFrame(parts, GetFramePropertyWithID(frameID), pose);
+}
+
+bool ProfileEditPanelController::IsFrameAnimated(int frameID) const {
+    return GetFramePropertyWithID(frameID).IsAnimated();
+}
+
+std::string ProfileEditPanelController::CurrentAvatar() const {
+    return CurrentProfileImage();
+}
+
 void ProfileEditPanelController::ChangeAndSaveFrame(int id) {
     PlayerPrefsManager::SetHasProfileFrame(id, true);
     if (framesOn_) ChangeSelectedFrame(id);

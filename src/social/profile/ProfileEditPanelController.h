@@ -4,6 +4,7 @@
 #include "art/Kit.h"
 #include "core/storage/ProfileData.h"
 #include "flow/launchpad/ILaunchpadStep.h"
+#include "flow/rewards/IProfileFrameLook.h"
 #include "social/profile/ProfileFrames.h"
 
 namespace game {
@@ -38,7 +39,7 @@ struct ProfileFrameItem {
 
 /// The panel where the player picks a name, an avatar and, with frames on, a frame; it saves on the device and to the
 /// backend. As a launchpad step it opens once by itself, on the second chain of a run past a level.
-class ProfileEditPanelController : public Component, public ILaunchpadStep {
+class ProfileEditPanelController : public Component, public ILaunchpadStep, public IProfileFrameLook {
 public:
     static constexpr int kMaxNameLength = 15;
 
@@ -55,6 +56,11 @@ public:
     /// Makes the frame the player's and stores it with the stored name and avatar, whatever the panel holds.
     void ChangeAndSaveFrame(int id);
     void RearrangeFrames();
+    bool AreFramesActive() const override;
+    void ShowFrame(const kit::FramedAvatarParts& parts, int frameID, float pose) const override;
+    bool IsFrameAnimated(int frameID) const override;
+    std::string CurrentAvatar() const override;
+    void WearFrame(int frameID) override { ChangeAndSaveFrame(frameID); }
     void ShowMessage(std::string text);
     bool IsOpen() const { return panel && panel->IsActive(); }
     bool FramesOn() const { return framesOn_; }

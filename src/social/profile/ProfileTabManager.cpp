@@ -55,6 +55,7 @@ std::shared_ptr<ProfileTabConfig> RemoteValues::ProfileTabConfig() {
 void ProfileTabManager::OnCreate() {
     config_ = *RemoteValues::ProfileTabConfig();
     Hub().OnUpdateProfileStat.Add(this, &ProfileTabManager::OnUpdateProfileStat);
+    Hub().OnLevelWinCounted.Add(this, &ProfileTabManager::OnLevelWinCounted);
     Hub().OnLevelFinished.Add(this, [this](bool isWin) {
         if (!isWin) return;
         const std::string key(StatOf(ProfileStatType::PassengerSeated).key);
@@ -74,6 +75,17 @@ void ProfileTabManager::OnCreate() {
         if (visible) seatedInLevel_ = 0;
         if (levelText) levelText->SetText(std::to_string(Service<ILevelBasedGameplayAPI>()->CurrentLevel()));
     });
+}
+
+void ProfileTabManager::OnLevelWinCounted(bool isFirstTry) {
+    if (isFirstTry) Hub().OnUpdateProfileStat.Raise(ProfileStatType::FirstTryWin, 1);
+    const int wins = Storage()->GetInt("game_total_win_count");
+    const int fails = Storage()->GetInt("game_total_fail_count", 0);
+    Hub().OnUpdateProfileStat.Raise(ProfileStatType::WinRate, float(wins) / float(fails + wins) * 100);
+    const int streak = Storage()->GetInt("current_win_streak_");
+    if (GetValueFromType(ProfileStatType::BestWinStreak) < float(streak)) {
+        Hub().OnUpdateProfileStat.Raise(ProfileStatType::BestWinStreak, float(streak));
+    }
 }
 
 void ProfileTabManager::Start() {

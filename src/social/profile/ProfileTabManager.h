@@ -35,6 +35,8 @@ public:
     void ShowPanel();
     void HidePanel();
     void OnUpdateProfileStat(ProfileStatType type, float value);
+    /// The figures that a won level moves, from the counts that the completion flow has just stored.
+    void OnLevelWinCounted(bool isFirstTry);
     void SetValueFromType(ProfileStatType type, float value);
     float GetValueFromType(ProfileStatType type) const;
     bool IsTabActive() const { return config_.IsActive; }
