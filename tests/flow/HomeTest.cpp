@@ -338,7 +338,7 @@ TEST_F(HomeTest, TheWinStreakSectionTakesTheHomeScreenOverAndGivesItBack) {
     for (const char* button : {"PlayButton", "SettingsButton", "HomeTab"}) EXPECT_FALSE(CanTap(button)) << button;
     EXPECT_FALSE(Home()->worldCamera->IsActive());
 
-    Hub().OnWinStreakClosed.Raise();
+    Hub().OnFullScreenEventClosed.Raise();
     Wait(0.5);
     for (const char* button : {"PlayButton", "SettingsButton", "HomeTab"}) EXPECT_TRUE(CanTap(button)) << button;
     EXPECT_TRUE(Home()->worldCamera->IsActive());

@@ -12,7 +12,7 @@
 #include "shop/offers/IAPOfferButtons.h"
 #include "shop/offers/IAPOfferManager.h"
 #include "shop/offers/IAPOfferPanel.h"
-#include "shop/offers/LadderOfferManager.h"
+#include "shop/offers/LadderOffer.h"
 
 namespace game {
 namespace {
@@ -539,7 +539,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, LadderLayoutTest,
 std::map<int, Ref<LadderOfferTier>> WheelCards() {
     std::map<int, Ref<LadderOfferTier>> cards;
     for (const Ref<LadderOfferTier>& card :
-         Service<LadderOfferManager>()->ActiveOfferPanel()->wheel->FindAll<LadderOfferTier>()) {
+         Service<LadderOfferStep>()->ActiveOfferPanel()->wheel->FindAll<LadderOfferTier>()) {
         if (card->SceneObject()->IsActive()) cards[card->Index()] = card;
     }
     return cards;
@@ -611,7 +611,7 @@ TEST_F(LadderTest, TheWheelsCardsSwayUprightAndShakeAndSwingToRestWhileItTurnsOn
         {"Type": "Free", "ProductID": "e", "Coins": 50}, {"Type": "Free", "ProductID": "f", "Coins": 60}]}]}})");
     OpenHome(0, 3);
     WaitForText("Prize Wheel");
-    const Ref<LadderOfferPanel> panel = Service<LadderOfferManager>()->ActiveOfferPanel();
+    const Ref<LadderOfferEvent> panel = Service<LadderOfferStep>()->ActiveOfferPanel();
     ASSERT_THAT(WheelCards(), testing::SizeIs(4));
 
     // While the screen shows, the first card flashes both its groups of lights four times, 0.2 s apart, and the
@@ -697,7 +697,7 @@ std::string TenFreeTiers(std::string_view type) {
 std::map<int, Ref<LadderOfferTier>> LadderCards() {
     std::map<int, Ref<LadderOfferTier>> cards;
     for (const Ref<LadderOfferTier>& card :
-         Service<LadderOfferManager>()->ActiveOfferPanel()->screen->FindAll<LadderOfferTier>()) {
+         Service<LadderOfferStep>()->ActiveOfferPanel()->screen->FindAll<LadderOfferTier>()) {
         cards[card->Index()] = card;
     }
     return cards;
@@ -709,7 +709,7 @@ TEST_F(LadderTest, ThePathsHintRisesAndFadesAndAClaimFliesTheRewardsMovesTheCard
     OpenHome(0, 3);
     WaitForText("Winding Road");
     Wait(2);
-    const Ref<LadderOfferPanel> panel = Service<LadderOfferManager>()->ActiveOfferPanel();
+    const Ref<LadderOfferEvent> panel = Service<LadderOfferStep>()->ActiveOfferPanel();
     std::map<int, Ref<LadderOfferTier>> cards = LadderCards();
     ASSERT_THAT(cards, testing::SizeIs(10));
     const auto shown = [&](int tier) { return cards.at(tier)->SceneObject()->IsActive(); };
@@ -846,7 +846,7 @@ TEST_F(LadderTest, SeasonalSwitchesDressTheScreensAndTheButtonInTheirOrder) {
                                   "Stars & Stripes", "Treasure Hunt"}) {
             if (std::string_view(title) != skin.title) EXPECT_FALSE(Sees(title)) << title;
         }
-        const Ref<Object> button = Service<LadderOfferManager>()->mainButton->SceneObject();
+        const Ref<Object> button = Service<LadderOfferStep>()->mainButton->SceneObject();
         for (const char* look : {"Default", "Stars & Stripes", "Wheel"}) {
             EXPECT_EQ(FindNamed(*button, look)->IsActiveSelf(), std::string_view(look) == skin.button) << look;
         }

@@ -73,6 +73,9 @@ protected:
     /// would, before the game has read the answer. False when nothing was sent or nothing applied in time.
     bool KillOnceApplied(std::string_view route, const std::function<bool()>& applied) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // On a busy machine the whole round trip can end between a look at the proxy and the next frame, which would
+        // then read the answer: it is held until the kill.
+        proxy.DelayAnswers(std::string(route), std::chrono::seconds(5));
         // No frame after the one that sent it: only a frame reads an answer.
         while (proxy.Bodies(route).empty()) {
             if (std::chrono::steady_clock::now() > end) return false;
@@ -84,6 +87,7 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         Kill();
+        proxy.DelayAnswers(std::string(route), {});
         return true;
     }
 

@@ -64,13 +64,6 @@ Counter BuildCounter(ui::Node parent) {
     return counter;
 }
 
-ui::Node Picture(ui::Node parent, std::string name, std::string icon, std::string text) {
-    const ui::Node block = parent.Child(std::move(name)).Size(700, 0).Column(18);
-    kit::Icon(block, std::move(icon), kPictureSize);
-    kit::Paragraph(block, std::move(text), 50, 700);
-    return block;
-}
-
 template <class View>
 Ref<View> BuildFailed(ui::Node canvas, std::string name, std::string title) {
     const auto popup = kit::Popup(canvas, std::move(name), title);
@@ -106,8 +99,8 @@ Ref<RetryPopupView> BuildRetry(ui::Node canvas) {
     const auto popup = kit::Popup(canvas, "RetryPopup", "Level failed", {.swatch = kit::Purple});
     const auto view = popup.root.Add<RetryPopupView>();
     view->levelText = kit::Caption(popup.body, "LEVEL 1", 56).Size(600, 70);
-    view->loseLife = Picture(popup.body, "LoseLife", "heart_broken", "You lost a life.");
-    view->unlimitedLife = Picture(popup.body, "UnlimitedLife", "heart_infinite", "Your lives are unlimited!");
+    view->loseLife = LossPicture(popup.body, "LoseLife", "heart_broken", "You lost a life.");
+    view->unlimitedLife = LossPicture(popup.body, "UnlimitedLife", "heart_infinite", "Your lives are unlimited!");
     view->buttonRetry =
         SimpleButtonView::On(kit::Button(popup.footer, "Try again", kit::Green, kMainButtonSize).Named("RetryButton"));
     view->holderPowerUp = BuildPowerUpRetryForm(popup.footer, 780)->SceneObject();

@@ -10,14 +10,14 @@ namespace {
 constexpr float kPictureSize = 250;
 constexpr Vec2 kGiveUpSize{520, 140};
 
-ui::Node Picture(ui::Node parent, std::string name, std::string icon, std::string text) {
+}  // namespace
+
+ui::Node LossPicture(ui::Node parent, std::string name, std::string icon, std::string text) {
     const ui::Node block = parent.Child(std::move(name)).Size(700, 0).Column(18);
     if (!icon.empty()) kit::Icon(block, std::move(icon), kPictureSize);
     kit::Paragraph(block, std::move(text), 50, 700);
     return block;
 }
-
-}  // namespace
 
 void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultContent, LossWarnings& warnings) {
     warnings.titleText = std::move(title);
@@ -31,7 +31,7 @@ void BuildLossWarnings(ui::Node body, Ref<ui::Text> title, Ref<Object> defaultCo
         looks.emplace(place, module.name, &*module.lossWarning);
     }
     for (const auto& [event, look] : looks) {
-        const ui::Node block = Picture(body, look->name, look->icon, look->text).Hidden();
+        const ui::Node block = LossPicture(body, look->name, look->icon, look->text).Hidden();
         warnings.blocks.emplace_back(event, look->build(block));
     }
 }

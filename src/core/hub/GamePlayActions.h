@@ -105,8 +105,10 @@ struct GamePlayActions {
     GuardedEvent<> OnLadderOfferCompleted;
 
     // Live events.
-    GuardedEvent<> OnWinStreakOpened;
-    GuardedEvent<> OnWinStreakClosed;
+    /// A live event's screen has opened over the whole home screen (the win streak's rocket, the world walk), or
+    /// closed: what it covers hides and comes back.
+    GuardedEvent<> OnFullScreenEventOpened;
+    GuardedEvent<> OnFullScreenEventClosed;
     GuardedEvent<> OnWinStreakShowProgress;
     GuardedEvent<DynamicQuestType, int /*amount*/> OnInLevelDynamicQuestCollectableCollected;
     GuardedEvent<> OnDynamicQuestTimeFinished;

@@ -33,8 +33,8 @@ void BattlePassMainButton::Initialize(Ref<BattlePassWrapper> wrapper) {
         particles->SetActive(false);
         Refresh();
     });
-    Hub().OnWinStreakOpened.Add(this, [this] { SceneObject()->SetActive(false); });
-    Hub().OnWinStreakClosed.Add(this, [this] { Refresh(); });
+    Hub().OnFullScreenEventOpened.Add(this, [this] { SceneObject()->SetActive(false); });
+    Hub().OnFullScreenEventClosed.Add(this, [this] { Refresh(); });
     wrapper_->OnGiveTierReward.Add(this, [this](bool, Rect, const BattlePassRewardData&) { ShowUnclaimedPrizes(); });
     wrapper_->OnPremiumActivated.Add(
         this, [this] { Tween::After(this, kBadgeDelaySeconds, [this] { ShowUnclaimedPrizes(); }); });

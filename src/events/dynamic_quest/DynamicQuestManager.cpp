@@ -107,8 +107,8 @@ void DynamicQuestManager::OnRunning() {
     if (!hasActiveQuest_ && !finishedView_) return;
 
     Hub().OnLaunchPadVisible.Add(this, &DynamicQuestManager::OnLaunchPadVisible);
-    Hub().OnWinStreakOpened.Add(this, [this] { ShowBar(false); });
-    Hub().OnWinStreakClosed.Add(this, [this] { ShowBar(IsQuestActive()); });
+    Hub().OnFullScreenEventOpened.Add(this, [this] { ShowBar(false); });
+    Hub().OnFullScreenEventClosed.Add(this, [this] { ShowBar(IsQuestActive()); });
     if (hasActiveQuest_) Hub().OnInLevelDynamicQuestCollectableCollected.Add(this, &DynamicQuestManager::OnCollected);
     if (!Prefs::GetShownIntroduction(kType) && Level() >= Entry()->StartLevel) showIntroduction_ = true;
 
@@ -275,8 +275,8 @@ void DynamicQuestManager::OnLaunchPadVisible(bool isVisible) {
         // Over for the run: the quest hears nothing more.
         Hub().OnLaunchPadVisible.Remove(this, &DynamicQuestManager::OnLaunchPadVisible);
         Hub().OnInLevelDynamicQuestCollectableCollected.RemoveAll(Owner(this));
-        Hub().OnWinStreakOpened.RemoveAll(Owner(this));
-        Hub().OnWinStreakClosed.RemoveAll(Owner(this));
+        Hub().OnFullScreenEventOpened.RemoveAll(Owner(this));
+        Hub().OnFullScreenEventClosed.RemoveAll(Owner(this));
     }
 }
 

@@ -29,11 +29,11 @@ void LuckySlotMainButton::SubscribeEvents() {
     Hub().OnLaunchPadVisible.Add(this, [this](bool visible) {
         if (visible && initialized_ && !winStreakOpen_) ApplyVisibility();
     });
-    Hub().OnWinStreakOpened.Add(this, [this] {
+    Hub().OnFullScreenEventOpened.Add(this, [this] {
         winStreakOpen_ = true;
         if (initialized_) SceneObject()->SetActive(false);
     });
-    Hub().OnWinStreakClosed.Add(this, [this] {
+    Hub().OnFullScreenEventClosed.Add(this, [this] {
         winStreakOpen_ = false;
         if (initialized_) ApplyVisibility();
     });

@@ -159,10 +159,10 @@ void SharkChaseManager::OnRunning() {
             record.ShownFinished = true;
             UpdateSharkChaseData(record);
         });
-        Hub().OnWinStreakOpened.Add(this, [this] {
+        Hub().OnFullScreenEventOpened.Add(this, [this] {
             if (views.mainButton) views.mainButton->SetActive(false);
         });
-        Hub().OnWinStreakClosed.Add(this, [this] { RefreshMainButton(); });
+        Hub().OnFullScreenEventClosed.Add(this, [this] { RefreshMainButton(); });
         Service<GameplayManager>()->OnExitGameplayRequested.Add(this, &SharkChaseManager::OnExitGameplayRequested);
     }
 

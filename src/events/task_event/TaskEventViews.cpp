@@ -167,8 +167,8 @@ void TaskEventMainButton::Initialize(Ref<TaskEventManager> manager) {
     Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) {
         if (isVisible) ShowButton();
     });
-    Hub().OnWinStreakOpened.Add(this, [this] { SceneObject()->SetActive(false); });
-    Hub().OnWinStreakClosed.Add(this, &TaskEventMainButton::ShowButton);
+    Hub().OnFullScreenEventOpened.Add(this, [this] { SceneObject()->SetActive(false); });
+    Hub().OnFullScreenEventClosed.Add(this, &TaskEventMainButton::ShowButton);
     ShowButton();
 }
 

@@ -280,7 +280,7 @@ void WinStreakManager::Show() {
     tapToContinue->SetActive(false);
     mainButton->Hide();
     screenRoot->SetActive(true);
-    Hub().OnWinStreakOpened.Raise();
+    Hub().OnFullScreenEventOpened.Raise();
     if (CurrentLevel() < StartLevel() || !IsBuilt()) return;
 
     Service<NavbarMediator>()->HideNavbar();
@@ -311,7 +311,7 @@ void WinStreakManager::Hide() {
 
     mainButton->CheckExclamationMark();
     screenRoot->SetActive(false);
-    Hub().OnWinStreakClosed.Raise();
+    Hub().OnFullScreenEventClosed.Raise();
     if (IsBuilt()) mainButton->ShowButton();
     tapToContinue->SetActive(false);
 

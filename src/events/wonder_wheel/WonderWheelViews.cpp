@@ -30,11 +30,11 @@ void WonderWheelMainButton::SubscribeEvents() {
         allStepsCompleted_ = false;
         if (!winStreakOpen_) Refresh();
     });
-    Hub().OnWinStreakOpened.Add(this, [this] {
+    Hub().OnFullScreenEventOpened.Add(this, [this] {
         winStreakOpen_ = true;
         SceneObject()->SetActive(false);
     });
-    Hub().OnWinStreakClosed.Add(this, [this] {
+    Hub().OnFullScreenEventClosed.Add(this, [this] {
         winStreakOpen_ = false;
         Refresh();
     });

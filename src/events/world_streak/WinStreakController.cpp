@@ -174,7 +174,7 @@ bool WinStreakController::CanCloseWinStreakWorld() const {
 void WinStreakController::WorldCloseTapped() {
     if (!CanCloseWinStreakWorld()) return;
     WorldCloseFromLaunchpad();
-    Hub().OnWinStreakClosed.Raise();
+    Hub().OnFullScreenEventClosed.Raise();
 }
 
 void WinStreakController::WorldCloseFromLaunchpad() {

@@ -174,12 +174,12 @@ void WinStreakUnlocksAtLevelView::Render(int level) {
 
 void WinStreakUnlocksAtLevelView::Hide(bool trigger) {
     panel->SetActive(false);
-    if (trigger) Hub().OnWinStreakClosed.Raise();
+    if (trigger) Hub().OnFullScreenEventClosed.Raise();
 }
 
 void WinStreakComingSoonView::Hide(bool trigger) {
     panel->SetActive(false);
-    if (trigger) Hub().OnWinStreakClosed.Raise();
+    if (trigger) Hub().OnFullScreenEventClosed.Raise();
 }
 
 // The prize screen.

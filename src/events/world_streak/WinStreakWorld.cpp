@@ -362,7 +362,7 @@ void WinStreakWorldController::ClaimPrize() {
     blackScreenGroup->interactable = false;
     textTapToClaimPrizeScreen->SetActive(false);
     HideWorld(false);
-    Hub().OnWinStreakClosed.Raise();
+    Hub().OnFullScreenEventClosed.Raise();
     Run::After(1, [self = Ref<WinStreakWorldController>(this)] {
         if (!self) return;
         self->blackScreen->SetActive(false);
@@ -445,7 +445,7 @@ void WinStreakWorldController::RenderWinStreakWorld(bool onTop, Action onFinish)
     worldCamera->SetActive(true);
     worldInterface->SetActive(true);
     // The features' buttons, bars and popups hold back until it closes.
-    Hub().OnWinStreakOpened.Raise();
+    Hub().OnFullScreenEventOpened.Raise();
 }
 
 void WinStreakWorldController::ReturnToMain() {

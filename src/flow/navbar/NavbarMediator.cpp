@@ -92,7 +92,7 @@ void NavbarMediator::Subscribe() {
     hub.OnSkinShopClosed.Add(this,
                              [this] { Run::After(kSkinShopCloseSeconds, [this] { ReturnHomeFrom(None, true); }); });
     hub.OnLeaderboardClosed.Add(this, [this] { ReturnHomeFrom(LeaderBoard, false); });
-    hub.OnWinStreakClosed.Add(this, &NavbarMediator::HandleWinStreakClosed);
+    hub.OnFullScreenEventClosed.Add(this, &NavbarMediator::HandleWinStreakClosed);
     hub.OnWinStreakShowProgress.Add(this, &NavbarMediator::HandleWinStreakShowProgress);
     hub.OnLevelLoaded.Add(this, [](int, int, int) { UpdateTopBarSoon(false); });
     hub.OnChangedSectionEndGame.Add(this, &NavbarMediator::ChangeSection);

@@ -15,17 +15,10 @@ namespace {
 constexpr float kPictureSize = 250;
 constexpr Vec2 kMainButtonSize{640, 170};
 
-ui::Node Picture(ui::Node parent, std::string name, std::string icon, std::string text) {
-    const ui::Node block = parent.Child(std::move(name)).Size(700, 0).Column(18);
-    if (!icon.empty()) kit::Icon(block, std::move(icon), kPictureSize);
-    kit::Paragraph(block, std::move(text), 50, 700);
-    return block;
-}
-
 void BuildBombLose(ui::Node canvas) {
     const auto popup = kit::Popup(canvas, "BombLosePopup", "Boom!", {.swatch = kit::Red});
     const auto view = popup.root.Add<BombLoseView>();
-    const ui::Node normal = Picture(popup.body, "Default", "bomb", "Undo the explosion and keep playing!");
+    const ui::Node normal = LossPicture(popup.body, "Default", "bomb", "Undo the explosion and keep playing!");
     BuildLossWarnings(popup.body, popup.title, normal, view->warnings);
     view->warnings.titleString = "Boom!";
 
@@ -43,9 +36,9 @@ void BuildExitWarning(ui::Node canvas) {
     const auto popup = kit::Popup(canvas, "ExitGameWarning", "Leave level?");
     const auto view = popup.root.Add<ExitGameWarningView>();
     const ui::Node normal = popup.body.Child("Default").Size(700, 0).Column(0);
-    view->loseLife = Picture(normal, "LoseLife", "heart_broken", "You will lose a life!");
+    view->loseLife = LossPicture(normal, "LoseLife", "heart_broken", "You will lose a life!");
     view->unlimitedLives =
-        Picture(normal, "UnlimitedLives", "heart_infinite", "Your lives are unlimited: leaving is free.");
+        LossPicture(normal, "UnlimitedLives", "heart_infinite", "Your lives are unlimited: leaving is free.");
     BuildLossWarnings(popup.body, popup.title, normal, view->warnings);
     view->warnings.titleString = "Leave level?";
 

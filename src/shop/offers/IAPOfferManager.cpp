@@ -62,11 +62,11 @@ void IAPOfferManager::Initialize() {
             this, [this](std::string productId, bool) { OnPurchaseProductSuccess(productId); });
         Hub().OnLaunchPadVisible.Add(this, &IAPOfferManager::HandleLaunchPadVisible);
         Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] { allLaunchpadStepsCompleted_ = true; });
-        Hub().OnWinStreakOpened.Add(this, [this] {
+        Hub().OnFullScreenEventOpened.Add(this, [this] {
             winstreakOpened_ = true;
             HideButtons();
         });
-        Hub().OnWinStreakClosed.Add(this, [this] {
+        Hub().OnFullScreenEventClosed.Add(this, [this] {
             winstreakOpened_ = false;
             RefreshButtons();
         });

@@ -6,24 +6,24 @@
 #include "flow/launchpad/SideColumnMember.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
-#include "shop/offers/LadderOfferManager.h"
+#include "shop/offers/LadderOffer.h"
 
 namespace game {
 namespace {
 
 constexpr int kTierRewards = 4;
 
-class DefaultLadderOfferPanel : public LadderOfferPanel {
+class DefaultLadderOfferEvent : public LadderOfferEvent {
 public:
-    DefaultLadderOfferPanel() : LadderOfferPanel(RemoteEventType::LadderOffer_Default, LadderLayoutKind::Column) {}
+    DefaultLadderOfferEvent() : LadderOfferEvent(RemoteEventType::LadderOffer_Default, LadderLayoutKind::Column) {}
 };
-class ZigZagLadderOfferPanel : public LadderOfferPanel {
+class ZigZagLadderOfferEvent : public LadderOfferEvent {
 public:
-    ZigZagLadderOfferPanel() : LadderOfferPanel(RemoteEventType::LadderOffer_ZigZag, LadderLayoutKind::Path) {}
+    ZigZagLadderOfferEvent() : LadderOfferEvent(RemoteEventType::LadderOffer_ZigZag, LadderLayoutKind::Path) {}
 };
-class WheelLadderOfferPanel : public LadderOfferPanel {
+class WheelLadderOfferEvent : public LadderOfferEvent {
 public:
-    WheelLadderOfferPanel() : LadderOfferPanel(RemoteEventType::LadderOffer_Wheel, LadderLayoutKind::Wheel) {}
+    WheelLadderOfferEvent() : LadderOfferEvent(RemoteEventType::LadderOffer_Wheel, LadderLayoutKind::Wheel) {}
 };
 
 struct SeasonLook {
@@ -182,7 +182,7 @@ Ref<Panel> BuildScreen(ui::Node events, ui::Node canvas, const ScreenLook& look)
     const ui::Node screen = canvas.Child(fmt::format("{}Screen", look.name)).Stretch().Hidden();
     screen.Add<ui::HitArea>();
     panel->skins.push_back({LadderOfferSkin::Default, BuildSeason(screen, look.title, "", look.swatch)});
-    if constexpr (!std::is_same_v<Panel, WheelLadderOfferPanel>) {
+    if constexpr (!std::is_same_v<Panel, WheelLadderOfferEvent>) {
         for (const SeasonLook& season : kSeasons) {
             panel->skins.push_back({season.skin, BuildSeason(screen, season.title, season.icon, season.swatch)});
         }
@@ -202,7 +202,7 @@ Ref<Panel> BuildScreen(ui::Node events, ui::Node canvas, const ScreenLook& look)
     const Vec2 size = look.cardSize;
     const kit::Swatch swatch = look.swatch;
     panel->tierTemplate = [size, swatch](Ref<Object> parent) { return BuildTier(parent, size, swatch); };
-    if constexpr (std::is_same_v<Panel, WheelLadderOfferPanel>) {
+    if constexpr (std::is_same_v<Panel, WheelLadderOfferEvent>) {
         // The top card of the wheel hangs from the top of the room under the header, and the cards to come wait
         // down its left, so the wheel stands right of the middle.
         const WheelPlan plan = PlanWheel(size);
@@ -230,15 +230,15 @@ Ref<Panel> BuildScreen(ui::Node events, ui::Node canvas, const ScreenLook& look)
 void InstallLadderOffers() {
     const ui::Node canvas = kit::Canvas("LadderOffers", kit::kPopupLayer + 10);
     const ui::Node events = canvas.Child("LadderEvents");
-    const auto manager = events.Add<LadderOfferManager>();
+    const auto manager = events.Add<LadderOfferStep>();
     const ui::Node main = canvas.Child("LadderMain").Stretch().Hidden();
     manager->mainPanel = main;
     manager->offerPanels = {
-        BuildScreen<DefaultLadderOfferPanel>(
+        BuildScreen<DefaultLadderOfferEvent>(
             events, main, {"LadderDefault", "Treasure Ladder", kit::Blue, {800, 330}, ColumnPlaces()}),
-        BuildScreen<ZigZagLadderOfferPanel>(events, main,
+        BuildScreen<ZigZagLadderOfferEvent>(events, main,
                                             {"LadderZigZag", "Winding Road", kit::Teal, {620, 210}, PathPlaces()}),
-        BuildScreen<WheelLadderOfferPanel>(events, main, {"LadderWheel", "Prize Wheel", kit::Purple, {250, 380}, {}}),
+        BuildScreen<WheelLadderOfferEvent>(events, main, {"LadderWheel", "Prize Wheel", kit::Purple, {250, 380}, {}}),
     };
 
     const ui::Node home = kit::Canvas("LadderButton", kit::kHomeLayer + 5);

@@ -13,7 +13,7 @@
 #include "shop/offers/IAPOfferManager.h"
 #include "shop/offers/IAPOfferPanel.h"
 #include "shop/offers/LadderLayout.h"
-#include "shop/offers/LadderOfferManager.h"
+#include "shop/offers/LadderOffer.h"
 
 namespace game {
 namespace {
@@ -269,7 +269,7 @@ void InstallTimedOffers() {
 Routine WaitForLadderOffer(std::shared_ptr<bool> isLadderWheelActive) {
     constexpr int kLadderPanelSettleFrames = 3;
     *isLadderWheelActive = false;
-    const auto ladder = Service<LadderOfferManager>();
+    const auto ladder = Service<LadderOfferStep>();
     co_await Until([ladder] { return ladder->IsInitialized(); });
     if (ladder->HasActivePanel()) {
         for (int frame = 0; frame < kLadderPanelSettleFrames; ++frame) co_await EndOfFrame();
@@ -284,8 +284,8 @@ void RegisterOffersStep() {
     RegisterLaunchpadStep({
         .order = launchpad_order::kOffers,
         .lead = {[wheel] { return WaitForLadderOffer(wheel); },
-                 [wheel] { return *wheel ? TurnOf<IAPOfferManager>() : TurnOf<LadderOfferManager>(); }},
-        .turn = [wheel] { return *wheel ? TurnOf<LadderOfferManager>() : TurnOf<IAPOfferManager>(); },
+                 [wheel] { return *wheel ? TurnOf<IAPOfferManager>() : TurnOf<LadderOfferStep>(); }},
+        .turn = [wheel] { return *wheel ? TurnOf<LadderOfferStep>() : TurnOf<IAPOfferManager>(); },
     });
 }
 

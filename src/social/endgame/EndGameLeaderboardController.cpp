@@ -108,11 +108,11 @@ void EndGameLeaderboardController::Start() {
         }
     });
     Hub().OnLevelFinished.Add(this, &EndGameLeaderboardController::OnLevelFinished);
-    Hub().OnWinStreakOpened.Add(this, [this] {
+    Hub().OnFullScreenEventOpened.Add(this, [this] {
         winStreakOpened_ = true;
         HideButtons();
     });
-    Hub().OnWinStreakClosed.Add(this, [this] {
+    Hub().OnFullScreenEventClosed.Add(this, [this] {
         winStreakOpened_ = false;
         CheckStatus();
     });

@@ -40,8 +40,8 @@ void ProfileView::Start() {
         if (visible) stepsCompleted_ = false;
         Refresh();
     });
-    Hub().OnWinStreakOpened.Add(this, [this] { winStreakOpen_ = true, Refresh(); });
-    Hub().OnWinStreakClosed.Add(this, [this] { winStreakOpen_ = false, Refresh(); });
+    Hub().OnFullScreenEventOpened.Add(this, [this] { winStreakOpen_ = true, Refresh(); });
+    Hub().OnFullScreenEventClosed.Add(this, [this] { winStreakOpen_ = false, Refresh(); });
     Hub().UpdateTopBarByMainMenu.Add(this, [this](bool isHome) { homeLayout_ = isHome, Refresh(); });
     Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] {
         stepsCompleted_ = true;

@@ -1,4 +1,4 @@
-#include "shop/offers/LadderOfferManager.h"
+#include "shop/offers/LadderOffer.h"
 
 #include "art/Kit.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
@@ -88,7 +88,7 @@ void SetLadderSkin(const std::vector<LadderSkinLook>& looks, LadderOfferSkin ski
 
 // A card
 
-void LadderOfferTier::Initialize(Ref<LadderOfferPanel> panel, const LadderOfferTierData& data, int index) {
+void LadderOfferTier::Initialize(Ref<LadderOfferEvent> panel, const LadderOfferTierData& data, int index) {
     panel_ = panel;
     data_ = data;
     index_ = index;
@@ -230,28 +230,28 @@ void LadderOfferTier::OnClaimButtonClicked() {
 
 // A screen and its event
 
-DateTime LadderOfferPanel::StoredEndDate() const {
+DateTime LadderOfferEvent::StoredEndDate() const {
     return PlayerPrefsManager::GetLadderOfferEndDate(type_);
 }
 
-void LadderOfferPanel::StoreEndDate(DateTime endDate) {
+void LadderOfferEvent::StoreEndDate(DateTime endDate) {
     PlayerPrefsManager::SetLadderOfferEndDate(type_, endDate);
 }
 
-void LadderOfferPanel::StartNewEdition(DateTime /*oldEnd*/) {
+void LadderOfferEvent::StartNewEdition(DateTime /*oldEnd*/) {
     // A new window starts at the first tier, also after a finished ladder.
     PlayerPrefsManager::ResetLadderOfferPrefs(type_);
 }
 
-const GrantPlace& LadderOfferPanel::ClosedEditionGrant() const {
+const GrantPlace& LadderOfferEvent::ClosedEditionGrant() const {
     return kLadderClosed;
 }
 
-int LadderOfferPanel::GetCurrentTier() const {
+int LadderOfferEvent::GetCurrentTier() const {
     return PlayerPrefsManager::GetLadderOfferCurrentTier(type_);
 }
 
-std::string LadderOfferPanel::TrackID() const {
+std::string LadderOfferEvent::TrackID() const {
     switch (type_) {
         case RemoteEventType::LadderOffer_ZigZag: return "ladder_offer_2";
         case RemoteEventType::LadderOffer_Wheel: return "ladder_offer_3";
@@ -259,11 +259,11 @@ std::string LadderOfferPanel::TrackID() const {
     }
 }
 
-bool LadderOfferPanel::ForcedPopup() const {
+bool LadderOfferEvent::ForcedPopup() const {
     return manager_->ForcedPopup();
 }
 
-void LadderOfferPanel::Initialize(Ref<LadderOfferManager> manager) {
+void LadderOfferEvent::Initialize(Ref<LadderOfferStep> manager) {
     manager_ = manager;
     const std::string name = ToString(type_);
     const auto config = RemoteValues::LadderOfferConfig();
@@ -274,16 +274,16 @@ void LadderOfferPanel::Initialize(Ref<LadderOfferManager> manager) {
         }
     }
     remainingTime->Initialize(Entry()->UseLocalTime);
-    remainingTime->SetEndTime("ladder_offer_" + name, EndDate(), [self = Ref<LadderOfferPanel>(this)] {
+    remainingTime->SetEndTime("ladder_offer_" + name, EndDate(), [self = Ref<LadderOfferEvent>(this)] {
         if (self) self->EventOver();
     });
     closeButton->onClick.Clear();
-    closeButton->onClick.Add(this, &LadderOfferPanel::OnCloseButtonClicked);
+    closeButton->onClick.Add(this, &LadderOfferEvent::OnCloseButtonClicked);
     SetLadderSkin(skins, ChooseLadderSkin(layout_));
     OnInitializeTiers();
 }
 
-int LadderOfferPanel::VisibleCards() const {
+int LadderOfferEvent::VisibleCards() const {
     switch (layout_) {
         case LadderLayoutKind::Column: return kColumnCards;
         case LadderLayoutKind::Path: return kPathCards;
@@ -292,7 +292,7 @@ int LadderOfferPanel::VisibleCards() const {
     return kColumnCards;
 }
 
-void LadderOfferPanel::OnInitializeTiers() {
+void LadderOfferEvent::OnInitializeTiers() {
     if (!data_) return;
     const int n = TierCount();
     // The column's last three tiers stay together, claimed ones marked.
@@ -307,7 +307,7 @@ void LadderOfferPanel::OnInitializeTiers() {
     if (layout_ == LadderLayoutKind::Wheel) SwayCards(0);
 }
 
-void LadderOfferPanel::SwayCards(float after) {
+void LadderOfferEvent::SwayCards(float after) {
     const float wheelAngle = wheel->LocalEuler().z;
     for (int slot = 0; slot < int(tiers_.size()) && slot < kWheelCards; ++slot) {
         const Ref<Object> card = tiers_[size_t(slot)]->SceneObject();
@@ -324,12 +324,12 @@ void LadderOfferPanel::SwayCards(float after) {
     }
 }
 
-Vec2 LadderOfferPanel::Place(int slot) const {
+Vec2 LadderOfferEvent::Place(int slot) const {
     return tierPositions.empty() ? Vec2{0, 0} : tierPositions[std::min(size_t(slot), tierPositions.size() - 1)];
 }
 
 /// The cards still to come stand in their places: a column, a winding path or around the wheel.
-void LadderOfferPanel::PlaceCards() {
+void LadderOfferEvent::PlaceCards() {
     int slot = 0;
     for (const Ref<LadderOfferTier>& card : tiers_) {
         const bool shown = slot < VisibleCards();
@@ -354,11 +354,11 @@ void LadderOfferPanel::PlaceCards() {
     }
 }
 
-void LadderOfferPanel::SetIAPPrices() {
+void LadderOfferEvent::SetIAPPrices() {
     for (const Ref<LadderOfferTier>& card : tiers_) card->SetIAPPrice();
 }
 
-void LadderOfferPanel::OnShown() {
+void LadderOfferEvent::OnShown() {
     SetIAPPrices();
     if (layout_ != LadderLayoutKind::Wheel) return;
     for (size_t i = 0; i < tiers_.size(); ++i) tiers_[i]->SetLights(i == 0);
@@ -367,7 +367,7 @@ void LadderOfferPanel::OnShown() {
     lamps_ = StartRoutine(RunHeaderLamps());
 }
 
-Routine LadderOfferPanel::RunHeaderLamps() {
+Routine LadderOfferEvent::RunHeaderLamps() {
     const int count = int(headerLamps.size());
     const auto light = [&](const std::function<bool(int)>& isOn) {
         for (int i = 0; i < count; ++i) headerLamps[size_t(i)]->SetActive(isOn(i));
@@ -389,13 +389,13 @@ Routine LadderOfferPanel::RunHeaderLamps() {
     }
 }
 
-void LadderOfferPanel::ClaimOffer(Ref<LadderOfferTier> tier) {
+void LadderOfferEvent::ClaimOffer(Ref<LadderOfferTier> tier) {
     claimedTier_ = tier;
     if (!tier->Data().IsFree()) {
         const auto shop = Service<IAPManager>();
         if (!subscribed_) {
             subscribed_ = true;
-            shop->OnPurchaseProductSuccess.Add(this, &LadderOfferPanel::OnIAPProductPurchased);
+            shop->OnPurchaseProductSuccess.Add(this, &LadderOfferEvent::OnIAPProductPurchased);
         }
         shop->BuyProduct(tier->Data().ProductID, ForcedPopup() ? "session_start" : "main_menu_button", TrackID());
         return;
@@ -406,7 +406,7 @@ void LadderOfferPanel::ClaimOffer(Ref<LadderOfferTier> tier) {
     claimedTier_ = {};
 }
 
-void LadderOfferPanel::OnIAPProductPurchased(const std::string& productId, bool restored) {
+void LadderOfferEvent::OnIAPProductPurchased(const std::string& productId, bool restored) {
     // Only the purchase that this ladder started claims its tier, never another sale of the same pack.
     if (restored || !claimedTier_ || productId != claimedTier_->Data().ProductID) return;
     if (Service<IAPManager>()->SaleOffer() != TrackID()) return;
@@ -415,14 +415,14 @@ void LadderOfferPanel::OnIAPProductPurchased(const std::string& productId, bool 
     Service<ITrackAPI>()->LadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());
 }
 
-void LadderOfferPanel::HandleClaim(const LadderOfferTierData& tier) const {
+void LadderOfferEvent::HandleClaim(const LadderOfferTierData& tier) const {
     const GrantPlace place{WalletUpdateReason::ladder_offer, "ladder_offer_" + tier.ProductID, tier.ProductID, true,
                            true};
     GrantRewards(FreeRewards(tier), place);
     Log::Info("[LADDER OFFER] Claimed {}", tier.ProductID);
 }
 
-void LadderOfferPanel::OnOfferClaimed(Ref<LadderOfferTier> tier) {
+void LadderOfferEvent::OnOfferClaimed(Ref<LadderOfferTier> tier) {
     // The ladder moves on in the frame of the claim; the animation only follows.
     canClose_ = false;
     const int next = GetCurrentTier() + 1;
@@ -435,7 +435,7 @@ void LadderOfferPanel::OnOfferClaimed(Ref<LadderOfferTier> tier) {
     StartRoutine(AnimateClaim(tier));
 }
 
-Routine LadderOfferPanel::AnimateClaim(Ref<LadderOfferTier> tier) {
+Routine LadderOfferEvent::AnimateClaim(Ref<LadderOfferTier> tier) {
     const auto position = std::ranges::find(tiers_, tier);
     const bool lastThree = layout_ == LadderLayoutKind::Column && TierCount() - tier->Index() <= kColumnCards;
     if (lastThree) {
@@ -450,7 +450,7 @@ Routine LadderOfferPanel::AnimateClaim(Ref<LadderOfferTier> tier) {
     co_await SlideCards(tier);
 }
 
-Routine LadderOfferPanel::SlideCards(Ref<LadderOfferTier> tier) {
+Routine LadderOfferEvent::SlideCards(Ref<LadderOfferTier> tier) {
     tier->PlayRewardFlyAnimation(screen);
     co_await Seconds(kLeaveAfter);
     co_await Tween::Scale(tier->SceneObject(), 0, kLeaveSeconds).Ease(Ease::OutSine);
@@ -480,7 +480,7 @@ Routine LadderOfferPanel::SlideCards(Ref<LadderOfferTier> tier) {
 
 // The wheel turns one step while its cards hold upright on the screen, shake, and swing to rest; the next card
 // comes to the top and a new one grows in at the last place.
-Routine LadderOfferPanel::TurnWheel(Ref<LadderOfferTier> tier) {
+Routine LadderOfferEvent::TurnWheel(Ref<LadderOfferTier> tier) {
     constexpr float kSettle[][2] = {{5, 0.15f}, {-5.5f, 0.3f}, {1.3f, 0.25f}, {-1, 0.3f}, {0, 0.3f}};
     tier->SetLights(false);
     tier->ControlButtonOutlineParticle(false);
@@ -536,12 +536,12 @@ Routine LadderOfferPanel::TurnWheel(Ref<LadderOfferTier> tier) {
     canClose_ = true;
 }
 
-void LadderOfferPanel::OnCloseButtonClicked() {
+void LadderOfferEvent::OnCloseButtonClicked() {
     if (!canClose_) return;
     manager_->HidePanel();
 }
 
-void LadderOfferPanel::OnEventOver() {
+void LadderOfferEvent::OnEventOver() {
     manager_->HidePanel();
     timeFinished_ = true;
     Hub().OnLadderOfferCompleted.Raise();
@@ -549,11 +549,11 @@ void LadderOfferPanel::OnEventOver() {
 
 // The manager
 
-void LadderOfferManager::OnCreate() {
-    ServiceLocator::Add<LadderOfferManager>(this);
+void LadderOfferStep::OnCreate() {
+    ServiceLocator::Add<LadderOfferStep>(this);
 }
 
-void LadderOfferManager::Start() {
+void LadderOfferStep::Start() {
     Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) {
         if (!isVisible) {
             ShowButton(false);
@@ -567,21 +567,21 @@ void LadderOfferManager::Start() {
         Hub().OnLadderOfferShown.Raise(shown, false);
     });
     Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] { allLaunchpadStepsCompleted_ = true; });
-    Hub().OnWinStreakOpened.Add(this, [this] { ShowButton(false); });
-    Hub().OnWinStreakClosed.Add(this, [this] { ShowButton(IsAvailable(true)); });
+    Hub().OnFullScreenEventOpened.Add(this, [this] { ShowButton(false); });
+    Hub().OnFullScreenEventClosed.Add(this, [this] { ShowButton(IsAvailable(true)); });
     Service<IAPManager>()->OnAPIInitialized.Add(this, [this] {
         if (activeOfferPanel_) activeOfferPanel_->SetIAPPrices();
     });
-    mainButton->onClick.Add(this, &LadderOfferManager::OnMainButtonClicked);
+    mainButton->onClick.Add(this, &LadderOfferStep::OnMainButtonClicked);
     StartRoutine(Initialization());
 }
 
-Routine LadderOfferManager::Initialization() {
+Routine LadderOfferStep::Initialization() {
     co_await Until([this] {
         return std::ranges::all_of(offerPanels,
-                                   [](const Ref<LadderOfferPanel>& panel) { return panel->IsInitialized(); });
+                                   [](const Ref<LadderOfferEvent>& panel) { return panel->IsInitialized(); });
     });
-    for (const Ref<LadderOfferPanel>& panel : offerPanels) {
+    for (const Ref<LadderOfferEvent>& panel : offerPanels) {
         if (panel->Entry() && panel->Entry()->IsActive && panel->IsWindowOpen()) {
             activeOfferPanel_ = panel;
             break;
@@ -591,7 +591,7 @@ Routine LadderOfferManager::Initialization() {
         ShowButton(false);
         mainPanel->SetActive(false);
     } else {
-        Hub().OnLadderOfferCompleted.Add(this, &LadderOfferManager::OnLadderOfferCompleted);
+        Hub().OnLadderOfferCompleted.Add(this, &LadderOfferStep::OnLadderOfferCompleted);
         activeOfferPanel_->Initialize(this);
         // The button's only season is the path's Fourth of July; the wheel has a look of its own.
         const bool wheelRuns = activeOfferPanel_->Layout() == LadderLayoutKind::Wheel;
@@ -612,11 +612,11 @@ Routine LadderOfferManager::Initialization() {
     initialized_ = true;
 }
 
-bool LadderOfferManager::IsActivePanelWheel() const {
+bool LadderOfferStep::IsActivePanelWheel() const {
     return activeOfferPanel_ && activeOfferPanel_->LadderType() == RemoteEventType::LadderOffer_Wheel;
 }
 
-bool LadderOfferManager::IsAvailable(bool withTimeOut) const {
+bool LadderOfferStep::IsAvailable(bool withTimeOut) const {
     if (!activeOfferPanel_ || !activeOfferPanel_->Data()) return false;
     const int level = CurrentLevel();
     if (level < 2 || level < activeOfferPanel_->Entry()->StartLevel) return false;
@@ -624,11 +624,11 @@ bool LadderOfferManager::IsAvailable(bool withTimeOut) const {
     return !withTimeOut || !activeOfferPanel_->IsTimeFinished();
 }
 
-void LadderOfferManager::ShowButton(bool shown) {
+void LadderOfferStep::ShowButton(bool shown) {
     mainButton->SceneObject()->Parent()->SetActive(shown);
 }
 
-Routine LadderOfferManager::WaitForCompleted() {
+Routine LadderOfferStep::WaitForCompleted() {
     co_await Until([this] { return initialized_; });
     // A chain started again while the screen is open waits for it, so that nothing opens over it.
     co_await Until([this] { return !mainPanel->IsActiveSelf(); });
@@ -639,28 +639,28 @@ Routine LadderOfferManager::WaitForCompleted() {
     co_await Until([this] { return panelClosed_; });
 }
 
-void LadderOfferManager::ShowPanel(bool forced) {
+void LadderOfferStep::ShowPanel(bool forced) {
     forcedPopup_ = forced;
     mainPanel->SetActive(true);
-    for (const Ref<LadderOfferPanel>& panel : offerPanels) panel->screen->SetActive(panel == activeOfferPanel_);
+    for (const Ref<LadderOfferEvent>& panel : offerPanels) panel->screen->SetActive(panel == activeOfferPanel_);
     activeOfferPanel_->OnShown();
     Service<ITrackAPI>()->LadderOfferShown(activeOfferPanel_->TrackID(), forced);
 }
 
-void LadderOfferManager::HidePanel() {
+void LadderOfferStep::HidePanel() {
     Service<ITrackAPI>()->LadderOfferClosed(forcedPopup_);
     mainPanel->SetActive(false);
     panelClosed_ = true;
 }
 
-void LadderOfferManager::OnMainButtonClicked() {
+void LadderOfferStep::OnMainButtonClicked() {
     if (!allLaunchpadStepsCompleted_ || !activeOfferPanel_) return;
     Service<ITrackAPI>()->LadderOfferTapped();
     Service<IHapticAPI>()->PlaySoft();
     ShowPanel(false);
 }
 
-void LadderOfferManager::OnLadderOfferCompleted() {
+void LadderOfferStep::OnLadderOfferCompleted() {
     ShowButton(false);
     Hub().OnLadderOfferShown.Raise(false, true);
 }

@@ -8,15 +8,15 @@
 
 namespace game {
 
-class LadderOfferManager;
-class LadderOfferPanel;
+class LadderOfferStep;
+class LadderOfferEvent;
 class RemainingTimeText;
 class RewardUI;
 
 /// One card of a ladder: a free or paid tier, claimable only when it is the next one.
 class LadderOfferTier : public Component {
 public:
-    void Initialize(Ref<LadderOfferPanel> panel, const LadderOfferTierData& data, int index);
+    void Initialize(Ref<LadderOfferEvent> panel, const LadderOfferTierData& data, int index);
     void SetIAPPrice();
     void SetClaimed();
     void SetUnlocked();
@@ -52,7 +52,7 @@ private:
 
     RoutineHandle lights_;
 
-    Ref<LadderOfferPanel> panel_;
+    Ref<LadderOfferEvent> panel_;
     LadderOfferTierData data_;
     int index_ = 0;
     bool isLocked_ = true;
@@ -81,11 +81,11 @@ void SetLadderSkin(const std::vector<LadderSkinLook>& looks, LadderOfferSkin ski
 /// The screen of one kind of ladder, and its life as a timed event: its calendar window, its stored tier and the
 /// claim of a tier. A free tier is granted here, a paid one by the catalogue, and either is stored in the frame of
 /// its claim; the screen only animates it.
-class LadderOfferPanel : public LiveEvent {
+class LadderOfferEvent : public LiveEvent {
 public:
-    LadderOfferPanel(RemoteEventType type, LadderLayoutKind layout) : LiveEvent(type), type_(type), layout_(layout) {}
+    LadderOfferEvent(RemoteEventType type, LadderLayoutKind layout) : LiveEvent(type), type_(type), layout_(layout) {}
 
-    void Initialize(Ref<LadderOfferManager> manager);
+    void Initialize(Ref<LadderOfferStep> manager);
     void ClaimOffer(Ref<LadderOfferTier> tier);
     void OnCloseButtonClicked();
     void SetIAPPrices();
@@ -146,7 +146,7 @@ private:
 
     RemoteEventType type_;
     LadderLayoutKind layout_;
-    Ref<LadderOfferManager> manager_;
+    Ref<LadderOfferStep> manager_;
     std::optional<LadderOfferData> data_;
     std::vector<Ref<LadderOfferTier>> tiers_;
     Ref<LadderOfferTier> claimedTier_;
@@ -157,12 +157,12 @@ private:
 };
 
 /// Chooses the one ladder that runs, shows its button with a countdown and opens its screen once a session.
-class LadderOfferManager : public Component, public ILaunchpadStep {
+class LadderOfferStep : public Component, public ILaunchpadStep {
 public:
     bool IsInitialized() const { return initialized_; }
     bool HasActivePanel() const { return bool(activeOfferPanel_); }
     bool IsActivePanelWheel() const;
-    Ref<LadderOfferPanel> ActiveOfferPanel() const { return activeOfferPanel_; }
+    Ref<LadderOfferEvent> ActiveOfferPanel() const { return activeOfferPanel_; }
     bool ForcedPopup() const { return forcedPopup_; }
 
     void ShowPanel(bool forced);
@@ -171,7 +171,7 @@ public:
 
     Ref<Object> mainPanel;
     /// In the order in which they are asked; the first active one runs.
-    std::vector<Ref<LadderOfferPanel>> offerPanels;
+    std::vector<Ref<LadderOfferEvent>> offerPanels;
     Ref<ui::Button> mainButton;
     Ref<RemainingTimeText> remainingTime;
     std::vector<LadderSkinLook> mainButtonSkins;
@@ -187,7 +187,7 @@ private:
     void OnMainButtonClicked();
     void OnLadderOfferCompleted();
 
-    Ref<LadderOfferPanel> activeOfferPanel_;
+    Ref<LadderOfferEvent> activeOfferPanel_;
     bool initialized_ = false;
     bool forcelanded_ = false;
     bool panelClosed_ = false;
