@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "core/util/GameExtensions.h"
+#include "engine/assets/Assets.h"
 #include "events/world_streak/WinStreakDatesManager.h"
 #include "events/world_streak/WinStreakViews.h"
+#include "platform/Device.h"
 
 namespace game {
 namespace {
@@ -11,7 +14,16 @@ DateTime On(int day, int hour, int minute = 0) {
     return DateTime(2026, 12, 28).AddDays(day - 1).AddHours(hour).AddMinutes(minute);
 }
 
-const std::vector<WinStreakRemoteConfig> kWindows = BuiltInWindows();
+/// The world streak's windows of the built-in calendar.
+const std::vector<RemoteEventConfig> kWindows = WinStreakDatesManager::Entries(RemoteActiveEventsConfig());
+
+/// The world that a window of the calendar opens at that moment, or nothing.
+std::string OpenAt(const std::vector<RemoteEventConfig>& windows, DateTime moment) {
+    const auto entry = WinStreakDatesManager::EntryAt(windows, [&](bool) { return moment; });
+    DateTime start, end;
+    if (!entry || !GameExtensions::GetIsEventActiveAndDates(*entry, moment, start, end)) return "";
+    return WinStreakDatesManager::WorldOf(*entry);
+}
 
 TEST(WinStreakWindowsTest, AWindowHoldsFromItsStartHourToJustBeforeItsEndHour) {
     struct Case {
@@ -30,17 +42,28 @@ TEST(WinStreakWindowsTest, AWindowHoldsFromItsStartHourToJustBeforeItsEndHour) {
              {On(7, 22), ""},
          }) {
         SCOPED_TRACE(c.moment.ToString());
-        const auto window = WinStreakDatesManager().GetCurrentEventConfig(c.moment, kWindows);
-        EXPECT_EQ(window ? window->EventName : "", c.open);
+        EXPECT_EQ(OpenAt(kWindows, c.moment), c.open);
     }
 }
 
-TEST(WinStreakWindowsTest, AWindowsDatesAreThoseOfItsOwnWeek) {
-    const auto [start, end] = WinStreakDatesManager::DatesOf(kWindows[0], On(2, 10));
+TEST(WinStreakWindowsTest, AWindowsDatesAreThoseOfItsOwnWeekAndTheShippedCalendarHasTheBuiltInWindows) {
+    DateTime start, end;
+    ASSERT_EQ(WinStreakDatesManager::WorldOf(kWindows.at(0)), "Event1");
+    EXPECT_TRUE(GameExtensions::GetIsEventActiveAndDates(kWindows[0], On(2, 10), start, end));
     EXPECT_EQ(start, On(1, 8));
     EXPECT_EQ(end, On(3, 22));
-    // A window that would wrap over Sunday holds no moment.
-    EXPECT_FALSE(WinStreakDatesManager::Contains({6, 1, 8, 22, 0, "Event2"}, On(7, 12)));
+    // Another event's entry, or one that is switched off, is none of the world streak's windows.
+    RemoteActiveEventsConfig calendar;
+    calendar.Events.push_back({.EventType = "WorldStreakBonus", .IsActive = true, .TimeType = "Daily"});
+    calendar.Events.push_back({.EventType = "WorldStreak_Event3", .IsActive = false, .TimeType = "Daily"});
+    EXPECT_EQ(WinStreakDatesManager::Entries(calendar).size(), kWindows.size());
+
+    const TextTable shipped = LoadTextTable(Assets::Path("config/remote.json"));
+    const auto shippedWindows = WinStreakDatesManager::Entries(
+        FromJson<RemoteActiveEventsConfig>(shipped.at("events_config_v3"), RemoteActiveEventsConfig{.Events = {}}));
+    ASSERT_EQ(shippedWindows.size(), kWindows.size());
+    for (size_t index = 0; index < kWindows.size(); ++index)
+        EXPECT_EQ(ToJson(shippedWindows[index]), ToJson(kWindows[index]));
 }
 
 TEST(WinStreakWindowsTest, TheNextOpeningIsTheSoonestStartToComeAndAWeekAwayOnceItHasPassed) {

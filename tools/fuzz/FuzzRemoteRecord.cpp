@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "core/config/RemoteEventConfig.h"
+#include "core/time/TamsikTime.h"
 #include "core/util/GameExtensions.h"
 #include "drive/Driver.h"
 #include "events/LiveEventsInstall.h"
@@ -75,6 +76,12 @@ void Calendar(std::string_view text) {
         const bool open = GameExtensions::GetIsEventActiveAndDates(entry, start, end);
         if (open && !(start < end)) Fail("an open window that ends before it starts");
     }
+    // The world streak's windows, and the wait for the next one, which is never more than a week.
+    const auto now = [](bool isLocalTime) { return TamsikTime::Instance()->NowTime(isLocalTime); };
+    const std::vector<RemoteEventConfig> worldStreak = WinStreakDatesManager::Entries(*config);
+    WinStreakDatesManager::EntryAt(worldStreak, now);
+    const TimeSpan wait = WinStreakDatesManager::GetTimeToNextEvent(worldStreak, now);
+    if (wait < TimeSpan::Zero() || wait > TimeSpan::FromDays(7)) Fail("a world streak window more than a week away");
 }
 
 void BattlePass(std::string_view text) {
@@ -101,13 +108,6 @@ void WorldStreak(std::string_view text) {
     auto config = Read<WinStreakConfig>(text);
     if (!config) return;
     IgnoreUnsoundParts(*config);
-    const WinStreakDatesManager dates;
-    dates.GetTimeToNextEvent(config->dates);
-    const DateTime now = WinStreakDatesManager::Now();
-    for (const WinStreakRemoteConfig& window : config->dates) {
-        WinStreakDatesManager::Contains(window, now);
-        WinStreakDatesManager::DatesOf(window, now);
-    }
     if (config->events.size() < 2) Fail("a world streak without both of its worlds");
     // The first world is "Event1"'s and the second "Event2"'s; any others are never laid out.
     for (const WinStreakEventConfig& world : std::span(config->events).first(2)) {

@@ -42,17 +42,42 @@ struct RemoteEventConfig {
 };
 
 struct RemoteActiveEventsConfig {
-    std::vector<RemoteEventConfig> Events = {{
-        .EventType = "DynamicQuest",
-        .TimeType = "Date",
-        .UseLocalTime = true,
-        .StartDay = "Wednesday",
-        .EndDay = "Saturday",
-        .StartHour = 10,
-        .EndHour = 22,
-        .StartDate = "01/05/2024 23:59:59",
-        .EndDate = "15/05/2024 23:59:59",
-    }};
+    std::vector<RemoteEventConfig> Events = {
+        {
+            .EventType = "DynamicQuest",
+            .TimeType = "Date",
+            .UseLocalTime = true,
+            .StartDay = "Wednesday",
+            .EndDay = "Saturday",
+            .StartHour = 10,
+            .EndHour = 22,
+            .StartDate = "01/05/2024 23:59:59",
+            .EndDate = "15/05/2024 23:59:59",
+        },
+        // The world streak's two weekly windows, each of which opens its own world; its record switches it on.
+        {
+            .EventType = "WorldStreak_Event1",
+            .IsActive = true,
+            .TimeType = "Weekly",
+            .UseLocalTime = true,
+            .StartDay = "Monday",
+            .EndDay = "Wednesday",
+            .StartHour = 8,
+            .EndHour = 22,
+            .StartLevel = 3,
+        },
+        {
+            .EventType = "WorldStreak_Event2",
+            .IsActive = true,
+            .TimeType = "Weekly",
+            .UseLocalTime = true,
+            .StartDay = "Saturday",
+            .EndDay = "Sunday",
+            .StartHour = 8,
+            .EndHour = 22,
+            .StartLevel = 5,
+        },
+    };
     JSON_FIELDS(Events)
 };
 

@@ -97,7 +97,11 @@ void MoveSide(Object& node, int axis, float side, float offset) {
 }  // namespace
 
 bool GameExtensions::GetIsEventActiveAndDates(const RemoteEventConfig& config, DateTime& startDate, DateTime& endDate) {
-    const DateTime now = TamsikTime::Instance()->NowTime(config.UseLocalTime);
+    return GetIsEventActiveAndDates(config, TamsikTime::Instance()->NowTime(config.UseLocalTime), startDate, endDate);
+}
+
+bool GameExtensions::GetIsEventActiveAndDates(const RemoteEventConfig& config, DateTime now, DateTime& startDate,
+                                              DateTime& endDate) {
     const Window window = CurrentWindow(config, now).value_or(Window{});
     startDate = window.start;
     endDate = window.end;

@@ -16,6 +16,9 @@ public:
 
     /// Whether the event's current window holds now. The dates are the minimum date when it has no window.
     static bool GetIsEventActiveAndDates(const RemoteEventConfig& config, DateTime& startDate, DateTime& endDate);
+    /// The same at `now`, given as the entry reads the time: in the device's zone for a local entry.
+    static bool GetIsEventActiveAndDates(const RemoteEventConfig& config, DateTime now, DateTime& startDate,
+                                         DateTime& endDate);
     /// Up to six days back, at the same time of day.
     static DateTime GetPreviousWeekday(DateTime start, DayOfWeek day);
     /// "26:05:09", or "05:09" under an hour. A negative duration reads as zero.

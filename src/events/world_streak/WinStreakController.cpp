@@ -5,11 +5,15 @@
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/IConfigAPI.h"
+#include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/StoredValue.h"
+#include "core/time/TamsikTime.h"
+#include "events/lifecycle/EventRewardGrant.h"
 #include "events/win_streak/WinStreakAnalytics.h"
+#include "events/world_streak/WinStreakDatesManager.h"
 #include "events/world_streak/WinStreakViews.h"
 #include "events/world_streak/WinStreakWorld.h"
 #include "events/world_streak/WinStreakWorldKeys.h"
@@ -29,19 +33,24 @@ bool IsValidEvent(const std::string& name) {
 
 }  // namespace
 
+WinStreakController::WinStreakController() : LiveEvent(std::string(WinStreakDatesManager::kCalendarName)) {}
+
 void WinStreakController::OnCreate() {
     ServiceLocator::Add<WinStreakController>(this);
+    // The switch decides whether the edition has a window at all, so it is read before the calendar.
+    GetRemoteConfig();
+    LiveEvent::OnCreate();
 }
 
 void WinStreakController::Start() {
-    Hub().OnLevelFinished.Add(this, &WinStreakController::HandleLevelFinished);
     Hub().OnLaunchPadVisible.Add(this, &WinStreakController::HandleLaunchpadVisible);
     Hub().OnAllLaunchpadStepsStarted.Add(this, [this] { areLaunchpadStepsRunning_ = true; });
     Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] { areLaunchpadStepsRunning_ = false; });
     Service<LifeController>()->OnDecreaseLives.Add(this, &WinStreakController::OnDecreaseLives);
-    mainController->OnOutOfTime = [this] { OutOfTime(); };
-    GetRemoteConfig();
-    InitConfig();
+    mainController->OnOutOfTime = [this] { EventOver(); };
+    // A switched-off edition, or a calendar without its windows, runs no edition at all.
+    if (!Entry() || !Entry()->IsActive) DisableEvent();
+    LiveEvent::Start();
 }
 
 void WinStreakController::GetRemoteConfig() {
@@ -50,15 +59,54 @@ void WinStreakController::GetRemoteConfig() {
     IgnoreUnsoundParts(config_);
 }
 
-void WinStreakController::InitConfig() {
-    datesManager_ = WinStreakDatesManager();
-    currentEventConfig_ = datesManager_.GetCurrentEventConfig(WinStreakDatesManager::Now(), config_.dates);
-    if (config_.enabled && CurrentLevel() >= GetCurrentLevelToUnlock()) return InitWorld();
+DateTime WinStreakController::Now() const {
+    return TamsikTime::Instance()->NowTime(!Entry() || Entry()->UseLocalTime);
+}
+
+std::optional<RemoteEventConfig> WinStreakController::PickEntry() const {
+    if (!config_.enabled) return std::nullopt;
+    const auto calendar = RemoteValues::EventsConfig();
+    const std::vector<RemoteEventConfig> entries = WinStreakDatesManager::Entries(*calendar);
+    // Before the server time is known no window can be told; the first keeps the edition waiting for it.
+    if (!TamsikTime::Instance()->IsResultComplete()) {
+        if (entries.empty()) return std::nullopt;
+        return entries.front();
+    }
+    return WinStreakDatesManager::EntryAt(
+        entries, [](bool isLocalTime) { return TamsikTime::Instance()->NowTime(isLocalTime); });
+}
+
+DateTime WinStreakController::StoredEndDate() const {
+    return WinStreakDatesManager::StoredEnd();
+}
+
+void WinStreakController::StoreEndDate(DateTime endDate) {
+    WinStreakDatesManager::StoreEnd(endDate);
+    CommitStored();
+}
+
+void WinStreakController::StartNewEdition(DateTime) {
+    // A new window starts from nothing, a completed edition included. Its world is named once it is first built,
+    // which may be later, when the player reaches the window's level: until then the edition is new to the player.
+    WinStreakDatesManager::StoreNewWindow(StartDate());
+    ResetProgress(true);
+}
+
+const GrantPlace& WinStreakController::ClosedEditionGrant() const {
+    return grants::kWorldStreak;
+}
+
+void WinStreakController::OnRunning() {
+    LoadWorldWhenUnlocked();
+}
+
+void WinStreakController::LoadWorldWhenUnlocked() {
+    if (CurrentLevel() >= GetCurrentLevelToUnlock()) return InitWorld();
     DisableEvent();
 }
 
 int WinStreakController::GetCurrentLevelToUnlock() const {
-    return currentEventConfig_ ? currentEventConfig_->LevelUnlock : 0;
+    return IsWindowOpen() && Entry() ? Entry()->StartLevel : 0;
 }
 
 void WinStreakController::LoadData() {
@@ -68,24 +116,23 @@ void WinStreakController::LoadData() {
 
 void WinStreakController::InitWorld() {
     LoadData();
-    const DateTime now = WinStreakDatesManager::Now();
-    const bool continues =
-        datesManager_.InCurrentEventDates() && datesManager_.AreDatesSavedSameThatCurrentEvent(now, config_.dates);
-    const std::string name = continues ? datesManager_.GetEventName() : datesManager_.GetNewEvent(now, config_.dates);
-    const bool newEvent = !continues;
-    if (!IsValidEvent(name)) return DisableEvent();
-    // A new window starts from nothing, a completed edition included, before its world is built.
-    if (newEvent) ResetProgress(true);
+    std::string name = WinStreakDatesManager::StoredWorld();
+    const bool newEdition = !IsValidEvent(name);
+    if (newEdition) {
+        name = WinStreakDatesManager::WorldOf(*Entry());
+        if (!IsValidEvent(name)) return DisableEvent();
+        WinStreakDatesManager::StoreWorld(name);
+    }
     if (isWinStreakCompleted_) return DisableEvent();
     isEnabledEvent_ = true;
-    ConfigureWorldForEvent(name, newEvent);
+    ConfigureWorldForEvent(name, newEdition);
 }
 
 void WinStreakController::ConfigureWorldForEvent(const std::string& eventName, bool newEvent) {
     worldController->PrepareWorld(config_, currentWinStreak_, this, eventName);
     isWorldLoaded_ = true;
     UpdateUIElementsForCurrentStreak();
-    mainController->StartTimer(datesManager_.GetEndDate());
+    mainController->StartTimer(EndDate());
     if (newEvent) {
         ShowWorldAtStart();
         TrackWinStreakNewEventStart();
@@ -153,7 +200,7 @@ void WinStreakController::MainButtonTapped() {
         return;
     }
     winStreakScreenOpened_ = WinStreakScreenOpened::NextEventTimer;
-    nextEventView->Render(datesManager_.GetTimeToNextEvent(config_.dates));
+    nextEventView->Render(TimeToNextWindow());
 }
 
 void WinStreakController::PrepareHUDForState(WinStreakScreenOpened state) {
@@ -203,8 +250,16 @@ void WinStreakController::ShowRestartPopupFromHUD(Action onKeepPlaying, Action o
     mainRestartHUDController->Show(std::move(onKeepPlaying), std::move(onGiveUp), currentWinStreak_);
 }
 
+TimeSpan WinStreakController::TimeToNextWindow() const {
+    if (!TamsikTime::Instance()->IsResultComplete()) return TimeSpan::Zero();
+    const auto calendar = RemoteValues::EventsConfig();
+    return WinStreakDatesManager::GetTimeToNextEvent(WinStreakDatesManager::Entries(*calendar), [](bool isLocalTime) {
+        return TamsikTime::Instance()->NowTime(isLocalTime);
+    });
+}
+
 void WinStreakController::ShowPopupNextEvent() {
-    nextEventView->Render(datesManager_.GetTimeToNextEvent(config_.dates));
+    nextEventView->Render(TimeToNextWindow());
 }
 
 void WinStreakController::CompleteWinStreak() {
@@ -236,12 +291,12 @@ void WinStreakController::HandleLaunchpadVisible(bool isVisible) {
     } else {
         mainController->HideMainButton();
     }
-    if (!isWorldLoaded_) InitConfig();
+    if (IsWindowOpen() && !isWorldLoaded_) LoadWorldWhenUnlocked();
 }
 
 // The turn.
 
-Routine WinStreakController::WaitForCompleted() {
+Routine WinStreakController::RunStep() {
     ShowDueWorld();
     co_await Until([this] { return !worldController->IsOpened(); });
 }
@@ -261,7 +316,7 @@ void WinStreakController::ShowDueWorld() {
     }
 }
 
-void WinStreakController::HandleLevelFinished(bool isWin) {
+void WinStreakController::OnLevelEnd(bool isWin) {
     if (!isEnabledEvent_ || !isWorldLoaded_) return;
     if (isWin) {
         if (currentWinStreak_ == 0) Service<ITrackAPI>()->TrackWinStreakStarted();
@@ -277,7 +332,7 @@ void WinStreakController::OnDecreaseLives() {
     ResetProgress(false);
 }
 
-void WinStreakController::OutOfTime() {
+void WinStreakController::OnEventOver() {
     Log::Info("OUT OF TIME!");
     isEnabledEvent_ = false;
     mainController->HideMainButton();

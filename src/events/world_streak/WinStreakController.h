@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
-#include "events/world_streak/WinStreakDatesManager.h"
+#include "events/lifecycle/LiveEvent.h"
 #include "events/world_streak/WinStreakWorldConfig.h"
-#include "flow/launchpad/ILaunchpadStep.h"
 
 namespace game {
 
@@ -18,12 +17,15 @@ class WinStreakWorldController;
 
 /// The world edition of the win streak: a weekly walk along a path of podiums, one for each level won in a row, to
 /// chests that stand on some of them. A spent life sends the walk back to the start; opened chests stay opened.
+/// Its windows are the calendar's "WorldStreak_" entries, read on the server's time, and each window is an edition.
 /// Its world opens by itself, for a new edition or for a chest that the streak has reached, only in its turn on the
 /// home screen, which waits until it closes.
-class WinStreakController : public Component, public ILaunchpadStep {
+class WinStreakController : public LiveEvent {
 public:
-    Routine WaitForCompleted() override;
+    WinStreakController();
 
+    /// The time on which the windows are read: the server's, in the device's zone for a local entry.
+    DateTime Now() const;
     int CurrentWinStreak() const { return currentWinStreak_; }
     bool IsEnabledAndInTime() const { return config_.enabled && isEnabledEvent_ && !isWinStreakCompleted_; }
     bool IsWorldLoaded() const { return isWorldLoaded_; }
@@ -56,12 +58,27 @@ public:
     Ref<WinStreakUnlocksAtLevelView> unlocksAtLevelView;
     Ref<WinStreakComingSoonView> comingSoonView;
 
+protected:
+    std::optional<RemoteEventConfig> PickEntry() const override;
+    void OnTimeKnown() override { LoadData(); }
+    DateTime StoredEndDate() const override;
+    void StoreEndDate(DateTime endDate) override;
+    void StartNewEdition(DateTime oldEnd) override;
+    void CloseEdition() override { DisableEvent(); }
+    void OnRunning() override;
+    bool AllowsActivity() const override { return IsEnabledAndInTime(); }
+    Routine RunStep() override;
+    void OnLevelEnd(bool isWin) override;
+    void OnEventOver() override;
+    const GrantPlace& ClosedEditionGrant() const override;
+
 private:
     void OnCreate() override;
     void Start() override;
 
     void GetRemoteConfig();
-    void InitConfig();
+    /// Builds the world once the player has reached the window's level; until then the edition waits, hidden.
+    void LoadWorldWhenUnlocked();
     void InitWorld();
     void LoadData();
     void ConfigureWorldForEvent(const std::string& eventName, bool newEvent);
@@ -70,20 +87,17 @@ private:
     void SetStreak(int streak);
     void PrepareHUDForState(WinStreakScreenOpened state);
     void RestoreHUD();
+    TimeSpan TimeToNextWindow() const;
 
     void HandleLaunchpadVisible(bool isVisible);
     /// Opens the world if a new edition or a reached chest is due to show it.
     void ShowDueWorld();
-    void HandleLevelFinished(bool isWin);
     void OnDecreaseLives();
-    void OutOfTime();
 
     WinStreakConfig config_;
     bool hasConfig_ = false;
-    std::optional<WinStreakRemoteConfig> currentEventConfig_;
-    WinStreakDatesManager datesManager_;
     int currentWinStreak_ = 0;
-    bool isEnabledEvent_ = true;
+    bool isEnabledEvent_ = false;
     bool isWorldLoaded_ = false;
     bool isWinStreakCompleted_ = false;
     /// A new edition shows its world at the next turn.

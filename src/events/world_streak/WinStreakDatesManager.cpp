@@ -1,23 +1,47 @@
 #include "events/world_streak/WinStreakDatesManager.h"
 
 #include "core/storage/StoredValue.h"
+#include "core/util/GameExtensions.h"
 #include "events/world_streak/WinStreakWorldKeys.h"
-#include "platform/Device.h"
 
 namespace game {
 namespace {
 
 using namespace WinStreakWorldKeys;
 
-/// Nothing when the key was never set or holds no date of that form.
-std::optional<DateTime> StoredDate(std::string_view key) {
-    return DateTime::Parse(ReadStored(key, std::string()), kDateForm);
+constexpr std::string_view kEntryPrefix = "WorldStreak_";
+
+/// Monday 1 to Sunday 7, or nothing for a name that is no English weekday.
+std::optional<int> DayNumberOf(std::string_view weekday) {
+    constexpr std::array<std::string_view, 7> kNames = {"Monday", "Tuesday",  "Wednesday", "Thursday",
+                                                        "Friday", "Saturday", "Sunday"};
+    const auto found = std::ranges::find(kNames, weekday);
+    return found == kNames.end() ? std::nullopt : std::optional(int(found - kNames.begin()) + 1);
 }
 
 }  // namespace
 
-DateTime WinStreakDatesManager::Now() {
-    return Device::Current().Clock().LocalNow();
+std::string WinStreakDatesManager::WorldOf(const RemoteEventConfig& entry) {
+    if (!entry.EventType.starts_with(kEntryPrefix)) return {};
+    return entry.EventType.substr(kEntryPrefix.size());
+}
+
+std::vector<RemoteEventConfig> WinStreakDatesManager::Entries(const RemoteActiveEventsConfig& calendar) {
+    std::vector<RemoteEventConfig> entries;
+    for (const RemoteEventConfig& entry : calendar.Events) {
+        if (entry.IsActive && !WorldOf(entry).empty()) entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::optional<RemoteEventConfig> WinStreakDatesManager::EntryAt(const std::vector<RemoteEventConfig>& entries,
+                                                                const std::function<DateTime(bool isLocalTime)>& now) {
+    for (const RemoteEventConfig& entry : entries) {
+        DateTime start, end;
+        if (GameExtensions::GetIsEventActiveAndDates(entry, now(entry.UseLocalTime), start, end)) return entry;
+    }
+    if (entries.empty()) return std::nullopt;
+    return entries.front();
 }
 
 int WinStreakDatesManager::DayNumber(DateTime moment) {
@@ -25,67 +49,14 @@ int WinStreakDatesManager::DayNumber(DateTime moment) {
     return day == 0 ? 7 : day;
 }
 
-bool WinStreakDatesManager::Contains(const WinStreakRemoteConfig& window, DateTime moment) {
-    const int today = DayNumber(moment);
-    const int hour = moment.Hour();
-    if (today < window.DayOfTheWeekStart || today > window.DayOfTheWeekEnd) return false;
-    if (today == window.DayOfTheWeekStart && hour < window.HourOfTheDayStart) return false;
-    if (today == window.DayOfTheWeekEnd && hour >= window.HourOfTheDayEnd) return false;
-    return true;
-}
-
-std::pair<DateTime, DateTime> WinStreakDatesManager::DatesOf(const WinStreakRemoteConfig& window, DateTime moment) {
-    const int today = DayNumber(moment);
-    const DateTime day = moment.Date();
-    return {day.AddDays(window.DayOfTheWeekStart - today).AddHours(window.HourOfTheDayStart),
-            day.AddDays(window.DayOfTheWeekEnd - today).AddHours(window.HourOfTheDayEnd)};
-}
-
-std::optional<WinStreakRemoteConfig> WinStreakDatesManager::GetCurrentEventConfig(
-    DateTime now, const std::vector<WinStreakRemoteConfig>& windows) const {
-    for (const WinStreakRemoteConfig& window : windows) {
-        if (Contains(window, now)) return window;
-    }
-    return std::nullopt;
-}
-
-bool WinStreakDatesManager::InCurrentEventDates() const {
-    const auto start = StoredDate(kStart), end = StoredDate(kEnd);
-    const DateTime now = Now();
-    return start && end && *start <= now && now <= *end;
-}
-
-bool WinStreakDatesManager::AreDatesSavedSameThatCurrentEvent(DateTime now,
-                                                              const std::vector<WinStreakRemoteConfig>& windows) const {
-    const auto start = StoredDate(kStart), end = StoredDate(kEnd);
-    if (!start || !end) return false;
-    return std::ranges::any_of(windows, [&](const WinStreakRemoteConfig& window) {
-        return Contains(window, now) && DatesOf(window, now) == std::pair(*start, *end);
-    });
-}
-
-std::string WinStreakDatesManager::GetNewEvent(DateTime now, const std::vector<WinStreakRemoteConfig>& windows) const {
-    const auto window = GetCurrentEventConfig(now, windows);
-    if (!window) return std::string(kNoActiveEvent);
-    const auto [start, end] = DatesOf(*window, now);
-    WriteStored(kStart, start.ToString(kDateForm));
-    WriteStored(kEnd, end.ToString(kDateForm));
-    WriteStored(kName, window->EventName);
-    return window->EventName;
-}
-
-std::string WinStreakDatesManager::GetEventName() const {
-    return ReadStored(kName, std::string(kNoActiveEvent));
-}
-
-DateTime WinStreakDatesManager::GetEndDate() const {
-    return StoredDate(kEnd).value_or(Now());
-}
-
-TimeSpan WinStreakDatesManager::GetTimeToNextEvent(const std::vector<WinStreakRemoteConfig>& windows) const {
+TimeSpan WinStreakDatesManager::GetTimeToNextEvent(const std::vector<RemoteEventConfig>& entries,
+                                                   const std::function<DateTime(bool isLocalTime)>& now) {
     std::optional<TimeSpan> soonest;
-    for (const WinStreakRemoteConfig& window : windows) {
-        const TimeSpan left = TimeLeftUntilDayAndHour(Now(), window.DayOfTheWeekStart, window.HourOfTheDayStart);
+    for (const RemoteEventConfig& entry : entries) {
+        const std::optional<int> day = DayNumberOf(entry.StartDay);
+        // A start hour that is no hour of a day opens no window either.
+        if (entry.TimeType != "Weekly" || !day || entry.StartHour < 0 || entry.StartHour > 23) continue;
+        const TimeSpan left = TimeLeftUntilDayAndHour(now(entry.UseLocalTime), *day, entry.StartHour);
         if (!soonest || left < *soonest) soonest = left;
     }
     return soonest.value_or(TimeSpan::Zero());
@@ -96,6 +67,27 @@ TimeSpan WinStreakDatesManager::TimeLeftUntilDayAndHour(DateTime now, int target
     if (days < 0) days += 7;
     if (days == 0) days = now.Hour() < targetHour ? 0 : 7;
     return now.Date().AddHours(targetHour).AddDays(days) - now;
+}
+
+DateTime WinStreakDatesManager::StoredEnd() {
+    return DateTime::Parse(ReadStored(kEnd, std::string()), kDateForm).value_or(DateTime::MinValue());
+}
+
+void WinStreakDatesManager::StoreEnd(DateTime end) {
+    WriteStored(kEnd, end == DateTime::MinValue() ? std::string() : end.ToString(kDateForm));
+}
+
+void WinStreakDatesManager::StoreNewWindow(DateTime start) {
+    WriteStored(kStart, start.ToString(kDateForm));
+    StoreWorld(std::string());
+}
+
+void WinStreakDatesManager::StoreWorld(const std::string& world) {
+    WriteStored(kName, world);
+}
+
+std::string WinStreakDatesManager::StoredWorld() {
+    return ReadStored(kName, std::string(kNoActiveEvent));
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/InternalClock.h"
-#include "events/world_streak/WinStreakDatesManager.h"
+#include "events/world_streak/WinStreakController.h"
 
 namespace game {
 
@@ -50,7 +50,8 @@ void WinStreakMainController::StartTimer(DateTime endDate) {
 }
 
 TimeSpan WinStreakMainController::TimeLeft() const {
-    const DateTime now = WinStreakDatesManager::Now();
+    // The edition's own clock, the server's, so that a device set to another day shows the window's true end.
+    const DateTime now = Service<WinStreakController>()->Now();
     return now >= endDate_ ? TimeSpan::Zero() : endDate_ - now;
 }
 

@@ -15,28 +15,8 @@ std::vector<WinStreakChestConfig> FirstChests() {
 
 }  // namespace
 
-std::vector<WinStreakRemoteConfig> BuiltInWindows() {
-    return {{1, 3, 8, 22, 3, "Event1"}, {6, 7, 8, 22, 5, "Event2"}};
-}
-
-bool IsSoundWindow(const WinStreakRemoteConfig& window) {
-    const auto day = [](int number) { return number >= 1 && number <= 7; };
-    const auto hour = [](int number) { return number >= 0 && number <= 24; };
-    return day(window.DayOfTheWeekStart) && day(window.DayOfTheWeekEnd) && hour(window.HourOfTheDayStart) &&
-           hour(window.HourOfTheDayEnd);
-}
-
 void IgnoreUnsoundParts(WinStreakConfig& config) {
-    const auto unsound = std::ranges::remove_if(config.dates, [](const WinStreakRemoteConfig& window) {
-        if (IsSoundWindow(window)) return false;
-        Log::Warning("The world streak window \"{}\" of days {} to {} and hours {} to {} is ignored", window.EventName,
-                     window.DayOfTheWeekStart, window.DayOfTheWeekEnd, window.HourOfTheDayStart,
-                     window.HourOfTheDayEnd);
-        return true;
-    });
-    config.dates.erase(unsound.begin(), unsound.end());
-
-    // Each window names one of the two worlds.
+    // Each window of the calendar opens one of the two worlds.
     const std::vector<WinStreakEventConfig> builtIn = BuiltInWorlds();
     if (config.events.size() < builtIn.size()) {
         Log::Warning("The world streak lists {} worlds; the built-in ones stand in for the rest", config.events.size());

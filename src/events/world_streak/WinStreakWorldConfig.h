@@ -1,24 +1,12 @@
 #pragma once
-// The remote settings of the world edition of the win streak: its weekly windows and its worlds of podiums.
+// The remote settings of the world edition of the win streak: its switch and its worlds of podiums. Its weekly
+// windows are entries of the events calendar.
 
 #include "Prelude.h"
 #include "flow/rewards/RewardGrant.h"
 #include "platform/json/Records.h"
 
 namespace game {
-
-/// One weekly window. Days run from Monday 1 to Sunday 7, on the device's own clock.
-struct WinStreakRemoteConfig {
-    int DayOfTheWeekStart = 1;
-    int DayOfTheWeekEnd = 1;
-    int HourOfTheDayStart = 0;
-    int HourOfTheDayEnd = 0;
-    /// The lowest level at which the edition runs in this window.
-    int LevelUnlock = 0;
-    /// "Event1" or "Event2".
-    std::string EventName;
-    JSON_FIELDS(DayOfTheWeekStart, DayOfTheWeekEnd, HourOfTheDayStart, HourOfTheDayEnd, LevelUnlock, EventName)
-};
 
 /// A chest on a podium. A field at 0, or an empty list of skins, is no prize.
 struct WinStreakChestConfig {
@@ -48,10 +36,6 @@ struct WinStreakEventConfig {
     JSON_FIELDS(numberOfPoints, chests, checkpoints)
 };
 
-/// The built-in windows: Monday 8:00 to Wednesday 22:00, and Saturday 8:00 to Sunday 22:00.
-std::vector<WinStreakRemoteConfig> BuiltInWindows();
-/// Whether a window names weekdays from 1 to 7 and hours from 0 to 24, and so can be laid on a week.
-bool IsSoundWindow(const WinStreakRemoteConfig& window);
 /// The built-in worlds, of 100 and 30 points.
 std::vector<WinStreakEventConfig> BuiltInWorlds();
 
@@ -59,16 +43,14 @@ struct WinStreakConfig {
     bool enabled = false;
     int unlocksAt = 999999;
     int numberOfPoints = 0;
-    std::vector<WinStreakRemoteConfig> dates = BuiltInWindows();
     /// The first is the world of "Event1", the second that of any other window.
     std::vector<WinStreakEventConfig> events = BuiltInWorlds();
-    JSON_FIELDS(enabled, unlocksAt, numberOfPoints, dates, events)
+    JSON_FIELDS(enabled, unlocksAt, numberOfPoints, events)
 };
 
 /// The most podiums that a world lays out.
 inline constexpr int kMostWorldPoints = 200;
-/// Leaves out the windows that are not sound and puts the built-in world in place of one that is missing or whose
-/// podiums are none or too many, saying which.
+/// Puts the built-in world in place of one that is missing or whose podiums are none or too many, saying which.
 void IgnoreUnsoundParts(WinStreakConfig& config);
 
 enum class WinStreakScreenOpened { None, World, LockedByLevel, NextEventTimer, ComingSoon };

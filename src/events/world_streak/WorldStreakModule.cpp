@@ -11,6 +11,8 @@ LiveEventModule WorldStreakModule() {
         .name = "WorldStreak",
         .install = InstallWorldStreak,
         .turn = TurnOf<WinStreakController>,
+        // First of all the turns, before the offers.
+        .launchpadOrder = 0,
         .leavingQuestion = LeavingQuestion{
             .isDue = [] { return Service<WinStreakController>()->IsEnabledAndInTime(); },
             .ask =
@@ -19,10 +21,9 @@ LiveEventModule WorldStreakModule() {
                 },
         },
         .homeButton = "WorldStreakButton",
-        .remoteRecords = {{"WIN_STREAK_3.8",
-                           R"({"enabled": true, "unlocksAt": 4, "numberOfPoints": 12, "dates": [{"DayOfTheWeekStart": 1,
-        "DayOfTheWeekEnd": 7, "HourOfTheDayStart": 0, "HourOfTheDayEnd": 23, "LevelUnlock": 4, "EventName": "Event1"}],
-        "events": [{"numberOfPoints": 12, "chests": [{"index": 3, "capModel": 1, "color": 2, "hearts": 1,
+        .remoteRecords =
+            {{"WIN_STREAK_3.8",
+              R"({"enabled": true, "unlocksAt": 4, "numberOfPoints": 12, "events": [{"numberOfPoints": 12, "chests": [{"index": 3, "capModel": 1, "color": 2, "hearts": 1,
         "heartsTime": 30, "coins": 20, "tickets": 1, "boostersUndo": 1, "boostersAddSlot": 1,
         "boostersPickPassenger": 1}], "checkpoints": [4, 8, 12]}]})"}},
     };

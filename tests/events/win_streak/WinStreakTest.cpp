@@ -16,10 +16,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-/// The whole week of the test clock, from its Monday to the next.
+/// The whole week of the test clock, from its Monday to the next, and the weekly world's weekend, which runs only
+/// where the world's record switches it on.
 constexpr std::string_view kStreakCalendar = R"({"events_config_v3": {"Events": [
     {"EventType": "WinStreak", "IsActive": true, "TimeType": "Weekly", "UseLocalTime": true,
-     "StartDay": "Monday", "EndDay": "Monday", "StartHour": 0, "EndHour": 0, "StartLevel": 2}]}})";
+     "StartDay": "Monday", "EndDay": "Monday", "StartHour": 0, "EndHour": 0, "StartLevel": 2},
+    {"EventType": "WorldStreak_Event2", "IsActive": true, "TimeType": "Weekly", "UseLocalTime": true,
+     "StartDay": "Saturday", "EndDay": "Sunday", "StartHour": 8, "EndHour": 22, "StartLevel": 5}]}})";
 
 /// Every level of the home road is won with two taps.
 class WinStreakTest : public BoardTest {

@@ -1,8 +1,10 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "events/world_streak/WinStreakController.h"
+#include "events/world_streak/WinStreakViews.h"
 #include "events/world_streak/WinStreakWorld.h"
 #include "play/BoardTest.h"
+#include "support/LoopbackServer.h"
 
 namespace game {
 namespace {
@@ -248,6 +250,72 @@ TEST_F(WorldStreakTest, ACompletedEditionStartsAgainInTheNextWindow) {
     EXPECT_FALSE(World()->Podiums().at(2)->bus->IsChestOpened());
     EXPECT_FALSE(World()->Podiums().at(6)->bus->IsChestOpened());
 }
+
+// The weekend's window opens at level 5. A player below it at the window's start meets the edition as new once they
+// reach it, in a later session of the window too: the world opens by itself from the start.
+TEST_F(WorldStreakTest, APlayerWhoReachesTheWindowsLevelLaterInTheWindowMeetsANewEdition) {
+    options.preferences["LEVEL"] = 4;
+    Boot();
+    ComeHome(0);
+    Collect();
+    EXPECT_FALSE(Controller()->IsEnabledAndInTime());
+    EXPECT_FALSE(World()->IsOpened());
+    EXPECT_EQ(newEvents, 0);
+
+    Prefs().SetInt("LEVEL", 5);
+    const int steps = StepsCompleted();
+    Restart(TimeSpan::FromHours(1));
+    ASSERT_TRUE(WaitUntil([] { return World()->IsOpened(); }));
+    ComeHome(steps);
+    Collect();
+    EXPECT_TRUE(Controller()->IsEnabledAndInTime());
+    EXPECT_EQ(newEvents, 1);
+    EXPECT_EQ(Get("WINSTREAK_EVENT_NAME"), "Event2");
+}
+
+/// A device whose clock is a day off the server's, in the UTC zone as the server is.
+struct Clocks {
+    const char* name;
+    DateTime device;
+    DateTime server;
+    /// Whether the server's time is in the weekend's window, which ends on Sunday at 22:00.
+    bool open;
+};
+
+class WorldStreakClockTest : public WorldStreakTest, public testing::WithParamInterface<Clocks> {};
+
+// The window, the edition and the countdown are the server's: a device set a day off neither opens a window that the
+// server's time has not, nor closes one that it has, nor shows another end.
+TEST_P(WorldStreakClockTest, TheWindowFollowsTheServersTimeAndNotTheDevicesClock) {
+    const std::string serverDate = GetParam().server.ToString(DateTime::kHttp);
+    LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
+        response.status = request.path == "/v2/time" ? 200 : 404;
+        response.set_header("Date", serverDate);
+    });
+    options.settings["time_host"] = server.Url();
+    options.clock = {.start = GetParam().device, .utcOffset = TimeSpan::Zero()};
+    Boot();
+    if (GetParam().open) ASSERT_TRUE(WaitUntil([] { return World()->IsOpened(); })) << "a new edition shows its world";
+    ComeHome(0);
+    Collect();
+    EXPECT_EQ(Controller()->IsEnabledAndInTime(), GetParam().open);
+    EXPECT_EQ(newEvents, GetParam().open ? 1 : 0);
+    if (!GetParam().open) {
+        EXPECT_FALSE(ui::FindVisible("WorldStreakButton"));
+        return;
+    }
+    EXPECT_EQ(Get("WINSTREAK_EVENT_END"), "2026-12-27T22:00:00");
+    const TimeSpan left = Controller()->mainController->TimeLeft();
+    EXPECT_GT(left, TimeSpan::FromHours(33));
+    EXPECT_LE(left, TimeSpan::FromHours(34));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ADayOff, WorldStreakClockTest,
+    testing::Values(Clocks{"DeviceOnFriday", DateTime(2026, 12, 25, 12), DateTime(2026, 12, 26, 12), true},
+                    Clocks{"DeviceOnSunday", DateTime(2026, 12, 27, 12), DateTime(2026, 12, 26, 12), true},
+                    Clocks{"ServerOnFriday", DateTime(2026, 12, 26, 12), DateTime(2026, 12, 25, 12), false}),
+    [](const testing::TestParamInfo<Clocks>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace game
