@@ -7,9 +7,9 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Elements.h"
 #include "engine/ui/Graphics.h"
+#include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassPanel.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
-#include "events/battle_pass/BattlePassWrapper.h"
+#include "events/battle_pass/BattlePassStore.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "platform/json/Records.h"
 #include "play/BoardTest.h"
@@ -38,7 +38,7 @@ protected:
 
     void OpenPass() {
         TapButton("BattlePassButton");
-        if (!BattlePassPrefManager::GetInfoForceShown() || Sees("How it works")) TapButton("PassInfoClose");
+        if (!BattlePassStore::GetInfoForceShown() || Sees("How it works")) TapButton("PassInfoClose");
         ASSERT_TRUE(WaitUntil([&] { return !Sees("How it works"); }));
     }
 
@@ -242,7 +242,7 @@ TEST_F(BattlePassWalkTest, BuyingPremiumOnTheOpenPassWalksTheListFromTheTopThrou
         EXPECT_NEAR(walk[size_t(std::lround(end * 60)) + 1].offset, RowOffset(tier), step * 0.08f);
     }
     EXPECT_NEAR(walk.back().offset, RowOffset(5), 1);
-    EXPECT_TRUE(BattlePassPrefManager::GetTierRewardClaimStatus(0, true));
+    EXPECT_TRUE(BattlePassStore::GetTierRewardClaimStatus(0, true));
     EXPECT_EQ(Service<LifeController>()->MaxLives(), 5) << "a pass that names no premium maximum keeps the usual one";
     EXPECT_EQ(Service<LifeController>()->Lives(), 5);
     EXPECT_TRUE(CanTap("PremiumClaim5")) << Screen();
@@ -275,7 +275,7 @@ TEST_F(BattlePassTest, EachWinShowsItsTicketOpeningThePassUnlocksTheTierAndTheFr
     EXPECT_EQ(Stored().FreeTiersClaimedStatus, "1");
 
     // Claimed, locked and premium tiers pay nothing, whatever reaches their buttons.
-    const auto pass = Service<BattlePassWrapper>();
+    const auto pass = Service<BattlePass>();
     EXPECT_FALSE(pass->GiveReward({}, 1, false));
     EXPECT_FALSE(pass->GiveReward({}, 2, false));
     EXPECT_FALSE(pass->GiveReward({}, 1, true));
@@ -317,7 +317,7 @@ TEST_F(BattlePassTest, ThePremiumPassRaisesTheLivesCapInTheFrameItIsBoughtWhatev
     ASSERT_TRUE(WaitUntil([&] { return Get("BattlePassIsPremiumActiveNewKey") == 1; }));
     EXPECT_TRUE(Stored().IsPremiumActive);
     EXPECT_EQ(Service<LifeController>()->MaxLives(), 8);
-    EXPECT_TRUE(BattlePassPrefManager::GetTierRewardClaimStatus(0, true)) << "tier 0's premium side is the lives";
+    EXPECT_TRUE(BattlePassStore::GetTierRewardClaimStatus(0, true)) << "tier 0's premium side is the lives";
 
     // Closing everything at once stops nothing that was bought.
     TapButton("PremiumThanksContinue");
@@ -363,7 +363,7 @@ TEST_F(BattlePassTest, AKillAtAnyFrameOfAClaimOrAPurchaseLosesNothingAndPaysNoth
         WaitForHomeSteps();
         EXPECT_EQ(Get("KX_MONEY"), 300);
         EXPECT_EQ(Stored().FreeTiersClaimedStatus, "1");
-        EXPECT_EQ(Service<BattlePassWrapper>()->GiveReward({}, 1, false), false);
+        EXPECT_EQ(Service<BattlePass>()->GiveReward({}, 1, false), false);
         const bool bought = Get("BattlePassIsPremiumActiveNewKey") == 1;
         EXPECT_EQ(Service<LifeController>()->MaxLives(), bought ? 8 : 5);
         ShutDown();

@@ -1,7 +1,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "devtools/panel/OptionsRegistry.h"
-#include "play/BoardTest.h"
 #include "events/chest_run/ChestRun.h"
+#include "play/BoardTest.h"
 
 namespace game {
 namespace {

@@ -31,7 +31,7 @@ struct BattlePassPrefData {
 
 /// The store of the battle pass. Once the pass has loaded its record every accessor works on it and saves it at each
 /// change; before that, and in sessions without a pass, they work on the keys of the older per-season format.
-class BattlePassPrefManager {
+class BattlePassStore {
 public:
     /// The record and the premium flag, which the publisher's save record holds too.
     static constexpr std::string_view kPrefDataKey = "BattlePassPrefData";
