@@ -9,6 +9,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
+#include "core/time/TamsikTime.h"
 #include "events/battle_pass/BattlePassAnalytics.h"
 #include "events/battle_pass/BattlePassAnnouncePanel.h"
 #include "events/battle_pass/BattlePassFinishedPanel.h"
@@ -17,7 +18,6 @@
 #include "events/battle_pass/BattlePassPopups.h"
 #include "events/battle_pass/BattlePassStore.h"
 #include "flow/rewards/RewardPanel.h"
-#include "platform/Device.h"
 #include "shop/catalogue/IAPManager.h"
 
 namespace game {
@@ -55,7 +55,7 @@ bool BattlePass::AllowsActivity() const {
 }
 
 void BattlePass::SetEnterAmount() {
-    const int days = (Device::Current().Clock().UtcNow() - kFirstPassStart).Days();
+    const int days = (TamsikTime::Instance()->NowTime() - kFirstPassStart).Days();
     BattlePassStore::SetBattlePassEnterAmount(days / kDaysPerPass + 1);
 }
 

@@ -13,6 +13,7 @@
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "platform/json/Records.h"
 #include "play/BoardTest.h"
+#include "support/LoopbackServer.h"
 
 namespace game {
 namespace {
@@ -440,6 +441,38 @@ TEST_F(BattlePassTest, ANewSeasonWithFewerTiersPaysTheOldOnesFramesApartAndABank
     Win();
     WaitForHomeSteps();
     EXPECT_EQ(Stored().BattlePassPointCount, 1);
+}
+
+// The season's number counts thirty-day passes from the first one by the server's date: a device clock a day off
+// from it on either side of the day on which the next pass begins changes nothing.
+TEST_F(BattlePassTest, TheSeasonsNumberGoesByTheServersDateNotTheDevices) {
+    struct Case {
+        DateTime device;
+        DateTime server;
+        int number;
+    };
+    // The 30th pass begins on 19 January 2027.
+    const Case cases[] = {{{2027, 1, 19, 12}, {2027, 1, 18, 12}, 29}, {{2027, 1, 18, 12}, {2027, 1, 19, 12}, 30}};
+    std::atomic<const Case*> current = nullptr;
+    LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
+        response.status = request.path == "/v2/time" ? 200 : 404;
+        response.set_header("Date", current.load()->server.ToString(DateTime::kHttp));
+    });
+    options.settings["time_host"] = server.Url();
+    bool booted = false;
+    for (const Case& c : cases) {
+        current = &c;
+        options.clock.start = c.device;
+        // The number is worked out once for each install, and at each new season.
+        options.preferences["NewEnterAmountPrefOneTime"] = 0;
+        if (std::exchange(booted, true)) {
+            Restart();
+            WaitForHomeSteps();
+        } else {
+            OpenHome(5);
+        }
+        EXPECT_EQ(Get("BattlePassEnterAmount"), c.number) << "device " << c.device.ToString();
+    }
 }
 
 }  // namespace
