@@ -19,6 +19,7 @@
 #include "events/battle_pass/BattlePassStore.h"
 #include "flow/rewards/RewardPanel.h"
 #include "shop/catalogue/IAPManager.h"
+#include "social/leaderboard/LeaderboardMediator.h"
 
 namespace game {
 
@@ -33,6 +34,16 @@ const DateTime kFirstPassStart{2024, 9, 1};
 
 std::shared_ptr<BattlePassRemoteConfigs> BattlePass::EventData() const {
     return BattlePassRemoteConfigs::Remote();
+}
+
+void BattlePass::SetPremiumActive(bool active) {
+    BattlePassStore::SetPremiumActive(active);
+    TellBoardsOfPremium(active);
+}
+
+// The boards show who holds the pass.
+void BattlePass::TellBoardsOfPremium(bool active) {
+    if (const auto mediator = ServiceLocator::Find<LeaderboardMediator>()) mediator->SetPremiumActive(active);
 }
 
 bool BattlePass::IsPremiumOwned() const {
@@ -65,6 +76,7 @@ void BattlePass::OnTimeKnown() {
         SetEnterAmount();
     }
     BattlePassStore::Load();
+    TellBoardsOfPremium(BattlePassStore::PrefData().IsPremiumActive);
 }
 
 DateTime BattlePass::StoredEndDate() const {
@@ -116,7 +128,7 @@ void BattlePass::StartNewEdition(DateTime /*oldEnd*/) {
     BattlePassStore::ResetPremiumStatus();
     SetEnterAmount();
     BattlePassStore::SetPrefData(BattlePassPrefData{});
-    BattlePassStore::SetPremiumActive(false);
+    SetPremiumActive(false);
     Orvanthe::SaveStorage();
 }
 
@@ -130,7 +142,7 @@ void BattlePass::CloseEdition() {
     data.LastUnlockedTier = 0;
     data.IsPremiumActive = false;
     BattlePassStore::SetPrefData(std::move(data));
-    BattlePassStore::SetPremiumActive(false);
+    SetPremiumActive(false);
     Orvanthe::SaveStorage();
 }
 
@@ -143,7 +155,10 @@ void BattlePass::OnRunning() {
         battlePassAnnouncePanel->Initialize(this);
         battlePassAnnouncePanel->OnPanelClosed.Add(this, [this] { _isAnnouncePanelClosed = true; });
     }
-    Orvanthe::OnCollectibleClaimed().Add(this, [] { BattlePassStore::ReloadWithStoredPremium(); });
+    Orvanthe::OnCollectibleClaimed().Add(this, [this] {
+        if (BattlePassStore::ReloadWithStoredPremium())
+            TellBoardsOfPremium(BattlePassStore::PrefData().IsPremiumActive);
+    });
     for (const Ref<ui::Button>& button : showBattlePassPanelButtons) {
         button->onClick.Add(this, &BattlePass::OnClickMainMenuButton);
     }
@@ -285,7 +300,7 @@ void BattlePass::OnPurchaseCompleted(const std::string& productId, bool /*restor
                                          TierCount(), _source);
     CloseIAPPanel();
     OpenIAPCompletedPanel();
-    BattlePassStore::SetPremiumActive(true);
+    SetPremiumActive(true);
     if (_battlePassPanel) _battlePassPanel->GiveFirstPremiumReward();
     BattlePassStore::ResetPremiumStatus();
     OnPremiumActivated.Raise();

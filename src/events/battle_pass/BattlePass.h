@@ -45,6 +45,8 @@ public:
     bool IsSeasonRunning() const override { return IsActive(); }
     bool IsPremiumOwned() const override;
     int PremiumMaxLives() const override { return BattlePassRemoteConfigs::Remote()->PremiumMaxLivesCount; }
+    /// Stores whether the premium is owned, and tells the boards, which show who holds it.
+    void SetPremiumActive(bool active);
 
     std::shared_ptr<BattlePassRemoteConfigs> EventData() const;
     static ChangeSkinType GetCurrentSkinType() { return CurrentSeasonSkin(); }
@@ -115,6 +117,7 @@ protected:
     Routine SettleClosedEdition() override;
 
 private:
+    void TellBoardsOfPremium(bool active);
     /// Numbers the season by the server's date, as the window is read.
     void SetEnterAmount();
     /// Builds the tier records from both tracks and sets up the screens.

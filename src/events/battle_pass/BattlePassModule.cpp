@@ -30,7 +30,7 @@ void Reset(const CheatNumbers&) {
     BattlePassStore::ResetPremiumStatus();
     BattlePassStore::SetPrefData(BattlePassPrefData());
     BattlePassStore::SetBattlePassEnterAmount(0);
-    BattlePassStore::SetPremiumActive(false);
+    Service<BattlePass>()->SetPremiumActive(false);
 }
 
 }  // namespace

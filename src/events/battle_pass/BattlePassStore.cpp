@@ -1,12 +1,10 @@
 #include "events/battle_pass/BattlePassStore.h"
 
 #include "core/config/RemoteValues.h"
-#include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
 #include "core/storage/StoredValue.h"
 #include "core/util/Text.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
-#include "social/leaderboard/LeaderboardMediator.h"
 
 namespace game {
 
@@ -89,13 +87,14 @@ void BattlePassStore::Load() {
     Orvanthe::SaveStorage();
 }
 
-void BattlePassStore::ReloadWithStoredPremium() {
+bool BattlePassStore::ReloadWithStoredPremium() {
     std::optional<BattlePassPrefData> stored = ReadStoredRecord<BattlePassPrefData>(kPrefDataKey);
-    if (!stored) return;
+    if (!stored) return false;
     stored->IsPremiumActive = ReadStored(kPremiumKey, false);
     SetPremiumActive(stored->IsPremiumActive);
     SetPrefData(std::move(*stored));
     Orvanthe::SaveStorage();
+    return true;
 }
 
 const BattlePassPrefData& BattlePassStore::PrefData() {
@@ -227,8 +226,6 @@ void BattlePassStore::SetPremiumActive(bool active) {
     } else {
         WriteStored(kLegacyPremiumKey, active);
     }
-    // The boards show who holds the pass.
-    if (const auto mediator = ServiceLocator::Find<LeaderboardMediator>()) mediator->SetPremiumActive(active);
 }
 
 void BattlePassStore::ResetPremiumStatus() {
