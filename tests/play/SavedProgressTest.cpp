@@ -1,6 +1,6 @@
 #include "aids/lives/LifeController.h"
 #include "core/registry/ServiceLocator.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassStore.h"
 #include "events/world_streak/WinStreakController.h"
 #include "events/world_streak/WinStreakWorld.h"
 #include "play/BoardTest.h"
@@ -53,13 +53,13 @@ const SavedProgress kSaves[] = {
        R"("BonusBankCompleted":false})"},
       {"BattlePassIsPremiumActiveNewKey", 1}},
      [](SavedProgressTest& test) {
-         EXPECT_TRUE(BattlePassPrefManager::GetPremiumActive());
+         EXPECT_TRUE(BattlePassStore::GetPremiumActive());
          EXPECT_EQ(Service<LifeController>()->MaxLives(), 8);
-         EXPECT_EQ(BattlePassPrefManager::GetLastUnlockedTier(), 3);
-         EXPECT_EQ(BattlePassPrefManager::GetBattlePassPointCount(), 2);
-         EXPECT_TRUE(BattlePassPrefManager::GetTierRewardClaimStatus(2, false));
-         EXPECT_FALSE(BattlePassPrefManager::GetTierRewardClaimStatus(1, false));
-         EXPECT_EQ(BattlePassPrefManager::GetTotalBonusBankValue(), 200);
+         EXPECT_EQ(BattlePassStore::GetLastUnlockedTier(), 3);
+         EXPECT_EQ(BattlePassStore::GetBattlePassPointCount(), 2);
+         EXPECT_TRUE(BattlePassStore::GetTierRewardClaimStatus(2, false));
+         EXPECT_FALSE(BattlePassStore::GetTierRewardClaimStatus(1, false));
+         EXPECT_EQ(BattlePassStore::GetTotalBonusBankValue(), 200);
          EXPECT_EQ(test.Get("BattlePassIsPremiumActiveNewKey"), 1);
      }},
     {"WorldStreakUnderWay", R"({"WIN_STREAK_3.8": {"enabled": true}, "RATE_US_AFTER_LEVEL": 1000})", 6,

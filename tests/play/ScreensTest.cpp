@@ -4,8 +4,8 @@
 #include "engine/ui/Inspection.h"
 #include "events/battle_pass/BattlePassBonusBank.h"
 #include "events/battle_pass/BattlePassPanel.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/battle_pass/BattlePassRowView.h"
+#include "events/battle_pass/BattlePassStore.h"
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
 #include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventManager.h"
@@ -125,8 +125,8 @@ TEST_F(ScreensTest, TheBonusBanksDescriptionStandsClearOfItsTitleAndItsBar) {
         for (const bool premium : {false, true}) {
             for (const bool unlocked : {false, true}) {
                 SCOPED_TRACE(fmt::format("premium {}, all unlocked {}", premium, unlocked));
-                BattlePassPrefManager::SetPremiumActive(premium);
-                BattlePassPrefManager::SetAllTiersUnlocked(unlocked);
+                BattlePassStore::SetPremiumActive(premium);
+                BattlePassStore::SetAllTiersUnlocked(unlocked);
                 TapButton("BattlePassButton");
                 Wait(3);
                 if (CanTap("PassInfoClose")) {

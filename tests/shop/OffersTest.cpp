@@ -5,7 +5,7 @@
 #include "core/storage/StoredValue.h"
 #include "core/wallet/IWalletAPI.h"
 #include "engine/ui/Canvas.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassStore.h"
 #include "flow/rewards/RewardUI.h"
 #include "play/BoardTest.h"
 #include "shop/offers/EndGameOfferManager.h"
@@ -391,7 +391,7 @@ TEST_F(CarouselTest, ThePremiumPassBoughtFromItsPageAfterACancelOpensTheTilesItP
     TapButton("StoreCancelButton");
     TapButton("BuyPremiumPassButton");
     TapButton("StoreBuyButton");
-    ASSERT_TRUE(WaitUntil([] { return BattlePassPrefManager::GetPremiumActive(); }));
+    ASSERT_TRUE(WaitUntil([] { return BattlePassStore::GetPremiumActive(); }));
     Settle();
     EXPECT_EQ(State(), "playing");
     EXPECT_FALSE(Sees("Out of space!"));

@@ -10,6 +10,7 @@
 #include "social/profile/LeaderBoardProfileView.h"
 #include "social/profile/ProfileEditPanelController.h"
 #include "social/profile/ProfileFrames.h"
+#include "support/LoopbackServer.h"
 #include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
 
@@ -233,6 +234,25 @@ TEST_F(LeaderboardTest, TheMonthlyBoardCountsWinsAndTakesNoLevel) {
         FinishRequests();
         return Sees("#3");
     })) << "the player with one win below the two rivals";
+}
+
+// The month of the monthly boards goes by the server's date: the first board began on 17 January 2025, so the
+// server's 16 December 2026 is still its 23rd month on a device that already shows the 17th.
+TEST_F(LeaderboardTest, TheMonthlyBoardsMonthGoesByTheServersDateNotTheDevices) {
+    Config(R"({"leaderboard_config": {"MonthlyTournamentConfig": {"IsActive": true, "TournamentId": 5}}})");
+    LoopbackServer time([](const httplib::Request& request, httplib::Response& response) {
+        response.status = request.path == "/v2/time" ? 200 : 404;
+        response.set_header("Date", DateTime(2026, 12, 16, 12).ToString(DateTime::kHttp));
+    });
+    options.settings["time_host"] = time.Url();
+    options.clock.start = DateTime(2026, 12, 17, 12);
+    OpenHome(7);
+    EventsNamed("monthly_leaderboard_open");
+    TapButton("RankingTab");
+    WaitForText("Monthly");
+    const auto opened = EventsNamed("monthly_leaderboard_open");
+    ASSERT_FALSE(opened.empty());
+    EXPECT_EQ(opened.back()["params"]["monthly_id"], 23);
 }
 
 TEST_F(LeaderboardTest, TheRankingTabListsTheBoardWithTheOwnRowPinned) {

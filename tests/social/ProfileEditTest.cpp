@@ -1,8 +1,8 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "events/battle_pass/BattlePassPanelController.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePass.h"
+#include "events/battle_pass/BattlePassStore.h"
 #include "flow/rewards/RewardPanel.h"
 #include "play/BoardTest.h"
 #include "social/backend/Social.h"
@@ -171,8 +171,8 @@ TEST_F(ProfileEditTest, EquipAndThePremiumPassKeepTheStoredNameAndAvatar) {
     ASSERT_TRUE(WaitUntil([&] { return completions > 0 || CanTap("ClaimButton"); }));
     EXPECT_EQ(StoredProfile(), R"({"name":"Rosa","avatarID":1,"frameID":9})");
 
-    BattlePassPrefManager::SetPremiumActive(true);
-    Service<BattlePassPanelController>()->OnPremiumActivated.Raise();
+    BattlePassStore::SetPremiumActive(true);
+    Service<BattlePass>()->OnPremiumActivated.Raise();
     EXPECT_EQ(StoredProfile(), R"({"name":"Rosa","avatarID":1,"frameID":1})");
     EXPECT_TRUE(PlayerPrefsManager::GetHasProfileFrame(1));
 }

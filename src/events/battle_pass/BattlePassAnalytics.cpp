@@ -2,21 +2,21 @@
 
 #include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassStore.h"
 
 namespace game {
 namespace {
 
 int PassNumber() {
-    return BattlePassPrefManager::BattlePassEnterAmount();
+    return BattlePassStore::BattlePassEnterAmount();
 }
 
 int GoldenTicket() {
-    return BattlePassPrefManager::GetPremiumActive() ? 1 : 0;
+    return BattlePassStore::GetPremiumActive() ? 1 : 0;
 }
 
 int LastTier() {
-    return BattlePassPrefManager::GetLastUnlockedTier();
+    return BattlePassStore::GetLastUnlockedTier();
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ void TrackBattlePassBankCompleted() {
 
 void TrackBattlePassGoldenTicketActivated(std::string_view startDate, std::string_view endDate, int totalSteps,
                                           std::string_view source) {
-    const bool hadLastPass = BattlePassPrefManager::GetBattlePassEnterAmountActivated(PassNumber() - 1) == 1;
+    const bool hadLastPass = BattlePassStore::GetBattlePassEnterAmountActivated(PassNumber() - 1) == 1;
     Service<ITrackAPI>()->Track("battle_pass_golden_ticket_activated",
                                 {{"battle_pass_start_date", startDate},
                                  {"battle_pass_finish_date", endDate},

@@ -4,18 +4,18 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassAnalytics.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
-#include "events/battle_pass/BattlePassWrapper.h"
+#include "events/battle_pass/BattlePassStore.h"
 
 namespace game {
 
-void BattlePassAnnouncePanel::Initialize(Ref<BattlePassWrapper> battlePassWrapper) {
-    wrapper_ = std::move(battlePassWrapper);
+void BattlePassAnnouncePanel::Initialize(Ref<BattlePass> pass) {
+    pass_ = std::move(pass);
     closeButton->onClick.Add(this, [this] { Close(false); });
     continueButton->onClick.Add(this, [this] { Close(true); });
-    timerText->Initialize(wrapper_->Entry()->UseLocalTime);
-    timerText->SetEndTime("battlepass_announce_panel", wrapper_->EndDate(), {});
+    timerText->Initialize(pass_->Entry()->UseLocalTime);
+    timerText->SetEndTime("battlepass_announce_panel", pass_->EndDate(), {});
 }
 
 void BattlePassAnnouncePanel::SetEnable(bool status) {
@@ -24,11 +24,11 @@ void BattlePassAnnouncePanel::SetEnable(bool status) {
 }
 
 void BattlePassAnnouncePanel::Close(bool openPass) {
-    TrackBattlePassActivated(wrapper_->StartDate().ToString("yyyy-MM-dd"), wrapper_->EndDate().ToString("yyyy-MM-dd"),
-                             BattlePassPrefManager::GetLastUnlockedTier(),
-                             BattlePassPrefManager::BattlePassEnterAmount(), wrapper_->TierCount());
+    TrackBattlePassActivated(pass_->StartDate().ToString("yyyy-MM-dd"), pass_->EndDate().ToString("yyyy-MM-dd"),
+                             BattlePassStore::GetLastUnlockedTier(), BattlePassStore::BattlePassEnterAmount(),
+                             pass_->TierCount());
     SetEnable(false);
-    if (openPass) wrapper_->BattlePassSystemShowForced();
+    if (openPass) pass_->BattlePassSystemShowForced();
     OnPanelClosed.Raise();
 }
 

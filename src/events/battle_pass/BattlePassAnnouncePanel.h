@@ -4,13 +4,13 @@
 
 namespace game {
 
-class BattlePassWrapper;
+class BattlePass;
 class RemainingTimeText;
 
 /// Introduces a new season, with its countdown; Continue opens the pass screen.
 class BattlePassAnnouncePanel : public Component {
 public:
-    void Initialize(Ref<BattlePassWrapper> battlePassWrapper);
+    void Initialize(Ref<BattlePass> pass);
     void SetEnable(bool status);
 
     Event<> OnPanelClosed;
@@ -23,7 +23,7 @@ public:
 private:
     void Close(bool openPass);
 
-    Ref<BattlePassWrapper> wrapper_;
+    Ref<BattlePass> pass_;
 };
 
 }  // namespace game

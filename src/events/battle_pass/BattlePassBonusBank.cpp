@@ -1,8 +1,8 @@
 #include "events/battle_pass/BattlePassBonusBank.h"
 
 #include "core/config/RemoteValues.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
+#include "events/battle_pass/BattlePassStore.h"
 
 namespace game {
 
@@ -37,14 +37,14 @@ void BattlePassBonusBank::Initialize() {
 
 void BattlePassBonusBank::SetData() {
     const auto config = BattlePassRemoteConfigs::Remote();
-    const bool premium = BattlePassPrefManager::GetPremiumActive();
-    const bool unlocked = BattlePassPrefManager::GetAllTiersUnlocked();
+    const bool premium = BattlePassStore::GetPremiumActive();
+    const bool unlocked = BattlePassStore::GetAllTiersUnlocked();
     lockImage->SetActive(!premium);
     bar->SceneObject()->SetActive(unlocked);
     const Vec3 chest = chestImage->LocalPosition();
     chestImage->SetLocalPosition({unlocked ? kChestXUnlocked : kChestXLocked, chest.y, chest.z});
 
-    const int total = BattlePassPrefManager::GetTotalBonusBankValue();
+    const int total = BattlePassStore::GetTotalBonusBankValue();
     currentValue->SetText(fmt::format("{}/{}", total, config->BonusBankLimit));
     bar->SetFill(config->BonusBankLimit > 0 ? float(total) / float(config->BonusBankLimit) : 0.f);
 

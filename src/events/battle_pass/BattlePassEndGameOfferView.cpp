@@ -5,15 +5,15 @@
 #include "board/slots/SlotsManager.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassPopups.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
-#include "events/battle_pass/BattlePassWrapper.h"
+#include "events/battle_pass/BattlePassStore.h"
 
 namespace game {
 
 bool BattlePassEndGameOfferView::IsOffered() const {
-    return Service<BattlePassWrapper>()->IsActive() && !BattlePassPrefManager::GetPremiumActive();
+    return Service<BattlePass>()->IsActive() && !BattlePassStore::GetPremiumActive();
 }
 
 void BattlePassEndGameOfferView::Initialize(Ref<EndGameOfferManager> manager, const std::string&, bool isOutOfLives) {
@@ -34,12 +34,12 @@ void BattlePassEndGameOfferView::Initialize(Ref<EndGameOfferManager> manager, co
 
 void BattlePassEndGameOfferView::OnBuyButton() {
     // The pass's own purchase panel sells it; this page sends nothing to the store.
-    Service<BattlePassWrapper>()->OpenIAPPanel(isOutOfLives_ ? "out_of_lives" : "ego");
+    Service<BattlePass>()->OpenIAPPanel(isOutOfLives_ ? "out_of_lives" : "ego");
 }
 
 bool BattlePassEndGameOfferView::KeepsTapOnFailure() const {
     // A cancelled purchase leaves the pass's panel open for another try, which still counts as this page's.
-    const Ref<BattlePassIAPPurchasePanel> panel = Service<BattlePassWrapper>()->battlePassIAPPurchasePanel;
+    const Ref<BattlePassIAPPurchasePanel> panel = Service<BattlePass>()->battlePassIAPPurchasePanel;
     return panel && panel->SceneObject()->IsActiveSelf();
 }
 

@@ -3,6 +3,7 @@
 #include "art/Kit.h"
 #include "core/hud/HUDCover.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassAnnouncePanel.h"
 #include "events/battle_pass/BattlePassBonusBank.h"
 #include "events/battle_pass/BattlePassEndGameOfferView.h"
@@ -11,7 +12,6 @@
 #include "events/battle_pass/BattlePassPanel.h"
 #include "events/battle_pass/BattlePassPopups.h"
 #include "events/battle_pass/BattlePassRowView.h"
-#include "events/battle_pass/BattlePassWrapper.h"
 #include "events/battle_pass/ChangeSkinController.h"
 #include "flow/launchpad/SideColumnMember.h"
 #include "flow/rewards/RewardUI.h"
@@ -212,7 +212,7 @@ void BuildHeader(ui::Node safe, BattlePassPanel& panel, ChangeSkinController& sk
     kit::Label(heads, "PREMIUM", 50, 380, kPremiumGold.edge).At(290, 0);
 }
 
-Ref<BattlePassPanel> BuildPassScreen(Ref<BattlePassWrapper> wrapper) {
+Ref<BattlePassPanel> BuildPassScreen(Ref<BattlePass> wrapper) {
     const ui::Node root = kit::Canvas("BattlePass", kit::kNavbarLayer + 50).Hidden();
     // Its close button stands where the home screen's settings button does.
     root.Add<HUDCover>(HUDElement::LaunchpadSettings);
@@ -304,7 +304,7 @@ Ref<BattlePassAnnouncePanel> BuildAnnounce(ui::Node canvas) {
     return announce;
 }
 
-Ref<BattlePassFinishedPanel> BuildFinished(ui::Node canvas, Ref<BattlePassWrapper> wrapper) {
+Ref<BattlePassFinishedPanel> BuildFinished(ui::Node canvas, Ref<BattlePass> wrapper) {
     // The popup's own backdrop stays while the bank pays out and the unclaimed rewards show, the panel hidden.
     const ui::Node root = canvas.Child("PassFinished").Stretch().Hidden();
     const auto finished = root.Add<BattlePassFinishedPanel>();
@@ -337,7 +337,7 @@ Ref<BattlePassFinishedPanel> BuildFinished(ui::Node canvas, Ref<BattlePassWrappe
     return finished;
 }
 
-Ref<BattlePassMainButton> BuildMainButton(Ref<BattlePassWrapper> wrapper) {
+Ref<BattlePassMainButton> BuildMainButton(Ref<BattlePass> wrapper) {
     const ui::Node holder =
         kit::Canvas("BattlePassHome", kit::kHomeLayer).Child("BattlePassButton").Size(180, 230).Hidden();
     holder.Add<SideColumnMember>()->left = true;
@@ -377,7 +377,7 @@ Ref<BattlePassMainButton> BuildMainButton(Ref<BattlePassWrapper> wrapper) {
 
 }  // namespace
 
-void InstallBattlePass(Ref<BattlePassWrapper> wrapper) {
+void InstallBattlePass(Ref<BattlePass> wrapper) {
     wrapper->_mainButton = BuildMainButton(wrapper);
     wrapper->_battlePassPanel = BuildPassScreen(wrapper);
     const ui::Node popups = kit::Canvas("BattlePassPopups", kit::kPopupLayer);

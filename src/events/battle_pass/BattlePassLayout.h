@@ -4,11 +4,11 @@
 
 namespace game {
 
-class BattlePassWrapper;
+class BattlePass;
 class BattlePassShopItem;
 
 /// The pass's home button, its screen and its popups, wired to the service.
-void InstallBattlePass(Ref<BattlePassWrapper> wrapper);
+void InstallBattlePass(Ref<BattlePass> wrapper);
 /// The premium pass's card, for the shop.
 Ref<BattlePassShopItem> BuildBattlePassShopCard(ui::Node parent);
 /// The premium pass's page of the loss popups' carousel, of the carousel's page size.

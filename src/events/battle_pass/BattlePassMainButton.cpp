@@ -5,8 +5,8 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/RemainingTimeText.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
-#include "events/battle_pass/BattlePassWrapper.h"
+#include "events/battle_pass/BattlePass.h"
+#include "events/battle_pass/BattlePassStore.h"
 #include "events/battle_pass/ChangeSkinController.h"
 #include "shop/catalogue/IAPManager.h"
 
@@ -22,7 +22,7 @@ constexpr float kBadgeDelaySeconds = 0.5f;
 
 }  // namespace
 
-void BattlePassMainButton::Initialize(Ref<BattlePassWrapper> wrapper) {
+void BattlePassMainButton::Initialize(Ref<BattlePass> wrapper) {
     if (initialized_) return;
     wrapper_ = std::move(wrapper);
     plusStart_ = plus->LocalPosition();
@@ -50,20 +50,20 @@ void BattlePassMainButton::Refresh() {
 }
 
 void BattlePassMainButton::ShowUnclaimedPrizes() {
-    const int count = BattlePassPrefManager::GetUnclaimedPrizeCount();
+    const int count = BattlePassStore::GetUnclaimedPrizeCount();
     badge->SetActive(count > 0);
     badgeCount->SetText(std::to_string(count));
 }
 
 float BattlePassMainButton::GetFillAmount() const {
     const auto config = BattlePassRemoteConfigs::Remote();
-    if (BattlePassPrefManager::GetAllTiersUnlocked()) {
+    if (BattlePassStore::GetAllTiersUnlocked()) {
         return config->BonusBankEarnTicketNeed > 0
-                   ? float(BattlePassPrefManager::GetCurrentBonusBankValue()) / float(config->BonusBankEarnTicketNeed)
+                   ? float(BattlePassStore::GetCurrentBonusBankValue()) / float(config->BonusBankEarnTicketNeed)
                    : 1.f;
     }
-    const int cost = BattlePassPrefManager::GetBattlePassTierNextUnlockCurrencyCount();
-    return cost > 0 ? std::min(float(BattlePassPrefManager::GetBattlePassPointCount()) / float(cost), 1.f) : 1.f;
+    const int cost = BattlePassStore::GetBattlePassTierNextUnlockCurrencyCount();
+    return cost > 0 ? std::min(float(BattlePassStore::GetBattlePassPointCount()) / float(cost), 1.f) : 1.f;
 }
 
 void BattlePassMainButton::CalculateFillAmount() {
@@ -126,7 +126,7 @@ void BattlePassShopItem::Initialize() {
     if (!card->IsActiveSelf()) return;
     if (!listening_) {
         listening_ = true;
-        button->onClick.Add(this, [] { Service<BattlePassWrapper>()->OpenIAPPanel("shop"); });
+        button->onClick.Add(this, [] { Service<BattlePass>()->OpenIAPPanel("shop"); });
         Hub().OnLaunchPadVisible.Add(this, [this](bool visible) {
             if (visible) Refresh();
         });
@@ -140,8 +140,8 @@ void BattlePassShopItem::Initialize() {
 }
 
 void BattlePassShopItem::Refresh() {
-    const bool shown = BattlePassRemoteConfigs::Remote()->IsActive && !BattlePassPrefManager::GetPremiumActive() &&
-                       Service<BattlePassWrapper>()->IsActive();
+    const bool shown = BattlePassRemoteConfigs::Remote()->IsActive && !BattlePassStore::GetPremiumActive() &&
+                       Service<BattlePass>()->IsActive();
     card->SetActive(shown);
 }
 

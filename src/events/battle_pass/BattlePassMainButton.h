@@ -5,7 +5,7 @@
 
 namespace game {
 
-class BattlePassWrapper;
+class BattlePass;
 class ChangeSkinController;
 class RemainingTimeText;
 
@@ -13,7 +13,7 @@ class RemainingTimeText;
 /// after a win, the "+N" of the tickets that the win has already booked.
 class BattlePassMainButton : public Component {
 public:
-    void Initialize(Ref<BattlePassWrapper> wrapper);
+    void Initialize(Ref<BattlePass> wrapper);
     void ShowUnclaimedPrizes();
     void CalculateFillAmount();
     float GetFillAmount() const;
@@ -35,7 +35,7 @@ private:
     void Refresh();
     void OnTimeFinished();
 
-    Ref<BattlePassWrapper> wrapper_;
+    Ref<BattlePass> wrapper_;
     Vec3 plusStart_{0};
     bool initialized_ = false;
 };

@@ -1,37 +1,36 @@
 #include "events/battle_pass/BattlePassModule.h"
 
 #include "core/registry/AddService.h"
+#include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassLayout.h"
 #include "events/battle_pass/BattlePassMainButton.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
-#include "events/battle_pass/BattlePassWrapper.h"
+#include "events/battle_pass/BattlePassStore.h"
 
 namespace game {
 namespace {
 
 void Install() {
-    const auto battlePass = AddService<BattlePassWrapper>("BattlePassWrapper");
-    ServiceLocator::Add<BattlePassPanelController>(battlePass);
+    const auto battlePass = AddService<BattlePass>("BattlePassWrapper");
     ServiceLocator::Add<IPremiumPass>(battlePass);
     InstallBattlePass(battlePass);
 }
 
 void AddPoints(const CheatNumbers& number) {
-    const auto battlePass = Service<BattlePassWrapper>();
+    const auto battlePass = Service<BattlePass>();
     battlePass->BattlePassLevelEndAddToken(std::max(0, number("BattlePassPoint")));
     battlePass->ClearTicketsToShow();
 }
 
 void AddBankPoints(const CheatNumbers& number) {
-    BattlePassPrefManager::SetTotalBonusBankValue(
-        CheatCountPlus(BattlePassPrefManager::GetTotalBonusBankValue(), number("BattlePassBonusBankPoint")));
+    BattlePassStore::SetTotalBonusBankValue(
+        CheatCountPlus(BattlePassStore::GetTotalBonusBankValue(), number("BattlePassBonusBankPoint")));
 }
 
 void Reset(const CheatNumbers&) {
-    BattlePassPrefManager::ResetPremiumStatus();
-    BattlePassPrefManager::SetPrefData(BattlePassPrefData());
-    BattlePassPrefManager::SetBattlePassEnterAmount(0);
-    BattlePassPrefManager::SetPremiumActive(false);
+    BattlePassStore::ResetPremiumStatus();
+    BattlePassStore::SetPrefData(BattlePassPrefData());
+    BattlePassStore::SetBattlePassEnterAmount(0);
+    Service<BattlePass>()->SetPremiumActive(false);
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ LiveEventModule BattlePassModule() {
         .name = "BattlePass",
         .cheatCategory = "Battle Pass",
         .install = Install,
-        .turn = TurnOf<BattlePassWrapper>,
+        .turn = TurnOf<BattlePass>,
         .launchpadOrder = 3,
         .cheats = {{"BattlePassPoint"},
                    {"AddBattlePassPoint", AddPoints},
@@ -57,8 +56,8 @@ LiveEventModule BattlePassModule() {
             };
         },
         .remoteRecords = {{"battle_pass_event_config_v3"}},
-        .saveRecord = {{"BATTLE_PASS_DATA", BattlePassPrefManager::kPrefDataKey, ""},
-                       {"BATTLE_PASS_PREMIUM_ACTIVE", BattlePassPrefManager::kPremiumKey, 0}},
+        .saveRecord = {{"BATTLE_PASS_DATA", BattlePassStore::kPrefDataKey, ""},
+                       {"BATTLE_PASS_PREMIUM_ACTIVE", BattlePassStore::kPremiumKey, 0}},
     };
 }
 

@@ -4,12 +4,12 @@
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/RemainingTimeText.h"
+#include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassAnalytics.h"
 #include "events/battle_pass/BattlePassBonusBank.h"
-#include "events/battle_pass/BattlePassPanelController.h"
 #include "events/battle_pass/BattlePassPopups.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
 #include "events/battle_pass/BattlePassRowView.h"
+#include "events/battle_pass/BattlePassStore.h"
 
 namespace game {
 
@@ -29,13 +29,13 @@ int BattlePassPanel::TierCount() const {
 }
 
 int BattlePassPanel::NextCost() const {
-    return BattlePassRemoteConfigs::Remote()->GetNextTierUnlockCurrencyCount(
-        BattlePassPrefManager::GetLastUnlockedTier() + 1);
+    return BattlePassRemoteConfigs::Remote()->GetNextTierUnlockCurrencyCount(BattlePassStore::GetLastUnlockedTier() +
+                                                                             1);
 }
 
-void BattlePassPanel::Initialize(Ref<BattlePassPanelController> controller) {
+void BattlePassPanel::Initialize(Ref<BattlePass> controller) {
     controller_ = std::move(controller);
-    _activePointCount = BattlePassPrefManager::GetBattlePassPointCount();
+    _activePointCount = BattlePassStore::GetBattlePassPointCount();
     exitButton->onClick.Add(this, [this] { controller_->HidePanel(); });
     unlockPremiumButton->onClick.Add(this, [this] { controller_->OpenIAPPanel("main_menu_button"); });
     infoButton->onClick.Add(this, [this] { controller_->_infoPanel->ShowPopup(false); });
@@ -59,46 +59,46 @@ void BattlePassPanel::Initialize(Ref<BattlePassPanelController> controller) {
     list->bindRow = [this](Ref<Object> object, int index) {
         const auto row = object->Find<BattlePassRowView>();
         if (index >= TierCount()) return row->ShowEmpty();
-        row->SetData(controller_, controller_->TierDatas()[size_t(index)], BattlePassPrefManager::GetLastUnlockedTier(),
+        row->SetData(controller_, controller_->TierDatas()[size_t(index)], BattlePassStore::GetLastUnlockedTier(),
                      index);
     };
     list->SetCount(TierCount() + kBankRows);
-    if (BattlePassPrefManager::GetPremiumActive() && !BattlePassPrefManager::GetTierRewardClaimStatus(0, true)) {
+    if (BattlePassStore::GetPremiumActive() && !BattlePassStore::GetTierRewardClaimStatus(0, true)) {
         GiveFirstPremiumReward();
     }
 }
 
 void BattlePassPanel::GiveFirstPremiumReward() {
-    BattlePassPrefManager::SetTierRewardClaimStatus(0, true);
+    BattlePassStore::SetTierRewardClaimStatus(0, true);
     if (!controller_->TierDatas().empty()) controller_->TierDatas().front().PremiumRewardData.IsCollected = true;
 }
 
 void BattlePassPanel::OnShown() {
     const auto config = BattlePassRemoteConfigs::Remote();
-    const int last = BattlePassPrefManager::GetLastUnlockedTier();
+    const int last = BattlePassStore::GetLastUnlockedTier();
     // Tiers beyond the next one that the tickets reach are applied at once; the next one is left to the animation.
-    int points = BattlePassPrefManager::GetBattlePassPointCount();
+    int points = BattlePassStore::GetBattlePassPointCount();
     int reached = 0;
     while (last + reached + 1 < TierCount() && points >= config->GetNextTierUnlockCurrencyCount(last + reached + 1)) {
         points -= config->GetNextTierUnlockCurrencyCount(last + reached + 1);
         ++reached;
     }
     if (reached >= 2) {
-        BattlePassPrefManager::SetBattlePassPointCount(points);
-        BattlePassPrefManager::SetLastUnlockedTier(last + reached);
+        BattlePassStore::SetBattlePassPointCount(points);
+        BattlePassStore::SetLastUnlockedTier(last + reached);
         for (int tier = last + 1; tier <= last + reached; ++tier) {
             TrackBattlePassTierUnlocked(tier);
         }
         _activePointCount = points;
     }
 
-    const int next = BattlePassPrefManager::GetLastUnlockedTier() + 1;
-    if (next >= TierCount()) BattlePassPrefManager::SetAllTiersUnlocked(true);
+    const int next = BattlePassStore::GetLastUnlockedTier() + 1;
+    if (next >= TierCount()) BattlePassStore::SetAllTiersUnlocked(true);
     nextTierLabel->SetText(std::to_string(next));
-    if (BattlePassPrefManager::GetAllTiersUnlocked()) {
+    if (BattlePassStore::GetAllTiersUnlocked()) {
         const int need = std::max(config->BonusBankEarnTicketNeed, 1);
-        progressBar->SetFill(float(BattlePassPrefManager::GetCurrentBonusBankValue()) / float(need));
-        progressBar->label->SetText(fmt::format("{}/{}", BattlePassPrefManager::GetCurrentBonusBankValue(), need));
+        progressBar->SetFill(float(BattlePassStore::GetCurrentBonusBankValue()) / float(need));
+        progressBar->label->SetText(fmt::format("{}/{}", BattlePassStore::GetCurrentBonusBankValue(), need));
         nextTierHolder->SetActive(false);
     } else {
         const int cost = std::max(NextCost(), 1);
@@ -106,10 +106,10 @@ void BattlePassPanel::OnShown() {
         SetBarText(_activePointCount, cost);
         nextTierHolder->SetActive(true);
     }
-    const bool premium = BattlePassPrefManager::GetPremiumActive();
+    const bool premium = BattlePassStore::GetPremiumActive();
     unlockPremiumButton->SceneObject()->SetActive(!premium);
     premiumUnlocked->SetActive(premium);
-    bankBadge->SetActive(BattlePassPrefManager::GetAllTiersUnlocked());
+    bankBadge->SetActive(BattlePassStore::GetAllTiersUnlocked());
     bankBadgeAmount->SetText(std::to_string(config->BonusBankEarnAmount));
 
     if (_firstTimeShown) {
@@ -132,19 +132,19 @@ void BattlePassPanel::SetBarText(int points, int cost) {
 void BattlePassPanel::UpdatePanel() {
     list->Reload();
     ControlCollectedRewards();
-    const int points = BattlePassPrefManager::GetBattlePassPointCount();
-    if (!BattlePassPrefManager::GetAllTiersUnlocked() && (points != _activePointCount || points >= NextCost())) {
+    const int points = BattlePassStore::GetBattlePassPointCount();
+    if (!BattlePassStore::GetAllTiersUnlocked() && (points != _activePointCount || points >= NextCost())) {
         FillProgressBar();
     }
     ControlAllRowsInfoBubbles(false);
 }
 
 void BattlePassPanel::ControlCollectedRewards() {
-    JumpTo(BattlePassPrefManager::GetLastUnlockedTier(), 0);
+    JumpTo(BattlePassStore::GetLastUnlockedTier(), 0);
 }
 
 void BattlePassPanel::FillProgressBar() {
-    const int points = BattlePassPrefManager::GetBattlePassPointCount();
+    const int points = BattlePassStore::GetBattlePassPointCount();
     const int cost = std::max(NextCost(), 1);
     if (points >= _activePointCount) {
         const Ref<kit::Bar> bar = progressBar;
@@ -163,15 +163,15 @@ Routine BattlePassPanel::UpdateTier() {
 
 // The tier and the points are stored together in this frame, so a kill during the row's animation loses neither.
 void BattlePassPanel::UnlockNextTier(bool spendPoints) {
-    const int last = BattlePassPrefManager::GetLastUnlockedTier();
+    const int last = BattlePassStore::GetLastUnlockedTier();
     if (last + 1 >= TierCount()) return;
     const int cost = std::max(NextCost(), 1);
     if (spendPoints) {
         _activePointCount -= cost;
-        BattlePassPrefManager::SetBattlePassPointCount(_activePointCount);
+        BattlePassStore::SetBattlePassPointCount(_activePointCount);
     }
-    BattlePassPrefManager::SetLastUnlockedTier(last + 1);
-    if (last + 1 >= TierCount() - 1) BattlePassPrefManager::SetAllTiersUnlocked(true);
+    BattlePassStore::SetLastUnlockedTier(last + 1);
+    if (last + 1 >= TierCount() - 1) BattlePassStore::SetAllTiersUnlocked(true);
 
     if (spendPoints) {
         const int nextCost = std::max(NextCost(), 1);
@@ -186,7 +186,7 @@ void BattlePassPanel::UnlockNextTier(bool spendPoints) {
     } else {
         OnUnlocked(spendPoints);
     }
-    if (BattlePassPrefManager::GetAllTiersUnlocked()) ShowAllUnlocked();
+    if (BattlePassStore::GetAllTiersUnlocked()) ShowAllUnlocked();
 }
 
 void BattlePassPanel::ShowAllUnlocked() {
@@ -198,12 +198,12 @@ void BattlePassPanel::ShowAllUnlocked() {
 }
 
 void BattlePassPanel::OnUnlocked(bool spendPoints) {
-    const int last = BattlePassPrefManager::GetLastUnlockedTier();
+    const int last = BattlePassStore::GetLastUnlockedTier();
     if (spendPoints) TrackBattlePassTierUnlocked(last);
     JumpTo(last, kJumpSeconds);
     if (const auto row = RowOf(last + 1)) row->FillBorders();
     nextTierLabel->SetText(std::to_string(last + 1));
-    if (!BattlePassPrefManager::GetAllTiersUnlocked()) SetBarText(_activePointCount, std::max(NextCost(), 1));
+    if (!BattlePassStore::GetAllTiersUnlocked()) SetBarText(_activePointCount, std::max(NextCost(), 1));
 }
 
 void BattlePassPanel::SkipTier() {
@@ -219,7 +219,7 @@ void BattlePassPanel::StartActivatePremium() {
 Routine BattlePassPanel::ActivatePremium() {
     JumpTo(0, 0);
     co_await Seconds(kPremiumStartSeconds);
-    for (int tier = 0; tier <= BattlePassPrefManager::GetLastUnlockedTier(); ++tier) {
+    for (int tier = 0; tier <= BattlePassStore::GetLastUnlockedTier(); ++tier) {
         JumpTo(tier, kPremiumStepSeconds);
         co_await Seconds(kPremiumStepSeconds);
     }

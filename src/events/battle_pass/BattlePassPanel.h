@@ -6,7 +6,7 @@
 
 namespace game {
 
-class BattlePassPanelController;
+class BattlePass;
 class BattlePassRowView;
 class BattlePassBonusBank;
 class RemainingTimeText;
@@ -15,7 +15,7 @@ class RemainingTimeText;
 /// Stored tickets become tiers here, one with its animation each time the screen opens, more at once.
 class BattlePassPanel : public Component {
 public:
-    void Initialize(Ref<BattlePassPanelController> controller);
+    void Initialize(Ref<BattlePass> controller);
     /// Each time the screen is shown.
     void OnShown();
     /// The premium pass has been bought and activated; walks through the unlocked tiers while the screen shows.
@@ -63,7 +63,7 @@ private:
     void SetBarText(int points, int cost);
     int NextCost() const;
 
-    Ref<BattlePassPanelController> controller_;
+    Ref<BattlePass> controller_;
     std::vector<Ref<BattlePassRowView>> _cells;
     int _activePointCount = 0;
     bool _firstTimeShown = true;

@@ -4,14 +4,13 @@
 #include "art/Kit.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
-#include "events/battle_pass/BattlePassPanelController.h"
+#include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
-#include "events/battle_pass/BattlePassWrapper.h"
 #include "shop/catalogue/IAPManager.h"
 
 namespace game {
 
-void BattlePassSkipTierPopupPanel::Initialize(Ref<BattlePassPanelController> controller) {
+void BattlePassSkipTierPopupPanel::Initialize(Ref<BattlePass> controller) {
     controller_ = std::move(controller);
     yesButton->onClick.Add(this, &BattlePassSkipTierPopupPanel::OnYesButtonClicked);
     noButton->onClick.Add(this, &BattlePassSkipTierPopupPanel::HidePopup);
@@ -67,13 +66,13 @@ Routine BattlePassInfoPanel::FadeIn() {
     exitButton->SetInteractable(true);
 }
 
-void BattlePassIAPPurchasePanel::Initialize(Ref<BattlePassPanelController> controller) {
+void BattlePassIAPPurchasePanel::Initialize(Ref<BattlePass> controller) {
     controller_ = std::move(controller);
     productId_ = BattlePassRemoteConfigs::Remote()->PremiumPassProductID;
     closeButton->onClick.Add(this, &BattlePassIAPPurchasePanel::ClosePanel);
     purchaseButton->onClick.Add(this, [this] {
         purchaseButton->SetInteractable(false);
-        controller_.As<BattlePassWrapper>()->BattlePassStartPremiumPurchaseProcess();
+        controller_->BattlePassStartPremiumPurchaseProcess();
     });
     const auto iap = Service<IAPManager>();
     const auto redraw = [this](const std::string& productId) {

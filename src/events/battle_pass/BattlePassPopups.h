@@ -5,12 +5,12 @@
 
 namespace game {
 
-class BattlePassPanelController;
+class BattlePass;
 
 /// Asks whether to skip a tier against a rewarded video.
 class BattlePassSkipTierPopupPanel : public Component {
 public:
-    void Initialize(Ref<BattlePassPanelController> controller);
+    void Initialize(Ref<BattlePass> controller);
     /// A new call replaces the action of the one before.
     void ShowPopup(std::string eventName, Rect buttonRect, Action onFinished);
     void HidePopup() { SceneObject()->SetActive(false); }
@@ -22,7 +22,7 @@ private:
     void OnYesButtonClicked();
     void OnRewardedFinished();
 
-    Ref<BattlePassPanelController> controller_;
+    Ref<BattlePass> controller_;
     std::string eventName_;
     Rect buttonRect_;
     Action onFinished_;
@@ -53,7 +53,7 @@ private:
 /// Sells the premium pass: its price on the button, and the lives it brings.
 class BattlePassIAPPurchasePanel : public Component {
 public:
-    void Initialize(Ref<BattlePassPanelController> controller);
+    void Initialize(Ref<BattlePass> controller);
     void OpenPanel();
     void ClosePanel() { SceneObject()->SetActive(false); }
 
@@ -66,7 +66,7 @@ private:
     void RenderButton();
     Routine RenderWhenStoreReady();
 
-    Ref<BattlePassPanelController> controller_;
+    Ref<BattlePass> controller_;
     std::string productId_;
 };
 

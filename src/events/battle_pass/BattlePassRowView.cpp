@@ -6,12 +6,12 @@
 #include "core/config/RemoteValues.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
+#include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassAnalytics.h"
 #include "events/battle_pass/BattlePassBonusBank.h"
 #include "events/battle_pass/BattlePassPanel.h"
-#include "events/battle_pass/BattlePassPanelController.h"
 #include "events/battle_pass/BattlePassPopups.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassStore.h"
 #include "events/battle_pass/ChangeSkinController.h"
 #include "flow/rewards/RewardUI.h"
 
@@ -91,7 +91,7 @@ void BattlePassRowView::OnDisable() {
 BattlePassRewardItemStatus BattlePassRowView::StatusOf(bool isPremium, int lastUnlockedTier) const {
     using enum BattlePassRewardItemStatus;
     if (TierIndex() > lastUnlockedTier) return Locked;
-    if (isPremium && !BattlePassPrefManager::GetPremiumActive()) return Locked;
+    if (isPremium && !BattlePassStore::GetPremiumActive()) return Locked;
     const BattlePassRewardData& data = isPremium ? tierData_.PremiumRewardData : tierData_.FreeRewardData;
     return data.IsCollected ? Collected : Claim;
 }
@@ -102,8 +102,8 @@ void BattlePassRowView::ShowEmpty() {
     cellIndex_ = -1;
 }
 
-void BattlePassRowView::SetData(Ref<BattlePassPanelController> controller, const BattlePassTierData& tierData,
-                                int lastUnlockedTier, int cellIndex) {
+void BattlePassRowView::SetData(Ref<BattlePass> controller, const BattlePassTierData& tierData, int lastUnlockedTier,
+                                int cellIndex) {
     content->SetActive(true);
     const ChangeSkinType season = CurrentSeasonSkin();
     if (skin) skin->SetData(season);
@@ -131,7 +131,7 @@ void BattlePassRowView::SetData(Ref<BattlePassPanelController> controller, const
     numberBackground->color = tier > last ? emptyNumber : filledNumber;
     SetShown(lockedBackground, MarksOnlyNextTier(season) ? tier == last + 1 : tier > last);
     SetShown(borderFill->SceneObject(), tier == last + 1);
-    SetShown(skipButton, tier == last + 1 && !BattlePassPrefManager::GetAllTiersUnlocked());
+    SetShown(skipButton, tier == last + 1 && !BattlePassStore::GetAllTiersUnlocked());
     SetShown(freeCell.check, false);
     SetShown(premiumCell.check, false);
     ControlInfoBubbles(false);
@@ -143,7 +143,7 @@ void BattlePassRowView::SetData(Ref<BattlePassPanelController> controller, const
             SetShown(cell->infoButton, true);
         }
         SetShown(freeCell.lock, false);
-        SetShown(premiumCell.lock, !BattlePassPrefManager::GetPremiumActive());
+        SetShown(premiumCell.lock, !BattlePassStore::GetPremiumActive());
     } else {
         SetShown(tierFill->SceneObject(), true);
         SetRewardItemsUI(last, false);
@@ -169,7 +169,7 @@ void BattlePassRowView::ShowReward(Cell& cell, const BattlePassRewardData& data)
     const auto chest = ReadRewardUIChestType(pack.ChestType);
     if (chest && *chest != RewardUIChestType::None) {
         cell.reward->SetChestRewardUI(*chest);
-        if (data.IsCollected && TierIndex() <= BattlePassPrefManager::GetLastUnlockedTier()) {
+        if (data.IsCollected && TierIndex() <= BattlePassStore::GetLastUnlockedTier()) {
             cell.reward->SetChestRewardOpened();
         }
         cell.reward->SceneObject()->SetLocalScale(cell.reward->InitScale() * kChestScale);
@@ -184,7 +184,7 @@ void BattlePassRowView::ShowReward(Cell& cell, const BattlePassRewardData& data)
 void BattlePassRowView::SetRewardItemsUI(int lastUnlockedTier, bool fromCollectReward) {
     using enum BattlePassRewardItemStatus;
     const bool chestTier = tierData_.FreeRewardData.RewardPack.Reward.ChestType != "None";
-    const bool premium = BattlePassPrefManager::GetPremiumActive();
+    const bool premium = BattlePassStore::GetPremiumActive();
     const auto freeStatus = StatusOf(false, lastUnlockedTier);
     const auto premiumStatus = StatusOf(true, lastUnlockedTier);
 
@@ -208,7 +208,7 @@ void BattlePassRowView::OnClaim(bool isPremium) {
     if (data.RewardPack.Reward.ChestType != "None") cell.reward->SetChestRewardOpened();
     StartRoutine(RiseRewards(ToRewardData(data.RewardPack.Reward.Rewards), cell.anchor));
     TrackBattlePassRewardClaimed(isPremium ? "paid" : "free", TierIndex());
-    SetRewardItemsUI(BattlePassPrefManager::GetLastUnlockedTier(), true);
+    SetRewardItemsUI(BattlePassStore::GetLastUnlockedTier(), true);
 }
 
 // Copies of the rewards rise from the cell and fade; the counters have already moved.
@@ -286,11 +286,11 @@ void BattlePassRowView::PlaceBubble(const Ref<Object>& bubble) const {
 }
 
 std::string BattlePassRowView::LockedText(bool isPremium) const {
-    const int last = BattlePassPrefManager::GetLastUnlockedTier();
+    const int last = BattlePassStore::GetLastUnlockedTier();
     const ChangeSkinType season = CurrentSeasonSkin();
     const SeasonWords* words = WordsOf(season);
     const bool collectSeason = words && !words->collect.empty();
-    if (!isPremium || BattlePassPrefManager::GetPremiumActive()) {
+    if (!isPremium || BattlePassStore::GetPremiumActive()) {
         if (TierIndex() <= last) return "This reward has already been collected";
         if (collectSeason) return std::string(words->collect);
         return isPremium ? "Collect more ticket to get this reward!" : "Collect more tickets to get this reward!";
@@ -309,7 +309,7 @@ void BattlePassRowView::UnlockTier(Action onComplete) {
         .OnComplete([this, tier, onComplete = std::move(onComplete)] {
             // The list may have given this row to another tier meanwhile; it is then drawn from the stored state.
             if (TierIndex() == tier) {
-                SetRewardItemsUI(BattlePassPrefManager::GetLastUnlockedTier(), false);
+                SetRewardItemsUI(BattlePassStore::GetLastUnlockedTier(), false);
                 numberBackground->color = filledNumber;
                 SetShown(lockedBackground, false);
             }
@@ -320,7 +320,7 @@ void BattlePassRowView::UnlockTier(Action onComplete) {
 void BattlePassRowView::FillBorders() {
     SetShown(borderFill->SceneObject(), true);
     SetShown(shine, true);
-    SetShown(skipButton, !BattlePassPrefManager::GetAllTiersUnlocked());
+    SetShown(skipButton, !BattlePassStore::GetAllTiersUnlocked());
     if (MarksOnlyNextTier(CurrentSeasonSkin())) SetShown(lockedBackground, true);
 }
 
@@ -329,15 +329,15 @@ void BattlePassRowView::OnPremiumActivated() {
     UnlockPremiumReward(0);
     SetShown(premiumCell.lock, false);
     Tween::After(this, kPremiumButtonDelay,
-                 [this] { SetRewardItemsUI(BattlePassPrefManager::GetLastUnlockedTier(), false); });
+                 [this] { SetRewardItemsUI(BattlePassStore::GetLastUnlockedTier(), false); });
 }
 
 void BattlePassRowView::UnlockPremiumReward(float duration) {
-    if (TierIndex() > BattlePassPrefManager::GetLastUnlockedTier()) return;
+    if (TierIndex() > BattlePassStore::GetLastUnlockedTier()) return;
     SetShown(premiumCell.claimButton, false);
     // Drawn again from the stored state, so that a row refilled for another tier in the meantime stays right.
     Tween::After(this, kPremiumButtonDelay, [this, duration] {
-        SetRewardItemsUI(BattlePassPrefManager::GetLastUnlockedTier(), false);
+        SetRewardItemsUI(BattlePassStore::GetLastUnlockedTier(), false);
         const Ref<Object> button = premiumCell.claimButton->SceneObject();
         button->SetLocalScale(Vec3(duration > 0 ? 0.f : 1.f));
         if (duration > 0) Tween::Scale(button, 1.f, duration);

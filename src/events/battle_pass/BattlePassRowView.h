@@ -5,7 +5,7 @@
 
 namespace game {
 
-class BattlePassPanelController;
+class BattlePass;
 class ChangeSkinController;
 class RewardUI;
 
@@ -32,8 +32,7 @@ public:
         Ref<Object> anchor;
     };
 
-    void SetData(Ref<BattlePassPanelController> controller, const BattlePassTierData& tierData, int lastUnlockedTier,
-                 int cellIndex);
+    void SetData(Ref<BattlePass> controller, const BattlePassTierData& tierData, int lastUnlockedTier, int cellIndex);
     /// One of the empty rows under the last tier.
     void ShowEmpty();
     void SetRewardItemsUI(int lastUnlockedTier, bool fromCollectReward);
@@ -83,7 +82,7 @@ private:
     std::string LockedText(bool isPremium) const;
     BattlePassRewardItemStatus StatusOf(bool isPremium, int lastUnlockedTier) const;
 
-    Ref<BattlePassPanelController> controller_;
+    Ref<BattlePass> controller_;
     BattlePassTierData tierData_;
     int cellIndex_ = 0;
     bool staticPremium_ = false;

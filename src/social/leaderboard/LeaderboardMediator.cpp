@@ -49,10 +49,6 @@ Ref<NavbarMediator> Navbar() {
     return Service<NavbarMediator>();
 }
 
-DateTime DeviceLocalNow() {
-    return Device::Current().Clock().LocalNow();
-}
-
 /// The monthly wins that wait for the backend's acknowledgement, with the end of the period that they belong to.
 struct OfflineBoardScore {
     int Score = 0;
@@ -371,7 +367,7 @@ int LeaderboardMediator::CalculateLeaderboardCount() const {
     const DateTime start =
         DateTime::Parse(config_->MonthlyTournamentConfig.FirstMonthlyLeaderboardStartDate, "dd/MM/yyyy HH:mm:ss")
             .value_or(DateTime::MinValue());
-    const DateTime end = DeviceLocalNow();
+    const DateTime end = TamsikTime::Instance()->NowTime(true);
     return (end.Year() - start.Year()) * 12 + end.Month() - start.Month() - (end.Day() < start.Day() ? 1 : 0) + 1;
 }
 

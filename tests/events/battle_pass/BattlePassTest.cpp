@@ -7,12 +7,13 @@
 #include "engine/tween/Ease.h"
 #include "engine/ui/Elements.h"
 #include "engine/ui/Graphics.h"
+#include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassPanel.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
-#include "events/battle_pass/BattlePassWrapper.h"
+#include "events/battle_pass/BattlePassStore.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "platform/json/Records.h"
 #include "play/BoardTest.h"
+#include "support/LoopbackServer.h"
 
 namespace game {
 namespace {
@@ -38,7 +39,7 @@ protected:
 
     void OpenPass() {
         TapButton("BattlePassButton");
-        if (!BattlePassPrefManager::GetInfoForceShown() || Sees("How it works")) TapButton("PassInfoClose");
+        if (!BattlePassStore::GetInfoForceShown() || Sees("How it works")) TapButton("PassInfoClose");
         ASSERT_TRUE(WaitUntil([&] { return !Sees("How it works"); }));
     }
 
@@ -242,7 +243,7 @@ TEST_F(BattlePassWalkTest, BuyingPremiumOnTheOpenPassWalksTheListFromTheTopThrou
         EXPECT_NEAR(walk[size_t(std::lround(end * 60)) + 1].offset, RowOffset(tier), step * 0.08f);
     }
     EXPECT_NEAR(walk.back().offset, RowOffset(5), 1);
-    EXPECT_TRUE(BattlePassPrefManager::GetTierRewardClaimStatus(0, true));
+    EXPECT_TRUE(BattlePassStore::GetTierRewardClaimStatus(0, true));
     EXPECT_EQ(Service<LifeController>()->MaxLives(), 5) << "a pass that names no premium maximum keeps the usual one";
     EXPECT_EQ(Service<LifeController>()->Lives(), 5);
     EXPECT_TRUE(CanTap("PremiumClaim5")) << Screen();
@@ -275,7 +276,7 @@ TEST_F(BattlePassTest, EachWinShowsItsTicketOpeningThePassUnlocksTheTierAndTheFr
     EXPECT_EQ(Stored().FreeTiersClaimedStatus, "1");
 
     // Claimed, locked and premium tiers pay nothing, whatever reaches their buttons.
-    const auto pass = Service<BattlePassWrapper>();
+    const auto pass = Service<BattlePass>();
     EXPECT_FALSE(pass->GiveReward({}, 1, false));
     EXPECT_FALSE(pass->GiveReward({}, 2, false));
     EXPECT_FALSE(pass->GiveReward({}, 1, true));
@@ -317,7 +318,7 @@ TEST_F(BattlePassTest, ThePremiumPassRaisesTheLivesCapInTheFrameItIsBoughtWhatev
     ASSERT_TRUE(WaitUntil([&] { return Get("BattlePassIsPremiumActiveNewKey") == 1; }));
     EXPECT_TRUE(Stored().IsPremiumActive);
     EXPECT_EQ(Service<LifeController>()->MaxLives(), 8);
-    EXPECT_TRUE(BattlePassPrefManager::GetTierRewardClaimStatus(0, true)) << "tier 0's premium side is the lives";
+    EXPECT_TRUE(BattlePassStore::GetTierRewardClaimStatus(0, true)) << "tier 0's premium side is the lives";
 
     // Closing everything at once stops nothing that was bought.
     TapButton("PremiumThanksContinue");
@@ -363,7 +364,7 @@ TEST_F(BattlePassTest, AKillAtAnyFrameOfAClaimOrAPurchaseLosesNothingAndPaysNoth
         WaitForHomeSteps();
         EXPECT_EQ(Get("KX_MONEY"), 300);
         EXPECT_EQ(Stored().FreeTiersClaimedStatus, "1");
-        EXPECT_EQ(Service<BattlePassWrapper>()->GiveReward({}, 1, false), false);
+        EXPECT_EQ(Service<BattlePass>()->GiveReward({}, 1, false), false);
         const bool bought = Get("BattlePassIsPremiumActiveNewKey") == 1;
         EXPECT_EQ(Service<LifeController>()->MaxLives(), bought ? 8 : 5);
         ShutDown();
@@ -440,6 +441,38 @@ TEST_F(BattlePassTest, ANewSeasonWithFewerTiersPaysTheOldOnesFramesApartAndABank
     Win();
     WaitForHomeSteps();
     EXPECT_EQ(Stored().BattlePassPointCount, 1);
+}
+
+// The season's number counts thirty-day passes from the first one by the server's date: a device clock a day off
+// from it on either side of the day on which the next pass begins changes nothing.
+TEST_F(BattlePassTest, TheSeasonsNumberGoesByTheServersDateNotTheDevices) {
+    struct Case {
+        DateTime device;
+        DateTime server;
+        int number;
+    };
+    // The 30th pass begins on 19 January 2027.
+    const Case cases[] = {{{2027, 1, 19, 12}, {2027, 1, 18, 12}, 29}, {{2027, 1, 18, 12}, {2027, 1, 19, 12}, 30}};
+    std::atomic<const Case*> current = nullptr;
+    LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
+        response.status = request.path == "/v2/time" ? 200 : 404;
+        response.set_header("Date", current.load()->server.ToString(DateTime::kHttp));
+    });
+    options.settings["time_host"] = server.Url();
+    bool booted = false;
+    for (const Case& c : cases) {
+        current = &c;
+        options.clock.start = c.device;
+        // The number is worked out once for each install, and at each new season.
+        options.preferences["NewEnterAmountPrefOneTime"] = 0;
+        if (std::exchange(booted, true)) {
+            Restart();
+            WaitForHomeSteps();
+        } else {
+            OpenHome(5);
+        }
+        EXPECT_EQ(Get("BattlePassEnterAmount"), c.number) << "device " << c.device.ToString();
+    }
 }
 
 }  // namespace

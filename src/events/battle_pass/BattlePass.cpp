@@ -1,4 +1,4 @@
-#include "events/battle_pass/BattlePassWrapper.h"
+#include "events/battle_pass/BattlePass.h"
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/ads/IAdsAPI.h"
@@ -9,16 +9,17 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
+#include "core/time/TamsikTime.h"
 #include "events/battle_pass/BattlePassAnalytics.h"
 #include "events/battle_pass/BattlePassAnnouncePanel.h"
 #include "events/battle_pass/BattlePassFinishedPanel.h"
 #include "events/battle_pass/BattlePassMainButton.h"
 #include "events/battle_pass/BattlePassPanel.h"
 #include "events/battle_pass/BattlePassPopups.h"
-#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassStore.h"
 #include "flow/rewards/RewardPanel.h"
-#include "platform/Device.h"
 #include "shop/catalogue/IAPManager.h"
+#include "social/leaderboard/LeaderboardMediator.h"
 
 namespace game {
 
@@ -31,57 +32,68 @@ const DateTime kFirstPassStart{2024, 9, 1};
 
 }  // namespace
 
-std::shared_ptr<BattlePassRemoteConfigs> BattlePassWrapper::EventData() const {
+std::shared_ptr<BattlePassRemoteConfigs> BattlePass::EventData() const {
     return BattlePassRemoteConfigs::Remote();
 }
 
-bool BattlePassWrapper::IsPremiumOwned() const {
-    return IsActive() && BattlePassPrefManager::GetPremiumActive();
+void BattlePass::SetPremiumActive(bool active) {
+    BattlePassStore::SetPremiumActive(active);
+    TellBoardsOfPremium(active);
 }
 
-void BattlePassWrapper::OnCreate() {
+// The boards show who holds the pass.
+void BattlePass::TellBoardsOfPremium(bool active) {
+    if (const auto mediator = ServiceLocator::Find<LeaderboardMediator>()) mediator->SetPremiumActive(active);
+}
+
+bool BattlePass::IsPremiumOwned() const {
+    return IsActive() && BattlePassStore::GetPremiumActive();
+}
+
+void BattlePass::OnCreate() {
     LiveEvent::OnCreate();
     if (!Entry() || !Entry()->IsActive) return;
-    if (BattlePassPrefManager::HasKeyLastBattlePassSkin()) {
-        lastBattlePassSkin_ = BattlePassPrefManager::GetLastBattlePassSkin();
+    if (BattlePassStore::HasKeyLastBattlePassSkin()) {
+        lastBattlePassSkin_ = BattlePassStore::GetLastBattlePassSkin();
     } else if (ReadChangeSkinType(EventData()->LastBattlePassID)) {
         lastBattlePassSkin_ = EventData()->LastBattlePassID;
     }
-    BattlePassPrefManager::SetLastBattlePassSkin(std::string(NameOf(GetCurrentSkinType())));
+    BattlePassStore::SetLastBattlePassSkin(std::string(NameOf(GetCurrentSkinType())));
 }
 
-bool BattlePassWrapper::AllowsActivity() const {
+bool BattlePass::AllowsActivity() const {
     return EventData()->IsActive;
 }
 
-void BattlePassWrapper::SetEnterAmount() {
-    const int days = (Device::Current().Clock().UtcNow() - kFirstPassStart).Days();
-    BattlePassPrefManager::SetBattlePassEnterAmount(days / kDaysPerPass + 1);
+void BattlePass::SetEnterAmount() {
+    const int days = (TamsikTime::Instance()->NowTime() - kFirstPassStart).Days();
+    BattlePassStore::SetBattlePassEnterAmount(days / kDaysPerPass + 1);
 }
 
-void BattlePassWrapper::OnTimeKnown() {
-    if (!BattlePassPrefManager::GetNewEnterAmountOneTime()) {
-        BattlePassPrefManager::SetNewEnterAmountOneTime();
+void BattlePass::OnTimeKnown() {
+    if (!BattlePassStore::GetNewEnterAmountOneTime()) {
+        BattlePassStore::SetNewEnterAmountOneTime();
         SetEnterAmount();
     }
-    BattlePassPrefManager::Load();
+    BattlePassStore::Load();
+    TellBoardsOfPremium(BattlePassStore::PrefData().IsPremiumActive);
 }
 
-DateTime BattlePassWrapper::StoredEndDate() const {
-    return BattlePassPrefManager::GetEventEndDateTime();
+DateTime BattlePass::StoredEndDate() const {
+    return BattlePassStore::GetEventEndDateTime();
 }
 
-void BattlePassWrapper::StoreEndDate(DateTime endDate) {
-    BattlePassPrefData data = BattlePassPrefManager::PrefData();
+void BattlePass::StoreEndDate(DateTime endDate) {
+    BattlePassPrefData data = BattlePassStore::PrefData();
     data.EndDate = endDate.ToString();
-    BattlePassPrefManager::SetPrefData(std::move(data));
+    BattlePassStore::SetPrefData(std::move(data));
 }
 
-void BattlePassWrapper::OweClosedSeason() {
-    const int reached = BattlePassPrefManager::GetTotalUnlockedTierCount();
+void BattlePass::OweClosedSeason() {
+    const int reached = BattlePassStore::GetTotalUnlockedTierCount();
     if (reached <= 0) return;
     const auto config = EventData();
-    const bool premium = BattlePassPrefManager::GetPremiumActive();
+    const bool premium = BattlePassStore::GetPremiumActive();
     // One line for each kind, in the order in which kinds first appear; frames stay apart, as each is its own.
     std::vector<RewardWrapperData> owed;
     const auto add = [&owed](const BattlePassRewardConfig& line) {
@@ -97,59 +109,62 @@ void BattlePassWrapper::OweClosedSeason() {
         }
     };
     for (int tier = 0; tier <= std::min(reached, config->TierCount() - 1); ++tier) {
-        if (!BattlePassPrefManager::GetTierRewardClaimStatus(tier, false)) {
+        if (!BattlePassStore::GetTierRewardClaimStatus(tier, false)) {
             for (const auto& line : config->Tier(tier, false)->Reward.Rewards) add(line);
         }
-        if (premium && !BattlePassPrefManager::GetTierRewardClaimStatus(tier, true)) {
+        if (premium && !BattlePassStore::GetTierRewardClaimStatus(tier, true)) {
             for (const auto& line : config->Tier(tier, true)->Reward.Rewards) add(line);
         }
     }
     Owe(std::move(owed));
-    if (premium && BattlePassPrefManager::GetTotalBonusBankValue() > 0) {
-        BattlePassPrefManager::SetOwedBonusBank(BattlePassPrefManager::GetOwedBonusBank() +
-                                                BattlePassPrefManager::GetTotalBonusBankValue());
+    if (premium && BattlePassStore::GetTotalBonusBankValue() > 0) {
+        BattlePassStore::SetOwedBonusBank(BattlePassStore::GetOwedBonusBank() +
+                                          BattlePassStore::GetTotalBonusBankValue());
     }
 }
 
-void BattlePassWrapper::StartNewEdition(DateTime /*oldEnd*/) {
+void BattlePass::StartNewEdition(DateTime /*oldEnd*/) {
     OweClosedSeason();
-    BattlePassPrefManager::ResetPremiumStatus();
+    BattlePassStore::ResetPremiumStatus();
     SetEnterAmount();
-    BattlePassPrefManager::SetPrefData(BattlePassPrefData{});
-    BattlePassPrefManager::SetPremiumActive(false);
+    BattlePassStore::SetPrefData(BattlePassPrefData{});
+    SetPremiumActive(false);
     Orvanthe::SaveStorage();
 }
 
-void BattlePassWrapper::CloseEdition() {
+void BattlePass::CloseEdition() {
     SetActiveUI(false);
-    if (BattlePassPrefManager::GetTotalUnlockedTierCount() <= 0) return;
+    if (BattlePassStore::GetTotalUnlockedTierCount() <= 0) return;
     OweClosedSeason();
-    BattlePassPrefManager::ResetPremiumStatus();
-    BattlePassPrefData data = BattlePassPrefManager::PrefData();
+    BattlePassStore::ResetPremiumStatus();
+    BattlePassPrefData data = BattlePassStore::PrefData();
     data.BattlePassPointCount = 0;
     data.LastUnlockedTier = 0;
     data.IsPremiumActive = false;
-    BattlePassPrefManager::SetPrefData(std::move(data));
-    BattlePassPrefManager::SetPremiumActive(false);
+    BattlePassStore::SetPrefData(std::move(data));
+    SetPremiumActive(false);
     Orvanthe::SaveStorage();
 }
 
-void BattlePassWrapper::OnRunning() {
-    OnGiveTierReward.Add(this, &BattlePassWrapper::GiveTierReward);
-    OnShowRewarded.Add(this, &BattlePassWrapper::ShowRewarded);
+void BattlePass::OnRunning() {
+    OnGiveTierReward.Add(this, &BattlePass::GiveTierReward);
+    OnShowRewarded.Add(this, &BattlePass::ShowRewarded);
     SetActiveUI(true);
     InitializePanels();
     if (battlePassAnnouncePanel) {
         battlePassAnnouncePanel->Initialize(this);
         battlePassAnnouncePanel->OnPanelClosed.Add(this, [this] { _isAnnouncePanelClosed = true; });
     }
-    Orvanthe::OnCollectibleClaimed().Add(this, [] { BattlePassPrefManager::ReloadWithStoredPremium(); });
+    Orvanthe::OnCollectibleClaimed().Add(this, [this] {
+        if (BattlePassStore::ReloadWithStoredPremium())
+            TellBoardsOfPremium(BattlePassStore::PrefData().IsPremiumActive);
+    });
     for (const Ref<ui::Button>& button : showBattlePassPanelButtons) {
-        button->onClick.Add(this, &BattlePassWrapper::OnClickMainMenuButton);
+        button->onClick.Add(this, &BattlePass::OnClickMainMenuButton);
     }
     if (_mainButton) _mainButton->Initialize(this);
     const auto iap = Service<IAPManager>();
-    iap->OnPurchaseProductSuccess.Add(this, &BattlePassWrapper::OnPurchaseCompleted);
+    iap->OnPurchaseProductSuccess.Add(this, &BattlePass::OnPurchaseCompleted);
     OnAddBattlePassPoint.Add(this, [this](int) {
         for (const Ref<Object>& icon : battlePassCollectAnimatedButtons) icon->SetActive(true);
     });
@@ -160,12 +175,12 @@ void BattlePassWrapper::OnRunning() {
     }
 }
 
-void BattlePassWrapper::ApplySeasonSkin() {
+void BattlePass::ApplySeasonSkin() {
     const ChangeSkinType skin = GetCurrentSkinType();
     for (const Ref<ChangeSkinController>& controller : ChangeSkinControllerList) controller->SetData(skin);
 }
 
-int BattlePassWrapper::TicketsFor(int level) const {
+int BattlePass::TicketsFor(int level) const {
     const auto config = EventData();
     switch (Service<ILevelBasedGameplayAPI>()->GetLevelDifficulty(level)) {
         case LevelDifficulty::VeryHard: return config->VeryHardLevelCompleteTicketAmount;
@@ -174,48 +189,48 @@ int BattlePassWrapper::TicketsFor(int level) const {
     }
 }
 
-void BattlePassWrapper::BattlePassLevelEndAddToken(int tokenCount) {
+void BattlePass::BattlePassLevelEndAddToken(int tokenCount) {
     AddBattlePassPoint(tokenCount);
 }
 
 // The hub tells of a win while the level is still the one won, in the frame that stores it.
-void BattlePassWrapper::OnLevelEnd(bool isWin) {
+void BattlePass::OnLevelEnd(bool isWin) {
     if (isWin && IsEventActive()) BookTickets(TicketsFor(Service<ILevelBasedGameplayAPI>()->CurrentLevel()));
 }
 
 // Booked in the frame of the win; the launchpad button's "+N" only shows it afterwards.
-void BattlePassWrapper::BookTickets(int tickets) {
+void BattlePass::BookTickets(int tickets) {
     if (tickets <= 0) return;
-    if (BattlePassPrefManager::GetTotalUnlockedTierCount() < EventData()->TierCount() - 1) {
+    if (BattlePassStore::GetTotalUnlockedTierCount() < EventData()->TierCount() - 1) {
         AddBattlePassPoint(tickets);
     } else {
-        if (BattlePassPrefManager::GetTotalBonusBankValue() >= EventData()->BonusBankLimit) return;
+        if (BattlePassStore::GetTotalBonusBankValue() >= EventData()->BonusBankLimit) return;
         AddToBonusBank(tickets);
     }
     ticketsToShow_ += tickets;
 }
 
-void BattlePassWrapper::AddToBonusBank(int tickets) {
+void BattlePass::AddToBonusBank(int tickets) {
     const auto config = EventData();
     // Remote values can be anything: the sums are held within an int rather than overflowing it.
     const auto sum = [](int a, int b) {
         return int(
             std::clamp<int64_t>(int64_t(a) + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     };
-    int current = sum(BattlePassPrefManager::GetCurrentBonusBankValue(), tickets);
-    BattlePassPrefManager::SetCurrentBonusBankValue(current);
+    int current = sum(BattlePassStore::GetCurrentBonusBankValue(), tickets);
+    BattlePassStore::SetCurrentBonusBankValue(current);
     if (config->BonusBankEarnTicketNeed <= 0 || current < config->BonusBankEarnTicketNeed) return;
-    BattlePassPrefManager::SetCurrentBonusBankValue(current - config->BonusBankEarnTicketNeed);
-    BattlePassPrefManager::SetTotalBonusBankValue(
-        sum(BattlePassPrefManager::GetTotalBonusBankValue(), config->BonusBankEarnAmount));
-    if (!BattlePassPrefManager::GetBonusBankCompleted() &&
-        BattlePassPrefManager::GetTotalBonusBankValue() >= config->BonusBankLimit) {
-        BattlePassPrefManager::SetBonusBankCompleted(true);
+    BattlePassStore::SetCurrentBonusBankValue(current - config->BonusBankEarnTicketNeed);
+    BattlePassStore::SetTotalBonusBankValue(
+        sum(BattlePassStore::GetTotalBonusBankValue(), config->BonusBankEarnAmount));
+    if (!BattlePassStore::GetBonusBankCompleted() &&
+        BattlePassStore::GetTotalBonusBankValue() >= config->BonusBankLimit) {
+        BattlePassStore::SetBonusBankCompleted(true);
         TrackBattlePassBankCompleted();
     }
 }
 
-void BattlePassWrapper::GiveTierReward(bool isPremium, Rect /*button*/, const BattlePassRewardData& rewardData) {
+void BattlePass::GiveTierReward(bool isPremium, Rect /*button*/, const BattlePassRewardData& rewardData) {
     GrantRewards(ToRewardData(rewardData.RewardPack.Reward.Rewards),
                  isPremium ? grants::kBattlePassPaid : grants::kBattlePassFree);
     for (const BattlePassRewardConfig& line : rewardData.RewardPack.Reward.Rewards) {
@@ -223,28 +238,28 @@ void BattlePassWrapper::GiveTierReward(bool isPremium, Rect /*button*/, const Ba
     }
 }
 
-void BattlePassWrapper::ShowRewarded(std::string /*placement*/, Rect /*button*/, Action onFinished, Action onSkipped) {
+void BattlePass::ShowRewarded(std::string /*placement*/, Rect /*button*/, Action onFinished, Action onSkipped) {
     const int level = Service<ILevelBasedGameplayAPI>()->CurrentLevel();
     Service<IAdsAPI>()->WatchRewardedAds(level, RewardedVideoSource::battle_pass_skip_tier, std::move(onFinished),
                                          std::move(onSkipped));
 }
 
-Routine BattlePassWrapper::SettleClosedEdition() {
-    const int bank = BattlePassPrefManager::GetOwedBonusBank();
+Routine BattlePass::SettleClosedEdition() {
+    const int bank = BattlePassStore::GetOwedBonusBank();
     std::vector<RewardWrapperData> owed = OwedRewards();
     if (bank <= 0 && owed.empty()) co_return;
     // Everything is paid in this frame; the panel that follows only shows it.
     if (bank > 0) {
         GrantReward({"Coin", bank}, grants::kBattlePassBank);
         TrackBattlePassBankClaimed(bank);
-        BattlePassPrefManager::SetOwedBonusBank(0);
+        BattlePassStore::SetOwedBonusBank(0);
     }
     PayOwed();
     if (battlePassFinishedPanel) co_await battlePassFinishedPanel->Present(bank, std::move(owed), lastBattlePassSkin_);
 }
 
-Routine BattlePassWrapper::RunStep() {
-    const bool announce = !BattlePassPrefManager::GetAnnouncePanelShown() && battlePassAnnouncePanel &&
+Routine BattlePass::RunStep() {
+    const bool announce = !BattlePassStore::GetAnnouncePanelShown() && battlePassAnnouncePanel &&
                           SessionStartPopups::ShowDeveloperIntroduction();
     if (announce) {
         co_await ShowAnnouncePanel();
@@ -255,23 +270,23 @@ Routine BattlePassWrapper::RunStep() {
     co_await Seconds(kAfterTicketsSeconds);
 }
 
-Routine BattlePassWrapper::PlayTicketsAnimation() {
+Routine BattlePass::PlayTicketsAnimation() {
     const int tickets = TicketsToShow();
     ClearTicketsToShow();
     if (_mainButton) co_await _mainButton->PlusTicketAnim(tickets);
 }
 
-Routine BattlePassWrapper::ShowAnnouncePanel() {
+Routine BattlePass::ShowAnnouncePanel() {
     _isAnnouncePanelClosed = false;
     battlePassAnnouncePanel->SetEnable(true);
-    BattlePassPrefManager::SetAnnouncePanelShown(true);
+    BattlePassStore::SetAnnouncePanelShown(true);
     co_await Until([this] { return _isAnnouncePanelClosed && _isPanelClosed; });
     ClearTicketsToShow();
     if (_mainButton) _mainButton->CalculateFillAmount();
     SetActiveUI(true);
 }
 
-void BattlePassWrapper::BattlePassStartPremiumPurchaseProcess() {
+void BattlePass::BattlePassStartPremiumPurchaseProcess() {
     const std::string productId = EventData()->PremiumPassProductID;
     Service<ITrackAPI>()->ProductTapped(productId, _source);
     Service<IAPManager>()->BuyProduct(productId, _source);
@@ -279,51 +294,122 @@ void BattlePassWrapper::BattlePassStartPremiumPurchaseProcess() {
 
 // In the frame of the purchase the premium pass is stored and activated in full; the screen's walk through the
 // unlocked tiers only shows it, so closing the screen early loses nothing.
-void BattlePassWrapper::OnPurchaseCompleted(const std::string& productId, bool /*restored*/) {
+void BattlePass::OnPurchaseCompleted(const std::string& productId, bool /*restored*/) {
     if (productId != EventData()->PremiumPassProductID || productId.empty()) return;
     TrackBattlePassGoldenTicketActivated(StartDate().ToString(kAnalyticsDate), EndDate().ToString(kAnalyticsDate),
                                          TierCount(), _source);
     CloseIAPPanel();
     OpenIAPCompletedPanel();
-    BattlePassPrefManager::SetPremiumActive(true);
+    SetPremiumActive(true);
     if (_battlePassPanel) _battlePassPanel->GiveFirstPremiumReward();
-    BattlePassPrefManager::ResetPremiumStatus();
+    BattlePassStore::ResetPremiumStatus();
     OnPremiumActivated.Raise();
     if (_battlePassPanel) _battlePassPanel->StartActivatePremium();
     Orvanthe::SaveStorage();
 }
 
-void BattlePassWrapper::BattlePassSystemShowForced() {
+void BattlePass::BattlePassSystemShowForced() {
     ShowPanel();
     _claimedRewards.clear();
 }
 
-void BattlePassWrapper::OnClickMainMenuButton() {
+void BattlePass::OnClickMainMenuButton() {
     if (!LaunchpadStepsCompleted()) return;
     Service<IHapticAPI>()->PlaySoft();
     ShowPanel();
     _claimedRewards.clear();
 }
 
-void BattlePassWrapper::OnEventOver() {
+void BattlePass::OnEventOver() {
     HideAllUI();
 }
 
-void BattlePassWrapper::HideAllUI() {
+void BattlePass::HideAllUI() {
     HidePanel();
     SetActiveUI(false);
 }
 
-void BattlePassWrapper::SetActiveUI(bool status) {
+void BattlePass::SetActiveUI(bool status) {
     for (const Ref<ui::Button>& button : showBattlePassPanelButtons) button->SceneObject()->SetActive(status);
 }
 
-void BattlePassWrapper::HidePanel() {
-    BattlePassPanelController::HidePanel();
+void BattlePass::HidePanel() {
+    _isPanelClosed = true;
+    if (_battlePassPanel) _battlePassPanel->SceneObject()->SetActive(false);
     if (_mainButton) _mainButton->CalculateFillAmount();
     if (!_claimedRewards.empty()) {
         Service<RewardPanel>()->GiveReward("REWARDS", std::exchange(_claimedRewards, {}), {}, true);
     }
+}
+
+void BattlePass::AddBattlePassPoint(int battlePassPoint) {
+    if (BattlePassStore::GetAllTiersUnlocked()) return;
+    BattlePassStore::SetBattlePassPointCount(BattlePassStore::GetBattlePassPointCount() + battlePassPoint);
+    OnAddBattlePassPoint.Raise(battlePassPoint);
+}
+
+bool BattlePass::GiveReward(Rect buttonRect, int tierIndex, bool isPremium) {
+    if (tierIndex < 0 || tierIndex >= TierCount()) return false;
+    if (tierIndex > BattlePassStore::GetLastUnlockedTier()) return false;
+    if (isPremium && !BattlePassStore::GetPremiumActive()) return false;
+    if (BattlePassStore::GetTierRewardClaimStatus(tierIndex, isPremium)) return false;
+
+    BattlePassStore::SetTierRewardClaimStatus(tierIndex, isPremium);
+    BattlePassTierData& tier = _tierDatas[size_t(tierIndex)];
+    BattlePassRewardData& reward = isPremium ? tier.PremiumRewardData : tier.FreeRewardData;
+    reward.IsCollected = true;
+    OnGiveTierReward.Raise(isPremium, buttonRect, reward);
+    return true;
+}
+
+void BattlePass::ShowPanel() {
+    _isPanelClosed = false;
+    BattlePassStore::ResetPremiumStatus();
+    _battlePassPanel->SceneObject()->SetActive(true);
+    _battlePassPanel->OnShown();
+    if (!BattlePassStore::GetInfoForceShown()) {
+        _infoPanel->ShowPopup(false);
+        BattlePassStore::SetInfoForceShown(true);
+    }
+}
+
+bool BattlePass::IsPanelClosed() const {
+    return !_battlePassPanel || !_battlePassPanel->SceneObject()->IsActive();
+}
+
+void BattlePass::OpenIAPPanel(std::string source) {
+    _source = std::move(source);
+    battlePassIAPPurchasePanel->OpenPanel();
+}
+
+void BattlePass::OpenIAPCompletedPanel() {
+    _iapCompletedPanel->SetEnable(true);
+}
+
+void BattlePass::CloseIAPPanel() {
+    battlePassIAPPurchasePanel->ClosePanel();
+}
+
+bool BattlePass::IsPremiumActive() const {
+    return BattlePassStore::GetPremiumActive();
+}
+
+void BattlePass::InitializePanels() {
+    const auto config = BattlePassRemoteConfigs::Remote();
+    _tierDatas.clear();
+    for (int index = 0; index < config->TierCount(); ++index) {
+        BattlePassTierData tier{.TierIndex = index};
+        tier.FreeRewardData.RewardPack = *config->Tier(index, false);
+        tier.FreeRewardData.IsCollected = BattlePassStore::GetTierRewardClaimStatus(index, false);
+        tier.PremiumRewardData.RewardPack = *config->Tier(index, true);
+        tier.PremiumRewardData.IsCollected = BattlePassStore::GetTierRewardClaimStatus(index, true);
+        _tierDatas.push_back(std::move(tier));
+    }
+    _infoPanel->Initialize();
+    _skipTierPopupPanel->Initialize(this);
+    _battlePassPanel->Initialize(this);
+    battlePassIAPPurchasePanel->Initialize(this);
+    _iapCompletedPanel->Initialize();
 }
 
 }  // namespace game

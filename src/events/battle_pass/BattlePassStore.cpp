@@ -1,18 +1,16 @@
-#include "events/battle_pass/BattlePassPrefManager.h"
+#include "events/battle_pass/BattlePassStore.h"
 
 #include "core/config/RemoteValues.h"
-#include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
 #include "core/storage/StoredValue.h"
 #include "core/util/Text.h"
 #include "events/battle_pass/BattlePassRemoteConfigs.h"
-#include "social/leaderboard/LeaderboardMediator.h"
 
 namespace game {
 
 namespace {
 
-constexpr std::string_view kPrefDataKey = BattlePassPrefManager::kPrefDataKey;
+constexpr std::string_view kPrefDataKey = BattlePassStore::kPrefDataKey;
 constexpr std::string_view kLegacyPremiumKey = "BattlePassIsPremiumActiveKey";
 constexpr std::string_view kLegacyInfoKey = "BattlePassInfoPanelForceShown";
 constexpr std::string_view kEnterAmountKey = "BattlePassEnterAmount";
@@ -30,7 +28,7 @@ PassStore& Store() {
 }
 
 std::string LegacyKey(std::string_view name) {
-    return fmt::format("event_{}{}", BattlePassPrefManager::BattlePassEnterAmount(), name);
+    return fmt::format("event_{}{}", BattlePassStore::BattlePassEnterAmount(), name);
 }
 
 void Save() {
@@ -64,7 +62,7 @@ std::vector<int> ClaimedTiers(const std::string& status) {
 
 }  // namespace
 
-void BattlePassPrefManager::Load() {
+void BattlePassStore::Load() {
     BattlePassPrefData data;
     if (ReadStored(kPrefDataKey, std::string()).empty()) {
         Store().data.reset();
@@ -89,92 +87,93 @@ void BattlePassPrefManager::Load() {
     Orvanthe::SaveStorage();
 }
 
-void BattlePassPrefManager::ReloadWithStoredPremium() {
+bool BattlePassStore::ReloadWithStoredPremium() {
     std::optional<BattlePassPrefData> stored = ReadStoredRecord<BattlePassPrefData>(kPrefDataKey);
-    if (!stored) return;
+    if (!stored) return false;
     stored->IsPremiumActive = ReadStored(kPremiumKey, false);
     SetPremiumActive(stored->IsPremiumActive);
     SetPrefData(std::move(*stored));
     Orvanthe::SaveStorage();
+    return true;
 }
 
-const BattlePassPrefData& BattlePassPrefManager::PrefData() {
+const BattlePassPrefData& BattlePassStore::PrefData() {
     static const BattlePassPrefData kNone;
     return Store().data ? *Store().data : kNone;
 }
 
-void BattlePassPrefManager::SetPrefData(BattlePassPrefData data) {
+void BattlePassStore::SetPrefData(BattlePassPrefData data) {
     Store().data = std::move(data);
     Save();
 }
 
-int BattlePassPrefManager::GetBattlePassPointCount() {
+int BattlePassStore::GetBattlePassPointCount() {
     return Read(&BattlePassPrefData::BattlePassPointCount, "BattlePassPointCountKey");
 }
-void BattlePassPrefManager::SetBattlePassPointCount(int count) {
+void BattlePassStore::SetBattlePassPointCount(int count) {
     Write(&BattlePassPrefData::BattlePassPointCount, "BattlePassPointCountKey", count);
 }
-int BattlePassPrefManager::GetLastUnlockedTier() {
+int BattlePassStore::GetLastUnlockedTier() {
     return Read(&BattlePassPrefData::LastUnlockedTier, "BattlePassLastUnlockedTierKey");
 }
-void BattlePassPrefManager::SetLastUnlockedTier(int tier) {
+void BattlePassStore::SetLastUnlockedTier(int tier) {
     Write(&BattlePassPrefData::LastUnlockedTier, "BattlePassLastUnlockedTierKey", tier);
 }
-bool BattlePassPrefManager::GetAllTiersUnlocked() {
+bool BattlePassStore::GetAllTiersUnlocked() {
     return Read(&BattlePassPrefData::IsAllTiersUnlocked, "BattlePassAllTiersUnlockedKey");
 }
-void BattlePassPrefManager::SetAllTiersUnlocked(bool value) {
+void BattlePassStore::SetAllTiersUnlocked(bool value) {
     Write(&BattlePassPrefData::IsAllTiersUnlocked, "BattlePassAllTiersUnlockedKey", value);
 }
-bool BattlePassPrefManager::GetAnnouncePanelShown() {
+bool BattlePassStore::GetAnnouncePanelShown() {
     return Read(&BattlePassPrefData::IsAnnouncePanelShown, "BattlePassAnnouncePanelShown");
 }
-void BattlePassPrefManager::SetAnnouncePanelShown(bool value) {
+void BattlePassStore::SetAnnouncePanelShown(bool value) {
     Write(&BattlePassPrefData::IsAnnouncePanelShown, "BattlePassAnnouncePanelShown", value);
 }
-bool BattlePassPrefManager::GetInfoForceShown() {
+bool BattlePassStore::GetInfoForceShown() {
     return Store().data ? Store().data->IsInfoForceShown : ReadStored(kLegacyInfoKey, false);
 }
-void BattlePassPrefManager::SetInfoForceShown(bool value) {
+void BattlePassStore::SetInfoForceShown(bool value) {
     if (!Store().data) return WriteStored(kLegacyInfoKey, value);
     Store().data->IsInfoForceShown = value;
     Save();
 }
-int BattlePassPrefManager::GetCurrentBonusBankValue() {
+int BattlePassStore::GetCurrentBonusBankValue() {
     return Read(&BattlePassPrefData::CurrentBonusBankValue, "BattlePassCurrentBonusBankValue");
 }
-void BattlePassPrefManager::SetCurrentBonusBankValue(int value) {
+void BattlePassStore::SetCurrentBonusBankValue(int value) {
     Write(&BattlePassPrefData::CurrentBonusBankValue, "BattlePassCurrentBonusBankValue", value);
 }
-int BattlePassPrefManager::GetTotalBonusBankValue() {
+int BattlePassStore::GetTotalBonusBankValue() {
     return Read(&BattlePassPrefData::TotalBonusBankValue, "BattlePassTotalBonusBankValue");
 }
-void BattlePassPrefManager::SetTotalBonusBankValue(int value) {
+void BattlePassStore::SetTotalBonusBankValue(int value) {
     Write(&BattlePassPrefData::TotalBonusBankValue, "BattlePassTotalBonusBankValue", value);
 }
-bool BattlePassPrefManager::GetBonusBankCompleted() {
+bool BattlePassStore::GetBonusBankCompleted() {
     return Read(&BattlePassPrefData::BonusBankCompleted, "BattlePassBonusBankCompleted");
 }
-void BattlePassPrefManager::SetBonusBankCompleted(bool value) {
+void BattlePassStore::SetBonusBankCompleted(bool value) {
     Write(&BattlePassPrefData::BonusBankCompleted, "BattlePassBonusBankCompleted", value);
 }
 
-std::string BattlePassPrefManager::GetRewardStatus(bool isPremiumReward) {
+std::string BattlePassStore::GetRewardStatus(bool isPremiumReward) {
     return isPremiumReward
                ? Read(&BattlePassPrefData::PremiumTiersClaimedStatus, "BattlePassTierPremiumRewardsStatusKey")
                : Read(&BattlePassPrefData::FreeTiersClaimedStatus, "BattlePassTierFreeRewardsStatusKey");
 }
 
-DateTime BattlePassPrefManager::GetEventEndDateTime() {
+DateTime BattlePassStore::GetEventEndDateTime() {
     const std::string text = Read(&BattlePassPrefData::EndDate, "BattlePassEndDateTime");
     return DateTime::Parse(text).value_or(DateTime::MinValue());
 }
 
-bool BattlePassPrefManager::GetTierRewardClaimStatus(int tierIndex, bool isPremiumReward) {
+bool BattlePassStore::GetTierRewardClaimStatus(int tierIndex, bool isPremiumReward) {
     return std::ranges::count(ClaimedTiers(GetRewardStatus(isPremiumReward)), tierIndex) > 0;
 }
 
-void BattlePassPrefManager::SetTierRewardClaimStatus(int tierIndex, bool isPremiumReward) {
+void BattlePassStore::SetTierRewardClaimStatus(int tierIndex, bool isPremiumReward) {
     if (GetTierRewardClaimStatus(tierIndex, isPremiumReward)) return;
     std::string status = GetRewardStatus(isPremiumReward);
     status += status.empty() ? std::to_string(tierIndex) : fmt::format(",{}", tierIndex);
@@ -185,7 +184,7 @@ void BattlePassPrefManager::SetTierRewardClaimStatus(int tierIndex, bool isPremi
     }
 }
 
-int BattlePassPrefManager::GetTotalUnlockedTierCount() {
+int BattlePassStore::GetTotalUnlockedTierCount() {
     const auto config = BattlePassRemoteConfigs::Remote();
     int tier = std::clamp(GetLastUnlockedTier(), 0, std::max(config->TierCount() - 1, 0));
     int points = GetBattlePassPointCount();
@@ -196,7 +195,7 @@ int BattlePassPrefManager::GetTotalUnlockedTierCount() {
     return tier;
 }
 
-int BattlePassPrefManager::GetUnclaimedPrizeCount() {
+int BattlePassStore::GetUnclaimedPrizeCount() {
     const bool premium = GetPremiumActive();
     int count = 0;
     for (int tier = 0; tier <= GetTotalUnlockedTierCount(); ++tier) {
@@ -206,11 +205,11 @@ int BattlePassPrefManager::GetUnclaimedPrizeCount() {
     return count;
 }
 
-int BattlePassPrefManager::GetBattlePassTierNextUnlockCurrencyCount() {
+int BattlePassStore::GetBattlePassTierNextUnlockCurrencyCount() {
     return BattlePassRemoteConfigs::Remote()->GetNextTierUnlockCurrencyCount(GetLastUnlockedTier() + 1);
 }
 
-bool BattlePassPrefManager::GetPremiumActive() {
+bool BattlePassStore::GetPremiumActive() {
     std::optional<bool>& cached = Store().premium;
     if (!cached) {
         cached = ReadStored(Store().data ? kPremiumKey : kLegacyPremiumKey, false);
@@ -218,7 +217,7 @@ bool BattlePassPrefManager::GetPremiumActive() {
     return *cached;
 }
 
-void BattlePassPrefManager::SetPremiumActive(bool active) {
+void BattlePassStore::SetPremiumActive(bool active) {
     if (active) SetBattlePassEnterAmountActivated();
     if (Store().data) {
         WriteStored(kPremiumKey, active);
@@ -227,53 +226,51 @@ void BattlePassPrefManager::SetPremiumActive(bool active) {
     } else {
         WriteStored(kLegacyPremiumKey, active);
     }
-    // The boards show who holds the pass.
-    if (const auto mediator = ServiceLocator::Find<LeaderboardMediator>()) mediator->SetPremiumActive(active);
 }
 
-void BattlePassPrefManager::ResetPremiumStatus() {
+void BattlePassStore::ResetPremiumStatus() {
     Store().premium.reset();
 }
 
-bool BattlePassPrefManager::GetPremiumActiveOld() {
+bool BattlePassStore::GetPremiumActiveOld() {
     return ReadStored(LegacyKey("BattlePassIsPremiumActiveKey"), false);
 }
 
-int BattlePassPrefManager::BattlePassEnterAmount() {
+int BattlePassStore::BattlePassEnterAmount() {
     return ReadStored(kEnterAmountKey, 0);
 }
-void BattlePassPrefManager::SetBattlePassEnterAmount(int amount) {
+void BattlePassStore::SetBattlePassEnterAmount(int amount) {
     WriteStored(kEnterAmountKey, amount);
 }
-int BattlePassPrefManager::GetBattlePassEnterAmountActivated(int passNumber) {
+int BattlePassStore::GetBattlePassEnterAmountActivated(int passNumber) {
     return ReadStored(fmt::format("{}_{}", kEnterAmountKey, passNumber), 0);
 }
-void BattlePassPrefManager::SetBattlePassEnterAmountActivated() {
+void BattlePassStore::SetBattlePassEnterAmountActivated() {
     const std::string key = fmt::format("{}_{}", kEnterAmountKey, BattlePassEnterAmount());
     WriteStored(key, 1);
     Log::Info("Premium pass marked under {}", key);
 }
-bool BattlePassPrefManager::GetNewEnterAmountOneTime() {
+bool BattlePassStore::GetNewEnterAmountOneTime() {
     return ReadStored(kEnterAmountOnceKey, false);
 }
-void BattlePassPrefManager::SetNewEnterAmountOneTime() {
+void BattlePassStore::SetNewEnterAmountOneTime() {
     WriteStored(kEnterAmountOnceKey, true);
 }
 
-std::string BattlePassPrefManager::GetLastBattlePassSkin() {
+std::string BattlePassStore::GetLastBattlePassSkin() {
     return ReadStored(kLastSkinKey, std::string("Default"));
 }
-void BattlePassPrefManager::SetLastBattlePassSkin(const std::string& skin) {
+void BattlePassStore::SetLastBattlePassSkin(const std::string& skin) {
     WriteStored(kLastSkinKey, skin);
 }
-bool BattlePassPrefManager::HasKeyLastBattlePassSkin() {
+bool BattlePassStore::HasKeyLastBattlePassSkin() {
     return !ReadStored(kLastSkinKey, std::string()).empty();
 }
 
-int BattlePassPrefManager::GetOwedBonusBank() {
+int BattlePassStore::GetOwedBonusBank() {
     return ReadStored(kOwedBankKey, 0);
 }
-void BattlePassPrefManager::SetOwedBonusBank(int coins) {
+void BattlePassStore::SetOwedBonusBank(int coins) {
     WriteStored(kOwedBankKey, coins);
 }
 

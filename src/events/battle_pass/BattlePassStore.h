@@ -29,9 +29,10 @@ struct BattlePassPrefData {
                 CurrentBonusBankValue, TotalBonusBankValue, BonusBankCompleted)
 };
 
-/// The store of the battle pass. Once the pass has loaded its record every accessor works on it and saves it at each
-/// change; before that, and in sessions without a pass, they work on the keys of the older per-season format.
-class BattlePassPrefManager {
+/// The store of the battle pass, and only that: whom a change concerns, the pass tells. Once the pass has loaded its
+/// record every accessor works on it and saves it at each change; before that, and in sessions without a pass, they
+/// work on the keys of the older per-season format.
+class BattlePassStore {
 public:
     /// The record and the premium flag, which the publisher's save record holds too.
     static constexpr std::string_view kPrefDataKey = "BattlePassPrefData";
@@ -40,8 +41,8 @@ public:
     /// Loads the record, or builds it from the older keys, and saves it. Once a session, before the window is read.
     static void Load();
     /// Reads the stored record again with the stored premium flag, which the publisher's service may have changed
-    /// behind it, and saves both. Nothing while no record is stored.
-    static void ReloadWithStoredPremium();
+    /// behind it, and saves both. Nothing, and false, while no record is stored.
+    static bool ReloadWithStoredPremium();
     static const BattlePassPrefData& PrefData();
     static void SetPrefData(BattlePassPrefData data);
 
