@@ -73,6 +73,12 @@ protected:
 
     /// From "Enter" on the home screen, joins through the join screen.
     void Join() {
+        // Until the tournaments have come, a tap on "Enter" closes the screen: on a busy machine they may come after
+        // the home screen's steps.
+        ASSERT_TRUE(WaitReal([] {
+            return TournamentManager::IsInitialized() &&
+                   TournamentManager::GetTournamentById(Service<EndGameLeaderboardController>()->tournamentId);
+        }));
         TapButton("EndGameJoinButton");
         TapButton("EnterButton");
         ASSERT_TRUE(WaitReal([&] { return CanTap("EndGameLeaderBoardButton"); })) << Screen();
