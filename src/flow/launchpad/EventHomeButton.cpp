@@ -85,7 +85,11 @@ EventHomeButtonParts BuildEventHomeButton(const EventHomeButtonLook& look) {
     kit::Box(parts.face, "Plate", kit::Chunky(look.plate, 40, 10))
         .Size(look.plateSize.x, look.plateSize.y)
         .At(0, look.plateY);
-    if (!look.icon.empty()) kit::Icon(parts.face, look.icon, look.iconSize).At(0, look.iconY);
+    if (look.drawIcon) {
+        look.drawIcon(parts);
+    } else if (!look.icon.empty()) {
+        kit::Icon(parts.face, look.icon, look.iconSize).At(0, look.iconY);
+    }
     if (look.clockY) {
         parts.clock =
             kit::Box(parts.face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.7f), 22)).Size(170, 44).At(0, *look.clockY);

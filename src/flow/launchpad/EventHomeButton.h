@@ -55,6 +55,8 @@ private:
     bool covered_ = false;
 };
 
+struct EventHomeButtonParts;
+
 /// How a home button looks: its object's name (which the tests tap), its plate and icon, where its countdown and
 /// badge stand. The size is that of every side button.
 struct EventHomeButtonLook {
@@ -63,10 +65,12 @@ struct EventHomeButtonLook {
     kit::Swatch plate;
     Vec2 plateSize{160, 160};
     float plateY = 30;
-    /// No icon when empty: the event draws its own.
     std::string icon;
     float iconSize = 130;
     float iconY = 36;
+    /// Draws the event's own icon on the face in place of `icon`, under the countdown and the badge; the parts
+    /// are those built so far.
+    std::function<void(const EventHomeButtonParts& parts)> drawIcon;
     /// The countdown's clock, at this height on the face; none when the event shows its time otherwise.
     std::optional<float> clockY;
     /// The red badge in the top right corner.
