@@ -30,8 +30,7 @@ void EventHomeButton::Run(const std::string& timerId, DateTime end, bool localTi
     if (countdown) {
         countdown->Initialize(localTime);
         countdown->SetEndTime(timerId, end, [this] {
-            SceneObject()->SetActive(false);
-            running_ = false;
+            if (!life_.outlastsCountdown) Stop();
             Call(life_.ended);
         });
     }

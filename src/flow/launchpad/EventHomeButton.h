@@ -22,6 +22,8 @@ public:
         Action update;
         /// Called once the countdown has run out, after the button has hidden.
         Action ended;
+        /// The button stays once the countdown has run out, for what the event still shows on it.
+        bool outlastsCountdown = false;
     };
 
     /// The event runs: the countdown ends at `end`. The first call subscribes the button; a later one replaces the
