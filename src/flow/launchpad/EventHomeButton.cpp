@@ -23,12 +23,20 @@ void EventHomeButton::Subscribe() {
     });
 }
 
+void EventHomeButton::Run(Life life) {
+    Subscribe();
+    life_ = std::move(life);
+    running_ = true;
+    Refresh();
+}
+
 void EventHomeButton::Run(const std::string& timerId, DateTime end, bool localTime, Life life) {
     Subscribe();
     life_ = std::move(life);
     running_ = true;
     if (countdown) {
         countdown->Initialize(localTime);
+        // An end that has passed already hides the button here.
         countdown->SetEndTime(timerId, end, [this] {
             if (!life_.outlastsCountdown) Stop();
             Call(life_.ended);

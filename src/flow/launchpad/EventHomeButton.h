@@ -29,6 +29,8 @@ public:
     /// The event runs: the countdown ends at `end`. The first call subscribes the button; a later one replaces the
     /// countdown and the life.
     void Run(const std::string& timerId, DateTime end, bool localTime, Life life);
+    /// The event runs and shows its time itself.
+    void Run(Life life);
     /// The event is over for this session: the button hides and stays away.
     void Stop();
     /// Asks the event again whether it wants its button, unless a full-screen event covers it.
