@@ -35,8 +35,6 @@ public:
     void Stop();
     /// Asks the event again whether it wants its button, unless a full-screen event covers it.
     void Refresh();
-    bool IsRunning() const { return running_; }
-    bool IsCovered() const { return covered_; }
 
     /// A tap calls `open`, which answers whether the tap is to be felt: the soft haptic plays then.
     void OnTap(std::function<bool()> open);
