@@ -13,7 +13,7 @@
 #include "events/battle_pass/BattlePassPopups.h"
 #include "events/battle_pass/BattlePassRowView.h"
 #include "events/battle_pass/ChangeSkinController.h"
-#include "flow/launchpad/SideColumnMember.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
 
@@ -338,28 +338,25 @@ Ref<BattlePassFinishedPanel> BuildFinished(ui::Node canvas, Ref<BattlePass> wrap
 }
 
 Ref<BattlePassMainButton> BuildMainButton(Ref<BattlePass> wrapper) {
-    const ui::Node holder =
-        kit::Canvas("BattlePassHome", kit::kHomeLayer).Child("BattlePassButton").Size(180, 230).Hidden();
-    holder.Add<SideColumnMember>()->left = true;
-    const auto view = holder.Add<BattlePassMainButton>();
-    const auto skin = holder.Add<ChangeSkinController>();
-    view->skin = skin;
-    wrapper->ChangeSkinControllerList.push_back(skin);
-
-    const auto button = kit::BareButton(holder, "BattlePassButton", {180, 230});
-    view->button = button;
-    wrapper->showBattlePassPanelButtons.push_back(button);
-    const ui::Node face = button->face;
-    kit::Box(face, "Plate", kit::Chunky(kit::Purple, 40, 10)).Size(160, 160).At(0, 30);
-    view->plusTarget = face.Child("Target").At(0, 40);
-    CollectableIcon(face, *skin, 120).At(0, 40);
+    Ref<BattlePassMainButton> view;
+    const EventHomeButtonParts parts =
+        BuildEventHomeButton({.canvas = "BattlePassHome",
+                              .name = "BattlePassButton",
+                              .plate = kit::Purple,
+                              .drawIcon =
+                                  [&](const EventHomeButtonParts& built) {
+                                      view = built.root.Add<BattlePassMainButton>();
+                                      view->home = built.view;
+                                      view->skin = built.root.Add<ChangeSkinController>();
+                                      view->plusTarget = built.face.Child("Target").At(0, 40);
+                                      CollectableIcon(built.face, *view->skin, 120).At(0, 40);
+                                  },
+                              .clockY = -90,
+                              .badge = true});
+    wrapper->ChangeSkinControllerList.push_back(view->skin);
+    wrapper->showBattlePassPanelButtons.push_back(parts.button);
+    const ui::Node face = parts.face;
     view->fill = kit::ProgressBar(face, {160, 36}, kit::Green).At(0, -48);
-    const ui::Node clock = kit::Box(face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.7f), 22)).Size(170, 44).At(0, -90);
-    view->countdown = kit::Label(clock, "", 32, 160).Add<RemainingTimeText>();
-    const kit::BadgeParts badge = kit::Badge(face.Child("BadgeCorner").Size(60, 60).At(62, 112), "0", kit::Red, 64);
-    view->badge = badge.root;
-    view->badgeCount = badge.label;
-    view->badge->SetActive(false);
 
     const ui::Node flying = face.Child("CollectTicket").At(0, 40).Hidden();
     kit::Icon(flying, "ticket", 90);

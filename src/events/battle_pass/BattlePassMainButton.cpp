@@ -4,10 +4,10 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/time/RemainingTimeText.h"
 #include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassStore.h"
 #include "events/battle_pass/ChangeSkinController.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "shop/catalogue/IAPManager.h"
 
 namespace game {
@@ -26,33 +26,27 @@ void BattlePassMainButton::Initialize(Ref<BattlePass> wrapper) {
     if (initialized_) return;
     wrapper_ = std::move(wrapper);
     plusStart_ = plus->LocalPosition();
-    countdown->Initialize(wrapper_->Entry()->UseLocalTime);
-    countdown->SetEndTime("battlepass_main_button", wrapper_->EndDate(), [this] { OnTimeFinished(); });
     Hub().OnLaunchPadVisible.Add(this, [this](bool visible) {
-        if (!visible) return;
-        particles->SetActive(false);
-        Refresh();
+        if (visible) particles->SetActive(false);
     });
-    Hub().OnFullScreenEventOpened.Add(this, [this] { SceneObject()->SetActive(false); });
-    Hub().OnFullScreenEventClosed.Add(this, [this] { Refresh(); });
     wrapper_->OnGiveTierReward.Add(this, [this](bool, Rect, const BattlePassRewardData&) { ShowUnclaimedPrizes(); });
     wrapper_->OnPremiumActivated.Add(
         this, [this] { Tween::After(this, kBadgeDelaySeconds, [this] { ShowUnclaimedPrizes(); }); });
     if (skin) skin->SetData(CurrentSeasonSkin());
     initialized_ = true;
-    Refresh();
-}
-
-void BattlePassMainButton::Refresh() {
-    SceneObject()->SetActive(wrapper_->IsActive());
-    ShowUnclaimedPrizes();
-    CalculateFillAmount();
+    home->Run("battlepass_main_button", wrapper_->EndDate(), wrapper_->Entry()->UseLocalTime,
+              {.wanted = [this] { return wrapper_->IsActive(); },
+               .update =
+                   [this] {
+                       ShowUnclaimedPrizes();
+                       CalculateFillAmount();
+                   },
+               .ended = [this] { wrapper_->EventOver(); }});
 }
 
 void BattlePassMainButton::ShowUnclaimedPrizes() {
     const int count = BattlePassStore::GetUnclaimedPrizeCount();
-    badge->SetActive(count > 0);
-    badgeCount->SetText(std::to_string(count));
+    home->SetBadge(count > 0, count);
 }
 
 float BattlePassMainButton::GetFillAmount() const {
@@ -89,11 +83,6 @@ Routine BattlePassMainButton::PlusTicketAnim(int tickets) {
     }).Ease(Ease::InOutSine);
     co_await Seconds(kFillSeconds);
     particles->SetActive(false);
-}
-
-void BattlePassMainButton::OnTimeFinished() {
-    SceneObject()->SetActive(false);
-    wrapper_->EventOver();
 }
 
 void BattlePassCollectAnimatedButton::OnEnable() {

@@ -7,10 +7,10 @@ namespace game {
 
 class BattlePass;
 class ChangeSkinController;
-class RemainingTimeText;
+class EventHomeButton;
 
-/// The pass's button on the home screen: its countdown, a badge of unclaimed rewards, the way to the next tier and,
-/// after a win, the "+N" of the tickets that the win has already booked.
+/// The pass's own part of its home button: the unclaimed rewards on the badge, the way to the next tier and, after a
+/// win, the "+N" of the tickets that the win has already booked. The button is shown while the pass runs.
 class BattlePassMainButton : public Component {
 public:
     void Initialize(Ref<BattlePass> wrapper);
@@ -20,21 +20,15 @@ public:
     /// Shows `tickets` flying into the button.
     Routine PlusTicketAnim(int tickets);
 
-    Ref<ui::Button> button;
-    Ref<RemainingTimeText> countdown;
+    Ref<EventHomeButton> home;
     Ref<Object> plus;
     Ref<ui::Text> plusText;
     Ref<Object> plusTarget;
     Ref<Object> particles;
-    Ref<Object> badge;
-    Ref<ui::Text> badgeCount;
     Ref<kit::Bar> fill;
     Ref<ChangeSkinController> skin;
 
 private:
-    void Refresh();
-    void OnTimeFinished();
-
     Ref<BattlePass> wrapper_;
     Vec3 plusStart_{0};
     bool initialized_ = false;

@@ -8,7 +8,7 @@
 #include "events/lucky_slot/LuckySlotTier.h"
 #include "events/lucky_slot/LuckySlotViews.h"
 #include "events/progress_bar/EventBar.h"
-#include "flow/launchpad/SideColumnMember.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
 
@@ -164,18 +164,13 @@ void BuildInfo(ui::Node canvas, LuckySlotManager& manager) {
 }
 
 void BuildMainButton(LuckySlotManager& manager) {
-    const ui::Node holder =
-        kit::Canvas("LuckySlotHome", kit::kHomeLayer).Child("LuckySlotButton").Size(180, 230).Hidden();
-    holder.Add<SideColumnMember>()->left = true;
-    const auto view = holder.Add<LuckySlotMainButton>();
-    const auto button = kit::BareButton(holder, "LuckySlotButton", {180, 230});
-    view->button = button;
-    const ui::Node face = button->face;
-    kit::Box(face, "Plate", kit::Chunky(kit::Red, 40, 10)).Size(160, 160).At(0, 30);
-    kit::Icon(face, "lucky_slot", 130).At(0, 34);
-    const ui::Node clock = kit::Box(face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.7f), 22)).Size(170, 44).At(0, -70);
-    view->countdownText = kit::Label(clock, "", 32, 160).Add<RemainingTimeText>();
-    manager.mainButton = view;
+    manager.mainButton = BuildEventHomeButton({.canvas = "LuckySlotHome",
+                                               .name = "LuckySlotButton",
+                                               .plate = kit::Red,
+                                               .icon = "lucky_slot",
+                                               .iconY = 34,
+                                               .clockY = -70})
+                             .view;
 }
 
 }  // namespace

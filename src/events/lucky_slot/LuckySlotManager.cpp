@@ -15,6 +15,7 @@
 #include "events/lucky_slot/LuckySlotViews.h"
 #include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskProgress.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardPanel.h"
 
 namespace game {
@@ -140,8 +141,15 @@ void LuckySlotManager::OnRunning() {
         });
     }
     if (mainButton) {
-        mainButton->SubscribeEvents();
-        mainButton->Initialize(self, [this] { OnMainButtonClicked(); });
+        mainButton->OnTap([this] {
+            OnMainButtonClicked();
+            return true;
+        });
+        // Shown while the event runs and its bar is not full.
+        mainButton->Run("lucky_slot_main_button", EndDate(), Entry()->UseLocalTime,
+                        {.wanted = [this] { return IsActive() && !IsEventCompleted(); },
+                         .update = [this] { mainButton->countdown->SceneObject()->SetActive(!IsEventCompleted()); },
+                         .ended = [this] { EventOver(); }});
     }
     if (closeButton) closeButton->onClick.Add(this, &LuckySlotManager::HidePanel);
 }
@@ -299,7 +307,7 @@ void LuckySlotManager::HidePanel() {
     } else {
         TrackLuckySlotPopupClosed();
     }
-    if (mainButton) mainButton->ApplyVisibility();
+    if (mainButton) mainButton->Refresh();
 }
 
 void LuckySlotManager::CloseAllCheckPointInfoPanels() {

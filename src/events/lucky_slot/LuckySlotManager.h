@@ -8,7 +8,7 @@ namespace game {
 
 class EventInfoPanel;
 class LuckySlotBarCheckPoint;
-class LuckySlotMainButton;
+class EventHomeButton;
 class LuckySlotTier;
 class RemainingTimeText;
 class RewardUI;
@@ -52,7 +52,7 @@ public:
     Ref<EventInfoPanel> infoPopup;
     Ref<ui::Button> closeButton;
     Ref<ui::Button> infoButton;
-    Ref<LuckySlotMainButton> mainButton;
+    Ref<EventHomeButton> mainButton;
     Ref<Object> tierParent;
     std::function<Ref<LuckySlotTier>(ui::Node parent)> buildTier;
     Ref<Object> barFill;

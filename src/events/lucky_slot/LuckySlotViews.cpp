@@ -1,11 +1,9 @@
 #include "events/lucky_slot/LuckySlotViews.h"
 
 #include "art/Kit.h"
-#include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/time/RemainingTimeText.h"
 #include "events/lucky_slot/LuckySlotManager.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
@@ -23,44 +21,6 @@ const PoolTemplate kChestContent{"LuckySlotChestContent", [](Ref<Object> parent)
                                  }};
 
 }  // namespace
-
-void LuckySlotMainButton::SubscribeEvents() {
-    if (std::exchange(subscribed_, true)) return;
-    Hub().OnLaunchPadVisible.Add(this, [this](bool visible) {
-        if (visible && initialized_ && !winStreakOpen_) ApplyVisibility();
-    });
-    Hub().OnFullScreenEventOpened.Add(this, [this] {
-        winStreakOpen_ = true;
-        if (initialized_) SceneObject()->SetActive(false);
-    });
-    Hub().OnFullScreenEventClosed.Add(this, [this] {
-        winStreakOpen_ = false;
-        if (initialized_) ApplyVisibility();
-    });
-}
-
-void LuckySlotMainButton::Initialize(Ref<LuckySlotManager> manager, Action onClicked) {
-    if (initialized_) return;
-    manager_ = std::move(manager);
-    onClicked_ = std::move(onClicked);
-    button->onClick.Add(this, [this] {
-        Call(onClicked_);
-        Service<IHapticAPI>()->PlaySoft();
-    });
-    countdownText->Initialize(manager_->Entry()->UseLocalTime);
-    countdownText->SetEndTime("lucky_slot_main_button", manager_->EndDate(), [this] {
-        SceneObject()->SetActive(false);
-        manager_->EventOver();
-    });
-    initialized_ = true;
-    if (!winStreakOpen_) ApplyVisibility();
-}
-
-void LuckySlotMainButton::ApplyVisibility() {
-    const bool completed = manager_->IsEventCompleted();
-    countdownText->SceneObject()->SetActive(!completed);
-    SceneObject()->SetActive(manager_->IsActive() && !completed);
-}
 
 void LuckySlotBarCheckPoint::Initialize(Ref<LuckySlotManager> manager, const LuckySlotBarCheckpointData& data) {
     manager_ = std::move(manager);

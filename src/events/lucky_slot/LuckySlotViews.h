@@ -1,5 +1,5 @@
 #pragma once
-// The lucky slot's button on the home screen and the chests of its points bar.
+// The chests of the lucky slot's points bar.
 
 #include "Prelude.h"
 #include "events/lucky_slot/LuckySlotConfig.h"
@@ -7,26 +7,7 @@
 namespace game {
 
 class LuckySlotManager;
-class RemainingTimeText;
 class RewardUI;
-
-class LuckySlotMainButton : public Component {
-public:
-    void SubscribeEvents();
-    void Initialize(Ref<LuckySlotManager> manager, Action onClicked);
-    /// Shown while the event runs and its bar is not full.
-    void ApplyVisibility();
-
-    Ref<ui::Button> button;
-    Ref<RemainingTimeText> countdownText;
-
-private:
-    Ref<LuckySlotManager> manager_;
-    Action onClicked_;
-    bool initialized_ = false;
-    bool subscribed_ = false;
-    bool winStreakOpen_ = false;
-};
 
 /// A chest on the points bar; a tap on one that is not paid yet shows what it holds.
 class LuckySlotBarCheckPoint : public Component {

@@ -4,7 +4,7 @@
 #include "core/time/RemainingTimeText.h"
 #include "events/shark_chase/SharkChaseManager.h"
 #include "events/shark_chase/SharkChaseRacePanel.h"
-#include "flow/launchpad/SideColumnMember.h"
+#include "flow/launchpad/EventHomeButton.h"
 
 namespace game {
 namespace {
@@ -17,20 +17,12 @@ const std::vector<Vec2> kPlayerPositions{{-120, 10}, {120, 10}, {-60, 40}, {60, 
                                          {-90, 70},  {90, 70},  {-30, 80}, {30, 80}, {-130, 90}, {130, 90}, {0, 100}};
 
 void BuildMainButton(SharkChaseViews& views) {
-    const ui::Node holder = kit::Canvas("SharkChaseHome", kit::kHomeLayer).Child("SharkChaseButton").Size(180, 230);
-    holder.Add<SideColumnMember>()->left = true;
-    const auto button = kit::BareButton(holder, "SharkChaseButton", {180, 230});
-    const ui::Node face = button->face;
-    kit::Box(face, "Plate", kit::Chunky(kit::Teal, 40, 10)).Size(160, 160).At(0, 30);
-    kit::Icon(face, "shark", 130).At(0, 36);
-    const ui::Node clock = kit::Box(face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.7f), 22)).Size(170, 44).At(0, -80);
-    views.mainButtonCountdown = kit::Label(clock, "", 32, 160).Add<RemainingTimeText>();
-    views.mainButtonNextTry = kit::Label(clock.Child("NextTry"), "", 32, 160).Add<RemainingTimeText>();
-    views.mainButtonFinished = kit::Label(clock, "Finished", 32, 160)->SceneObject();
+    const EventHomeButtonParts parts = BuildEventHomeButton(
+        {.canvas = "SharkChaseHome", .name = "SharkChaseButton", .plate = kit::Teal, .icon = "shark", .clockY = -80});
+    views.mainButtonNextTry = kit::Label(parts.clock.Child("NextTry"), "", 32, 160).Add<RemainingTimeText>();
+    views.mainButtonFinished = kit::Label(parts.clock, "Finished", 32, 160)->SceneObject();
     views.mainButtonFinished->SetActive(false);
-    views.mainButton = holder;
-    views.mainButtonTap = button;
-    holder->SetActive(false);
+    views.mainButton = parts.view;
 }
 
 void BuildMainPopup(ui::Node canvas, SharkChaseViews& views) {

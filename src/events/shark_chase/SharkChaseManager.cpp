@@ -20,6 +20,7 @@
 #include "events/shark_chase/SharkChasePrefs.h"
 #include "events/shark_chase/SharkChaseRacePanel.h"
 #include "events/task_event/TaskEventManager.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "social/profile/ProfileFrames.h"
 #include "social/profile/ProfileStatType.h"
@@ -146,12 +147,11 @@ void SharkChaseManager::OnRunning() {
         subscribed_ = true;
         Hub().OnLaunchPadVisible.Add(this, [this](bool visible) {
             if (visible) {
-                RefreshMainButton();
                 if (CurrentLevel() >= Entry()->StartLevel && !currentSharkChaseEventConfig().IsShownIntroduction)
                     showIntroduction_ = true;
                 return;
             }
-            if (views.mainButton) views.mainButton->SetActive(false);
+            if (views.mainButton) views.mainButton->SceneObject()->SetActive(false);
             // A failure that the home screen never got to show is closed without a cooldown.
             SharkChaseRecord record = currentSharkChaseEventConfig();
             if (!record.FailedUnshown()) return;
@@ -159,20 +159,20 @@ void SharkChaseManager::OnRunning() {
             record.ShownFinished = true;
             UpdateSharkChaseData(record);
         });
-        Hub().OnFullScreenEventOpened.Add(this, [this] {
-            if (views.mainButton) views.mainButton->SetActive(false);
-        });
-        Hub().OnFullScreenEventClosed.Add(this, [this] { RefreshMainButton(); });
         Service<GameplayManager>()->OnExitGameplayRequested.Add(this, &SharkChaseManager::OnExitGameplayRequested);
     }
 
     const bool useLocal = Entry()->UseLocalTime;
     if (views.mainButton) {
-        views.mainButtonTap->onClick.Add(this, &SharkChaseManager::OnMainButtonClicked);
-        views.mainButtonCountdown->Initialize(useLocal);
-        views.mainButtonCountdown->SetEndTime("shark_chase_main_button", EndDate(),
-                                              [this] { OnSharkChaseTimeFinished(); });
+        views.mainButton->OnTap([this] {
+            OnMainButtonClicked();
+            return false;  // the chase's button is not felt
+        });
         views.mainButtonNextTry->Initialize(useLocal);
+        views.mainButton->Run("shark_chase_main_button", EndDate(), useLocal,
+                              {.wanted = [this] { return ShowsMainButton(); },
+                               .update = [this] { ShowMainButtonTime(); },
+                               .ended = [this] { OnSharkChaseTimeFinished(); }});
     }
     if (views.mainPopup) {
         views.mainPopupDescription->SetText(
@@ -230,15 +230,19 @@ void SharkChaseManager::OnRunning() {
 }
 
 void SharkChaseManager::RefreshMainButton() {
-    if (!views.mainButton) return;
-    const SharkChaseRecord record = currentSharkChaseEventConfig();
-    const bool failedUnshown = record.FailedUnshown();
-    const bool visible = CurrentLevel() > 1 && IsEventActive() && !isTimeFinished_ &&
-                         (IsSharkChaseActive() || failedUnshown || isOnTryCooldown_);
-    views.mainButton->SetActive(visible);
+    if (views.mainButton) views.mainButton->Refresh();
+}
+
+bool SharkChaseManager::ShowsMainButton() const {
+    return CurrentLevel() > 1 && IsEventActive() && !isTimeFinished_ &&
+           (IsSharkChaseActive() || currentSharkChaseEventConfig().FailedUnshown() || isOnTryCooldown_);
+}
+
+void SharkChaseManager::ShowMainButtonTime() {
+    const bool failedUnshown = currentSharkChaseEventConfig().FailedUnshown();
     const bool nextTry = isOnTryCooldown_ && !failedUnshown;
     views.mainButtonFinished->SetActive(failedUnshown);
-    views.mainButtonCountdown->SceneObject()->SetActive(!failedUnshown && !nextTry);
+    views.mainButton->countdown->SceneObject()->SetActive(!failedUnshown && !nextTry);
     views.mainButtonNextTry->SceneObject()->SetActive(nextTry);
 }
 

@@ -8,6 +8,7 @@
 
 namespace game {
 
+class EventHomeButton;
 class RemainingTimeText;
 class SharkChaseRacePanel;
 
@@ -62,9 +63,7 @@ struct SharkChaseRecord {
 
 /// The views around the race, as the layout builds them.
 struct SharkChaseViews {
-    Ref<Object> mainButton;
-    Ref<ui::Button> mainButtonTap;
-    Ref<RemainingTimeText> mainButtonCountdown;
+    Ref<EventHomeButton> mainButton;
     Ref<RemainingTimeText> mainButtonNextTry;
     Ref<Object> mainButtonFinished;
 
@@ -164,6 +163,10 @@ protected:
 
 private:
     void RefreshMainButton();
+    /// Shown from the second level while the chase runs, its failure waits to be shown or its next try to come.
+    bool ShowsMainButton() const;
+    /// The countdown to the end, to the next try, or "Finished" for a failure not shown yet.
+    void ShowMainButtonTime();
     void ShowSearchingPanel();
     Routine SearchRoutine();
     Routine WinPanelRoutine(int winnerAmount);

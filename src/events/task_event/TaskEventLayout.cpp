@@ -5,7 +5,7 @@
 #include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/task_event/TaskEventViews.h"
-#include "flow/launchpad/SideColumnMember.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
 
@@ -62,22 +62,15 @@ std::vector<TaskEventTaskProperties> TaskTexts() {
     };
 }
 
-Ref<TaskEventMainButton> BuildMainButton() {
-    const ui::Node holder = kit::Canvas("TaskEventHome", kit::kHomeLayer).Child("TaskEventButton").Size(180, 230);
-    holder.Add<SideColumnMember>()->left = true;
-    const auto view = holder.Add<TaskEventMainButton>();
-    view->button = kit::BareButton(holder, "TaskEventButton", {180, 230});
-    const ui::Node face = view->button->face;
-    kit::Box(face, "Plate", kit::Chunky(kit::Teal, 40, 10)).Size(160, 160).At(0, 30);
-    kit::Icon(face, "fuel", 120).At(0, 36);
-    const ui::Node clock = kit::Box(face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.7f), 22)).Size(170, 44).At(0, -70);
-    view->countdown = kit::Label(clock, "", 32, 160).Add<RemainingTimeText>();
-    const kit::BadgeParts badge = kit::Badge(face.Child("BadgeCorner").Size(60, 60).At(62, 112), "0", kit::Red, 64);
-    view->badge = badge.root;
-    view->badgeLabel = badge.label;
-    view->badge->SetActive(false);
-    holder->SetActive(false);
-    return view;
+Ref<EventHomeButton> BuildMainButton() {
+    return BuildEventHomeButton({.canvas = "TaskEventHome",
+                                 .name = "TaskEventButton",
+                                 .plate = kit::Teal,
+                                 .icon = "fuel",
+                                 .iconSize = 120,
+                                 .clockY = -70,
+                                 .badge = true})
+        .view;
 }
 
 Ref<TaskEventTaskCell> BuildRow(ui::Node content) {

@@ -16,6 +16,7 @@
 #include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventViews.h"
 #include "events/task_event/TaskProgress.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "flow/rewards/RewardPanel.h"
 
@@ -165,7 +166,15 @@ void TaskEventManager::OnRunning() {
     countdown->SetEndTime("task_event_remaining_", EndDate(), [this] { EventOver(); });
     InitializeBar(Config()->BarConfig, Stored::GetTaskEventTotalCollectibleCount(),
                   Stored::GetTaskEventLastClaimedCheckpointIndex());
-    mainButton->Initialize(this);
+    mainButton->OnTap([this] {
+        if (!LaunchpadStepsCompleted() && !IsTutorialRunning()) return false;
+        Service<ITrackAPI>()->TaskEventButtonTapped(EventID(), ListIndex());
+        ShowPanel(true);
+        return true;
+    });
+    mainButton->Run(
+        "task_event_main_button", EndDate(), Entry()->UseLocalTime,
+        {.wanted = [this] { return IsActive() && !IsEventCompleted(); }, .update = [this] { ShowBadge(); }});
     canCheckProgress_ = true;
     Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) {
         if (!isVisible && firstTimeForceLandCheck_ && IsActive()) {
@@ -256,7 +265,7 @@ void TaskEventManager::LeaveFinishedWeek() {
     if (!running_) return;
     InitializeBar(Config()->BarConfig, Stored::GetTaskEventTotalCollectibleCount(),
                   Stored::GetTaskEventLastClaimedCheckpointIndex());
-    mainButton->ShowButton();
+    mainButton->Refresh();
 }
 
 const FinishedTaskRecord* TaskEventManager::FinishedTask(int index) const {
@@ -323,7 +332,12 @@ int TaskEventManager::ShownLastClaimed() const {
 }
 
 void TaskEventManager::RecountBadge() {
-    if (running_) mainButton->CalculateUnclaimedTasks();
+    if (running_) ShowBadge();
+}
+
+void TaskEventManager::ShowBadge() {
+    const size_t tasks = UnclaimedTasks().size();
+    mainButton->SetBadge(tasks > 0 || ClaimableCheckpointCount() > 0, int(tasks));
 }
 
 void TaskEventManager::ProgressTask(int index, int amount) {
@@ -422,7 +436,7 @@ Routine TaskEventManager::RunStep() {
     forceLanded_ = true;
     if (isNewEdition_) canCheckProgress_ = true;
     ShowPanel(false);
-    mainButton->ShowButton();
+    mainButton->Refresh();
     co_await Until([this] { return !IsPanelOpen() && !presenting_; });
 }
 
@@ -439,7 +453,7 @@ void TaskEventManager::OnLevelEnd(bool isWin) {
 void TaskEventManager::OnEventOver() {
     // A week that ended before is still the player's to claim from; only the running week's panel closes.
     if (!finishedWeek_) HidePanel();
-    if (mainButton) mainButton->SceneObject()->SetActive(false);
+    if (mainButton) mainButton->Stop();
 }
 
 void TaskEventManager::Update() {

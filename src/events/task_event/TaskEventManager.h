@@ -10,7 +10,7 @@ namespace game {
 class RemainingTimeText;
 class EventBar;
 class TaskEventAreYouSurePanel;
-class TaskEventMainButton;
+class EventHomeButton;
 class TaskEventTaskCell;
 class TaskEventTaskView;
 
@@ -90,7 +90,7 @@ public:
     bool IsTutorialRunning() const { return tutorialRunning_; }
 
     Ref<EventBar> bar;
-    Ref<TaskEventMainButton> mainButton;
+    Ref<EventHomeButton> mainButton;
     Ref<Object> panel;
     Ref<Object> infoPanel;
     Ref<ui::Button> closeButton;
@@ -150,6 +150,8 @@ private:
     int ShownLastClaimed() const;
     void PlayPointAdded();
     void RecountBadge();
+    /// The unclaimed tasks on the home button's badge, or its "!" for a chest to claim.
+    void ShowBadge();
     void Refresh();
     /// The bar after a claim: the stored total, and the stored claims, each reached checkpoint after them claimable.
     void RefreshBar();

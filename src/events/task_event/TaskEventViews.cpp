@@ -1,11 +1,9 @@
 #include "events/task_event/TaskEventViews.h"
 
 #include "core/analytics/ITrackAPI.h"
-#include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "core/time/RemainingTimeText.h"
 #include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventManager.h"
 #include "flow/rewards/RewardUI.h"
@@ -152,36 +150,6 @@ void TaskEventTaskView::Claim() {
     }
     UpdateUI();
     manager_->ClaimTask(this);
-}
-
-void TaskEventMainButton::Initialize(Ref<TaskEventManager> manager) {
-    manager_ = std::move(manager);
-    button->onClick.Add(this, [this] {
-        if (!manager_->LaunchpadStepsCompleted() && !manager_->IsTutorialRunning()) return;
-        Service<ITrackAPI>()->TaskEventButtonTapped(manager_->EventID(), manager_->ListIndex());
-        manager_->ShowPanel(true);
-        Service<IHapticAPI>()->PlaySoft();
-    });
-    countdown->Initialize(manager_->Entry()->UseLocalTime);
-    countdown->SetEndTime("task_event_main_button", manager_->EndDate(), [this] { SceneObject()->SetActive(false); });
-    Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) {
-        if (isVisible) ShowButton();
-    });
-    Hub().OnFullScreenEventOpened.Add(this, [this] { SceneObject()->SetActive(false); });
-    Hub().OnFullScreenEventClosed.Add(this, &TaskEventMainButton::ShowButton);
-    ShowButton();
-}
-
-void TaskEventMainButton::ShowButton() {
-    SceneObject()->SetActive(manager_->IsActive() && !manager_->IsEventCompleted());
-    CalculateUnclaimedTasks();
-}
-
-void TaskEventMainButton::CalculateUnclaimedTasks() {
-    const size_t tasks = manager_->UnclaimedTasks().size();
-    const int checkpoints = manager_->ClaimableCheckpointCount();
-    badge->SetActive(tasks > 0 || checkpoints > 0);
-    badgeLabel->SetText(tasks > 0 ? fmt::to_string(tasks) : "!");
 }
 
 void TaskEventAreYouSurePanel::Initialize(Ref<TaskEventManager> manager) {

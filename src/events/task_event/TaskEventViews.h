@@ -6,7 +6,6 @@
 
 namespace game {
 
-class RemainingTimeText;
 class RewardUI;
 class TaskEventManager;
 
@@ -90,23 +89,6 @@ private:
     void OnCreate() override;
 
     Ref<TaskEventTaskView> task_;
-};
-
-/// The event's button on the home screen: its countdown, and a badge with the tasks to claim, or "!" for a
-/// checkpoint to claim.
-class TaskEventMainButton : public Component {
-public:
-    void Initialize(Ref<TaskEventManager> manager);
-    void ShowButton();
-    void CalculateUnclaimedTasks();
-
-    Ref<ui::Button> button;
-    Ref<RemainingTimeText> countdown;
-    Ref<Object> badge;
-    Ref<ui::Text> badgeLabel;
-
-private:
-    Ref<TaskEventManager> manager_;
 };
 
 /// Asked when the player leaves a week that has ended with rewards still to claim: going back keeps the panel,

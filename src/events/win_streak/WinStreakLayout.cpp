@@ -7,7 +7,7 @@
 #include "events/win_streak/WinStreakMainButton.h"
 #include "events/win_streak/WinStreakManager.h"
 #include "events/win_streak/WinStreakTier.h"
-#include "flow/launchpad/SideColumnMember.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
 
@@ -191,22 +191,27 @@ void BuildScreen(const Ref<WinStreakManager>& manager) {
 }
 
 void BuildMainButton(const Ref<WinStreakManager>& manager) {
-    const auto button = kit::BareButton(kit::Canvas("WinStreakHome", kit::kHomeLayer), "WinStreakButton", {180, 230});
-    button.Add<SideColumnMember>()->left = true;
-    const ui::Node face = button->face;
-    kit::Box(face, "Plate", kit::Chunky(kit::Indigo, 40, 10)).Size(170, 170).At(0, 25);
-    kit::Icon(face, "rocket", 150).At(0, 30);
-    const auto view = button.Add<WinStreakMainButton>();
-    view->button = button;
+    const EventHomeButtonParts parts = BuildEventHomeButton({.canvas = "WinStreakHome",
+                                                             .name = "WinStreakButton",
+                                                             .plate = kit::Indigo,
+                                                             .plateSize = {170, 170},
+                                                             .plateY = 25,
+                                                             .icon = "rocket",
+                                                             .iconSize = 150,
+                                                             .iconY = 30,
+                                                             .holder = false});
+    const ui::Node face = parts.face;
+    const auto view = parts.root.Add<WinStreakMainButton>();
+    view->home = parts.view;
     const ui::Node tierPlate =
         kit::Box(face, "Tier", kit::Chunky(kit::Orange, 30, 6)).Size(84, 64).Anchor(ui::kTopLeft).At(34, -20);
     view->tierTexts = {kit::Label(tierPlate, "0", 46, 76)};
-    view->countdown = kit::Label(face, "", 34, 180).Anchor(ui::kBottom).At(0, 24).Add<RemainingTimeText>();
+    parts.view->countdown = kit::Label(face, "", 34, 180).Anchor(ui::kBottom).At(0, 24).Add<RemainingTimeText>();
     view->finishedLabel = kit::Label(face, "Over", 36, 180).Anchor(ui::kBottom).At(0, 24)->SceneObject();
     const kit::BadgeParts badge = kit::Badge(face, "0");
     badge.root.Anchor(ui::kTopRight).At(-20, -20);
-    view->badge = badge.root;
-    view->badgeLabel = badge.label;
+    parts.view->badge = badge.root;
+    parts.view->badgeLabel = badge.label;
     view->plusTarget = tierPlate;
     const ui::Node plus =
         kit::Box(face, "Plus", kit::Chunky(kit::Green, 40, 8)).Size(100, 80).At(0, 200).Floating().Hidden();

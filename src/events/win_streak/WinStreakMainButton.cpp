@@ -7,26 +7,30 @@
 #include "core/time/RemainingTimeText.h"
 #include "events/win_streak/WinStreakManager.h"
 #include "events/win_streak/WinStreakTier.h"
+#include "flow/launchpad/EventHomeButton.h"
 
 namespace game {
 
-void WinStreakMainButton::Initialize(Ref<WinStreakManager> manager, Action onClick) {
+void WinStreakMainButton::Initialize(Ref<WinStreakManager> manager, std::function<bool()> onClick) {
     if (std::exchange(initialized_, true)) return;
     manager_ = std::move(manager);
-    onClick_ = std::move(onClick);
-    button->onClick.Add(this, [this] { Call(onClick_); });
+    home->OnTap(std::move(onClick));
     plusStart_ = plus->AnchoredPosition();
     Hub().OnLaunchPadVisible.Add(this, [this](bool) { plusEffect->Stop(); });
-    ShowButton();
-    CheckExclamationMark();
-    countdown->Initialize(manager_->Entry()->UseLocalTime);
-    countdown->SetEndTime("win_streak_main_panel_main", manager_->EndDate(), {});
+    home->Run("win_streak_main_panel_main", manager_->EndDate(), manager_->Entry()->UseLocalTime,
+              {.wanted = [this] { return Wanted(); },
+               .update = [this] { CheckExclamationMark(); },
+               .outlastsCountdown = true});
     finishedLabel->SetActive(false);
     SetCurrentTierText();
 }
 
 void WinStreakMainButton::ShowButton() {
     if (!manager_) return SetActive(false);
+    home->Refresh();
+}
+
+bool WinStreakMainButton::Wanted() const {
     const int level = Service<ILevelBasedGameplayAPI>()->CurrentLevel();
     const int tier = manager_->StoredTier();
     const bool reached = level >= manager_->StartLevel();
@@ -34,7 +38,7 @@ void WinStreakMainButton::ShowButton() {
                                     tier <= manager_->Config().MaxStreakCount - 1 &&
                                     !PlayerPrefsManager::GetWinStreakShownFinished();
     const bool chestsWait = reached && manager_->IsEventActiveInTime() && GetUnclaimedRewardCount() > 0;
-    SetActive(closedWithProgress || chestsWait || manager_->IsWinStreakActive());
+    return closedWithProgress || chestsWait || manager_->IsWinStreakActive();
 }
 
 int WinStreakMainButton::GetUnclaimedRewardCount() const {
@@ -48,8 +52,7 @@ int WinStreakMainButton::GetUnclaimedRewardCount() const {
 void WinStreakMainButton::CheckExclamationMark() {
     if (!manager_) return;
     const int count = GetUnclaimedRewardCount();
-    badgeLabel->SetText(fmt::to_string(count));
-    badge->SetActive(count > 0);
+    home->SetBadge(count > 0, count);
 }
 
 void WinStreakMainButton::SetCurrentTierText() {
@@ -80,7 +83,7 @@ Routine WinStreakMainButton::PlusAnim(bool isLevelWin) {
 }
 
 void WinStreakMainButton::OnTimeFinished() {
-    countdown->SetActive(false);
+    home->countdown->SetActive(false);
     finishedLabel->SetActive(true);
 }
 

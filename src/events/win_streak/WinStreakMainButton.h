@@ -4,13 +4,15 @@
 
 namespace game {
 
-class RemainingTimeText;
+class EventHomeButton;
 class WinStreakManager;
 
-/// The win streak's button on the home screen: the tier, the countdown, the chests that wait and a "+1" after a win.
+/// The win streak's own part of its home button: the tier, the chests that wait on the badge, "Over" once the
+/// countdown has run out and a "+1" after a win. The button stays while the streak runs, while chests wait, and
+/// after the end while a climb that was not shown finished is left.
 class WinStreakMainButton : public Component {
 public:
-    void Initialize(Ref<WinStreakManager> manager, Action onClick);
+    void Initialize(Ref<WinStreakManager> manager, std::function<bool()> onClick);
     void ShowButton();
     void CheckExclamationMark();
     void SetCurrentTierText();
@@ -20,19 +22,17 @@ public:
     void OnTimeFinished();
     void Hide() { SetActive(false); }
 
-    Ref<ui::Button> button;
-    Ref<RemainingTimeText> countdown;
+    Ref<EventHomeButton> home;
     Ref<Object> finishedLabel;
-    Ref<Object> badge;
-    Ref<ui::Text> badgeLabel;
     std::vector<Ref<ui::Text>> tierTexts;
     Ref<Object> plus;
     Ref<Object> plusTarget;
     Ref<ParticleSystem> plusEffect;
 
 private:
+    bool Wanted() const;
+
     Ref<WinStreakManager> manager_;
-    Action onClick_;
     Vec2 plusStart_;
     bool initialized_ = false;
 };

@@ -4,7 +4,6 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
-#include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
@@ -179,7 +178,7 @@ void WinStreakManager::BuildScreen() {
     built_ = true;
     list->SetCount(int(tiers));
     PoseAtRest();
-    mainButton->Initialize(this, [this] { OnMainPanelButtonClicked(); });
+    mainButton->Initialize(this, [this] { return OnMainPanelButtonClicked(); });
     SetIndicator(currentIndex_);
 }
 
@@ -265,12 +264,12 @@ void WinStreakManager::OnLaunchpadShown(bool isVisible) {
         2);
 }
 
-void WinStreakManager::OnMainPanelButtonClicked() {
-    if (!LaunchpadStepsCompleted()) return;
-    Service<IHapticAPI>()->PlaySoft();
+bool WinStreakManager::OnMainPanelButtonClicked() {
+    if (!LaunchpadStepsCompleted()) return false;
     forcelanded_ = false;
     Service<NavbarMediator>()->HandleWinStreakMainButton();
     TrackWinStreakNewOpened("icon");
+    return true;
 }
 
 // The screen.

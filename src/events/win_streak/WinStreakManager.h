@@ -37,7 +37,8 @@ public:
     void Show();
     void Hide();
     Routine WasLevelOnGoing() override;
-    void OnMainPanelButtonClicked();
+    /// Whether the tap opened the screen.
+    bool OnMainPanelButtonClicked();
     /// After a row has paid its chest; profile frames are kept to be shown when the screen closes.
     void WinStreakTierClaimed(const WinStreakTier& tier);
     void OnChestClicked(const WinStreakTier& tier);

@@ -7,7 +7,7 @@
 #include "events/progress_bar/EventBar.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
 #include "events/wonder_wheel/WonderWheelViews.h"
-#include "flow/launchpad/SideColumnMember.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
 
@@ -327,23 +327,19 @@ void BuildScreen(WonderWheelManager& manager) {
 }
 
 void BuildMainButton(WonderWheelManager& manager) {
-    const ui::Node holder =
-        kit::Canvas("WonderWheelHome", kit::kHomeLayer).Child("WonderWheelButton").Size(180, 230).Hidden();
-    holder.Add<SideColumnMember>()->left = true;
+    const EventHomeButtonParts parts = BuildEventHomeButton(
+        {.canvas = "WonderWheelHome", .name = "WonderWheelButton", .plate = kit::Purple, .clockY = -90});
+    const ui::Node holder = parts.root;
     const auto view = holder.Add<WonderWheelMainButton>();
-    const auto button = kit::BareButton(holder, "WonderWheelButton", {180, 230});
-    view->button = button;
-    const ui::Node face = button->face;
-    kit::Box(face, "Plate", kit::Chunky(kit::Purple, 40, 10)).Size(160, 160).At(0, 30);
+    view->home = parts.view;
+    const ui::Node face = parts.face;
     PerLook(manager, [&face](const WheelLook& look) {
         return Ref<Object>(kit::Icon(face, look.face, 130).At(0, 40)->SceneObject());
     });
     kit::Icon(face, "wheel_token", 60).At(52, -2);
     view->plusTarget = face.Child("Target").At(0, 40);
     view->fill = kit::ProgressBar(face, {160, 36}, kit::Green).At(0, -48);
-    const ui::Node clock = kit::Box(face, "Clock", kit::Flat(kit::kNavy.WithAlpha(0.7f), 22)).Size(170, 44).At(0, -90);
-    view->countdownText = kit::Label(clock, "", 32, 160).Add<RemainingTimeText>();
-    view->countdownHolder = clock;
+    view->countdownHolder = parts.clock;
     view->completedText = kit::Label(face, "DONE", 36, 160).At(0, -90).Hidden()->SceneObject();
 
     const ui::Node plus = face.Child("Plus").At(0, 190).Hidden();

@@ -11,6 +11,7 @@
 #include "events/wonder_wheel/WonderWheelAnalytics.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
 #include "events/wonder_wheel/WonderWheelPrefs.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardUI.h"
 
 namespace game {
@@ -26,17 +27,7 @@ void WonderWheelMainButton::SubscribeEvents() {
     if (std::exchange(subscribed_, true)) return;
     Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] { allStepsCompleted_ = true; });
     Hub().OnLaunchPadVisible.Add(this, [this](bool visible) {
-        if (!visible || !initialized_) return;
-        allStepsCompleted_ = false;
-        if (!winStreakOpen_) Refresh();
-    });
-    Hub().OnFullScreenEventOpened.Add(this, [this] {
-        winStreakOpen_ = true;
-        SceneObject()->SetActive(false);
-    });
-    Hub().OnFullScreenEventClosed.Add(this, [this] {
-        winStreakOpen_ = false;
-        Refresh();
+        if (visible && initialized_) allStepsCompleted_ = false;
     });
 }
 
@@ -45,15 +36,19 @@ void WonderWheelMainButton::Initialize(Ref<WonderWheelManager> manager, Action o
     manager_ = std::move(manager);
     onClicked_ = std::move(onClicked);
     plusStart_ = plusIcon->LocalPosition();
-    button->onClick.Add(this, &WonderWheelMainButton::OnClicked);
-    countdownText->Initialize(manager_->Entry()->UseLocalTime);
-    countdownText->SetEndTime("wonder_wheel_icon_time", manager_->EndDate(), [this] {
-        SceneObject()->SetActive(false);
-        manager_->EventOver();
-    });
+    home->OnTap([this] { return OnClicked(); });
     lastShownTokenEarn_ = manager_->GetCurrentTokenEarnCount();
     initialized_ = true;
-    if (!winStreakOpen_) Refresh();
+    home->Run("wonder_wheel_icon_time", manager_->EndDate(), manager_->Entry()->UseLocalTime,
+              {.wanted = [this] { return ShouldShow(); },
+               .update =
+                   [this] {
+                       const bool completed = manager_->IsBarCompleted();
+                       if (completedText) completedText->SetActive(completed);
+                       if (countdownHolder) countdownHolder->SetActive(!completed);
+                       UpdateFillAmount(0);
+                   },
+               .ended = [this] { manager_->EventOver(); }});
     UpdateFillAmount(0);
 }
 
@@ -63,12 +58,7 @@ bool WonderWheelMainButton::ShouldShow() const {
 }
 
 void WonderWheelMainButton::Refresh() {
-    if (!initialized_) return;
-    const bool completed = manager_->IsBarCompleted();
-    if (completedText) completedText->SetActive(completed);
-    if (countdownHolder) countdownHolder->SetActive(!completed);
-    SceneObject()->SetActive(!winStreakOpen_ && ShouldShow());
-    UpdateFillAmount(0);
+    if (initialized_) home->Refresh();
 }
 
 float WonderWheelMainButton::GetFillAmount() const {
@@ -85,11 +75,11 @@ void WonderWheelMainButton::UpdateFillAmount(float seconds) {
     }).Ease(Ease::InOutSine);
 }
 
-void WonderWheelMainButton::OnClicked() {
-    if (!allStepsCompleted_ && !tutorial_) return;
+bool WonderWheelMainButton::OnClicked() {
+    if (!allStepsCompleted_ && !tutorial_) return false;
     if (onClicked_) onClicked_();
-    Service<IHapticAPI>()->PlaySoft();
     TrackWonderWheelButtonTapped();
+    return true;
 }
 
 Routine WonderWheelMainButton::PlusTicketAnim() {

@@ -11,12 +11,14 @@
 
 namespace game {
 
+class EventHomeButton;
 class RemainingTimeText;
 class RewardUI;
 class WonderWheelManager;
 
-/// The wheel's button on the home screen: the countdown, the share of the way to the next reward, and after a won
-/// level the "+N" of the tokens that the win has already stored, with the streak's next step.
+/// The wheel's own part of its home button: the share of the way to the next reward, and after a won level the "+N"
+/// of the tokens that the win has already stored, with the streak's next step. The button is shown from the second
+/// level while the wheel runs and its bar is not full.
 class WonderWheelMainButton : public Component {
 public:
     void SubscribeEvents();
@@ -29,8 +31,7 @@ public:
     void SetTutorial(bool on) { tutorial_ = on; }
     void Refresh();
 
-    Ref<ui::Button> button;
-    Ref<RemainingTimeText> countdownText;
+    Ref<EventHomeButton> home;
     Ref<Object> countdownHolder;
     Ref<Object> plusIcon;
     Ref<Object> plusTarget;
@@ -43,7 +44,7 @@ public:
     Ref<Object> completedText;
 
 private:
-    void OnClicked();
+    bool OnClicked();
     bool ShouldShow() const;
 
     Ref<WonderWheelManager> manager_;
@@ -52,7 +53,6 @@ private:
     bool initialized_ = false;
     bool subscribed_ = false;
     bool allStepsCompleted_ = true;
-    bool winStreakOpen_ = false;
     int lastShownTokenEarn_ = 0;
     bool tutorial_ = false;
 };

@@ -6,6 +6,8 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/time/InternalClock.h"
 #include "events/world_streak/WinStreakController.h"
+#include "events/world_streak/WinStreakDatesManager.h"
+#include "flow/launchpad/EventHomeButton.h"
 
 namespace game {
 
@@ -28,6 +30,14 @@ std::string PrizeIcon(std::string_view prizeId) {
 }
 
 // The entry button.
+
+void WinStreakMainButtonView::Render() {
+    home->Run({});
+}
+
+void WinStreakMainButtonView::Hide() {
+    home->Stop();
+}
 
 void WinStreakMainButtonView::SetStreakNumber(int number) {
     textStreakNumber->SetText(fmt::to_string(number));

@@ -7,17 +7,19 @@
 
 namespace game {
 
-/// The entry button on the home screen: the streak and the time left.
+class EventHomeButton;
+
+/// The world streak's own part of its home button: the streak and the time left, which it counts itself.
 class WinStreakMainButtonView : public Component {
 public:
-    void Render() { SetActive(true); }
-    void Hide() { SetActive(false); }
+    void Render();
+    void Hide();
     void SetStreakNumber(int number);
     void SetTimer(TimeSpan left);
     /// "hh:mm:ss" under a day, "{d}d {h}h" from a day on.
     static std::string FormatTimeSpan(TimeSpan left);
 
-    Ref<ui::Button> button;
+    Ref<EventHomeButton> home;
     Ref<ui::Text> textStreakNumber;
     Ref<ui::Text> textTimer;
 };

@@ -10,7 +10,7 @@
 #include "events/world_streak/WinStreakController.h"
 #include "events/world_streak/WinStreakViews.h"
 #include "events/world_streak/WinStreakWorld.h"
-#include "flow/launchpad/SideColumnMember.h"
+#include "flow/launchpad/EventHomeButton.h"
 
 namespace game {
 namespace {
@@ -267,20 +267,23 @@ void BuildPanels(const Ref<WinStreakController>& controller) {
 }
 
 void BuildEntryButton(const Ref<WinStreakController>& controller) {
-    const auto button =
-        kit::BareButton(kit::Canvas("WorldStreakHome", kit::kHomeLayer), "WorldStreakButton", {180, 230});
-    button.Add<SideColumnMember>()->left = true;
-    const ui::Node face = button->face;
-    kit::Box(face, "Plate", kit::Chunky(kit::Teal, 40, 10)).Size(170, 170).At(0, 25);
-    kit::Icon(face, "crown", 130).At(0, 30);
-    const auto view = button.Add<WinStreakMainButtonView>();
-    view->button = button;
+    const EventHomeButtonParts parts = BuildEventHomeButton({.canvas = "WorldStreakHome",
+                                                             .name = "WorldStreakButton",
+                                                             .plate = kit::Teal,
+                                                             .plateSize = {170, 170},
+                                                             .plateY = 25,
+                                                             .icon = "crown",
+                                                             .iconY = 30,
+                                                             .holder = false});
+    const ui::Node face = parts.face;
+    const auto view = parts.root.Add<WinStreakMainButtonView>();
+    view->home = parts.view;
     const ui::Node number =
         kit::Box(face, "Streak", kit::Chunky(kit::Orange, 30, 6)).Size(84, 64).Anchor(ui::kTopLeft).At(34, -20);
     view->textStreakNumber = kit::Label(number, "0", 46, 76);
     view->textTimer = kit::Label(face, "", 32, 180).Anchor(ui::kBottom).At(0, 24);
-    button->onClick.Add(controller, [controller] { controller->MainButtonTapped(); });
-    const auto main = button.Add<WinStreakMainController>();
+    parts.button->onClick.Add(controller, [controller] { controller->MainButtonTapped(); });
+    const auto main = parts.root.Add<WinStreakMainController>();
     main->mainButtonView = view;
     controller->mainController = main;
 }

@@ -2,13 +2,6 @@
 
 namespace game {
 
-void IAPOfferMainButton::Initialize(Ref<IAPOfferManager> manager, Action onClick) {
-    manager_ = manager;
-    onClick_ = std::move(onClick);
-    button->onClick.Clear();
-    button->onClick.Add(this, [this] { Call(onClick_); });
-}
-
 void IAPOfferSpecialButton::Initialize(Ref<IAPOfferManager> manager, Action onClick, IAPOfferSpecialButtonSkin skinID) {
     manager_ = manager;
     onClick_ = std::move(onClick);

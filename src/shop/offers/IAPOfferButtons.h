@@ -6,18 +6,6 @@ namespace game {
 
 class IAPOfferManager;
 
-/// The home screen's sales button, which opens today's offers.
-class IAPOfferMainButton : public Component {
-public:
-    void Initialize(Ref<IAPOfferManager> manager, Action onClick);
-
-    Ref<ui::Button> button;
-
-private:
-    Ref<IAPOfferManager> manager_;
-    Action onClick_;
-};
-
 enum class IAPOfferSpecialButtonSkin {
     Halloween,
     ThanksGiving,
@@ -33,7 +21,9 @@ enum class IAPOfferSpecialButtonSkin {
     July4th,
 };
 
-/// The button of the one seasonal special offer, in the season's skin.
+class EventHomeButton;
+
+/// The button of the one seasonal special offer, in the season's skin: its own part of its home button.
 class IAPOfferSpecialButton : public Component {
 public:
     struct SkinDatas {
@@ -51,6 +41,7 @@ public:
 
     std::vector<SkinDatas> skinDatas;
     Ref<ui::Button> button;
+    Ref<EventHomeButton> home;
 
 private:
     Ref<IAPOfferManager> manager_;

@@ -5,12 +5,12 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
-#include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
 #include "shop/offers/IAPOfferButtons.h"
@@ -53,7 +53,7 @@ void IAPOfferManager::Initialize() {
         HideButtons();
         return;
     }
-    salesButton->Initialize(this, [this] { OnSalesButtonClick(); });
+    salesButton->OnTap([this] { return OnSalesButtonClick(); });
     if (!subscribed_) {
         subscribed_ = true;
         const auto shop = Service<IAPManager>();
@@ -62,14 +62,6 @@ void IAPOfferManager::Initialize() {
             this, [this](std::string productId, bool) { OnPurchaseProductSuccess(productId); });
         Hub().OnLaunchPadVisible.Add(this, &IAPOfferManager::HandleLaunchPadVisible);
         Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] { allLaunchpadStepsCompleted_ = true; });
-        Hub().OnFullScreenEventOpened.Add(this, [this] {
-            winstreakOpened_ = true;
-            HideButtons();
-        });
-        Hub().OnFullScreenEventClosed.Add(this, [this] {
-            winstreakOpened_ = false;
-            RefreshButtons();
-        });
     }
     StartRoutine(InitializeOnceReady());
 }
@@ -119,14 +111,13 @@ void IAPOfferManager::InitializeManager() {
 
     // Built: the buttons' rules can now be asked.
     initialized_ = true;
-    salesButton->SetActive(CurrentLevel() > 1);
-    salesButton->SetActive(CheckSalesButtonActive());
+    salesButton->Run({.wanted = [this] { return CheckSalesButtonActive(); }});
     if (const auto special =
             std::ranges::find(specialOfferPanelDatas, specialOfferID_, &SpecialOfferPanelData::OfferID);
         special != specialOfferPanelDatas.end()) {
         specialOfferButton->Initialize(this, [this] { ShowSpecialOffer(); }, special->skinID);
     }
-    specialOfferButton->SetActive(CheckSpecialOfferButtonActive());
+    specialOfferButton->home->Run({.wanted = [this] { return CheckSpecialOfferButtonActive(); }});
     specialOfferButton->OnShown();
 }
 
@@ -183,10 +174,7 @@ bool IAPOfferManager::CheckSalesButtonActive() const {
     const bool anyInWindow = level > 1 && std::ranges::any_of(activeOffers_, [&](const Ref<IAPOfferPanel>& panel) {
                                  return panel->Data().ID != specialOfferID_ && panel->Data().InLevelWindow(level);
                              });
-    if (!anyInWindow) {
-        salesButton->SetActive(false);
-        return false;
-    }
+    if (!anyInWindow) return false;
     return std::ranges::any_of(activeOffers_, [&](const Ref<IAPOfferPanel>& panel) {
         return !IsNoAdsOffer(panel->Data()) && HasRoom(panel->Data());
     });
@@ -202,12 +190,12 @@ bool IAPOfferManager::CheckSpecialOfferButtonActive() const {
 }
 
 void IAPOfferManager::RefreshButtons() {
-    salesButton->SetActive(CheckSalesButtonActive());
-    specialOfferButton->SetActive(CheckSpecialOfferButtonActive());
+    salesButton->Refresh();
+    specialOfferButton->home->Refresh();
 }
 
 void IAPOfferManager::HideButtons() {
-    salesButton->SetActive(false);
+    salesButton->SceneObject()->SetActive(false);
     if (config_ && config_->IsActive) specialOfferButton->SetActive(false);
 }
 
@@ -222,9 +210,8 @@ void IAPOfferManager::HandleLaunchPadVisible(bool isVisible) {
     specialOfferButton->OnShown();
 }
 
-void IAPOfferManager::OnSalesButtonClick() {
-    if (!allLaunchpadStepsCompleted_ || IsShowingOffers()) return;
-    Service<IHapticAPI>()->PlaySoft();
+bool IAPOfferManager::OnSalesButtonClick() {
+    if (!allLaunchpadStepsCompleted_ || IsShowingOffers()) return false;
     Service<ITrackAPI>()->TrackSaleButtonTapped();
     const int level = CurrentLevel();
     int shown = 0;
@@ -238,6 +225,7 @@ void IAPOfferManager::OnSalesButtonClick() {
         ShowOffer(data.ID, false);
         ++shown;
     }
+    return true;
 }
 
 // The session start
@@ -366,7 +354,7 @@ void IAPOfferManager::OnPurchaseProductSuccess(const std::string& productId) {
         }
     }
     Run::After(kButtonRefreshSeconds, [self = Ref<IAPOfferManager>(this)] {
-        if (self && !self->winstreakOpened_) self->RefreshButtons();
+        if (self) self->RefreshButtons();
     });
 }
 

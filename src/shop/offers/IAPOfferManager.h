@@ -7,7 +7,7 @@
 namespace game {
 
 class IAPOfferPanel;
-class IAPOfferMainButton;
+class EventHomeButton;
 class IAPOfferSpecialButton;
 enum class IAPOfferSpecialButtonSkin;
 
@@ -53,7 +53,7 @@ public:
 
     std::vector<OfferPanelProperties> offerPanels;
     std::vector<SpecialOfferPanelData> specialOfferPanelDatas;
-    Ref<IAPOfferMainButton> salesButton;
+    Ref<EventHomeButton> salesButton;
     Ref<IAPOfferSpecialButton> specialOfferButton;
     Ref<Object> bgImage;
 
@@ -66,7 +66,8 @@ private:
     bool CheckSpecialOfferButtonActive() const;
     void RefreshButtons();
     void HideButtons();
-    void OnSalesButtonClick();
+    /// Whether the tap opened the offers.
+    bool OnSalesButtonClick();
     void OnPurchaseProductSuccess(const std::string& productId);
     void HandleLaunchPadVisible(bool isVisible);
     Routine UpdatePricesOnceBuilt();
@@ -91,7 +92,6 @@ private:
     bool forcelanded_ = false;
     bool forcedPopup_ = false;
     bool allLaunchpadStepsCompleted_ = true;
-    bool winstreakOpened_ = false;
     bool subscribed_ = false;
     RoutineHandle shopReturn_;
 };

@@ -3,6 +3,7 @@
 #include "art/Kit.h"
 #include "core/time/RemainingTimeText.h"
 #include "engine/ui/Canvas.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/launchpad/SideColumnMember.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
@@ -244,7 +245,9 @@ void InstallLadderOffers() {
     const ui::Node home = kit::Canvas("LadderButton", kit::kHomeLayer + 5);
     const ui::Node holder = home.Child("LadderHUD").Column().Hidden();
     holder.Add<SideColumnMember>();
+    manager->home = holder.Add<EventHomeButton>();
     const auto button = kit::BareButton(holder, "LadderOfferButton", {170, 230});
+    manager->home->button = button;
     const auto plate = [&](std::string name, std::string icon, const kit::Swatch& swatch) {
         const ui::Node look = ui::Node(button->face).Child(std::move(name)).Stretch().Hidden();
         kit::Icon(kit::Box(look, "Plate", kit::Chunky(swatch, 40, 10)).Size(156, 156).At(0, 30), std::move(icon), 124)

@@ -6,11 +6,11 @@
 #include "core/config/DeveloperGate.h"
 #include "core/config/HalloweenConfig.h"
 #include "core/config/RemoteValues.h"
-#include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardUI.h"
 #include "shop/catalogue/IAPManager.h"
 
@@ -567,12 +567,10 @@ void LadderOfferStep::Start() {
         Hub().OnLadderOfferShown.Raise(shown, false);
     });
     Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] { allLaunchpadStepsCompleted_ = true; });
-    Hub().OnFullScreenEventOpened.Add(this, [this] { ShowButton(false); });
-    Hub().OnFullScreenEventClosed.Add(this, [this] { ShowButton(IsAvailable(true)); });
     Service<IAPManager>()->OnAPIInitialized.Add(this, [this] {
         if (activeOfferPanel_) activeOfferPanel_->SetIAPPrices();
     });
-    mainButton->onClick.Add(this, &LadderOfferStep::OnMainButtonClicked);
+    home->OnTap([this] { return OnMainButtonClicked(); });
     StartRoutine(Initialization());
 }
 
@@ -625,7 +623,9 @@ bool LadderOfferStep::IsAvailable(bool withTimeOut) const {
 }
 
 void LadderOfferStep::ShowButton(bool shown) {
-    mainButton->SceneObject()->Parent()->SetActive(shown);
+    // Once shown, the button asks again whether the ladder is there when a full-screen event closes.
+    if (shown) return home->Run({.wanted = [this] { return IsAvailable(true); }});
+    home->SceneObject()->SetActive(false);
 }
 
 Routine LadderOfferStep::WaitForCompleted() {
@@ -653,11 +653,11 @@ void LadderOfferStep::HidePanel() {
     panelClosed_ = true;
 }
 
-void LadderOfferStep::OnMainButtonClicked() {
-    if (!allLaunchpadStepsCompleted_ || !activeOfferPanel_) return;
+bool LadderOfferStep::OnMainButtonClicked() {
+    if (!allLaunchpadStepsCompleted_ || !activeOfferPanel_) return false;
     Service<ITrackAPI>()->LadderOfferTapped();
-    Service<IHapticAPI>()->PlaySoft();
     ShowPanel(false);
+    return true;
 }
 
 void LadderOfferStep::OnLadderOfferCompleted() {

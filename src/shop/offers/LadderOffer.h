@@ -8,6 +8,7 @@
 
 namespace game {
 
+class EventHomeButton;
 class LadderOfferStep;
 class LadderOfferEvent;
 class RemainingTimeText;
@@ -177,6 +178,7 @@ public:
     std::vector<LadderSkinLook> mainButtonSkins;
     /// The button's look while the wheel runs, which has no seasons.
     Ref<Object> wheelLadderBG;
+    Ref<EventHomeButton> home;
 
 private:
     void OnCreate() override;
@@ -184,7 +186,8 @@ private:
     Routine Initialization();
     bool IsAvailable(bool withTimeOut) const;
     void ShowButton(bool shown);
-    void OnMainButtonClicked();
+    /// Whether the tap opened the ladder.
+    bool OnMainButtonClicked();
     void OnLadderOfferCompleted();
 
     Ref<LadderOfferEvent> activeOfferPanel_;

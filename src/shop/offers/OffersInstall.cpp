@@ -5,6 +5,7 @@
 #include "core/hud/HUDMember.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/widgets/SimpleButtonView.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/launchpad/LaunchpadSteps.h"
 #include "flow/launchpad/SideColumnMember.h"
 #include "flow/rewards/RewardUI.h"
@@ -227,10 +228,10 @@ Ref<ui::Button> SideButton(ui::Node holder, std::string name, std::string icon, 
     return button;
 }
 
-Ref<IAPOfferMainButton> BuildSalesButton(ui::Node canvas) {
+Ref<EventHomeButton> BuildSalesButton(ui::Node canvas) {
     const ui::Node holder = canvas.Child("SalesHUD").Column().Hidden();
     holder.Add<SideColumnMember>()->left = true;
-    const auto view = holder.Add<IAPOfferMainButton>();
+    const auto view = holder.Add<EventHomeButton>();
     view->button = SideButton(holder, "SalesButton", "shop", kit::Orange, "Sale");
     return view;
 }
@@ -238,8 +239,11 @@ Ref<IAPOfferMainButton> BuildSalesButton(ui::Node canvas) {
 Ref<IAPOfferSpecialButton> BuildSpecialButton(ui::Node canvas) {
     const ui::Node holder = canvas.Child("SpecialOfferHUD").Column().Hidden();
     holder.Add<SideColumnMember>()->left = true;
+    const auto home = holder.Add<EventHomeButton>();
     const auto view = holder.Add<IAPOfferSpecialButton>();
+    view->home = home;
     view->button = kit::BareButton(holder, "SpecialOfferButton", kSideButtonSize);
+    home->button = view->button;
     for (const SkinLook& look : kSkins) {
         const ui::Node skin =
             ui::Node(view->button->face).Child(fmt::format("Skin_{}", look.offerId)).Stretch().Hidden();

@@ -6,6 +6,7 @@
 #include "core/wallet/IWalletAPI.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/task_event/TaskEventViews.h"
+#include "flow/launchpad/EventHomeButton.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "play/BoardTest.h"
 
@@ -100,7 +101,7 @@ TEST_F(TaskEventTest, TheFirstWeekOpensByItselfAndWonLevelsCountTheirPurpleSeats
     Win(3);
     EXPECT_FALSE(Sees("WEEKLY TASKS")) << "it opened by itself once in this run";
     Win(4);
-    const Ref<TaskEventMainButton> button = Service<TaskEventManager>()->mainButton;
+    const Ref<EventHomeButton> button = Service<TaskEventManager>()->mainButton;
     EXPECT_TRUE(button->badge->IsActive());
     EXPECT_EQ(button->badgeLabel->GetText(), "1");
     const Json::Array completed = EventsNamed("tasktreats_quest_completed");
