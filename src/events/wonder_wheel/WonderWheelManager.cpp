@@ -159,7 +159,8 @@ std::vector<int> WonderWheelManager::AffordableMultipliers() const {
 
 EventBarConfig WonderWheelManager::BarConfig() const {
     EventBarConfig bar;
-    for (const RewardTierData& tier : Config()->Tiers) bar.CheckPointDatas.push_back({tier.UnlockValue, tier.Reward});
+    const std::shared_ptr<WonderWheelConfig> config = Config();
+    for (const RewardTierData& tier : config->Tiers) bar.CheckPointDatas.push_back({tier.UnlockValue, tier.Reward});
     return bar;
 }
 

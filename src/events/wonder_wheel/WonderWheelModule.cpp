@@ -48,7 +48,9 @@ LiveEventModule WonderWheelModule() {
         .taskKeys =
             [] {
                 std::vector<std::string> keys;
-                for (int multiplier : WonderWheelConfig::Remote()->SpinTokenMultipliers) {
+                // Held here: the record read afresh lives only as long as this.
+                const std::shared_ptr<WonderWheelConfig> config = WonderWheelConfig::Remote();
+                for (int multiplier : config->SpinTokenMultipliers) {
                     keys.push_back(fmt::format("{}_x{}", ToString(TaskEventTaskType::SpinWheel), multiplier));
                 }
                 return keys;
