@@ -152,6 +152,26 @@ TEST_F(OffersTest, AKillJustAfterTheAnswerOfABuyOneGetOneKeepsBothPacks) {
     EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 1);
 }
 
+TEST_F(OffersTest, ASoldOutBuyOneGetOneNeitherCountsNorPaysTheShopsLaterSalesOfItsPack) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["bogo_offer"], "OfferDatas": [)" +
+           Offer("bogo_offer", "vantor_coinpack_550,vantor_timed_ego_offer", R"(, "MaxBuyCount": 1)") + "]}}");
+    OpenHome(40);
+    WaitForText("Free!");
+    Buy("Buy_bogo_offer");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 40 + 550 + 1000; }));
+    ASSERT_TRUE(WaitUntil([&] { return !Sees("Free!"); }));
+    WaitForSteps();
+    EXPECT_FALSE(Offers()->CheckOfferActive("bogo_offer"));
+
+    // The same pack from the coin shop is only that pack.
+    TapButton("ShopTab");
+    Buy("vantor_coinpack_550");
+    ASSERT_TRUE(WaitUntil([] { return Coins() > 1590; }));
+    Wait(1);
+    EXPECT_EQ(Coins(), 1590 + 550);
+    EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 1);
+}
+
 TEST_F(OffersTest, TheShopSellsTheSegmentsPackOfARunningOfferAndCountsItUnderTheOffersOwn) {
     Config(R"({"SHOP_CONFIG_V3": {"Products": [
         {"ProductId": "vantor_unlimitedlives_coins_01", "ShowInShop": true, "Coins": 1500, "UnlimitedLives": 60,

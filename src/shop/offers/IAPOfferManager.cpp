@@ -326,27 +326,24 @@ void IAPOfferManager::RemoveOffer(Ref<IAPOfferPanel> panel) {
 
 void IAPOfferManager::OnPurchaseProductSuccess(const std::string& productId) {
     // In the frame of the sale, before any panel shows it. One purchase is counted once for each offer's product,
-    // however many panels sell it.
+    // however many panels sell it, and only by an offer that is on sale: the one that started it, or one running with
+    // room left when the shop sold its pack. A sold-out offer's pack bought later in the shop is only that pack.
     std::vector<std::string> counted;
     const auto shop = Service<IAPManager>();
     const std::string& offer = shop->SaleOffer();
-    for (const Ref<IAPOfferPanel>& panel : activeOffers_) {
+    for (const OfferPanelProperties& entry : offerPanels) {
+        const Ref<IAPOfferPanel>& panel = entry.Panel;
+        if (!panel || !panel->IsInitialized()) continue;
+        const IAPOfferData& data = panel->Data();
         const std::string& main = panel->MainProductID();
         if (panel->CurrentProductID() != productId || !panel->IsCountedHere(offer) ||
-            std::ranges::find(counted, main) != counted.end()) {
+            (offer != data.ID && !CheckOfferActive(data.ID)) || std::ranges::find(counted, main) != counted.end()) {
             continue;
         }
         counted.push_back(main);
         PlayerPrefsManager::SetIAPOfferPurchasedCount(main, PurchaseCount(main) + 1);
         PlayerPrefsManager::SetIAPOfferPurchasedDay(main, Today());
-    }
-    // Each offer set up today that the sale is for gives the pack that it gives with it.
-    for (const OfferPanelProperties& entry : offerPanels) {
-        const Ref<IAPOfferPanel>& panel = entry.Panel;
-        if (!panel || !panel->IsInitialized() || panel->CurrentProductID() != productId ||
-            !panel->IsCountedHere(offer)) {
-            continue;
-        }
+        // The pack that the offer gives with its own.
         const std::optional<std::string> free = panel->FreeProductID();
         if (const ProductConfig* product = free ? shop->GetProductConfig(*free) : nullptr) {
             IAPManager::GrantProduct(
