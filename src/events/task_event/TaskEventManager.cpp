@@ -9,11 +9,11 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/storage/StoredValue.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "events/progress_bar/EventBar.h"
+#include "events/task_event/TaskEventPrefs.h"
 #include "events/task_event/TaskEventViews.h"
 #include "events/task_event/TaskProgress.h"
 #include "flow/launchpad/EventHomeButton.h"
@@ -22,7 +22,7 @@
 
 namespace game {
 
-using Stored = PlayerPrefsManager;
+using Stored = TaskEventPrefs;
 
 namespace {
 

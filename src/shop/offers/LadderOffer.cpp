@@ -8,11 +8,11 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
 #include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardUI.h"
 #include "shop/catalogue/IAPManager.h"
+#include "shop/offers/LadderOfferPrefs.h"
 
 namespace game {
 namespace {
@@ -231,16 +231,16 @@ void LadderOfferTier::OnClaimButtonClicked() {
 // A screen and its event
 
 DateTime LadderOfferEvent::StoredEndDate() const {
-    return PlayerPrefsManager::GetLadderOfferEndDate(type_);
+    return LadderOfferPrefs::GetLadderOfferEndDate(type_);
 }
 
 void LadderOfferEvent::StoreEndDate(DateTime endDate) {
-    PlayerPrefsManager::SetLadderOfferEndDate(type_, endDate);
+    LadderOfferPrefs::SetLadderOfferEndDate(type_, endDate);
 }
 
 void LadderOfferEvent::StartNewEdition(DateTime /*oldEnd*/) {
     // A new window starts at the first tier, also after a finished ladder.
-    PlayerPrefsManager::ResetLadderOfferPrefs(type_);
+    LadderOfferPrefs::ResetLadderOfferPrefs(type_);
 }
 
 const GrantPlace& LadderOfferEvent::ClosedEditionGrant() const {
@@ -248,7 +248,7 @@ const GrantPlace& LadderOfferEvent::ClosedEditionGrant() const {
 }
 
 int LadderOfferEvent::GetCurrentTier() const {
-    return PlayerPrefsManager::GetLadderOfferCurrentTier(type_);
+    return LadderOfferPrefs::GetLadderOfferCurrentTier(type_);
 }
 
 std::string LadderOfferEvent::TrackID() const {
@@ -426,7 +426,7 @@ void LadderOfferEvent::OnOfferClaimed(Ref<LadderOfferTier> tier) {
     // The ladder moves on in the frame of the claim; the animation only follows.
     canClose_ = false;
     const int next = GetCurrentTier() + 1;
-    PlayerPrefsManager::SetLadderOfferCurrentTier(type_, next);
+    LadderOfferPrefs::SetLadderOfferCurrentTier(type_, next);
     tier->SetClaimed();
     if (next >= TierCount()) {
         Hub().OnLadderOfferCompleted.Raise();
