@@ -1,9 +1,9 @@
 #include "events/task_event/TaskEventViews.h"
 
-#include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "events/progress_bar/EventBar.h"
+#include "events/task_event/TaskEventAnalytics.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/task_event/TaskEventPrefs.h"
 #include "flow/rewards/RewardUI.h"
@@ -130,8 +130,7 @@ void TaskEventTaskView::Store(int progress) {
 }
 
 void TaskEventTaskView::Completed() {
-    Service<ITrackAPI>()->TaskEventQuestCompleted(task_->trackingKey, manager_->EventID(), index_, task_->target,
-                                                  manager_->ListIndex());
+    TrackTaskEventQuestCompleted(task_->trackingKey, manager_->EventID(), index_, task_->target, manager_->ListIndex());
     manager_->TaskCompleted();
 }
 
@@ -145,8 +144,8 @@ void TaskEventTaskView::Claim() {
         TaskEventPrefs::SetTaskEventTotalCollectibleCount(TaskEventPrefs::GetTaskEventTotalCollectibleCount() +
                                                           data_.TaskCollectibleReward);
         TaskEventPrefs::SetTaskEventIsTaskClaimed(task_->taskKey, true);
-        Service<ITrackAPI>()->TaskEventQuestClaimed(task_->trackingKey, manager_->EventID(), index_, task_->target,
-                                                    manager_->ListIndex());
+        TrackTaskEventQuestClaimed(task_->trackingKey, manager_->EventID(), index_, task_->target,
+                                   manager_->ListIndex());
     }
     UpdateUI();
     manager_->ClaimTask(this);

@@ -2,7 +2,6 @@
 
 #include "art/Kit.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
-#include "core/analytics/ITrackAPI.h"
 #include "core/config/DeveloperGate.h"
 #include "core/config/HalloweenConfig.h"
 #include "core/config/RemoteValues.h"
@@ -12,6 +11,7 @@
 #include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardUI.h"
 #include "shop/catalogue/IAPManager.h"
+#include "shop/offers/LadderOfferAnalytics.h"
 #include "shop/offers/LadderOfferPrefs.h"
 
 namespace game {
@@ -402,7 +402,7 @@ void LadderOfferEvent::ClaimOffer(Ref<LadderOfferTier> tier) {
     }
     HandleClaim(tier->Data());
     OnOfferClaimed(tier);
-    Service<ITrackAPI>()->LadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());
+    TrackLadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());
     claimedTier_ = {};
 }
 
@@ -412,7 +412,7 @@ void LadderOfferEvent::OnIAPProductPurchased(const std::string& productId, bool 
     if (Service<IAPManager>()->SaleOffer() != TrackID()) return;
     const Ref<LadderOfferTier> tier = std::exchange(claimedTier_, {});
     OnOfferClaimed(tier);
-    Service<ITrackAPI>()->LadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());
+    TrackLadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());
 }
 
 void LadderOfferEvent::HandleClaim(const LadderOfferTierData& tier) const {
@@ -430,7 +430,7 @@ void LadderOfferEvent::OnOfferClaimed(Ref<LadderOfferTier> tier) {
     tier->SetClaimed();
     if (next >= TierCount()) {
         Hub().OnLadderOfferCompleted.Raise();
-        Service<ITrackAPI>()->LadderOfferAllTiersClaimed(TrackID());
+        TrackLadderOfferAllTiersClaimed(TrackID());
     }
     StartRoutine(AnimateClaim(tier));
 }
@@ -644,18 +644,18 @@ void LadderOfferStep::ShowPanel(bool forced) {
     mainPanel->SetActive(true);
     for (const Ref<LadderOfferEvent>& panel : offerPanels) panel->screen->SetActive(panel == activeOfferPanel_);
     activeOfferPanel_->OnShown();
-    Service<ITrackAPI>()->LadderOfferShown(activeOfferPanel_->TrackID(), forced);
+    TrackLadderOfferShown(activeOfferPanel_->TrackID(), forced);
 }
 
 void LadderOfferStep::HidePanel() {
-    Service<ITrackAPI>()->LadderOfferClosed(forcedPopup_);
+    TrackLadderOfferClosed(forcedPopup_);
     mainPanel->SetActive(false);
     panelClosed_ = true;
 }
 
 bool LadderOfferStep::OnMainButtonClicked() {
     if (!allLaunchpadStepsCompleted_ || !activeOfferPanel_) return false;
-    Service<ITrackAPI>()->LadderOfferTapped();
+    TrackLadderOfferTapped();
     ShowPanel(false);
     return true;
 }
