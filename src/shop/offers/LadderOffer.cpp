@@ -69,13 +69,13 @@ LadderOfferSkin ChooseLadderSkin(LadderLayoutKind layout) {
     switch (layout) {
         case LadderLayoutKind::Column:
             if (halloween->LadderDefaultHalloweenActive) return LadderOfferSkin::Halloween;
-            if (RemoteValues::ChristmasDefaultLadderOfferActive()) return LadderOfferSkin::Christmas;
+            if (LadderOfferConfig::ChristmasDefaultLadderOfferActive()) return LadderOfferSkin::Christmas;
             break;
         case LadderLayoutKind::Path:
-            if (RemoteValues::IsTreasureHuntActive()) return LadderOfferSkin::TreasureHunt;
+            if (LadderOfferConfig::IsTreasureHuntActive()) return LadderOfferSkin::TreasureHunt;
             if (halloween->LadderZigZagHalloweenActive) return LadderOfferSkin::Halloween;
-            if (RemoteValues::ChristmasZigZagLadderOfferActive()) return LadderOfferSkin::Christmas;
-            if (RemoteValues::July4thZigZagLadderActive()) return LadderOfferSkin::July4th;
+            if (LadderOfferConfig::ChristmasZigZagLadderOfferActive()) return LadderOfferSkin::Christmas;
+            if (LadderOfferConfig::July4thZigZagLadderActive()) return LadderOfferSkin::July4th;
             break;
         case LadderLayoutKind::Wheel: break;
     }
@@ -266,7 +266,7 @@ bool LadderOfferEvent::ForcedPopup() const {
 void LadderOfferEvent::Initialize(Ref<LadderOfferStep> manager) {
     manager_ = manager;
     const std::string name = ToString(type_);
-    const auto config = RemoteValues::LadderOfferConfig();
+    const auto config = LadderOfferConfig::Remote();
     for (const LadderOfferData& data : config->LadderOffers) {
         if (data.OfferType == name) {
             data_ = data;
@@ -594,7 +594,7 @@ Routine LadderOfferStep::Initialization() {
         // The button's only season is the path's Fourth of July; the wheel has a look of its own.
         const bool wheelRuns = activeOfferPanel_->Layout() == LadderLayoutKind::Wheel;
         const bool july4th =
-            activeOfferPanel_->Layout() == LadderLayoutKind::Path && RemoteValues::July4thZigZagLadderActive();
+            activeOfferPanel_->Layout() == LadderLayoutKind::Path && LadderOfferConfig::July4thZigZagLadderActive();
         const LadderOfferSkin skin = july4th ? LadderOfferSkin::July4th : LadderOfferSkin::Default;
         for (const LadderSkinLook& look : mainButtonSkins) look.BG->SetActive(!wheelRuns && look.ID == skin);
         wheelLadderBG->SetActive(wheelRuns);
