@@ -12,6 +12,7 @@
 #include "devtools/panel/OptionsRegistry.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
+#include "shop/offers/LadderOfferPrefs.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 
 namespace game {
@@ -124,11 +125,11 @@ void CheatOptions::Register() {
 
     rows.Category("Ladder Offer");
     rows.Run(0, "ResetDefaultLadderOfferPrefs",
-             [] { PlayerPrefsManager::ResetLadderOfferPrefs(RemoteEventType::LadderOffer_Default); });
+             [] { LadderOfferPrefs::ResetLadderOfferPrefs(RemoteEventType::LadderOffer_Default); });
     rows.Run(1, "ResetZigZagLadderOfferPrefs",
-             [] { PlayerPrefsManager::ResetLadderOfferPrefs(RemoteEventType::LadderOffer_ZigZag); });
+             [] { LadderOfferPrefs::ResetLadderOfferPrefs(RemoteEventType::LadderOffer_ZigZag); });
     rows.Run(2, "ResetWheelLadderOfferPrefs",
-             [] { PlayerPrefsManager::ResetLadderOfferPrefs(RemoteEventType::LadderOffer_Wheel); });
+             [] { LadderOfferPrefs::ResetLadderOfferPrefs(RemoteEventType::LadderOffer_Wheel); });
 
     std::vector<std::unique_ptr<Option>> options = rows.Take();
     for (const auto& option : options) {

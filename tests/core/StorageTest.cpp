@@ -4,6 +4,9 @@
 #include "events/lucky_slot/LuckySlotPrefs.h"
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
 #include "events/task_event/TaskEventConfig.h"
+#include "events/task_event/TaskEventPrefs.h"
+#include "events/win_streak/WinStreakPrefs.h"
+#include "shop/offers/LadderOfferPrefs.h"
 
 namespace game {
 namespace {
@@ -40,7 +43,7 @@ TEST_F(StorageTest, SeenCountsComeFromTheirSourceWhateverIsSet) {
 TEST_F(StorageTest, PreferencesKeepTheirStoredForms) {
     Stored::SetLevelFirstTryWin(8);
     Stored::SetConsecutiveWinCount(5);
-    Stored::SetLadderOfferEndDate(RemoteEventType::LadderOffer_ZigZag, {2026, 3, 4, 5, 6, 7});
+    LadderOfferPrefs::SetLadderOfferEndDate(RemoteEventType::LadderOffer_ZigZag, {2026, 3, 4, 5, 6, 7});
     Stored::SetMonthlyLeaderboardLevelPlayed("march", 2);
     EXPECT_EQ(Get("level_first_try_win "), 8);
     EXPECT_EQ(Get("consecutive_win_count"), 3);
@@ -56,7 +59,7 @@ TEST_F(StorageTest, DamagedPreferencesReadAsNeverSet) {
     Prefs().SetString("profile_data", "{\"name\":");
     Prefs().SetString("lucky_slot_last_reward_datas_0", "[1]");
     EXPECT_FALSE(Stored::GetWasLevelOnGoing());
-    EXPECT_EQ(Stored::GetWinStreakEndDate(), DateTime::MinValue());
+    EXPECT_EQ(WinStreakPrefs::GetWinStreakEndDate(), DateTime::MinValue());
     EXPECT_THAT(Stored::GetProfileData().name, testing::StartsWith("User_"));
     EXPECT_TRUE(LuckySlotPrefs::GetLuckySlotTierLastRewardDatas(0).LastRewards.empty());
     EXPECT_EQ(Logged("reads as never set"), 2);
@@ -72,20 +75,20 @@ TEST_F(StorageTest, ProfileFramesAreAddedOnceAndRemoved) {
 }
 
 TEST_F(StorageTest, ResetsReachEveryTierAndQualifiedTask) {
-    Stored::SetWinStreakTierClaimed(50, true);
-    Stored::SetWinStreakFirstWinForcelanded();
-    Stored::ResetWinStreakPrefs(50);
-    EXPECT_FALSE(Stored::GetWinStreakTierClaimed(50));
-    EXPECT_TRUE(Stored::GetWinStreakFirstWinForcelanded());
+    WinStreakPrefs::SetWinStreakTierClaimed(50, true);
+    WinStreakPrefs::SetWinStreakFirstWinForcelanded();
+    WinStreakPrefs::ResetWinStreakPrefs(50);
+    EXPECT_FALSE(WinStreakPrefs::GetWinStreakTierClaimed(50));
+    EXPECT_TRUE(WinStreakPrefs::GetWinStreakFirstWinForcelanded());
 
     LuckySlotPrefs::SetLuckySlotTierLastRewardDatas(9, {{{"Coin", 5}}});
     LuckySlotPrefs::ResetLuckySlotPrefs();
     EXPECT_TRUE(LuckySlotPrefs::GetLuckySlotTierLastRewardDatas(9).LastRewards.empty());
 
     for (const char* task : {"BusFilled_White", "UseBooster_Undo", "SpinWonderWheel_x25", "WinLevel"}) {
-        Stored::SetTaskEventCurrentTaskProgress(task, 3);
+        TaskEventPrefs::SetTaskEventCurrentTaskProgress(task, 3);
         ResetTaskEventPrefs({"SpinWonderWheel_x1", "SpinWonderWheel_x25"});
-        EXPECT_EQ(Stored::GetTaskEventCurrentTaskProgress(task), 0) << task;
+        EXPECT_EQ(TaskEventPrefs::GetTaskEventCurrentTaskProgress(task), 0) << task;
     }
 }
 

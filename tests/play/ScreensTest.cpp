@@ -1,5 +1,4 @@
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Inspection.h"
 #include "events/battle_pass/BattlePassBonusBank.h"
@@ -9,6 +8,7 @@
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
 #include "events/progress_bar/EventBar.h"
 #include "events/task_event/TaskEventManager.h"
+#include "events/win_streak/WinStreakPrefs.h"
 #include "events/win_streak/WinStreakTier.h"
 #include "events/wonder_wheel/WonderWheelPrefs.h"
 #include "flow/rewards/RewardUI.h"
@@ -469,7 +469,7 @@ TEST_F(ScreensTest, TheShopShowsTheWeekendDealOnItsOfferCard) {
 TEST_F(ScreensTest, TheRocketsChestsListTheirPrizesAsPicturesWithAmounts) {
     AtEachSize([&] {
         // Three wins in a row reach the first chest, whose claim then stands beside its prizes.
-        PlayerPrefsManager::SetWinStreakCurrentTier(3);
+        WinStreakPrefs::SetWinStreakCurrentTier(3);
         TapButton("WinStreakButton");
         ASSERT_TRUE(WaitUntil([&] { return CanTap("ClaimTier3"); }, 10)) << Screen();
         Wait(1);

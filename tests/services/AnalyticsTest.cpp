@@ -8,6 +8,7 @@
 #include "services/ServicesTest.h"
 #include "services/analytics/TrackAPI.h"
 #include "services/recorder/LevelPlayRecord.h"
+#include "shop/offers/LadderOfferAnalytics.h"
 
 namespace game {
 namespace {
@@ -29,7 +30,7 @@ TEST_F(AnalyticsTest, EventsCarryTheirNamesLevelsAndTypes) {
 
     track.IAPOfferShown("summer", true);
     expectSent("summer_popup_shown_forced", 12, "{}");
-    track.LadderOfferTierClaimed("zigzag", "pack", 2, false);
+    TrackLadderOfferTierClaimed("zigzag", "pack", 2, false);
     expectSent("ladder_offer_item_claimed_mainmenu", 12, R"({"id":"zigzag","item_id":"pack","step":2})");
     track.TrackRewardedVideoClicked(RewardedVideoSource::heart);
     expectSent("rw_heart_tapped", 11, R"({"gameplaymode":"baselevels","level":11})");

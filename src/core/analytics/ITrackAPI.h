@@ -10,8 +10,9 @@ enum class RewardedVideoSource;
 enum class BusSkin;
 enum class LevelFailReason;
 
-/// The whole analytics vocabulary of the game. Each operation makes exactly one call of the publisher's SDK, through
-/// the few primitives at the bottom; the names and parameters are in the `...Events.cpp` files.
+/// The analytics vocabulary that the game shares. Each operation makes exactly one call of the publisher's SDK,
+/// through the few primitives at the bottom; the names and parameters are in the `...Events.cpp` files. A feature
+/// whose events are its own names them in its folder and sends them through `Track` or `TrackOffer`.
 class ITrackAPI {
 public:
     using Text = std::string_view;
@@ -33,15 +34,10 @@ public:
     void TrackEndGameLeaderboardForceUpdateClicked(int tournamentCount);
     void TrackEndGameLeaderboardInfoTapped(int tournamentCount);
 
-    // Timed offers and ladder offers
+    // Timed offers
     void IAPOfferShown(Text productId, bool forced);
     void IAPOfferClaimed(Text productId, bool forced);
     void IAPOfferClosed(Text productId, bool forced);
-    void LadderOfferShown(Text offerType, bool forced);
-    void LadderOfferTierClaimed(Text offerType, Text productId, int step, bool forced);
-    void LadderOfferAllTiersClaimed(Text offerType);
-    void LadderOfferTapped();
-    void LadderOfferClosed(bool forced);
 
     // Leaderboards and profile
     void TrackLeaderboardOpened(Text source);
@@ -65,19 +61,6 @@ public:
                                                   Text firstWeeklyStartDate, int place);
     void TrackWeeklyLeaderboardScoreEarned(int amount, int totalScoreAmount, Text firstWeeklyStartDate);
     void TrackWeeklyLeaderboardInfoTapped();
-
-    // Weekly task event
-    void TaskEventStarted(Text startDate, Text finishDate, int questID, int taskListID);
-    void TaskEventFinished(Text startDate, Text finishDate, int questID, int taskListID, double completionRatio);
-    void TaskEventCompleted(Text completionDate, int questID, int remainingDay, int taskListID);
-    void TaskEventQuestCompleted(Text questType, int questID, int questIndex, int amount, int taskListID);
-    void TaskEventQuestClaimed(Text questType, int questID, int questIndex, int amount, int taskListID);
-    void TaskEventRewardClaimed(Text rewardType, int questID, int checkpointStep, int amount, int taskListID);
-    void TaskEventOpened(int questID, int taskListID);
-    void TaskEventClosed(int questID, int taskListID);
-    void TaskEventInfoOpened(int questID, int taskListID);
-    void TaskEventInfoClosed(int questID, int taskListID);
-    void TaskEventButtonTapped(int questID, int taskListID);
 
     // Ads
     void TrackRewardedVideoImpression(RewardedVideoSource source);
@@ -159,19 +142,6 @@ public:
     void TrackVIPOfferRejected();
     void TrackVIPOfferShown();
 
-    // Win streak, world edition
-    void TrackWinStreakOpened(int currentWinStreak);
-    void TrackWinStreakStarted();
-    void TrackWinStreakFailed(int currentWinStreak);
-    void TrackWinStreakChestClaimed(int chestIndex);
-    void TrackWinStreakCompleted();
-    void TrackWinStreakEnded();
-    void TrackWinStreakLoseKeepPlayingSecondPopup(int currentWinStreak);
-    void TrackWinStreakBombLoseKeepPlayingSecondPopup(int currentWinStreak);
-    void TrackWinStreakLoseGiveUpSecondPopup();
-    void TrackWinStreakRestartHUDLeave(int currentWinStreak);
-    void TrackWinStreakRestartHUDKeepPlaying(int currentWinStreak);
-
     /// A loosely typed parameter. Only the first three kinds are sent; the others reach the log alone.
     using Value = std::variant<int, double, Text, bool, float, int64_t, std::monostate>;
     using Fields = std::initializer_list<std::pair<Text, Value>>;
@@ -183,6 +153,12 @@ public:
     /// Sends no parameter bag and writes no log line.
     virtual void Track(Text name) = 0;
 
+    /// An offer's event, stamped with the progression's level, as offers open while `level_` may still be the level
+    /// just won. The name ends in whether the offer opened by itself ("_forced") or was asked for ("_mainmenu").
+    void TrackOffer(Text name, bool forced, Fields fields);
+    /// Stamped the same, under the name as it is.
+    void TrackOffer(Text name, Fields fields);
+
 protected:
     virtual void Track(Text name, int level, Fields fields) = 0;
     virtual void TrackTransaction(Text type, Text source, int amount, int finalAmount) = 0;
@@ -193,8 +169,6 @@ protected:
     std::string currentBaseLevelId_;
 
 private:
-    /// Stamped with the progression's level, as offers open while `level_` may still be the level just won.
-    void TrackOffer(Text name, bool forced, Fields fields);
     void TrackRewardedVideo(RewardedVideoSource source, Text step);
 };
 

@@ -5,14 +5,12 @@
 
 namespace game {
 
-struct CoinChestConfig;
 struct ConsecutiveWinConfig;
 struct EGOConfig;
 struct FullHealthLocalNotificationConfig;
 struct HalloweenConfig;
 struct IAPOfferConfig;
 struct IAPSegmentationConfig;
-struct LadderOfferConfig;
 struct LeaderboardConfig;
 struct LevelCompletedConfigs;
 struct LevelFailedCostByFail;
@@ -53,7 +51,6 @@ public:
     static bool NewInputSystem() { return GetBool("new_input_system_active", false); }
     static int StarterBundleMaxBuyCount() { return GetInt("starter_bundle_max_buy_count", 1); }
     static bool ProfileIsActive() { return GetBool("profile_is_active", false); }
-    static bool IsTreasureHuntActive() { return GetBool("ladder_offer_treasure_hunt_active", false); }
     static bool IsShopAnimationActive() { return GetBool("is_shop_animation_active", true); }
     static bool ThanksgivingActive() { return GetBool("thanksgiving_active", false); }
     static bool IsLeaderBoardActive() { return GetBool("is_leaderboard_active", false); }
@@ -67,15 +64,12 @@ public:
     static bool IsPiratePassActive() { return GetBool("pirate_pass_active", false); }
     static bool IsSeaPassActive() { return GetBool("sea_pass_active", false); }
     static bool IsSummerPassActive() { return GetBool("summer_pass_active", false); }
-    static bool ChristmasDefaultLadderOfferActive() { return GetBool("christmas_default_ladder_active", false); }
-    static bool ChristmasZigZagLadderOfferActive() { return GetBool("christmas_zigzag_ladder_active", false); }
     static bool IsNewEnvironmentActive() { return GetBool("new_environment_active", false); }
     static bool RecurringEndgameJoinTournamentActive() {
         return GetBool("recurring_endgame_join_tournament_active", false);
     }
     static bool IsColorChangeOnFailActive() { return GetBool("color_change_on_fail", false); }
     static bool IsNewEnvironmentColorsActive() { return GetBool("new_environment_colors_active", false); }
-    static bool July4thZigZagLadderActive() { return GetBool("4th_of_july_zigzag_ladder_active", false); }
 
     // Records are never null. Each getter is defined beside its record:
     //
@@ -90,12 +84,10 @@ public:
     static std::shared_ptr<game::LevelsDifficultyConfigNew> LevelsDifficultyConfigNew();
     static std::shared_ptr<game::ConsecutiveWinConfig> ConsecutiveWinConfig();
     static std::shared_ptr<game::RewardedAdRemotes> RewardedAdRemotes();
-    static std::shared_ptr<game::CoinChestConfig> CoinChestConfig();
     static std::shared_ptr<game::IAPOfferConfig> IAPOfferConfig();
     static std::shared_ptr<RemoteActiveEventsConfig> EventsConfig();
     static std::shared_ptr<LevelFailedCostByFail> LevelFailedCostByFailConfig();
     static std::shared_ptr<LevelCompletedConfigs> levelCompletedConfigs();
-    static std::shared_ptr<game::LadderOfferConfig> LadderOfferConfig();
     static std::shared_ptr<TimerLevelsConfig> TimerConfig();
     static std::shared_ptr<MultiplyRewardsConfig> MultiplyRewardConfig();
     static std::shared_ptr<game::WeeklyLeaderboardConfig> WeeklyLeaderboardConfig();

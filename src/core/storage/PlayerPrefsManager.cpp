@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kLevelConsecutiveCountKey = "level_consecutive_win_count";
 constexpr const char* kConsecutiveWinCountKey = "consecutive_win_count";
-constexpr const char* kFirstWinForcelandedKey = "win_streak_v2_first_win_forcelanded";
 constexpr const char* kProfileDataKey = "profile_data";
 constexpr const char* kProfileFramesKey = "has-profile-frame_";
 
@@ -47,27 +46,6 @@ int PlayerPrefsManager::GetConsecutiveWinCount() {
 
 void PlayerPrefsManager::SetConsecutiveWinCount(int winCount) {
     WriteStored(kConsecutiveWinCountKey, std::clamp(winCount, 0, kMaxConsecutiveWinCount));
-}
-
-void PlayerPrefsManager::ResetLadderOfferPrefs(RemoteEventType ladderType) {
-    SetLadderOfferCurrentTier(ladderType, 0);
-    SetLadderOfferEndDate(ladderType, DateTime::MinValue());
-}
-
-bool PlayerPrefsManager::GetWinStreakFirstWinForcelanded() {
-    return ReadStored(kFirstWinForcelandedKey, false);
-}
-
-void PlayerPrefsManager::SetWinStreakFirstWinForcelanded() {
-    WriteStored(kFirstWinForcelandedKey, true);
-}
-
-void PlayerPrefsManager::ResetWinStreakPrefs(int maxStreakCount) {
-    SetWinStreakCurrentTier(0);
-    SetWinStreakEndDate(DateTime::MinValue());
-    SetWinStreakShownFinished(false);
-    SetWinStreakFirstTimeForcelanded(false);
-    for (int tier = 0; tier <= maxStreakCount; ++tier) SetWinStreakTierClaimed(tier, false);
 }
 
 ProfileData PlayerPrefsManager::GetProfileData() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Prelude.h"
-#include "core/config/RemoteEventConfig.h"
 #include "core/storage/ProfileData.h"
 #include "core/storage/StoredValue.h"
 
@@ -43,32 +42,6 @@ public:
     PREFERENCE(int, StarterBundleBuyCount, "iap_starter_bundle_purchase_count")
     PREFERENCE_BY(Text, int, IAPOfferPurchasedCount, "iap_offer_purchased_count{}")
     PREFERENCE_BY(Text, int, IAPOfferPurchasedDay, "iap_offer_purchased_day{}")
-    PREFERENCE_BY(RemoteEventType, int, LadderOfferCurrentTier, "ladder_offer_current_tier{}")
-    PREFERENCE_BY(RemoteEventType, DateTime, LadderOfferEndDate, "ladder_offer_end_date{}")
-    static void ResetLadderOfferPrefs(RemoteEventType ladderType);
-
-    // The win streak.
-    PREFERENCE(int, WinStreakCurrentTier, "win_streak_v2_current_tier")
-    PREFERENCE(bool, WinStreakFirstTimeForcelanded, "win_streak_v2_first_time_forcelanded")
-    PREFERENCE(DateTime, WinStreakEndDate, "win_streak_v2_end_date")
-    PREFERENCE(bool, WinStreakShownFinished, "win_streak_v2_shown_finished")
-    PREFERENCE_BY(int, bool, WinStreakTierClaimed, "win_streak_v2_tier_claimed_{}")
-    static bool GetWinStreakFirstWinForcelanded();
-    static void SetWinStreakFirstWinForcelanded();
-    static void ResetWinStreakPrefs(int maxStreakCount);
-
-    // The task event.
-    PREFERENCE(DateTime, TaskEventStartDate, "task_event_start_date")
-    PREFERENCE(DateTime, TaskEventEndDate, "task_event_end_date")
-    PREFERENCE_BY(Text, int, TaskEventCurrentTaskProgress, "task_event_task_current_progress_{}")
-    PREFERENCE_BY(Text, bool, TaskEventIsTaskClaimed, "task_event_task_is_claimed_{}")
-    PREFERENCE(int, TaskEventTotalCollectibleCount, "task_event_total_collectible_")
-    PREFERENCE(int, TaskEventLastClaimedCheckpointIndex, "task_event_bar_last_claim_checkpoint_index_", -1)
-    PREFERENCE(int, TaskEventCurrentTasklistIndex, "task_event_current_tasklist_index")
-    PREFERENCE(bool, TaskEventLastEventFinished, "task_event_last_event_finished")
-    PREFERENCE(int, TaskEventCurrentPlayTimeSecond, "task_event_play_time_seconds")
-    PREFERENCE(bool, TaskEventTutorialCompleted, "task_event_tutorial_completed")
-    PREFERENCE(int, TaskEventEventID, "task_event_event_id")
 
     // Leaderboards and the profile.
     PREFERENCE(bool, LeaderBoardEditProfileShown, "leaderboard_edit_profile_shown")
@@ -93,7 +66,6 @@ private:
 
     static int KeyPart(int id) { return id; }
     static Text KeyPart(Text id) { return id; }
-    static std::string KeyPart(RemoteEventType id) { return ToString(id); }
 };
 
 }  // namespace game

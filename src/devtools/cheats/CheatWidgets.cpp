@@ -7,9 +7,9 @@
 #include "core/config/DeveloperGate.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheCore.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
 #include "devtools/cheats/CheatLevelLoader.h"
+#include "events/win_streak/WinStreakPrefs.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -36,11 +36,11 @@ void CheatTickets::HandleAddTicketsClicked(int amount) {
 }
 
 void CheatWinStreak::HandleCheatWinStreakClicked() {
-    PlayerPrefsManager::SetWinStreakCurrentTier(PlayerPrefsManager::GetWinStreakCurrentTier() + 1);
+    WinStreakPrefs::SetWinStreakCurrentTier(WinStreakPrefs::GetWinStreakCurrentTier() + 1);
 }
 
 void CheatWinStreak::HandleResetWinStreakClicked() {
-    PlayerPrefsManager::SetWinStreakCurrentTier(0);
+    WinStreakPrefs::SetWinStreakCurrentTier(0);
 }
 
 void CheatBusSkinManager::PopulateDropdown() {

@@ -2,8 +2,8 @@
 
 #include "core/config/RemoteValues.h"
 #include "core/hub/LiveEventModule.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/util/Text.h"
+#include "events/task_event/TaskEventPrefs.h"
 
 namespace game {
 
@@ -179,8 +179,8 @@ std::string TaskDescription(const TaskEventTask& task, std::string text) {
 
 void ResetTaskStatus(const std::vector<std::string>& recordKeys) {
     const auto reset = [](std::string_view taskID) {
-        PlayerPrefsManager::SetTaskEventCurrentTaskProgress(taskID, 0);
-        PlayerPrefsManager::SetTaskEventIsTaskClaimed(taskID, false);
+        TaskEventPrefs::SetTaskEventCurrentTaskProgress(taskID, 0);
+        TaskEventPrefs::SetTaskEventIsTaskClaimed(taskID, false);
     };
     for (size_t kind = 0; kind < kTaskEventTaskNames.size(); ++kind) {
         const std::string_view name = kTaskEventTaskNames[kind];
@@ -193,11 +193,11 @@ void ResetTaskStatus(const std::vector<std::string>& recordKeys) {
 }
 
 void ResetTaskEventPrefs(const std::vector<std::string>& recordKeys) {
-    PlayerPrefsManager::SetTaskEventEndDate(DateTime::MinValue());
+    TaskEventPrefs::SetTaskEventEndDate(DateTime::MinValue());
     ResetTaskStatus(recordKeys);
-    PlayerPrefsManager::SetTaskEventTotalCollectibleCount(0);
-    PlayerPrefsManager::SetTaskEventCurrentPlayTimeSecond(0);
-    PlayerPrefsManager::SetTaskEventLastClaimedCheckpointIndex(-1);
+    TaskEventPrefs::SetTaskEventTotalCollectibleCount(0);
+    TaskEventPrefs::SetTaskEventCurrentPlayTimeSecond(0);
+    TaskEventPrefs::SetTaskEventLastClaimedCheckpointIndex(-1);
 }
 
 std::vector<std::string> RecordTaskKeys() {

@@ -4,16 +4,16 @@
 #include "board/buses/Bus.h"
 #include "board/passengers/Passenger.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
-#include "core/analytics/ITrackAPI.h"
 #include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/storage/StoredValue.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "events/progress_bar/EventBar.h"
+#include "events/task_event/TaskEventAnalytics.h"
+#include "events/task_event/TaskEventPrefs.h"
 #include "events/task_event/TaskEventViews.h"
 #include "events/task_event/TaskProgress.h"
 #include "flow/launchpad/EventHomeButton.h"
@@ -22,7 +22,7 @@
 
 namespace game {
 
-using Stored = PlayerPrefsManager;
+using Stored = TaskEventPrefs;
 
 namespace {
 
@@ -139,8 +139,8 @@ void TaskEventManager::FinishEdition(DateTime oldEnd) {
         Owe(std::move(owed));
         WriteStored(kFinishedWeekKey, ToJson(ended));
     }
-    Service<ITrackAPI>()->TaskEventFinished(Stored::GetTaskEventStartDate().ToString(kDay), oldEnd.ToString(kDay),
-                                            EventID(), ListIndex(), tasks > 0 ? double(complete) / double(tasks) : 0);
+    TrackTaskEventFinished(Stored::GetTaskEventStartDate().ToString(kDay), oldEnd.ToString(kDay), EventID(),
+                           ListIndex(), tasks > 0 ? double(complete) / double(tasks) : 0);
     Stored::SetTaskEventLastEventFinished(false);
     ResetTaskEventPrefs(RecordTaskKeys());
 
@@ -168,7 +168,7 @@ void TaskEventManager::OnRunning() {
                   Stored::GetTaskEventLastClaimedCheckpointIndex());
     mainButton->OnTap([this] {
         if (!LaunchpadStepsCompleted() && !IsTutorialRunning()) return false;
-        Service<ITrackAPI>()->TaskEventButtonTapped(EventID(), ListIndex());
+        TrackTaskEventButtonTapped(EventID(), ListIndex());
         ShowPanel(true);
         return true;
     });
@@ -191,11 +191,11 @@ void TaskEventManager::WireButtons() {
     infoButton->onClick.Add(this, [this] {
         if (tutorialRunning_) return;
         infoPanel->SetActive(true);
-        Service<ITrackAPI>()->TaskEventInfoOpened(EventID(), ListIndex());
+        TrackTaskEventInfoOpened(EventID(), ListIndex());
     });
     infoCloseButton->onClick.Add(this, [this] {
         infoPanel->SetActive(false);
-        Service<ITrackAPI>()->TaskEventInfoClosed(EventID(), ListIndex());
+        TrackTaskEventInfoClosed(EventID(), ListIndex());
     });
     areYouSurePanel->Initialize(this);
     list->makeRow = [this](Ref<Object> content) { return Instantiate(buildRow, ui::Node(content))->SceneObject(); };
@@ -284,8 +284,8 @@ void TaskEventManager::ClaimFinishedTask(int index) {
     found->Claimed = true;
     finishedWeek_->Total += found->Task.TaskCollectibleReward;
     StoreFinishedWeek();
-    Service<ITrackAPI>()->TaskEventQuestClaimed(task->trackingKey, finishedWeek_->EventID, index, task->target,
-                                                finishedWeek_->ListIndex);
+    TrackTaskEventQuestClaimed(task->trackingKey, finishedWeek_->EventID, index, task->target,
+                               finishedWeek_->ListIndex);
 }
 
 void TaskEventManager::ClaimFinishedCheckpoint(int index) {
@@ -298,7 +298,7 @@ void TaskEventManager::ClaimFinishedCheckpoint(int index) {
         if (paid.empty()) break;
         week.LastClaimedCheckpoint = i;
         for (const RewardData& reward : paid.front().Rewards) {
-            Service<ITrackAPI>()->TaskEventRewardClaimed(reward.ID, week.EventID, i, reward.Amount, week.ListIndex);
+            TrackTaskEventRewardClaimed(reward.ID, week.EventID, i, reward.Amount, week.ListIndex);
         }
         claimedRewards_.push_back(std::move(paid.front()));
     }
@@ -476,8 +476,7 @@ bool TaskEventManager::IsPanelOpen() const {
 void TaskEventManager::SendStarted() {
     if (startedSent_) return;
     startedSent_ = true;
-    Service<ITrackAPI>()->TaskEventStarted(StartDate().ToString(kDay), EndDate().ToString(kDay), EventID(),
-                                           ListIndex());
+    TrackTaskEventStarted(StartDate().ToString(kDay), EndDate().ToString(kDay), EventID(), ListIndex());
 }
 
 void TaskEventManager::StartTutorial() {
@@ -519,9 +518,9 @@ void TaskEventManager::ShowPanel(bool) {
     Refresh();
     if (placeTasks) placeTasks(list->Count());
     if (finishedWeek_) {
-        Service<ITrackAPI>()->TaskEventOpened(finishedWeek_->EventID, finishedWeek_->ListIndex);
+        TrackTaskEventOpened(finishedWeek_->EventID, finishedWeek_->ListIndex);
     } else {
-        Service<ITrackAPI>()->TaskEventOpened(EventID(), ListIndex());
+        TrackTaskEventOpened(EventID(), ListIndex());
     }
 }
 
@@ -531,10 +530,10 @@ void TaskEventManager::HidePanel() {
     infoPanel->SetActive(false);
     bar->CloseAllCheckPointInfoPanels();
     if (finishedWeek_) {
-        Service<ITrackAPI>()->TaskEventClosed(finishedWeek_->EventID, finishedWeek_->ListIndex);
+        TrackTaskEventClosed(finishedWeek_->EventID, finishedWeek_->ListIndex);
         LeaveFinishedWeek();
     } else {
-        Service<ITrackAPI>()->TaskEventClosed(EventID(), ListIndex());
+        TrackTaskEventClosed(EventID(), ListIndex());
     }
     RecountBadge();
     if (!claimedRewards_.empty() && !presenting_) StartRoutine(PresentClaimed());
@@ -609,8 +608,8 @@ void TaskEventManager::TaskCompleted() {
         std::ranges::all_of(rows_, [](const Ref<TaskEventTaskView>& row) { return row->IsCompleted(); });
     if (allDone) {
         const DateTime now = TamsikTime::Instance()->NowTime(Entry()->UseLocalTime);
-        Service<ITrackAPI>()->TaskEventCompleted(now.ToString(kDay), EventID(),
-                                                 std::max(0, int((EndDate() - now).TotalDays())), ListIndex());
+        TrackTaskEventCompleted(now.ToString(kDay), EventID(), std::max(0, int((EndDate() - now).TotalDays())),
+                                ListIndex());
     }
     RecountBadge();
 }
@@ -628,7 +627,7 @@ void TaskEventManager::ClaimCheckpoint(int index) {
         const EventBarCheckpointData& point = points[size_t(i)];
         if (point.Value > total) break;
         for (const RewardData& reward : point.RewardData.Rewards) {
-            Service<ITrackAPI>()->TaskEventRewardClaimed(reward.ID, EventID(), i, reward.Amount, ListIndex());
+            TrackTaskEventRewardClaimed(reward.ID, EventID(), i, reward.Amount, ListIndex());
         }
         Stored::SetTaskEventLastClaimedCheckpointIndex(i);
         for (const RewardData& reward : point.RewardData.Rewards) {

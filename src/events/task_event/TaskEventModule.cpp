@@ -2,17 +2,17 @@
 
 #include "core/config/RemoteValues.h"
 #include "core/registry/AddService.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "events/task_event/TaskEventLayout.h"
 #include "events/task_event/TaskEventManager.h"
+#include "events/task_event/TaskEventPrefs.h"
 
 namespace game {
 namespace {
 
 void Reset(const CheatNumbers&) {
     ResetTaskEventPrefs(RecordTaskKeys());
-    PlayerPrefsManager::SetTaskEventTutorialCompleted(false);
-    PlayerPrefsManager::SetTaskEventCurrentTasklistIndex(0);
+    TaskEventPrefs::SetTaskEventTutorialCompleted(false);
+    TaskEventPrefs::SetTaskEventCurrentTasklistIndex(0);
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ LiveEventModule TaskEventModule() {
         .turn = TurnOf<TaskEventManager>,
         .launchpadOrder = 9,
         .rewardTitleIcon = "check",
-        .skipTutorial = [] { PlayerPrefsManager::SetTaskEventTutorialCompleted(true); },
+        .skipTutorial = [] { TaskEventPrefs::SetTaskEventTutorialCompleted(true); },
         .cheats = {{"TaskIndex"},
                    {"TaskProgress"},
                    {"TaskEventProgressTask",
@@ -35,7 +35,7 @@ LiveEventModule TaskEventModule() {
                    {"TaskEventCompleteTask",
                     [](const CheatNumbers& number) { Service<TaskEventManager>()->CompleteTask(number("TaskIndex")); }},
                    {"TaskEventSkipTutorial",
-                    [](const CheatNumbers&) { PlayerPrefsManager::SetTaskEventTutorialCompleted(true); }},
+                    [](const CheatNumbers&) { TaskEventPrefs::SetTaskEventTutorialCompleted(true); }},
                    {"ResetPrefsTaskEvent", Reset}},
         .homeButton = "TaskEventButton",
         .remoteRecords = {{"task_event_config"}},

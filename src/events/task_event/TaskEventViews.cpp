@@ -1,11 +1,11 @@
 #include "events/task_event/TaskEventViews.h"
 
-#include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "events/progress_bar/EventBar.h"
+#include "events/task_event/TaskEventAnalytics.h"
 #include "events/task_event/TaskEventManager.h"
+#include "events/task_event/TaskEventPrefs.h"
 #include "flow/rewards/RewardUI.h"
 
 namespace game {
@@ -43,7 +43,7 @@ int TaskEventTaskView::Stored() const {
         const FinishedTaskRecord* record = manager_->FinishedTask(index_);
         return record ? record->Progress : 0;
     }
-    return PlayerPrefsManager::GetTaskEventCurrentTaskProgress(task_->taskKey);
+    return TaskEventPrefs::GetTaskEventCurrentTaskProgress(task_->taskKey);
 }
 
 bool TaskEventTaskView::StoredClaimed() const {
@@ -51,7 +51,7 @@ bool TaskEventTaskView::StoredClaimed() const {
         const FinishedTaskRecord* record = manager_->FinishedTask(index_);
         return !record || record->Claimed;
     }
-    return PlayerPrefsManager::GetTaskEventIsTaskClaimed(task_->taskKey);
+    return TaskEventPrefs::GetTaskEventIsTaskClaimed(task_->taskKey);
 }
 
 Ref<TaskEventTaskCell> TaskEventTaskView::Cell() const {
@@ -124,14 +124,13 @@ void TaskEventTaskView::AddProgress(int amount) {
 }
 
 void TaskEventTaskView::Store(int progress) {
-    PlayerPrefsManager::SetTaskEventCurrentTaskProgress(task_->taskKey, progress);
+    TaskEventPrefs::SetTaskEventCurrentTaskProgress(task_->taskKey, progress);
     UpdateUI();
     if (progress >= task_->target) Completed();
 }
 
 void TaskEventTaskView::Completed() {
-    Service<ITrackAPI>()->TaskEventQuestCompleted(task_->trackingKey, manager_->EventID(), index_, task_->target,
-                                                  manager_->ListIndex());
+    TrackTaskEventQuestCompleted(task_->trackingKey, manager_->EventID(), index_, task_->target, manager_->ListIndex());
     manager_->TaskCompleted();
 }
 
@@ -142,11 +141,11 @@ void TaskEventTaskView::Claim() {
         manager_->ClaimFinishedTask(index_);
     } else {
         // The points and the claim are stored together, in this frame.
-        PlayerPrefsManager::SetTaskEventTotalCollectibleCount(PlayerPrefsManager::GetTaskEventTotalCollectibleCount() +
-                                                              data_.TaskCollectibleReward);
-        PlayerPrefsManager::SetTaskEventIsTaskClaimed(task_->taskKey, true);
-        Service<ITrackAPI>()->TaskEventQuestClaimed(task_->trackingKey, manager_->EventID(), index_, task_->target,
-                                                    manager_->ListIndex());
+        TaskEventPrefs::SetTaskEventTotalCollectibleCount(TaskEventPrefs::GetTaskEventTotalCollectibleCount() +
+                                                          data_.TaskCollectibleReward);
+        TaskEventPrefs::SetTaskEventIsTaskClaimed(task_->taskKey, true);
+        TrackTaskEventQuestClaimed(task_->trackingKey, manager_->EventID(), index_, task_->target,
+                                   manager_->ListIndex());
     }
     UpdateUI();
     manager_->ClaimTask(this);

@@ -2,14 +2,14 @@
 
 #include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
+#include "events/win_streak/WinStreakPrefs.h"
 
 namespace game {
 namespace {
 
 int WinStreakTier() {
-    return PlayerPrefsManager::GetWinStreakCurrentTier();
+    return WinStreakPrefs::GetWinStreakCurrentTier();
 }
 
 }  // namespace

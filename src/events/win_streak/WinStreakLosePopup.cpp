@@ -3,23 +3,22 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "events/win_streak/WinStreakAnalytics.h"
 #include "events/win_streak/WinStreakConfig.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "events/win_streak/WinStreakPrefs.h"
 
 namespace game {
 
 void WinStreakLosePopup::Initialize() {
-    const int tier = PlayerPrefsManager::GetWinStreakCurrentTier();
+    const int tier = WinStreakPrefs::GetWinStreakCurrentTier();
     currentTier->SetText(fmt::to_string(tier));
     checkpointTier->SetText(fmt::to_string(WinStreakNewConfig::Remote()->FallBackTier(tier)));
 }
 
 bool WinStreakLosePopup::IsDue() const {
     const Ref<WinStreakManager> streak = Service<WinStreakManager>();
-    return streak->IsWinStreakActive() && PlayerPrefsManager::GetWinStreakCurrentTier() > 0 &&
-           !streak->IsOnCheckpoint();
+    return streak->IsWinStreakActive() && WinStreakPrefs::GetWinStreakCurrentTier() > 0 && !streak->IsOnCheckpoint();
 }
 
 void WinStreakLosePopup::OnShow() {

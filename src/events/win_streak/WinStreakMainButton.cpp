@@ -3,9 +3,9 @@
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "events/win_streak/WinStreakPrefs.h"
 #include "events/win_streak/WinStreakTier.h"
 #include "flow/launchpad/EventHomeButton.h"
 
@@ -36,7 +36,7 @@ bool WinStreakMainButton::Wanted() const {
     const bool reached = level >= manager_->StartLevel();
     const bool closedWithProgress = reached && !manager_->IsEventActiveInTime() && tier >= 1 &&
                                     tier <= manager_->Config().MaxStreakCount - 1 &&
-                                    !PlayerPrefsManager::GetWinStreakShownFinished();
+                                    !WinStreakPrefs::GetWinStreakShownFinished();
     const bool chestsWait = reached && manager_->IsEventActiveInTime() && GetUnclaimedRewardCount() > 0;
     return closedWithProgress || chestsWait || manager_->IsWinStreakActive();
 }
@@ -44,7 +44,7 @@ bool WinStreakMainButton::Wanted() const {
 int WinStreakMainButton::GetUnclaimedRewardCount() const {
     int count = 0;
     for (int tier = manager_->ClampedTier(); tier >= 0; --tier) {
-        if (manager_->Config().CheckpointAt(tier) && !PlayerPrefsManager::GetWinStreakTierClaimed(tier)) ++count;
+        if (manager_->Config().CheckpointAt(tier) && !WinStreakPrefs::GetWinStreakTierClaimed(tier)) ++count;
     }
     return count;
 }

@@ -7,11 +7,11 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "events/win_streak/WinStreakAnalytics.h"
 #include "events/win_streak/WinStreakMainButton.h"
+#include "events/win_streak/WinStreakPrefs.h"
 #include "events/win_streak/WinStreakTier.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/RewardPanel.h"
@@ -62,19 +62,19 @@ void WinStreakManager::OnCreate() {
 // The edition.
 
 DateTime WinStreakManager::StoredEndDate() const {
-    return PlayerPrefsManager::GetWinStreakEndDate();
+    return WinStreakPrefs::GetWinStreakEndDate();
 }
 
 void WinStreakManager::StoreEndDate(DateTime endDate) {
-    PlayerPrefsManager::SetWinStreakEndDate(endDate);
+    WinStreakPrefs::SetWinStreakEndDate(endDate);
 }
 
 void WinStreakManager::StartNewEdition(DateTime /*oldEnd*/) {
-    PlayerPrefsManager::ResetWinStreakPrefs(config_->MaxStreakCount);
+    WinStreakPrefs::ResetWinStreakPrefs(config_->MaxStreakCount);
 }
 
 void WinStreakManager::CloseEdition() {
-    if (PlayerPrefsManager::GetWinStreakShownFinished()) {
+    if (WinStreakPrefs::GetWinStreakShownFinished()) {
         // Its end has been shown: nothing of it is left this session.
         quietForSession_ = true;
         return HideEverything();
@@ -91,9 +91,9 @@ std::vector<RewardWrapperData> WinStreakManager::GatherUnclaimed() {
     std::vector<RewardWrapperData> rewards;
     for (int tier = StoredTier(); tier >= 0; --tier) {
         const WinStreakNewCheckpointConfig* checkpoint = config_->CheckpointAt(tier);
-        if (!checkpoint || PlayerPrefsManager::GetWinStreakTierClaimed(tier)) continue;
+        if (!checkpoint || WinStreakPrefs::GetWinStreakTierClaimed(tier)) continue;
         for (const RewardData& reward : checkpoint->Rewards) rewards.push_back({"None", {reward}});
-        PlayerPrefsManager::SetWinStreakTierClaimed(tier, true);
+        WinStreakPrefs::SetWinStreakTierClaimed(tier, true);
     }
     return rewards;
 }
@@ -128,7 +128,7 @@ bool WinStreakManager::IsOnCheckpoint() const {
 }
 
 int WinStreakManager::StoredTier() const {
-    return PlayerPrefsManager::GetWinStreakCurrentTier();
+    return WinStreakPrefs::GetWinStreakCurrentTier();
 }
 
 int WinStreakManager::ClampedTier() const {
@@ -187,7 +187,7 @@ void WinStreakManager::OnTimeFinished() {
     countdown->SetActive(false);
     finishedLabel->SetActive(true);
     mainButton->OnTimeFinished();
-    PlayerPrefsManager::SetWinStreakShownFinished(true);
+    WinStreakPrefs::SetWinStreakShownFinished(true);
 }
 
 // Level ends.
@@ -197,13 +197,13 @@ void WinStreakManager::OnLevelEnd(bool isWin) {
     const int tier = StoredTier();
     if (isWin) {
         failForceland_ = false;
-        PlayerPrefsManager::SetWinStreakCurrentTier(tier + 1);
+        WinStreakPrefs::SetWinStreakCurrentTier(tier + 1);
         return;
     }
     if (IsOnCheckpoint()) return;
     failForceland_ = true;
     currentIndex_ = std::clamp(tier, 0, config_->MaxStreakCount);
-    PlayerPrefsManager::SetWinStreakCurrentTier(config_->FallBackTier(tier));
+    WinStreakPrefs::SetWinStreakCurrentTier(config_->FallBackTier(tier));
     mainButton->SetCurrentTierText();
     TrackWinStreakNewFailed(tier);
 }
@@ -211,7 +211,7 @@ void WinStreakManager::OnLevelEnd(bool isWin) {
 Routine WinStreakManager::WasLevelOnGoing() {
     co_await Until([this] { return IsInitialized(); });
     if (!IsBuilt() || IsOnCheckpoint()) co_return;
-    PlayerPrefsManager::SetWinStreakCurrentTier(config_->FallBackTier(StoredTier()));
+    WinStreakPrefs::SetWinStreakCurrentTier(config_->FallBackTier(StoredTier()));
     mainButton->SetCurrentTierText();
     currentIndex_ = ClampedTier();
     SetIndicator(currentIndex_);
@@ -228,10 +228,10 @@ Routine WinStreakManager::RunStep() {
     if (won) co_await Seconds(0.25f);
     if (!SessionStartPopups::ShowUnlessSuppressed()) co_return;
 
-    if (PlayerPrefsManager::GetWinStreakFirstTimeForcelanded() || !config_->FirstTimeForceland) {
-        if (StoredTier() == 1 && !PlayerPrefsManager::GetWinStreakFirstWinForcelanded()) {
+    if (WinStreakPrefs::GetWinStreakFirstTimeForcelanded() || !config_->FirstTimeForceland) {
+        if (StoredTier() == 1 && !WinStreakPrefs::GetWinStreakFirstWinForcelanded()) {
             forcelanded_ = true;
-            PlayerPrefsManager::SetWinStreakFirstWinForcelanded();
+            WinStreakPrefs::SetWinStreakFirstWinForcelanded();
             TrackWinStreakNewStarted();
         }
         co_return;
@@ -245,7 +245,7 @@ Routine WinStreakManager::RunStep() {
     TrackWinStreakNewOpened("forceland");
     TrackWinStreakNewShown();
     co_await Seconds(0.2f);
-    PlayerPrefsManager::SetWinStreakFirstTimeForcelanded(true);
+    WinStreakPrefs::SetWinStreakFirstTimeForcelanded(true);
     co_await Until([this] { return isClosed_; });
 }
 
@@ -367,7 +367,7 @@ void WinStreakManager::SetTierFill(int tier, float value) {
 }
 
 void WinStreakManager::OfferClaim(int tier) {
-    if (!IsCheckpointTier(tier) || PlayerPrefsManager::GetWinStreakTierClaimed(tier)) return;
+    if (!IsCheckpointTier(tier) || WinStreakPrefs::GetWinStreakTierClaimed(tier)) return;
     claimOffered_.at(size_t(tier)) = true;
     if (const Ref<WinStreakTier> row = RowOf(tier)) row->ShowClaimButton();
 }
@@ -444,7 +444,7 @@ void WinStreakManager::StopEffects() {
 Routine WinStreakManager::InitPositions() {
     co_await Frames(3);
     PlacePlatform(currentIndex_);
-    if (PlayerPrefsManager::GetWinStreakFirstTimeForcelanded() || StoredTier() != 0) {
+    if (WinStreakPrefs::GetWinStreakFirstTimeForcelanded() || StoredTier() != 0) {
         FocusOn(currentIndex_);
     } else {
         // The first look: down from the top of the column to where the rocket waits.
@@ -455,7 +455,7 @@ Routine WinStreakManager::InitPositions() {
         Run::After(0.75f + 1.5f, [self = Ref<WinStreakManager>(this)] {
             if (self) self->ShowTapToContinue();
         });
-        PlayerPrefsManager::SetWinStreakFirstTimeForcelanded(true);
+        WinStreakPrefs::SetWinStreakFirstTimeForcelanded(true);
     }
     if (currentIndex_ > 0 && !IsCheckpointTier(currentIndex_)) {
         SetFire(kFireRest, true);

@@ -1,11 +1,11 @@
 #include "events/win_streak/WinStreakModule.h"
 
 #include "core/config/RemoteValues.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "events/win_streak/WinStreakConfig.h"
 #include "events/win_streak/WinStreakLayout.h"
 #include "events/win_streak/WinStreakLosePopup.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "events/win_streak/WinStreakPrefs.h"
 
 namespace game {
 
@@ -27,12 +27,12 @@ LiveEventModule WinStreakModule() {
         .cheats = {{"WinStreak"},
                    {"AddWinStreak",
                     [](const CheatNumbers& number) {
-                        PlayerPrefsManager::SetWinStreakCurrentTier(
-                            CheatCountPlus(PlayerPrefsManager::GetWinStreakCurrentTier(), number("WinStreak")));
+                        WinStreakPrefs::SetWinStreakCurrentTier(
+                            CheatCountPlus(WinStreakPrefs::GetWinStreakCurrentTier(), number("WinStreak")));
                     }},
                    {"ResetWinStreak",
                     [](const CheatNumbers&) {
-                        PlayerPrefsManager::ResetWinStreakPrefs(WinStreakNewConfig::Remote()->MaxStreakCount);
+                        WinStreakPrefs::ResetWinStreakPrefs(WinStreakNewConfig::Remote()->MaxStreakCount);
                     }}},
         .homeButton = "WinStreakButton",
         .remoteRecords = {{"win_streak_config_v2",

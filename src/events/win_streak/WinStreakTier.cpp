@@ -2,10 +2,10 @@
 
 #include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "events/lifecycle/EventRewardGrant.h"
 #include "events/win_streak/WinStreakAnalytics.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "events/win_streak/WinStreakPrefs.h"
 #include "flow/rewards/RewardUI.h"
 
 namespace game {
@@ -85,7 +85,7 @@ void WinStreakTier::ShowRewards(const std::vector<RewardData>& rewards) {
 }
 
 bool WinStreakTier::IsClaimed() const {
-    return PlayerPrefsManager::GetWinStreakTierClaimed(index_);
+    return WinStreakPrefs::GetWinStreakTierClaimed(index_);
 }
 
 std::string WinStreakTier::ChestSprite(const std::string& chestTier, bool opened) {
@@ -127,7 +127,7 @@ void WinStreakTier::GiveReward() {
     claimButton->SetActive(false);
     // What the chest holds is paid and the chest stored as opened in this one frame.
     GrantRewards(config_->Rewards, grants::kWinStreakChest);
-    PlayerPrefsManager::SetWinStreakTierClaimed(index_, true);
+    WinStreakPrefs::SetWinStreakTierClaimed(index_, true);
     TrackWinStreakNewChestClaimed(index_);
     manager_->WinStreakTierClaimed(*this);
     rewardGlow->SetActive(false);

@@ -3,7 +3,6 @@
 #include "aids/lives/LifeController.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
-#include "core/analytics/ITrackAPI.h"
 #include "core/config/IConfigAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
@@ -16,6 +15,7 @@
 #include "events/world_streak/WinStreakDatesManager.h"
 #include "events/world_streak/WinStreakViews.h"
 #include "events/world_streak/WinStreakWorld.h"
+#include "events/world_streak/WinStreakWorldAnalytics.h"
 #include "events/world_streak/WinStreakWorldKeys.h"
 
 namespace game {
@@ -180,7 +180,7 @@ void WinStreakController::SetStreak(int streak) {
 
 void WinStreakController::MainButtonTapped() {
     if (areLaunchpadStepsRunning_ || Service<GameplayManager>()->LevelFinished()) return;
-    Service<ITrackAPI>()->TrackWinStreakOpened(currentWinStreak_);
+    TrackWinStreakOpened(currentWinStreak_);
     if (!config_.enabled) {
         PrepareHUDForState(WinStreakScreenOpened::ComingSoon);
         return comingSoonView->Render();
@@ -275,7 +275,7 @@ void WinStreakController::CompleteWinStreak() {
 }
 
 void WinStreakController::BumpWinStreakWithCheats() {
-    if (currentWinStreak_ == 0) Service<ITrackAPI>()->TrackWinStreakStarted();
+    if (currentWinStreak_ == 0) TrackWinStreakStarted();
     SetStreak(currentWinStreak_ + 1);
     WriteStored(kLastChest, currentWinStreak_ - 1);
     UpdateUIElementsForCurrentStreak();
@@ -319,7 +319,7 @@ void WinStreakController::ShowDueWorld() {
 void WinStreakController::OnLevelEnd(bool isWin) {
     if (!isEnabledEvent_ || !isWorldLoaded_) return;
     if (isWin) {
-        if (currentWinStreak_ == 0) Service<ITrackAPI>()->TrackWinStreakStarted();
+        if (currentWinStreak_ == 0) TrackWinStreakStarted();
         SetStreak(currentWinStreak_ + 1);
         winController->ShowWinStreak(currentWinStreak_);
     }
@@ -328,7 +328,7 @@ void WinStreakController::OnLevelEnd(bool isWin) {
 
 void WinStreakController::OnDecreaseLives() {
     if (!isEnabledEvent_ || !isWorldLoaded_ || isWinStreakCompleted_) return;
-    Service<ITrackAPI>()->TrackWinStreakFailed(currentWinStreak_);
+    TrackWinStreakFailed(currentWinStreak_);
     ResetProgress(false);
 }
 

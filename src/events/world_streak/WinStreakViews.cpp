@@ -1,12 +1,12 @@
 #include "events/world_streak/WinStreakViews.h"
 
-#include "core/analytics/ITrackAPI.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/time/InternalClock.h"
 #include "events/world_streak/WinStreakController.h"
 #include "events/world_streak/WinStreakDatesManager.h"
+#include "events/world_streak/WinStreakWorldAnalytics.h"
 #include "flow/launchpad/EventHomeButton.h"
 
 namespace game {
@@ -73,7 +73,7 @@ void WinStreakMainController::OnTick() {
 
 void WinStreakMainController::OutOfTime() {
     Log::Info("OUT OF TIME!");
-    Service<ITrackAPI>()->TrackWinStreakEnded();
+    TrackWinStreakEnded();
     ticking_ = false;
     InternalClock::OnTick().RemoveAll(this);
     Call(OnOutOfTime);
@@ -120,13 +120,13 @@ void WinStreakMainRestartHUDController::Show(Action onKeepPlaying, Action onGive
     buttonKeepPlaying->onClick.Clear();
     buttonGiveUp->onClick.Clear();
     buttonKeepPlaying->onClick.Add(this, [this] {
-        Service<ITrackAPI>()->TrackWinStreakRestartHUDKeepPlaying(streak_);
+        TrackWinStreakRestartHUDKeepPlaying(streak_);
         Service<IHapticAPI>()->PlaySoft();
         Hide();
         Call(onKeepPlaying_);
     });
     buttonGiveUp->onClick.Add(this, [this] {
-        Service<ITrackAPI>()->TrackWinStreakRestartHUDLeave(streak_);
+        TrackWinStreakRestartHUDLeave(streak_);
         Service<IHapticAPI>()->PlaySoft();
         Hide();
         Call(onGiveUp_);

@@ -1,6 +1,5 @@
 #include "events/world_streak/WinStreakWorld.h"
 
-#include "core/analytics/ITrackAPI.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
@@ -9,6 +8,7 @@
 #include "events/lifecycle/EventRewardGrant.h"
 #include "events/world_streak/WinStreakController.h"
 #include "events/world_streak/WinStreakViews.h"
+#include "events/world_streak/WinStreakWorldAnalytics.h"
 #include "events/world_streak/WinStreakWorldKeys.h"
 
 namespace game {
@@ -366,11 +366,11 @@ void WinStreakWorldController::ClaimPrize() {
     Run::After(1, [self = Ref<WinStreakWorldController>(this)] {
         if (!self) return;
         self->blackScreen->SetActive(false);
-        Service<ITrackAPI>()->TrackWinStreakChestClaimed(self->lastChestOpened_);
+        TrackWinStreakChestClaimed(self->lastChestOpened_);
         self->prizeController->DistributePrizes();
         self->SetNextChest();
         if (self->isTheLastestChest_) {
-            Service<ITrackAPI>()->TrackWinStreakCompleted();
+            TrackWinStreakCompleted();
             self->ResetProgress();
         }
     });

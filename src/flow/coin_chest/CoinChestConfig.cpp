@@ -10,8 +10,8 @@ constexpr int kMaxLoopPasses = 10'000;
 
 }  // namespace
 
-std::shared_ptr<CoinChestConfig> RemoteValues::CoinChestConfig() {
-    const auto config = DeserializeJson<game::CoinChestConfig>("coin_chest_config");
+std::shared_ptr<CoinChestConfig> CoinChestConfig::Remote() {
+    const auto config = RemoteValues::DeserializeJson<CoinChestConfig>("coin_chest_config");
     // A record that the chest cannot work with would divide by zero or choose from nothing.
     if (config->IsActive && !config->IsValid()) {
         Log::Error("The coin chest's record cannot be used (interval {}, {} chests, looping {}); the chest is off",

@@ -19,6 +19,9 @@ struct CoinChestData {
 
 /// A chest of coins on the home screen every so many levels, in place of the coins of each level.
 struct CoinChestConfig {
+    /// The remote record, or these defaults where there is none; an active record that cannot be used reads as off.
+    static std::shared_ptr<CoinChestConfig> Remote();
+
     bool IsActive = false;
     int LevelInterval = 3;
     /// After the last chest, the last this-many chests come round again.

@@ -2,7 +2,6 @@
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
-#include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
@@ -41,7 +40,7 @@ void CoinChestReward::CloseBGParticle() {
 
 std::string CoinChestMediator::GetRewardSprite(CoinChestRewardType type, int amount) const {
     if (type != CoinChestRewardType::Coin || coinSprites.empty()) return {};
-    const std::vector<int>& limits = RemoteValues::CoinChestConfig()->CoinImageLimits;
+    const std::vector<int>& limits = CoinChestConfig::Remote()->CoinImageLimits;
     size_t picture = 0;
     for (size_t i = 0; i < limits.size(); ++i) {
         if (limits[i] <= amount) picture = i;
@@ -54,12 +53,12 @@ int CoinChestMediator::CompletedLevels() {
 }
 
 float CoinChestMediator::Fill() const {
-    const int interval = RemoteValues::CoinChestConfig()->LevelInterval;
+    const int interval = CoinChestConfig::Remote()->LevelInterval;
     return float(CompletedLevels() % interval) / float(interval);
 }
 
 void CoinChestMediator::Start() {
-    if (!RemoteValues::CoinChestConfig()->IsActive) {
+    if (!CoinChestConfig::Remote()->IsActive) {
         chestButton->SetActive(false);
         plusIcon->SetActive(false);
         blocker->SetActive(false);
@@ -91,7 +90,7 @@ void CoinChestMediator::Start() {
 }
 
 void CoinChestMediator::ShowInfo() {
-    const int interval = RemoteValues::CoinChestConfig()->LevelInterval;
+    const int interval = CoinChestConfig::Remote()->LevelInterval;
     infoProgressText->SetText(fmt::format("{}/{}", CompletedLevels() % interval, interval));
     infoFillBar->SetFill(Fill());
     infoPopup->SetActive(true);
@@ -118,7 +117,7 @@ void CoinChestMediator::OnLaunchPadVisible(bool isVisible) {
 }
 
 Routine CoinChestMediator::Opening(float fill) {
-    const auto config = RemoteValues::CoinChestConfig();
+    const auto config = CoinChestConfig::Remote();
     const int completed = CompletedLevels();
     const bool isDue = fill == 0 && completed >= config->LevelInterval &&
                        completed != PlayerPrefsManager::GetLastLevelOpenedCoinChest();
@@ -167,7 +166,7 @@ Routine CoinChestMediator::Opening(float fill) {
 
 void CoinChestMediator::GrantChest(int completedLevels) {
     PlayerPrefsManager::SetLastLevelOpenedCoinChest(completedLevels);
-    const auto config = RemoteValues::CoinChestConfig();
+    const auto config = CoinChestConfig::Remote();
     const int index = config->ChestIndex(completedLevels);
     if (index < 0) return;
     int coins = 0;

@@ -1,6 +1,5 @@
 #include "flow/coin_chest/CoinChestOpenPanel.h"
 
-#include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "flow/coin_chest/CoinChestConfig.h"
@@ -42,7 +41,7 @@ Routine CoinChestOpenPanel::Open(int currentLevel, Action onComplete) {
     isShowing_ = true;
     canvasGroup->SetAlpha(0);
     Tween::Fade(canvasGroup, 1, kFadeSeconds).Ease(Ease::InOutSine);
-    const auto config = RemoteValues::CoinChestConfig();
+    const auto config = CoinChestConfig::Remote();
     const int index = config->ChestIndex(currentLevel);
     const std::vector<CoinChestRewardData> rewards =
         index < 0 ? std::vector<CoinChestRewardData>{} : config->ChestDatas[index].Rewards;

@@ -24,7 +24,7 @@ constexpr float kPulseSeconds = 0.1f;
 constexpr Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 
 bool IsCoinChestOn() {
-    return RemoteValues::CoinChestConfig()->IsActive;
+    return CoinChestConfig::Remote()->IsActive;
 }
 
 void Pulse(const Ref<Object>& button) {

@@ -121,7 +121,7 @@ void LevelCompletionMediator::StoreWin(Win& run) {
     // The popup shows what the level pays; the period's doubling is a surprise of the claim.
     if (Service<MultiplyRewardsManager>()->IsMultiplyCoinActive()) run.reward *= 2;
     // The base claim pays this whichever way the popup is left; the coin chest pays for the levels instead.
-    if (!RemoteValues::CoinChestConfig()->IsActive) Grant(run, run.reward, WalletUpdateReason::level_completed_regular);
+    if (!CoinChestConfig::Remote()->IsActive) Grant(run, run.reward, WalletUpdateReason::level_completed_regular);
 }
 
 void LevelCompletionMediator::ShowPopup(std::shared_ptr<Win> run) {
@@ -174,7 +174,7 @@ void LevelCompletionMediator::OnBaseRewardRequested(std::shared_ptr<Win> run) {
         Service<IAdsAPI>()->TryShowingInterstitialAds(run->finishedLevel, InterstitialRequestSource::level_success);
         CloseAfterDelay(run);
     };
-    if (RemoteValues::CoinChestConfig()->IsActive) return view->TryRenderUnlockPopup(showInterstitialAndClose);
+    if (CoinChestConfig::Remote()->IsActive) return view->TryRenderUnlockPopup(showInterstitialAndClose);
 
     Service<MoneyHUDMediator>()->DisableInput();
     ReportClaim(*run, "base_regular");

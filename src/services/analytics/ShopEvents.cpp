@@ -24,11 +24,15 @@ void ITrackAPI::TrackOffer(Text name, bool forced, Fields fields) {
     Track(fmt::format("{}_{}", name, forced ? "forced" : "mainmenu"), CurrentLevel(), fields);
 }
 
+void ITrackAPI::TrackOffer(Text name, Fields fields) {
+    Track(name, CurrentLevel(), fields);
+}
+
 void ITrackAPI::TrackRewardedVideo(RewardedVideoSource source, Text step) {
     Track(fmt::format("rw_{}_{}", NameOf(source), step), {{"gameplaymode", kGameplayMode}, {"level", level_}});
 }
 
-// Timed offers and ladder offers
+// Timed offers
 
 void ITrackAPI::IAPOfferShown(Text productId, bool forced) {
     TrackOffer(fmt::format("{}_popup_shown", productId), forced, {});
@@ -40,26 +44,6 @@ void ITrackAPI::IAPOfferClaimed(Text productId, bool forced) {
 
 void ITrackAPI::IAPOfferClosed(Text productId, bool forced) {
     TrackOffer(fmt::format("{}_popup_closed", productId), forced, {});
-}
-
-void ITrackAPI::LadderOfferShown(Text offerType, bool forced) {
-    TrackOffer("ladder_offer_shown", forced, {{"id", offerType}});
-}
-
-void ITrackAPI::LadderOfferTierClaimed(Text offerType, Text productId, int step, bool forced) {
-    TrackOffer("ladder_offer_item_claimed", forced, {{"id", offerType}, {"item_id", productId}, {"step", step}});
-}
-
-void ITrackAPI::LadderOfferAllTiersClaimed(Text offerType) {
-    Track("ladder_offer_all_items_claimed", CurrentLevel(), {{"id", offerType}});
-}
-
-void ITrackAPI::LadderOfferTapped() {
-    Track("ladder_offer_tapped", CurrentLevel(), {});
-}
-
-void ITrackAPI::LadderOfferClosed(bool forced) {
-    TrackOffer("ladder_offer_closed", forced, {});
 }
 
 // Ads

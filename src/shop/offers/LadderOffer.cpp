@@ -2,17 +2,17 @@
 
 #include "art/Kit.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
-#include "core/analytics/ITrackAPI.h"
 #include "core/config/DeveloperGate.h"
 #include "core/config/HalloweenConfig.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
 #include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardUI.h"
 #include "shop/catalogue/IAPManager.h"
+#include "shop/offers/LadderOfferAnalytics.h"
+#include "shop/offers/LadderOfferPrefs.h"
 
 namespace game {
 namespace {
@@ -69,13 +69,13 @@ LadderOfferSkin ChooseLadderSkin(LadderLayoutKind layout) {
     switch (layout) {
         case LadderLayoutKind::Column:
             if (halloween->LadderDefaultHalloweenActive) return LadderOfferSkin::Halloween;
-            if (RemoteValues::ChristmasDefaultLadderOfferActive()) return LadderOfferSkin::Christmas;
+            if (LadderOfferConfig::ChristmasDefaultLadderOfferActive()) return LadderOfferSkin::Christmas;
             break;
         case LadderLayoutKind::Path:
-            if (RemoteValues::IsTreasureHuntActive()) return LadderOfferSkin::TreasureHunt;
+            if (LadderOfferConfig::IsTreasureHuntActive()) return LadderOfferSkin::TreasureHunt;
             if (halloween->LadderZigZagHalloweenActive) return LadderOfferSkin::Halloween;
-            if (RemoteValues::ChristmasZigZagLadderOfferActive()) return LadderOfferSkin::Christmas;
-            if (RemoteValues::July4thZigZagLadderActive()) return LadderOfferSkin::July4th;
+            if (LadderOfferConfig::ChristmasZigZagLadderOfferActive()) return LadderOfferSkin::Christmas;
+            if (LadderOfferConfig::July4thZigZagLadderActive()) return LadderOfferSkin::July4th;
             break;
         case LadderLayoutKind::Wheel: break;
     }
@@ -231,16 +231,16 @@ void LadderOfferTier::OnClaimButtonClicked() {
 // A screen and its event
 
 DateTime LadderOfferEvent::StoredEndDate() const {
-    return PlayerPrefsManager::GetLadderOfferEndDate(type_);
+    return LadderOfferPrefs::GetLadderOfferEndDate(type_);
 }
 
 void LadderOfferEvent::StoreEndDate(DateTime endDate) {
-    PlayerPrefsManager::SetLadderOfferEndDate(type_, endDate);
+    LadderOfferPrefs::SetLadderOfferEndDate(type_, endDate);
 }
 
 void LadderOfferEvent::StartNewEdition(DateTime /*oldEnd*/) {
     // A new window starts at the first tier, also after a finished ladder.
-    PlayerPrefsManager::ResetLadderOfferPrefs(type_);
+    LadderOfferPrefs::ResetLadderOfferPrefs(type_);
 }
 
 const GrantPlace& LadderOfferEvent::ClosedEditionGrant() const {
@@ -248,7 +248,7 @@ const GrantPlace& LadderOfferEvent::ClosedEditionGrant() const {
 }
 
 int LadderOfferEvent::GetCurrentTier() const {
-    return PlayerPrefsManager::GetLadderOfferCurrentTier(type_);
+    return LadderOfferPrefs::GetLadderOfferCurrentTier(type_);
 }
 
 std::string LadderOfferEvent::TrackID() const {
@@ -266,7 +266,7 @@ bool LadderOfferEvent::ForcedPopup() const {
 void LadderOfferEvent::Initialize(Ref<LadderOfferStep> manager) {
     manager_ = manager;
     const std::string name = ToString(type_);
-    const auto config = RemoteValues::LadderOfferConfig();
+    const auto config = LadderOfferConfig::Remote();
     for (const LadderOfferData& data : config->LadderOffers) {
         if (data.OfferType == name) {
             data_ = data;
@@ -402,7 +402,7 @@ void LadderOfferEvent::ClaimOffer(Ref<LadderOfferTier> tier) {
     }
     HandleClaim(tier->Data());
     OnOfferClaimed(tier);
-    Service<ITrackAPI>()->LadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());
+    TrackLadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());
     claimedTier_ = {};
 }
 
@@ -412,7 +412,7 @@ void LadderOfferEvent::OnIAPProductPurchased(const std::string& productId, bool 
     if (Service<IAPManager>()->SaleOffer() != TrackID()) return;
     const Ref<LadderOfferTier> tier = std::exchange(claimedTier_, {});
     OnOfferClaimed(tier);
-    Service<ITrackAPI>()->LadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());
+    TrackLadderOfferTierClaimed(TrackID(), tier->Data().ProductID, tier->Index(), ForcedPopup());
 }
 
 void LadderOfferEvent::HandleClaim(const LadderOfferTierData& tier) const {
@@ -426,11 +426,11 @@ void LadderOfferEvent::OnOfferClaimed(Ref<LadderOfferTier> tier) {
     // The ladder moves on in the frame of the claim; the animation only follows.
     canClose_ = false;
     const int next = GetCurrentTier() + 1;
-    PlayerPrefsManager::SetLadderOfferCurrentTier(type_, next);
+    LadderOfferPrefs::SetLadderOfferCurrentTier(type_, next);
     tier->SetClaimed();
     if (next >= TierCount()) {
         Hub().OnLadderOfferCompleted.Raise();
-        Service<ITrackAPI>()->LadderOfferAllTiersClaimed(TrackID());
+        TrackLadderOfferAllTiersClaimed(TrackID());
     }
     StartRoutine(AnimateClaim(tier));
 }
@@ -594,7 +594,7 @@ Routine LadderOfferStep::Initialization() {
         // The button's only season is the path's Fourth of July; the wheel has a look of its own.
         const bool wheelRuns = activeOfferPanel_->Layout() == LadderLayoutKind::Wheel;
         const bool july4th =
-            activeOfferPanel_->Layout() == LadderLayoutKind::Path && RemoteValues::July4thZigZagLadderActive();
+            activeOfferPanel_->Layout() == LadderLayoutKind::Path && LadderOfferConfig::July4thZigZagLadderActive();
         const LadderOfferSkin skin = july4th ? LadderOfferSkin::July4th : LadderOfferSkin::Default;
         for (const LadderSkinLook& look : mainButtonSkins) look.BG->SetActive(!wheelRuns && look.ID == skin);
         wheelLadderBG->SetActive(wheelRuns);
@@ -644,18 +644,18 @@ void LadderOfferStep::ShowPanel(bool forced) {
     mainPanel->SetActive(true);
     for (const Ref<LadderOfferEvent>& panel : offerPanels) panel->screen->SetActive(panel == activeOfferPanel_);
     activeOfferPanel_->OnShown();
-    Service<ITrackAPI>()->LadderOfferShown(activeOfferPanel_->TrackID(), forced);
+    TrackLadderOfferShown(activeOfferPanel_->TrackID(), forced);
 }
 
 void LadderOfferStep::HidePanel() {
-    Service<ITrackAPI>()->LadderOfferClosed(forcedPopup_);
+    TrackLadderOfferClosed(forcedPopup_);
     mainPanel->SetActive(false);
     panelClosed_ = true;
 }
 
 bool LadderOfferStep::OnMainButtonClicked() {
     if (!allLaunchpadStepsCompleted_ || !activeOfferPanel_) return false;
-    Service<ITrackAPI>()->LadderOfferTapped();
+    TrackLadderOfferTapped();
     ShowPanel(false);
     return true;
 }

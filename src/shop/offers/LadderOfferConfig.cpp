@@ -4,8 +4,24 @@
 
 namespace game {
 
-std::shared_ptr<LadderOfferConfig> RemoteValues::LadderOfferConfig() {
-    return DeserializeJson<game::LadderOfferConfig>("ladder_offer_config_v2");
+std::shared_ptr<LadderOfferConfig> LadderOfferConfig::Remote() {
+    return RemoteValues::DeserializeJson<LadderOfferConfig>("ladder_offer_config_v2");
+}
+
+bool LadderOfferConfig::ChristmasDefaultLadderOfferActive() {
+    return RemoteValues::GetBool("christmas_default_ladder_active", false);
+}
+
+bool LadderOfferConfig::ChristmasZigZagLadderOfferActive() {
+    return RemoteValues::GetBool("christmas_zigzag_ladder_active", false);
+}
+
+bool LadderOfferConfig::July4thZigZagLadderActive() {
+    return RemoteValues::GetBool("4th_of_july_zigzag_ladder_active", false);
+}
+
+bool LadderOfferConfig::IsTreasureHuntActive() {
+    return RemoteValues::GetBool("ladder_offer_treasure_hunt_active", false);
 }
 
 namespace {

@@ -34,6 +34,15 @@ struct LadderOfferData {
 };
 
 struct LadderOfferConfig {
+    /// The remote record, or these defaults where there is none.
+    static std::shared_ptr<LadderOfferConfig> Remote();
+
+    // The seasons' looks, each a remote switch of its own.
+    static bool ChristmasDefaultLadderOfferActive();
+    static bool ChristmasZigZagLadderOfferActive();
+    static bool July4thZigZagLadderActive();
+    static bool IsTreasureHuntActive();
+
     LadderOfferConfig();
 
     std::vector<LadderOfferData> LadderOffers;

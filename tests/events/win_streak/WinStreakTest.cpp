@@ -1,8 +1,8 @@
 #include "aids/boosters/BoostersManager.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "events/win_streak/WinStreakManager.h"
+#include "events/win_streak/WinStreakPrefs.h"
 #include "events/world_streak/WinStreakController.h"
 #include "events/world_streak/WinStreakWorld.h"
 #include "flow/launchpad/LaunchpadMediator.h"
@@ -39,7 +39,7 @@ protected:
         const Json value = Get(key);
         return value.IsNull() ? 0 : value.AsInt();
     }
-    static int Tier() { return PlayerPrefsManager::GetWinStreakCurrentTier(); }
+    static int Tier() { return WinStreakPrefs::GetWinStreakCurrentTier(); }
     static int Boosters(BoosterType type) { return Service<BoostersManager>()->Count(type); }
 
     /// Runs until the home screen's steps have ended after `steps`, going through what they show.

@@ -1,0 +1,17 @@
+#pragma once
+// What the world edition of the win streak reports. The back end knows these names as they are.
+
+#include "Prelude.h"
+
+namespace game {
+
+void TrackWinStreakOpened(int currentWinStreak);
+void TrackWinStreakStarted();
+void TrackWinStreakFailed(int currentWinStreak);
+void TrackWinStreakChestClaimed(int chestIndex);
+void TrackWinStreakCompleted();
+void TrackWinStreakEnded();
+void TrackWinStreakRestartHUDLeave(int currentWinStreak);
+void TrackWinStreakRestartHUDKeepPlaying(int currentWinStreak);
+
+}  // namespace game
