@@ -639,7 +639,9 @@ protected:
         // A doubled reward is not doubled again on its way to the button.
         TapButton("BaseRewardButton");
         EXPECT_EQ(BaseButtonText(), fmt::format("{} <sprite=coin>", reward));
-        ASSERT_TRUE(WaitUntil([&] { return Coins() == reward; }));
+        // The coins are paid at the tap; the board goes on once they have flown.
+        ASSERT_TRUE(WaitUntil([] { return !Popup()->SceneObject()->IsActiveSelf(); }));
+        EXPECT_EQ(Coins(), reward);
         EXPECT_FALSE(Gameplay()->IsGameplayPaused());
         EXPECT_EQ(Get("VIP_LAST_LEVEL_GET"), 12);
     }
@@ -705,6 +707,50 @@ TEST_F(VIPOfferTest, TheVideoButtonShowsTheMultipliedRewardThatItPays) {
             EXPECT_EQ(text, CurrencyRenderer::FormatWithDotSeperator(paid) + " <sprite=coin>") << "frame " << frame;
         }
         ShutDown();
+    }
+}
+
+// Every claim is paid and stored in the frame that decides it: a kill while its coins fly leaves the next start with
+// the coins and the tickets as the whole claim leaves them, and no VIP on the same level to be claimed again.
+TEST_F(VIPOfferTest, AKillWhileTheCoinsFlyKeepsTheClaimAndOffersNoSecond) {
+    struct Case {
+        const char* path;
+        bool multiplied;
+        int tickets;
+        int ticketsLeft;
+    };
+    const Case cases[] = {
+        {"regular", false, 1, 1},
+        {"ticket", true, 1, 0},
+        {"video", true, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.path);
+        if (IsBooted()) ShutDown();
+        options.dataFolder = folder / fmt::format("data-{}", test.path);
+        options.preferences["TICKETS"] = test.tickets;
+        SeenFirstTimeScreens();
+        PlayListedLevel();
+        DeliverVIP();
+        Wait(0.7);
+        TapButton(test.multiplied ? "SpinMultiplierButton" : "BaseRewardButton");
+        const Ref<CircularBonusSlot> lit = Popup()->multipleHolderWithCircular.circularBonusManager->SlotActive();
+        ASSERT_TRUE(lit);
+        const int reward = test.multiplied ? MultipliedReward(lit->MultiplierValue(), 25) : 25;
+        if (test.multiplied && test.tickets == 0) {
+            WaitForText("Rewarded video");
+            ASSERT_TRUE(WaitUntil([&] { return !Sees("Rewarded video"); }));
+        }
+        Step(10);
+        ASSERT_TRUE(Popup()->SceneObject()->IsActiveSelf()) << "the coins are still on their way";
+        Kill();
+
+        Restart();
+        WaitForSteps();
+        EXPECT_EQ(Coins(), reward);
+        EXPECT_EQ(Service<IWalletAPI>()->GetBalance(Currency::Tickets), test.ticketsLeft);
+        StartLevel();
+        EXPECT_FALSE(PassengerAt(0, 1)->IsTypeOf(PassengerType::VIP));
     }
 }
 
