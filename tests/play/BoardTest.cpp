@@ -95,27 +95,15 @@ void BoardTest::OpenHome(int level, int ahead) {
     WaitForHomeSteps();
 }
 
-void BoardTest::WaitForHomeSteps() {
-    const int before = Logged("launchpad steps completed");
-    ASSERT_TRUE(WaitUntil([&] {
-        // A win may have made the rating due, which asks in the last of the steps.
-        if (Sees("Enjoying the ride?") && CanTap("CloseButton")) TapButton("CloseButton");
-        return Logged("launchpad steps completed") > before;
-    })) << Screen();
-}
-
 void BoardTest::WaitForHomeStepsPastTheirScreens() {
-    const int before = Logged("launchpad steps completed");
-    ASSERT_TRUE(WaitUntil([&] {
+    WaitForHomeSteps([&] {
         if (CanTap("TapToContinue")) TapButton("TapToContinue");
         if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
         if (Sees("LUCKY SLOT") && CanTap("CloseButton")) TapButton("CloseButton");
         if ((Sees("Treasure Ladder") || Sees("Weekend Deal")) && CanTap("CloseButton")) TapButton("CloseButton");
         if (CanTap("TaskEventClose")) TapName("TaskEventClose");
         if (Sees("Shark Alert!") && CanTap("CloseButton")) TapButton("CloseButton");
-        if (Sees("Enjoying the ride?") && CanTap("CloseButton")) TapButton("CloseButton");
-        return Logged("launchpad steps completed") > before;
-    })) << Screen();
+    });
 }
 
 void BoardTest::ClaimUntilHome() {

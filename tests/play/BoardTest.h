@@ -34,10 +34,8 @@ protected:
     void PlayHomeRoadLevel();
     /// Boots there and waits until the home screen's steps have run.
     void OpenHome(int level, int ahead = 2);
-    /// Closes on the way the rating that a win may ask for in the last of them.
-    void WaitForHomeSteps();
-    /// The same, closing on the way the screens that the shipped events and offers open by themselves, as a player
-    /// does.
+    /// Waits for the home screen's steps, closing on the way the screens that the shipped events and offers open by
+    /// themselves, as a player does.
     void WaitForHomeStepsPastTheirScreens();
     /// Taps on through the reward panel until the home steps are over.
     void ClaimUntilHome();

@@ -173,6 +173,21 @@ void PlayTest::FinishRequests() {
     }
 }
 
+void PlayTest::WaitForHomeSteps(const std::function<void()>& onTheWay, std::optional<int> beyond) {
+    const int before = beyond.value_or(HomeStepsRun());
+    ASSERT_TRUE(WaitUntil([&] {
+        if (onTheWay) onTheWay();
+        // A win may have made the rating due, which asks in the last of the steps.
+        if (Sees("Enjoying the ride?") && CanTap("CloseButton")) TapButton("CloseButton");
+        return HomeStepsRun() > before;
+    })) << Screen();
+}
+
+void PlayTest::BootHome(const std::function<void()>& onTheWay) {
+    Boot();
+    WaitForHomeSteps(onTheWay);
+}
+
 Json::Array PlayTest::EventsNamed(std::string_view name) {
     Json::Array events = Events();
     std::erase_if(events, [&](const Json& event) { return event["name"] != name; });

@@ -61,6 +61,14 @@ protected:
     void ClaimIntroducedBooster();
     /// Runs frames until every web request has been answered or has failed, in real time.
     void FinishRequests();
+    /// How many times the home screen's steps have run to their end in this test.
+    int HomeStepsRun() const { return Logged("launchpad steps completed"); }
+    /// Runs frames until the home screen's steps have run once more, closing on the way the rating that a win may ask
+    /// for in the last of them. `onTheWay` runs before each frame, to tap past what else the steps show. `beyond`, a
+    /// `HomeStepsRun()` taken earlier, is for steps that may end before this is called.
+    void WaitForHomeSteps(const std::function<void()>& onTheWay = {}, std::optional<int> beyond = {});
+    /// Boots and waits until the home screen's steps have run.
+    void BootHome(const std::function<void()>& onTheWay = {});
 
     Preferences& Prefs() const { return Device::Current().Prefs(); }
     /// The analytics events of that name since this or `Events` was last called; the others are dropped.

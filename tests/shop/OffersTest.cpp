@@ -37,11 +37,6 @@ protected:
         options.preferences["KX_MONEY"] = coins;
         BootAt(level, 4);
     }
-    /// Until the home screen's chain of steps has ended once more.
-    void WaitForSteps() {
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > stepsSeen_; }));
-        stepsSeen_ = Logged("launchpad steps completed");
-    }
     void Buy(std::string_view button) {
         TapButton(button);
         WaitForText(kSheet);
@@ -49,9 +44,6 @@ protected:
     }
     static int Coins() { return Service<IWalletAPI>()->GetBalance(Currency::Coins); }
     static Ref<IAPOfferManager> Offers() { return Service<IAPOfferManager>(); }
-
-private:
-    int stepsSeen_ = 0;
 };
 
 TEST_F(OffersTest, TheSessionStartShowsTheFirstOffersInOrderOneAfterTheOther) {
@@ -69,7 +61,7 @@ TEST_F(OffersTest, TheSessionStartShowsTheFirstOffersInOrderOneAfterTheOther) {
     // The bundle of three boosters alike shows as one cell.
     EXPECT_TRUE(Sees("1000"));
     TapButton("CloseButton");
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_FALSE(Sees("Summer Bundle"));
 
     // The sales button offers the same first two, and never again by itself this session.
@@ -82,6 +74,7 @@ TEST_F(OffersTest, APurchaseCountsOnceForOffersThatShareAProductAndASoldOutOffer
     Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer", "olympic_offer"],
         "ShowNextOfferOnBuy": false, "OfferDatas": [)" +
            Offer("weekend_offer", "vantor_coinpack_550") + "," + Offer("olympic_offer", "vantor_coinpack_550") + "]}}");
+    const int steps = HomeStepsRun();
     OpenHome(40);
     WaitForText("Available 2/2");
     Buy("Buy_weekend_offer");
@@ -92,7 +85,8 @@ TEST_F(OffersTest, APurchaseCountsOnceForOffersThatShareAProductAndASoldOutOffer
     EXPECT_EQ(Get("iap_offer_purchased_countvantor_coinpack_550"), 1);
     EXPECT_EQ(EventsNamed("vantor_coinpack_550_popup_claimed_forced").size(), 1u);
     EXPECT_TRUE(Offers()->CheckOfferActive("olympic_offer"));
-    WaitForSteps();
+    // The steps may have ended with the popup.
+    WaitForHomeSteps({}, steps);
 
     TapButton("SalesButton");
     WaitForText("Available 1/2");
@@ -106,7 +100,7 @@ TEST_F(OffersTest, APurchaseCountsOnceForOffersThatShareAProductAndASoldOutOffer
 
     // Sold out for today, it stays away across a restart on the same day.
     Restart(TimeSpan::FromHours(1));
-    WaitForSteps();
+    WaitForHomeSteps();
     Wait(1);
     EXPECT_FALSE(Sees("Weekend Deal"));
     EXPECT_FALSE(CanTap("SalesButton"));
@@ -187,7 +181,7 @@ TEST_F(OffersTest, TheShopSellsTheSegmentsPackOfARunningOfferAndCountsItUnderThe
     OpenHome(40);
     WaitForText("Weekend Deal");
     TapButton("CloseButton");
-    WaitForSteps();
+    WaitForHomeSteps();
     TapButton("ShopTab");
     WaitForText("AVAILABLE 1/1");
     EXPECT_TRUE(Sees("Lives and coins"));
@@ -208,7 +202,7 @@ TEST_F(OffersTest, TheSpecialOfferHasAButtonInItsSeasonsSkinAndTheSalesButtonLea
     // The session start leaves the special offer in.
     WaitForText("Spooky Sale");
     TapButton("CloseButton");
-    WaitForSteps();
+    WaitForHomeSteps();
     const Ref<Object> special = FindNamed(*Offers()->specialOfferButton->SceneObject(), "SpecialOfferButton");
     ASSERT_TRUE(WaitUntil([&] { return CanTap("SpecialOfferButton"); })) << Screen();
     for (const char* skin : {"Skin_halloween_offer", "Skin_4th_of_july", "Skin_thanksgiving_offer"}) {
@@ -229,7 +223,7 @@ TEST_F(OffersTest, TheSalesButtonIsThereFromTheFirstVisitWhenTheSessionStartShow
         "OfferDatas": [)" +
            Offer("weekend_offer", "vantor_coinpack_550") + "]}}");
     OpenHome(40);
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_TRUE(WaitUntil([&] { return CanTap("SalesButton"); })) << Screen();
     EXPECT_FALSE(Sees("Weekend Deal"));
 }
@@ -249,7 +243,7 @@ TEST_F(OffersTest, TheNoAdsButtonOpensTheTimedNoAdsOfferOnItsDaysAndItsOwnPopupO
                Offer("weekend_offer", "vantor_coinpack_550") + "]}}");
         options.preferences["LEVEL"] = 12;
         std::exchange(booted, true) ? Restart() : Boot();
-        WaitForSteps();
+        WaitForHomeSteps();
         TapButton("NoAdsButton");
         EXPECT_TRUE(WaitUntil([&] { return CanTap(button); })) << Screen();
         Kill();
@@ -263,7 +257,7 @@ TEST_F(OffersTest, LivesOfAPackReadAsHoursFromAnHourOn) {
 
 TEST_F(OffersTest, WithTheBuiltInRecordNoOfferShows) {
     OpenHome(40);
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_FALSE(CanTap("SalesButton"));
     EXPECT_FALSE(Offers()->CheckOfferActive("vip_offer"));
     EXPECT_TRUE(Offers()->GetOfferReachedMaxBuyCount("vip_offer"));
@@ -501,11 +495,11 @@ TEST_F(LadderTest, TheColumnOpensByItselfOnceAndItsFreeTierPaysAndMovesTheLadder
     // Closed once its claim has played, it waits for its button, and the next tier is the one to claim.
     Wait(2);
     TapButton("CloseButton");
-    WaitForSteps();
+    WaitForHomeSteps();
     Restart();
     WaitForText("Treasure Ladder");
     TapButton("CloseButton");
-    WaitForSteps();
+    WaitForHomeSteps();
     TapButton("LadderOfferButton");
     WaitForText("Treasure Ladder");
     EXPECT_EQ(EventsNamed("ladder_offer_shown_mainmenu").size(), 1u);
@@ -545,7 +539,7 @@ TEST_P(LadderLayoutTest, ClaimsItsTiersInTurnThroughTheStoreToo) {
     EXPECT_EQ(EventsNamed("ladder_offer_all_items_claimed").size(), 1u);
     Wait(3);
     TapButton("CloseButton");
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_FALSE(CanTap("LadderOfferButton"));
 }
 
@@ -964,7 +958,7 @@ TEST_F(LadderTest, TheWindowsEndClosesTheScreenAndTakesTheButtonAway) {
     Hub().OnLadderOfferShown.Add(Host(), [&](bool isActive, bool check) { shown.emplace_back(isActive, check); });
     WaitForText("Treasure Ladder");
     TapButton("CloseButton");
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_TRUE(CanTap("LadderOfferButton"));
     Events();
     Wait(60);

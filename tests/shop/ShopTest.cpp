@@ -42,10 +42,6 @@ protected:
         BoardTest::OpenHome(level, 4);
     }
 
-    void WaitForSteps() {
-        ASSERT_TRUE(WaitUntil([&] { return Logged("launchpad steps completed") > 0; }));
-    }
-
     void StartLevel() {
         TapButton("PlayButton");
         ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
@@ -75,7 +71,7 @@ TEST_F(ShopTest, TheSmallCoinPackPaysOnceWhenBoughtAndNothingWhenCancelled) {
     ASSERT_TRUE(WaitUntil([] { return Coins() == 590; }));
     Kill();
     Restart();
-    WaitForSteps();
+    WaitForHomeSteps();
     Wait(1);
     EXPECT_EQ(Coins(), 590);
     EXPECT_FALSE(Sees(kSheet));
@@ -112,7 +108,7 @@ TEST_F(ShopTest, NoAdsOnceBoughtIsNeverOfferedAgain) {
     for (const bool restarted : {false, true}) {
         if (restarted) {
             Restart();
-            WaitForSteps();
+            WaitForHomeSteps();
         } else {
             // The bar takes no second tap within a moment of the first.
             TapButton("HomeTab");
@@ -188,7 +184,7 @@ TEST_F(ShopTest, BundleCardsGatherEqualBoostersIntoOneSetAndGiveLivesTheirOwnAre
                            each.pack));
         options.preferences["LEVEL"] = 12;
         std::exchange(booted, true) ? Restart() : Boot();
-        WaitForSteps();
+        WaitForHomeSteps();
         TapButton("ShopTab");
         Wait(0.5);
         EXPECT_EQ(Drawn(*BundleCard("vantor_bundle_01")), each.bundle);
@@ -251,7 +247,7 @@ TEST_F(ShopTest, APurchaseThatChangesTheSegmentChangesThePackTheOfferCardSells) 
     for (const bool restarted : {false, true}) {
         if (restarted) {
             Restart();
-            WaitForSteps();
+            WaitForHomeSteps();
             TapButton("ShopTab");
         }
         const int before = Coins();
@@ -308,7 +304,7 @@ TEST_F(ShopTest, TheNoAdsForDaysCardSaysHowLongAndIsOwnedFromTheFrameOfItsPurcha
     ASSERT_TRUE(WaitUntil([&] { return Get("NoAds_Limited") != nullptr; }));
     Kill();
     Restart();
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_TRUE(Shop()->IsNoAdsPurchased());
     EXPECT_EQ(Get("NoAds"), nullptr) << "for days, not for good";
     TapButton("ShopTab");
@@ -319,7 +315,7 @@ TEST_F(ShopTest, TheNoAdsForDaysCardSaysHowLongAndIsOwnedFromTheFrameOfItsPurcha
 
     // Once the days have run out the card is back.
     Restart(TimeSpan::FromDays(8));
-    WaitForSteps();
+    WaitForHomeSteps();
     TapButton("ShopTab");
     EXPECT_TRUE(WaitUntil([&] { return CanTap("vantor_noads_30days"); }));
 }
@@ -341,7 +337,7 @@ TEST_F(ShopTest, TheSpecialBundleIsPaidInTheFrameOfItsPurchaseAndOnlyOnce) {
     ASSERT_TRUE(WaitUntil([] { return Coins() > 40; }));
     Kill();
     Restart();
-    WaitForSteps();
+    WaitForHomeSteps();
     Wait(1);
     EXPECT_EQ(Coins(), 5040);
     for (const BoosterType type : kBoosters)
@@ -469,8 +465,7 @@ TEST_F(CompactShopTest, AnUndoBoughtWithTheWaitingRowFullIsUsedAtOnce) {
     levelNumber = 12;
     Provide({TestLevel({"GGGGGRR"}, "R2 G G2")});
     options.preferences["KX_MONEY"] = 1000;
-    Boot();
-    WaitForSteps();
+    BootHome();
     StartLevel();
     Listen();
     Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
@@ -495,8 +490,7 @@ TEST_F(CompactShopTest, AfterTryingAgainTheShopOpenedForABoosterGivesTheLevelBac
     levelNumber = 12;
     Provide({TestLevel({"GGGGGRR"}, "R2 G G2")});
     options.preferences["KX_MONEY"] = 100;
-    Boot();
-    WaitForSteps();
+    BootHome();
     StartLevel();
     Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
     TapButton("GiveUpButton");
@@ -565,7 +559,7 @@ TEST_F(ShopTest, NoAdsBoughtAfterTheFirstInterstitialEndsThemAndTheBannerForGood
     EXPECT_EQ(Get("NoAds"), 1);
 
     Restart(TimeSpan::FromDays(3));
-    WaitForSteps();
+    WaitForHomeSteps();
     EXPECT_FALSE(Service<IAdsAPI>()->TryShowingInterstitialAds(36, InterstitialRequestSource::level_success));
     EXPECT_FALSE(Service<IAdsAPI>()->IsBannerLoaded());
     ASSERT_TRUE(WaitUntil([] { return Service<IAdsAPI>()->IsRewardedVideoAvailable(); }));
@@ -611,8 +605,7 @@ protected:
         levelNumber = 12;
         Provide({level});
         options.preferences["LEVEL"] = 12;
-        Boot();
-        WaitForSteps();
+        BootHome();
         StartLevel();
     }
 
@@ -639,7 +632,9 @@ protected:
         // A doubled reward is not doubled again on its way to the button.
         TapButton("BaseRewardButton");
         EXPECT_EQ(BaseButtonText(), fmt::format("{} <sprite=coin>", reward));
-        ASSERT_TRUE(WaitUntil([&] { return Coins() == reward; }));
+        // The coins are paid at the tap; the board goes on once they have flown.
+        ASSERT_TRUE(WaitUntil([] { return !Popup()->SceneObject()->IsActiveSelf(); }));
+        EXPECT_EQ(Coins(), reward);
         EXPECT_FALSE(Gameplay()->IsGameplayPaused());
         EXPECT_EQ(Get("VIP_LAST_LEVEL_GET"), 12);
     }
@@ -676,7 +671,7 @@ TEST_F(VIPOfferTest, ATicketPaysWhatTheArrowPointsAtAndNoVIPComesBackOnTheSameLe
     EXPECT_THAT(EventsNamed("vip_offer_accepted"), testing::SizeIs(1));
 
     Restart();
-    WaitForSteps();
+    WaitForHomeSteps();
     StartLevel();
     EXPECT_FALSE(PassengerAt(0, 1)->IsTypeOf(PassengerType::VIP));
 }
@@ -705,6 +700,50 @@ TEST_F(VIPOfferTest, TheVideoButtonShowsTheMultipliedRewardThatItPays) {
             EXPECT_EQ(text, CurrencyRenderer::FormatWithDotSeperator(paid) + " <sprite=coin>") << "frame " << frame;
         }
         ShutDown();
+    }
+}
+
+// Every claim is paid and stored in the frame that decides it: a kill while its coins fly leaves the next start with
+// the coins and the tickets as the whole claim leaves them, and no VIP on the same level to be claimed again.
+TEST_F(VIPOfferTest, AKillWhileTheCoinsFlyKeepsTheClaimAndOffersNoSecond) {
+    struct Case {
+        const char* path;
+        bool multiplied;
+        int tickets;
+        int ticketsLeft;
+    };
+    const Case cases[] = {
+        {"regular", false, 1, 1},
+        {"ticket", true, 1, 0},
+        {"video", true, 0, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.path);
+        if (IsBooted()) ShutDown();
+        options.dataFolder = folder / fmt::format("data-{}", test.path);
+        options.preferences["TICKETS"] = test.tickets;
+        SeenFirstTimeScreens();
+        PlayListedLevel();
+        DeliverVIP();
+        Wait(0.7);
+        TapButton(test.multiplied ? "SpinMultiplierButton" : "BaseRewardButton");
+        const Ref<CircularBonusSlot> lit = Popup()->multipleHolderWithCircular.circularBonusManager->SlotActive();
+        ASSERT_TRUE(lit);
+        const int reward = test.multiplied ? MultipliedReward(lit->MultiplierValue(), 25) : 25;
+        if (test.multiplied && test.tickets == 0) {
+            WaitForText("Rewarded video");
+            ASSERT_TRUE(WaitUntil([&] { return !Sees("Rewarded video"); }));
+        }
+        Step(10);
+        ASSERT_TRUE(Popup()->SceneObject()->IsActiveSelf()) << "the coins are still on their way";
+        Kill();
+
+        Restart();
+        WaitForHomeSteps();
+        EXPECT_EQ(Coins(), reward);
+        EXPECT_EQ(Service<IWalletAPI>()->GetBalance(Currency::Tickets), test.ticketsLeft);
+        StartLevel();
+        EXPECT_FALSE(PassengerAt(0, 1)->IsTypeOf(PassengerType::VIP));
     }
 }
 

@@ -7,11 +7,11 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
-#include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "flow/navbar/NavbarMediator.h"
+#include "flow/rewards/RewardGrant.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/compact/ShopCompactPopupViews.h"
 #include "shop/screen/IAPShopMediator.h"
@@ -25,16 +25,24 @@ constexpr Vec2 kSingleSlotImageSize{250, 230};
 struct BoosterEntry {
     ShopCompactType type;
     BoosterType booster;
+    /// What the purchase grants.
+    RewardUIType reward;
     std::string_view source;
 };
 
 /// The table's index is also the booster's configuration entry.
 constexpr std::array kBoosters{
-    BoosterEntry{ShopCompactType::BoosterUndo, BoosterType::Undo, "boosterundo"},
-    BoosterEntry{ShopCompactType::BoosterAddSlots, BoosterType::AddSlots, "boosteraddslots"},
-    BoosterEntry{ShopCompactType::BoosterPickPassenger, BoosterType::PickPassenger, "boosterpickpassenger"},
-    BoosterEntry{ShopCompactType::BoosterDoubleBus, BoosterType::DoubleBus, "boosterdoublebus"},
+    BoosterEntry{ShopCompactType::BoosterUndo, BoosterType::Undo, RewardUIType::UndoBooster, "boosterundo"},
+    BoosterEntry{ShopCompactType::BoosterAddSlots, BoosterType::AddSlots, RewardUIType::AddSlotBooster,
+                 "boosteraddslots"},
+    BoosterEntry{ShopCompactType::BoosterPickPassenger, BoosterType::PickPassenger, RewardUIType::PickPassengerBooster,
+                 "boosterpickpassenger"},
+    BoosterEntry{ShopCompactType::BoosterDoubleBus, BoosterType::DoubleBus, RewardUIType::DoubleBusBooster,
+                 "boosterdoublebus"},
 };
+
+/// Boosters bought for coins during a level; the coins were booked by the purchase itself.
+const GrantPlace kBoughtInLevel{.reason = WalletUpdateReason::purchase_boosters, .boosterSource = "in_level"};
 
 std::optional<size_t> IndexOf(ShopCompactType type) {
     for (size_t i = 0; i < kBoosters.size(); ++i) {
@@ -112,7 +120,7 @@ void ShopCompactPopupMediator::BuyBooster(ShopCompactType type) {
     }
     track->TrackCoinChange(entry.source, before, wallet->GetBalance(Currency::Coins));
     Service<IHapticAPI>()->PlaySoft();
-    Hub().OnAddBoosters.Raise(entry.booster, offer.buyCompactCount, "in_level");
+    GrantReward({std::string(NameOf(entry.reward)), offer.buyCompactCount}, kBoughtInLevel);
     CloseBooster(type, true);
     CheckFail(true, type);
     track->TrackBoosterPurchased(entry.booster, offer.buyCompactCount);

@@ -5,6 +5,7 @@
 #include "core/ads/IAdsAPI.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/config/IConfigAPI.h"
+#include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
@@ -12,9 +13,15 @@
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/LevelCompletedPopupView.h"
 #include "flow/multiply_rewards/MultiplyRewardsManager.h"
+#include "flow/rewards/RewardGrant.h"
 
 namespace game {
 namespace {
+
+// The coins are booked in the frame of the claim and shown when their flight lands.
+const GrantPlace kRegularClaim{WalletUpdateReason::vip_regular, "vip_regular"};
+const GrantPlace kTicketClaim{WalletUpdateReason::vip_claim_tickets, "vip_claim_ticket"};
+const GrantPlace kVideoClaim{WalletUpdateReason::vip_claim_rv, "vip_claim_rv"};
 
 int CurrentLevel() {
     return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
@@ -82,7 +89,6 @@ void VIPMediator::HandleVIPPassengerLeft() {
         .DelayDecline = config.DelayDecline,
         .IsBaseGame = false};
     Service<GameplayManager>()->SetIsGameplayPaused(true);
-    startBalance_ = Service<IWalletAPI>()->GetBalance(Currency::Coins);
     const auto huds = Service<IHUDSelectorAPI>();
     huds->HideGameplayHUDs();
     huds->ShowHUD(HUDElement::Coins);
@@ -94,62 +100,64 @@ void VIPMediator::HandleVIPPassengerLeft() {
 
 void VIPMediator::HandleBaseTapped() {
     Service<ITrackAPI>()->TrackVIPOfferRejected();
-    offerView->CollectRegularCoins([self = Ref<VIPMediator>(this)] {
-        if (self) self->ClaimRegular(true);
-    });
+    PayRegular(true);
 }
 
 void VIPMediator::HandleMultiplierTapped(float multiplier) {
     Service<ITrackAPI>()->TrackVIPOfferAccepted();
     level_ = CurrentLevel();
-    const Ref<VIPMediator> self = this;
-    const auto payMultiplied = [self, multiplier](WalletUpdateReason reason, std::string source) {
-        self->offerView->CollectExtraCoins([self, multiplier, reason, source] {
-            if (self) self->ClaimMultiplied(multiplier, reason, source);
-        });
-    };
     if (Service<IWalletAPI>()->TrySpend(Currency::Tickets, 1, WalletUpdateReason::vip_claim_tickets, true)) {
-        return payMultiplied(WalletUpdateReason::vip_claim_tickets, "vip_claim_ticket");
+        return PayMultiplied(multiplier, kTicketClaim);
     }
+    const Ref<VIPMediator> self = this;
     Service<IAdsAPI>()->WatchRewardedAds(
         level_, RewardedVideoSource::vip,
-        [self, payMultiplied] {
-            if (self) payMultiplied(WalletUpdateReason::vip_claim_rv, "vip_claim_rv");
+        [self, multiplier] {
+            if (self) self->PayMultiplied(multiplier, kVideoClaim);
         },
         [self] {
-            if (!self) return;
-            self->offerView->CollectRegularCoins([self] {
-                if (self) self->ClaimRegular(false);
-            });
+            if (self) self->PayRegular(false);
         });
 }
 
-void VIPMediator::ClaimRegular(bool storesClaim) {
-    const auto wallet = Service<IWalletAPI>();
-    wallet->Earn(Currency::Coins, baseReward_, WalletUpdateReason::vip_regular);
-    Service<ITrackAPI>()->TrackCoinChange("vip_regular", startBalance_, wallet->GetBalance(Currency::Coins));
+void VIPMediator::PayRegular(bool storesClaim) {
+    GrantReward({"Coin", baseReward_}, kRegularClaim);
+    const int lastLevel = Service<IStorageAPI>()->GetInt(kLastLevelKey, 1);
+    if (storesClaim) Service<IStorageAPI>()->SetInt(kLastLevelKey, level_);
+    offerView->CollectRegularCoins([self = Ref<VIPMediator>(this), storesClaim, lastLevel] {
+        if (self) self->FinishRegular(storesClaim, lastLevel);
+    });
+}
+
+void VIPMediator::PayMultiplied(float multiplier, const GrantPlace& place) {
+    GrantReward({"Coin", MultipliedReward(multiplier, baseReward_)}, place);
+    Service<IStorageAPI>()->SetInt(kLastLevelKey, level_);
+    offerView->CollectExtraCoins([self = Ref<VIPMediator>(this)] {
+        if (self) self->FinishMultiplied();
+    });
+}
+
+void VIPMediator::FinishRegular(bool storedClaim, int lastLevel) {
+    Hub().OnUpdateCoinsUI.Raise();
     offerView->Hide();
     const auto ads = Service<IAdsAPI>();
     if (ads->TryShowingInterstitialAds(level_, InterstitialRequestSource::vip)) {
+        if (storedClaim) Service<IStorageAPI>()->SetInt(kLastLevelKey, lastLevel);
         ads->OnInterstitialDismissed.Add(this, [this] {
             Service<IAdsAPI>()->OnInterstitialDismissed.RemoveAll(this);
             OnVIPOfferCompleted.Raise(false);
         });
     } else {
-        if (storesClaim) Service<IStorageAPI>()->SetInt(kLastLevelKey, level_);
         OnVIPOfferCompleted.Raise(false);
     }
     Service<GameplayManager>()->SetIsGameplayPaused(false);
     RestoreHud();
 }
 
-void VIPMediator::ClaimMultiplied(float multiplier, WalletUpdateReason reason, std::string_view source) {
-    const auto wallet = Service<IWalletAPI>();
-    wallet->Earn(Currency::Coins, MultipliedReward(multiplier, baseReward_), reason);
-    Service<ITrackAPI>()->TrackCoinChange(source, startBalance_, wallet->GetBalance(Currency::Coins));
+void VIPMediator::FinishMultiplied() {
+    Hub().OnUpdateCoinsUI.Raise();
     offerView->Hide();
     Service<GameplayManager>()->SetIsGameplayPaused(false);
-    Service<IStorageAPI>()->SetInt(kLastLevelKey, level_);
     OnVIPOfferCompleted.Raise(true);
     RestoreHud();
 }

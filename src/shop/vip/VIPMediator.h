@@ -7,7 +7,7 @@
 namespace game {
 
 class LevelCompletedPopupView;
-enum class WalletUpdateReason;
+struct GrantPlace;
 
 /// Puts a VIP passenger into listed levels, and offers a coin reward once it has left.
 class VIPMediator : public Component {
@@ -31,14 +31,19 @@ private:
     const VIPConfig& Config();
     void HandleBaseTapped();
     void HandleMultiplierTapped(float multiplier);
-    /// The regular reward, after its coins have flown; a claim that an interstitial follows stores nothing.
-    void ClaimRegular(bool storesClaim);
-    void ClaimMultiplied(float multiplier, WalletUpdateReason reason, std::string_view source);
+    // A claim is paid and stored in the frame that decides it; its coin flight only shows it, and a kill during the
+    // flight loses nothing and leaves no offer to be claimed again.
+    /// The regular reward; a claim that follows a failed video leaves the offer to come back on a replay.
+    void PayRegular(bool storesClaim);
+    void PayMultiplied(float multiplier, const GrantPlace& place);
+    /// After the regular coins have flown. An interstitial shown then leaves the offer to come back, as if the claim
+    /// had stored nothing: the key goes back to `lastLevel`.
+    void FinishRegular(bool storedClaim, int lastLevel);
+    void FinishMultiplied();
     void RestoreHud();
 
     std::shared_ptr<VIPConfig> config_;
     int baseReward_ = 0;
-    int startBalance_ = 0;
     int level_ = 0;
 };
 

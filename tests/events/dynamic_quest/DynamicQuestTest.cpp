@@ -37,10 +37,10 @@ protected:
         }
     }
 
+    /// At that level of the quest's own road.
     void OpenHome(int level) {
         options.preferences["LEVEL"] = level;
-        Boot();
-        WaitForHomeSteps();
+        BootHome();
     }
 
     /// Starts the level on the home road and seats its passengers front row first.
@@ -135,8 +135,7 @@ TEST_F(DynamicQuestTest, AKillDuringThePresentationHasPaidItAlreadyAndTheNextSta
         ShutDown();
         options.preferences["current_dynamic_quest_collectable_CollectStickman"] = 3;
         NoBoosterIntroductions();
-        Boot();
-        WaitForHomeSteps();
+        BootHome();
         const int undo = Undo();
         EventsNamed("transaction");
 

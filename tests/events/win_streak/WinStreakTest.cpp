@@ -34,7 +34,6 @@ protected:
         options.preferences["LEVEL"] = 4;
     }
 
-    int StepsCompleted() const { return Logged("launchpad steps completed"); }
     int Stored(std::string_view key) const {
         const Json value = Get(key);
         return value.IsNull() ? 0 : value.AsInt();
@@ -42,27 +41,17 @@ protected:
     static int Tier() { return WinStreakPrefs::GetWinStreakCurrentTier(); }
     static int Boosters(BoosterType type) { return Service<BoostersManager>()->Count(type); }
 
-    /// Runs until the home screen's steps have ended after `steps`, going through what they show.
-    void FinishSteps(int steps) {
-        ASSERT_TRUE(WaitUntil([&] {
-            if (CanTap("TapToContinue")) TapButton("TapToContinue");
-            if (CanTap("ClaimButton")) TapButton("ClaimButton");
-            if (CanTap("UnlockTapArea")) TapButton("UnlockTapArea");
-            if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
-            return StepsCompleted() > steps;
-        }));
-    }
-
-    void BootHome() {
-        const int steps = StepsCompleted();
-        Boot();
-        FinishSteps(steps);
-    }
+    /// Taps on through what the home screen's steps show.
+    const std::function<void()> throughTheSteps = [this] {
+        if (CanTap("TapToContinue")) TapButton("TapToContinue");
+        if (CanTap("ClaimButton")) TapButton("ClaimButton");
+        if (CanTap("UnlockTapArea")) TapButton("UnlockTapArea");
+        if (CanTap("WorldCloseButton")) TapButton("WorldCloseButton");
+    };
 
     void RestartHome(TimeSpan away = {}) {
-        const int steps = StepsCompleted();
         Restart(away);
-        FinishSteps(steps);
+        WaitForHomeSteps(throughTheSteps);
     }
 
     void StartFromHome() {
@@ -72,11 +61,11 @@ protected:
     }
 
     void WinFromHome() {
-        const int steps = StepsCompleted();
+        const int steps = HomeStepsRun();
         StartFromHome();
         Send({{0, 0}, {1, 0}});
         TapButton("Continue");
-        FinishSteps(steps);
+        WaitForHomeSteps(throughTheSteps, steps);
     }
 
     /// The labels of the streak's warning in the question that leaving asks.
@@ -107,7 +96,7 @@ protected:
 };
 
 TEST_F(WinStreakTest, WinsClimbTheRocketALossFallsToTheCheckpointAndItsChestPaysOnce) {
-    BootHome();
+    BootHome(throughTheSteps);
     // The first look opened the screen by itself, and the chain went on once it was closed.
     EXPECT_EQ(Stored("win_streak_v2_first_time_forcelanded"), 1);
     EXPECT_THAT(EventsNamed("winstreak_shown_v2"), testing::SizeIs(1));
@@ -119,7 +108,7 @@ TEST_F(WinStreakTest, WinsClimbTheRocketALossFallsToTheCheckpointAndItsChestPays
     EXPECT_THAT(Claimable(), ElementsAre(3));
     TapButton("CloseButton");
 
-    const int steps = StepsCompleted();
+    const int steps = HomeStepsRun();
     StartFromHome();
     TapButton("GameplaySettingsButton");
     TapButton("ExitGameButton");
@@ -127,7 +116,7 @@ TEST_F(WinStreakTest, WinsClimbTheRocketALossFallsToTheCheckpointAndItsChestPays
     WaitForText("Are You Sure?");
     EXPECT_EQ(Warning(), "5->3");
     TapButton("LeaveButton");
-    FinishSteps(steps);
+    WaitForHomeSteps(throughTheSteps, steps);
     EXPECT_EQ(Stored("win_streak_v2_current_tier"), 3);
     const Json::Array failed = EventsNamed("winstreak_failed_v2");
     ASSERT_THAT(failed, testing::SizeIs(1));
@@ -164,7 +153,7 @@ TEST_F(WinStreakTest, AStreaksScreenThatOpenedUnderThePopupBeforeALevelGoesWithT
     for (const auto& [screen, open] : openings) {
         SCOPED_TRACE(screen);
         if (IsBooted()) ShutDown();
-        BootHome();
+        BootHome(throughTheSteps);
         TapButton("PlayButton");
         ASSERT_TRUE(WaitUntil([&] { return CanTap("PowerUpPlayButton"); }));
         open();
@@ -179,7 +168,7 @@ TEST_F(WinStreakTest, AStreaksScreenThatOpenedUnderThePopupBeforeALevelGoesWithT
         Send({{0, 0}, {1, 0}});
         EXPECT_EQ(State(), "won") << "the board took both taps";
         // The home screen that follows is whole from its first frame: its bar leads to the shop and back.
-        const int steps = StepsCompleted();
+        const int steps = HomeStepsRun();
         ASSERT_TRUE(WaitUntil([&] {
             for (const char* button : {"Continue", "UnlockTapArea"}) {
                 if (CanTap(button)) TapName(button);
@@ -188,7 +177,7 @@ TEST_F(WinStreakTest, AStreaksScreenThatOpenedUnderThePopupBeforeALevelGoesWithT
         })) << Screen();
         Wait(0.5);
         EXPECT_TRUE(CanTap("ShopTab")) << Screen();
-        FinishSteps(steps);
+        WaitForHomeSteps(throughTheSteps, steps);
         EXPECT_TRUE(CanTap("PlayButton")) << Screen();
     }
 }
@@ -196,7 +185,7 @@ TEST_F(WinStreakTest, AStreaksScreenThatOpenedUnderThePopupBeforeALevelGoesWithT
 // The streak's screen hides the navigation bar, which leads back from the shop's page; a shop that an offer opens over
 // that screen for want of coins has its own close button instead, and closing it gives the screen back.
 TEST_F(WinStreakTest, TheShopOpenedOverTheStreaksScreenCanBeClosed) {
-    BootHome();
+    BootHome(throughTheSteps);
     TapButton("WinStreakButton");
     ASSERT_TRUE(WaitUntil([] { return Service<WinStreakManager>()->screenRoot->IsActive(); }));
     Wait(1);
@@ -213,7 +202,7 @@ TEST_F(WinStreakTest, TheShopOpenedOverTheStreaksScreenCanBeClosed) {
 TEST_F(WinStreakTest, TheFirstLookWaitsForTheWeeklyWorldThatOpenedFirst) {
     Config(R"({"WIN_STREAK_3.8": {"enabled": true}})");
     options.preferences["LEVEL"] = 6;
-    BootHome();
+    BootHome(throughTheSteps);
     EXPECT_EQ(Stored("win_streak_v2_first_time_forcelanded"), 1);
     EXPECT_THAT(EventsNamed("winstreak_shown_v2"), testing::SizeIs(1));
 }
@@ -229,16 +218,16 @@ class WinStreakHandoverTest : public WinStreakTest, public testing::WithParamInt
 
 TEST_P(WinStreakHandoverTest, ANewWeekPaysTheChestsLeftShutOnceAndStartsAgainFromTierZero) {
     const Handover& handover = GetParam();
-    BootHome();
+    BootHome(throughTheSteps);
     Prefs().SetInt("win_streak_v2_current_tier", handover.tier);
     for (const int tier : handover.opened) Prefs().SetInt(fmt::format("win_streak_v2_tier_claimed_{}", tier), 1);
     const int coins = Stored("KX_MONEY"), undos = Boosters(BoosterType::Undo),
               picks = Boosters(BoosterType::PickPassenger);
 
-    const int steps = StepsCompleted();
+    const int steps = HomeStepsRun();
     Restart(TimeSpan::FromDays(7));
     WaitForText(handover.subTitle);
-    FinishSteps(steps);
+    WaitForHomeSteps(throughTheSteps, steps);
     EXPECT_EQ(Stored("KX_MONEY"), coins + handover.coins);
     EXPECT_EQ(Boosters(BoosterType::Undo), undos + handover.undos);
     EXPECT_EQ(Boosters(BoosterType::PickPassenger), picks + handover.picks);
@@ -254,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Chests, WinStreakHandoverTest,
                                          Handover{44, {3, 7, 20, 30}, 5000, 0, 0, "Here is your unclaimed reward!"}));
 
 TEST_F(WinStreakTest, ALevelLeftUnfinishedFallsBackAsALossWouldWithoutReportingIt) {
-    BootHome();
+    BootHome(throughTheSteps);
     EventsNamed("winstreak_failed_v2");
     for (const auto [before, after] : std::vector<std::pair<int, int>>{{9, 7}, {7, 7}, {2, 0}, {0, 0}}) {
         Prefs().SetInt("win_streak_v2_current_tier", before);
