@@ -149,12 +149,13 @@ TEST_F(OffersTest, AKillJustAfterTheAnswerOfABuyOneGetOneKeepsBothPacks) {
 TEST_F(OffersTest, ASoldOutBuyOneGetOneNeitherCountsNorPaysTheShopsLaterSalesOfItsPack) {
     Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["bogo_offer"], "OfferDatas": [)" +
            Offer("bogo_offer", "vantor_coinpack_550,vantor_timed_ego_offer", R"(, "MaxBuyCount": 1)") + "]}}");
+    const int steps = HomeStepsRun();
     OpenHome(40);
     WaitForText("Free!");
     Buy("Buy_bogo_offer");
     ASSERT_TRUE(WaitUntil([] { return Coins() == 40 + 550 + 1000; }));
-    ASSERT_TRUE(WaitUntil([&] { return !Sees("Free!"); }));
-    WaitForSteps();
+    // The popup closes by itself once sold out, and the home screen's steps end.
+    WaitForHomeSteps({}, steps);
     EXPECT_FALSE(Offers()->CheckOfferActive("bogo_offer"));
 
     // The same pack from the coin shop is only that pack.
