@@ -1,7 +1,9 @@
 #include "events/task_event/TaskEventModule.h"
 
 #include "core/config/RemoteValues.h"
+#include "core/hub/TaskProgress.h"
 #include "core/registry/AddService.h"
+#include "core/registry/ServiceLocator.h"
 #include "events/task_event/TaskEventLayout.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/task_event/TaskEventPrefs.h"
@@ -21,7 +23,14 @@ LiveEventModule TaskEventModule() {
     return {
         .name = "TaskEvent",
         .cheatCategory = "Task Event",
-        .install = [] { InstallTaskEvent(AddService<TaskEventManager>("TaskEventManager")); },
+        .install =
+            [] {
+                InstallTaskEvent(AddService<TaskEventManager>("TaskEventManager"));
+                SetTaskEventRunning([] {
+                    const Ref<TaskEventManager> tasks = Service<TaskEventManager>();
+                    return tasks->IsActive() && !tasks->IsEventCompleted();
+                });
+            },
         .turn = TurnOf<TaskEventManager>,
         .launchpadOrder = 9,
         .rewardTitleIcon = "check",
