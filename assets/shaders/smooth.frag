@@ -5,12 +5,7 @@
 //
 // The nine pixels around this one are read once, and every average is mixed from them: a driver that works out both
 // sides of a branch reads no more for the pixels on an edge than for the others.
-//
-// With UNDER, the interface, drawn onto a layer of its own, is laid over the smoothed picture.
 uniform sampler2D picture;
-#ifdef UNDER
-uniform sampler2D layer;
-#endif
 
 out vec4 fragment;
 
@@ -65,10 +60,5 @@ vec4 Smoothed() {
 }
 
 void main() {
-#ifdef UNDER
-    vec4 over = texelFetch(layer, ivec2(gl_FragCoord.xy), 0);
-    fragment = over + (1.0 - over.a) * Smoothed();
-#else
     fragment = Smoothed();
-#endif
 }
