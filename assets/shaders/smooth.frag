@@ -5,12 +5,7 @@
 //
 // The nine pixels around this one are read once, and every average is mixed from them: a driver that works out both
 // sides of a branch reads no more for the pixels on an edge than for the others.
-//
-// With UNDER, the interface, drawn onto a layer of its own, is laid over the smoothed picture.
 uniform sampler2D picture;
-#ifdef UNDER
-uniform sampler2D layer;
-#endif
 
 out vec4 fragment;
 
@@ -20,15 +15,27 @@ float Brightness(vec4 color) {
     return dot(color.rgb + (1.0 - color.a) * 0.5, vec3(0.299, 0.587, 0.114));
 }
 
+// The mean of the picture at `step` and at `-step` from this pixel's centre, each mixed from the four pixels around
+// it. Opposite points mix opposite neighbours with the same weights, so the pair needs only the means of opposite
+// pixels: `sides` of those left and right, `ends` of those below and above, `diagonal` of the two corners that the
+// step points to.
+vec4 Pair(vec2 step, vec4 middle, vec4 sides, vec4 ends, vec4 diagonal) {
+    vec2 size = abs(step);
+    vec2 rest = 1.0 - size;
+    return rest.x * rest.y * middle + size.x * rest.y * sides + rest.x * size.y * ends + size.x * size.y * diagonal;
+}
+
 vec4 Smoothed() {
     ivec2 here = ivec2(gl_FragCoord.xy);
-    ivec2 last = textureSize(picture, 0) - 1;
+    // The columns and rows either side, held to the picture.
+    ivec2 low = max(here - 1, ivec2(0)), high = min(here + 1, textureSize(picture, 0) - 1);
+    ivec3 columns = ivec3(low.x, here.x, high.x), rows = ivec3(low.y, here.y, high.y);
     // Row by row from the bottom left; 4 is this pixel.
     vec4 around[9];
     float bright[9];
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            around[y * 3 + x] = texelFetch(picture, clamp(here + ivec2(x - 1, y - 1), ivec2(0), last), 0);
+            around[y * 3 + x] = texelFetch(picture, ivec2(columns[x], rows[y]), 0);
             bright[y * 3 + x] = Brightness(around[y * 3 + x]);
         }
     }
@@ -42,28 +49,16 @@ vec4 Smoothed() {
     float damping = max((nw + ne + sw + se) / 32.0, 1.0 / 128.0);
     along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -2.0, 2.0);
 
-    // The picture between pixel centres, mixed from the four pixels around each point.
-    vec2 points[4] = vec2[4](-along / 6.0, along / 6.0, -along / 2.0, along / 2.0);
-    vec4 at[4];
-    for (int i = 0; i < 4; ++i) {
-        vec2 size = abs(points[i]);
-        bool left = points[i].x < 0.0;
-        vec4 level = mix(around[4], left ? around[3] : around[5], size.x);
-        vec4 beside = points[i].y < 0.0 ? mix(around[1], left ? around[0] : around[2], size.x)
-                                        : mix(around[7], left ? around[6] : around[8], size.x);
-        at[i] = mix(level, beside, size.y);
-    }
-    vec4 near = (at[0] + at[1]) / 2.0;
-    vec4 far = near / 2.0 + (at[2] + at[3]) / 4.0;
+    // The picture between pixel centres, at a sixth and a half of `along` either way.
+    vec4 sides = (around[3] + around[5]) / 2.0;
+    vec4 ends = (around[1] + around[7]) / 2.0;
+    vec4 diagonal = (along.x < 0.0) == (along.y < 0.0) ? (around[0] + around[8]) / 2.0 : (around[2] + around[6]) / 2.0;
+    vec4 near = Pair(along / 6.0, around[4], sides, ends, diagonal);
+    vec4 far = (near + Pair(along / 2.0, around[4], sides, ends, diagonal)) / 2.0;
     float reach = Brightness(far);
     return reach < darkest || reach > brightest ? near : far;
 }
 
 void main() {
-#ifdef UNDER
-    vec4 over = texelFetch(layer, ivec2(gl_FragCoord.xy), 0);
-    fragment = over + (1.0 - over.a) * Smoothed();
-#else
     fragment = Smoothed();
-#endif
 }

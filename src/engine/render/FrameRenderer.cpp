@@ -32,11 +32,9 @@ FrameStats FrameRenderer::Draw() {
     const std::vector<ui::Element> elements = ui::CollectElements();
     const auto cover = std::find_if(elements.rbegin(), elements.rend(), CoversScreen);
     const Ref<Camera> camera = cover == elements.rend() ? Camera::Main() : nullptr;
-    // A world that is smoothed is smoothed last, under the interface, which is drawn onto a layer of its own in the
+    // A world that is smoothed is smoothed last, under the interface, which is drawn onto the cleared picture in the
     // meantime: that way the world's pixels are filled while the interface is laid out.
     const bool layered = camera && WorldRenderer::Smooths(size);
-    if (layered && (!interface_ || interface_->Size() != size)) interface_.emplace(size);
-    const gl::Surface& canvas = layered ? *interface_ : *picture_;
 
     std::optional<WorldBatch> batch;
     if (camera) {
@@ -49,12 +47,12 @@ FrameStats FrameRenderer::Draw() {
         }
     }
     if (layered || (cover == elements.rend() && !camera)) {
-        canvas.Bind();
+        picture_->Bind();
         glClearColor(0, 0, 0, layered ? 0 : 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    painter_.Begin(canvas);
+    painter_.Begin(*picture_);
     if (batch) painter_.DrawLabels(*batch);
     for (const ui::Element& element :
          std::span(cover == elements.rend() ? elements.begin() : cover.base() - 1, elements.end())) {
@@ -69,7 +67,7 @@ FrameStats FrameRenderer::Draw() {
         }
     }
     painter_.End();
-    if (layered) world_.SmoothUnder(*interface_, *picture_);
+    if (layered) world_.SmoothUnder(*picture_);
     if (Overlay* overlay = Overlay::Current()) {
         picture_->Bind();
         Guarded([&] { overlay->Draw(size); });

@@ -15,8 +15,6 @@ private:
     WorldRenderer world_{stats_};
     Painter painter_{world_, stats_};
     std::optional<gl::Surface> picture_;
-    /// The interface over a world that is smoothed.
-    std::optional<gl::Surface> interface_;
 };
 
 }  // namespace engine

@@ -36,7 +36,7 @@ const gl::Surface& Prepare(std::optional<gl::Surface>& surface, Vec2Int size) {
 WorldRenderer::Programs::Programs()
     : glossy(gl::LoadProgram("mesh", "#define GLOSSY")),
       matte(gl::LoadProgram("mesh")),
-      smoothingUnder(gl::LoadProgram("smooth", "#define UNDER")) {}
+      smoothing(gl::LoadProgram("smooth")) {}
 
 WorldRenderer::WorldRenderer(FrameStats& stats) : stats_(stats) {
     glGenBuffers(1, &instanceBuffer_);
@@ -55,7 +55,7 @@ void WorldRenderer::Draw(const WorldBatch& batch, Vec3 eye, Color background, co
     }
     Prepare(drawn_, target.Size()).Bind();
     DrawBatch(batch, eye, background, size, false);
-    Smooth(*drawn_, nullptr, target, size);
+    Smooth(*drawn_, false, target, size);
 }
 
 void WorldRenderer::DrawForSmoothing(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size) {
@@ -65,8 +65,8 @@ void WorldRenderer::DrawForSmoothing(const WorldBatch& batch, Vec3 eye, Color ba
     glFlush();
 }
 
-void WorldRenderer::SmoothUnder(const gl::Surface& interface, const gl::Surface& target) {
-    Smooth(unsmoothed_.value(), &interface, target, target.Size());
+void WorldRenderer::SmoothUnder(const gl::Surface& target) {
+    Smooth(unsmoothed_.value(), true, target, target.Size());
 }
 
 void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size, bool inParts) {
@@ -117,24 +117,21 @@ void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color backgroun
     glDisable(GL_CULL_FACE);
 }
 
-void WorldRenderer::Smooth(const gl::Surface& drawn, const gl::Surface* interface, const gl::Surface& target,
-                           Vec2Int size) {
+void WorldRenderer::Smooth(const gl::Surface& drawn, bool under, const gl::Surface& target, Vec2Int size) {
     target.Bind();
     glViewport(0, 0, size.x, size.y);
-    glDisable(GL_BLEND);
-    // Only model views smooth with nothing over them; most frames never need that program.
-    if (!interface && !programs_->smoothing) programs_->smoothing = gl::LoadProgram("smooth");
-    const unsigned program = interface ? programs_->smoothingUnder : programs_->smoothing;
-    glUseProgram(program);
-    if (interface) {
-        glUniform1i(glGetUniformLocation(program, "layer"), 1);
-        glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, interface->Texture());
-        glActiveTexture(GL_TEXTURE0);
+    // Under premultiplied colours, the world shows through as much as they leave uncovered.
+    if (under) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE_MINUS_DST_ALPHA, GL_ONE);
+    } else {
+        glDisable(GL_BLEND);
     }
+    glUseProgram(programs_->smoothing);
     glBindTexture(GL_TEXTURE_2D, drawn.Texture());
     glBindVertexArray(noVertices_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_BLEND);
     ++stats_.drawCalls;
     ++stats_.triangles;
 }

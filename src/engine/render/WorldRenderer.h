@@ -21,11 +21,11 @@ public:
 
     /// For a picture of `size` that is smoothed: draws the batch into a picture of the renderer's own, which
     /// `SmoothUnder` then smooths. In between, the processor's drawing threads fill its pixels while the caller draws
-    /// the interface onto a layer of its own.
+    /// the interface onto the target.
     void DrawForSmoothing(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size);
-    /// Fills `target`, of the size given before, with that picture smoothed and `interface` over it; the colours of
-    /// `interface` are premultiplied.
-    void SmoothUnder(const gl::Surface& interface, const gl::Surface& target);
+    /// Lays that picture, smoothed, under what `target`, of the size given before, holds: the interface, drawn with
+    /// premultiplied colours onto a clear picture.
+    void SmoothUnder(const gl::Surface& target);
 
 private:
     struct Uploaded {
@@ -37,8 +37,7 @@ private:
     /// Built at the first frame that shows the world: a start behind the splash screen does without them.
     struct Programs {
         Programs();
-        unsigned glossy, matte, smoothingUnder;
-        unsigned smoothing = 0;
+        unsigned glossy, matte, smoothing;
     };
 
     void UseSurface(Surface surface, bool shines, const Mat4& viewProjection, Vec3 eye) const;
@@ -46,7 +45,8 @@ private:
     void ForgetDeadMeshes();
     /// Into the bound surface; `inParts` for a picture that is not smoothed.
     void DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size, bool inParts);
-    void Smooth(const gl::Surface& drawn, const gl::Surface* interface, const gl::Surface& target, Vec2Int size);
+    /// `under` what `target` holds, or in its place.
+    void Smooth(const gl::Surface& drawn, bool under, const gl::Surface& target, Vec2Int size);
 
     FrameStats& stats_;
     std::optional<Programs> programs_;
