@@ -73,8 +73,8 @@ protected:
 
     /// From "Enter" on the home screen, joins through the join screen.
     void Join() {
-        // Until the tournaments have come, a tap on "Enter" closes the screen: on a busy machine they may come after
-        // the home screen's steps.
+        // Until the tournaments have come, a tap on "Enter" only says that it could not join: on a busy machine they
+        // may come after the home screen's steps.
         ASSERT_TRUE(WaitReal([] {
             return TournamentManager::IsInitialized() &&
                    TournamentManager::GetTournamentById(Service<EndGameLeaderboardController>()->tournamentId);
@@ -284,6 +284,19 @@ TEST_F(EndGameTest, WithoutTheSocialClientTheJoinButtonStillAnswersItsTap) {
     ASSERT_TRUE(Sees("Enter")) << Screen();
     TapButton("EndGameJoinButton");
     EXPECT_TRUE(WaitReal([&] { return Sees("Please check your internet connection!"); })) << Screen();
+}
+
+// A join screen opened while the server lists no such tournament: "Enter" says that it could not join and stays.
+TEST_F(EndGameTest, AnEnterThatFindsNoTournamentSaysSoAndStays) {
+    server.Stop();
+    server.SetTournaments(Json::array());
+    server.Start();
+    OpenEndGame(8, 2);
+    TapButton("EndGameJoinButton");
+    ASSERT_TRUE(WaitReal([&] { return CanTap("EnterButton"); })) << Screen();
+    TapButton("EnterButton");
+    EXPECT_TRUE(WaitReal([&] { return Sees("No connection. Try again!"); }, 2)) << Screen();
+    EXPECT_TRUE(WaitReal([&] { return CanTap("EnterButton"); }, 3)) << Screen();
 }
 
 }  // namespace

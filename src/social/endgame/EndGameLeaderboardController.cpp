@@ -239,10 +239,9 @@ void EndGameLeaderboardController::Initialize() {
 void EndGameLeaderboardController::JoinEndGameTournament(Action onSuccess, Action onFailed) {
     Tournament* tournament =
         TournamentManager::IsInitialized() ? TournamentManager::GetTournamentById(tournamentId) : nullptr;
-    if (!tournament) {
-        CloseInfoPanel();
-        return;
-    }
+    // Without the tournament, as before its list has come, the join fails as it does offline: the screen says so and
+    // its button may be tapped again.
+    if (!tournament) return Call(onFailed);
     tournament->Join(
         [self = Ref<EndGameLeaderboardController>(this), onSuccess](const std::vector<BoardPlayer>& players) {
             if (!self) return;
