@@ -15,9 +15,11 @@
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TimeStamper.h"
+#include "devtools/DevToolsPrefs.h"
 #include "flow/completion/LevelCompletionMediator.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/theming/DifficultyIndicator.h"
+#include "shop/offers/OfferPrefs.h"
 #include "shop/vip/VIPMediator.h"
 
 namespace game {
@@ -33,9 +35,9 @@ Ref<ILevelBasedGameplayAPI> Levels() {
 /// Earlier versions stored the starter bundle's purchase as a flag; it is now counted.
 void MigrateStarterBundle() {
     const std::string product = "vantor_starterbundle";
-    if (!PlayerPrefsManager::GetStarterBundleProductBought(product)) return;
-    PlayerPrefsManager::SetStarterBundleProductBought(product, false);
-    if (PlayerPrefsManager::GetStarterBundleBuyCount() <= 0) PlayerPrefsManager::SetStarterBundleBuyCount(1);
+    if (!OfferPrefs::GetStarterBundleProductBought(product)) return;
+    OfferPrefs::SetStarterBundleProductBought(product, false);
+    if (OfferPrefs::GetStarterBundleBuyCount() <= 0) OfferPrefs::SetStarterBundleBuyCount(1);
 }
 
 void ChooseProgression() {
@@ -94,7 +96,7 @@ void Main::Start() {
     TryLoggingFirstSession();
     BumpSessionCount();
     if (!isWinPending) OpenFirstScreen();
-    SessionStartPopups::SetFlag(PlayerPrefsManager::GetShowSessionStartPopupsSR());
+    SessionStartPopups::SetFlag(DevToolsPrefs::GetShowSessionStartPopupsSR());
     Service<LaunchpadMediator>()->RegisterOnLaunchpadCompleted();
 }
 

@@ -9,6 +9,7 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
+#include "devtools/DevToolsPrefs.h"
 #include "devtools/panel/OptionsRegistry.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
@@ -65,7 +66,7 @@ void CheatOptions::OnDestroy() {
 
 void CheatOptions::SetShowSessionStartPopups(bool show) {
     SessionStartPopups::SetFlag(show);
-    PlayerPrefsManager::SetShowSessionStartPopupsSR(show);
+    DevToolsPrefs::SetShowSessionStartPopupsSR(show);
 }
 
 void CheatOptions::Register() {

@@ -1,12 +1,15 @@
 #include "core/CoreTest.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "devtools/DevToolsPrefs.h"
 #include "events/lucky_slot/LuckySlotPrefs.h"
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
 #include "events/task_event/TaskEventConfig.h"
 #include "events/task_event/TaskEventPrefs.h"
 #include "events/win_streak/WinStreakPrefs.h"
 #include "shop/offers/LadderOfferPrefs.h"
+#include "social/leaderboard/LeaderboardPrefs.h"
+#include "social/profile/ProfilePrefs.h"
 
 namespace game {
 namespace {
@@ -44,12 +47,12 @@ TEST_F(StorageTest, PreferencesKeepTheirStoredForms) {
     Stored::SetLevelFirstTryWin(8);
     Stored::SetConsecutiveWinCount(5);
     LadderOfferPrefs::SetLadderOfferEndDate(RemoteEventType::LadderOffer_ZigZag, {2026, 3, 4, 5, 6, 7});
-    Stored::SetMonthlyLeaderboardLevelPlayed("march", 2);
+    LeaderboardPrefs::SetMonthlyLeaderboardLevelPlayed("march", 2);
     EXPECT_EQ(Get("level_first_try_win "), 8);
     EXPECT_EQ(Get("consecutive_win_count"), 3);
     EXPECT_EQ(Get("ladder_offer_end_dateLadderOffer_ZigZag"), "03/04/2026 05:06:07");
     EXPECT_EQ(Get("march_monthly_leaderboard_level_played"), 2);
-    EXPECT_TRUE(Stored::GetShowSessionStartPopupsSR());
+    EXPECT_TRUE(DevToolsPrefs::GetShowSessionStartPopupsSR());
     EXPECT_EQ(LuckySlotPrefs::GetLuckySlotCurrentCheckpointTier(), -1);
 }
 
@@ -60,18 +63,18 @@ TEST_F(StorageTest, DamagedPreferencesReadAsNeverSet) {
     Prefs().SetString("lucky_slot_last_reward_datas_0", "[1]");
     EXPECT_FALSE(Stored::GetWasLevelOnGoing());
     EXPECT_EQ(WinStreakPrefs::GetWinStreakEndDate(), DateTime::MinValue());
-    EXPECT_THAT(Stored::GetProfileData().name, testing::StartsWith("User_"));
+    EXPECT_THAT(ProfilePrefs::GetProfileData().name, testing::StartsWith("User_"));
     EXPECT_TRUE(LuckySlotPrefs::GetLuckySlotTierLastRewardDatas(0).LastRewards.empty());
     EXPECT_EQ(Logged("reads as never set"), 2);
 }
 
 TEST_F(StorageTest, ProfileFramesAreAddedOnceAndRemoved) {
-    Stored::SetHasProfileFrame(17, true);
-    Stored::SetHasProfileFrame(2, false);
-    Stored::SetHasProfileFrame(17, true);
+    ProfilePrefs::SetHasProfileFrame(17, true);
+    ProfilePrefs::SetHasProfileFrame(2, false);
+    ProfilePrefs::SetHasProfileFrame(17, true);
     EXPECT_EQ(Get("has-profile-frame_"), "has-profile-frame_0_3_4_17");
-    EXPECT_TRUE(Stored::GetHasProfileFrame(17));
-    EXPECT_FALSE(Stored::GetHasProfileFrame(7));
+    EXPECT_TRUE(ProfilePrefs::GetHasProfileFrame(17));
+    EXPECT_FALSE(ProfilePrefs::GetHasProfileFrame(7));
 }
 
 TEST_F(StorageTest, ResetsReachEveryTierAndQualifiedTask) {

@@ -2,7 +2,6 @@
 #include "art/Kit.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
 #include "flow/completion/CompletionLayout.h"
@@ -10,6 +9,7 @@
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 #include "flow/completion/LevelCompletionMediator.h"
 #include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/multiply_rewards/MultiplyRewardsPrefs.h"
 #include "play/BoardTest.h"
 #include "social/profile/ProfileStatType.h"
 
@@ -174,7 +174,7 @@ TEST_F(CompletionTest, ADoublingPeriodPaysTwiceWhatThePopupShows) {
     Hub().OnAddMultiplyRewardsTime.Raise(30);
     EXPECT_FALSE(Sees("x2")) << "a grant shows at the next update";
     Hub().OnAddMultiplyRewardsTime.Raise(30);
-    EXPECT_NEAR((PlayerPrefsManager::GetMultiplyRewardsEndDate() - now).TotalMinutes(), 60, 0.1)
+    EXPECT_NEAR((MultiplyRewardsPrefs::GetMultiplyRewardsEndDate() - now).TotalMinutes(), 60, 0.1)
         << "time granted during a period lengthens it";
     Hub().OnUpdateMultiplyRewardPlayButtonUI.Raise();
     Step();

@@ -2,11 +2,11 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
 #include "flow/rewards/RewardPanel.h"
 #include "flow/rewards/RewardUI.h"
 #include "play/PlayTest.h"
+#include "social/profile/ProfilePrefs.h"
 
 namespace game {
 namespace {
@@ -25,9 +25,9 @@ protected:
     }
 
     static void SetAvatar(int avatarID) {
-        ProfileData profile = PlayerPrefsManager::GetProfileData();
+        ProfileData profile = ProfilePrefs::GetProfileData();
         profile.avatarID = avatarID;
-        PlayerPrefsManager::SetProfileData(profile);
+        ProfilePrefs::SetProfileData(profile);
     }
 
     /// Presents the rewards and taps through whatever the panel asks for, until it calls back.
@@ -75,7 +75,7 @@ TEST_F(RewardPanelTest, ANewFrameGetsAPageWhereEquipWearsItAndContinueLeavesItBe
     for (const auto& [button, frameID, animated] : cases) {
         SCOPED_TRACE(button);
         completions = profileChanges = 0;
-        const int wornBefore = PlayerPrefsManager::GetProfileData().frameID;
+        const int wornBefore = ProfilePrefs::GetProfileData().frameID;
         panel->ShowRewards({{"ProfileFrame", frameID}}, [this] { ++completions; });
         WaitForText("NEW FRAME UNLOCKED!");
         TapButton(button);
@@ -84,7 +84,7 @@ TEST_F(RewardPanelTest, ANewFrameGetsAPageWhereEquipWearsItAndContinueLeavesItBe
         EXPECT_EQ(panel->frame.animatedFrame->SceneObject()->Parent()->IsActiveSelf(), animated);
         EXPECT_EQ(panel->frame.frame->SceneObject()->IsActiveSelf(), !animated);
         Wait(0.5);
-        EXPECT_EQ(PlayerPrefsManager::GetProfileData().frameID, button == std::string_view("Equip") ? 5 : wornBefore);
+        EXPECT_EQ(ProfilePrefs::GetProfileData().frameID, button == std::string_view("Equip") ? 5 : wornBefore);
         EXPECT_EQ(profileChanges, button == std::string_view("Equip") ? 1 : 0);
         EXPECT_EQ(coinRefreshes, 0) << "a frame flies nowhere";
     }

@@ -1,6 +1,5 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassStore.h"
 #include "flow/rewards/RewardPanel.h"
@@ -10,6 +9,7 @@
 #include "social/leaderboard/LeaderboardPage.h"
 #include "social/profile/LeaderBoardProfileView.h"
 #include "social/profile/ProfileEditPanelController.h"
+#include "social/profile/ProfilePrefs.h"
 #include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
 
@@ -132,7 +132,7 @@ TEST_F(ProfileEditTest, FramesShowInTheirOrderLockedOnesLastAndALockedOneExplain
     Config(R"({"profile_is_active": true, "profile_edit_frames_config": {"IsActive": true}})");
     OpenHome(5);
     Hub().OnUnlockNewProfileFrame.Raise(7);
-    EXPECT_TRUE(PlayerPrefsManager::GetHasProfileFrame(7)) << "a frame is owned in the frame that grants it";
+    EXPECT_TRUE(ProfilePrefs::GetHasProfileFrame(7)) << "a frame is owned in the frame that grants it";
     OpenFromButton();
     TapButton("FramesTab");
     EXPECT_THAT(ShownFrames(), testing::ElementsAre("Frame0", "Frame2", "Frame3", "Frame4", "Frame7", "Frame1"))
@@ -174,7 +174,7 @@ TEST_F(ProfileEditTest, EquipAndThePremiumPassKeepTheStoredNameAndAvatar) {
     BattlePassStore::SetPremiumActive(true);
     Service<BattlePass>()->OnPremiumActivated.Raise();
     EXPECT_EQ(StoredProfile(), R"({"name":"Rosa","avatarID":1,"frameID":1})");
-    EXPECT_TRUE(PlayerPrefsManager::GetHasProfileFrame(1));
+    EXPECT_TRUE(ProfilePrefs::GetHasProfileFrame(1));
 }
 
 TEST(ProfileLooksTest, AnotherPlayersUnknownAvatarOrFrameShowsTheFirstOne) {

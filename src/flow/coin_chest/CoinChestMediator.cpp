@@ -5,10 +5,10 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
 #include "flow/coin_chest/CoinChestConfig.h"
 #include "flow/coin_chest/CoinChestOpenPanel.h"
+#include "flow/coin_chest/CoinChestPrefs.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 
 namespace game {
@@ -119,8 +119,8 @@ void CoinChestMediator::OnLaunchPadVisible(bool isVisible) {
 Routine CoinChestMediator::Opening(float fill) {
     const auto config = CoinChestConfig::Remote();
     const int completed = CompletedLevels();
-    const bool isDue = fill == 0 && completed >= config->LevelInterval &&
-                       completed != PlayerPrefsManager::GetLastLevelOpenedCoinChest();
+    const bool isDue =
+        fill == 0 && completed >= config->LevelInterval && completed != CoinChestPrefs::GetLastLevelOpenedCoinChest();
     if (isDue) blocker->SetActive(true);
 
     // After a win the chest fills once the bus has reached the next level; any other show changes nothing, unless a
@@ -165,7 +165,7 @@ Routine CoinChestMediator::Opening(float fill) {
 }
 
 void CoinChestMediator::GrantChest(int completedLevels) {
-    PlayerPrefsManager::SetLastLevelOpenedCoinChest(completedLevels);
+    CoinChestPrefs::SetLastLevelOpenedCoinChest(completedLevels);
     const auto config = CoinChestConfig::Remote();
     const int index = config->ChestIndex(completedLevels);
     if (index < 0) return;

@@ -4,9 +4,9 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
+#include "flow/multiply_rewards/MultiplyRewardsPrefs.h"
 
 namespace game {
 
@@ -55,7 +55,7 @@ void MultiplyRewardsManager::Initialize() {
 }
 
 bool MultiplyRewardsManager::IsRunningNow() const {
-    return config_.IsActive && LocalNow() < PlayerPrefsManager::GetMultiplyRewardsEndDate();
+    return config_.IsActive && LocalNow() < MultiplyRewardsPrefs::GetMultiplyRewardsEndDate();
 }
 
 bool MultiplyRewardsManager::Check() {
@@ -71,16 +71,16 @@ void MultiplyRewardsManager::ShowObjects(bool shown) {
 void MultiplyRewardsManager::ArmCountdown() {
     multiplyRemainingTime->Initialize(true);
     const Ref<MultiplyRewardsManager> self = this;
-    multiplyRemainingTime->SetEndTime(kTimerId, PlayerPrefsManager::GetMultiplyRewardsEndDate(), [self] {
+    multiplyRemainingTime->SetEndTime(kTimerId, MultiplyRewardsPrefs::GetMultiplyRewardsEndDate(), [self] {
         if (self) self->OnPeriodFinished();
     });
 }
 
 void MultiplyRewardsManager::OnAddMultiplyRewardsTime(int addMinute) {
     const DateTime now = LocalNow();
-    const DateTime end = PlayerPrefsManager::GetMultiplyRewardsEndDate();
+    const DateTime end = MultiplyRewardsPrefs::GetMultiplyRewardsEndDate();
     // Time granted during a period lengthens it; after one, it starts from now.
-    PlayerPrefsManager::SetMultiplyRewardsEndDate((end > now ? end : now).AddMinutes(addMinute));
+    MultiplyRewardsPrefs::SetMultiplyRewardsEndDate((end > now ? end : now).AddMinutes(addMinute));
 }
 
 void MultiplyRewardsManager::OnUpdateMultiplyRewardPlayButtonUI() {

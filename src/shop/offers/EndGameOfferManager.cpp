@@ -8,7 +8,6 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/ScrollRectSnapHelper.h"
@@ -17,6 +16,7 @@
 #include "shop/catalogue/IAPSegmentManager.h"
 #include "shop/offers/EGOConfig.h"
 #include "shop/offers/IAPOfferManager.h"
+#include "shop/offers/OfferPrefs.h"
 #include "shop/screen/IAPShopMediator.h"
 
 namespace game {
@@ -183,8 +183,7 @@ void EndGameOfferView::RefreshTag() {
     if (currentProductID_ == kStarterBundle) {
         const int max = RemoteValues::StarterBundleMaxBuyCount();
         specialOfferTag->SetActive(true);
-        specialOfferTagText->SetText(
-            fmt::format("AVAILABLE {}/{}", max - PlayerPrefsManager::GetStarterBundleBuyCount(), max));
+        specialOfferTagText->SetText(fmt::format("AVAILABLE {}/{}", max - OfferPrefs::GetStarterBundleBuyCount(), max));
     } else if (manager_->IsSpecialOfferView(this)) {
         const auto [current, max] = manager_->GetOfferCurrentAndMaxBuyCount(productID_);
         specialOfferTag->SetActive(max > 0);
@@ -299,7 +298,7 @@ bool EndGameOfferManager::Build(bool isOutOfLives) {
     scrollSnapHelper->OnDragged.Add(this, &EndGameOfferManager::RestartAutoScroll);
 
     std::vector<EGOData> offers = config->OfferDatas;
-    if (PlayerPrefsManager::GetStarterBundleBuyCount() >= RemoteValues::StarterBundleMaxBuyCount()) {
+    if (OfferPrefs::GetStarterBundleBuyCount() >= RemoteValues::StarterBundleMaxBuyCount()) {
         if (const auto starter = std::ranges::find(offers, std::string(kStarterBundle), &EGOData::ID);
             starter != offers.end()) {
             offers.erase(starter);
@@ -502,7 +501,7 @@ void EndGameOfferManager::OnPurchaseProductSuccess(const std::string& productId)
     for (const Ref<EndGameOfferView>& view : offerViews_) {
         if (view->CurrentProductID() != kStarterBundle) continue;
         if (productId == kStarterBundle) {
-            view->SetActive(PlayerPrefsManager::GetStarterBundleBuyCount() < RemoteValues::StarterBundleMaxBuyCount());
+            view->SetActive(OfferPrefs::GetStarterBundleBuyCount() < RemoteValues::StarterBundleMaxBuyCount());
         }
         break;
     }

@@ -8,13 +8,13 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
 #include "flow/launchpad/EventHomeButton.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
 #include "shop/offers/IAPOfferButtons.h"
 #include "shop/offers/IAPOfferPanel.h"
+#include "shop/offers/OfferPrefs.h"
 #include "shop/screen/IAPShopMediator.h"
 
 namespace game {
@@ -40,7 +40,7 @@ void IAPOfferManager::OnDestroy() {
 }
 
 int IAPOfferManager::PurchaseCount(const std::string& mainProductId) {
-    return PlayerPrefsManager::GetIAPOfferPurchasedCount(mainProductId);
+    return OfferPrefs::GetIAPOfferPurchasedCount(mainProductId);
 }
 
 int IAPOfferManager::CurrentLevel() {
@@ -85,7 +85,7 @@ void IAPOfferManager::InitializeManager() {
     for (IAPOfferData& data : remoteOfferDatas_) {
         if (data.ID != kNoAdsOfferId) continue;
         data.ID = data.ProductID = noAds;
-        if (RemoteValues::NoAdsLimitedConfig()->IsActive) PlayerPrefsManager::SetIAPOfferPurchasedCount(noAds, 0);
+        if (RemoteValues::NoAdsLimitedConfig()->IsActive) OfferPrefs::SetIAPOfferPurchasedCount(noAds, 0);
         break;
     }
     offerOrders_ = config_->Order;
@@ -99,8 +99,8 @@ void IAPOfferManager::InitializeManager() {
         if (data == remoteOfferDatas_.end() || !data->IsActive || data->ProductID.empty()) continue;
         const std::string product = data->GetProductID();
         if (data->Purchase() == IAPOfferPurchaseType::Daily &&
-            PlayerPrefsManager::GetIAPOfferPurchasedDay(product) != now.DayOfYear()) {
-            PlayerPrefsManager::SetIAPOfferPurchasedCount(product, 0);
+            OfferPrefs::GetIAPOfferPurchasedDay(product) != now.DayOfYear()) {
+            OfferPrefs::SetIAPOfferPurchasedCount(product, 0);
         }
         if (PurchaseCount(product) >= data->MaxBuyCount || !data->RunsOn(int(now.Weekday()))) continue;
         const OfferPanelProperties* entry = PanelEntry(data->ID);
@@ -341,8 +341,8 @@ void IAPOfferManager::OnPurchaseProductSuccess(const std::string& productId) {
             continue;
         }
         counted.push_back(main);
-        PlayerPrefsManager::SetIAPOfferPurchasedCount(main, PurchaseCount(main) + 1);
-        PlayerPrefsManager::SetIAPOfferPurchasedDay(main, Today());
+        OfferPrefs::SetIAPOfferPurchasedCount(main, PurchaseCount(main) + 1);
+        OfferPrefs::SetIAPOfferPurchasedDay(main, Today());
         // The pack that the offer gives with its own.
         const std::optional<std::string> free = panel->FreeProductID();
         if (const ProductConfig* product = free ? shop->GetProductConfig(*free) : nullptr) {

@@ -2,9 +2,9 @@
 
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "services/ads/no_ads/NoAdsState.h"
 #include "shop/catalogue/IAPManager.h"
+#include "shop/offers/OfferPrefs.h"
 #include "shop/screen/IAPShopMediator.h"
 #include "shop/screen/ProductView.h"
 
@@ -41,7 +41,7 @@ void IAPProductViewUpdaterForSpecialBundle::OnCreate() {
 void IAPProductViewUpdaterForSpecialBundle::HandlePurchase(const std::string& productId) {
     if (!Service<IAPManager>()->GetProductConfig(productId)) return;
     if (productId == IAPShopMediator::STARTER_BUNDLE_PRODUCT_ID) {
-        PlayerPrefsManager::SetStarterBundleBuyCount(PlayerPrefsManager::GetStarterBundleBuyCount() + 1);
+        OfferPrefs::SetStarterBundleBuyCount(OfferPrefs::GetStarterBundleBuyCount() + 1);
     }
     Run::AfterFrame(
         [self = Ref<IAPProductViewUpdaterForSpecialBundle>(this)] {

@@ -4,11 +4,11 @@
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "shop/catalogue/IAPManager.h"
 #include "shop/catalogue/IAPSegmentManager.h"
 #include "shop/offers/IAPOfferManager.h"
 #include "shop/offers/IAPOfferPanel.h"
+#include "shop/offers/OfferPrefs.h"
 #include "shop/screen/IAPShopMediator.h"
 #include "shop/screen/ProductView.h"
 
@@ -195,12 +195,12 @@ void StarterBundleItem::HandlePurchase(const std::string& productId, bool) {
 }
 
 bool StarterBundleItem::CanBuyItem() const {
-    return PlayerPrefsManager::GetStarterBundleBuyCount() < RemoteValues::StarterBundleMaxBuyCount();
+    return OfferPrefs::GetStarterBundleBuyCount() < RemoteValues::StarterBundleMaxBuyCount();
 }
 
 std::string StarterBundleItem::TagText(const std::string&) const {
     const int most = RemoteValues::StarterBundleMaxBuyCount();
-    return fmt::format("AVAILABLE {}/{}", most - PlayerPrefsManager::GetStarterBundleBuyCount(), most);
+    return fmt::format("AVAILABLE {}/{}", most - OfferPrefs::GetStarterBundleBuyCount(), most);
 }
 
 const IAPOfferData* IAPOfferBundleItem::GetIAPOfferData() const {

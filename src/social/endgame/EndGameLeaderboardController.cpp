@@ -8,7 +8,6 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheLog.h"
 #include "core/storage/IStorageAPI.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
 #include "core/util/GameExtensions.h"
 #include "events/lifecycle/EventRewardGrant.h"
@@ -19,6 +18,7 @@
 #include "social/backend/Social.h"
 #include "social/backend/SocialOps.h"
 #include "social/endgame/EndGameViews.h"
+#include "social/leaderboard/LeaderboardPrefs.h"
 #include "social/profile/ProfileStatType.h"
 
 namespace game {
@@ -277,8 +277,8 @@ void EndGameLeaderboardController::OnLevelFinished(bool isWin) {
         Service<ITrackAPI>()->TrackEndGameLeaderboardTrophyEarned(trophies, score + trophies, cycle);
     });
     tournament->AddScore(trophies, {}, LogError);
-    PlayerPrefsManager::SetLeaderBoardEndGamePlayedLevelCount(
-        PlayerPrefsManager::GetLeaderBoardEndGamePlayedLevelCount() + 1);
+    LeaderboardPrefs::SetLeaderBoardEndGamePlayedLevelCount(LeaderboardPrefs::GetLeaderBoardEndGamePlayedLevelCount() +
+                                                            1);
 }
 
 void EndGameLeaderboardController::GetScore(std::function<void(int)> response) {
@@ -323,7 +323,7 @@ void EndGameLeaderboardController::FinishTournament() {
     const TournamentData& data = finished->data;
     Service<ITrackAPI>()->TrackEndGameLeaderboardTournamentFinished(
         data.tournamentID, LocalDateText(data.startDateUnix), LocalDateText(data.endDateUnix), RemainingText(data),
-        PlayerPrefsManager::GetLeaderBoardEndGamePlayedLevelCount(), endGameTournamentCount);
+        LeaderboardPrefs::GetLeaderBoardEndGamePlayedLevelCount(), endGameTournamentCount);
     // What the claim pays is stored with it before it goes; a claim of this edition sent before keeps its id.
     std::optional<EndGamePendingClaim> claim = PendingClaim();
     if (!claim || claim->tournamentId != data.tournamentID || claim->scheduleId != data.scheduleID) {
@@ -336,7 +336,7 @@ void EndGameLeaderboardController::FinishTournament() {
         Device::Current().Prefs().SetString(kPendingClaimKey, ToJson(*claim));
     }
     SendClaim(*finished, *claim);
-    PlayerPrefsManager::SetLeaderBoardEndGamePlayedLevelCount(0);
+    LeaderboardPrefs::SetLeaderBoardEndGamePlayedLevelCount(0);
 }
 
 void EndGameLeaderboardController::SendClaim(const TournamentResult& result, const EndGamePendingClaim& claim) {

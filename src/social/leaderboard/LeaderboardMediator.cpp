@@ -14,8 +14,6 @@
 #include "core/run/RealSeconds.h"
 #include "core/run/Run.h"
 #include "core/sdk/OrvantheLog.h"
-#include "core/storage/PlayerPrefsManager.h"
-#include "core/storage/StoredValue.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "flow/navbar/NavbarButton.h"
@@ -27,9 +25,11 @@
 #include "social/leaderboard/CountryNames.h"
 #include "social/leaderboard/LeaderboardConfig.h"
 #include "social/leaderboard/LeaderboardPage.h"
+#include "social/leaderboard/LeaderboardPrefs.h"
 #include "social/leaderboard/TournamentManager.h"
 #include "social/leaderboard/WeeklyLeaderBoardController.h"
 #include "social/leaderboard/WeeklyLeaderboardConfig.h"
+#include "social/profile/ProfilePrefs.h"
 
 namespace game {
 namespace {
@@ -238,7 +238,7 @@ Routine LeaderboardMediator::WaitForCompleted() {
         co_await Until([rewards] { return rewards->IsFinished(); });
         CheckWeeklyTournament();
         // Until the weekly page has shown its rules, each turn points to the tab.
-        if (!PlayerPrefsManager::GetWeeklyLeaderboardTutorialShown()) {
+        if (!LeaderboardPrefs::GetWeeklyLeaderboardTutorialShown()) {
             StartTutorial();
             co_await Until([this] { return !isTutorial_; });
         }
@@ -250,7 +250,7 @@ void LeaderboardMediator::StartTutorial() {
     isTutorial_ = true;
     const Ref<NavbarButton> tab = Navbar()->GetCurrentNavbarButton(NavbarButtonType::LeaderBoard);
     if (!tab) {
-        PlayerPrefsManager::SetWeeklyLeaderboardTutorialShown(true);
+        LeaderboardPrefs::SetWeeklyLeaderboardTutorialShown(true);
         isTutorial_ = false;
         return;
     }
@@ -287,16 +287,16 @@ void LeaderboardMediator::OnLeaderboardInitialize() {
         const auto track = Service<ITrackAPI>();
         const DateTime end = DateTime::FromUnixMilliseconds(leaderboard_->GetNextUnixSeconds() * 1000);
         const DateTime now = TamsikTime::Instance()->NowTime(false);
-        const DateTime stored = PlayerPrefsManager::GetEndDateMonthlyLeaderboard();
+        const DateTime stored = LeaderboardPrefs::GetEndDateMonthlyLeaderboard();
         const std::string boardId = fmt::format("{}", leaderboard_->Id());
         if (stored == DateTime::MinValue() || stored < now) {
             if (stored != DateTime::MinValue()) {
                 track->TrackMonthlyLeaderboardFinished(
                     boardId, stored.AddMonths(-1).ToString(), stored.ToString(), CurrentLevel(),
-                    PlayerPrefsManager::GetMonthlyLeaderboardLevelPlayed(stored.ToString()),
-                    CalculateLeaderboardCount(), GetGlobalRank());
+                    LeaderboardPrefs::GetMonthlyLeaderboardLevelPlayed(stored.ToString()), CalculateLeaderboardCount(),
+                    GetGlobalRank());
             }
-            PlayerPrefsManager::SetEndDateMonthlyLeaderboard(end);
+            LeaderboardPrefs::SetEndDateMonthlyLeaderboard(end);
             const TimeSpan left = end - now;
             track->TrackMonthlyLeaderboardStarted(
                 boardId, end.AddMonths(-1).ToString(), end.ToString(),
@@ -422,9 +422,9 @@ void LeaderboardMediator::ShowLeaderboard() {
 void LeaderboardMediator::LoadPlayers() {
     if (isOnWeekly_) return;
     // The first list the player opens leads once to the profile edit panel, where the name and avatar are chosen.
-    if (!PlayerPrefsManager::GetLeaderBoardEditProfileShown() && RemoteValues::LeaderBoardEditProfileForceland()) {
-        PlayerPrefsManager::SetLeaderBoardEditProfileShown(true);
-        PlayerPrefsManager::SetEditProfileShown(true);
+    if (!ProfilePrefs::GetLeaderBoardEditProfileShown() && RemoteValues::LeaderBoardEditProfileForceland()) {
+        ProfilePrefs::SetLeaderBoardEditProfileShown(true);
+        ProfilePrefs::SetEditProfileShown(true);
         Hub().OnProfileEditPanelOpened.Raise(RemoteValues::EditProfileForcelandOnText());
     }
     if (!leaderboard_ || !leaderboard_->IsInitialized()) {
@@ -469,7 +469,7 @@ void LeaderboardMediator::RefreshScore() {
 }
 
 void LeaderboardMediator::StoreFirstProfile() {
-    if (ReadStoredRecord<ProfileData>("profile_data")) return;
+    if (ProfilePrefs::HasProfileData()) return;
     const Player player = Social::GetPlayer();
     const std::string& picture = player.profilePicture;
     int avatar = 0;
@@ -477,7 +477,7 @@ void LeaderboardMediator::StoreFirstProfile() {
     if (picture.empty() || error != std::errc() || end != picture.data() + picture.size()) {
         avatar = Random::Looks().Range(0, kFirstAvatars);
     }
-    PlayerPrefsManager::SetProfileData({player.playerName, avatar, player.badge});
+    ProfilePrefs::SetProfileData({player.playerName, avatar, player.badge});
     Hub().OnProfileImageChanged.Raise();
 }
 
@@ -574,8 +574,8 @@ void LeaderboardMediator::AddMonthlyWin() {
     Device::Current().Prefs().SetString(key, ToJson(queued));
     const int total = (own ? own->score : 0) + 1;
     if (period != 0)
-        PlayerPrefsManager::SetMonthlyLeaderboardLevelPlayed(DateTime::FromUnixMilliseconds(period * 1000).ToString(),
-                                                             total);
+        LeaderboardPrefs::SetMonthlyLeaderboardLevelPlayed(DateTime::FromUnixMilliseconds(period * 1000).ToString(),
+                                                           total);
     Service<ITrackAPI>()->TrackMonthlyLeaderboardScoreEarned(1, total, CalculateLeaderboardCount(), GetGlobalRank());
     SyncOfflineScores();
 }

@@ -6,7 +6,6 @@
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheLog.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "events/lifecycle/EventRewardGrant.h"
@@ -18,6 +17,7 @@
 #include "social/backend/Social.h"
 #include "social/backend/SocialOps.h"
 #include "social/leaderboard/LeaderboardMediator.h"
+#include "social/leaderboard/LeaderboardPrefs.h"
 #include "social/leaderboard/TournamentManager.h"
 #include "social/leaderboard/WeeklyLeaderboardConfig.h"
 #include "social/profile/ProfileStatType.h"
@@ -300,8 +300,8 @@ void WeeklyLeaderBoardController::DrawBoard(std::vector<BoardPlayer> players) {
     list->SetCount(int(listRows_.size()));
     emptyText->SetText(players.empty() ? "Win a level to enter this week's board." : "");
     // The first running board that the player sees comes with the rules; a result panel is not covered by them.
-    if (!resultPanel->IsActiveSelf() && !PlayerPrefsManager::GetWeeklyLeaderboardTutorialShown()) {
-        PlayerPrefsManager::SetWeeklyLeaderboardTutorialShown(true);
+    if (!resultPanel->IsActiveSelf() && !LeaderboardPrefs::GetWeeklyLeaderboardTutorialShown()) {
+        LeaderboardPrefs::SetWeeklyLeaderboardTutorialShown(true);
         ShowInfo();
     }
 }

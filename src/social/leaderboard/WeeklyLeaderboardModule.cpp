@@ -1,12 +1,12 @@
 #include "social/leaderboard/WeeklyLeaderboardModule.h"
 
-#include "core/storage/PlayerPrefsManager.h"
+#include "social/leaderboard/LeaderboardPrefs.h"
 
 namespace game {
 
 LiveEventModule WeeklyLeaderboardModule() {
     return {.name = "WeeklyLeaderboard", .rewardTitleIcon = "trophy", .skipTutorial = [] {
-                PlayerPrefsManager::SetWeeklyLeaderboardTutorialShown(true);
+                LeaderboardPrefs::SetWeeklyLeaderboardTutorialShown(true);
             }};
 }
 

@@ -11,9 +11,9 @@
 #include "core/hub/IPremiumPass.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardMediator.h"
+#include "social/profile/ProfilePrefs.h"
 
 namespace game {
 namespace {
@@ -62,7 +62,7 @@ void ProfileEditPanelController::OnCreate() {
 
 void ProfileEditPanelController::Start() {
     framesOn_ = !frames.empty();
-    const ProfileData stored = PlayerPrefsManager::GetProfileData();
+    const ProfileData stored = ProfilePrefs::GetProfileData();
     selectedAvatar_ = stored.avatarID;
     if (framesOn_) {
         selectedFrame_ = GetFramePropertyWithID(stored.frameID);
@@ -97,7 +97,7 @@ void ProfileEditPanelController::Start() {
 
     Service<IPremiumPass>()->OnPremiumActivated.Add(this, &ProfileEditPanelController::OnPremiumActivated);
     const bool premium = Service<IPremiumPass>()->IsPremiumActive();
-    PlayerPrefsManager::SetHasProfileFrame(kPremiumFrameID, premium);
+    ProfilePrefs::SetHasProfileFrame(kPremiumFrameID, premium);
     if (!premium && stored.frameID == kPremiumFrameID) {
         ProfileData profile = stored;
         profile.frameID = 0;
@@ -111,11 +111,11 @@ Routine ProfileEditPanelController::WaitForCompleted() {
     if (RemoteValues::EditProfileForceland()) {
         ++launchCount_;
         const int level = Service<ILevelBasedGameplayAPI>()->CurrentLevel();
-        if (!PlayerPrefsManager::GetEditProfileShown() && launchCount_ >= 2 &&
+        if (!ProfilePrefs::GetEditProfileShown() && launchCount_ >= 2 &&
             level > RemoteValues::EditProfileForcelandLevel()) {
             OnProfileEditShown(RemoteValues::EditProfileForcelandOnText());
-            PlayerPrefsManager::SetEditProfileShown(true);
-            PlayerPrefsManager::SetLeaderBoardEditProfileShown(true);
+            ProfilePrefs::SetEditProfileShown(true);
+            ProfilePrefs::SetLeaderBoardEditProfileShown(true);
         }
     }
     // The later steps run while the panel is open.
@@ -127,7 +127,7 @@ void ProfileEditPanelController::OnProfileEditShown(bool onText) {
     CloseInfoBubbles();
     message->SetActive(false);
     messageHide_.Stop();
-    const ProfileData stored = PlayerPrefsManager::GetProfileData();
+    const ProfileData stored = ProfilePrefs::GetProfileData();
     nameInput->SetText(stored.name);
     selectedAvatar_ = stored.avatarID;
     if (framesOn_) {
@@ -165,7 +165,7 @@ void ProfileEditPanelController::OnClickSaveButton() {
 }
 
 void ProfileEditPanelController::Store(const ProfileData& profile, bool fromPanel) {
-    PlayerPrefsManager::SetProfileData(profile);
+    ProfilePrefs::SetProfileData(profile);
     const bool premium = Service<IPremiumPass>()->IsPremiumActive();
     const int frame = framesOn_ ? profile.frameID : 0;
     const auto self = Ref<ProfileEditPanelController>(this);
@@ -185,7 +185,7 @@ void ProfileEditPanelController::Store(const ProfileData& profile, bool fromPane
 }
 
 void ProfileEditPanelController::SaveProfile(const std::string& name) {
-    ProfileData profile = PlayerPrefsManager::GetProfileData();
+    ProfileData profile = ProfilePrefs::GetProfileData();
     if (!name.empty()) profile.name = name;
     profile.avatarID = selectedAvatar_;
     profile.frameID = selectedFrame_.ID;
@@ -209,9 +209,9 @@ std::string ProfileEditPanelController::CurrentAvatar() const {
 }
 
 void ProfileEditPanelController::ChangeAndSaveFrame(int id) {
-    PlayerPrefsManager::SetHasProfileFrame(id, true);
+    ProfilePrefs::SetHasProfileFrame(id, true);
     if (framesOn_) ChangeSelectedFrame(id);
-    ProfileData profile = PlayerPrefsManager::GetProfileData();
+    ProfileData profile = ProfilePrefs::GetProfileData();
     profile.frameID = id;
     Store(profile, false);
 }
@@ -226,7 +226,7 @@ void ProfileEditPanelController::OnFailed() {
     if (!mediator || !mediator->IsLeaderBoardActive() || !mediator->GetLeaderboard()) return;
     const Player player = Social::GetPlayer();
     const ProfileData reverted{player.playerName, ReadAvatarID(player.profilePicture), 0};
-    PlayerPrefsManager::SetProfileData(reverted);
+    ProfilePrefs::SetProfileData(reverted);
     Hub().OnProfileImageChanged.Raise();
     nameInput->SetText(reverted.name);
     ShowMessage("Invalid Username");
@@ -268,7 +268,7 @@ void ProfileEditPanelController::RefreshAvatars() {
 
 void ProfileEditPanelController::RefreshFrame(ProfileFrameItem& item) {
     const bool locked = item.entry && item.entry->IsLocked;
-    item.selectable = !locked || PlayerPrefsManager::GetHasProfileFrame(item.ID());
+    item.selectable = !locked || ProfilePrefs::GetHasProfileFrame(item.ID());
     item.lock->SetActive(!item.selectable);
     item.tick->SetActive(item.ID() == selectedFrame_.ID);
     ShowProfileFrame(item.look, item.properties, 1);
@@ -280,7 +280,7 @@ void ProfileEditPanelController::RefreshFrame(ProfileFrameItem& item) {
 }
 
 bool ProfileEditPanelController::IsShown(const ProfileFrameItem& item) const {
-    return item.entry && (item.entry->ShowInFrames || PlayerPrefsManager::GetHasProfileFrame(item.ID()));
+    return item.entry && (item.entry->ShowInFrames || ProfilePrefs::GetHasProfileFrame(item.ID()));
 }
 
 void ProfileEditPanelController::RearrangeFrames() {
@@ -340,7 +340,7 @@ void ProfileEditPanelController::Update() {
 }
 
 void ProfileEditPanelController::OnPremiumActivated() {
-    PlayerPrefsManager::SetHasProfileFrame(kPremiumFrameID, true);
+    ProfilePrefs::SetHasProfileFrame(kPremiumFrameID, true);
     ChangeAndSaveFrame(kPremiumFrameID);
 }
 

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/config/RemoteValues.h"
-#include "core/storage/PlayerPrefsManager.h"
+#include "social/profile/ProfilePrefs.h"
 
 namespace game {
 namespace {
@@ -83,7 +83,7 @@ int ReadAvatarID(std::string_view picture) {
 }
 
 std::string CurrentProfileImage() {
-    return AvatarPicture(PlayerPrefsManager::GetProfileData().avatarID);
+    return AvatarPicture(ProfilePrefs::GetProfileData().avatarID);
 }
 
 void ShowProfileFrame(const kit::FramedAvatarParts& parts, const ProfileFrameProperties& frame, float pose) {

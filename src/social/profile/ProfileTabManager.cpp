@@ -6,9 +6,9 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheCore.h"
 #include "core/storage/IStorageAPI.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/util/GameExtensions.h"
 #include "social/profile/ProfileFrames.h"
+#include "social/profile/ProfilePrefs.h"
 
 namespace game {
 
@@ -110,7 +110,7 @@ void ProfileTabManager::Start() {
 
 void ProfileTabManager::Refresh() {
     if (!panel) return;
-    nameText->SetText(PlayerPrefsManager::GetProfileData().name);
+    nameText->SetText(ProfilePrefs::GetProfileData().name);
     levelText->SetText(std::to_string(Service<ILevelBasedGameplayAPI>()->CurrentLevel()));
     avatar->sprite = CurrentProfileImage();
     for (const Row& row : rows_) row.value->SetText(GameExtensions::FormatNumber(GetValueFromType(row.type)));

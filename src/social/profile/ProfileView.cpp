@@ -8,8 +8,8 @@
 #include "core/hub/IPremiumPass.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "social/profile/ProfileFrames.h"
+#include "social/profile/ProfilePrefs.h"
 #include "social/profile/ProfileTabManager.h"
 
 namespace game {
@@ -22,7 +22,7 @@ constexpr int kShownFromLevel = 2;
 
 void ProfileView::OnCreate() {
     // An owned frame is stored in the frame that grants it, whether or not the button shows.
-    Hub().OnUnlockNewProfileFrame.Add(this, [](int id) { PlayerPrefsManager::SetHasProfileFrame(id, true); });
+    Hub().OnUnlockNewProfileFrame.Add(this, [](int id) { ProfilePrefs::SetHasProfileFrame(id, true); });
 }
 
 void ProfileView::Start() {
@@ -71,7 +71,7 @@ void ProfileView::ShowBackgrounds() {
 
 void ProfileView::UpdateProfile() {
     ShowBackgrounds();
-    const ProfileData profile = PlayerPrefsManager::GetProfileData();
+    const ProfileData profile = ProfilePrefs::GetProfileData();
     plainAvatar->sprite = AvatarPicture(profile.avatarID);
     if (framesOn_) {
         ShowProfileFrame(frame, ProfileFrameForShowing(profile.frameID), 1);
