@@ -90,6 +90,9 @@ struct Display::Device {
             }
             SDL_GL_MakeCurrent(window.get(), nullptr);
         });
+        // The first frame's text would wait for its typefaces to open otherwise. One that cannot be opened throws at
+        // its first use, as it would have.
+        opening = std::async(std::launch::async, [] { Font::Get(FontWeight::Black); });
     }
 
     ~Device() {
@@ -189,6 +192,7 @@ struct Display::Device {
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     std::optional<FrameRenderer> renderer;
     std::future<void> preparing;
+    std::future<void> opening;
     bool minimised = false;
     uint64_t lastPresented = 0;
 };
