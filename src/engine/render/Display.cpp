@@ -76,8 +76,8 @@ struct Display::Device {
           video(offscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
           context(OpenContext(window.get()), SDL_GL_DeleteContext) {
-        // The renderer's programs are built, and readied for the first frame's drawing, on another thread while the
-        // caller goes on to the first frame's logic; the context is taken back at the first drawing.
+        // The renderer is made, and the driver readied for the first frame's drawing, on another thread while the
+        // caller builds the game and works out that frame; the context is taken back at the first drawing.
         SDL_GL_MakeCurrent(window.get(), nullptr);
         preparing = std::async(std::launch::async, [this, size = Viewport().Size()] {
             SDL_GL_MakeCurrent(window.get(), context.get());
