@@ -17,11 +17,11 @@ namespace {
 void Play(const Game::Options& options) {
     using Clock = std::chrono::steady_clock;
 
-    // The game is built on another thread while the window and its drawing context open, which takes as long.
-    std::future<std::unique_ptr<Game>> booting =
-        std::async(std::launch::async, [&] { return std::make_unique<Game>(options); });
+    // The window opens first, and the game is built while the display readies its drawing on a thread of its own.
+    // Built beside the window's opening, while the driver loads, the game took twice its time and slowed the window,
+    // and the readying had nothing left to overlap.
     Display display({.title = "All Aboard", .size = options.size});
-    const std::unique_ptr<Game> game = booting.get();
+    const auto game = std::make_unique<Game>(options);
     Audio::Open();
     Haptics::Open();
     // A sound made at its first use would hold up that frame of play; they are all made beside the first frames.

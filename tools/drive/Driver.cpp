@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <future>
-
 #include "engine/input/Input.h"
 #include "engine/ui/Overlay.h"
 
@@ -22,15 +20,10 @@ void Driver::Boot(Options options) {
     options_.scripted = true;
     if (!options_.clock.start) options_.clock.start = WallClock({}).UtcNow();
     lastDrawn_ = {};
-    if (!options_.render) {
-        game_ = std::make_unique<Game>(options_);
-        return;
-    }
-    // As the game's own start does: the game is built on another thread while the window opens.
-    std::future<std::unique_ptr<Game>> booting =
-        std::async(std::launch::async, [this] { return std::make_unique<Game>(options_); });
-    OpenDisplay();
-    game_ = booting.get();
+    // As the game's own start does: the window opens first, and the game is built while the display readies its
+    // drawing.
+    if (options_.render) OpenDisplay();
+    game_ = std::make_unique<Game>(options_);
 }
 
 void Driver::ShutDown() {

@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <future>
+
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/scene/Scene.h"
@@ -73,7 +75,45 @@ struct Display::Device {
         : offscreen(options.offscreen),
           video(offscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
-          context(OpenContext(window.get()), SDL_GL_DeleteContext) {}
+          context(OpenContext(window.get()), SDL_GL_DeleteContext) {
+        // The renderer is made, and the driver readied for the first frame's drawing, on another thread while the
+        // caller builds the game and works out that frame; the context is taken back at the first drawing.
+        SDL_GL_MakeCurrent(window.get(), nullptr);
+        preparing = std::async(std::launch::async, [this, size = Viewport().Size()] {
+            SDL_GL_MakeCurrent(window.get(), context.get());
+            try {
+                renderer.emplace();
+                renderer->Prepare(size);
+            } catch (...) {
+                SDL_GL_MakeCurrent(window.get(), nullptr);
+                throw;
+            }
+            SDL_GL_MakeCurrent(window.get(), nullptr);
+        });
+        // The first frame's text would wait for its typefaces to open otherwise. One that cannot be opened throws at
+        // its first use, as it would have.
+        opening = std::async(std::launch::async, [] { Font::Get(FontWeight::Black); });
+    }
+
+    ~Device() {
+        // The context must be this thread's when the renderer lets go of what it holds.
+        if (preparing.valid()) {
+            preparing.wait();
+            SDL_GL_MakeCurrent(window.get(), context.get());
+        }
+        renderer.reset();
+    }
+
+    /// Waits for it to be made, then makes the context the calling thread's. Throws what making it threw.
+    FrameRenderer& Renderer() {
+        if (preparing.valid()) {
+            std::future<void> made = std::move(preparing);
+            made.wait();
+            SDL_GL_MakeCurrent(window.get(), context.get());
+            made.get();
+        }
+        return renderer.value();
+    }
 
     /// The window's pixels that the game fills.
     Rect Viewport() const {
@@ -150,7 +190,9 @@ struct Display::Device {
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
-    FrameRenderer renderer;
+    std::optional<FrameRenderer> renderer;
+    std::future<void> preparing;
+    std::future<void> opening;
     bool minimised = false;
     uint64_t lastPresented = 0;
 };
@@ -174,12 +216,12 @@ bool Display::PollEvents() {
 }
 
 FrameStats Display::Draw() {
-    return device_->renderer.Draw();
+    return device_->Renderer().Draw();
 }
 
 void Display::Present() {
     if (device_->offscreen) return glFinish();
-    const gl::Surface& picture = device_->renderer.Picture();
+    const gl::Surface& picture = device_->Renderer().Picture();
     const Vec2Int min = device_->Viewport().min, max = device_->Viewport().max;
     picture.Bind();
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
@@ -196,14 +238,14 @@ void Display::Present() {
 
 std::vector<Color> Display::ReadPixels() const {
     std::vector<Color> colors;
-    for (const Bitmap::Pixel& pixel : device_->renderer.Picture().Read().pixels) {
+    for (const Bitmap::Pixel& pixel : device_->Renderer().Picture().Read().pixels) {
         colors.push_back(Color::Hex(pixel[0] << 16 | pixel[1] << 8 | pixel[2]));
     }
     return colors;
 }
 
 void Display::SavePng(const std::filesystem::path& file) const {
-    Bitmap bitmap = device_->renderer.Picture().Read();
+    Bitmap bitmap = device_->Renderer().Picture().Read();
     for (Bitmap::Pixel& pixel : bitmap.pixels) pixel[3] = 255;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.size.x, bitmap.size.y, 32, bitmap.size.x * 4,

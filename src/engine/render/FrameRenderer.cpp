@@ -24,6 +24,11 @@ bool CoversScreen(const ui::Element& element) {
 
 }  // namespace
 
+void FrameRenderer::Prepare(Vec2Int size) {
+    picture_.emplace(size, gl::Surface::Depth::Buffered);
+    painter_.Prepare(*picture_);
+}
+
 FrameStats FrameRenderer::Draw() {
     stats_ = {};
     const Vec2Int size = Screen::Size();

@@ -7,6 +7,9 @@ namespace engine {
 /// Draws the current scene into one picture: what the main camera sees, and the interface over it.
 class FrameRenderer {
 public:
+    /// Makes the picture for a screen of `size` and readies the driver for the interface's drawing, so that the first
+    /// frame does not wait for either. Draws nothing.
+    void Prepare(Vec2Int size);
     FrameStats Draw();
     const gl::Surface& Picture() const { return picture_.value(); }
 

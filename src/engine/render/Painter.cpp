@@ -30,6 +30,14 @@ Painter::Painter(WorldRenderer& world, FrameStats& stats)
     gl::FloatAttribute(3, 2, sizeof(Corner), offsetof(Corner, field));
 }
 
+void Painter::Prepare(const gl::Surface& target) {
+    Begin(target);
+    // A triangle with no area and no colour: it covers no pixel, but goes through all that a drawn one does.
+    for (int corner = 0; corner < 3; ++corner) AddCorner(Vec2(0), atlas_.White(), kClear);
+    indices_.insert(indices_.end(), {0, 1, 2});
+    Flush();
+}
+
 void Painter::Begin(const gl::Surface& target) {
     target_ = &target;
     clip_ = {Vec2(0), target.Size()};

@@ -14,6 +14,9 @@ class Painter {
 public:
     Painter(WorldRenderer& world, FrameStats& stats);
 
+    /// Readies the driver for drawing onto surfaces like `target`, whose pixels it leaves as they are: a driver that
+    /// builds what it draws with at the first draw call would otherwise hold up the first frame.
+    void Prepare(const gl::Surface& target);
     void Begin(const gl::Surface& target);
     void End() { Flush(); }
 
