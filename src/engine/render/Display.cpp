@@ -80,6 +80,7 @@ struct Display::Device {
         // caller builds the game and works out that frame; the context is taken back at the first drawing.
         SDL_GL_MakeCurrent(window.get(), nullptr);
         preparing = std::async(std::launch::async, [this, size = Viewport().Size()] {
+            const LeavingThread leaving;
             SDL_GL_MakeCurrent(window.get(), context.get());
             try {
                 renderer.emplace();
@@ -92,8 +93,19 @@ struct Display::Device {
         });
         // The first frame's text would wait for its typefaces to open otherwise. One that cannot be opened throws at
         // its first use, as it would have.
-        opening = std::async(std::launch::async, [] { Font::Get(FontWeight::Black); });
+        opening = std::async(std::launch::async, [] {
+            const LeavingThread leaving;
+            Font::Get(FontWeight::Black);
+        });
     }
+
+    /// SDL keeps a record for each thread that calls it, which only its own threads free when they end.
+    struct LeavingThread {
+        LeavingThread() = default;
+        LeavingThread(const LeavingThread&) = delete;
+        LeavingThread& operator=(const LeavingThread&) = delete;
+        ~LeavingThread() { SDL_TLSCleanup(); }
+    };
 
     ~Device() {
         // The context must be this thread's when the renderer lets go of what it holds.
