@@ -296,6 +296,7 @@ TEST_F(EndGameTest, AnEnterThatFindsNoTournamentSaysSoAndStays) {
     ASSERT_TRUE(WaitReal([&] { return CanTap("EnterButton"); })) << Screen();
     TapButton("EnterButton");
     EXPECT_TRUE(WaitReal([&] { return Sees("No connection. Try again!"); }, 2)) << Screen();
+    ExpectTidyScreen("no-tournament");
     EXPECT_TRUE(WaitReal([&] { return CanTap("EnterButton"); }, 3)) << Screen();
 }
 
