@@ -50,38 +50,10 @@ struct View {
     std::function<void(Session&)> eachRound;
 };
 
-bool Reaches(std::string_view name) {
-    return std::ranges::any_of(ui::ReachableButtons(),
-                               [&](const ui::SeenButton& button) { return button.name == name; });
-}
-
-/// The home screen, once what opens over it has been closed and the walkthrough that it may open with has been
-/// followed as a player would: through the button that it lifts, and back home.
-void OpenHome(Session& session) {
-    session.Wait(4);
-    session.Dismiss();
-    session.Wait(1);
-    bool walked = false;
-    for (int step = 0; step < 10 && Reaches("TutorialBackground"); ++step) {
-        const auto buttons = ui::ReachableButtons();
-        const auto lifted = std::ranges::find_if(
-            buttons, [](const ui::SeenButton& button) { return button.name != "TutorialBackground"; });
-        session.TapName(lifted != buttons.end() ? lifted->name : "TutorialBackground");
-        session.Wait(1);
-        session.Dismiss();
-        walked = true;
-    }
-    if (walked && !Reaches("PlayButton")) {
-        session.TapName("HomeTab");
-        session.Wait(2);
-        session.Dismiss();
-    }
-}
-
 /// Closes what the home screen opens by itself, one after another on some days, until the tab can be tapped.
 void TapTab(Session& session, std::string_view tab) {
     for (int tries = 0; tries < 40; ++tries) {
-        if (Reaches(tab)) break;
+        if (session.Reaches(tab)) break;
         const auto buttons = ui::ReachableButtons();
         const auto closer = std::ranges::find_if(buttons, [](const ui::SeenButton& button) {
             return button.name.find("Close") != std::string::npos || button.name == "TapToContinue";
@@ -93,7 +65,7 @@ void TapTab(Session& session, std::string_view tab) {
 }
 
 void OpenShop(Session& session) {
-    OpenHome(session);
+    session.OpenHome();
     TapTab(session, "ShopTab");
     session.Wait(2);
 }
@@ -102,7 +74,7 @@ void OpenShop(Session& session) {
 void OpenLongBoard(Session& session) {
     constexpr int kRows = 1000;
     constexpr float kScrollSeconds = 30;
-    OpenHome(session);
+    session.OpenHome();
     TapTab(session, "RankingTab");
     session.Wait(1);
     session.TapName("PlayersTab");
@@ -122,7 +94,7 @@ void OpenLongBoard(Session& session) {
 }
 
 void OpenEventsHome(Session& session) {
-    OpenHome(session);
+    session.OpenHome();
     session.Dismiss();
 }
 
@@ -132,7 +104,7 @@ void OpenPass(Session& session) {
     session.Wait(2);
     // Its rules page opens over it the first time.
     for (int tries = 0; tries < 4; ++tries) {
-        if (Reaches("PassInfoClose")) session.TapName("PassInfoClose");
+        if (session.Reaches("PassInfoClose")) session.TapName("PassInfoClose");
         session.Wait(1);
     }
 }
@@ -168,7 +140,7 @@ struct Surveyed {
 std::vector<Surveyed> Survey() {
     const Samples numbers = Isolated([] {
         Session session(kHomeLevel, false);
-        OpenHome(session);
+        session.OpenHome();
         session.StartLevel();
         session.Settle();
         Samples numbers;
@@ -381,7 +353,7 @@ void MeasureManyLevels(bool draw, bool everyEvent = false) {
     constexpr int kFigures = 6;
     const Samples numbers = Isolated([&] {
         Session session(kHomeLevel, false, {.everyEvent = everyEvent});
-        OpenHome(session);
+        session.OpenHome();
         Samples numbers;
         const auto look = [&] {
             StartLevel(kReferenceLevel);
@@ -487,7 +459,7 @@ int main(int argc, char** argv) {
                        &Session::EnterLevel};
     if (wants("frames")) {
         for (const View& view :
-             {shipped, tall, View{"Home map", kHomeLevel, {}, &OpenHome},
+             {shipped, tall, View{"Home map", kHomeLevel, {}, &Session::OpenHome},
               View{"Home map with every live event", game::kEveryEventLevel, {.everyEvent = true}, &OpenEventsHome},
               View{"Pass screen", game::kEveryEventLevel, {.everyEvent = true}, &OpenPass},
               View{"Wonder wheel, spinning", game::kEveryEventLevel, {.everyEvent = true}, &OpenWheel, {}, &SpinWheel},

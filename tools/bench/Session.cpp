@@ -108,10 +108,30 @@ Session::~Session() {
     std::filesystem::remove_all(folder_);
 }
 
-void Session::EnterLevel() {
-    Wait(2);
-    // What opens over the home screen hides its Play button.
+void Session::OpenHome() {
+    Wait(4);
     Dismiss();
+    Wait(1);
+    bool walked = false;
+    for (int step = 0; step < 10 && Reaches("TutorialBackground"); ++step) {
+        const auto buttons = ui::ReachableButtons();
+        const auto lifted = std::ranges::find_if(
+            buttons, [](const ui::SeenButton& button) { return button.name != "TutorialBackground"; });
+        TapName(lifted != buttons.end() ? lifted->name : "TutorialBackground");
+        Wait(1);
+        Dismiss();
+        walked = true;
+    }
+    if (walked && !Reaches("PlayButton")) {
+        TapName("HomeTab");
+        Wait(2);
+        Dismiss();
+    }
+}
+
+void Session::EnterLevel() {
+    // A walkthrough left open over the home screen would lie over the board too.
+    OpenHome();
     StartLevel();
     Settle();
     Dismiss();
@@ -130,6 +150,11 @@ void Session::Dismiss() {
         Tap(closer->rect.Center());
         Wait(0.5);
     }
+}
+
+bool Session::Reaches(std::string_view name) const {
+    return std::ranges::any_of(ui::ReachableButtons(),
+                               [&](const ui::SeenButton& button) { return button.name == name; });
 }
 
 std::optional<Vec2Int> Session::NextTap() const {

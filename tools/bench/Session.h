@@ -30,7 +30,10 @@ public:
     Session(int level, bool render) : Session(level, render, Setup{}) {}
     ~Session() override;
 
-    /// From the home screen to a board that takes taps.
+    /// The home screen, once what opens over it has been closed and the walkthrough that it may open with has been
+    /// followed as a player would: through the button that it lifts, and back home.
+    void OpenHome();
+    /// From the home screen, as `OpenHome` leaves it, to a board that takes taps.
     void EnterLevel();
     /// Closes what opens over a board as it starts, as a player would: a new mechanic's lesson, a booster's gift, an
     /// offer; and over the home screen, the live events' windows. Left open, each would stay under the next, and the
@@ -38,6 +41,8 @@ public:
     void Dismiss();
     /// Runs frames, tapping a passenger who can board every third of a second, and times each frame.
     Samples TimeFrames(int count, Clock clock = &Milliseconds);
+    /// Whether a tap would reach the button of that name now.
+    bool Reaches(std::string_view name) const;
     /// The most that one of those frames drew.
     FrameStats Heaviest() const { return heaviest_; }
 
