@@ -12,9 +12,9 @@ using Instance = WorldBatch::Instance;
 /// like the four samples that smooth that one. Smaller pictures are drawn once and then smoothed.
 constexpr int kSmallPixelRows = 1600;
 
-/// The pixels of a picture that is not smoothed take longer to fill than its triangles to sort into the screen's
-/// tiles, which the calling thread does. Handing the world to the drawing threads in parts of this many triangles
-/// lets them fill one part while the next is sorted.
+/// The calling thread sorts the triangles into the screen's tiles, and the drawing threads fill the tiles' pixels only
+/// once they are handed over. Handing the world over in parts of this many triangles lets them fill one part while
+/// the next is sorted, where all at once they would wait for the last triangle.
 constexpr int kTrianglesPerPart = 8000;
 
 void PointAtInstances(size_t first) {
@@ -50,18 +50,18 @@ bool WorldRenderer::Smooths(Vec2Int size) {
 void WorldRenderer::Draw(const WorldBatch& batch, Vec3 eye, Color background, const gl::Surface& target, Vec2Int size) {
     if (!Smooths(target.Size())) {
         target.Bind();
-        DrawBatch(batch, eye, background, size, true);
+        DrawBatch(batch, eye, background, size);
         return;
     }
     Prepare(drawn_, target.Size()).Bind();
-    DrawBatch(batch, eye, background, size, false);
+    DrawBatch(batch, eye, background, size);
     Smooth(*drawn_, false, target, size);
 }
 
 void WorldRenderer::DrawForSmoothing(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size) {
     Prepare(unsmoothed_, size).Bind();
-    DrawBatch(batch, eye, background, size, false);
-    // The drawing threads fill its pixels from here on, while the interface is laid out.
+    DrawBatch(batch, eye, background, size);
+    // The drawing threads fill the last part's pixels from here on, while the interface is laid out.
     glFlush();
 }
 
@@ -69,7 +69,7 @@ void WorldRenderer::SmoothUnder(const gl::Surface& target) {
     Smooth(unsmoothed_.value(), true, target, target.Size());
 }
 
-void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size, bool inParts) {
+void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size) {
     ForgetDeadMeshes();
     if (!programs_) programs_.emplace();
     glViewport(0, 0, size.x, size.y);
@@ -105,7 +105,7 @@ void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color backgroun
         ++stats_.drawCalls;
         stats_.triangles += indices / 3 * copies;
         sorted += indices / 3 * copies;
-        if (inParts && sorted >= kTrianglesPerPart) {
+        if (sorted >= kTrianglesPerPart) {
             glFlush();
             sorted = 0;
         }

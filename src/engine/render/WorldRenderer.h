@@ -43,8 +43,8 @@ private:
     void UseSurface(Surface surface, bool shines, const Mat4& viewProjection, Vec3 eye) const;
     void BindMesh(const MeshPtr& mesh);
     void ForgetDeadMeshes();
-    /// Into the bound surface; `inParts` for a picture that is not smoothed.
-    void DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size, bool inParts);
+    /// Into the bound surface, handed to the drawing threads in parts.
+    void DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size);
     /// `under` what `target` holds, or in its place.
     void Smooth(const gl::Surface& drawn, bool under, const gl::Surface& target, Vec2Int size);
 
