@@ -508,6 +508,38 @@ TEST_F(BoosterPlayTest, UndosThroughATunnelsFrontPutBackWhoeverStandsThere) {
     }
 }
 
+// The first purple has just left the tunnel's front, and the tunnel has put the second in its place. Undone as soon as
+// it reaches the exit, the first stands where the second stood, and the second is back inside: the cells, the bench and
+// the buses read as they did before the undo, and only the queue tells the two boards apart.
+TEST_F(BoosterPlayTest, AnUndoAtATunnelsFrontShowsInItsQueue) {
+    levelNumber = 16;
+    TestLevel level({".G", ".."}, "G2 P2");
+    level.Queue(0, 1, "PPG").isTunnel = true;
+    Play(level);
+    ClaimIntroduction();
+    TapCell(0, 0);
+    // Where each passenger stands, and who: what a look at the grid tells.
+    const auto standing = [this] {
+        std::string seen;
+        for (const Json& cell : Board()["cells"].AsArray()) {
+            for (const char* field : {"x", "y", "color", "kind"}) seen += cell[field].Dump() + ",";
+        }
+        return seen + Board()["bench"].Dump() + Board()["buses"].Dump();
+    };
+    ASSERT_TRUE(WaitUntil([&] { return Grid() == "pG .." && Bench() == "....."; }));
+    const std::string seenBefore = standing();
+    const Json before = Board();
+    ASSERT_TRUE(WaitUntil([&] { return Bench() == "P...."; }));
+    Use("Undo");
+
+    const Json after = Board();
+    EXPECT_EQ(standing(), seenBefore);
+    EXPECT_EQ(before["queued"].Dump(), fmt::format("[[{}]]", int(ColorEnum::Green)));
+    EXPECT_EQ(after["queued"].Dump(), fmt::format("[[{},{}]]", int(ColorEnum::Purple), int(ColorEnum::Green)));
+    Send({{1, 0}, {0, 0}, {0, 0}, {0, 0}});
+    EXPECT_EQ(State(), "won");
+}
+
 // The board was paused while the green walked to the bench, and it arrived there stopped. Taken back by an undo and
 // tapped again, it walks as any other.
 TEST_F(BoosterPlayTest, APassengerStoppedOnItsWayToTheBenchWalksAgainAfterAnUndo) {

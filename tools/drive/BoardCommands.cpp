@@ -20,6 +20,8 @@
 #include "engine/scene/Collider.h"
 #include "engine/ui/Controls.h"
 #include "flow/launchpad/LaunchpadMediator.h"
+#include "mechanics/glass_tunnel/GlassTunnel.h"
+#include "mechanics/tunnel/Tunnel.h"
 
 namespace game {
 namespace {
@@ -65,6 +67,19 @@ Json::Array Cells(const GameplayManager& gameplay) {
                                      {"covered", bool(ui::HitTest(camera.WorldToScreen(AimAt(*passenger))))}});
     }
     return cells;
+}
+
+/// The colours still inside each tunnel, the next first: the tunnels in the order they were made, then the glass ones.
+Json::Array Queued(const Level& level) {
+    Json::Array queues;
+    const auto add = [&](const std::deque<PassengerConfig>& waiting) {
+        Json::Array colors;
+        for (const PassengerConfig& passenger : waiting) colors.push_back(int(passenger.color));
+        queues.push_back(std::move(colors));
+    };
+    for (const Ref<Tunnel>& tunnel : level.Obstacles<Tunnel>()) add(tunnel->QueuedPassengers());
+    for (const Ref<GlassTunnel>& tunnel : level.Obstacles<GlassTunnel>()) add(tunnel->QueuedPassengers());
+    return queues;
 }
 
 /// What the countdown on the screen reads, or null when none shows.
@@ -150,6 +165,7 @@ Json Driver::Board() const {
         {"id", level ? level->CurrentLevelConfig().ID : progression->CurrentLevelID()},
         {"stage", gameplay->levelManager->CurrentStageIndex()},
         {"cells", level ? Cells(*gameplay) : Json::Array()},
+        {"queued", level ? Queued(*level) : Json::Array()},
         {"bench", Bench(*gameplay->slotsManager)},
         {"buses", Buses(*gameplay->busesManager)},
         {"quiet", IsQuiet()},

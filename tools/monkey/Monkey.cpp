@@ -176,7 +176,9 @@ std::string LayoutOf(const Json& board) {
         layout += fmt::format("{},{},{},{};", cell["x"].AsInt(), cell["y"].AsInt(), cell["color"].AsInt(),
                               cell["kind"].AsString());
     }
-    return layout + board["bench"].Dump() + board["buses"].Dump();
+    // With the tunnels' queues: an undo that puts a passenger back on a tunnel's cell sends the one that stood there
+    // back inside, and two of one colour look alike on the grid.
+    return layout + board["queued"].Dump() + board["bench"].Dump() + board["buses"].Dump();
 }
 
 /// A passenger of that colour can go somewhere: to a waiting place, or into a bus at the stop with a seat for it.
