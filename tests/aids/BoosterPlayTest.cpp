@@ -520,11 +520,12 @@ TEST_F(BoosterPlayTest, AnUndoAtATunnelsFrontShowsInItsQueue) {
     TapCell(0, 0);
     // Where each passenger stands, and who: what a look at the grid tells.
     const auto standing = [this] {
+        const Json board = Board();
         std::string seen;
-        for (const Json& cell : Board()["cells"].AsArray()) {
+        for (const Json& cell : board["cells"].AsArray()) {
             for (const char* field : {"x", "y", "color", "kind"}) seen += cell[field].Dump() + ",";
         }
-        return seen + Board()["bench"].Dump() + Board()["buses"].Dump();
+        return seen + board["bench"].Dump() + board["buses"].Dump();
     };
     ASSERT_TRUE(WaitUntil([&] { return Grid() == "pG .." && Bench() == "....."; }));
     const std::string seenBefore = standing();
