@@ -37,8 +37,6 @@ public:
 
 private:
     static constexpr std::string_view kFirstStartKey = "d0_inter_data_time_first";
-
-    static int KeyPart(int id) { return id; }
 };
 
 }  // namespace game

@@ -15,7 +15,8 @@
         WriteStored(key, value);                   \
     }
 
-// Declares GetName(id) and SetName(id, value) for a family of keys.
+// Declares GetName(id) and SetName(id, value) for a family of keys. The id goes into the key through KeyPart(id): as it
+// stands for a number or a text, or through a KeyPart of the class's own for another kind of id.
 #define PREFERENCE_BY(Id, Type, Name, pattern)                        \
     static Type Get##Name(Id id) {                                    \
         return ReadStored(fmt::format(pattern, KeyPart(id)), Type()); \
@@ -25,6 +26,13 @@
     }
 
 namespace game {
+
+inline int KeyPart(int id) {
+    return id;
+}
+inline std::string_view KeyPart(std::string_view id) {
+    return id;
+}
 
 int ReadStored(std::string_view key, int fallback);
 /// True only for a stored 1.

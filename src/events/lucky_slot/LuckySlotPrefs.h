@@ -22,9 +22,6 @@ public:
     static void SetLuckySlotTierLastRewardDatas(int index, const LuckySlotTierLastRewardData& data);
     static void ResetLuckySlotTiers();
     static void ResetLuckySlotPrefs();
-
-private:
-    static int KeyPart(int id) { return id; }
 };
 
 }  // namespace game

@@ -22,9 +22,6 @@ public:
     PREFERENCE(int, TaskEventCurrentPlayTimeSecond, "task_event_play_time_seconds")
     PREFERENCE(bool, TaskEventTutorialCompleted, "task_event_tutorial_completed")
     PREFERENCE(int, TaskEventEventID, "task_event_event_id")
-
-private:
-    static Text KeyPart(Text id) { return id; }
 };
 
 }  // namespace game

@@ -17,9 +17,6 @@ public:
     static bool GetWinStreakFirstWinForcelanded();
     static void SetWinStreakFirstWinForcelanded();
     static void ResetWinStreakPrefs(int maxStreakCount);
-
-private:
-    static int KeyPart(int id) { return id; }
 };
 
 }  // namespace game

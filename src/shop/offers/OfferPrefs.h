@@ -16,9 +16,6 @@ public:
     PREFERENCE(int, StarterBundleBuyCount, "iap_starter_bundle_purchase_count")
     PREFERENCE_BY(Text, int, IAPOfferPurchasedCount, "iap_offer_purchased_count{}")
     PREFERENCE_BY(Text, int, IAPOfferPurchasedDay, "iap_offer_purchased_day{}")
-
-private:
-    static Text KeyPart(Text id) { return id; }
 };
 
 }  // namespace game

@@ -14,9 +14,6 @@ public:
     PREFERENCE(bool, WeeklyLeaderboardTutorialShown, "weekly_leaderboard_tutorial_shown_")
     PREFERENCE(DateTime, EndDateMonthlyLeaderboard, "monthly_leaderboard_end_date")
     PREFERENCE_BY(Text /*endDate*/, int, MonthlyLeaderboardLevelPlayed, "{}_monthly_leaderboard_level_played")
-
-private:
-    static Text KeyPart(Text id) { return id; }
 };
 
 }  // namespace game
