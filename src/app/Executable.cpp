@@ -20,7 +20,7 @@ void Play(const Game::Options& options) {
     // The window opens first, and the game is built while the display readies its drawing on a thread of its own.
     // Built beside the window's opening, while the driver loads, the game took twice its time and slowed the window,
     // and the readying had nothing left to overlap.
-    Display display({.title = "All Aboard", .size = options.size});
+    Display display({.title = "All Aboard", .size = options.size, .keptPrograms = UserCacheFolder("all-aboard")});
     const auto game = std::make_unique<Game>(options);
     Audio::Open();
     Haptics::Open();

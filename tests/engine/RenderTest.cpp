@@ -102,25 +102,62 @@ TEST_F(RenderTest, APopupDimsTheWorldAndShowsItsCardIconAndOutlinedText) {
     }
 }
 
-TEST_F(RenderTest, IconsRasterisedAheadLookAsIfRasterisedWhenFirstDrawn) {
+TEST_F(RenderTest, IconsAndLettersMadeAheadLookAsIfMadeWhenFirstDrawn) {
     const ui::Node canvas = kit::Canvas("Icons", kit::kPopupLayer);
     const auto heart = kit::Icon(canvas, "heart", 320).At(0, 300);
     const auto gift = kit::Icon(canvas, "gift", 320).At(0, -300);
+    kit::Label(canvas, "Quiz <color=#FFD23C>Jam</color> 42", 90).At(0, 0);
+    kit::Label(canvas, "Hidden", 90).Hidden();
     Wait(0.1f);
     Render();
     const std::vector<Color> plain = pixels;
 
-    // A new display, whose atlas holds nothing yet. One is prepared at the size that it is drawn at, one at another.
+    // A new display, whose atlas holds nothing yet. One icon is prepared at the size that it is drawn at, the other at
+    // another; the letters of what is shown are shaped while the letters of the hidden label are not.
     display.emplace(Display::Options{.offscreen = true});
-    heart->Prepare();
     gift.Size(40, 40);
-    gift->Prepare();
+    ui::PrepareShown(*canvas);
     gift.Size(320, 320);
     Wait(0.1f);
     Render();
     EXPECT_TRUE(pixels == plain);
     const Color red = At(ui::Canvas::ScreenRect(heart).Center());
     EXPECT_GT(red.r, red.g + 0.4f);
+}
+
+// What the driver compiled at one start is handed back to it at the next in place of the sources; a kept program that
+// it no longer takes, such as one cut short, is compiled again and kept anew.
+TEST_F(RenderTest, ProgramsKeptAtOneStartDrawTheSameAtTheNextAndABrokenOneIsMadeAgain) {
+    const std::filesystem::path kept = folder / "programs";
+    art::Piece({}, "Ball", art::MeshBuilder().Sphere(Vec3(0), 1, 24).Build(), {kBall}, {0, 1, 0});
+    kit::Label(kit::Canvas("Words", kit::kPopupLayer), "Kept", 90);
+    Wait(0.1f);
+    Render();
+    const std::vector<Color> compiled = pixels;
+
+    const auto files = [&] {
+        std::map<std::string, uintmax_t> sizes;
+        for (const auto& entry : std::filesystem::directory_iterator(kept))
+            sizes[entry.path().filename()] = entry.file_size();
+        return sizes;
+    };
+    display.emplace(Display::Options{.offscreen = true, .keptPrograms = kept});
+    Render();
+    EXPECT_TRUE(pixels == compiled);
+    const std::map<std::string, uintmax_t> first = files();
+    // The interface's, the world's glossy and matte ones and the smoothing pass.
+    ASSERT_EQ(first.size(), 4);
+
+    display.emplace(Display::Options{.offscreen = true, .keptPrograms = kept});
+    Render();
+    EXPECT_TRUE(pixels == compiled);
+    EXPECT_EQ(files(), first);
+
+    for (const auto& [name, size] : first) std::filesystem::resize_file(kept / name, size / 2);
+    display.emplace(Display::Options{.offscreen = true, .keptPrograms = kept});
+    Render();
+    EXPECT_TRUE(pixels == compiled);
+    EXPECT_EQ(files(), first);
 }
 
 TEST_F(RenderTest, RaysFadeOutFromTheMiddleAndLeaveGapsBetweenThem) {

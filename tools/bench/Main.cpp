@@ -274,37 +274,63 @@ void MeasureView(const View& view) {
 
 // Starting and building.
 
-/// From nothing to the first frame that takes a player's taps, against a bare SDL and GL start, in pairs of fresh
-/// processes; the medians are compared.
-void MeasureStart(std::string_view what, double budget, int level, const Session::Setup& setup,
-                  const std::function<bool()>& isPlayable) {
-    constexpr int kRuns = 9;
-    Samples game, bare;
-    for (int run = 0; run < kRuns; ++run) {
-        game.push_back(Isolated([&] {
-            std::optional<Session> session;
-            return Samples{Milliseconds([&] {
-                session.emplace(level, true, setup);
-                session->WaitUntil(isPlayable);
-                session->Step();
-            })};
-        })[0]);
-        bare.push_back(Isolated([] {
-            std::optional<BareLoop> loop;
-            return Samples{Milliseconds([&] { loop.emplace().Clear(); })};
-        })[0]);
+struct Start {
+    /// What the bench is given to make it in a run of its own.
+    std::string_view name;
+    std::string_view what;
+    double budget;
+    int level;
+    Session::Setup setup;
+    bool (*isPlayable)();
+};
+
+// The board of a new player's first level is on the screen; it takes taps after its entrance, half a second of the
+// game's own clock, which is waiting rather than work and is left out.
+const std::array kStarts{
+    Start{"board",
+          "Start to the first frame of level 1's board, against a bare start",
+          4,
+          1,
+          {},
+          [] { return Service<GameplayManager>()->level != nullptr; }},
+    Start{"events",
+          "Start to the first frame of the home screen with every live event on, against a bare start",
+          2,
+          kEveryEventLevel,
+          {.everyEvent = true},
+          [] { return ui::FindVisible("PlayButton").has_value(); }},
+};
+
+/// From nothing to the first frame that takes a player's taps: the start named so, or a bare SDL and GL start.
+double TimeStart(std::string_view name) {
+    if (name == "bare") {
+        std::optional<BareLoop> loop;
+        return Milliseconds([&] { loop.emplace().Clear(); });
     }
-    const double time = Median(game), yardstick = Median(bare);
-    Row(what, time / yardstick, budget, "×", fmt::format(" ({:.0f} and {:.0f} ms)", time, yardstick));
+    const auto start = std::ranges::find(kStarts, name, &Start::name);
+    if (start == kStarts.end()) throw std::runtime_error(fmt::format("no start is called \"{}\"", name));
+    std::optional<Session> session;
+    return Milliseconds([&] {
+        session.emplace(start->level, true, start->setup);
+        session->WaitUntil(start->isPlayable);
+        // A frame draws what its own logic made: a start that became playable in a frame is on the screen already.
+        if (session->Stats().frames == 0) session->Step();
+    });
 }
 
-void MeasureStarts() {
-    // The board of a new player's first level is on the screen; it takes taps after its entrance, half a second of the
-    // game's own clock, which is waiting rather than work and is left out.
-    MeasureStart("Start to the first frame of level 1's board, against a bare start", 4, 1, {},
-                 [] { return Service<GameplayManager>()->level != nullptr; });
-    MeasureStart("Start to the first frame of the home screen with every live event on, against a bare start", 2,
-                 kEveryEventLevel, {.everyEvent = true}, [] { return ui::FindVisible("PlayButton").has_value(); });
+/// Against a bare start, in pairs of runs of the bench of their own, each from nothing as a player's start is; the
+/// medians are compared.
+void MeasureStart(const Start& start) {
+    constexpr int kRuns = 9;
+    // Every start after a player's first finds the shaders that the first one compiled.
+    Fresh({"--start", std::string(start.name)});
+    Samples game, bare;
+    for (int run = 0; run < kRuns; ++run) {
+        game.push_back(Fresh({"--start", std::string(start.name)}).at(0));
+        bare.push_back(Fresh({"--start", "bare"}).at(0));
+    }
+    const double time = Median(game), yardstick = Median(bare);
+    Row(start.what, time / yardstick, start.budget, "×", fmt::format(" ({:.0f} and {:.0f} ms)", time, yardstick));
 }
 
 void MeasureBuilding(const View& view) {
@@ -414,12 +440,17 @@ void MeasureManyLevels(bool draw, bool everyEvent = false) {
 
 /// With no arguments, measures everything. Arguments name the parts to measure: `levels` (which finds the heaviest
 /// shipped level), `frames`, `building`, `start`, `memory`, `many`, `many-events`; `--heaviest N` names that level
-/// instead of finding it; `--view TEXT` measures only the frames of the views whose names hold that text.
+/// instead of finding it; `--view TEXT` measures only the frames of the views whose names hold that text. `--start
+/// NAME` is one start, timed in a run of its own that the bench makes of itself.
 int main(int argc, char** argv) {
     using namespace game::bench;
     game::Log::SetSink([](game::Log::Level, std::string_view) {});
     // A worker that dies leaves a closed pipe, which is reported as a failed measurement.
     std::signal(SIGPIPE, SIG_IGN);
+    if (argc == 3 && argv[1] == std::string_view("--start")) {
+        Report({TimeStart(argv[2])});
+        return 0;
+    }
 
     std::set<std::string_view> parts;
     std::optional<int> named;
@@ -472,7 +503,7 @@ int main(int argc, char** argv) {
     if (wants("building")) {
         for (const View& view : {shipped, crowded, obstacles, special}) MeasureBuilding(view);
     }
-    if (wants("start")) MeasureStarts();
+    if (wants("start")) std::ranges::for_each(kStarts, MeasureStart);
     if (wants("memory")) MeasurePeak(shipped);
     if (wants("many")) {
         MeasureManyLevels(true);

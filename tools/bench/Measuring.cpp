@@ -13,6 +13,26 @@
 namespace game::bench {
 namespace {
 
+/// Where a run that `Fresh` started writes its samples, beside its standard streams.
+constexpr int kReportTo = 3;
+
+/// Runs `child` in a copy of this process, which never returns from it, and answers the samples that it writes to
+/// the end of the pipe that it is given.
+Samples InChild(const std::function<void(int reportTo)>& child) {
+    std::array<int, 2> ends;
+    if (pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
+    const int process = fork();
+    if (process == 0) child(ends[1]);
+    close(ends[1]);
+    Samples samples;
+    for (double sample; read(ends[0], &sample, sizeof sample) == sizeof sample;) samples.push_back(sample);
+    close(ends[0]);
+    int status = 1;
+    waitpid(process, &status, 0);
+    if (status != 0) throw std::runtime_error("a measurement failed");
+    return samples;
+}
+
 double StatusMegabytes(std::string_view field) {
     const std::string status = ReadFile("/proc/self/status").value();
     return std::stod(status.substr(status.find(field) + field.size())) / 1024;
@@ -95,26 +115,32 @@ double HeapMegabytes() {
 }
 
 Samples Isolated(const std::function<Samples()>& measure) {
-    std::array<int, 2> ends;
-    if (pipe(ends.data()) != 0) throw std::runtime_error("cannot make a pipe");
-    const int process = fork();
-    if (process == 0) {
+    return InChild([&](int reportTo) {
         try {
             const Samples samples = measure();
-            _exit(write(ends[1], samples.data(), std::span(samples).size_bytes()) < 0);
+            _exit(write(reportTo, samples.data(), std::span(samples).size_bytes()) < 0);
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}\n", error.what());
             _exit(1);
         }
+    });
+}
+
+Samples Fresh(const std::vector<std::string>& arguments) {
+    std::vector<char*> line{const_cast<char*>("bench")};
+    for (const std::string& argument : arguments) line.push_back(const_cast<char*>(argument.c_str()));
+    line.push_back(nullptr);
+    return InChild([&](int reportTo) {
+        dup2(reportTo, kReportTo);
+        execv("/proc/self/exe", line.data());
+        _exit(1);
+    });
+}
+
+void Report(const Samples& samples) {
+    if (write(kReportTo, samples.data(), std::span(samples).size_bytes()) < 0) {
+        throw std::runtime_error("cannot report the samples");
     }
-    close(ends[1]);
-    Samples samples;
-    for (double sample; read(ends[0], &sample, sizeof sample) == sizeof sample;) samples.push_back(sample);
-    close(ends[0]);
-    int status = 1;
-    waitpid(process, &status, 0);
-    if (status != 0) throw std::runtime_error("a measurement failed");
-    return samples;
 }
 
 Worker::Worker(const std::function<Batch()>& prepare) {

@@ -24,6 +24,11 @@ double HeapMegabytes();
 
 /// Measures in a process of its own, so that no cache is warm and no memory is left over from another measurement.
 Samples Isolated(const std::function<Samples()>& measure);
+/// Measures in a new run of this program with those arguments, which hands its samples back with `Report`: unlike a
+/// copy of this process, it starts from nothing, with no library loaded and no memory taken yet.
+Samples Fresh(const std::vector<std::string>& arguments);
+/// Hands the samples of a run that `Fresh` started back to it.
+void Report(const Samples& samples);
 
 /// A measurement kept ready in a process of its own, which answers each request with samples. Two of them taking
 /// turns in short rounds see the same load on a busy machine, which two measurements one after the other do not.

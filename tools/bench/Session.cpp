@@ -91,6 +91,8 @@ Session::Session(int level, bool render, const Setup& setup)
     if (setup.everyEvent) options.clock = {.start = EveryEventDay(), .utcOffset = TimeSpan::Zero()};
     options.dataFolder = folder_ / "data";
     options.levelsFolder = folder_;
+    // Kept from one session to the next, as a player's are from one start to the next.
+    options.keptPrograms = std::filesystem::temp_directory_path() / "all-aboard-bench-programs";
     options.remote = ShippedRemote();
     options.preferences["LEVEL"] = level;
     // Level N up to 7 is file N.

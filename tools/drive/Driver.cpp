@@ -181,7 +181,9 @@ int Driver::FramesIn(double seconds) const {
 }
 
 void Driver::OpenDisplay() {
-    if (!display_) display_ = std::make_unique<Display>(Display::Options{.size = options_.size, .offscreen = true});
+    if (!display_)
+        display_ = std::make_unique<Display>(
+            Display::Options{.size = options_.size, .offscreen = true, .keptPrograms = options_.keptPrograms});
 }
 
 void Driver::Draw() {

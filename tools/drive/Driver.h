@@ -16,6 +16,8 @@ public:
         bool render = false;
         /// Called after each frame that the driver steps, once the frame has stored what it changed.
         std::function<void()> afterFrame;
+        /// Where the display keeps compiled shaders between boots; none are kept when empty.
+        std::filesystem::path keptPrograms;
     };
 
     struct Statistics {

@@ -21,8 +21,8 @@ void SplashScreenController::OnCreate() {
     } else {
         defaultAnimation->Play("Splash");
     }
-    // The first frame shows its edge, and rasterising it there would hold that frame up.
-    splashImage->Prepare();
+    // The first frame shows it, and making its icons and letters there would hold that frame up.
+    ui::PrepareShown(*SceneObject());
 }
 
 void SplashScreenController::Dress(const Dressing& dressing, float seconds) {

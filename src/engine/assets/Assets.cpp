@@ -36,4 +36,12 @@ std::filesystem::path UserDataFolder(const std::string& program) {
     return TakePath(SDL_GetPrefPath("", program.c_str()));
 }
 
+std::filesystem::path UserCacheFolder(const std::string& program) {
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && std::filesystem::path(cache).is_absolute()) return std::filesystem::path(cache) / program;
+    const char* home = std::getenv("HOME");
+    if (home && std::filesystem::path(home).is_absolute()) return std::filesystem::path(home) / ".cache" / program;
+    return {};
+}
+
 }  // namespace engine

@@ -16,5 +16,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
 /// The folder where this user's data for that program belongs; empty when the system has none.
 std::filesystem::path UserDataFolder(const std::string& program);
+/// Where the program keeps what it can make again, such as compiled shaders; empty where the user has no home.
+std::filesystem::path UserCacheFolder(const std::string& program);
 
 }  // namespace engine

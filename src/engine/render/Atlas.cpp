@@ -52,6 +52,12 @@ std::map<std::pair<int, std::string>, std::future<Bitmap>>& Ahead() {
     return ahead;
 }
 
+/// Letters being shaped on other threads, by weight and letter.
+std::map<std::pair<FontWeight, char32_t>, std::future<Font::Glyph>>& LettersAhead() {
+    static std::map<std::pair<FontWeight, char32_t>, std::future<Font::Glyph>> ahead;
+    return ahead;
+}
+
 }  // namespace
 
 Atlas::Atlas(Action beforeRestart) : beforeRestart_(std::move(beforeRestart)) {
@@ -121,7 +127,8 @@ Rect Atlas::Store(const Bitmap& bitmap) {
 
 Atlas::Region Atlas::Letter(FontWeight weight, char32_t letter) {
     if (const auto found = letters_.find({weight, letter}); found != letters_.end()) return found->second;
-    const Font::Glyph glyph = Font::Get(weight).Shape(letter);
+    auto ahead = LettersAhead().extract({weight, letter});
+    const Font::Glyph glyph = ahead ? ahead.mapped().get() : Font::Get(weight).Shape(letter);
     const Rect uv = Store(glyph.field);
     const Region region{uv.Grown(-0.5f / float(side_)), glyph.rect};
     return letters_[{weight, letter}] = region;
@@ -141,6 +148,14 @@ void Atlas::Prepare(const std::string& name, float pixels) {
     const int side = SideFor(pixels);
     if (!Ahead().contains({side, name}))
         Ahead().emplace(std::pair{side, name}, std::async(std::launch::async, Rasterise, name, side));
+}
+
+void Atlas::PrepareLetter(FontWeight weight, char32_t letter) {
+    if (!LettersAhead().contains({weight, letter})) {
+        LettersAhead().emplace(std::pair{weight, letter}, std::async(std::launch::async, [weight, letter] {
+                                   return Font::Get(weight).Shape(letter);
+                               }));
+    }
 }
 
 }  // namespace engine

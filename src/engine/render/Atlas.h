@@ -27,6 +27,8 @@ public:
     /// Starts rasterising an icon on another thread, at the size that `pixels` across comes to, for a frame still to
     /// come; the first atlas to ask for it there takes it. Only the game's thread calls this.
     static void Prepare(const std::string& name, float pixels);
+    /// As `Prepare`, for a letter.
+    static void PrepareLetter(FontWeight weight, char32_t letter);
 
 private:
     void MakeTexture(int side);

@@ -8,6 +8,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Gl.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Overlay.h"
 
@@ -76,6 +77,7 @@ struct Display::Device {
           video(offscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
           context(OpenContext(window.get()), SDL_GL_DeleteContext) {
+        gl::KeepProgramsIn(options.keptPrograms);
         // The renderer is made, and the driver readied for the first frame's drawing, on another thread while the
         // caller builds the game and works out that frame; the context is taken back at the first drawing.
         SDL_GL_MakeCurrent(window.get(), nullptr);

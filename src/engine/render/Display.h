@@ -16,6 +16,8 @@ public:
         std::string title;
         Vec2Int size{540, 960};
         bool offscreen = false;
+        /// Where compiled shaders are kept for the next start; none are kept when empty.
+        std::filesystem::path keptPrograms;
     };
 
     /// Throws `std::runtime_error` with one plain line when there is no display or no OpenGL ES 3.

@@ -2,6 +2,8 @@
 
 #include <SDL_ttf.h>
 
+#include <mutex>
+
 namespace engine {
 namespace {
 
@@ -46,6 +48,8 @@ struct Font::Face {
     }
 
     TTF_Font* font;
+    /// A typeface is read by one thread at a time; letters can be shaped ahead on others.
+    std::mutex reading;
 };
 
 Font::Font(const char* fileName) : face_(std::make_shared<Face>(std::filesystem::path(kFontFolder) / fileName)) {}
@@ -60,6 +64,7 @@ float Font::Advance(char32_t letter) {
     const auto [entry, isNew] = advances_.try_emplace(letter, 0.0f);
     if (isNew && letter >= ' ') {
         int advance = 0;
+        const std::scoped_lock reading(face_->reading);
         TTF_GlyphMetrics32(face_->font, letter, nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = float(advance) / kPixelsPerEm;
     }
@@ -67,8 +72,13 @@ float Font::Advance(char32_t letter) {
 }
 
 Font::Glyph Font::Shape(char32_t letter) const {
+    std::unique_lock reading(face_->reading);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(
         TTF_RenderGlyph32_Blended(face_->font, letter, {255, 255, 255, 255}), SDL_FreeSurface);
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(face_->font, letter, &left, nullptr, nullptr, &top, nullptr);
+    const int ascent = TTF_FontAscent(face_->font);
+    reading.unlock();
     if (!picture) return {};
     const auto coverage = [&](Vec2Int at) {
         if (at.x < 0 || at.y < 0 || at.x >= picture->w || at.y >= picture->h) return 0.0f;
@@ -107,9 +117,7 @@ Font::Glyph Font::Shape(char32_t letter) const {
             uint8_t(std::lround(255 * std::clamp(0.5f - outside / (2 * kMargin), 0.0f, 1.0f))));
     }
     // The picture starts at the pen, or further left or higher when the letter reaches there.
-    int left = 0, top = 0;
-    TTF_GlyphMetrics32(face_->font, letter, &left, nullptr, nullptr, &top, nullptr);
-    const Vec2 topLeft(first.x + std::min(left, 0), std::max(TTF_FontAscent(face_->font), top) - first.y);
+    const Vec2 topLeft(first.x + std::min(left, 0), std::max(ascent, top) - first.y);
     glyph.rect = {(topLeft - Vec2(0, size.y)) / float(kPixelsPerEm), (topLeft + Vec2(size.x, 0)) / float(kPixelsPerEm)};
     return glyph;
 }

@@ -7,6 +7,8 @@ namespace engine::gl {
 
 /// Links "shaders/<name>.vert" and ".frag", each with those lines put in front. Throws when that fails.
 unsigned LoadProgram(std::string_view name, std::string_view defines = {});
+/// Where programs are kept between starts, once linked; none are kept while it is empty. Set before the first load.
+void KeepProgramsIn(std::filesystem::path folder);
 
 /// Points a shader input at floats in the bound vertex buffer.
 void FloatAttribute(unsigned location, int count, size_t stride, size_t offset, bool perInstance = false);

@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/render/Atlas.h"
 #include "engine/render/Painter.h"
 
 namespace engine::ui {
@@ -23,6 +24,21 @@ Rect Text::Bounds() const {
 void Text::Draw(Painter& painter, const Rect&) const {
     const Rect bounds = Bounds();
     painter.DrawText(block_, {bounds.min.x, bounds.max.y}, color, visibleLetters);
+}
+
+void Text::Prepare() const {
+    for (const TextPiece& piece : style.markup ? ParseRichText(text_) : ParsePlainText(text_)) {
+        if (piece.sprite.empty() && piece.letter > ' ') Atlas::PrepareLetter(style.weight, piece.letter);
+    }
+}
+
+void PrepareShown(const Object& root) {
+    if (!root.IsActive()) return;
+    for (const auto& component : root.OwnedComponents()) {
+        if (const auto* image = dynamic_cast<const Image*>(component.get())) image->Prepare();
+        if (const auto* text = dynamic_cast<const Text*>(component.get())) text->Prepare();
+    }
+    for (const auto& child : root.OwnedChildren()) PrepareShown(*child);
 }
 
 }  // namespace engine::ui

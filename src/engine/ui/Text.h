@@ -19,6 +19,8 @@ public:
     Rect Bounds() const;
 
     void Draw(Painter& painter, const Rect& rect) const override;
+    /// Starts shaping its letters on other threads, for a frame still to come.
+    void Prepare() const;
 
     TextStyle style;
     /// For typing effects.
@@ -30,5 +32,9 @@ private:
     std::string text_;
     mutable TextBlock block_;
 };
+
+/// Starts making every icon and letter that the active part of `root` shows, on other threads, for a frame still to
+/// come: for what the first frame shows, which would be held up by making them there.
+void PrepareShown(const Object& root);
 
 }  // namespace engine::ui
