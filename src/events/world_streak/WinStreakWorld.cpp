@@ -38,10 +38,14 @@ void WinStreakWorldBus::SetCap(const WinStreakChestConfig& config) {
 
 void WinStreakWorldBus::SetChestConfig(const WinStreakChestConfig& config) {
     chest->SetActive(true);
-    const size_t kinds = PrizesOf(config).size();
-    for (size_t i = 0; i < banners.size(); ++i) banners[i]->SetActive(false);
-    banner_ = kinds > 0 ? banners.at(std::min(kinds, banners.size()) - 1) : Ref<Object>();
-    if (banner_) {
+    const size_t lines = std::min(PrizesOf(config).size(), kMostBannerLines);
+    if (banner_.root) banner_.root->SetActive(false);
+    if (lines > 0 && banner_.lines.size() != lines) {
+        if (banner_.root) banner_.root->Destroy();
+        banner_ = makeBanner(int(lines));
+    }
+    shownBanner_ = lines > 0 ? banner_.root : Ref<Object>();
+    if (shownBanner_) {
         // Positions in the order of the banner, skins taking none.
         std::vector<RewardData> shown;
         const auto add = [&](std::string_view id, int amount) {
@@ -54,7 +58,7 @@ void WinStreakWorldBus::SetChestConfig(const WinStreakChestConfig& config) {
         add("UndoBooster", config.boostersUndo);
         add("AddSlotBooster", config.boostersAddSlot);
         add("PickPassengerBooster", config.boostersPickPassenger);
-        const auto& positions = bannerPositions.at(std::min(kinds, banners.size()) - 1);
+        const auto& positions = banner_.lines;
         for (size_t i = 0; i < positions.size(); ++i) {
             if (i >= shown.size()) {
                 positions[i]->SetText("");
@@ -100,11 +104,11 @@ void WinStreakWorldBus::CloseChest() {
 }
 
 void WinStreakWorldBus::ShowBannerInfo() {
-    if (banner_) banner_->SetActive(true);
+    if (shownBanner_) shownBanner_->SetActive(true);
 }
 
 void WinStreakWorldBus::HideBannerInfo() {
-    if (banner_) banner_->SetActive(false);
+    if (shownBanner_) shownBanner_->SetActive(false);
 }
 
 // The podium.

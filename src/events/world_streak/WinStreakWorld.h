@@ -30,16 +30,23 @@ public:
     /// With the triggers "Open" and "Close".
     Ref<Animator> animator;
     Ref<ParticleSystem> particles;
-    /// One per count of prize kinds, each with a line per position.
-    std::vector<Ref<Object>> banners;
-    std::vector<std::vector<Ref<WorldLabel>>> bannerPositions;
+    struct Banner {
+        Ref<Object> root;
+        /// One for each kind of prize, in their order.
+        std::vector<Ref<WorldLabel>> lines;
+    };
+    static constexpr size_t kMostBannerLines = 7;
+    /// Makes a banner of that many lines, hidden; a chest makes the one that its prizes need when it is given them.
+    std::function<Banner(int lines)> makeBanner;
     /// The colours of the strip's ten cells.
     std::vector<Color> colorStrip;
 
 private:
     void Tint(Color color);
 
-    Ref<Object> banner_;
+    Banner banner_;
+    /// The banner while the chest has prizes to show on it.
+    Ref<Object> shownBanner_;
     bool isChestOpened_ = false;
 };
 

@@ -20,7 +20,6 @@ using art::MeshBuilder;
 constexpr float kWorldX = 300;
 constexpr float kSectionLength = 12;
 constexpr int kCapModels = 7;
-constexpr int kMostBannerKinds = 8;
 const Vec3 kCameraOffset{0, 17, -7};
 constexpr float kCameraPitch = 55;
 
@@ -84,19 +83,16 @@ Ref<WinStreakWorldBus> BuildChestBus(const Target& parent) {
     bus->colorStrip = {kit::Red.top,  kit::Blue.top,        kit::Green.top, kit::Orange.top, kit::Purple.top,
                        kit::Teal.top, Color::Hex(0xFF8FC8), kit::kGold,     kit::Indigo.top, kit::Grey.top};
 
-    // Banners for one to eight kinds, a line for each position.
-    for (int kinds = 1; kinds <= kMostBannerKinds; ++kinds) {
-        const Ref<Object> banner = Object::Create(fmt::format("Banner{}", kinds), parent);
-        banner->SetLocalPosition({1.9f, 3.3f, 0.6f});
-        std::vector<Ref<WorldLabel>> lines;
-        const int shown = std::min(kinds, kMostBannerKinds - 1);
-        for (int line = 0; line < shown; ++line) {
-            lines.push_back(art::Sign(banner, "", 0.55f, {0, 0.6f * float(shown - 1 - line), 0}));
+    // Over the bus, the first line at the top.
+    bus->makeBanner = [holder = Object::Create("Banners", parent)](int lines) {
+        WinStreakWorldBus::Banner banner{Object::Create(fmt::format("Banner{}", lines), holder), {}};
+        banner.root->SetLocalPosition({1.9f, 3.3f, 0.6f});
+        for (int line = 0; line < lines; ++line) {
+            banner.lines.push_back(art::Sign(banner.root, "", 0.55f, {0, 0.6f * float(lines - 1 - line), 0}));
         }
-        banner->SetActive(false);
-        bus->banners.push_back(banner);
-        bus->bannerPositions.push_back(lines);
-    }
+        banner.root->SetActive(false);
+        return banner;
+    };
     root->SetActive(false);
     return bus;
 }

@@ -77,6 +77,18 @@ TEST_F(WorldStreakTest, WinsWalkTheFigureToAChestThatPaysOnceAlsoWhenTheGameIsKi
     Boot();
     // A new window opens the world by itself with the figure at the start.
     ASSERT_TRUE(WaitUntil([] { return World()->IsOpened(); }));
+    // Over the next chest a banner names its prize, a line for each kind; the chest after it shows none yet.
+    const auto bannerLines = [](int podium) {
+        std::vector<std::string> lines;
+        const Ref<Object> banners = World()->Podiums().at(size_t(podium - 1))->SceneObject()->FindChild("Banners");
+        for (const Ref<Object>& banner : banners->Children()) {
+            if (!banner->IsActive()) continue;
+            for (const Ref<Object>& line : banner->Children()) lines.push_back(line->Find<WorldLabel>()->GetText());
+        }
+        return lines;
+    };
+    EXPECT_EQ(bannerLines(3), std::vector<std::string>{"<sprite=coin> x20"});
+    EXPECT_TRUE(bannerLines(7).empty());
     ComeHome(0);
     Collect();
     EXPECT_EQ(newEvents, 1);
