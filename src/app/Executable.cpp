@@ -10,6 +10,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/Haptics.h"
 #include "engine/render/Display.h"
+#include "platform/desktop/Memory.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,7 @@ void Play(const Game::Options& options) {
     // The window opens first, and the game is built while the display readies its drawing on a thread of its own.
     // Built beside the window's opening, while the driver loads, the game took twice its time and slowed the window,
     // and the readying had nothing left to overlap.
+    platform::UseLargePagesAhead();
     Display display({.title = "All Aboard", .size = options.size, .keptPrograms = UserCacheFolder("all-aboard")});
     const auto game = std::make_unique<Game>(options);
     Audio::Open();

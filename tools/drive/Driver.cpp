@@ -4,6 +4,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/ui/Overlay.h"
+#include "platform/desktop/Memory.h"
 
 namespace game {
 namespace {
@@ -22,6 +23,7 @@ void Driver::Boot(Options options) {
     lastDrawn_ = {};
     // As the game's own start does: the window opens first, and the game is built while the display readies its
     // drawing.
+    platform::UseLargePagesAhead();
     if (options_.render) OpenDisplay();
     game_ = std::make_unique<Game>(options_);
 }
