@@ -22,7 +22,6 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
 #include "core/storage/IStorageAPI.h"
-#include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TamsikTime.h"
 #include "core/time/TimeStamper.h"
 #include "core/wallet/ICoinFlight.h"
@@ -139,8 +138,8 @@ void LifeController::Initialize() {
 
 // Earlier versions kept a never-stamped countdown with a short balance, and an unlimited period as an end date.
 void LifeController::MigrateOnce() {
-    if (PlayerPrefsManager::GetLifeTimerHasUnlimitedChecked()) return;
-    PlayerPrefsManager::SetLifeTimerHasUnlimitedChecked(true);
+    if (Storage()->GetInt(kMigratedKey) == 1) return;
+    Storage()->SetInt(kMigratedKey, 1);
 
     if (Storage()->GetString(TimeStamper::kLifeTimerKey) == TimeStamper::kNeverSet) {
         Wallet()->Earn(Currency::Lives, MaxLives() - Lives(), WalletUpdateReason::undefined);

@@ -26,6 +26,8 @@ public:
     static constexpr const char* kUnlimitedTimeKey = "LivesUnlimitedTime";
     static constexpr const char* kAddUnlimitedFromStorageKey = "AddUnlimitedLivesFromStorage";
     static constexpr const char* kLegacyUnlimitedEndKey = "LivesUnlimitedEndDate_v2";
+    /// Set once the earlier versions' keys have been read into the present ones.
+    static constexpr const char* kMigratedKey = "life_timer_has_unlimited_checked_";
     static constexpr int kMaxUnlimitedHours = 72;
 
     // The stock.

@@ -29,7 +29,6 @@ public:
     static void SetConsecutiveWinCount(int winCount);
 
     // Aids.
-    PREFERENCE(bool, LifeTimerHasUnlimitedChecked, "life_timer_has_unlimited_checked_")
     PREFERENCE(int, MultipleBusBoosterShown, "multiple_bus_shown")
 
     // The clock's shift: the clock reads it, the developer tools set it.
