@@ -37,19 +37,15 @@ FrameStats FrameRenderer::Draw() {
     const std::vector<ui::Element> elements = ui::CollectElements();
     const auto cover = std::find_if(elements.rbegin(), elements.rend(), CoversScreen);
     const Ref<Camera> camera = cover == elements.rend() ? Camera::Main() : nullptr;
-    // A world that is smoothed is smoothed last, under the interface, which is drawn onto the cleared picture in the
-    // meantime: that way the world's pixels are filled while the interface is laid out.
+    // A world that is smoothed is laid under the interface, which is drawn first onto the cleared picture: that way the
+    // interface's pixels are filled while the world's triangles are sorted.
     const bool layered = camera && WorldRenderer::Smooths(size);
 
     std::optional<WorldBatch> batch;
     if (camera) {
         batch.emplace(camera->ViewProjection(), Rect{Vec2(0), size});
         batch->Collect(Scene::Current().Root());
-        if (layered) {
-            world_.DrawForSmoothing(*batch, camera->Position(), camera->background, size);
-        } else {
-            world_.Draw(*batch, camera->Position(), camera->background, *picture_, size);
-        }
+        if (!layered) world_.Draw(*batch, camera->Position(), camera->background, *picture_, size);
     }
     if (layered || (cover == elements.rend() && !camera)) {
         picture_->Bind();
@@ -72,7 +68,7 @@ FrameStats FrameRenderer::Draw() {
         }
     }
     painter_.End();
-    if (layered) world_.SmoothUnder(*picture_);
+    if (layered) world_.DrawUnder(*batch, camera->Position(), camera->background, *picture_);
     if (Overlay* overlay = Overlay::Current()) {
         picture_->Bind();
         Guarded([&] { overlay->Draw(size); });

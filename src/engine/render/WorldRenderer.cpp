@@ -58,15 +58,10 @@ void WorldRenderer::Draw(const WorldBatch& batch, Vec3 eye, Color background, co
     Smooth(*drawn_, false, target, size);
 }
 
-void WorldRenderer::DrawForSmoothing(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size) {
-    Prepare(unsmoothed_, size).Bind();
-    DrawBatch(batch, eye, background, size);
-    // The drawing threads fill the last part's pixels from here on, while the interface is laid out.
-    glFlush();
-}
-
-void WorldRenderer::SmoothUnder(const gl::Surface& target) {
-    Smooth(unsmoothed_.value(), true, target, target.Size());
+void WorldRenderer::DrawUnder(const WorldBatch& batch, Vec3 eye, Color background, const gl::Surface& target) {
+    Prepare(unsmoothed_, target.Size()).Bind();
+    DrawBatch(batch, eye, background, target.Size());
+    Smooth(*unsmoothed_, true, target, target.Size());
 }
 
 void WorldRenderer::DrawBatch(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size) {

@@ -19,13 +19,9 @@ public:
     /// Fills the bottom left `size` pixels of `target`, which has a depth buffer, as seen from `eye`.
     void Draw(const WorldBatch& batch, Vec3 eye, Color background, const gl::Surface& target, Vec2Int size);
 
-    /// For a picture of `size` that is smoothed: draws the batch into a picture of the renderer's own, which
-    /// `SmoothUnder` then smooths. In between, the processor's drawing threads fill its pixels while the caller draws
-    /// the interface onto the target.
-    void DrawForSmoothing(const WorldBatch& batch, Vec3 eye, Color background, Vec2Int size);
-    /// Lays that picture, smoothed, under what `target`, of the size given before, holds: the interface, drawn with
-    /// premultiplied colours onto a clear picture.
-    void SmoothUnder(const gl::Surface& target);
+    /// For a `target` whose pictures are smoothed: draws the batch into a picture of the renderer's own and lays it,
+    /// smoothed, under what `target` holds: the interface, drawn with premultiplied colours onto a clear picture.
+    void DrawUnder(const WorldBatch& batch, Vec3 eye, Color background, const gl::Surface& target);
 
 private:
     struct Uploaded {
