@@ -158,6 +158,15 @@ TEST_F(RenderTest, ProgramsKeptAtOneStartDrawTheSameAtTheNextAndABrokenOneIsMade
     Render();
     EXPECT_TRUE(pixels == compiled);
     EXPECT_EQ(files(), first);
+
+    // Where a program cannot be kept, the start draws all the same and leaves nothing of it behind.
+    const std::filesystem::path taken = kept / first.begin()->first;
+    std::filesystem::remove(taken);
+    std::filesystem::create_directories(taken / "other");
+    display.emplace(Display::Options{.offscreen = true, .keptPrograms = kept});
+    Render();
+    EXPECT_TRUE(pixels == compiled);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(kept), {}), std::ssize(first));
 }
 
 TEST_F(RenderTest, RaysFadeOutFromTheMiddleAndLeaveGapsBetweenThem) {

@@ -64,11 +64,8 @@ void Keep(GLuint program, const std::filesystem::path& file) {
     std::ofstream out(part, std::ios::binary);
     out.write(kept.data(), std::streamsize(kept.size()));
     out.close();
-    if (out) {
-        std::filesystem::rename(part, file, error);
-    } else {
-        std::filesystem::remove(part, error);
-    }
+    if (out) std::filesystem::rename(part, file, error);
+    if (!out || error) std::filesystem::remove(part, error);
 }
 
 }  // namespace
