@@ -27,9 +27,20 @@ std::vector<std::string> WhatOf(const std::vector<Monkey::Fault>& faults) {
     return what;
 }
 
+/// Remote values that give every level a countdown too short to finish it in, of 8 to 20 seconds by its id.
+std::string ShortCountdowns() {
+    std::string overrides;
+    for (int id = 1; id <= 2000; ++id)
+        overrides += fmt::format("{}{{\"LevelID\": {}, \"Duration\": {}}}", id == 1 ? "" : ", ", id, 8 + 4 * (id % 4));
+    return fmt::format(R"({{"timer_config": {{"IsEnabled": true, "IsEasyEnabled": true, "IsMediumEnabled": true,
+                            "IsHardEnabled": true, "IsVeryHardEnabled": true, "IsStageLevelEnabled": true, "Level": 2}},
+                            "TIMER_LEVELS_OVERRIDE_3.8.1": {{"TimerOverrides": [{}]}}}})",
+                       overrides);
+}
+
 // A short run of the player, with the game killed now and then: no invariant may break, and the ones that apply to
-// any play (a win, a move on a board at rest, a kill) must have been checked. The last plays with every live event on,
-// beside the real social server, which crashes now and then too.
+// any play (a win, a move on a board at rest, a kill) must have been checked. One plays against countdowns that run
+// out; the last plays with every live event on, beside the real social server, which crashes now and then too.
 TEST(Monkey, APlayerAndRandomKillsBreakNoInvariant) {
     const TempFolder folder;
     for (const auto [seed, withServer] : {std::pair<uint64_t, bool>{1, false}, {5, false}, {2, true}}) {
@@ -39,6 +50,8 @@ TEST(Monkey, APlayerAndRandomKillsBreakNoInvariant) {
         options.kills = 8;
         options.startLevels = {1, 5, 12};
         options.dataFolder = folder / std::to_string(seed);
+        const bool timed = seed == 5;
+        if (timed) options.remote = ParseTextTable(ShortCountdowns());
         if (withServer) {
             options.remote = ShippedRemote();
             options.startLevels = {kEveryEventLevel};
@@ -51,6 +64,7 @@ TEST(Monkey, APlayerAndRandomKillsBreakNoInvariant) {
         EXPECT_EQ(report.checks.at(size_t(Invariant::EventsKeptAcrossKills)), 8) << "seed " << seed;
         // With every event on, each start opens a chain of the events' windows that takes most of a short run.
         if (!withServer) EXPECT_GT(report.levelsWon, 0) << "seed " << seed << ": the monkey never won a level";
+        if (timed) EXPECT_GT(report.checks.at(size_t(Invariant::ClockEndsLevel)), 0) << "no countdown ran out";
         for (const Invariant invariant :
              {Invariant::NoErrors, Invariant::WayBack, Invariant::KeptAcrossKills, Invariant::BoardTakesTaps}) {
             EXPECT_GT(report.checks.at(size_t(invariant)), 0) << "seed " << seed << ": " << Monkey::NameOf(invariant);

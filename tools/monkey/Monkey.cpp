@@ -437,6 +437,7 @@ void Monkey::Boot(bool first) {
     last_ = Look();
     win_.reset();
     clockAtZeroSince_.reset();
+    clockRanOut_ = false;
     spend_.reset();
     hasDeadBoard_ = false;
     hasColourFault_ = false;
@@ -606,14 +607,17 @@ void Monkey::CheckBoosters(const Seen& before, const Seen& now) {
 
 void Monkey::CheckClock(const Seen& now) {
     const Json& clock = now.board["clock"];
-    if (now.board["state"].AsString() != "playing" || clock.IsNull() || clock.AsString() != "00:00") {
+    const bool atZero = clock.IsString() && clock.AsString() == "00:00";
+    // Each countdown that runs out is a check, whether the level ended in that frame or later.
+    if (!atZero)
+        clockRanOut_ = false;
+    else if (!std::exchange(clockRanOut_, true))
+        Checked(Invariant::ClockEndsLevel);
+    if (!atZero || now.board["state"].AsString() != "playing") {
         clockAtZeroSince_.reset();
         return;
     }
-    if (!clockAtZeroSince_) {
-        Checked(Invariant::ClockEndsLevel);
-        clockAtZeroSince_ = now.time;
-    }
+    if (!clockAtZeroSince_) clockAtZeroSince_ = now.time;
     if (now.time - *clockAtZeroSince_ <= kSecondsAfterZero) return;
     Found(Invariant::ClockEndsLevel,
           fmt::format("at level {}, action {}: the countdown has read 00:00 for {:.1f} s and the level still plays",

@@ -172,6 +172,8 @@ private:
     std::optional<Win> win_;
     /// When the countdown was first seen at zero on a playing board.
     std::optional<double> clockAtZeroSince_;
+    /// The countdown reads zero, and that has been counted.
+    bool clockRanOut_ = false;
     /// A tap on this board has already sent nobody.
     bool hasDeadBoard_ = false;
     /// This board's colours have already been found out of balance.
