@@ -46,8 +46,13 @@ constexpr int kPauseOdds = 4;
 constexpr double kPauseSeconds = 3;
 /// A tap on a free passenger sends someone within this, unless a popup covers the board.
 constexpr double kSecondsToSend = 1;
-/// A countdown at zero ends the level or offers a continue within this.
+/// A countdown at zero ends the level or offers a continue within this of the board's last move...
 constexpr double kSecondsAfterZero = 2;
+/// ...and the moves under way when it ran out, such as a chain of buses filled from the waiting places, end within
+/// this.
+constexpr double kSecondsOfLastMoves = 20;
+/// What a move changes on the board: who stands on it, waits, queues, and which buses are there and how full.
+constexpr std::array<std::string_view, 4> kMovingParts{"cells", "queued", "bench", "buses"};
 /// A booster's effect shows on the board within this.
 constexpr double kSecondsToUseBooster = 1;
 /// One in this many wins, while kills are left, brings the next kill forward to the screens of the win.
@@ -436,7 +441,7 @@ void Monkey::Boot(bool first) {
     knownErrors_ = 0;
     last_ = Look();
     win_.reset();
-    clockAtZeroSince_.reset();
+    zeroClock_.reset();
     clockRanOut_ = false;
     spend_.reset();
     hasDeadBoard_ = false;
@@ -495,7 +500,7 @@ void Monkey::CheckBoard(const Seen& before, const Seen& now) {
         hasColourFault_ = false;
     }
     CheckBoosters(before, now);
-    CheckClock(now);
+    CheckClock(before, now);
     CheckReward(before, now);
     CheckSales();
 }
@@ -605,7 +610,7 @@ void Monkey::CheckBoosters(const Seen& before, const Seen& now) {
     spend_.reset();
 }
 
-void Monkey::CheckClock(const Seen& now) {
+void Monkey::CheckClock(const Seen& before, const Seen& now) {
     const Json& clock = now.board["clock"];
     const bool atZero = clock.IsString() && clock.AsString() == "00:00";
     // Each countdown that runs out is a check, whether the level ended in that frame or later.
@@ -614,16 +619,21 @@ void Monkey::CheckClock(const Seen& now) {
     else if (!std::exchange(clockRanOut_, true))
         Checked(Invariant::ClockEndsLevel);
     if (!atZero || now.board["state"].AsString() != "playing") {
-        clockAtZeroSince_.reset();
+        zeroClock_.reset();
         return;
     }
-    if (!clockAtZeroSince_) clockAtZeroSince_ = now.time;
-    if (now.time - *clockAtZeroSince_ <= kSecondsAfterZero) return;
-    Found(Invariant::ClockEndsLevel,
-          fmt::format("at level {}, action {}: the countdown has read 00:00 for {:.1f} s and the level still plays",
-                      now.board["level"].AsInt(), report_.actions, now.time - *clockAtZeroSince_));
-    // Once for each time that it stops at zero.
-    clockAtZeroSince_ = std::numeric_limits<double>::infinity();
+    // The moves under way when time ran out still end, and may still win the level; no new ones start.
+    const bool moved =
+        std::ranges::any_of(kMovingParts, [&](std::string_view part) { return now.board[part] != before.board[part]; });
+    if (!zeroClock_) zeroClock_ = ZeroClock{.since = now.time, .still = now.time};
+    if (moved) zeroClock_->still = now.time;
+    const double still = now.time - zeroClock_->still, since = now.time - zeroClock_->since;
+    if ((still <= kSecondsAfterZero && since <= kSecondsOfLastMoves) || std::exchange(zeroClock_->told, true)) return;
+    Found(
+        Invariant::ClockEndsLevel,
+        fmt::format("at level {}, action {}: the countdown has read 00:00 for {:.1f} s, the last {:.1f} s of them on a "
+                    "board that stood still, and the level still plays",
+                    now.board["level"].AsInt(), report_.actions, since, still));
 }
 
 namespace {
@@ -848,7 +858,7 @@ void Monkey::Resume() {
     if (now.board["state"].AsString() == "playing") win_.reset();
     last_ = now;
     spend_.reset();
-    clockAtZeroSince_.reset();
+    zeroClock_.reset();
 }
 
 void Monkey::Found(Invariant invariant, std::string what) {

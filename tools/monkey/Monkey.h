@@ -126,7 +126,7 @@ private:
     Seen Look() const;
     void CheckBoard(const Seen& before, const Seen& now);
     void CheckBoosters(const Seen& before, const Seen& now);
-    void CheckClock(const Seen& now);
+    void CheckClock(const Seen& before, const Seen& now);
     void CheckReward(const Seen& before, const Seen& now);
     void CheckSales();
     /// From wherever the game is, taps alone must lead to a board that takes a move.
@@ -170,8 +170,14 @@ private:
         bool reported = false;
     };
     std::optional<Win> win_;
-    /// When the countdown was first seen at zero on a playing board.
-    std::optional<double> clockAtZeroSince_;
+    /// A countdown seen at zero on a playing board: since when, since the board's last move, and whether its fault is
+    /// told.
+    struct ZeroClock {
+        double since;
+        double still;
+        bool told = false;
+    };
+    std::optional<ZeroClock> zeroClock_;
     /// The countdown reads zero, and that has been counted.
     bool clockRanOut_ = false;
     /// A tap on this board has already sent nobody.
