@@ -243,6 +243,29 @@ TEST_F(CountdownPlayTest, TheMovesUnderWayAtZeroMayStillWin) {
     EXPECT_EQ(State(), "won") << Buses() << " " << Bench();
 }
 
+TEST_F(CountdownPlayTest, AtZeroAPickedLastPassengerStillOnItsWayWinsTheLevel) {
+    // How long before zero the pick lifts the last passenger, whose bus leaves only once it has landed.
+    for (const double early : {1.6, 1.2, 0.8, 0.4, 0.1}) {
+        if (IsBooted()) ShutDown();
+        Config(kEveryLevelTimed);
+        options.preferences["COUNTER_PICK_PASSENGER_BOOSTER"] = 1;
+        levelNumber = 16;
+        TestLevel level({"RRR"}, "R3");
+        level.levelTime = 5;
+        Play(level);
+        // The pick's gift at the level that brings it.
+        if (CanTap("ClaimBoosterButton")) TapButton("ClaimBoosterButton");
+        Send({{0, 0}, {1, 0}});
+        const int second = int(std::ceil(early));
+        ASSERT_TRUE(WaitUntil([&] { return Countdown()->RemainingDuration() == second; }));
+        Wait(second - early);
+        TapButton("PickPassengerBoosterButton");
+        Settle();
+        EXPECT_EQ(State(), "won") << early << " s early: " << Grid() << " " << Buses() << " " << Bench();
+        EXPECT_FALSE(Sees("Out of time!")) << early << " s early";
+    }
+}
+
 TEST_F(CountdownPlayTest, ATimeOutWhileAFullBenchIsDecidedFollowsTheContinueOfThatLoss) {
     Config(kEveryLevelTimed);
     Config(R"({"starting_coin": 1000})");

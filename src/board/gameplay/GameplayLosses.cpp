@@ -129,7 +129,14 @@ Routine GameplayManager::WaitForTimeUp() {
         const bool isMoving = charactersManager->NumberOfMovingCharacters() > 0 || busesManager->IsMoving();
         return state_ == State::BetweenStages || (isMoving && !level->IsAllCharactersInBus());
     };
-    while (isBusy()) co_await Seconds(kTimeUpPollSeconds);
+    while (true) {
+        while (isBusy()) co_await Seconds(kTimeUpPollSeconds);
+        // Every passenger is on a bus, which has yet to leave, as after a pick: the last moves have cleared the
+        // stage, which is won or followed onto the next.
+        if (state_ != State::Playing || !level->IsAllCharactersInBus()) break;
+        CheckWin();
+        if (state_ == State::Playing) break;
+    }
     if (busesManager->RemainingBuses() > 0) HandleTimeIsUp();
 }
 
