@@ -638,6 +638,29 @@ TEST_F(BoosterPlayTest, APickThatCouldLiftNobodySpendsNothing) {
     EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::PickPassenger), before);
 }
 
+TEST_F(BoosterPlayTest, AWinThatLandsWhileTheLevelIsBeingLeftStandsAndCostsNoLife) {
+    levelNumber = 16;
+    Play({{"RRR"}, "R3"});
+    ClaimIntroduction();
+    Send({{0, 0}, {1, 0}});
+    const Json lives = Get("Lives");
+    // A pick's flight is no walk, so the level may be left while the last passenger flies to the bus.
+    TapButton("PickPassengerBoosterButton");
+    TapButton("GameplaySettingsButton");
+    TapButton("ExitGameButton");
+    WaitForText("You will lose a life!");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "won"; }));
+    // The win answers the question, and its screen is not left under it; a leave that still came would cost the
+    // won level a life and its run of wins.
+    EXPECT_FALSE(CanTap("LeaveButton"));
+    if (CanTap("LeaveButton")) TapButton("LeaveButton");
+    WaitForText("Level Complete!");
+    EXPECT_FALSE(Sees("You will lose a life!"));
+    EXPECT_EQ(State(), "won");
+    EXPECT_EQ(Get("Lives"), lives);
+    EXPECT_EQ(Get("current_win_streak_"), 1);
+}
+
 TEST_F(BoosterPlayTest, ARemoteListThatIsTooShortKeepsTheBuiltInRest) {
     struct Case {
         const char* config;

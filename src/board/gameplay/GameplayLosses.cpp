@@ -283,21 +283,24 @@ void GameplayManager::HandleExitButtonTapped() {
     Hud()->HideGameplayHUDs();
     Hud()->ShowHUD(HUDElement::Lives);
 
-    const auto close = [this] {
+    closeLeaving_ = [this] {
         Service<IExitWarning>()->Hide();
         playerInputDetector->SetInputBlockers(playerInputDetector->InputBlockers() - 1);
     };
-    const auto onKeepPlaying = [close] {
-        close();
-        Hud()->ShowGameplayHUDs();
-        Hud()->HideHUD(HUDElement::Lives);
+    const auto close = [this] {
+        if (closeLeaving_) std::exchange(closeLeaving_, {})();
+    };
+    const auto onKeepPlaying = [this] {
+        if (!closeLeaving_) return;
+        StopLeaving();
         PauseCountdown(false);
     };
     // An event whose progress is at stake asks once more before the level is left.
     Service<IExitWarning>()->Show(onKeepPlaying, [this, close, onKeepPlaying, lives] {
         const auto quit = [this, close, lives] {
             close();
-            Quit(lives);
+            // The moves that were under way, such as a pick's flight, may have cleared the stage meanwhile.
+            if (state_ == State::Playing) Quit(lives);
         };
         const auto& modules = LiveEventModules();
         const auto asking = std::ranges::find_if(modules, [](const LiveEventModule& module) {
@@ -307,6 +310,13 @@ void GameplayManager::HandleExitButtonTapped() {
         Service<IExitWarning>()->Hide();
         asking->leavingQuestion->ask(onKeepPlaying, quit);
     });
+}
+
+void GameplayManager::StopLeaving() {
+    if (!closeLeaving_) return;
+    std::exchange(closeLeaving_, {})();
+    Hud()->ShowGameplayHUDs();
+    Hud()->HideHUD(HUDElement::Lives);
 }
 
 void GameplayManager::Quit(int livesBefore) {

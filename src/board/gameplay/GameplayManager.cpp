@@ -138,6 +138,8 @@ void GameplayManager::ClearStage() {
     StopGameplayInputs();
     if (levelManager->IsTheLastLevel()) {
         state_ = State::Won;
+        // A pick's flight may land while the player is being asked whether to leave: the win answers it.
+        StopLeaving();
         // The win is handed over once the last passengers have sat down; until then it is kept as pending.
         Service<PendingWin>()->Store(Progression()->CurrentLevel(), level->CurrentLevelConfig().ID);
         return Later(kWinSeconds, [this] {

@@ -138,6 +138,9 @@ private:
     void OfferBombUndo(Ref<PassengerBomb> bombPassenger);
     void GiveUpBomb();
     void OfferRetryAfterBomb();
+    /// Closes the warning of leaving the level and shows the board's buttons again; an event's question that followed
+    /// the warning can then leave nothing.
+    void StopLeaving();
     void Quit(int livesBefore);
     /// Shuts the gate for a loss; false when another outcome came first.
     bool EnterLoss();
@@ -155,6 +158,8 @@ private:
     int levelIndex_ = 0;
     int levelTimer_ = 0;
     RoutineHandle timeUpWait_;
+    /// Closes the warning of leaving the level while it, or the question of an event that follows it, is open.
+    Action closeLeaving_;
 };
 
 }  // namespace game
