@@ -110,6 +110,13 @@ void NavbarMediator::HandleClick(NavbarButton& button) {
 void NavbarMediator::OnNavbarButtonClicked(NavbarButtonType type, bool closeWindows, bool init) {
     OnNavbarButtonTapped.Raise(type);
     if (type == currentScreen_) return;
+    // A page opened over the streak's screen, as the weekly board's first look opens its own, closes that screen
+    // first: it hid the bar and the balances, and the page has no other way back. The shop has its own close, which
+    // leads back to the streak.
+    if (currentScreen_ == WinStreak && type != Home && type != Shop) {
+        CallSection(WinStreak, &NavbarSection::closeWithHome);
+        HandleWinStreakClosed();
+    }
     canClickNavbarButtons_ = false;
     Service<IHapticAPI>()->PlaySoft();
     if (closeWindows) CloseAllWindows(init);

@@ -199,6 +199,23 @@ TEST_F(WinStreakTest, TheShopOpenedOverTheStreaksScreenCanBeClosed) {
     ASSERT_TRUE(WaitUntil([&] { return !shop->page->IsActive(); })) << Screen();
 }
 
+TEST_F(WinStreakTest, APageOpenedOverTheStreaksScreenClosesItAndKeepsTheBarToLeaveBy) {
+    Config(R"({"is_leaderboard_active": true, "leaderboard_editprofile_forceland": false})");
+    BootHome(throughTheSteps);
+    OpenScreen();
+    ASSERT_FALSE(CanTap("HomeTab"));
+    // As the weekly board's first look does when its tab is tapped, while the home screen's steps still run.
+    Service<NavbarMediator>()->ShowLeaderBoard();
+    Wait(2);
+    EXPECT_FALSE(Service<WinStreakManager>()->screenRoot->IsActive());
+    EXPECT_TRUE(Sees("Players")) << Screen();
+    EXPECT_TRUE(CanTap("HomeTab")) << Screen();
+    EXPECT_TRUE(CanTap("MoneyHUD")) << Screen();
+    TapButton("HomeTab");
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("PlayButton"); })) << Screen();
+    EXPECT_TRUE(CanTap("WinStreakButton")) << Screen();
+}
+
 TEST_F(WinStreakTest, TheFirstLookWaitsForTheWeeklyWorldThatOpenedFirst) {
     Config(R"({"WIN_STREAK_3.8": {"enabled": true}})");
     options.preferences["LEVEL"] = 6;
