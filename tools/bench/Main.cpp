@@ -315,6 +315,7 @@ double TimeStart(std::string_view name) {
         session->WaitUntil(start->isPlayable);
         // A frame draws what its own logic made: a start that became playable in a frame is on the screen already.
         if (session->Stats().frames == 0) session->Step();
+        session->FinishDrawing();
     });
 }
 

@@ -189,6 +189,8 @@ Samples Session::TimeFrames(int count, Clock clock) {
         const FrameStats drawn = Stats().lastDrawn;
         heaviest_ = {std::max(heaviest_.drawCalls, drawn.drawCalls), std::max(heaviest_.triangles, drawn.triangles)};
     }
+    // Each frame's time holds the end of the one before; the last one's end is left out, and out of what runs next.
+    FinishDrawing();
     return times;
 }
 

@@ -188,6 +188,10 @@ void Driver::OpenDisplay() {
             Display::Options{.size = options_.size, .offscreen = true, .keptPrograms = options_.keptPrograms});
 }
 
+void Driver::FinishDrawing() {
+    if (display_) display_->Finish();
+}
+
 void Driver::Draw() {
     lastDrawn_ = display_->Draw();
     display_->Present();

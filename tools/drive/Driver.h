@@ -66,6 +66,8 @@ public:
     void Shot(const std::filesystem::path& file);
     /// Draws the frame as `render` would, for a game that draws only some of its frames.
     void Render();
+    /// Waits until the frame drawn last is finished, as the next frame's drawing would.
+    void FinishDrawing();
     Statistics Stats() const;
 
     // The board: see BoardCommands.cpp.

@@ -115,7 +115,19 @@ struct Display::Device {
             preparing.wait();
             SDL_GL_MakeCurrent(window.get(), context.get());
         }
+        if (presented) glDeleteSync(std::exchange(presented, nullptr));
         renderer.reset();
+    }
+
+    void FinishPresented() {
+        if (!presented) return;
+        glClientWaitSync(presented, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(std::exchange(presented, nullptr));
+        if (offscreen) return;
+        SDL_GL_SwapWindow(window.get());
+        const uint64_t taken = SDL_GetTicks64() - lastPresented;
+        if (taken < kShortestFrameMilliseconds) SDL_Delay(uint32_t(kShortestFrameMilliseconds - taken));
+        lastPresented = SDL_GetTicks64();
     }
 
     /// Waits for it to be made, then makes the context the calling thread's. Throws what making it threw.
@@ -208,6 +220,8 @@ struct Display::Device {
     std::future<void> preparing;
     std::future<void> opening;
     bool minimised = false;
+    /// Passed by the driver once the frame presented last is finished; until then that frame is not shown.
+    GLsync presented = nullptr;
     uint64_t lastPresented = 0;
 };
 
@@ -230,24 +244,30 @@ bool Display::PollEvents() {
 }
 
 FrameStats Display::Draw() {
-    return device_->Renderer().Draw();
+    return device_->Renderer().Draw([this] { device_->FinishPresented(); });
 }
 
 void Display::Present() {
-    if (device_->offscreen) return glFinish();
-    const gl::Surface& picture = device_->Renderer().Picture();
-    const Vec2Int min = device_->Viewport().min, max = device_->Viewport().max;
-    picture.Bind();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glClearColor(kBars.r, kBars.g, kBars.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glBlitFramebuffer(0, 0, picture.Size().x, picture.Size().y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-    SDL_GL_SwapWindow(device_->window.get());
+    FrameRenderer& renderer = device_->Renderer();
+    device_->FinishPresented();
+    if (!device_->offscreen) {
+        // Copied into the window's back buffer now, which the next frame's drawing comes after.
+        const gl::Surface& picture = renderer.Picture();
+        const Vec2Int min = device_->Viewport().min, max = device_->Viewport().max;
+        picture.Bind();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glClearColor(kBars.r, kBars.g, kBars.b, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glBlitFramebuffer(0, 0, picture.Size().x, picture.Size().y, min.x, min.y, max.x, max.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+    }
+    device_->presented = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+}
 
-    const uint64_t taken = SDL_GetTicks64() - device_->lastPresented;
-    if (taken < kShortestFrameMilliseconds) SDL_Delay(uint32_t(kShortestFrameMilliseconds - taken));
-    device_->lastPresented = SDL_GetTicks64();
+void Display::Finish() {
+    device_->Renderer();
+    device_->FinishPresented();
 }
 
 std::vector<Color> Display::ReadPixels() const {

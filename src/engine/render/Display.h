@@ -27,9 +27,14 @@ public:
     /// Hands the window's events to the input and the scene; sleeps while minimised. False once the user has closed it.
     bool PollEvents();
 
+    /// Draws the current scene. Before its world is handed to the driver, it waits for the frame presented before it
+    /// to be finished and shows that one.
     FrameStats Draw();
-    /// Shows the drawn frame at the next refresh; offscreen, waits until it is finished.
+    /// Ends the drawn frame: it is shown at the next refresh once it is finished, which the next frame's drawing waits
+    /// for, so that the game lays out one frame while the driver's threads fill the pixels of the one before.
     void Present();
+    /// Waits until the frame presented last is finished, and shows it.
+    void Finish();
 
     /// The frame last drawn, in rows from the top.
     std::vector<Color> ReadPixels() const;

@@ -29,8 +29,12 @@ void FrameRenderer::Prepare(Vec2Int size) {
     painter_.Prepare(*picture_);
 }
 
-FrameStats FrameRenderer::Draw() {
+FrameStats FrameRenderer::Draw(const std::function<void()>& finishLast) {
     stats_ = {};
+    bool lastFinished = false;
+    const auto finishLastOnce = [&] {
+        if (!std::exchange(lastFinished, true)) finishLast();
+    };
     const Vec2Int size = Screen::Size();
     if (!picture_ || picture_->Size() != size) picture_.emplace(size, gl::Surface::Depth::Buffered);
 
@@ -45,7 +49,10 @@ FrameStats FrameRenderer::Draw() {
     if (camera) {
         batch.emplace(camera->ViewProjection(), Rect{Vec2(0), size});
         batch->Collect(Scene::Current().Root());
-        if (!layered) world_.Draw(*batch, camera->Position(), camera->background, *picture_, size);
+        if (!layered) {
+            finishLastOnce();
+            world_.Draw(*batch, camera->Position(), camera->background, *picture_, size);
+        }
     }
     if (layered || (cover == elements.rend() && !camera)) {
         picture_->Bind();
@@ -68,6 +75,7 @@ FrameStats FrameRenderer::Draw() {
         }
     }
     painter_.End();
+    finishLastOnce();
     if (layered) world_.DrawUnder(*batch, camera->Position(), camera->background, *picture_);
     if (Overlay* overlay = Overlay::Current()) {
         picture_->Bind();

@@ -10,7 +10,10 @@ public:
     /// Makes the picture for a screen of `size` and readies the driver for the interface's drawing, so that the first
     /// frame does not wait for either. Draws nothing.
     void Prepare(Vec2Int size);
-    FrameStats Draw();
+    /// Lays the frame out and hands it to the driver. `finishLast` is called once in it, just before the world is
+    /// handed over, or after the interface where no world shows: the drawing threads finish the frame before while
+    /// the game works out this one.
+    FrameStats Draw(const std::function<void()>& finishLast);
     const gl::Surface& Picture() const { return picture_.value(); }
 
 private:
