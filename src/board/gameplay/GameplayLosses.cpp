@@ -308,13 +308,23 @@ void GameplayManager::HandleExitButtonTapped() {
         });
         if (asking == modules.end()) return quit();
         Service<IExitWarning>()->Hide();
-        asking->leavingQuestion->ask(onKeepPlaying, quit);
+        closeQuestion_ = asking->leavingQuestion->close;
+        asking->leavingQuestion->ask(
+            [this, onKeepPlaying] {
+                closeQuestion_ = {};
+                onKeepPlaying();
+            },
+            [this, quit] {
+                closeQuestion_ = {};
+                quit();
+            });
     });
 }
 
 void GameplayManager::StopLeaving() {
     if (!closeLeaving_) return;
     std::exchange(closeLeaving_, {})();
+    if (closeQuestion_) std::exchange(closeQuestion_, {})();
     Hud()->ShowGameplayHUDs();
     Hud()->HideHUD(HUDElement::Lives);
 }

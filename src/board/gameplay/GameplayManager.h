@@ -160,6 +160,8 @@ private:
     RoutineHandle timeUpWait_;
     /// Closes the warning of leaving the level while it, or the question of an event that follows it, is open.
     Action closeLeaving_;
+    /// Closes that question unanswered.
+    Action closeQuestion_;
 };
 
 }  // namespace game

@@ -43,6 +43,8 @@ struct LeavingQuestion {
     std::function<bool()> isDue;
     /// Asks, once the exit warning has closed, and calls back one of the two.
     std::function<void(Action onKeepPlaying, Action onLeave)> ask;
+    /// Closes the question unanswered, as a win that lands while it is open does.
+    std::function<void()> close;
 };
 
 /// The numbers of the developers' page, by the name of their row.

@@ -250,6 +250,10 @@ void WinStreakController::ShowRestartPopupFromHUD(Action onKeepPlaying, Action o
     mainRestartHUDController->Show(std::move(onKeepPlaying), std::move(onGiveUp), currentWinStreak_);
 }
 
+void WinStreakController::HideRestartPopupFromHUD() {
+    mainRestartHUDController->Hide();
+}
+
 TimeSpan WinStreakController::TimeToNextWindow() const {
     if (!TamsikTime::Instance()->IsResultComplete()) return TimeSpan::Zero();
     const auto calendar = RemoteValues::EventsConfig();

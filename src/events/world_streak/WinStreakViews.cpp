@@ -135,6 +135,7 @@ void WinStreakMainRestartHUDController::Show(Action onKeepPlaying, Action onGive
 }
 
 void WinStreakMainRestartHUDController::Hide() {
+    if (!popup->IsActiveSelf()) return;
     popup->SetActive(false);
     Hub().OnBlockUnblockGameplayRays.Raise(false);
 }

@@ -19,6 +19,7 @@ LiveEventModule WorldStreakModule() {
                 [](Action onKeepPlaying, Action onLeave) {
                     Service<WinStreakController>()->ShowRestartPopupFromHUD(onKeepPlaying, onLeave);
                 },
+            .close = [] { Service<WinStreakController>()->HideRestartPopupFromHUD(); },
         },
         .homeButton = "WorldStreakButton",
         .remoteRecords =

@@ -241,6 +241,42 @@ TEST_F(WorldStreakTest, LeavingALevelWithAStreakAsksOnceMoreAndKeepingOnGivesThe
     EXPECT_EQ(failed, 0);
 }
 
+// A pick's flight may win the level while the streak's question is open: the win closes it, keeps the streak and the
+// lives, and a late answer leaves nothing.
+TEST_F(WorldStreakTest, AWinThatLandsWhileTheStreakIsAskedAboutClosesTheQuestion) {
+    options.preferences["LEVEL"] = 20;
+    Provide({TestLevel({"RRR"}, "R3")});
+    Boot();
+    ComeHome(0);
+    Prefs().SetInt("WIN_STREAK", 5);
+    Prefs().SetInt("WIN_STREAK_LAST_CHEST", 3);
+    RestartHome();
+    const int lives = Stored("Lives");
+
+    TapButton("PlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("GameplaySettingsButton"); }));
+    Settle();
+    Send({{0, 0}, {1, 0}});
+    TapButton("PickPassengerBoosterButton");
+    TapButton("GameplaySettingsButton");
+    TapButton("ExitGameButton");
+    TapButton("LeaveButton");
+    WaitForText("Your win streak will be lost!");
+    ASSERT_EQ(State(), "playing") << "the flight is over before the question opens";
+    ASSERT_TRUE(WaitUntil([&] { return State() == "won"; }));
+    WaitForText("Level Complete!");
+    EXPECT_FALSE(Sees("Your win streak will be lost!"));
+    EXPECT_FALSE(CanTap("WinStreakGiveUpButton"));
+    EXPECT_EQ(Stored("Lives"), lives);
+    EXPECT_EQ(Stored("WIN_STREAK"), 6);
+    const int before = StepsCompleted();
+    TapButton("Continue");
+    ComeHome(before);
+    EXPECT_EQ(Stored("WIN_STREAK"), 6);
+    Collect();
+    EXPECT_EQ(failed, 0);
+}
+
 TEST_F(WorldStreakTest, ACompletedEditionStartsAgainInTheNextWindow) {
     options.preferences["WIN_STREAK_COMPLETED"] = 1;
     Boot();
