@@ -266,6 +266,7 @@ void Display::Present() {
 }
 
 void Display::Finish() {
+    // Makes the context this thread's, as at the first drawing.
     device_->Renderer();
     device_->FinishPresented();
 }

@@ -39,6 +39,7 @@ public:
     void WinCoinsCollected();
     /// Before a level is restarted or left: with a streak at stake, asks first.
     void ShowRestartPopupFromHUD(Action onKeepPlaying, Action onGiveUp);
+    /// Closes that question unanswered, as a win that lands while it is open does.
     void HideRestartPopupFromHUD();
     void ShowPopupNextEvent();
     /// After the last chest: the edition is done until a new window.
