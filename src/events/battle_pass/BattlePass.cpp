@@ -9,6 +9,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
+#include "core/storage/StoredValue.h"
 #include "core/time/TamsikTime.h"
 #include "events/battle_pass/BattlePassAnalytics.h"
 #include "events/battle_pass/BattlePassAnnouncePanel.h"
@@ -29,6 +30,8 @@ constexpr float kAfterTicketsSeconds = 0.25f;
 constexpr int kDaysPerPass = 30;
 constexpr std::string_view kAnalyticsDate = "yyyy-MM-dd";
 const DateTime kFirstPassStart{2024, 9, 1};
+/// Set by a premium pass paid once its season had ended, which belongs to the season that runs next.
+constexpr std::string_view kPremiumForNextSeasonKey = "battle_pass_premium_for_next_season";
 
 }  // namespace
 
@@ -128,7 +131,15 @@ void BattlePass::StartNewEdition(DateTime /*oldEnd*/) {
     BattlePassStore::ResetPremiumStatus();
     SetEnterAmount();
     BattlePassStore::SetPrefData(BattlePassPrefData{});
-    SetPremiumActive(false);
+    const bool paidBefore = ReadStored(kPremiumForNextSeasonKey, false);
+    SetPremiumActive(paidBefore);
+    if (paidBefore) {
+        // The season's premium as its purchase would have given it, in this frame of the season's start.
+        WriteStored(kPremiumForNextSeasonKey, false);
+        BattlePassStore::SetTierRewardClaimStatus(0, true);
+        BattlePassStore::ResetPremiumStatus();
+        OnPremiumActivated.Raise();
+    }
     Orvanthe::SaveStorage();
 }
 
@@ -300,6 +311,14 @@ void BattlePass::OnPurchaseCompleted(const std::string& productId, bool /*restor
                                          TierCount(), _source);
     CloseIAPPanel();
     OpenIAPCompletedPanel();
+    if (!IsActive()) {
+        // Paid after the season's end, as a store's sheet left open across it can be: the pass belongs to the season
+        // that runs now, which starts with it, and is never spent on the one that ended.
+        Log::Info("The premium pass was paid after its season ended; the next season starts with it");
+        WriteStored(kPremiumForNextSeasonKey, true);
+        CommitStored();
+        return;
+    }
     SetPremiumActive(true);
     if (_battlePassPanel) _battlePassPanel->GiveFirstPremiumReward();
     BattlePassStore::ResetPremiumStatus();
@@ -322,6 +341,8 @@ void BattlePass::OnClickMainMenuButton() {
 
 void BattlePass::OnEventOver() {
     HideAllUI();
+    // What is left open of the purchase would sell a season that has ended.
+    CloseIAPPanel();
 }
 
 void BattlePass::HideAllUI() {
@@ -378,6 +399,10 @@ bool BattlePass::IsPanelClosed() const {
 }
 
 void BattlePass::OpenIAPPanel(std::string source) {
+    if (!IsActive()) {
+        Log::Info("The premium pass is not sold while no season runs");
+        return;
+    }
     _source = std::move(source);
     battlePassIAPPurchasePanel->OpenPanel();
 }

@@ -372,6 +372,53 @@ TEST_F(BattlePassTest, AKillAtAnyFrameOfAClaimOrAPurchaseLosesNothingAndPaysNoth
     }
 }
 
+// January's season ends at 23:59:59 on its last day, while its premium pass is on sale.
+TEST_F(BattlePassTest, APremiumPassPaidAcrossTheSeasonsEndBelongsToTheSeasonThatRunsWhenItIsPaid) {
+    const auto openOnJanuarysLastSeconds = [&](const std::string& data) {
+        options.dataFolder = folder / data;
+        options.clock.start = DateTime{2027, 1, 31, 23, 59, 30};
+        options.preferences["BattlePassPrefData"] =
+            ToJson(BattlePassPrefData{.EndDate = "01/31/2027 23:59:59", .IsInfoForceShown = true});
+        OpenHome(5);
+        OpenPass();
+        TapButton("UnlockPremiumButton");
+        WaitForText("8 lives instead of 5");
+    };
+    const auto february = [&](bool premium) {
+        Restart();
+        WaitForHomeSteps();
+        EXPECT_EQ(Stored().EndDate, "02/28/2027 23:59:59");
+        EXPECT_EQ(Stored().IsPremiumActive, premium);
+        EXPECT_EQ(Get("BattlePassIsPremiumActiveNewKey"), premium ? 1 : 0);
+        EXPECT_EQ(Service<LifeController>()->MaxLives(), premium ? 8 : 5);
+        OpenPass();
+        EXPECT_EQ(CanTap("UnlockPremiumButton"), !premium) << "sold again only without it";
+    };
+
+    // The pass's sheet closes with its season: what it would sell is over.
+    openOnJanuarysLastSeconds("sheet");
+    Wait(31);
+    EXPECT_FALSE(CanTap("BuyPremiumPassButton")) << Screen();
+    EXPECT_FALSE(CanTap("BattlePassButton"));
+    february(false);
+    ShutDown();
+
+    // The store's own sheet, which the game cannot close, is paid after the end: the season that then runs has it.
+    openOnJanuarysLastSeconds("store");
+    TapButton("BuyPremiumPassButton");
+    Wait(31);
+    TapButton("StoreBuyButton");
+    WaitForText("Thank you!");
+    EXPECT_EQ(Get("BattlePassIsPremiumActiveNewKey"), 0) << "not spent on the season that ended";
+    Kill();
+    february(true);
+    EXPECT_TRUE(BattlePassStore::GetTierRewardClaimStatus(0, true)) << "tier 0's premium side is the lives";
+    Restart();
+    WaitForHomeSteps();
+    EXPECT_TRUE(Stored().IsPremiumActive) << "once";
+    EXPECT_EQ(Service<LifeController>()->MaxLives(), 8);
+}
+
 TEST_F(BattlePassTest, ASeasonThatClosedWithUnclaimedTiersPaysThemAtTheNextVisitOnce) {
     StoreLastSeason(true);
     options.preferences["KX_MONEY"] = 0;
