@@ -419,6 +419,23 @@ TEST_F(BattlePassTest, APremiumPassPaidAcrossTheSeasonsEndBelongsToTheSeasonThat
     EXPECT_EQ(Service<LifeController>()->MaxLives(), 8);
 }
 
+TEST_F(BattlePassTest, TiersThatCostNoTicketCostTheBuiltInTwoRatherThanPayingTheSeasonAtTheFirstStart) {
+    Config(R"({"battle_pass_event_config_v3": {"IsActive": true, "PremiumPassProductID": "vantor_battlepass_premium",
+        "EasyLevelCompleteTicketAmount": 1, "BonusBankEarnTicketNeed": 5, "BonusBankEarnAmount": 100,
+        "BonusBankLimit": 1000, "RewardListFree": [{"UnlockTicketAmount": 0, "Reward": {"Rewards": [{"ID": "Coin",
+        "Amount": 100}]}}, {"UnlockTicketAmount": 0, "Reward": {"Rewards": [{"ID": "Coin", "Amount": 300}]}},
+        {"UnlockTicketAmount": 0, "Reward": {"Rewards": [{"ID": "Coin", "Amount": 500}]}}]}})");
+    options.preferences["KX_MONEY"] = 0;
+    OpenHome(5);
+    EXPECT_FALSE(Sees("The pass is over"));
+    EXPECT_EQ(Get("KX_MONEY"), 0);
+    EXPECT_EQ(Logged("The battle pass's tier 1 costs no ticket, so it costs the built-in 2"), 1);
+    EXPECT_EQ(Logged("tier 2 costs no ticket"), 1);
+    OpenPass();
+    EXPECT_EQ(Stored().LastUnlockedTier, 0) << "nothing is reached without a ticket";
+    EXPECT_TRUE(Sees("0/2")) << Screen();
+}
+
 TEST_F(BattlePassTest, ASeasonThatClosedWithUnclaimedTiersPaysThemAtTheNextVisitOnce) {
     StoreLastSeason(true);
     options.preferences["KX_MONEY"] = 0;
