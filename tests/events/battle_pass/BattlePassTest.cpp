@@ -413,6 +413,7 @@ TEST_F(BattlePassTest, APremiumPassPaidAcrossTheSeasonsEndBelongsToTheSeasonThat
     Kill();
     february(true);
     EXPECT_TRUE(BattlePassStore::GetTierRewardClaimStatus(0, true)) << "tier 0's premium side is the lives";
+    EXPECT_EQ(Service<LifeController>()->Lives(), 8);
     Restart();
     WaitForHomeSteps();
     EXPECT_TRUE(Stored().IsPremiumActive) << "once";
