@@ -30,7 +30,7 @@ constexpr float kAfterTicketsSeconds = 0.25f;
 constexpr int kDaysPerPass = 30;
 constexpr std::string_view kAnalyticsDate = "yyyy-MM-dd";
 const DateTime kFirstPassStart{2024, 9, 1};
-/// Set by a premium pass paid once its season had ended, which belongs to the season that runs next.
+/// Set by a premium pass paid once its season had ended, until a season that runs takes it.
 constexpr std::string_view kPremiumForNextSeasonKey = "battle_pass_premium_for_next_season";
 
 }  // namespace
@@ -131,15 +131,7 @@ void BattlePass::StartNewEdition(DateTime /*oldEnd*/) {
     BattlePassStore::ResetPremiumStatus();
     SetEnterAmount();
     BattlePassStore::SetPrefData(BattlePassPrefData{});
-    const bool paidBefore = ReadStored(kPremiumForNextSeasonKey, false);
-    SetPremiumActive(paidBefore);
-    if (paidBefore) {
-        // The season's premium as its purchase would have given it, in this frame of the season's start.
-        WriteStored(kPremiumForNextSeasonKey, false);
-        BattlePassStore::SetTierRewardClaimStatus(0, true);
-        BattlePassStore::ResetPremiumStatus();
-        OnPremiumActivated.Raise();
-    }
+    SetPremiumActive(false);
     Orvanthe::SaveStorage();
 }
 
@@ -158,6 +150,7 @@ void BattlePass::CloseEdition() {
 }
 
 void BattlePass::OnRunning() {
+    TakePremiumPaidAfterItsSeason();
     OnGiveTierReward.Add(this, &BattlePass::GiveTierReward);
     OnShowRewarded.Add(this, &BattlePass::ShowRewarded);
     SetActiveUI(true);
@@ -184,6 +177,18 @@ void BattlePass::OnRunning() {
         if (const auto skin = ReadChangeSkinType(lastBattlePassSkin_))
             _finishedPanelChangeSkinController->SetData(*skin);
     }
+}
+
+// A premium pass paid after the season it was shown for had ended belongs to the first season that runs after it,
+// as its purchase would have given it, before the tiers are drawn.
+void BattlePass::TakePremiumPaidAfterItsSeason() {
+    if (!ReadStored(kPremiumForNextSeasonKey, false)) return;
+    WriteStored(kPremiumForNextSeasonKey, false);
+    SetPremiumActive(true);
+    BattlePassStore::SetTierRewardClaimStatus(0, true);
+    BattlePassStore::ResetPremiumStatus();
+    OnPremiumActivated.Raise();
+    Orvanthe::SaveStorage();
 }
 
 void BattlePass::ApplySeasonSkin() {
@@ -313,8 +318,8 @@ void BattlePass::OnPurchaseCompleted(const std::string& productId, bool /*restor
     OpenIAPCompletedPanel();
     if (!IsActive()) {
         // Paid after the season's end, as a store's sheet left open across it can be: the pass belongs to the season
-        // that runs now, which starts with it, and is never spent on the one that ended.
-        Log::Info("The premium pass was paid after its season ended; the next season starts with it");
+        // that runs now, which takes it at its start, and is never spent on the one that ended.
+        Log::Info("The premium pass was paid after its season ended; the season that runs next takes it");
         WriteStored(kPremiumForNextSeasonKey, true);
         CommitStored();
         return;
