@@ -31,7 +31,7 @@ constexpr int kDaysPerPass = 30;
 constexpr std::string_view kAnalyticsDate = "yyyy-MM-dd";
 const DateTime kFirstPassStart{2024, 9, 1};
 /// Set by a premium pass paid once its season had ended, until a season that runs takes it.
-constexpr std::string_view kPremiumForNextSeasonKey = "battle_pass_premium_for_next_season";
+constexpr std::string_view kPremiumForNextSeasonKey = "BattlePassPremiumPaidAfterItsSeason";
 
 }  // namespace
 
