@@ -103,7 +103,7 @@ TEST_F(MainTest, TheCurrentStageIsTheOneOnTheBoardAndAtHomeTheFirst) {
     EXPECT_EQ(levels->GetCurrentLevelPassengerCount(), 2);
 }
 
-TEST_F(MainTest, ALevelLeftUnfinishedCountsAsAFailureOnceALevelStarts) {
+TEST_F(MainTest, ALevelLeftUnfinishedCountsAsAFailureAtTheNextStartAndOnce) {
     constexpr const char* kTasksRun = "task_event_task_current_progress_CompleteLevelsConsecutive";
     options.preferences["current_win_streak_"] = 4;
     options.preferences["game_total_win_count"] = 3;
@@ -112,17 +112,19 @@ TEST_F(MainTest, ALevelLeftUnfinishedCountsAsAFailureOnceALevelStarts) {
     Send({{0, 0}});
     Kill();
 
+    // Counted before the player does anything: one who leaves from the home screen has lost the level too.
     Restart();
     Wait(1);
-    EXPECT_EQ(Get("current_win_streak_"), 4);
-    EXPECT_EQ(Get(kTasksRun), 2);
-    TapPlay();
+    EXPECT_TRUE(IsHome());
     EXPECT_EQ(Get("current_win_streak_"), 0);
     EXPECT_EQ(Get("game_total_fail_count"), 1);
     EXPECT_EQ(Service<ILevelBasedGameplayAPI>()->GetCurrentLevelTotalFailedCount(), 1);
     // The weekly tasks' run of wins ends with it even while no week runs, and the profile's win rate counts it.
     EXPECT_EQ(Get(kTasksRun), 0);
     EXPECT_EQ(Get("win_rate_stat"), 75.0f);
+    TapPlay();
+    EXPECT_EQ(Get("game_total_fail_count"), 1);
+    EXPECT_EQ(Service<ILevelBasedGameplayAPI>()->GetCurrentLevelTotalFailedCount(), 1);
 }
 
 TEST_F(MainTest, AnUnplayableStageLeadsHomeAtNoCost) {

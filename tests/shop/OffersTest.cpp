@@ -70,6 +70,22 @@ TEST_F(OffersTest, TheSessionStartShowsTheFirstOffersInOrderOneAfterTheOther) {
     EXPECT_EQ(EventsNamed("vantor_coinpack_550_popup_shown_mainmenu").size(), 1u);
 }
 
+TEST_F(OffersTest, AnOfferOfAProductThatTheCatalogueLacksIsLeftOutAndTheOthersShow) {
+    Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer", "olympic_offer"],
+        "OfferDatas": [)" +
+           Offer("weekend_offer", "nope_product") + "," + Offer("olympic_offer", "vantor_timed_ego_offer") + "]}}");
+    OpenHome(40);
+    WaitForText("Champion's Pack");
+    EXPECT_FALSE(Sees("Weekend Deal"));
+    EXPECT_EQ(Logged("The offer weekend_offer sells nope_product, which the catalogue does not hold"), 1);
+    TapButton("CloseButton");
+    WaitForHomeSteps();
+    EXPECT_FALSE(Sees("Weekend Deal")) << "nothing opens empty after it";
+    TapButton("SalesButton");
+    WaitForText("Champion's Pack");
+    EXPECT_FALSE(Sees("Weekend Deal"));
+}
+
 TEST_F(OffersTest, APurchaseCountsOnceForOffersThatShareAProductAndASoldOutOfferIsGone) {
     Config(R"({"iap_offer_config_v6": {"IsActive": true, "Order": ["weekend_offer", "olympic_offer"],
         "ShowNextOfferOnBuy": false, "OfferDatas": [)" +

@@ -3,6 +3,7 @@
 #include "play/BoardTest.h"
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/TournamentManager.h"
+#include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
 
 namespace game {
@@ -269,6 +270,74 @@ TEST_F(EndGameTest, AKillAtAnyFrameOfTheClaimPaysThePlaceOnce) {
         ShutDown();
         options.dataFolder = folder / fmt::format("data{}", frames);
     }
+}
+
+/// The end game behind a proxy that can refuse a request in the backend's place.
+class EndGameRefusalTest : public EndGameTest {
+protected:
+    EndGameRefusalTest() : proxy(server) { options.settings["social_host"] = proxy.Url(); }
+
+    RecordingProxy proxy;
+};
+
+TEST_F(EndGameRefusalTest, AClaimWhoseAnswerWasLostOutlivesRefusalsThatMayPassAndIsPaidOnce) {
+    OpenEndGame(8, 2);
+    Join();
+    Rival("rival", 10);
+    server.Post("/proxy/api/v1/tournament/score", {{"tournamentId", kTournament}, {"scheduleID", 1}, {"score", 20}},
+                Token());
+    const int before = Coins();
+    EndEdition();
+    ASSERT_TRUE(WaitReal([&] { return CanTap("Claim"); })) << Screen();
+    EXPECT_TRUE(Sees("#1"));
+    // The backend settles the claim, and the game is killed before it reads the answer.
+    proxy.DelayAnswers("tournament/result/claim", std::chrono::seconds(5));
+    TapButton("Claim");
+    ASSERT_TRUE(WaitReal([&] { return !proxy.Bodies("tournament/result/claim").empty(); }, 30, false));
+    ASSERT_TRUE(WaitReal(
+        [&] {
+            return server.Post("/proxy/api/v1/tournament/result", Json::object(), Token())
+                .body.at("myTournamentResults")
+                .empty();
+        },
+        10, false));
+    Kill();
+    proxy.DelayAnswers("tournament/result/claim", {});
+
+    // Each passing refusal of the claim sent again leaves it stored, unpaid, for the next start.
+    for (const auto& [status, code, message] :
+         {std::tuple{429, 4290, "Too many requests from this player: wait a moment"},
+          std::tuple{500, 5000, "The server failed"}, std::tuple{503, 5000, "The server is restarting"}}) {
+        SCOPED_TRACE(status);
+        const size_t sent = proxy.ErrorCodes("tournament/result/claim").size();
+        proxy.RefuseNext("tournament/result/claim", status, code, message);
+        Restart();
+        ASSERT_TRUE(WaitReal([&] { return proxy.ErrorCodes("tournament/result/claim").size() > sent; }));
+        for (int frame = 0; frame < 30; ++frame) Step();
+        EXPECT_EQ(proxy.ErrorCodes("tournament/result/claim").back(), code);
+        EXPECT_TRUE(Prefs().HasKey("end_game_pending_claim"));
+        EXPECT_EQ(Coins(), before);
+    }
+
+    Restart();
+    ASSERT_TRUE(WaitReal([&] { return Coins() == before + 2500; })) << Screen();
+    EXPECT_EQ(proxy.ErrorCodes("tournament/result/claim").back(), 0) << "acknowledged again";
+    const auto claims = proxy.Bodies("tournament/result/claim");
+    EXPECT_TRUE(std::ranges::all_of(claims, [&](const Json& claim) {
+        return claim.at("requestId") == claims[0].at("requestId");
+    })) << "one id for every try";
+    EXPECT_FALSE(Prefs().HasKey("end_game_pending_claim"));
+    for (int second = 0; second < 3; ++second) WaitReal([] { return false; }, 1);
+    EXPECT_EQ(Coins(), before + 2500) << "paid once";
+
+    // A refusal that settles the claim ends it: nothing is owed to a claim that the backend will never take.
+    Prefs().SetString("end_game_pending_claim", R"({"tournamentId": 2, "scheduleId": 1, "requestId": 77, "rank": 1,
+        "reward": 2500})");
+    Step();
+    Restart();
+    ASSERT_TRUE(WaitReal([&] { return !Prefs().HasKey("end_game_pending_claim"); })) << "4007, claimed already";
+    EXPECT_EQ(proxy.ErrorCodes("tournament/result/claim").back(), 4007);
+    EXPECT_EQ(Coins(), before + 2500);
 }
 
 TEST_F(EndGameTest, WithoutTheSocialClientTheJoinButtonStillAnswersItsTap) {

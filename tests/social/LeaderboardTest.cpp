@@ -1210,5 +1210,66 @@ INSTANTIATE_TEST_SUITE_P(Places, WeeklyResultTest,
                              return fmt::format("{}AtPlace{}", info.param.button, info.param.place);
                          });
 
+/// Refusals that may pass at the next try, each met by a claim whose answer was lost.
+constexpr std::array<std::tuple<int, int64_t, const char*>, 3> kPassingRefusals{{
+    {429, 4290, "Too many requests from this player: wait a moment"},
+    {500, 5000, "The server failed"},
+    {503, 5000, "The server is restarting"},
+}};
+
+/// A weekly edition settled at place 2, whose prize is 500 coins.
+class WeeklyClaimTest : public WeeklyResultTest {};
+
+TEST_F(WeeklyClaimTest, AClaimWhoseAnswerWasLostOutlivesRefusalsThatMayPassAndIsPaidOnce) {
+    OpenHome(10);
+    ASSERT_TRUE(WaitReal([&] {
+        return Service<LeaderboardMediator>()->WeeklyTournament() &&
+               Service<LeaderboardMediator>()->WeeklyTournament()->HasJoined;
+    }));
+    const std::string rival = server.Register("rival");
+    server.Post("/proxy/api/v1/tournament/join", {{"tournamentId", 5}, {"scheduleID", 7}, {"SegmentId", 0}}, rival);
+    server.Post("/proxy/api/v1/tournament/score", {{"tournamentId", 5}, {"scheduleID", 7}, {"score", 5}}, rival);
+    Win();
+    ASSERT_TRUE(
+        WaitReal([&] { return Service<LeaderboardMediator>()->IsFinishedWeeklyTournament(); }, kEditionSeconds + 15));
+    TapButton("RankingTab");
+    WaitForText("Claim");
+    const int coins = Coins();
+    TapButton("Claim");
+    const auto claimedAtServer = [&] {
+        return server.Post("/proxy/api/v1/tournament/result", Json::object(), Token())
+            .body.value("myTournamentResults", Json::array())
+            .empty();
+    };
+    ASSERT_TRUE(KillOnceApplied("tournament/result/claim", claimedAtServer));
+
+    for (const auto& [status, code, message] : kPassingRefusals) {
+        SCOPED_TRACE(code);
+        const size_t sent = proxy.Bodies("tournament/result/claim").size();
+        proxy.RefuseNext("tournament/result/claim", status, code, message);
+        Restart();
+        ASSERT_TRUE(WaitReal([&] { return proxy.ErrorCodes("tournament/result/claim").size() > sent; }));
+        FinishRequests();
+        for (int frame = 0; frame < 30; ++frame) Step();
+        EXPECT_EQ(proxy.ErrorCodes("tournament/result/claim").back(), code);
+        EXPECT_TRUE(Prefs().HasKey("weekly_leaderboard_pending_claim")) << "kept for the next try";
+        EXPECT_EQ(Coins(), coins);
+    }
+
+    Restart();
+    WaitForText("REWARDS");
+    EXPECT_EQ(Coins(), coins + 500);
+    EXPECT_EQ(proxy.ErrorCodes("tournament/result/claim").back(), 0) << "acknowledged again";
+    const auto claims = proxy.Bodies("tournament/result/claim");
+    EXPECT_TRUE(std::ranges::all_of(claims, [&](const Json& claim) {
+        return claim.at("requestId") == claims[0].at("requestId");
+    })) << "one id for every try";
+    EXPECT_FALSE(Prefs().HasKey("weekly_leaderboard_pending_claim"));
+    Restart();
+    WaitForHomeSteps();
+    for (int second = 0; second < 3; ++second) WaitReal([] { return false; }, 1);
+    EXPECT_EQ(Coins(), coins + 500) << "paid once";
+}
+
 }  // namespace
 }  // namespace game

@@ -91,6 +91,11 @@ void LifeController::OnCreate() {
     Hub().OnLivesEarned.Add(this, &LifeController::SendFullHealthNotification);
 }
 
+// Heard from the start: a season may begin with a premium pass paid before it, while the lives still wait for it.
+void LifeController::Start() {
+    Premium()->OnPremiumActivated.Add(this, &LifeController::OnPremiumActivated);
+}
+
 void LifeController::OnEnable() {
     if (!initialized_) StartRoutine(InitializeWhenReady());
 }
@@ -130,7 +135,6 @@ void LifeController::Initialize() {
 
     Hub().OnLivesUnlimited.Add(this, &LifeController::OnLivesUnlimited);
     Hub().OnUpdateLivesUI.Add(this, &LifeController::OnUpdateLivesUI);
-    Premium()->OnPremiumActivated.Add(this, &LifeController::OnPremiumActivated);
     Orvanthe::OnCollectibleClaimed().Add(this, &LifeController::SetCollectibleChanges);
     SetCollectibleChanges();
     initialized_ = true;

@@ -87,6 +87,7 @@ public:
 
 private:
     void OnCreate() override;
+    void Start() override;
     void OnEnable() override;
     void OnPause(bool paused) override;
     Routine InitializeWhenReady();

@@ -140,8 +140,8 @@ float LevelBasedGameplayAPI::LevelSolvedPercentage() {
     return passengers > 0 ? float(levelPassengerMovedCount_) / float(passengers) * 100 : 0;
 }
 
+// Settled at the start, whatever the player does next: a player who stays at home has lost the level all the same.
 Routine LevelBasedGameplayAPI::WasLevelOnGoing() {
-    co_await Until([this] { return levelLoaded_; });
     CountStoredFail();
     PlayerPrefsManager::ResetLevelConsecutiveCount();
     PlayerPrefsManager::SetLevelTryCount(CurrentLevel(), GetCurrentLevelTryCount() + 1);

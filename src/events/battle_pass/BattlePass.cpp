@@ -9,6 +9,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
+#include "core/storage/StoredValue.h"
 #include "core/time/TamsikTime.h"
 #include "events/battle_pass/BattlePassAnalytics.h"
 #include "events/battle_pass/BattlePassAnnouncePanel.h"
@@ -29,6 +30,8 @@ constexpr float kAfterTicketsSeconds = 0.25f;
 constexpr int kDaysPerPass = 30;
 constexpr std::string_view kAnalyticsDate = "yyyy-MM-dd";
 const DateTime kFirstPassStart{2024, 9, 1};
+/// Set by a premium pass paid once its season had ended, until a season that runs takes it.
+constexpr std::string_view kPremiumForNextSeasonKey = "BattlePassPremiumPaidAfterItsSeason";
 
 }  // namespace
 
@@ -147,6 +150,7 @@ void BattlePass::CloseEdition() {
 }
 
 void BattlePass::OnRunning() {
+    TakePremiumPaidAfterItsSeason();
     OnGiveTierReward.Add(this, &BattlePass::GiveTierReward);
     OnShowRewarded.Add(this, &BattlePass::ShowRewarded);
     SetActiveUI(true);
@@ -173,6 +177,18 @@ void BattlePass::OnRunning() {
         if (const auto skin = ReadChangeSkinType(lastBattlePassSkin_))
             _finishedPanelChangeSkinController->SetData(*skin);
     }
+}
+
+// A premium pass paid after the season it was shown for had ended belongs to the first season that runs after it,
+// as its purchase would have given it, before the tiers are drawn.
+void BattlePass::TakePremiumPaidAfterItsSeason() {
+    if (!ReadStored(kPremiumForNextSeasonKey, false)) return;
+    WriteStored(kPremiumForNextSeasonKey, false);
+    SetPremiumActive(true);
+    BattlePassStore::SetTierRewardClaimStatus(0, true);
+    BattlePassStore::ResetPremiumStatus();
+    OnPremiumActivated.Raise();
+    Orvanthe::SaveStorage();
 }
 
 void BattlePass::ApplySeasonSkin() {
@@ -300,6 +316,14 @@ void BattlePass::OnPurchaseCompleted(const std::string& productId, bool /*restor
                                          TierCount(), _source);
     CloseIAPPanel();
     OpenIAPCompletedPanel();
+    if (!IsActive()) {
+        // Paid after the season's end, as a store's sheet left open across it can be: the pass belongs to the season
+        // that runs now, which takes it at its start, and is never spent on the one that ended.
+        Log::Info("The premium pass was paid after its season ended; the season that runs next takes it");
+        WriteStored(kPremiumForNextSeasonKey, true);
+        CommitStored();
+        return;
+    }
     SetPremiumActive(true);
     if (_battlePassPanel) _battlePassPanel->GiveFirstPremiumReward();
     BattlePassStore::ResetPremiumStatus();
@@ -322,6 +346,8 @@ void BattlePass::OnClickMainMenuButton() {
 
 void BattlePass::OnEventOver() {
     HideAllUI();
+    // What is left open of the purchase would sell a season that has ended.
+    CloseIAPPanel();
 }
 
 void BattlePass::HideAllUI() {
@@ -378,6 +404,10 @@ bool BattlePass::IsPanelClosed() const {
 }
 
 void BattlePass::OpenIAPPanel(std::string source) {
+    if (!IsActive()) {
+        Log::Info("The premium pass is not sold while no season runs");
+        return;
+    }
     _source = std::move(source);
     battlePassIAPPurchasePanel->OpenPanel();
 }

@@ -118,6 +118,7 @@ protected:
 
 private:
     void TellBoardsOfPremium(bool active);
+    void TakePremiumPaidAfterItsSeason();
     /// Numbers the season by the server's date, as the window is read.
     void SetEnterAmount();
     /// Builds the tier records from both tracks and sets up the screens.

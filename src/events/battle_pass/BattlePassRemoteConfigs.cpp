@@ -25,6 +25,16 @@ std::vector<BattlePassTierConfig> DefaultBattlePassTiers() {
     };
 }
 
+void BattlePassRemoteConfigs::KeepSense() {
+    // Tier 0 is open from the start, so its cost is never read.
+    for (size_t tier = 1; tier < RewardListFree.size(); ++tier) {
+        if (RewardListFree[tier].UnlockTicketAmount > 0) continue;
+        Log::Error("The battle pass's tier {} costs no ticket, so it costs the built-in {}", tier,
+                   BattlePassTierConfig{}.UnlockTicketAmount);
+        RewardListFree[tier].UnlockTicketAmount = BattlePassTierConfig{}.UnlockTicketAmount;
+    }
+}
+
 int BattlePassRemoteConfigs::GetNextTierUnlockCurrencyCount(int completedStep) const {
     const BattlePassTierConfig* tier = Tier(completedStep, false);
     return tier ? tier->UnlockTicketAmount : 0;

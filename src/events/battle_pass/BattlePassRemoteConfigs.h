@@ -59,6 +59,10 @@ struct BattlePassRemoteConfigs {
                 EGOExtraTileActive, EGOExtraTileCount, BonusBankEarnTicketNeed, BonusBankEarnAmount, BonusBankLimit,
                 RewardListFree, RewardListPremium)
 
+    /// A tier after the first that costs no ticket would be reached at once, and a season of them paid out at its
+    /// start: such a cost is logged and read as the built-in one.
+    void KeepSense();
+
     int TierCount() const { return int(RewardListFree.size()); }
     /// The cost of that tier, clamped to the list so that an old season's index never reads past its end.
     int GetNextTierUnlockCurrencyCount(int completedStep) const;

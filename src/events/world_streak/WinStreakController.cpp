@@ -37,6 +37,9 @@ WinStreakController::WinStreakController() : LiveEvent(std::string(WinStreakDate
 
 void WinStreakController::OnCreate() {
     ServiceLocator::Add<WinStreakController>(this);
+    // Before any start: the life that a level left unfinished costs is spent at the lives' start, before the world
+    // is built.
+    Service<LifeController>()->OnDecreaseLives.Add(this, &WinStreakController::OnDecreaseLives);
     // The switch decides whether the edition has a window at all, so it is read before the calendar.
     GetRemoteConfig();
     LiveEvent::OnCreate();
@@ -46,7 +49,6 @@ void WinStreakController::Start() {
     Hub().OnLaunchPadVisible.Add(this, &WinStreakController::HandleLaunchpadVisible);
     Hub().OnAllLaunchpadStepsStarted.Add(this, [this] { areLaunchpadStepsRunning_ = true; });
     Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] { areLaunchpadStepsRunning_ = false; });
-    Service<LifeController>()->OnDecreaseLives.Add(this, &WinStreakController::OnDecreaseLives);
     mainController->OnOutOfTime = [this] { EventOver(); };
     // A switched-off edition, or a calendar without its windows, runs no edition at all.
     if (!Entry() || !Entry()->IsActive) DisableEvent();
@@ -331,7 +333,17 @@ void WinStreakController::OnLevelEnd(bool isWin) {
 }
 
 void WinStreakController::OnDecreaseLives() {
-    if (!isEnabledEvent_ || !isWorldLoaded_ || isWinStreakCompleted_) return;
+    if (!isWorldLoaded_) {
+        // A life spent before the world is built (the start-up's charge for a level left unfinished) ends the stored
+        // streak all the same, in its frame; the world is built from it.
+        const int stored = ReadStored(kStreak, 0);
+        if (stored <= 0 || ReadStored(kCompleted, false)) return;
+        TrackWinStreakFailed(stored);
+        WriteStored(kStreak, 0);
+        CommitStored();
+        return;
+    }
+    if (!isEnabledEvent_ || isWinStreakCompleted_) return;
     TrackWinStreakFailed(currentWinStreak_);
     ResetProgress(false);
 }

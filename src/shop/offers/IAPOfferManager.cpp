@@ -98,6 +98,12 @@ void IAPOfferManager::InitializeManager() {
         const auto data = std::ranges::find(remoteOfferDatas_, id, &IAPOfferData::ID);
         if (data == remoteOfferDatas_.end() || !data->IsActive || data->ProductID.empty()) continue;
         const std::string product = data->GetProductID();
+        // An offer of a product that the catalogue lacks would open empty, with a buy button that does nothing.
+        if (!Service<IAPManager>()->GetProductConfig(product)) {
+            Log::Warning("[IAP] The offer {} sells {}, which the catalogue does not hold; it is left out", data->ID,
+                         product);
+            continue;
+        }
         if (data->Purchase() == IAPOfferPurchaseType::Daily &&
             OfferPrefs::GetIAPOfferPurchasedDay(product) != now.DayOfYear()) {
             OfferPrefs::SetIAPOfferPurchasedCount(product, 0);

@@ -24,6 +24,11 @@ struct SocialAnswer {
     bool Delivered() const { return kind == Kind::Delivered; }
     /// A refusal that says that the tournament's edition takes no more scores.
     bool TournamentOver() const { return kind == Kind::Refused && errorCode >= 4002 && errorCode <= 4005; }
+    /// A refusal that settles a claim of a result for good: the edition is unknown, the player never joined it, or
+    /// it was claimed already. Any other (too many requests, a server that failed) may pass at the next try.
+    bool SettlesClaim() const {
+        return kind == Kind::Refused && status < 500 && (TournamentOver() || errorCode == 4007);
+    }
 };
 
 /// The transport of the social client: signed JSON posts to the backend named by the "social_host" setting.

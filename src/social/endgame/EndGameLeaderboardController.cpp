@@ -358,7 +358,7 @@ void EndGameLeaderboardController::SendClaim(const TournamentResult& result, con
             LogError(error);
         },
         claim.requestId,
-        // Refused, not lost: this claim will never be acknowledged.
+        // Refused for good: this claim will never be acknowledged.
         [] { ClearPendingClaim(); });
 }
 

@@ -195,7 +195,7 @@ void TournamentResult::Claim(Action onResponse, Failure onError, int64_t request
                             TournamentDataStore::RemoveTournamentResult(claimed.tournamentID, claimed.scheduleID);
                             Call(onResponse);
                         } else {
-                            if (answer.kind == SocialAnswer::Kind::Refused) Call(onRefused);
+                            if (answer.SettlesClaim()) Call(onRefused);
                             Call(onError, TournamentError(answer));
                         }
                         // The backend's list settles what is left to claim, also after a refusal.

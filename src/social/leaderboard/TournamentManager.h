@@ -47,7 +47,8 @@ public:
     void GetBoard(Tournament::BoardCallback onResponse, Failure onError) const;
     /// Claims the result once; `onResponse` runs on the backend's acknowledgement, the one moment to pay. A claim
     /// sent again with the same `requestId` (kept from a try whose answer was lost) is acknowledged again; `onRefused`
-    /// runs, before `onError`, when the backend refused rather than did not answer.
+    /// runs, before `onError`, when the backend's refusal settles the claim for good, and never for one that may pass
+    /// later (too many requests, a server that failed), after which the claim stays for the next try.
     void Claim(Action onResponse, Failure onError, int64_t requestId = 0, Action onRefused = {}) const;
 };
 

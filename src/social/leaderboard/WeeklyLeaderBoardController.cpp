@@ -440,7 +440,7 @@ void WeeklyLeaderBoardController::Claim(const TournamentData& edition, int place
             if (self->SceneObject()->IsActive() && self->resultLoaded_) self->resultPanel->SetActive(true);
         },
         requestId,
-        // Refused, not lost: this claim will never be acknowledged.
+        // Refused for good: this claim will never be acknowledged.
         [requestId] {
             if (requestId != 0) Device::Current().Prefs().DeleteKey(kPendingClaimKey);
         });

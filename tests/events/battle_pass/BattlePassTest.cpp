@@ -372,6 +372,71 @@ TEST_F(BattlePassTest, AKillAtAnyFrameOfAClaimOrAPurchaseLosesNothingAndPaysNoth
     }
 }
 
+// January's season ends at 23:59:59 on its last day, while its premium pass is on sale.
+TEST_F(BattlePassTest, APremiumPassPaidAcrossTheSeasonsEndBelongsToTheSeasonThatRunsWhenItIsPaid) {
+    const auto openOnJanuarysLastSeconds = [&](const std::string& data) {
+        options.dataFolder = folder / data;
+        options.clock.start = DateTime{2027, 1, 31, 23, 59, 30};
+        options.preferences["BattlePassPrefData"] =
+            ToJson(BattlePassPrefData{.EndDate = "01/31/2027 23:59:59", .IsInfoForceShown = true});
+        OpenHome(5);
+        OpenPass();
+        TapButton("UnlockPremiumButton");
+        WaitForText("8 lives instead of 5");
+    };
+    const auto february = [&](bool premium) {
+        Restart();
+        WaitForHomeSteps();
+        EXPECT_EQ(Stored().EndDate, "02/28/2027 23:59:59");
+        EXPECT_EQ(Stored().IsPremiumActive, premium);
+        EXPECT_EQ(Get("BattlePassIsPremiumActiveNewKey"), premium ? 1 : 0);
+        EXPECT_EQ(Service<LifeController>()->MaxLives(), premium ? 8 : 5);
+        OpenPass();
+        EXPECT_EQ(CanTap("UnlockPremiumButton"), !premium) << "sold again only without it";
+    };
+
+    // The pass's sheet closes with its season: what it would sell is over.
+    openOnJanuarysLastSeconds("sheet");
+    Wait(31);
+    EXPECT_FALSE(CanTap("BuyPremiumPassButton")) << Screen();
+    EXPECT_FALSE(CanTap("BattlePassButton"));
+    february(false);
+    ShutDown();
+
+    // The store's own sheet, which the game cannot close, is paid after the end: the season that then runs has it.
+    openOnJanuarysLastSeconds("store");
+    TapButton("BuyPremiumPassButton");
+    Wait(31);
+    TapButton("StoreBuyButton");
+    WaitForText("Thank you!");
+    EXPECT_EQ(Get("BattlePassIsPremiumActiveNewKey"), 0) << "not spent on the season that ended";
+    Kill();
+    february(true);
+    EXPECT_TRUE(BattlePassStore::GetTierRewardClaimStatus(0, true)) << "tier 0's premium side is the lives";
+    EXPECT_EQ(Service<LifeController>()->Lives(), 8);
+    Restart();
+    WaitForHomeSteps();
+    EXPECT_TRUE(Stored().IsPremiumActive) << "once";
+    EXPECT_EQ(Service<LifeController>()->MaxLives(), 8);
+}
+
+TEST_F(BattlePassTest, TiersThatCostNoTicketCostTheBuiltInTwoRatherThanPayingTheSeasonAtTheFirstStart) {
+    Config(R"({"battle_pass_event_config_v3": {"IsActive": true, "PremiumPassProductID": "vantor_battlepass_premium",
+        "EasyLevelCompleteTicketAmount": 1, "BonusBankEarnTicketNeed": 5, "BonusBankEarnAmount": 100,
+        "BonusBankLimit": 1000, "RewardListFree": [{"UnlockTicketAmount": 0, "Reward": {"Rewards": [{"ID": "Coin",
+        "Amount": 100}]}}, {"UnlockTicketAmount": 0, "Reward": {"Rewards": [{"ID": "Coin", "Amount": 300}]}},
+        {"UnlockTicketAmount": 0, "Reward": {"Rewards": [{"ID": "Coin", "Amount": 500}]}}]}})");
+    options.preferences["KX_MONEY"] = 0;
+    OpenHome(5);
+    EXPECT_FALSE(Sees("The pass is over"));
+    EXPECT_EQ(Get("KX_MONEY"), 0);
+    EXPECT_EQ(Logged("The battle pass's tier 1 costs no ticket, so it costs the built-in 2"), 1);
+    EXPECT_EQ(Logged("tier 2 costs no ticket"), 1);
+    OpenPass();
+    EXPECT_EQ(Stored().LastUnlockedTier, 0) << "nothing is reached without a ticket";
+    EXPECT_TRUE(Sees("0/2")) << Screen();
+}
+
 TEST_F(BattlePassTest, ASeasonThatClosedWithUnclaimedTiersPaysThemAtTheNextVisitOnce) {
     StoreLastSeason(true);
     options.preferences["KX_MONEY"] = 0;

@@ -1,4 +1,5 @@
 #include "aids/boosters/BoostersManager.h"
+#include "aids/lives/LifeController.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "events/win_streak/WinStreakManager.h"
@@ -269,6 +270,55 @@ TEST_F(WinStreakTest, ALevelLeftUnfinishedFallsBackAsALossWouldWithoutReportingI
         EXPECT_EQ(Tier(), after) << "from tier " << before;
     }
     EXPECT_THAT(EventsNamed("winstreak_failed_v2"), IsEmpty());
+}
+
+/// The rocket and the weekly world both running, from level 5.
+class UnfinishedLevelTest : public WinStreakTest {
+protected:
+    UnfinishedLevelTest() {
+        Config(R"({"WIN_STREAK_3.8": {"enabled": true}, "RATE_US_AFTER_LEVEL": 1000})");
+        options.preferences["LEVEL"] = 5;
+    }
+};
+
+TEST_F(UnfinishedLevelTest, AKillInTheMiddleOfALevelSettlesEveryLossAtTheNextStartWhileThePlayerStaysHome) {
+    constexpr const char* kTasksRun = "task_event_task_current_progress_CompleteLevelsConsecutive";
+    options.preferences["consecutive_win_count"] = 2;
+    options.preferences[kTasksRun] = 2;
+    BootHome(throughTheSteps);
+    WinFromHome();
+    WinFromHome();
+    ASSERT_EQ(Stored("WIN_STREAK"), 2);
+    ASSERT_EQ(Tier(), 2);
+    ASSERT_EQ(Stored("current_win_streak_"), 2);
+    EXPECT_EQ(Get("win_rate_stat"), 100.0f);
+    const int lives = Service<LifeController>()->Lives();
+    const int level = Stored("LEVEL");
+
+    StartFromHome();
+    Send({{0, 0}});
+    Kill();
+    Restart();
+    WaitForHomeSteps(throughTheSteps);
+    Wait(2);
+    EXPECT_TRUE(Service<LaunchpadMediator>()->IsActive()) << "the player stays at home";
+    EXPECT_EQ(Service<LifeController>()->Lives(), lives - 1);
+    EXPECT_EQ(Stored("WIN_STREAK"), 0) << "the spent life ends the world's streak";
+    EXPECT_EQ(Service<WinStreakController>()->CurrentWinStreak(), 0);
+    EXPECT_EQ(Tier(), 0) << "the rocket falls as after a loss";
+    EXPECT_EQ(Stored("consecutive_win_count"), 0);
+    EXPECT_EQ(Stored("current_win_streak_"), 0);
+    EXPECT_EQ(Stored(kTasksRun), 0);
+    EXPECT_EQ(Stored("game_total_fail_count"), 1);
+    EXPECT_EQ(Get("win_rate_stat"), 2.0f / 3.0f * 100);
+    EXPECT_EQ(Stored("LEVEL"), level);
+
+    // Counted once: the next start and the next level count nothing more.
+    Restart();
+    WaitForHomeSteps(throughTheSteps);
+    StartFromHome();
+    EXPECT_EQ(Stored("game_total_fail_count"), 1);
+    EXPECT_EQ(Service<LifeController>()->Lives(), lives - 1);
 }
 
 }  // namespace
