@@ -24,6 +24,8 @@ public:
     /// The chest as it stands open.
     void SetChestRewardOpened(std::string animName = "animation");
     void SetCopy(const RewardUI& other);
+    void ChangeRewardSprite(RewardUIType rewardUIType, std::string sprite);
+    void ChangeChestSkeleton(RewardUIChestType chestType, std::string look);
     /// Where the chest stands in the cell, and how large.
     void SetSkeletonTransform(Vec2 position, Vec2 scale);
     /// Plays a clip of the chest from its start, or from a random point of it so that chests side by side differ.
@@ -34,6 +36,8 @@ public:
 
     /// An animated frame plays its clip from the start.
     void PlayFrameAnimation();
+    /// Whether showing the cell plays its frame's clip.
+    void ControlCanPlayFrameAnimation(bool value) { canPlayFrameAnimationOnEnable_ = value; }
     /// The avatar in the frame becomes the player's current one.
     void OnProfileImageChanged();
 
