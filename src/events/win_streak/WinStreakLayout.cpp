@@ -56,7 +56,7 @@ Ref<WinStreakTier> BuildRow(ui::Node content) {
         kit::Box(marks, "FilledCheckpoint", {kit::Orange.top, kit::Orange.bottom, 62, kit::kNavy, 6})
             .Size(124, 124)
             ->SceneObject();
-    tier->tierNumber = kit::Label(marks, "", 64, 110);
+    tier->tierNumber = kit::Label(marks, "", 64, 110).Add<CompoundText>();
 
     tier->normalPlatform = row.Child("Platform");
     tier->finalPlatform = row.Child("FinalPlatform");

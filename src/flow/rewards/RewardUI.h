@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "art/Kit.h"
+#include "core/widgets/CompoundText.h"
 #include "flow/rewards/RewardData.h"
 
 namespace game {
@@ -70,7 +71,7 @@ public:
     std::function<Ref<Object>(RewardUI&)> chestTemplate;
     /// Fills in `frame` and answers its holder.
     std::function<Ref<Object>(RewardUI&)> frameTemplate;
-    Ref<ui::Text> rewardAmount;
+    Ref<CompoundText> rewardAmount;
     /// The amount's x beside a booster's or a timer's picture; other amounts are centred.
     float sideTextX = 0;
     std::map<RewardUIType, std::string> sprites;

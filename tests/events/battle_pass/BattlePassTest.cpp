@@ -8,6 +8,7 @@
 #include "engine/ui/Elements.h"
 #include "engine/ui/Graphics.h"
 #include "events/battle_pass/BattlePass.h"
+#include "events/battle_pass/BattlePassFinishedPanel.h"
 #include "events/battle_pass/BattlePassPanel.h"
 #include "events/battle_pass/BattlePassStore.h"
 #include "flow/launchpad/LaunchpadMediator.h"
@@ -389,6 +390,25 @@ TEST_F(BattlePassTest, ASeasonThatClosedWithUnclaimedTiersPaysThemAtTheNextVisit
     WaitForHomeSteps();
     EXPECT_FALSE(Sees("The pass is over"));
     EXPECT_EQ(Get("KX_MONEY"), paid);
+}
+
+TEST_F(BattlePassTest, TheBanksAmountComesOutOfTheChestAndIsHeldThereUntilItIsClaimed) {
+    StoreLastSeason(true);
+    BootAt(5);
+    WaitForText("The pass is over");
+    const auto panel = Scene::Current().Root().FindAll<BattlePassFinishedPanel>().front();
+    TapButton("PassOverContinue");
+    TapButton("OpenBankChest");
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("ClaimBankButton"); }));
+    Wait(1);
+    EXPECT_TRUE(Sees("300"));
+    EXPECT_FLOAT_EQ(panel->bonusBankReward->LocalScale().x, 1);
+    EXPECT_EQ(panel->bonusBankRewardAnim->speed, 0) << "the clip's cue holds it";
+    EXPECT_TRUE(panel->bonusBankRewardAnim->IsPlaying());
+    TapButton("ClaimBankButton");
+    EXPECT_EQ(panel->bonusBankRewardAnim->speed, 1);
+    Wait(1);
+    EXPECT_FALSE(panel->bonusBankRewardAnim->IsPlaying());
 }
 
 // A clock set back from next month's season, whose premium pass was bought, into this month's, which that season
