@@ -95,7 +95,9 @@ BattlePassRowView::Cell BuildCell(ui::Node row, std::string name, float x, bool 
     cell.claimButton = kit::Button(card, "Claim", kit::Green, {210, 90}).Named(name + "Claim").At(0, -125);
     cell.check = kit::Icon(card, "check", 110).At(110, -70).Hidden()->SceneObject();
     cell.lock = kit::Icon(card, "lock", 96).At(-140, 80).Hidden()->SceneObject();
-    cell.infoButton = kit::IconButton(card, name + "Info", "info", kit::Blue, 76).At(150, 90);
+    const auto info = kit::IconButton(card, name + "Info", "info", kit::Blue, 76).At(150, 90);
+    cell.infoButton = info;
+    cell.infoBounce = info.Add<ButtonBounce>();
 
     const ui::Node bubble =
         kit::Box(card, "Bubble", kit::Chunky(kit::Cream, 30, 6)).Size(420, 150).At(0, 190).Floating().Hidden();
