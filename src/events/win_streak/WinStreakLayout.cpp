@@ -153,7 +153,8 @@ void BuildScreen(const Ref<WinStreakManager>& manager) {
 
     const kit::PillParts tier = kit::Pill(header, "Indicator", "flame", 220);
     tier.root.At(-280, -40);
-    manager->indicator = tier.label;
+    manager->indicator = tier.label.Add<CompoundText>();
+    manager->indicatorColor = tier.label->color;
 
     const ui::Node main = safe.Child("Main").Stretch({0, kHeaderHeight, 0, 0});
     manager->mainView = main;
