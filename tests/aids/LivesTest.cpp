@@ -1,5 +1,6 @@
 #include "aids/lives/LifeController.h"
 #include "aids/lives/LifeGetMorePopupView.h"
+#include "aids/lives/LifeView.h"
 #include "aids/lives/LocalNotificationSystem.h"
 #include "board/gameplay/CharactersManager.h"
 #include "board/passengers/Passenger.h"
@@ -94,6 +95,19 @@ TEST_F(LivesTest, AFullBenchIsContinuedForCoinsOrCostsALifeThatComesBackWithTime
     Wait(2);
     EXPECT_EQ(Get("Lives"), 5);
     EXPECT_TRUE(Sees("FULL"));
+}
+
+TEST_F(LivesTest, LivesAddedWithoutTheTimerLeaveItsCountdownAsItWas) {
+    BootWithoutLives(0);
+    const std::string stamp = Prefs().GetString(TimeStamper::kLifeTimerKey);
+    Lives()->IncreaseHealthWithoutTimer(2);
+    EXPECT_EQ(Lives()->Lives(), 2);
+    EXPECT_EQ(Prefs().GetString(TimeStamper::kLifeTimerKey), stamp);
+    EXPECT_EQ(Lives()->view->lifeText->GetText(), "2") << "the counter is redrawn";
+    Lives()->view->RenderFull();
+    EXPECT_EQ(Lives()->view->lifeText->GetText(), "FULL");
+    Lives()->UpdateLifeUI(false);
+    EXPECT_EQ(Lives()->view->lifeText->GetText(), "2");
 }
 
 TEST_F(LivesTest, TheCostTableRaisesThePriceWithEachLossOfAnAttempt) {

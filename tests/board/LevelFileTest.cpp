@@ -77,6 +77,20 @@ TEST(LevelFileTest, EditingKeepsWhatItShould) {
     passenger.ResetUniqueAttributes();
     EXPECT_FALSE(passenger.HasUniqueAttributes());
     EXPECT_THAT(passenger.connectionDirections, ElementsAre(RotationEnum::Left));
+    passenger.RemoveAllConnections();
+    EXPECT_TRUE(passenger.connectionDirections.empty());
+
+    CellConfig stack{
+        .passengers = {{.color = ColorEnum::Red}, {.color = ColorEnum::Green}, {.color = ColorEnum::Blue}}};
+    for (const int outside : {-1, 3}) stack.RemovePassenger(outside);
+    stack.RemovePassenger(1);
+    ASSERT_EQ(stack.PassengerCount(), 2);
+    EXPECT_EQ(stack.passengers[0].color, ColorEnum::Red);
+    EXPECT_EQ(stack.passengers[1].color, ColorEnum::Blue);
+    stack.RemovePassenger(0);
+    stack.RemovePassenger(0);
+    stack.RemovePassenger(0);
+    EXPECT_EQ(stack.PassengerCount(), 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "core/feedback/IHapticAPI.h"
 #include "core/feedback/ISoundAPI.h"
 #include "core/hud/HUDMember.h"
+#include "core/log/TamsikLogger.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/run/Run.h"
 #include "engine/audio/Audio.h"
@@ -119,6 +120,15 @@ TEST_F(FoundationTest, TheHudComesBackAsItWasBackedUp) {
     EXPECT_TRUE(lives->IsActive());
     EXPECT_FALSE(settings->IsActive());
     EXPECT_FALSE(hud->GetHUDRect(HUDElement::GameplaySettings));
+}
+
+TEST_F(FoundationTest, DevelopmentLinesAreHeldBackUntilActivated) {
+    TamsikLogger::ErrorLog("probe", LogEnvironment::Development);
+    TamsikLogger::Log("probe", LogEnvironment::Undefined);
+    EXPECT_EQ(Logged("probe"), 0);
+    TamsikLogger::ActivateDevelopmentLogs(true);
+    TamsikLogger::ErrorLog("probe", LogEnvironment::Development);
+    EXPECT_EQ(Logged("<color=red>probe</color>"), 1);
 }
 
 }  // namespace

@@ -36,6 +36,24 @@ TEST_F(RemoteValuesTest, AMalformedRecordIsLoggedOnceAndGivesTheDefault) {
     EXPECT_EQ(Logged("is malformed"), 2) << "once by each of the two readers";
 }
 
+TEST_F(RemoteValuesTest, ALocalReadOfANumberOrFlagTakesTheRemoteTextAndAnUnreadableOneGivesZero) {
+    struct Case {
+        const char* remote;
+        int integer;
+        float real;
+        bool flag;
+    };
+    constexpr const char* kProbe = "probe_value";
+    for (const Case c : {Case{"", 7, 2.5f, true}, Case{"12", 12, 12, false}, Case{"abc", 0, 0, false},
+                         Case{"TRUE", 0, 0, true}, Case{"1.5", 0, 1.5f, false}}) {
+        Device::Current().SetRemoteText(kProbe, c.remote);
+        EXPECT_EQ(LocalConfigAPI::GetInt(kProbe, 7), c.integer) << c.remote;
+        EXPECT_FLOAT_EQ(LocalConfigAPI::GetFloat(kProbe, 2.5f), c.real) << c.remote;
+        EXPECT_EQ(LocalConfigAPI::GetBool(kProbe, true), c.flag) << c.remote;
+        EXPECT_EQ(LocalConfigAPI::GetInt(kProbe, 7, false), 7) << "without the remote text, the default";
+    }
+}
+
 TEST(IntegerLists, SplitAtTheSeparatorAndRefuseAnythingElse) {
     EXPECT_THAT(RemoteValues::GetIntSplit("3, -1,+2"), testing::ElementsAre(3, -1, 2));
     for (const char* list : {"", "1,,2", "1,2x", "99999999999"}) {

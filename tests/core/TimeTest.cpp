@@ -103,6 +103,27 @@ TEST_F(TimeTest, AHiddenCountdownEndsOnceAndMayStartAgainAsItEnds) {
     EXPECT_TRUE(countdown->IsTimePassed());
 }
 
+TEST_F(TimeTest, ACountdownSetByItsTextReadsItsEndAndWhatIsLeft) {
+    WaitForTime();
+    const auto countdown = NewLabel().Add<RemainingTimeText>();
+    countdown->Initialize(false);
+    const DateTime end = Now().AddSeconds(90);
+    const std::string text = end.ToString(GameExtensions::kRemoteDatePattern);
+    countdown->SetEndTime("chase", text, {});
+    Wait(0.5);
+    EXPECT_EQ(countdown->EndTime().ToString(GameExtensions::kRemoteDatePattern), text);
+    EXPECT_NEAR(countdown->GetRemainingTime().TotalSeconds(), 89.5, 1.01);
+    EXPECT_NEAR(TamsikTime::Instance()->GetRemainingTime("chase").TotalSeconds(), 89.5, 1.01);
+    Wait(10);
+    EXPECT_NEAR(countdown->GetRemainingTime().TotalSeconds(), 79.5, 1.01);
+
+    EXPECT_EQ(TamsikTime::Instance()->GetRemainingTime("nobody"), TimeSpan::Zero());
+    for (const char* bad : {"", "2026-12-26 12:00:00", "31/02/2026 10:00:00", "26/12/2026"}) {
+        EXPECT_THROW(countdown->SetEndTime("chase", std::string(bad), {}), std::invalid_argument) << bad;
+    }
+    EXPECT_EQ(countdown->EndTime().ToString(GameExtensions::kRemoteDatePattern), text);
+}
+
 TEST_F(TimeTest, AMissingOrDamagedStampIsInactiveAndHasNoAge) {
     Prefs().SetString("damaged", "1_yesterday");
     Prefs().SetString(TimeStamper::kLifeTimerKey, "1");
@@ -110,6 +131,11 @@ TEST_F(TimeTest, AMissingOrDamagedStampIsInactiveAndHasNoAge) {
         EXPECT_FALSE(TimeStamper::GetTimeStampActive(name)) << name;
         EXPECT_EQ(TimeStamper::GetTimeStampAge(name), TimeSpan::Zero()) << name;
     }
+    const DateTime at = Device::Current().Clock().UtcNow();
+    TimeStamper::SetTimeStamp("stamp", true, at);
+    EXPECT_TRUE(TimeStamper::GetTimeStampPassed("stamp", at.AddSeconds(1)));
+    EXPECT_FALSE(TimeStamper::GetTimeStampPassed("stamp", at));
+    EXPECT_TRUE(TimeStamper::GetTimeStampPassed("missing", at));
 }
 
 TEST_F(TimeTest, APersistentTimerReportsThePeriodsThatPassedWhileTheGameWasClosed) {

@@ -1,5 +1,9 @@
+#include "art/Kit.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/time/PersistentTimerController.h"
+#include "core/time/PersistentTimerView.h"
+#include "core/wallet/IWalletAPI.h"
 #include "devtools/cheats/GameplaySolver.h"
 #include "devtools/cheats/Samples.h"
 #include "play/BoardTest.h"
@@ -70,6 +74,35 @@ TEST_F(SamplesTest, TheDemoLogsTheRemappedNumber) {
     Object::Create("Demo")->Add<DemoExtensionsManager>();
     Step();
     EXPECT_EQ(Logged("OLD VALUE: 0.3 - NEW VALUE: 23"), 1);
+}
+
+using SampleButtonsTest = BoardTest;
+
+TEST_F(SampleButtonsTest, TheWalletSampleIsRefusedWhatTheBalanceLacksAndTheTimerSampleLogsEachPeriod) {
+    Boot();
+    const auto wallet = Service<IWalletAPI>();
+    const int start = wallet->GetBalance(Currency::Coins);
+    const auto tester = Object::Create("Wallet")->Add<WalletTester>();
+    tester->HandleEarnTapped();
+    EXPECT_EQ(wallet->GetBalance(Currency::Coins), start + 100);
+    tester->HandleSpendTapped();
+    EXPECT_EQ(wallet->GetBalance(Currency::Coins), start);
+    tester->SpendAmount = start + 1;
+    tester->HandleSpendTapped();
+    EXPECT_EQ(wallet->GetBalance(Currency::Coins), start);
+
+    const auto label = kit::Label(kit::Canvas("Canvas", 0), "", 40);
+    const auto sample = label.Add<TimerSample>();
+    sample->timerController = label.Add<PersistentTimerController>();
+    sample->timerController->data = {"sample_timer", 1};
+    sample->timerController->view = label.Add<PersistentTimerView>();
+    sample->timerController->view->timerTexts = {label};
+    sample->ResetTimer();
+    Wait(1.5);
+    EXPECT_EQ(Logged("TIMER COMPLETED"), 1);
+    sample->StartTimer();
+    Wait(1);
+    EXPECT_EQ(Logged("TIMER COMPLETED"), 2);
 }
 
 }  // namespace

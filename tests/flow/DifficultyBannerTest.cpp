@@ -1,6 +1,11 @@
+#include "art/Kit.h"
+#include "board/environment/WallRenderer.h"
+#include "board/gameplay/Level.h"
 #include "board/input/PlayerInputDetector.h"
+#include "board/slots/SlotsWaitingList.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "flow/hud/LevelProgressionHUD.h"
 #include "flow/hud/stagePoint.h"
 #include "flow/theming/DifficultyIndicator.h"
 #include "flow/theming/DifficultyThemeController.h"
@@ -91,6 +96,72 @@ TEST_F(DifficultyBannerTest, TheBoardIsTintedForADifficultyWithColoursAndWhiteFo
     EXPECT_NE(road->color, kWhite);
     Service<DifficultyThemeController>()->RenderDifficultyTheme(LevelDifficulty::Medium);
     EXPECT_EQ(road->color, kWhite);
+}
+
+TEST_F(DifficultyBannerTest, TheTintComesOffTheWallsAndBothKindsOfSlot) {
+    Play(level);
+    const auto firstRenderer = [](const Target& parent) {
+        for (const Ref<Object>& child : parent->Children()) {
+            if (const auto renderers = child->FindAll<MeshRenderer>(); !renderers.empty()) return renderers.front();
+        }
+        return Ref<MeshRenderer>();
+    };
+    const Ref<MeshRenderer> wall = firstRenderer(Service<WallRenderer>());
+    const Ref<MeshRenderer> slot = firstRenderer(Gameplay()->level->slotsParent);
+    const Ref<MeshRenderer> waiting = firstRenderer(Gameplay()->level->slotsWaitingList);
+    ASSERT_TRUE(wall && slot && waiting);
+    const auto theme = Service<DifficultyThemeController>();
+    for (const auto& [reset, renderer] : {std::pair{&DifficultyThemeController::ResetWallColors, wall},
+                                          {&DifficultyThemeController::ResetSlotColors, slot},
+                                          {&DifficultyThemeController::ResetWaitingSlotColors, waiting}}) {
+        theme->RenderDifficultyTheme(LevelDifficulty::VeryHard);
+        ASSERT_NE(renderer->color, kWhite);
+        (theme.Get()->*reset)();
+        EXPECT_EQ(renderer->color, kWhite);
+        theme->RenderDifficultyTheme(LevelDifficulty::VeryHard);
+        EXPECT_NE(renderer->color, kWhite) << "a reset cache is filled again";
+    }
+}
+
+TEST_F(DifficultyBannerTest, APointRowLightsItsPointsOneAtATime) {
+    Boot();
+    const ui::Node row = ui::Node(kit::Canvas("Canvas", 0)).Child("Row");
+    const auto hud = row.Add<LevelProgressionHUD>();
+    for (int i = 0; i < 4; ++i) {
+        hud->points.push_back(row.Child("Point"));
+        hud->pointsActive.push_back(ui::Node(hud->points.back()).Child("Lit"));
+    }
+    const auto shown = [&] {
+        std::string points;
+        for (int i = 0; i < 4; ++i) {
+            points += !hud->points[i]->IsActiveSelf() ? ' ' : hud->pointsActive[i]->IsActiveSelf() ? 'x' : '.';
+        }
+        return points;
+    };
+    hud->Render(1);
+    EXPECT_FALSE(hud->IsActive());
+    hud->Render(3);
+    EXPECT_TRUE(hud->IsActive());
+    EXPECT_EQ(shown(), "x.. ");
+    hud->UpdateProgression(2);
+    EXPECT_EQ(shown(), "x.x ");
+    Wait(0.35);
+    EXPECT_GT(hud->pointsActive[2]->LocalScale().x, 0.1f);
+    EXPECT_LT(hud->pointsActive[2]->LocalScale().x, 0.9f);
+    Wait(0.4);
+    EXPECT_FLOAT_EQ(hud->pointsActive[2]->LocalScale().x, 1);
+    hud->Render(4);
+    EXPECT_EQ(shown(), "x...");
+    EXPECT_EQ(hud->pointsActive[2]->LocalScale(), Vec3(0));
+
+    const auto effect = row.Child("Effect").Add<Animator>();
+    Service<DifficultyThemeController>()->difficultyIndicator->HideIndicatorDelayed(effect);
+    Wait(0.95);
+    EXPECT_EQ(effect->SceneObject()->LocalScale(), Vec3(1)) << "the effect plays for a moment first";
+    Wait(0.35);
+    EXPECT_GT(effect->SceneObject()->LocalScale().x, 0.1f);
+    Wait(0.4);
+    EXPECT_LT(effect->SceneObject()->LocalScale().x, 1e-3);
 }
 
 }  // namespace

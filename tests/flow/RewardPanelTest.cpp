@@ -125,7 +125,7 @@ TEST_F(RewardPanelTest, AFrameCellShowsItsFrameAroundTheCurrentAvatarUntilItShow
         cell->SetRewardUI(RewardUIType::ProfileFrame, id);
         EXPECT_TRUE(cell->frame.holder->IsActiveSelf());
         EXPECT_FALSE(cell->rewardImage->SceneObject()->IsActiveSelf());
-        EXPECT_EQ(cell->rewardAmount->GetText(), "");
+        EXPECT_EQ(cell->rewardAmount->SceneObject()->Find<ui::Text>()->GetText(), "");
         EXPECT_EQ(cell->frame.animatedFrame->SceneObject()->Parent()->IsActiveSelf(), animated);
         EXPECT_EQ((animated ? cell->frame.animatedFrame : cell->frame.frame)->sprite, sprite);
         EXPECT_FALSE(cell->frame.animator->IsPlaying()) << "it stands still until it is played";
@@ -146,6 +146,53 @@ TEST_F(RewardPanelTest, AFrameCellShowsItsFrameAroundTheCurrentAvatarUntilItShow
     avatar->SetActive(false);
     avatar->SetActive(true);
     EXPECT_EQ(avatar->sprite, "passenger") << "showing it again brings it up to date";
+}
+
+TEST_F(RewardPanelTest, ACellTakesAnotherPictureOrChestLookForItsKindUntilItIsReset) {
+    const auto panel = Service<RewardPanel>();
+    panel->SetActive(true);
+    panel->multiRewardsParent->SetActive(true);
+    const Ref<RewardUI> cell = panel->gridCells.at(0);
+    cell->SetActive(true);
+    Step();
+    const auto shows = [&](RewardUIType type, int amount) {
+        cell->SetRewardUI(type, amount);
+        return cell->rewardImage->sprite;
+    };
+    const std::string undo = shows(RewardUIType::UndoBooster, 2);
+    const std::string bundle = shows(RewardUIType::BoosterBundle, 1);
+    const std::string coins = shows(RewardUIType::Coin, 10);
+
+    cell->ChangeRewardSprite(RewardUIType::UndoBooster, "undo_gold");
+    cell->ChangeRewardSprite(RewardUIType::BoosterBundle, "bundle_gold");
+    cell->ChangeRewardSprite(RewardUIType::Coin, "coin_gold");
+    EXPECT_EQ(shows(RewardUIType::UndoBooster, 2), "undo_gold");
+    EXPECT_EQ(shows(RewardUIType::BoosterBundle, 1), bundle) << "a bundle's picture is not replaceable";
+    EXPECT_EQ(shows(RewardUIType::Coin, 10), coins) << "the amount picks the coins' picture";
+
+    cell->SetChestRewardUI(RewardUIChestType::Tier1);
+    const std::string tier1 = cell->chestBase->sprite;
+    cell->ChangeChestSkeleton(RewardUIChestType::Tier2, "chest_gold");
+    cell->ChangeChestSkeleton(RewardUIChestType::Tier1, "");
+    cell->ChangeChestSkeleton(RewardUIChestType::None, "chest_none");
+    cell->SetChestRewardUI(RewardUIChestType::Tier2);
+    EXPECT_EQ(cell->chestBase->sprite, "chest_gold_base");
+    cell->SetChestRewardUI(RewardUIChestType::Tier1);
+    EXPECT_EQ(cell->chestBase->sprite, tier1);
+
+    cell->ResetRewardUI();
+    EXPECT_EQ(shows(RewardUIType::UndoBooster, 2), undo);
+    cell->SetChestRewardUI(RewardUIChestType::Tier2);
+    EXPECT_NE(cell->chestBase->sprite, "chest_gold_base");
+
+    ASSERT_FALSE(panel->titleProperties.empty());
+    const TitleProperties& title = panel->titleProperties.front();
+    panel->ChangeTitleSkeleton(title.ID, "title_gold");
+    for (const Ref<ui::Image>& image : title.Image) EXPECT_EQ(image->sprite, "title_gold");
+    for (const TitleProperties& other : panel->titleProperties) {
+        if (other.ID == title.ID) continue;
+        for (const Ref<ui::Image>& image : other.Image) EXPECT_NE(image->sprite, "title_gold") << other.ID;
+    }
 }
 
 TEST_F(RewardPanelTest, LooseRewardsOfAKindAreAddedUpAndFlyToTheirCounters) {

@@ -50,6 +50,25 @@ TEST_F(BombTest, AFreeBombGoesOffOnTheThirdOtherMoveAndCarryingOnCostsNinety) {
     EXPECT_EQ(State(), "playing");
 }
 
+TEST_F(BombTest, TheFreeUndoOfABombCostsNothingAndRunsTheCountdownAgain) {
+    Config(R"({"starting_coin": 40})");
+    TestLevel level({"RGGGR"}, "G R2");
+    level.PassengerAt(0, 0).bombTimer = 1;
+    Play(level);
+    const Ref<PassengerBomb> bomb = BombOf(PassengerAt(0, 0));
+    std::vector<bool> paused;
+    Hub().OnTimerPaused.Add(Host(), [&](bool isPaused) { paused.push_back(isPaused); });
+    Send({{1, 0}});
+    ASSERT_EQ(State(), "lost");
+
+    Gameplay()->UndoBombExplodeAndContinue(bomb);
+    EXPECT_EQ(Service<IWalletAPI>()->GetBalance(Currency::Coins), 40);
+    EXPECT_EQ(State(), "playing");
+    EXPECT_FALSE(bomb->IsCountdown());
+    ASSERT_FALSE(paused.empty());
+    EXPECT_FALSE(paused.back()) << "the countdown runs again";
+}
+
 TEST_F(BombTest, ABombCountsOnlyWhileItCouldBeSentAndLeavesWithItsPassenger) {
     TestLevel level({"GGR", "B#."}, "G2 B R");
     level.PassengerAt(0, 1).bombTimer = 3;

@@ -5,6 +5,8 @@
 #include "board/input/PlayerInputDetector.h"
 #include "board/passengers/Passenger.h"
 #include "board/slots/Slot.h"
+#include "board/slots/SlotWaiting.h"
+#include "board/slots/SlotsManager.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
@@ -86,6 +88,25 @@ TEST_F(BoardPlayTest, TheBoardSaysWhatATapWouldMeet) {
     Settle();
     TapButton("GameplaySettingsButton");
     EXPECT_TRUE(Board()["cells"].AsArray().front()["covered"].AsBool());
+}
+
+TEST_F(BoardPlayTest, TheBoardFindsAPassengersCellAndWhoWaitsOnTheBench) {
+    Play({{"GRG"}, "R B"});
+    const Ref<Passenger> red = PassengerAt(1, 0);
+    const Ref<Passenger> green = PassengerAt(0, 0);
+    EXPECT_EQ(Gameplay()->level->GetSlotByPassenger(red), SlotAt(1, 0));
+    const auto bench = Gameplay()->slotsManager;
+    EXPECT_FALSE(bench->HasPassenger(ColorEnum::Green));
+
+    Send({{0, 0}});
+    EXPECT_EQ(Bench().front(), 'G');
+    EXPECT_TRUE(bench->HasPassenger(ColorEnum::Green));
+    EXPECT_FALSE(bench->HasPassenger(ColorEnum::Red));
+    EXPECT_FALSE(Gameplay()->level->GetSlotByPassenger(green)) << "it has left the grid";
+
+    for (const auto& place : bench->Slots()) place->SetUnlockStatus(false);
+    bench->UnlockAllCurrentSlots();
+    for (const auto& place : bench->Slots()) EXPECT_TRUE(place->Unlocked());
 }
 
 TEST_F(BoardPlayTest, APassengerWithoutAPathRefuses) {

@@ -483,7 +483,8 @@ TEST_F(ScreensTest, TheRocketsChestsListTheirPrizesAsPicturesWithAmounts) {
         std::vector<std::string> shown;
         for (const Ref<RewardUI>& cell : tier->rewardCells) {
             if (!cell->SceneObject()->IsActive() || !cell->SceneObject()->Parent()->IsActive()) continue;
-            shown.push_back(fmt::format("{} {}", cell->rewardImage->sprite, cell->rewardAmount->GetText()));
+            shown.push_back(fmt::format("{} {}", cell->rewardImage->sprite,
+                                        cell->rewardAmount->SceneObject()->Find<ui::Text>()->GetText()));
             const Rect rect = ui::Canvas::ScreenRect(cell->SceneObject()->Parent());
             for (const std::string_view button : {"ChestTier3", "ClaimTier3"}) {
                 const std::optional<Rect> other = ui::FindVisible(button);

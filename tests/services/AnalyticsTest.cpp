@@ -4,6 +4,7 @@
 #include "core/analytics/ILevelTimeTrackingControl.h"
 #include "core/hub/GamePlayActions.h"
 #include "events/battle_pass/BattlePassAnalytics.h"
+#include "events/world_streak/WinStreakWorldAnalytics.h"
 #include "play/BoardTest.h"
 #include "services/ServicesTest.h"
 #include "services/analytics/TrackAPI.h"
@@ -52,6 +53,22 @@ TEST_F(AnalyticsTest, EventsCarryTheirNamesLevelsAndTypes) {
                                       {"soon", 105711}}) {
         track.TrackWeeklyLeaderboardClosed(start);
         expectSent("weekly_leaderboard_close", 11, fmt::format(R"({{"weekly_id":{}}})", week));
+    }
+}
+
+TEST_F(AnalyticsTest, TheWinStreaksSecondQuestionTellsWhichAnswerWasTaken) {
+    BootToHome();
+    TrackWinStreakLoseKeepPlayingSecondPopup(5);
+    TrackWinStreakBombLoseKeepPlayingSecondPopup(7);
+    TrackWinStreakLoseGiveUpSecondPopup();
+    const Json::Array events = Events();
+    ASSERT_EQ(events.size(), 3);
+    const std::pair<const char*, const char*> expected[] = {{"keepplaying_winstreak_clicked", R"({"currentstep":5})"},
+                                                            {"bomb_undo_winstreak_clicked", R"({"currentstep":7})"},
+                                                            {"giveup_winstreak_clicked", "{}"}};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(events[i]["name"], expected[i].first);
+        EXPECT_EQ(events[i]["params"].Dump(), expected[i].second);
     }
 }
 

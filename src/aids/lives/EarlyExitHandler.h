@@ -10,6 +10,8 @@ class EarlyExitHandler : public Component {
 public:
     static constexpr const char* kWasLevelOngoingKey = "WAS_LEVEL_ONGOING";
 
+    bool IsMoveMade() const { return isMoveMade_; }
+
 private:
     void Start() override;
     void SetOngoing(bool ongoing);

@@ -287,6 +287,16 @@ void LifeController::IncreaseHealth(int amount, bool visualize) {
     getMorePopup->Hide();
 }
 
+void LifeController::IncreaseHealthWithoutTimer(int amount) {
+    Wallet()->Earn(Currency::Lives, amount, WalletUpdateReason::undefined);
+    RenderLives();
+}
+
+void LifeController::UpdateLifeUI(bool hardReset) {
+    RenderLives();
+    RenderTimer(hardReset);
+}
+
 void LifeController::ResetUnlimitedLives() {
     Storage()->SetInt(kUnlimitedCooldownKey, 0);
     Storage()->SetString(kUnlimitedTimeKey, ToRoundTrip(DateTime::MinValue()));

@@ -35,8 +35,10 @@ public:
     int MaxLives() const;
     /// The cap while the premium pass is owned.
     int PremiumMaxLives() const;
+    bool AtMaximumCapacity() const { return Lives() >= MaxLives(); }
     TimeSpan LifeTimerRemainingTime() const;
     const LifeSystemConfig& Config() const { return config_; }
+    LifeControllerStatus Status() const { return status_; }
     bool IsEnabled() const { return true; }
     bool IsInitialized() const { return initialized_; }
     /// The level countdown's last value, in seconds.
@@ -45,6 +47,9 @@ public:
     void DecreaseHealth(bool visualize) override;
     /// Also closes the out-of-lives popup.
     void IncreaseHealth(int amount, bool visualize);
+    void IncreaseHealthWithoutTimer(int amount);
+    void PlayDecreaseAnimation() const { Play(feelDecrease); }
+    void UpdateLifeUI(bool hardReset);
     void ResetUnlimitedLives();
 
     // Before a level: false when there is no life to play with, in which case the refill has been offered.

@@ -24,6 +24,11 @@ void LifeView::RenderUnlimited() {
     lifeText->SetText("<sprite=infinity>");
 }
 
+void LifeView::RenderFull() {
+    Place();
+    lifeText->SetText("FULL");
+}
+
 void LifeView::UpdateTopBarByMainMenu(bool value) {
     onLaunchpad_ = value;
     Place();

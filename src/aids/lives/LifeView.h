@@ -9,6 +9,7 @@ class LifeView : public Component {
 public:
     void Render(int lives);
     void RenderUnlimited();
+    void RenderFull();
     void UpdateTopBarByMainMenu(bool value);
 
     Ref<ui::Text> lifeText;

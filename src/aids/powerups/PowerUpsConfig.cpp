@@ -72,4 +72,9 @@ void SetForceSelectPowerUp(int id) {
 
 }  // namespace PowerUpPrefs
 
+std::string PowerUpTrackingName(int powerUpId) {
+    constexpr std::array<std::string_view, 4> kNames{"color_removal", "mechanic_removal", "extra_tile", "extra_time"};
+    return powerUpId >= 0 && powerUpId < int(kNames.size()) ? std::string(kNames[powerUpId]) : "unknown";
+}
+
 }  // namespace game

@@ -53,4 +53,7 @@ int GetForceSelectPowerUp();
 void SetForceSelectPowerUp(int id);
 }  // namespace PowerUpPrefs
 
+/// The name by which analytics know a power-up.
+std::string PowerUpTrackingName(int powerUpId);
+
 }  // namespace game

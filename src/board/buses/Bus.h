@@ -51,6 +51,7 @@ public:
     bool PutCharacterInBusWithPickBooster(Ref<Passenger> passenger, Action endCallback);
     /// Where passengers run to.
     Ref<Object> GetEntryTransform() const;
+    Vec3 EntryPosition() const { return entryPosition_->Position(); }
 
     void PlayAnimation(BusAnimationType type, bool isInQueue);
     void PlayAnimation(BusAnimationType type, float delay, bool isInQueue);

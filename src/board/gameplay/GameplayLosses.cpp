@@ -245,6 +245,10 @@ bool GameplayManager::HandleUndoRequest(int cost, Ref<PassengerBomb> bombPasseng
     return true;
 }
 
+void GameplayManager::UndoBombExplodeAndContinue(Ref<PassengerBomb> bombPassenger) {
+    if (HandleUndoRequest(0, bombPassenger, false)) PauseCountdown(false);
+}
+
 void GameplayManager::GiveUpBomb() {
     Service<ILevelCountdown>()->StopCountdown();
     Service<IBombLossPopup>()->Hide();

@@ -87,6 +87,7 @@ public:
     void AddTimeAndRevive();
     /// Whether the undo was paid for.
     bool HandleUndoRequest(int cost, Ref<PassengerBomb> bombPassenger, bool isSecondPopup);
+    void UndoBombExplodeAndContinue(Ref<PassengerBomb> bombPassenger);
 
     // The view of two buses at the stop (BoardCameraMoves.cpp).
     void OnSetDoubleBus();

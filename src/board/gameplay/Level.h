@@ -70,6 +70,7 @@ public:
     SlotList GetAdjacentSlots(Vec2Int gridIndex) const;
     SlotList GetSlotsWithCharacterInTop() const;
     SlotList GetSlotsWithCharacterInTop(ColorEnum colorType) const;
+    Ref<Slot> GetSlotByPassenger(const Ref<Passenger>& passenger) const;
     /// The free walkable slot nearest to that one, counted in cells; empty when none is free.
     Ref<Slot> NearestFreeSlot(const Ref<Slot>& to) const;
     Vec3 GetGridWorldPosition(Vec2Int gridIndex) const;
@@ -102,6 +103,7 @@ public:
     /// Leaves out the conveyors' exits.
     SlotList GetConveyorSlotsWithCharacterInTop(ColorEnum colorType) const;
     SlotList GetAllConveyorSlotsWithCharacterInTop() const;
+    SlotList GetAllConveyorSlotsWithCharacterInTopWithColorType(ColorEnum colorType) const;
     Ref<Slot> GetConveyorSlot(const Ref<Passenger>& passenger) const;
 
     // Passengers (LevelHooks.cpp).

@@ -59,6 +59,10 @@ Level::SlotList Level::GetSlotsWithCharacterInTop(ColorEnum colorType) const {
     return matching;
 }
 
+Ref<Slot> Level::GetSlotByPassenger(const Ref<Passenger>& passenger) const {
+    return FirstWhere(slots_, [&](const Ref<Slot>& slot) { return slot->characterInTop == passenger; });
+}
+
 Ref<Slot> Level::NearestFreeSlot(const Ref<Slot>& to) const {
     Ref<Slot> nearest;
     int nearestDistance = std::numeric_limits<int>::max();
@@ -145,6 +149,11 @@ Level::SlotList Level::GetConveyorSlotsWithCharacterInTop(ColorEnum colorType) c
 
 Level::SlotList Level::GetAllConveyorSlotsWithCharacterInTop() const {
     return FromAllConveyors(*this, [](auto& conveyor) { return conveyor.GetAllSlotsCharacterInTop(); });
+}
+
+Level::SlotList Level::GetAllConveyorSlotsWithCharacterInTopWithColorType(ColorEnum colorType) const {
+    return FromAllConveyors(*this,
+                            [=](auto& conveyor) { return conveyor.GetAllSlotsCharacterInTopWithColorType(colorType); });
 }
 
 Ref<Slot> Level::GetConveyorSlot(const Ref<Passenger>& passenger) const {

@@ -14,6 +14,10 @@ bool CellConfig::IsEmpty() const {
     return !anchors && !covered && !HasPassengers();
 }
 
+void CellConfig::RemovePassenger(int index) {
+    if (index >= 0 && index < PassengerCount()) passengers.erase(passengers.begin() + index);
+}
+
 CellConfig CellConfig::FillCopy() const {
     CellConfig copy = *this;
     copy.isStanchionElement = copy.isLockedAreaElement = copy.isSelected = copy.isConveyorExit = false;

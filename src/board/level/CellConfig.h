@@ -65,6 +65,7 @@ struct CellConfig {
 
     void SetDisabled(bool disabled) { isDisabled = isDisabledTall = disabled; }
     void AddPassenger(PassengerConfig passenger) { passengers.push_back(std::move(passenger)); }
+    void RemovePassenger(int index);
     /// The copy that fills new rows: passengers keep only their colour and their secret, reserved and VIP marks.
     CellConfig FillCopy() const;
 };

@@ -40,6 +40,7 @@ struct PassengerConfig {
     void AddConnection(RotationEnum direction);
     void RemoveConnection(RotationEnum direction);
     void ToggleConnection(RotationEnum direction);
+    void RemoveAllConnections() { connectionDirections.clear(); }
     /// Leaves the spreading timer and the held hands as they are.
     void ResetUniqueAttributes();
 };

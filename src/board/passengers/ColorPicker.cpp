@@ -14,4 +14,13 @@ Color ColorPicker::GetStaticColor(ColorEnum color) {
     return kColors[size_t(color)];
 }
 
+Color ColorPicker::GetColor(ColorEnum color) {
+    return color == ColorEnum::None ? kWhite : PaintOf(color);
+}
+
+std::optional<Material> ColorPicker::GetMaterial(ColorEnum color) {
+    if (color == ColorEnum::None) return std::nullopt;
+    return Material{.color = PaintOf(color)};
+}
+
 }  // namespace game

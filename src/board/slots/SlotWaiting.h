@@ -31,6 +31,7 @@ public:
     /// Locks or unlocks the place by the player's level.
     void ResetLockStatus();
 
+    bool IsPowerUpSlot() const { return isPowerUpSlot_; }
     void SetIsPowerUpSlot(bool isPowerUpSlot);
     /// Whether the place breaks when its passenger leaves.
     bool IsBreakable() const { return breakableSlot_; }

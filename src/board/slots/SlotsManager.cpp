@@ -81,6 +81,12 @@ int SlotsManager::GetNumberOfEmptySlots() const {
     return int(std::ranges::count_if(slots_, &SlotWaiting::IsFree));
 }
 
+bool SlotsManager::HasPassenger(ColorEnum color) const {
+    return std::ranges::any_of(slots_, [color](const Ref<SlotWaiting>& place) {
+        return place->characterInTop && place->characterInTop->ColorType() == color;
+    });
+}
+
 void SlotsManager::CheckSlots() {
     const Ref<GameplayManager> gameplay = Service<GameplayManager>();
     if (!gameplay->LetsMovesEnd()) return;
@@ -196,6 +202,10 @@ void SlotsManager::ShiftTopSlots(float offset) {
 
 void SlotsManager::UnlockSlot(int position) {
     if (position >= 0 && position < int(slots_.size())) slots_[position]->SetUnlockStatus(true);
+}
+
+void SlotsManager::UnlockAllCurrentSlots() {
+    for (const Ref<SlotWaiting>& place : slots_) place->SetUnlockStatus(true);
 }
 
 }  // namespace game

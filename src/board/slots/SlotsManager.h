@@ -27,6 +27,7 @@ public:
     int TotalPassengersWaiting() const { return TotalSlots() - GetNumberOfEmptySlots(); }
     int GetNumberOfEmptySlots() const;
     bool AreAllSlotFull() const { return !GetEmptySlot(); }
+    bool HasPassenger(ColorEnum color) const;
 
     /// Boards everyone whom a bus at the stop accepts, then offers what is free to those who stand at the exit.
     void CheckSlots();
@@ -46,6 +47,7 @@ public:
     void MoveTopSlotsLeftSide();
 
     void UnlockSlot(int position);
+    void UnlockAllCurrentSlots();
 
     /// Belongs to no stage; it joins the bench while the extra-tile power-up lasts.
     Ref<SlotWaiting> slotPowerUp;

@@ -9,6 +9,10 @@ namespace game {
 class LocalConfigAPI {
 public:
     static std::string GetString(std::string_view key, std::string_view defaultValue, bool preferRemote = true);
+    // A text that does not parse gives zero or false, not the default.
+    static int GetInt(std::string_view key, int defaultValue = 0, bool preferRemote = true);
+    static float GetFloat(std::string_view key, float defaultValue = 0, bool preferRemote = true);
+    static bool GetBool(std::string_view key, bool defaultValue = false, bool preferRemote = true);
 
     /// Parses anew at every call.
     template <class T>

@@ -17,6 +17,7 @@ public:
     void PlaySoft() { Play(HapticPreset::SoftImpact); }
     void PlayMedium() { Play(HapticPreset::MediumImpact); }
     void PlayHeavy() { Play(HapticPreset::HeavyImpact); }
+    void PlaySuccess() { Play(HapticPreset::Success); }
 };
 
 }  // namespace game

@@ -20,6 +20,16 @@ void RemainingTimeText::SetEndTime(const std::string& timerId, DateTime endDateT
     registration_ = TamsikTime::Instance()->StartRoutine(RegisterOnceTimeIsKnown(this));
 }
 
+void RemainingTimeText::SetEndTime(const std::string& timerId, const std::string& endTime, Action onTimeEnded) {
+    const auto end = DateTime::Parse(endTime, GameExtensions::kRemoteDatePattern);
+    if (!end) throw std::invalid_argument(fmt::format("\"{}\" is not an end time", endTime));
+    SetEndTime(timerId, *end, std::move(onTimeEnded));
+}
+
+TimeSpan RemainingTimeText::GetRemainingTime() const {
+    return TamsikTime::Instance()->GetRemainingTime(timerId_);
+}
+
 Routine RemainingTimeText::RegisterOnceTimeIsKnown(Ref<RemainingTimeText> self) {
     co_await Until([] { return TamsikTime::Instance()->IsResultComplete(); });
     if (self) self->Register();

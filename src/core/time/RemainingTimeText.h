@@ -13,9 +13,13 @@ public:
     void Initialize(bool convertToLocalTime);
     /// Replaces the countdown of that id. For an end that has passed, `onTimeEnded` is called without counting.
     void SetEndTime(const std::string& timerId, DateTime endDateTime, Action onTimeEnded);
+    /// The end as "dd/MM/yyyy HH:mm:ss"; throws for any other text.
+    void SetEndTime(const std::string& timerId, const std::string& endTime, Action onTimeEnded);
     void SetText(std::string text) { Label()->SetText(std::move(text)); }
 
     bool IsTimePassed() const { return isTimePassed_; }
+    TimeSpan GetRemainingTime() const;
+    DateTime EndTime() const { return endDateTime_; }
 
     CountdownFormat format;
 

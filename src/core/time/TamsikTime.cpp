@@ -92,6 +92,14 @@ void TamsikTime::ClearTimers() {
     endedTimerIds_.clear();
 }
 
+TimeSpan TamsikTime::GetRemainingTime(const std::string& timerId) const {
+    for (const auto& timer : timers_) {
+        if (timer->Id == timerId) return TimeSpan::FromSeconds(timer->TimeRemaining - Time::Real());
+    }
+    Log::Info("Not Valid TimerId!");
+    return TimeSpan::Zero();
+}
+
 Routine TamsikTime::RedrawLoop() {
     while (true) {
         // A copy, as an ending countdown's callback may add or replace others.

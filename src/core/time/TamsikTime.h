@@ -37,6 +37,7 @@ public:
     /// Takes effect at the end of the next redraw, or at `ClearTimers`.
     void RemoveTimer(const std::string& timerId) { endedTimerIds_.insert(timerId); }
     void ClearTimers();
+    TimeSpan GetRemainingTime(const std::string& timerId) const;
     /// Writes "2d : 5h", "05:03:09" or "03:09".
     void DisplayTime(double seconds, Ref<ui::Text> text, CountdownFormat format);
 

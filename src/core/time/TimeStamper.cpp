@@ -60,4 +60,12 @@ TimeSpan TimeStamper::GetTimeStampAge(const std::string& name, bool useNetwork) 
     return stamp == Epoch() ? TimeSpan::Zero() : Now(useNetwork) - stamp;
 }
 
+bool TimeStamper::GetTimeStampPassed(const std::string& name, bool useNetwork) {
+    return GetTimeStampPassed(name, Now(useNetwork));
+}
+
+bool TimeStamper::GetTimeStampPassed(const std::string& name, DateTime currentTime) {
+    return GetTimeStamp(name) < currentTime;
+}
+
 }  // namespace game

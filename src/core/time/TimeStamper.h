@@ -28,6 +28,8 @@ public:
     static bool GetTimeStampActive(const std::string& name);
     /// Zero for a stamp that was never set.
     static TimeSpan GetTimeStampAge(const std::string& name, bool useNetwork = false);
+    static bool GetTimeStampPassed(const std::string& name, bool useNetwork = false);
+    static bool GetTimeStampPassed(const std::string& name, DateTime currentTime);
 
     static std::string ToStorableString(DateTime time) { return time.ToString(); }
     static std::optional<DateTime> TimeSpanFromStorableString(std::string_view text) { return DateTime::Parse(text); }

@@ -84,6 +84,19 @@ std::optional<Window> CurrentWindow(const RemoteEventConfig& config, DateTime no
     return start && end ? Window{*start, *end} : WrongDate(config);
 }
 
+/// Keeps the loop of the animator on its object.
+class ClipLoop : public Component {
+public:
+    RoutineHandle routine;
+};
+
+Routine RepeatClip(Ref<Animator> animator, std::string name, float seconds) {
+    while (animator && animator->IsActive()) {
+        animator->Play(name);
+        co_await Seconds(seconds);
+    }
+}
+
 /// `side` is 0 for the lower side along that axis and 1 for the upper.
 void MoveSide(Object& node, int axis, float side, float offset) {
     RectTransform& rect = node.rect.value();
@@ -128,6 +141,20 @@ std::string GameExtensions::FormatNumber(float num) {
 
 float GameExtensions::Remap(float value, float from1, float to1, float from2, float to2) {
     return (value - from1) / (to1 - from1) * (to2 - from2) + from2;
+}
+
+std::string GameExtensions::GetSaveString(const std::vector<int>& levels) {
+    return fmt::format("{}", fmt::join(levels, ","));
+}
+
+float GameExtensions::GetAnimationLength(Ref<Animator> animator, const std::string& animationName) {
+    return animator->HasClip(animationName) ? animator->Length(animationName) : 0;
+}
+
+void GameExtensions::SkeletonLoopAnim(Ref<Animator> animator, const std::string& animName, float loopWaitTime) {
+    const auto loop = animator->SceneObject()->FindOrAdd<ClipLoop>();
+    loop->routine.Stop();
+    loop->routine = Host()->StartRoutine(RepeatClip(animator, animName, loopWaitTime));
 }
 
 void GameExtensions::SetLeft(const Target& node, float left) {

@@ -28,8 +28,15 @@ public:
     static std::string FormatNumber(float num);
     /// Unclamped.
     static float Remap(float value, float from1, float to1, float from2, float to2);
+    /// "3,1,2".
+    static std::string GetSaveString(const std::vector<int>& levels);
     /// `rotation` turned as a cell of that orientation is.
     static RotationEnum GetRelativeRotation(RotationEnum cellOrientation, RotationEnum rotation);
+
+    /// Zero when there is no such clip.
+    static float GetAnimationLength(Ref<Animator> animator, const std::string& animationName);
+    /// Plays the clip now and again at every interval, while the animator is shown. Ends its earlier loop.
+    static void SkeletonLoopAnim(Ref<Animator> animator, const std::string& animName, float loopWaitTime);
 
     // Each moves one side of an interface object to that distance inside its anchors.
     static void SetLeft(const Target& node, float left);

@@ -9,6 +9,7 @@ class ButtonTapDetector : public ui::HitArea {
 public:
     /// Cancels the current press.
     void Exit();
+    void SetButton(Ref<ui::Button> button) { button_ = button; }
 
     void OnPointerDown() override;
     void OnPointerUp() override;

@@ -21,6 +21,18 @@ float CalculateFocusedScrollPosition(Ref<ui::ScrollView> view, const Target& ite
     return CalculateFocusedScrollPosition(view, inContent - view->content->LocalRect().min);
 }
 
+void FocusAtPoint(Ref<ui::ScrollView> view, Vec2 focusPoint, float /*offset*/) {
+    view->SetOffset(CalculateFocusedScrollPosition(view, focusPoint));
+}
+
+void FocusOnItem(Ref<ui::ScrollView> view, const Target& item, float offset) {
+    view->SetOffset(CalculateFocusedScrollPosition(view, item, offset));
+}
+
+Routine FocusAtPointRoutine(Ref<ui::ScrollView> view, Vec2 focusPoint, float duration, float /*offset*/, Ease easing) {
+    co_await LerpToScrollPositionRoutine(view, CalculateFocusedScrollPosition(view, focusPoint), duration, easing);
+}
+
 Routine FocusOnItemRoutine(Ref<ui::ScrollView> view, Target item, float duration, float offset, Ease easing) {
     co_await LerpToScrollPositionRoutine(view, CalculateFocusedScrollPosition(view, item, offset), duration, easing);
 }

@@ -10,6 +10,7 @@ public:
     static constexpr float kDefault = -1;
 
     void Initialize();
+    float PageWidth() const { return pageWidth; }
     int PageCount() const { return pageCount_; }
     void SetPageCount(int pageCount) { pageCount_ = pageCount; }
     void SnapSelectedPage(int page, float duration = kDefault);

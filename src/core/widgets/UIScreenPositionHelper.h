@@ -11,6 +11,10 @@ public:
     static Vec2 GetScreenPositionFromOverlay(const Target& element, Vec2 offset = Vec2(0)) {
         return ui::Canvas::ScreenRect(element).Center() + offset;
     }
+    /// Where a thing in the world is seen.
+    static Vec2 GetScreenPosition(const Target& thing, Ref<Camera> camera = Camera::Main()) {
+        return camera->WorldToScreen(thing->Position());
+    }
     static void MoveToScreenPosition(const Target& element, Vec2 screenPosition) {
         element->SetPosition(ui::Canvas::FromScreen(screenPosition));
     }

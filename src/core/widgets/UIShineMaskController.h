@@ -9,6 +9,8 @@ namespace game {
 ///     ui::Node(button).Child("Shine").Stretch(12).Add<UIShineMaskController>();
 class UIShineMaskController : public Component {
 public:
+    void DestroyShineEffect() { SceneObject()->Destroy(); }
+
     Color rayColor = kWhite;
     int rayCount = 1;
     float rayWidth = 20;

@@ -63,6 +63,7 @@ public:
     /// Stops, with the objects as at the start of the clip last played.
     void Rewind();
 
+    bool HasClip(const std::string& name) const { return clips_.contains(name); }
     /// Seconds at speed 1. An unknown name throws.
     float Length(const std::string& name) const;
     /// Seconds left of the clip that plays now, at the current speed; 0 when none plays, and forever for a loop.

@@ -205,6 +205,14 @@ int BattlePass::TicketsFor(int level) const {
     }
 }
 
+int BattlePass::GetBattlePassTierNextUnlockCurrencyCount() const {
+    return EventData()->GetNextTierUnlockCurrencyCount(BattlePassStore::GetLastUnlockedTier() + 1);
+}
+
+int BattlePass::GetBattlePassLevenEndTokenCount() const {
+    return TicketsFor(Service<ILevelBasedGameplayAPI>()->CurrentLevel() - 1);
+}
+
 void BattlePass::BattlePassLevelEndAddToken(int tokenCount) {
     AddBattlePassPoint(tokenCount);
 }
@@ -386,6 +394,10 @@ bool BattlePass::GiveReward(Rect buttonRect, int tierIndex, bool isPremium) {
     reward.IsCollected = true;
     OnGiveTierReward.Raise(isPremium, buttonRect, reward);
     return true;
+}
+
+void BattlePass::OpenInfoPopupPanel(std::string_view /*cameFrom*/) {
+    _infoPanel->ShowPopup(false);
 }
 
 void BattlePass::ShowPanel() {

@@ -56,6 +56,12 @@ public:
     std::vector<BattlePassTierData>& TierDatas() { return _tierDatas; }
 
     int TicketsFor(int level) const;
+    /// The cost of the tier after the last one unlocked.
+    int GetBattlePassTierNextUnlockCurrencyCount() const;
+    /// The tickets of the level just won, once the progression has moved on, by its difficulty.
+    int GetBattlePassLevenEndTokenCount() const;
+    /// The season's skin when the pass was last set up, as the finished panel shows it.
+    const std::string& LastBattlePassSkin() const { return lastBattlePassSkin_; }
     /// Adds tickets to the stored points, unless every tier is unlocked.
     void AddBattlePassPoint(int battlePassPoint);
     /// Tickets for the developers' options.
@@ -69,6 +75,8 @@ public:
 
     void ShowPanel();
     void HidePanel();
+    /// For an info button of a screen; where it was tapped makes no difference.
+    void OpenInfoPopupPanel(std::string_view cameFrom);
     bool IsPanelClosed() const;
     /// Opens the premium purchase; the source travels with the purchase.
     void OpenIAPPanel(std::string source);

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "art/Kit.h"
+#include "core/widgets/CompoundText.h"
 
 namespace game {
 
@@ -11,7 +12,7 @@ public:
     void Initialize();
     void SetData();
 
-    Ref<ui::Text> currentValue;
+    Ref<CompoundText> currentValue;
     Ref<kit::Bar> bar;
     Ref<Object> lockImage;
     Ref<Object> chestImage;

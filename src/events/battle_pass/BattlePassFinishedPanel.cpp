@@ -33,6 +33,8 @@ void BattlePassFinishedPanel::OnCreate() {
     continueButton->onClick.Add(this, [this] { continued_ = true; });
     bonusBankOpenButton->onClick.Add(this, [this] { tapToOpen_ = true; });
     bonusBankClaimButton->onClick.Add(this, [this] { tapToClaim_ = true; });
+    bonusBankAnimEventListener->SubscribeEvent(
+        "wait_for_claim", [self = Ref<BattlePassFinishedPanel>(this)] { self->OnBonusBankWaitForClaim(); });
 }
 
 Routine BattlePassFinishedPanel::Present(int bonusBankCoins, std::vector<RewardWrapperData> unclaimed,
@@ -80,10 +82,12 @@ Routine BattlePassFinishedPanel::BonusBank(int coins) {
     bonusBankChest->PlayChestOpenAnimation([opened] { *opened = true; }, 0, 1.3f, "animation", 0, 0.65f);
     co_await Until([opened] { return *opened; });
     bonusBankReward->SetActive(true);
-    kit::SpringIn(bonusBankReward);
+    bonusBankRewardAnim->speed = 1;
+    bonusBankRewardAnim->Play("RewardAnim");
     bonusBankClaimButton->SceneObject()->SetActive(true);
     co_await Until([this] { return tapToClaim_; });
     bonusBankClaimButton->SceneObject()->SetActive(false);
+    bonusBankRewardAnim->speed = 1;
 
     const auto landed = std::make_shared<bool>(false);
     Service<FlyRewardsManager>()->FlyReward(bonusBankReward, FlyRewardType::Coin, kFlyingCoins,

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/widgets/AnimationEventListener.h"
+#include "core/widgets/CompoundText.h"
 #include "flow/rewards/RewardData.h"
 
 namespace game {
@@ -21,13 +23,17 @@ public:
     Ref<ui::Text> bonusBankTitle;
     Ref<RewardUI> bonusBankChest;
     Ref<Object> bonusBankReward;
-    Ref<ui::Text> bonusBankRewardAmount;
+    /// Plays "RewardAnim" as the amount comes out of the chest; its cue "wait_for_claim" holds it until the claim.
+    Ref<Animator> bonusBankRewardAnim;
+    Ref<AnimationEventListener> bonusBankAnimEventListener;
+    Ref<CompoundText> bonusBankRewardAmount;
     Ref<ui::Button> bonusBankOpenButton;
     Ref<ui::Button> bonusBankClaimButton;
 
 private:
     void OnCreate() override;
     Routine BonusBank(int coins);
+    void OnBonusBankWaitForClaim() { bonusBankRewardAnim->speed = 0; }
 
     bool continued_ = false;
     bool tapToOpen_ = false;

@@ -58,6 +58,10 @@ constexpr float kCellWidth = 390;
 /// Half the widest plate of a tier's number: its gold ring.
 constexpr float kPlateReach = 84;
 constexpr float kHeaderHeight = 430;
+// The bank's amount springs out of the chest and is held there, by the clip's cue, until it is claimed.
+constexpr float kBankRewardFromScale = 0.7f;
+constexpr float kBankRewardRiseSeconds = 0.32f;
+constexpr float kBankRewardSeconds = 0.6f;
 
 /// One group of objects for every season, of which the switch shows the season's own; the default's stands at first.
 template <class Build>
@@ -91,7 +95,9 @@ BattlePassRowView::Cell BuildCell(ui::Node row, std::string name, float x, bool 
     cell.claimButton = kit::Button(card, "Claim", kit::Green, {210, 90}).Named(name + "Claim").At(0, -125);
     cell.check = kit::Icon(card, "check", 110).At(110, -70).Hidden()->SceneObject();
     cell.lock = kit::Icon(card, "lock", 96).At(-140, 80).Hidden()->SceneObject();
-    cell.infoButton = kit::IconButton(card, name + "Info", "info", kit::Blue, 76).At(150, 90);
+    const auto info = kit::IconButton(card, name + "Info", "info", kit::Blue, 76).At(150, 90);
+    cell.infoButton = info;
+    cell.infoBounce = info.Add<ButtonBounce>();
 
     const ui::Node bubble =
         kit::Box(card, "Bubble", kit::Chunky(kit::Cream, 30, 6)).Size(420, 150).At(0, 190).Floating().Hidden();
@@ -159,7 +165,7 @@ Ref<BattlePassBonusBank> BuildBonusBank(ui::Node parent) {
     // Between the title and the bar, right of the piggy bank.
     bank->description = kit::Paragraph(card, "", 38, 620).Size(620, 220).At(130, 0);
     bank->bar = kit::ProgressBar(card, {700, 60}, kit::Orange).At(0, -150);
-    bank->currentValue = bank->bar->label;
+    bank->currentValue = bank->bar->label->SceneObject()->Add<CompoundText>();
     return bank;
 }
 
@@ -329,8 +335,14 @@ Ref<BattlePassFinishedPanel> BuildFinished(ui::Node canvas, Ref<BattlePass> wrap
     finished->bonusBankChest->Initialize();
     const ui::Node reward = bank.Child("Reward").Size(400, 200).At(0, -260).Hidden();
     kit::Icon(reward, "coins_6", 190).At(-90, 0);
-    finished->bonusBankRewardAmount = kit::Label(reward, "", 90, 260).At(110, 0);
+    finished->bonusBankRewardAmount = kit::Label(reward, "", 90, 260).At(110, 0).Add<CompoundText>();
     finished->bonusBankReward = reward;
+    finished->bonusBankAnimEventListener = reward.Add<AnimationEventListener>();
+    finished->bonusBankRewardAnim = reward.Add<Animator>();
+    finished->bonusBankRewardAnim->AddClip("RewardAnim", kBankRewardSeconds)
+        .UniformScale(reward, {{0, kBankRewardFromScale}, {kBankRewardRiseSeconds, 1, Ease::OutBack}})
+        .Cue(kBankRewardRiseSeconds,
+             [listener = finished->bonusBankAnimEventListener] { listener->FireEvent("wait_for_claim"); });
     finished->bonusBankOpenButton = kit::BareButton(bank, "OpenBankChest", {1080, 1200}).At(0, 0);
     kit::Label(finished->bonusBankOpenButton->face, "Tap to open", 64, 700).At(0, -520);
     finished->bonusBankClaimButton = kit::Button(bank, "Claim", kit::Green).Named("ClaimBankButton").At(0, -560);

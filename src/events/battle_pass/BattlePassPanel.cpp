@@ -38,8 +38,8 @@ void BattlePassPanel::Initialize(Ref<BattlePass> controller) {
     _activePointCount = BattlePassStore::GetBattlePassPointCount();
     exitButton->onClick.Add(this, [this] { controller_->HidePanel(); });
     unlockPremiumButton->onClick.Add(this, [this] { controller_->OpenIAPPanel("main_menu_button"); });
-    infoButton->onClick.Add(this, [this] { controller_->_infoPanel->ShowPopup(false); });
-    progressBarButton->onClick.Add(this, [this] { controller_->_infoPanel->ShowPopup(false); });
+    infoButton->onClick.Add(this, [this] { controller_->OpenInfoPopupPanel("info_button"); });
+    progressBarButton->onClick.Add(this, [this] { controller_->OpenInfoPopupPanel("progress_bar"); });
     controller_->OnSkipTier.Add(this, &BattlePassPanel::SkipTier);
     list->onDragBegan.Add(this, [this] {
         controller_->OnScrollerScrolled.Raise();

@@ -73,6 +73,9 @@ void SetShown(const Ref<ui::Button>& button, bool shown) {
 }  // namespace
 
 void BattlePassRowView::OnCreate() {
+    for (const Cell* cell : {&freeCell, &premiumCell}) {
+        cell->infoBounce->SetTargetRectTransform(cell->infoButton->SceneObject()->Parent());
+    }
     freeCell.claimButton->onClick.Add(this, [this] { OnClaim(false); });
     premiumCell.claimButton->onClick.Add(this, [this] { OnClaim(true); });
     freeCell.infoButton->onClick.Add(this, [this] { OnInfo(false); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/widgets/ButtonBounce.h"
 #include "events/battle_pass/BattlePassTierData.h"
 
 namespace game {
@@ -21,6 +22,8 @@ public:
         /// Shown once the reward is collected.
         Ref<Object> check;
         Ref<ui::Button> infoButton;
+        /// Squeezes the cell under a press of its info button.
+        Ref<ButtonBounce> infoBounce;
         Ref<Object> bubble;
         Ref<ui::Text> bubbleText;
         /// The rewards of a chest, listed in its bubble.

@@ -27,6 +27,10 @@ void ConsecutiveWinCaseOpening::Show(Action onComplete) {
     Pending(StartRoutine(Open(PlayerPrefsManager::GetConsecutiveWinCount(), std::move(onComplete))));
 }
 
+void ConsecutiveWinCaseOpening::PlayAnim(int count) {
+    StartRoutine(Open(count, {}));
+}
+
 Routine ConsecutiveWinCaseOpening::Open(int count, Action onComplete) {
     count = std::clamp(count, 1, ConsecutiveWinConstants::MaxConsecutiveWinCount);
     const std::vector<int> order = RemoteValues::ConsecutiveWinConfig()->PowerUpOrder;

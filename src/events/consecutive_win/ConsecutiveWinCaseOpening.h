@@ -17,6 +17,7 @@ public:
     /// The remote switch is on and the level played has reached the run's first.
     bool IsRunActive() const override;
     void Show(Action onComplete) override;
+    void PlayAnim(int count);
 
     Ref<Object> panel;
     /// With the clips "Open" and "Disappear".

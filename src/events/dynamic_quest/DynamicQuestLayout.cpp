@@ -70,7 +70,7 @@ Ref<DynamicQuestBar> BuildBar() {
     kit::Box(face, "Plate", kit::Chunky(kit::Indigo, 44, 12)).Size(760, 150);
     bar->progress.questIcon = kit::Icon(face, "quest_passenger_red", 150).At(-300, 10);
     bar->progress.fill = kit::ProgressBar(face, {420, 64}, kit::Green).At(-10, 24);
-    bar->progress.countText = bar->progress.fill->label;
+    bar->progress.countText = bar->progress.fill->label->SceneObject()->Add<CompoundText>();
     bar->progress.reward = SmallCell(face, "BarReward", 0.5f);
     bar->progress.reward->SceneObject()->SetAnchoredPosition({290, 12});
 
@@ -136,7 +136,7 @@ DynamicQuestProgress BuildProgress(ui::Node parent) {
     const ui::Node strip = kit::Box(parent, "Progress", kit::Chunky(kit::Indigo, 40, 10)).Size(900, 170);
     progress.questIcon = kit::Icon(strip, "quest_passenger_red", 140).At(-360, 8);
     progress.fill = kit::ProgressBar(strip, {480, 64}, kit::Green).At(-30, 24);
-    progress.countText = progress.fill->label;
+    progress.countText = progress.fill->label->SceneObject()->Add<CompoundText>();
     progress.reward = SmallCell(strip, "PanelReward", 0.5f);
     progress.reward->SceneObject()->SetAnchoredPosition({340, 10});
     const ui::Node clock =
@@ -203,7 +203,7 @@ Ref<DynamicQuestRewardPanel> BuildRewardPanel() {
     panel->flag = kit::Icon(icon, "flag", 300).Hidden()->SceneObject();
     panel->pie = kit::Icon(icon, "pie", 300).Hidden()->SceneObject();
     panel->collectIcon = icon.Hidden();
-    panel->countText = kit::Label(root, "", 130, 500).At(0, -180);
+    panel->countText = kit::Label(root, "", 130, 500).At(0, -180).Add<CompoundText>();
     const ui::Node badge = kit::Box(root, "Doubled", kit::Chunky(kit::Orange, 50, 8)).Size(180, 110).At(260, -180);
     kit::Label(badge, "x2", 70, 150);
     panel->multiplierBadge = badge.Hidden();

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "art/Kit.h"
+#include "core/widgets/CompoundText.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ class RewardUI;
 struct DynamicQuestProgress {
     Ref<ui::Image> questIcon;
     Ref<kit::Bar> fill;
-    Ref<ui::Text> countText;
+    Ref<CompoundText> countText;
     Ref<RewardUI> reward;
     Ref<RemainingTimeText> countdown;
     Ref<Object> countdownHolder;

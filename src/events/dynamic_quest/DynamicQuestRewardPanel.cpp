@@ -53,7 +53,6 @@ Routine DynamicQuestRewardPanel::Present(int collected, std::vector<RewardWrappe
     const bool doubled = Service<MultiplyRewardsManager>()->IsMultiplyDynamicQuestActive();
     group->SetAlpha(1);
     multiplierBadge->SetActive(false);
-    countText->color = kWhite;
     countText->SetText(fmt::format("+{}", doubled ? collected / 2 : collected));
     collectIcon->SetActive(true);
     collectIcon->SetLocalScale(0.f);
@@ -67,8 +66,7 @@ Routine DynamicQuestRewardPanel::Present(int collected, std::vector<RewardWrappe
         Tween::Scale(multiplierBadge, 1.f, 0.5f).Ease(Ease::InOutSine);
         co_await Seconds(0.6f);
         multiplierBadge->SetActive(false);
-        countText->color = kDoubledYellow;
-        countText->SetText(fmt::format("+{}", collected));
+        countText->SetText(fmt::format("+{}", collected), kDoubledYellow);
         co_await Seconds(0.4f);
     }
 

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "core/pool/SimpleObjectPool.h"
+#include "core/widgets/CompoundText.h"
 #include "flow/rewards/RewardData.h"
 
 namespace game {
@@ -23,7 +24,7 @@ public:
     Ref<ui::Image> passengerImage;
     Ref<Object> flag;
     Ref<Object> pie;
-    Ref<ui::Text> countText;
+    Ref<CompoundText> countText;
     Ref<Object> multiplierBadge;
     /// The flying icon of a collectable of that picture, carrying the count.
     std::function<PoolTemplate(std::string sprite)> flyingIcon;

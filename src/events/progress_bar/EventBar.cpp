@@ -301,6 +301,14 @@ void EventBar::ShowPoints(int total) {
     if (pointsText) pointsText->SetText(ThousandsText(total));
 }
 
+std::vector<Ref<EventBarCheckpoint>> EventBar::ClaimableCheckpoints(int totalPoint) const {
+    std::vector<Ref<EventBarCheckpoint>> claimable;
+    for (const Ref<EventBarCheckpoint>& checkpoint : checkPoints_) {
+        if (checkpoint->Data().Value <= totalPoint && !checkpoint->IsClaimed()) claimable.push_back(checkpoint);
+    }
+    return claimable;
+}
+
 void EventBar::CloseAllCheckPointInfoPanels() {
     if (tapCatcher) tapCatcher->SceneObject()->SetActive(false);
     for (const Ref<EventBarCheckpoint>& checkpoint : checkPoints_) checkpoint->ControlInfoPanel(false);

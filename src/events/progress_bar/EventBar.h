@@ -107,6 +107,8 @@ public:
     void SetFillPercentage(int currentTotalPoint, int lastClaimedCheckpointIndex);
     /// Shows every checkpoint and the fill for that total at once. Nothing before `Initialize`.
     void UpdateUI(int currentTotalPoint);
+    /// Reached and not claimed, in bar order.
+    std::vector<Ref<EventBarCheckpoint>> ClaimableCheckpoints(int totalPoint) const;
     void CloseAllCheckPointInfoPanels();
     void OpenCheckpointInfoClosePanel(const Ref<EventBarCheckpoint>& checkpoint);
     float GetBarFillPercent(int currentTotalPoint);

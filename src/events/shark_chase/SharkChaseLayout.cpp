@@ -35,7 +35,7 @@ void BuildMainPopup(ui::Node canvas, SharkChaseViews& views) {
     const ui::Node prize =
         kit::Box(popup.body, "GrandPrize", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(560, 110);
     kit::Caption(prize, "Grand prize", 40, 240).At(-140, 0);
-    views.mainPopupPrize = kit::Label(prize, "", 50, 260).At(130, 0);
+    views.mainPopupPrize = kit::Label(prize, "", 50, 260).At(130, 0).Add<CompoundText>();
     views.mainPopupCountdown = kit::Caption(popup.body, "", 44, 500).Add<RemainingTimeText>();
     views.mainPopupPlay = kit::Button(popup.footer, "Play", kit::Green).Named("SharkChasePlay");
     views.mainPopupClose = popup.closeButton;
@@ -50,7 +50,7 @@ void BuildNextTryPopup(ui::Node canvas, SharkChaseViews& views) {
     const ui::Node prize =
         kit::Box(popup.body, "GrandPrize", kit::Flat(kit::kSand.WithAlpha(0.55f), 30)).Size(560, 110);
     kit::Caption(prize, "Grand prize", 40, 240).At(-140, 0);
-    views.nextTryPrize = kit::Label(prize, "", 50, 260).At(130, 0);
+    views.nextTryPrize = kit::Label(prize, "", 50, 260).At(130, 0).Add<CompoundText>();
     views.nextTryClose = popup.closeButton;
     views.nextTryPopup = popup.root;
 }

@@ -3,6 +3,7 @@
 #include "Prelude.h"
 #include "board/progression/ILevelOnGoingCheck.h"
 #include "core/pool/SimpleObjectPool.h"
+#include "core/widgets/CompoundText.h"
 #include "events/lifecycle/LiveEvent.h"
 #include "platform/json/Records.h"
 
@@ -71,12 +72,12 @@ struct SharkChaseViews {
     Ref<ui::Button> mainPopupPlay;
     Ref<ui::Button> mainPopupClose;
     Ref<ui::Text> mainPopupDescription;
-    Ref<ui::Text> mainPopupPrize;
+    Ref<CompoundText> mainPopupPrize;
     Ref<RemainingTimeText> mainPopupCountdown;
 
     Ref<Object> nextTryPopup;
     Ref<ui::Button> nextTryClose;
-    Ref<ui::Text> nextTryPrize;
+    Ref<CompoundText> nextTryPrize;
     Ref<RemainingTimeText> nextTryCountdown;
 
     Ref<Object> searchingPanel;

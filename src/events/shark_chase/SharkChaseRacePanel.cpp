@@ -248,6 +248,14 @@ void SharkChaseRacePanel::CompleteGoal() {
     manager_->WinSharkChase(record.RemainingPlayerCount);
 }
 
+void SharkChaseRacePanel::PlayNextAnim() {
+    Step(true);
+}
+
+void SharkChaseRacePanel::PlayFailAnim() {
+    Step(false);
+}
+
 void SharkChaseRacePanel::Step(bool won) {
     SharkChaseRecord record = manager_->currentSharkChaseEventConfig();
     const SharkChaseEventConfig& config = manager_->Config();

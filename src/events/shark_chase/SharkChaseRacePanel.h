@@ -35,6 +35,11 @@ public:
     void Initialize(Ref<SharkChaseManager> manager);
     /// After the searching panel (`init`), after a level (`inGame`) or to look at the race.
     void UpdateUI(bool init, bool isCompletedLevel, bool inGame);
+    /// The step after a won level: the survivors are drawn and stored, they jump on with the player and the others
+    /// fall. At the goal the chase is won.
+    void PlayNextAnim();
+    /// The step after a lost level: the player falls with the others that do not make it.
+    void PlayFailAnim();
     /// Leaves the goal of a chase whose last step was cut short, as the step would.
     void CompleteGoal();
     void ClearExistingObjects();

@@ -56,7 +56,7 @@ Ref<WinStreakTier> BuildRow(ui::Node content) {
         kit::Box(marks, "FilledCheckpoint", {kit::Orange.top, kit::Orange.bottom, 62, kit::kNavy, 6})
             .Size(124, 124)
             ->SceneObject();
-    tier->tierNumber = kit::Label(marks, "", 64, 110);
+    tier->tierNumber = kit::Label(marks, "", 64, 110).Add<CompoundText>();
 
     tier->normalPlatform = row.Child("Platform");
     tier->finalPlatform = row.Child("FinalPlatform");
@@ -153,7 +153,8 @@ void BuildScreen(const Ref<WinStreakManager>& manager) {
 
     const kit::PillParts tier = kit::Pill(header, "Indicator", "flame", 220);
     tier.root.At(-280, -40);
-    manager->indicator = tier.label;
+    manager->indicator = tier.label.Add<CompoundText>();
+    manager->indicatorColor = tier.label->color;
 
     const ui::Node main = safe.Child("Main").Stretch({0, kHeaderHeight, 0, 0});
     manager->mainView = main;

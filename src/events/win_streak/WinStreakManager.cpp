@@ -404,7 +404,7 @@ void WinStreakManager::FocusOn(int tier, float seconds, Ease ease) {
 }
 
 void WinStreakManager::SetIndicator(int tier) {
-    indicator->SetText(fmt::to_string(tier));
+    indicator->SetText(fmt::to_string(tier), indicatorColor);
 }
 
 void WinStreakManager::SetFire(float scale, bool on) {

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/progression/ILevelOnGoingCheck.h"
+#include "core/widgets/CompoundText.h"
 #include "engine/ui/RecyclingList.h"
 #include "events/lifecycle/LiveEvent.h"
 #include "events/win_streak/WinStreakConfig.h"
@@ -62,7 +63,9 @@ public:
     Ref<Object> fire;
     Ref<Object> glow;
     Ref<ParticleSystem> smoke, explosion, landingSmoke;
-    Ref<ui::Text> indicator;
+    /// The tier the rocket is at, in `indicatorColor`.
+    Ref<CompoundText> indicator;
+    Color indicatorColor = kWhite;
     Ref<RemainingTimeText> countdown;
     Ref<Object> finishedLabel;
     Ref<ui::Button> closeButton;

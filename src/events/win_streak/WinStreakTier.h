@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Prelude.h"
+#include "core/widgets/CompoundText.h"
 #include "events/win_streak/WinStreakConfig.h"
 
 namespace game {
@@ -32,7 +33,7 @@ public:
     float fullHeight = 0;
     Ref<Object> defaultNotch, filledNotch;
     Ref<Object> defaultCheckpoint, filledCheckpoint;
-    Ref<ui::Text> tierNumber;
+    Ref<CompoundText> tierNumber;
     Ref<Object> chest;
     Ref<ui::Image> chestImage;
     Ref<ui::Button> chestButton;

@@ -29,6 +29,18 @@ void TrackWinStreakEnded() {
     Service<ITrackAPI>()->Track("winstreak_ended");
 }
 
+void TrackWinStreakLoseKeepPlayingSecondPopup(int currentWinStreak) {
+    Service<ITrackAPI>()->Track("keepplaying_winstreak_clicked", {{"currentstep", currentWinStreak}});
+}
+
+void TrackWinStreakBombLoseKeepPlayingSecondPopup(int currentWinStreak) {
+    Service<ITrackAPI>()->Track("bomb_undo_winstreak_clicked", {{"currentstep", currentWinStreak}});
+}
+
+void TrackWinStreakLoseGiveUpSecondPopup() {
+    Service<ITrackAPI>()->Track("giveup_winstreak_clicked");
+}
+
 void TrackWinStreakRestartHUDLeave(int currentWinStreak) {
     Service<ITrackAPI>()->Track("leave_winstreak_clicked", {{"currentstep", currentWinStreak}});
 }

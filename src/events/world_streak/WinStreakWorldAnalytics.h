@@ -11,6 +11,10 @@ void TrackWinStreakFailed(int currentWinStreak);
 void TrackWinStreakChestClaimed(int chestIndex);
 void TrackWinStreakCompleted();
 void TrackWinStreakEnded();
+/// Keep playing, or undoing a bomb, on the question that warns of losing the run; the bomb's is never sent.
+void TrackWinStreakLoseKeepPlayingSecondPopup(int currentWinStreak);
+void TrackWinStreakBombLoseKeepPlayingSecondPopup(int currentWinStreak);
+void TrackWinStreakLoseGiveUpSecondPopup();
 void TrackWinStreakRestartHUDLeave(int currentWinStreak);
 void TrackWinStreakRestartHUDKeepPlaying(int currentWinStreak);
 

@@ -38,6 +38,11 @@ void LevelCompletedPopupViewV2::Render(const LevelCompletedPopupViewModel& viewM
     Hub().OnLevelWinPopupShown.Raise();
 }
 
+void LevelCompletedPopupViewV2::ShowPopup(int reward, LevelDifficulty difficulty) {
+    reveal_.Stop();
+    reveal_ = StartRoutine(Reveal({.BaseReward = reward, .DelayDecline = 1}, difficulty));
+}
+
 Routine LevelCompletedPopupViewV2::Reveal(LevelCompletedPopupViewModel viewModel, LevelDifficulty difficulty) {
     for (LevelDifficultyCompletedItems* items :
          {&normalLevelCompletedItems, &hardLevelCompletedItems, &veryHardLevelCompletedItems}) {

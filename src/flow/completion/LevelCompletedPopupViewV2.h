@@ -21,6 +21,8 @@ class LevelCompletedPopupViewV2 : public LevelCompletedPopupBase {
 public:
     void Render(const LevelCompletedPopupViewModel& viewModel, Action onBaseRewardRequested,
                 std::function<void(float)> onMultiplierRewardRequested);
+    /// Runs the reveal alone, as a preview of a difficulty's look.
+    void ShowPopup(int reward, LevelDifficulty difficulty);
 
     void DisableButtons() override;
 

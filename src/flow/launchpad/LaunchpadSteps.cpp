@@ -3,6 +3,7 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/LiveEventModule.h"
+#include "core/log/TamsikLogger.h"
 #include "core/registry/ServiceLocator.h"
 #include "flow/headsup/HeadsUpPanelController.h"
 #include "flow/launchpad/LaunchpadMediator.h"
@@ -22,7 +23,7 @@ struct Steps {
 
 template <class Stage>
 void Trace(const Stage& stage) {
-    Log::Info("<color=lime>launchpad {}</color>", stage);
+    TamsikLogger::SpecialLog(fmt::format("launchpad {}", stage), LogEnvironment::Production);
 }
 
 Routine WaitForHomeScreen() {

@@ -11,8 +11,11 @@ class RemainingTimeText;
 /// the flags and double their own amounts.
 class MultiplyRewardsManager : public Component {
 public:
+    /// Cached at each check, so that a period never ends in the middle of a claim.
+    bool IsMultiplyActive() const { return isMultiplyActive_; }
     bool IsMultiplyCoinActive() const { return isMultiplyActive_ && config_.MultiplyCoin; }
     bool IsMultiplyDynamicQuestActive() const { return isMultiplyActive_ && config_.MultiplyDynamicQuest; }
+    bool IsMultiplyBattlepassActive() const { return isMultiplyActive_ && config_.MultiplyBattlepass; }
 
     Ref<Object> multiplyImage;
     Ref<RemainingTimeText> multiplyRemainingTime;

@@ -198,6 +198,11 @@ Ref<NavbarButton> NavbarMediator::GetCurrentNavbarButton(NavbarButtonType type) 
     return last;
 }
 
+Ref<Object> NavbarMediator::GetIconRectTransform(NavbarButtonType type) const {
+    const Ref<NavbarButton> tab = GetCurrentNavbarButton(type);
+    return tab ? tab->icon->SceneObject() : nullptr;
+}
+
 void NavbarMediator::SetIndicatorLeaderBoardButton(NavbarButtonType type, bool active) {
     const Ref<NavbarButton> tab = GetCurrentNavbarButton(type);
     if (tab && tab->indicator) tab->indicator->SetActive(active);

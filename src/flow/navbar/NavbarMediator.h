@@ -31,6 +31,7 @@ public:
 
     // These answer empty, or do nothing, for a tab that this bar does not carry.
     Ref<NavbarButton> GetCurrentNavbarButton(NavbarButtonType type) const;
+    Ref<Object> GetIconRectTransform(NavbarButtonType type) const;
     void SetIndicatorLeaderBoardButton(NavbarButtonType type, bool active);
 
     void ShowNavbar();

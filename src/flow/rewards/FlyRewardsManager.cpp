@@ -32,8 +32,7 @@ void FlyReward::ControlParticle(bool isActive) {
 
 void FlyReward::SetAmountText(const std::string& amount, std::optional<Color> color) {
     if (!amountText) return;
-    amountText->SetText(amount);
-    amountText->color = color.value_or(kWhite);
+    amountText->SetText(amount, color.value_or(kWhite));
 }
 
 void FlyReward::ChangeRewardImage(const std::string& sprite) {

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "core/pool/SimpleObjectPool.h"
+#include "core/widgets/CompoundText.h"
 
 namespace game {
 
@@ -33,7 +34,7 @@ public:
     Ref<Object> reward;
     // Each may be unset.
     Ref<Object> particle;
-    Ref<ui::Text> amountText;
+    Ref<CompoundText> amountText;
     Ref<ui::Image> rewardImage;
 
 private:

@@ -133,6 +133,13 @@ void RewardPanel::ChangeChestSkeleton(RewardUIChestType chestType, std::string l
     chestLooks[chestType] = std::move(look);
 }
 
+void RewardPanel::ChangeTitleSkeleton(const std::string& id, const std::string& sprite) {
+    for (const TitleProperties& properties : titleProperties) {
+        if (properties.ID != id) continue;
+        for (const Ref<ui::Image>& image : properties.Image) image->sprite = sprite;
+    }
+}
+
 void RewardPanel::CommonStart() {
     bg->SetActive(false);
     blockerObject->SetActive(true);

@@ -51,6 +51,7 @@ public:
     void ShowEventTitle(std::string_view event);
     /// For the next presentation only.
     void ChangeChestSkeleton(RewardUIChestType chestType, std::string look);
+    void ChangeTitleSkeleton(const std::string& id, const std::string& sprite);
 
     Ref<Object> bg;
     Ref<Object> blockerObject;

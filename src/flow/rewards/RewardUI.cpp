@@ -175,6 +175,19 @@ void RewardUI::SetCopy(const RewardUI& other) {
     group_->SetAlpha(other.group_->Alpha());
 }
 
+void RewardUI::ChangeRewardSprite(RewardUIType rewardUIType, std::string sprite) {
+    using enum RewardUIType;
+    static constexpr RewardUIType kReplaceable[] = {
+        Coin, UnlimitedLives, UndoBooster, AddSlotBooster, PickPassengerBooster, MultiplyRewards, DoubleBusBooster};
+    if (std::ranges::find(kReplaceable, rewardUIType) != std::end(kReplaceable))
+        sprites[rewardUIType] = std::move(sprite);
+}
+
+void RewardUI::ChangeChestSkeleton(RewardUIChestType chestType, std::string look) {
+    if (chestType == RewardUIChestType::None || look.empty()) return;
+    chestLooks[chestType] = std::move(look);
+}
+
 void RewardUI::SetSkeletonTransform(Vec2 position, Vec2 scale) {
     EnsureChest();
     chestImage->SetAnchoredPosition(position);

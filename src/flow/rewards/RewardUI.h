@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "art/Kit.h"
+#include "core/widgets/CompoundText.h"
 #include "flow/rewards/RewardData.h"
 
 namespace game {
@@ -24,6 +25,8 @@ public:
     /// The chest as it stands open.
     void SetChestRewardOpened(std::string animName = "animation");
     void SetCopy(const RewardUI& other);
+    void ChangeRewardSprite(RewardUIType rewardUIType, std::string sprite);
+    void ChangeChestSkeleton(RewardUIChestType chestType, std::string look);
     /// Where the chest stands in the cell, and how large.
     void SetSkeletonTransform(Vec2 position, Vec2 scale);
     /// Plays a clip of the chest from its start, or from a random point of it so that chests side by side differ.
@@ -34,6 +37,8 @@ public:
 
     /// An animated frame plays its clip from the start.
     void PlayFrameAnimation();
+    /// Whether showing the cell plays its frame's clip.
+    void ControlCanPlayFrameAnimation(bool value) { canPlayFrameAnimationOnEnable_ = value; }
     /// The avatar in the frame becomes the player's current one.
     void OnProfileImageChanged();
 
@@ -66,7 +71,7 @@ public:
     std::function<Ref<Object>(RewardUI&)> chestTemplate;
     /// Fills in `frame` and answers its holder.
     std::function<Ref<Object>(RewardUI&)> frameTemplate;
-    Ref<ui::Text> rewardAmount;
+    Ref<CompoundText> rewardAmount;
     /// The amount's x beside a booster's or a timer's picture; other amounts are centred.
     float sideTextX = 0;
     std::map<RewardUIType, std::string> sprites;

@@ -29,7 +29,7 @@ PoolTemplate FlyingIcon(std::string name, std::string sprite, bool hasText) {
                 const auto trail = kit::Sparkles(icon, 90).Named("Trail");
                 trail->settings.rate = 30;
                 view->particle = trail->SceneObject();
-                if (hasText) view->amountText = kit::Label(picture, "", 54, 220).At(0, -70);
+                if (hasText) view->amountText = kit::Label(picture, "", 54, 220).At(0, -70).Add<CompoundText>();
                 return icon;
             }};
 }
@@ -81,7 +81,7 @@ Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name) {
         return Ref<Object>(into.frame.holder);
     };
 
-    cell->rewardAmount = kit::Label(node, "", 66, kCellSize).At(0, -95);
+    cell->rewardAmount = kit::Label(node, "", 66, kCellSize).At(0, -95).Add<CompoundText>();
     cell->sideTextX = 40;
     using enum RewardUIType;
     cell->sprites = {{UnlimitedLives, "heart_infinite"},       {UndoBooster, "booster_undo"},

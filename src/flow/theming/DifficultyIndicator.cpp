@@ -8,6 +8,10 @@ namespace game {
 
 namespace {
 
+constexpr float kEffectSeconds = 0.9f;
+constexpr float kShrinkDelaySeconds = 0.1f;
+constexpr float kShrinkSeconds = 0.5f;
+
 template <class Banner>
 void PutAway(const Ref<Banner>& banner) {
     banner->ResetIndicator();
@@ -44,6 +48,13 @@ void DifficultyIndicator::SetDifficultyIndicator(LevelDifficulty difficulty) {
 void DifficultyIndicator::ResetDifficultyIndicators() {
     PutAway(hardIndicator);
     PutAway(veryHardIndicator);
+}
+
+void DifficultyIndicator::HideIndicatorDelayed(Ref<Animator> player) {
+    Tween::After(player, kEffectSeconds, [player] {
+        player->Stop();
+        Tween::Scale(player, 0, kShrinkSeconds).Delay(kShrinkDelaySeconds);
+    });
 }
 
 }  // namespace game

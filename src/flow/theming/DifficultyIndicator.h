@@ -16,6 +16,8 @@ public:
     void SetDifficultyIndicator(LevelDifficulty difficulty);
     /// Puts away the hard and very-hard banners.
     void ResetDifficultyIndicators();
+    /// Lets an effect play for a moment, then stops it and shrinks it away.
+    void HideIndicatorDelayed(Ref<Animator> player);
 
     Ref<DifficultyUIIndicator> hardIndicator;
     Ref<DifficultyUIIndicator> veryHardIndicator;

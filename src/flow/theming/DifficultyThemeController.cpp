@@ -72,4 +72,17 @@ void DifficultyThemeController::FindBackground() {
     }
 }
 
+// Walls and slots change with each level, so they are looked up afresh after a reset.
+void DifficultyThemeController::ResetWallColors() {
+    Paint(std::exchange(wallMeshRenderers_, {}), kWhite);
+}
+
+void DifficultyThemeController::ResetSlotColors() {
+    Paint(std::exchange(slotMeshRenderers_, {}), kWhite);
+}
+
+void DifficultyThemeController::ResetWaitingSlotColors() {
+    Paint(waitingSlotMeshRenderers_, kWhite);
+}
+
 }  // namespace game

@@ -11,6 +11,9 @@ class DifficultyIndicator;
 class DifficultyThemeController : public Component {
 public:
     void RenderDifficultyTheme(LevelDifficulty difficulty);
+    void ResetWallColors();
+    void ResetSlotColors();
+    void ResetWaitingSlotColors();
 
     Ref<DifficultyIndicator> difficultyIndicator;
     DifficultyHueColors difficultyHueColors;

@@ -226,6 +226,12 @@ ConveyorObstacle::SlotList ConveyorObstacle::GetSlotsCharacterInTopWithColorType
     return found;
 }
 
+ConveyorObstacle::SlotList ConveyorObstacle::GetAllSlotsCharacterInTopWithColorType(ColorEnum colorType) const {
+    SlotList found = GetAllSlotsCharacterInTop();
+    std::erase_if(found, [=](const Ref<Slot>& slot) { return slot->characterInTop->ColorType() != colorType; });
+    return found;
+}
+
 ConveyorObstacle::SlotList ConveyorObstacle::GetAllSlotsCharacterInTop() const {
     SlotList found = slots_;
     std::erase_if(found, [](const Ref<Slot>& slot) { return !slot || !slot->characterInTop; });

@@ -49,6 +49,7 @@ public:
     Ref<Slot> GetPassengerSlot(const Ref<Passenger>& passenger) const;
     /// On the belt, exits left out.
     SlotList GetSlotsCharacterInTopWithColorType(ColorEnum colorType) const;
+    SlotList GetAllSlotsCharacterInTopWithColorType(ColorEnum colorType) const;
     SlotList GetAllSlotsCharacterInTop() const;
     /// Ring cells that are not exits, in ring order.
     SlotList BlockedSlots() const;

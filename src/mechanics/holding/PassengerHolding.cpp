@@ -122,6 +122,19 @@ void PassengerHolding::GetPassengersConnections() {
     }
 }
 
+void PassengerHolding::SetMeshNotAvailableForce() {
+    const LevelConfig& config = OwnLevel()->CurrentLevelConfig();
+    const Vec2Int cell = passengerSlot_->GridIndex() - Vec2Int(0, 1);
+    const auto hasPassengers = [&](RotationEnum side) {
+        const Vec2Int beside = cell + Beside(side);
+        if (!Holds(side) || beside.x < 0 || beside.x >= config.gridX) return false;
+        return config.cellMatrix.at(size_t(beside.y)).cellArray.at(size_t(beside.x)).HasPassengers();
+    };
+    Visuals().SetAvailable(false);
+    ShowState(PassengerMeshState::Idle_Not_Available);
+    Visuals().SetStaticMesh(HandsMesh(hasPassengers(RotationEnum::Left), hasPassengers(RotationEnum::Right), false));
+}
+
 MeshPtr PassengerHolding::MeshFor(PassengerMeshState state) const {
     const bool isAvailable = state == PassengerMeshState::Idle_Available;
     if (!isAvailable && state != PassengerMeshState::Idle_Not_Available) return PassengerKind::MeshFor(state);

@@ -31,6 +31,9 @@ public:
     /// Takes the hands of the neighbours that stand beside it now, of whatever kind; only those of this kind hold
     /// back, and pull their own partners along.
     void GetPassengersConnections();
+    /// Greyed, with arms out toward the cells of its own level file row that have passengers, whatever may move; for
+    /// passengers shut away at the start.
+    void SetMeshNotAvailableForce();
 
     const std::vector<Ref<Passenger>>& Partners() const { return passengersConnections_; }
 

@@ -2,6 +2,7 @@
 
 #include "aids/boosters/BoostersManager.h"
 #include "aids/lives/LifeController.h"
+#include "aids/powerups/PowerUpsConfig.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "board/progression/LevelBasedGameplayAPI.h"
 #include "core/analytics/ITrackAPI.h"
@@ -235,38 +236,38 @@ void ITrackAPI::TrackFailKeepPlayingCannotAfford(int lives, int balance, LevelFa
 // Power-ups
 
 void ITrackAPI::TrackPowerUpTutorialShown(int powerUpId) {
-    Track("powerup_tutorial_shown", {{"powerup", PowerUpName(powerUpId)}});
+    Track("powerup_tutorial_shown", {{"powerup", PowerUpTrackingName(powerUpId)}});
 }
 
 void ITrackAPI::TrackPowerUpTutorialCompleted(int powerUpId) {
-    Track("powerup_tutorial_completed", {{"powerup", PowerUpName(powerUpId)}});
+    Track("powerup_tutorial_completed", {{"powerup", PowerUpTrackingName(powerUpId)}});
 }
 
 void ITrackAPI::TrackPowerUpUnlimitedActivation(int powerUpId) {
-    Track("powerup_unlimited_activated", {{"powerup", PowerUpName(powerUpId)}});
+    Track("powerup_unlimited_activated", {{"powerup", PowerUpTrackingName(powerUpId)}});
 }
 
 void ITrackAPI::TrackPowerUpUnlimitedDeactivation(int powerUpId) {
-    Track("powerup_unlimited_deactivated", {{"powerup", PowerUpName(powerUpId)}});
+    Track("powerup_unlimited_deactivated", {{"powerup", PowerUpTrackingName(powerUpId)}});
 }
 
 void ITrackAPI::TrackPowerUpUsed(int powerUpId, int useCount, int remainingAmount, bool isUnlimited) {
-    Track("powerup_used", {{"powerup", PowerUpName(powerUpId)},
+    Track("powerup_used", {{"powerup", PowerUpTrackingName(powerUpId)},
                            {"use_count", useCount},
                            {"remaining_amount", remainingAmount},
                            {"isUnlimited", BoolText(isUnlimited)}});
 }
 
 void ITrackAPI::TrackPowerUpShopOpened(int powerUpId, int remainingAmount) {
-    Track("powerup_shop_opened", {{"powerup", PowerUpName(powerUpId)}, {"remaining_amount", remainingAmount}});
+    Track("powerup_shop_opened", {{"powerup", PowerUpTrackingName(powerUpId)}, {"remaining_amount", remainingAmount}});
 }
 
 void ITrackAPI::TrackPowerUpPurchased(int powerUpId, int purchasedAmount) {
-    Track("powerup_purchased", {{"powerup", PowerUpName(powerUpId)}, {"purchased_amount", purchasedAmount}});
+    Track("powerup_purchased", {{"powerup", PowerUpTrackingName(powerUpId)}, {"purchased_amount", purchasedAmount}});
 }
 
 void ITrackAPI::TrackPowerUpCannotAfford(int powerUpId, int purchasedAmount, int price, int balance) {
-    Track("powerup_cannot_afford", {{"powerup", PowerUpName(powerUpId)},
+    Track("powerup_cannot_afford", {{"powerup", PowerUpTrackingName(powerUpId)},
                                     {"price", price},
                                     {"wallet", balance},
                                     {"purchased_amount", purchasedAmount}});

@@ -1,6 +1,7 @@
 #include "services/analytics/TrackAPI.h"
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
+#include "core/log/TamsikLogger.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
 #include "core/util/Text.h"
@@ -29,7 +30,8 @@ void AddIfSendable(Params& bag, std::string_view key, const T& value) {
 
 void SendAndLog(std::string_view name, int level, const Params& bag, std::string_view description) {
     Orvanthe::Event(name, level, bag);
-    Log::Info("<color=magenta>Orvanthe Event -> {} : Level - {}{}</color>", name, level, description);
+    TamsikLogger::Log(fmt::format("Orvanthe Event -> {} : Level - {}{}", name, level, description),
+                      LogEnvironment::Production, LogType::Event);
 }
 
 }  // namespace

@@ -28,9 +28,4 @@ std::string_view TransactionType(BoosterType type) {
     return Pick(kNames, int(type), kNames[0]);
 }
 
-std::string_view PowerUpName(int powerUpId) {
-    static constexpr std::array kNames{"color_removal", "mechanic_removal", "extra_tile", "extra_time"};
-    return Pick(kNames, powerUpId, "unknown");
-}
-
 }  // namespace game

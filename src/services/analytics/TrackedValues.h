@@ -15,6 +15,5 @@ std::string_view BoolText(bool value);
 std::string NameOf(BoosterType type);
 std::string NameOf(BusSkin skin);
 std::string_view TransactionType(BoosterType type);
-std::string_view PowerUpName(int powerUpId);
 
 }  // namespace game

@@ -116,6 +116,7 @@ public:
     void HideOffersOfLockedBoosters() override;
     bool ShowsWhenOutOfLives() const override;
     int ActiveOfferCount() const override { return activeOfferCount_; }
+    bool IsOutOfLives() const { return isOutOfLives_; }
     bool IsInitialized() const { return initialized_; }
     void HideFailedPopupView();
     bool IsSpecialOfferView(const Ref<EndGameOfferView>& view) const;

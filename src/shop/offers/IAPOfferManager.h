@@ -40,6 +40,7 @@ public:
     std::pair<int, int> GetOfferCurrentBuyCountAndMaxBuyCount(const std::string& offerId) const;
     const std::vector<IAPOfferData>& RemoteOfferDatas() const { return remoteOfferDatas_; }
     bool Forcelanded() const { return forcelanded_; }
+    bool IsIAPOffersButtonActive() const { return CheckSalesButtonActive(); }
     bool IsInitialized() const { return initialized_; }
     /// Whether an offer popup is open or waiting.
     bool IsShowingOffers() const { return currentPanel_ || !offerQueue_.empty(); }

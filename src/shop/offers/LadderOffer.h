@@ -164,6 +164,8 @@ public:
     bool HasActivePanel() const { return bool(activeOfferPanel_); }
     bool IsActivePanelWheel() const;
     Ref<LadderOfferEvent> ActiveOfferPanel() const { return activeOfferPanel_; }
+    /// The availability test, without the countdown's end.
+    bool LadderOfferIsActive() const { return IsAvailable(false); }
     bool ForcedPopup() const { return forcedPopup_; }
 
     void ShowPanel(bool forced);

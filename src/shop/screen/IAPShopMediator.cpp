@@ -231,4 +231,8 @@ std::string IAPShopMediator::GetCoinSpriteForBundles(int amount) {
     return CoinSpriteIn(kBundlesCoinValueSprites, amount);
 }
 
+std::string IAPShopMediator::GetCoinSpriteForRewards(int amount) {
+    return CoinSpriteForRewards(amount);
+}
+
 }  // namespace game

@@ -46,9 +46,12 @@ public:
     /// The first picture up to its `MaxValue`, the last from its `MaxValue` on, else the first entry with
     /// `MinValue` < amount <= `MaxValue`; none when no entry holds the amount.
     static std::string CoinSpriteIn(std::span<const CoinValueSprites> sprites, int amount);
+    /// By the remote table of reward amounts.
+    static std::string GetCoinSpriteForRewards(int amount);
 
     bool IsShopOpened() const { return isShopOpened_; }
     bool InLevel() const { return inLevel_; }
+    bool IsLevelWin() const { return isLevelWin_; }
     bool IsLevelFinish() const { return isLevelFinish_; }
 
     /// Either tab was opened, however it was asked for.

@@ -454,4 +454,11 @@ void EndGameLeaderboardController::OpenKeepPlayingPanel() {
 void EndGameLeaderboardController::OpenForceUpdatePanel() {
     if (forceUpdatePanel) forceUpdatePanel->SceneObject()->SetActive(true);
 }
+void EndGameLeaderboardController::OpenNewLevelsPanel() {
+    if (newLevelsPanel) newLevelsPanel->SceneObject()->SetActive(true);
+}
+Ref<Object> EndGameLeaderboardController::EndGameRewardPanelObj() const {
+    return rewardPanel ? rewardPanel->SceneObject() : Ref<Object>();
+}
+
 }  // namespace game

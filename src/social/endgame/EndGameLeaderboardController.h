@@ -100,9 +100,12 @@ public:
     void CloseEndGameRewardPanel();
     void OpenKeepPlayingPanel();
     void OpenForceUpdatePanel() override;
+    void OpenNewLevelsPanel();
+    Ref<Object> EndGameRewardPanelObj() const;
 
     /// The end game's record, as the progression reads it.
     BaseProgressionConfigEndGame& Progression() const;
+    bool AllLaunchpadStepsCompleted() const { return allLaunchpadStepsCompleted_; }
 
     int tournamentId = 0;
     int endGameTournamentCount = 0;

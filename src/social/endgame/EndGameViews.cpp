@@ -329,6 +329,14 @@ void EndGameLeaderBoardItem::SetData(int /*index*/, const BoardPlayerRank& entry
     }
 }
 
+void EndGameLeaderBoardItem::SetMyData(int index, const BoardPlayer& player) {
+    SetCommon(player);
+    rankText->SetText(index == -1 ? "1000+" : std::to_string(index));
+    rankText->SceneObject()->SetActive(true);
+    placeBadge->SetActive(false);
+    prize->SetActive(false);
+}
+
 void EndGameBoardList::OnCreate() {
     list->bindRow = [this](Ref<Object> row, int index) {
         row->SetName(fmt::format("Cell {}", index));

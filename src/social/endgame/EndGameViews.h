@@ -181,6 +181,8 @@ protected:
 class EndGameLeaderBoardItem : public Component {
 public:
     void SetData(int index, const BoardPlayerRank& entry);
+    /// The player's own entry outside the board, "1000+" when its place is unknown (-1).
+    void SetMyData(int index, const BoardPlayer& player);
 
     Ref<ui::Box> background;
     Ref<ui::Text> rankText;

@@ -3,6 +3,7 @@
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/Level.h"
+#include "board/passengers/ColorPicker.h"
 #include "board/passengers/PassengerVisuals.h"
 #include "board/slots/Slot.h"
 #include "board/slots/SlotBus.h"
@@ -35,10 +36,16 @@ TEST(ColorTablesTest, TheColourBlindPaletteKeepsEveryPairApart) {
 TEST_F(PassengerTest, SwitchingToColourBlindRepaintsTheBoardAndKeepsTheBlockedDim) {
     Config(R"({"colorblind_active": true, "new_environment_colors_active": true})");
     Play({{"R", "R"}, "R2"});
+    const Color before = ColorPicker::GetColor(ColorEnum::Red);
     PlayerPrefsManager::SetColorBlindSetting(1);
     Hub().OnChangedColorBlind.Raise();
 
     const Color red = PaintOf(ColorEnum::Red, Palette::ColorBlind);
+    EXPECT_NE(before, red);
+    EXPECT_EQ(ColorPicker::GetColor(ColorEnum::Red), red) << "the colours outside the board follow the palette";
+    EXPECT_EQ(ColorPicker::GetMaterial(ColorEnum::Red)->color, red);
+    EXPECT_EQ(ColorPicker::GetColor(ColorEnum::None), kWhite);
+    EXPECT_FALSE(ColorPicker::GetMaterial(ColorEnum::None));
     EXPECT_EQ(PassengerAt(0, 0)->characterVisuals->figure->color, red);
     EXPECT_LT(PassengerAt(0, 1)->characterVisuals->figure->color.r, red.r);
     const Ref<Bus> bus = Gameplay()->busesManager->BusInGame().at(0);

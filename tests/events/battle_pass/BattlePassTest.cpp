@@ -5,10 +5,13 @@
 #include "core/sdk/Orvanthe.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Elements.h"
 #include "engine/ui/Graphics.h"
 #include "events/battle_pass/BattlePass.h"
+#include "events/battle_pass/BattlePassFinishedPanel.h"
 #include "events/battle_pass/BattlePassPanel.h"
+#include "events/battle_pass/BattlePassRowView.h"
 #include "events/battle_pass/BattlePassStore.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "platform/json/Records.h"
@@ -283,6 +286,30 @@ TEST_F(BattlePassTest, EachWinShowsItsTicketOpeningThePassUnlocksTheTierAndTheFr
     EXPECT_EQ(Get("KX_MONEY"), coins + 300);
 }
 
+TEST_F(BattlePassTest, AnInfoButtonSqueezesItsCardWhilePressedAndOpensTheBubbleOnRelease) {
+    OpenHome(5);
+    OpenPass();
+    Wait(2);
+    const Ref<BattlePassRowView> row = [] {
+        for (const Ref<BattlePassRowView>& each : Scene::Current().Root().FindAll<BattlePassRowView>()) {
+            if (each->IsActive()) return each;
+        }
+        return Ref<BattlePassRowView>();
+    }();
+    ASSERT_TRUE(row);
+    const BattlePassRowView::Cell& cell = row->freeCell;
+    const Ref<Object> card = cell.infoButton->SceneObject()->Parent();
+    const Vec2 at = ui::Canvas::ScreenRect(cell.infoButton).Center();
+
+    Input::Press(at);
+    Wait(0.2);
+    EXPECT_NEAR(card->LocalScale().x, 1 - cell.infoBounce->supressionStrength, 1e-3);
+    Input::Release(at);
+    Wait(0.6);
+    EXPECT_NEAR(card->LocalScale().x, 1, 1e-3);
+    EXPECT_TRUE(cell.bubble->IsActive() || cell.chestBubble->IsActive());
+}
+
 TEST_F(BattlePassTest, AWinBooksTheTicketsOfItsOwnDifficulty) {
     Config(R"({"LEVELS_DIFFICULTY_22.0": {"IsEnabled": true, "HardLevels": {"MinLevel": 10, "LastNumbers": [4]}}})");
     Config(R"({"battle_pass_event_config_v3": {"IsActive": true, "EasyLevelCompleteTicketAmount": 1,
@@ -291,10 +318,15 @@ TEST_F(BattlePassTest, AWinBooksTheTicketsOfItsOwnDifficulty) {
     Win();
     WaitForText("+2");
     EXPECT_EQ(Stored().BattlePassPointCount, 2);
+    const auto pass = Service<BattlePass>();
+    EXPECT_EQ(pass->GetBattlePassLevenEndTokenCount(), 2) << "level 14, the hard one just won";
     WaitForHomeSteps();
     Win();
     WaitForText("+1");
     EXPECT_EQ(Stored().BattlePassPointCount, 3);
+    EXPECT_EQ(pass->GetBattlePassLevenEndTokenCount(), 1);
+    EXPECT_EQ(pass->GetBattlePassTierNextUnlockCurrencyCount(),
+              pass->EventData()->GetNextTierUnlockCurrencyCount(Stored().LastUnlockedTier + 1));
 }
 
 TEST_F(BattlePassTest, AWatchedVideoSkipsTheNextTierAndSpendsNoTickets) {
@@ -454,6 +486,25 @@ TEST_F(BattlePassTest, ASeasonThatClosedWithUnclaimedTiersPaysThemAtTheNextVisit
     WaitForHomeSteps();
     EXPECT_FALSE(Sees("The pass is over"));
     EXPECT_EQ(Get("KX_MONEY"), paid);
+}
+
+TEST_F(BattlePassTest, TheBanksAmountComesOutOfTheChestAndIsHeldThereUntilItIsClaimed) {
+    StoreLastSeason(true);
+    BootAt(5);
+    WaitForText("The pass is over");
+    const auto panel = Scene::Current().Root().FindAll<BattlePassFinishedPanel>().front();
+    TapButton("PassOverContinue");
+    TapButton("OpenBankChest");
+    ASSERT_TRUE(WaitUntil([&] { return CanTap("ClaimBankButton"); }));
+    Wait(1);
+    EXPECT_TRUE(Sees("300"));
+    EXPECT_FLOAT_EQ(panel->bonusBankReward->LocalScale().x, 1);
+    EXPECT_EQ(panel->bonusBankRewardAnim->speed, 0) << "the clip's cue holds it";
+    EXPECT_TRUE(panel->bonusBankRewardAnim->IsPlaying());
+    TapButton("ClaimBankButton");
+    EXPECT_EQ(panel->bonusBankRewardAnim->speed, 1);
+    Wait(1);
+    EXPECT_FALSE(panel->bonusBankRewardAnim->IsPlaying());
 }
 
 // A clock set back from next month's season, whose premium pass was bought, into this month's, which that season

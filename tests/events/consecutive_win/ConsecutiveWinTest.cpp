@@ -166,6 +166,27 @@ TEST_F(ConsecutiveWinTest, TwoWinsOpenTheCaseOnTheBoardAndItsTwoPowerUpsFlyOutOn
     ASSERT_TRUE(WaitUntil([&] { return Bench().size() == kFreePlaces + 1u; }, 2));
 }
 
+TEST_F(ConsecutiveWinTest, TheOpeningPlayedForAGivenCountShowsOnlyThatCountsPowerUps) {
+    Boot();
+    WaitForHome(0);
+    const Ref<ConsecutiveWinCaseOpening> opening = Service<ConsecutiveWinCaseOpening>();
+    opening->PlayAnim(2);
+    ASSERT_TRUE(WaitUntil(CaseIsOpening));
+    bool secondGroupShown = false;
+    bool otherGroupShown = false;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            for (size_t group = 0; group < opening->rewardGroups.size(); ++group) {
+                const bool shown = opening->rewardGroups[group].RewardsParent->IsActiveSelf();
+                (group == 1 ? secondGroupShown : otherGroupShown) |= shown;
+            }
+            return !CaseIsOpening();
+        },
+        10));
+    EXPECT_TRUE(secondGroupShown);
+    EXPECT_FALSE(otherGroupShown);
+}
+
 TEST_F(ConsecutiveWinTest, OnceTheChoiceOfPowerUpsIsOpenItTakesThePlayTapAndTheCaseStillOpensOverWhatWasChosen) {
     Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2,
         "powerUps": [{"powerUpId": 2, "isEnabled": true, "unlockLevel": 2}]}})");

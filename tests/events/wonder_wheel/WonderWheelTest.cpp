@@ -223,6 +223,8 @@ TEST_F(WonderWheelTest, TheBarFillsFromJustPastEachCheckpointToJustShortOfTheNex
     const Ref<EventBar> bar = Wheel()->eventBar;
     const auto width = [&] { return bar->fill->Size().x; };
     EXPECT_EQ(width(), 0);
+    EXPECT_TRUE(bar->ClaimableCheckpoints(29).empty());
+    EXPECT_THAT(bar->ClaimableCheckpoints(60), testing::ElementsAre(bar->Checkpoints()[0], bar->Checkpoints()[1]));
     // A checkpoint at up to three tenths of the largest value opens its panel towards the bar's inside.
     const auto reversed = [&](int index) { return bar->Checkpoints()[size_t(index)]->infoPanel->LocalScale().x < 0; };
     EXPECT_TRUE(reversed(0));
@@ -276,6 +278,8 @@ TEST_F(WonderWheelTest, TheBarFillsFromJustPastEachCheckpointToJustShortOfTheNex
     Wait(1);
     EXPECT_NEAR(bar->Checkpoints()[0]->completedIcon->LocalScale().x, 1, 1e-3);
     EXPECT_FALSE(bar->Checkpoints()[0]->reward->SceneObject()->IsActive());
+    EXPECT_THAT(bar->ClaimableCheckpoints(100), testing::ElementsAre(bar->Checkpoints()[2]))
+        << "the claimed are left out";
     TapName("Checkpoint2");
     WaitForText("40 points to");
 }

@@ -9,6 +9,7 @@ class NoAdsMainButton : public Component {
 public:
     /// `onClick` runs for as long as `manager` exists.
     void Initialize(Owner manager, Action onClick);
+    void ClearClickListeners() { button->onClick.Clear(); }
 
     Ref<ui::Button> button;
     Ref<ui::Text> limitedTimeText;
