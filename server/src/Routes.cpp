@@ -257,8 +257,10 @@ private:
             const Json& name = call.body.at("playerName");
             if (!name.is_string()) throw BadInput("playerName is no text");
             changes.playerName = name.get<std::string>();
-            if (const int letters = CountCharacters(*changes.playerName); letters < 1 || letters > kMaxNameLetters)
-                throw Refusal{400, 4008, "A name has 1 to 24 letters and no control characters"};
+            int visible = 0;
+            if (const int letters = CountCharacters(*changes.playerName, &visible);
+                letters < 1 || letters > kMaxNameLetters || visible == 0)
+                throw Refusal{400, 4008, "A name has 1 to 24 letters, one of them visible, and no control characters"};
         }
         if (call.body.contains("profilePicture")) changes.profilePicture = Text(call.body, "profilePicture", 32);
         if (call.body.contains("content")) changes.content = Text(call.body, "content", 256);

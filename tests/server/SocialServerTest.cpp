@@ -423,6 +423,13 @@ TEST_P(SocialServerTest, NamesAreCountedInLettersAndHoldNoControlCharacters) {
         {"Ada\x7f", 4008},
         {"Ada\u0085", 4008},
         {"Ada\tLovelace", 4008},
+        // A name that draws nothing would show blank on every board; a visible letter among blanks is a name.
+        {" ", 4008},
+        {"\u200b", 4008},
+        {"\ufeff", 4008},
+        {"\u3164\u3000\u00a0", 4008},
+        {"\u200bA\ufeff", 0},
+        {"Ada Lovelace", 0},
         {7, 4000},
     };
     std::string kept = server.Post(kApi + "/player", Json::object(), token).body.at("playerName");

@@ -175,6 +175,8 @@ TEST_P(TeamsServer, RefusesBadTextsBoundsAndRequestsForAnotherPlayer) {
         {"/create_team", {{"teamName", "bell\x07"}}, 400, 4000},
         {"/create_team", {{"teamName", "c1\xc2\x85x"}}, 400, 4000},      // a control character of Latin-1
         {"/create_team", {{"teamName", "ab\xe2\x80\xaex"}}, 400, 4000},  // one that turns the text's direction
+        {"/create_team", {{"teamName", "   "}}, 400, 4000},              // blanks only
+        {"/create_team", {{"teamName", "\u200b\ufeff\u3164"}}, 400, 4000},
         {"/create_team", "{\"teamName\": \"bad\xc3(utf\"}", 400, 4000},  // no UTF-8
         {"/create_team", {{"teamName", "ok name"}, {"description", std::string(201, 'd')}}, 400, 4000},
         {"/create_team", {{"teamName", "ok name"}, {"description", "two\nlines"}}, 400, 4000},
