@@ -92,7 +92,7 @@ struct Answer {
 std::optional<Answer> Post(httplib::Client& client, const std::string& path, const Json& body,
                            const std::string& token) {
     const std::string text = body.dump();
-    httplib::Headers headers = {{std::string(platform::kSignatureHeader), platform::SignBody(kSecret, text)}};
+    httplib::Headers headers = {{std::string(platform::kSignatureHeader), platform::SignRequest(kSecret, path, text)}};
     if (!token.empty()) headers.emplace("X-Player-Token", token);
     const auto result = client.Post(path.c_str(), headers, text, "application/json");
     if (!result) return std::nullopt;
@@ -132,7 +132,8 @@ void AddPlayers(const std::string& store, const std::filesystem::path& data, int
                                                           .socialId = "resident" + std::to_string(i),
                                                           .country = kCountries[i % std::size(kCountries)]},
                                                          "resident-token-" + std::to_string(i));
-                if (player) opened->WriteBoardScore(4, 0, player->id, i % 5000, true, {}, 1'000'000 + i);
+                if (player)
+                    opened->WriteBoardScore(4, 0, player->id, i % 5000, true, {}, {.most = 5000}, 1'000'000 + i);
             }
         });
     for (auto& writer : writers) writer.join();

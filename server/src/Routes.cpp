@@ -25,6 +25,11 @@ constexpr int64_t kMaxScore = 1000;
 /// The most scores that one offline sync may carry.
 constexpr size_t kMaxBulk = 1000;
 constexpr int kBoardSize = 100;
+/// What one player may add to a board in its period: the game sends at most 1000 wins at once (a win is +1 on the
+/// monthly board, a level on the all-time one), and no level is won in less than ten seconds.
+constexpr AddBudget kBoardBudget{.most = 1000, .msPerPoint = 10'000};
+/// And to a tournament: a win pays at most 5 points (a very hard level of the end game).
+constexpr AddBudget kTournamentBudget{.most = 5 * 1000, .msPerPoint = 2'000};
 /// How long a request id is kept when its period never ends, or when it claimed a result. The ids of a period or an
 /// edition are forgotten when it ends, as nothing can be added to it then.
 constexpr int64_t kKeptIdSeconds = 30 * 86400;
@@ -192,7 +197,7 @@ private:
     Call Authenticate(const httplib::Request& request, httplib::Response& response, bool needsToken) {
         const std::string signature = request.get_header_value(std::string(platform::kSignatureHeader).c_str());
         if (signature.empty() ||
-            !platform::SameSignature(signature, platform::SignBody(settings_.secret, request.body)))
+            !platform::SameSignature(signature, platform::SignRequest(settings_.secret, request.path, request.body)))
             throw Refusal{401, 4010, "The request is not signed by the game"};
         Call call;
         call.body = Json::parse(request.body, nullptr, false);
@@ -243,6 +248,7 @@ private:
     /// The answer of a write that may have come before.
     static ScoreWrite Written(const ScoreWrite& written) {
         if (written.conflict) throw Refusal{409, 4090, "This request id came before with another body"};
+        if (written.overBudget) throw Refusal{409, 4091, "More than the game can have won by now"};
         return written;
     }
 
@@ -300,8 +306,8 @@ private:
         const RequestKey key =
             KeyOf(call, "board:" + std::to_string(board.id) + ":" + std::to_string(period.id),
                   operation + " " + std::to_string(score), period.next > 0 ? period.next : Now() + kKeptIdSeconds);
-        const ScoreWrite written = Written(
-            store_.WriteBoardScore(board.id, period.id, call.player.id, score, operation == "set", key, NowMs()));
+        const ScoreWrite written = Written(store_.WriteBoardScore(board.id, period.id, call.player.id, score,
+                                                                  operation == "set", key, kBoardBudget, NowMs()));
         return BoardPlayerJson(call.player, written.score);
     }
 
@@ -463,8 +469,8 @@ private:
     Json AddToEdition(const Call& call, const Edition& edition, int64_t amount) {
         const RequestKey key =
             KeyOf(call, "tournament:" + EditionScope(edition), "add " + std::to_string(amount), edition.end);
-        const ScoreWrite written = Written(
-            store_.AddTournamentScore(edition.tournament, edition.schedule, call.player.id, amount, key, NowMs()));
+        const ScoreWrite written = Written(store_.AddTournamentScore(
+            edition.tournament, edition.schedule, call.player.id, amount, key, kTournamentBudget, NowMs()));
         return {{"addedScore", written.added}};
     }
 

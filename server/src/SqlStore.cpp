@@ -108,11 +108,12 @@ constexpr const char* kTables = R"(
         content TEXT NOT NULL, status BIGINT NOT NULL, badge BIGINT NOT NULL);
     CREATE TABLE IF NOT EXISTS board_scores (
         board BIGINT NOT NULL, period BIGINT NOT NULL, player_id BIGINT NOT NULL, score BIGINT NOT NULL,
-        changed_at BIGINT NOT NULL, country TEXT NOT NULL DEFAULT '', PRIMARY KEY (board, period, player_id));
+        changed_at BIGINT NOT NULL, country TEXT NOT NULL DEFAULT '', budget_at BIGINT NOT NULL DEFAULT 0,
+        PRIMARY KEY (board, period, player_id));
     CREATE TABLE IF NOT EXISTS entries (
         tournament BIGINT NOT NULL, schedule BIGINT NOT NULL, player_id BIGINT NOT NULL,
         grp BIGINT NOT NULL, segment BIGINT NOT NULL, score BIGINT NOT NULL, changed_at BIGINT NOT NULL,
-        claimed BIGINT NOT NULL, PRIMARY KEY (tournament, schedule, player_id));
+        claimed BIGINT NOT NULL, budget_at BIGINT NOT NULL DEFAULT 0, PRIMARY KEY (tournament, schedule, player_id));
     CREATE INDEX IF NOT EXISTS entries_of_player ON entries (player_id, schedule DESC);
     CREATE TABLE IF NOT EXISTS edition_counts (
         tournament BIGINT NOT NULL, schedule BIGINT NOT NULL, joined BIGINT NOT NULL,
@@ -153,8 +154,9 @@ constexpr const char* kTeamTables = R"(
     CREATE INDEX IF NOT EXISTS honors_by_time ON honors (unlocked_at DESC, id DESC);
 )";
 
-/// The version of the tables that this server makes; a store of an older one gets what it lacks at start.
-constexpr int64_t kTablesVersion = 2;
+/// The version of the tables that this server makes; a store of an older one gets what it lacks at start. Version 3
+/// keeps each score's budget (`AddBudget`) beside it.
+constexpr int64_t kTablesVersion = 3;
 
 /// A team's columns, with its member count and score, from `teams t`.
 const std::string kTeamColumns =
@@ -197,6 +199,33 @@ std::string RandomId() {
         id += kDigits[byte & 15];
     }
     return id;
+}
+
+/// A write past its budget: its transaction is rolled back, the request id that it took with it, so that a later
+/// try of that id is weighed again.
+struct OverBudget {};
+
+/// A change of a team refused after it wrote: its transaction is rolled back, and the refusal answered.
+struct TeamRefused {
+    TeamChange change;
+};
+
+template <typename Work>
+TeamChange TeamRefusedRolledBack(Work&& work) {
+    try {
+        return work();
+    } catch (const TeamRefused& refused) {
+        return refused.change;
+    }
+}
+
+template <typename Work>
+ScoreWrite OverBudgetRolledBack(Work&& work) {
+    try {
+        return work();
+    } catch (const OverBudget&) {
+        return ScoreWrite{.overBudget = true};
+    }
 }
 
 /// Expired request ids that one write forgets: more than one, so that they never pile up.
@@ -244,6 +273,11 @@ SqlStore::SqlStore(SqlDatabase database, bool create) {
         // on the same database are writing.
         if (version < kTablesVersion)
             InTransaction(db, [&] {
+                if (held)
+                    for (const char* table : {"board_scores", "entries"})
+                        if (db.HasTable(table))
+                            db.Execute(std::string("ALTER TABLE ") + table +
+                                       " ADD COLUMN budget_at BIGINT NOT NULL DEFAULT 0");
                 if (held && !versioned) MakeFirstVersionCurrent(db);
                 db.Execute(WithKey(kTables, db.CountingKey()));
                 db.Execute(kOrderedTables);
@@ -393,22 +427,58 @@ void SqlStore::KeepResult(SqlConnection& db, int64_t playerId, const RequestKey&
 }
 
 ScoreWrite SqlStore::WriteBoardScore(int board, int64_t period, int64_t playerId, int64_t amount, bool set,
-                                     const RequestKey& request, int64_t nowMs) {
+                                     const RequestKey& request, const AddBudget& budget, int64_t nowMs) {
     const auto lease = writers_.Take();
     SqlConnection& db = *lease;
-    return InTransaction(db, [&] {
-        if (auto first = TakeRequest(db, playerId, request)) return *first;
-        Query write(db,
-                    "INSERT INTO board_scores (board, period, player_id, score, changed_at, country) VALUES "
-                    "(?, ?, ?, ?, ?, (SELECT country FROM players WHERE id = ?)) ON CONFLICT (board, period, "
-                    "player_id) DO UPDATE SET score = CASE WHEN ? = 1 THEN excluded.score ELSE board_scores.score + "
-                    "excluded.score END, changed_at = excluded.changed_at RETURNING score");
-        write.Bind(board, period, playerId, amount, nowMs, playerId, set ? 1 : 0).Step();
-        const ScoreWrite result{.score = write.Int(0), .added = amount};
-        while (write.Step()) {
-        }
-        KeepResult(db, playerId, request, result, nowMs);
-        return result;
+    // What the write raises the score by: a set that lowers it raises nothing.
+    // Parameters are typed where nothing else tells PostgreSQL their type.
+    const std::string raise =
+        set ? "(CASE WHEN CAST(? AS BIGINT) > score THEN CAST(? AS BIGINT) - score ELSE 0 END)" : "CAST(? AS BIGINT)";
+    const std::string spent = "(CASE WHEN budget_at > CAST(? AS BIGINT) THEN budget_at ELSE CAST(? AS BIGINT) END) + " +
+                              raise + " * CAST(? AS BIGINT)";
+    return OverBudgetRolledBack([&] {
+        return InTransaction(db, [&] {
+            if (auto first = TakeRequest(db, playerId, request)) return *first;
+            const auto update = [&]() -> std::optional<int64_t> {
+                // The row is changed only when its budget allows it, in the statement that changes it, so that two
+                // servers writing at once spend one budget.
+                Query write(db, "UPDATE board_scores SET score = " + std::string(set ? "?" : "score + ?") +
+                                    ", changed_at = ?, budget_at = " + spent +
+                                    " WHERE board = ? AND period = ? AND "
+                                    "player_id = ? AND " +
+                                    spent + " <= ? RETURNING score");
+                write.Bind(amount, nowMs, nowMs, nowMs);
+                if (set) write.Bind(amount);
+                write.Bind(amount, budget.msPerPoint, board, period, playerId, nowMs, nowMs);
+                if (set) write.Bind(amount);
+                write.Bind(amount, budget.msPerPoint, nowMs + budget.most * budget.msPerPoint);
+                if (!write.Step()) return std::nullopt;
+                const int64_t score = write.Int(0);
+                while (write.Step()) {
+                }
+                return score;
+            };
+            auto score = update();
+            if (!score && amount <= budget.most) {
+                Query insert(db,
+                             "INSERT INTO board_scores (board, period, player_id, score, changed_at, country, "
+                             "budget_at) VALUES (?, ?, ?, ?, ?, (SELECT country FROM players WHERE id = ?), ?) ON "
+                             "CONFLICT DO NOTHING RETURNING score");
+                insert.Bind(board, period, playerId, amount, nowMs, playerId, nowMs + amount * budget.msPerPoint);
+                if (insert.Step()) {
+                    score = insert.Int(0);
+                    while (insert.Step()) {
+                    }
+                } else {
+                    // Another server made the row meanwhile.
+                    score = update();
+                }
+            }
+            if (!score) throw OverBudget{};
+            const ScoreWrite result{.score = *score, .added = amount};
+            KeepResult(db, playerId, request, result, nowMs);
+            return result;
+        });
     });
 }
 
@@ -477,21 +547,30 @@ std::optional<Entry> SqlStore::ReadEntry(SqlConnection& db, int tournament, int6
 }
 
 ScoreWrite SqlStore::AddTournamentScore(int tournament, int64_t schedule, int64_t playerId, int64_t amount,
-                                        const RequestKey& request, int64_t nowMs) {
+                                        const RequestKey& request, const AddBudget& budget, int64_t nowMs) {
     const auto lease = writers_.Take();
     SqlConnection& db = *lease;
-    return InTransaction(db, [&] {
-        if (auto first = TakeRequest(db, playerId, request)) return *first;
-        Query update(db,
-                     "UPDATE entries SET score = score + ?, changed_at = ? WHERE tournament = ? AND schedule = ? "
-                     "AND player_id = ? RETURNING score");
-        if (!update.Bind(amount, nowMs, tournament, schedule, playerId).Step())
-            throw std::logic_error("a score for a tournament that the player has not joined");
-        const ScoreWrite result{.score = update.Int(0), .added = amount};
-        while (update.Step()) {
-        }
-        KeepResult(db, playerId, request, result, nowMs);
-        return result;
+    const std::string spent =
+        "(CASE WHEN budget_at > CAST(? AS BIGINT) THEN budget_at ELSE CAST(? AS BIGINT) END) + CAST(? AS BIGINT) * "
+        "CAST(? AS BIGINT)";
+    return OverBudgetRolledBack([&] {
+        return InTransaction(db, [&] {
+            if (auto first = TakeRequest(db, playerId, request)) return *first;
+            Query update(db, "UPDATE entries SET score = score + ?, changed_at = ?, budget_at = " + spent +
+                                 " WHERE tournament = ? AND schedule = ? AND player_id = ? AND " + spent +
+                                 " <= ? RETURNING score");
+            update.Bind(amount, nowMs, nowMs, nowMs, amount, budget.msPerPoint, tournament, schedule, playerId, nowMs,
+                        nowMs, amount, budget.msPerPoint, nowMs + budget.most * budget.msPerPoint);
+            if (!update.Step()) {
+                if (ReadEntry(db, tournament, schedule, playerId)) throw OverBudget{};
+                throw std::logic_error("a score for a tournament that the player has not joined");
+            }
+            const ScoreWrite result{.score = update.Int(0), .added = amount};
+            while (update.Step()) {
+            }
+            KeepResult(db, playerId, request, result, nowMs);
+            return result;
+        });
     });
 }
 

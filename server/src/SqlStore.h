@@ -72,14 +72,14 @@ public:
     std::optional<PlayerRecord> UpdatePlayer(int64_t playerId, const PlayerChanges& changes) override;
 
     ScoreWrite WriteBoardScore(int board, int64_t period, int64_t playerId, int64_t amount, bool set,
-                               const RequestKey& request, int64_t nowMs) override;
+                               const RequestKey& request, const AddBudget& budget, int64_t nowMs) override;
     std::optional<ScoreRow> BoardScore(int board, int64_t period, int64_t playerId) override;
     std::vector<ScoreRow> TopOfBoard(int board, int64_t period, const std::string& country, int limit) override;
 
     Entry Join(int tournament, int64_t schedule, int64_t playerId, int segment, int groupSize, int64_t nowMs) override;
     std::optional<Entry> EntryOf(int tournament, int64_t schedule, int64_t playerId) override;
     ScoreWrite AddTournamentScore(int tournament, int64_t schedule, int64_t playerId, int64_t amount,
-                                  const RequestKey& request, int64_t nowMs) override;
+                                  const RequestKey& request, const AddBudget& budget, int64_t nowMs) override;
     std::vector<ScoreRow> GroupBoard(int tournament, int64_t schedule, int group) override;
     std::vector<std::pair<int, int64_t>> JoinedEditions(int64_t playerId, int limit) override;
     bool Claim(int tournament, int64_t schedule, int64_t playerId, const RequestKey& request) override;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <latch>
 
+#include "platform/crypto/Signature.h"
 #include "support/PostgresCluster.h"
 #include "support/SocialServer.h"
 
@@ -31,6 +32,11 @@ std::vector<int64_t> ScoresOf(const Json& records) {
     std::vector<int64_t> scores;
     for (const Json& record : records) scores.push_back(record.at("score"));
     return scores;
+}
+
+/// An edition of tournament 5 that started `ago` seconds before and runs `period` seconds, numbered from 7.
+Json Tournament5(int64_t ago, int64_t period) {
+    return Json::array({{{"id", 5}, {"anchor", UnixNow() - ago}, {"period", period}, {"first_schedule", 7}}});
 }
 
 /// The same routes over each store: the SQLite file ("") and PostgreSQL. The process's cluster is up before a test
@@ -84,6 +90,83 @@ TEST_P(SocialServerTest, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
     }
     // Bob's score was not touched by Alice's token.
     EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", asAlice, alice).body.at("score"), 0);
+
+    // A body is signed with its route: a win signed for the board is refused as a save, and a save as a win.
+    const auto postSignedFor = [&](const std::string& signedRoute, const std::string& route, const Json& body) {
+        const std::string text = body.dump();
+        const httplib::Headers headers = {
+            {std::string(platform::kSignatureHeader), platform::SignRequest(kTestGameSecret, signedRoute, text)},
+            {"X-Player-Token", alice}};
+        const auto result = client.Post(route, headers, text, "application/json");
+        return result ? std::pair(result->status, Json::parse(result->body, nullptr, false).value("ErrorCode", 0))
+                      : std::pair(0, 0);
+    };
+    const Json win = {{"user_id", "alice"}, {"score", 1}, {"operation", "incr"}, {"requestId", 7}};
+    const Json save = {{"user_id", "alice"}, {"playerName", "Mallory"}};
+    const std::string board = kApi + "/leaderboard/5/score", player = kApi + "/player/save";
+    EXPECT_EQ(postSignedFor(board, player, win), std::pair(401, 4010));
+    EXPECT_EQ(postSignedFor(player, board, save), std::pair(401, 4010));
+    EXPECT_EQ(postSignedFor(board, kApi + "/leaderboard/4/score", win), std::pair(401, 4010));
+    EXPECT_EQ(postSignedFor(kApi + "/tournament/score", kApi + "/tournament/scores", win), std::pair(401, 4010));
+    EXPECT_EQ(postSignedFor(player, player, save), std::pair(200, 0)) << "the same body on its own route";
+    EXPECT_EQ(server.Post(kApi + "/player", Json::object(), alice).body.at("playerName"), "Mallory");
+}
+
+// What one post and one player may add to a score is what the game can send: a thousand wins at once, then as fast
+// as levels are won. A refused post counts nothing, and its id stays free.
+TEST_P(SocialServerTest, APostOrAPlayerAddingMoreThanTheGameCanSendIsRefused) {
+    const SocialServer server(0, Tournament5(/*ago=*/0, /*period=*/3600), {}, GetParam());
+    const std::string token = server.Register("fast");
+    const auto board = [&](int id, const std::string& operation, int64_t score, int64_t requestId) {
+        return server.Post(kApi + "/leaderboard/" + std::to_string(id) + "/score",
+                           {{"score", score}, {"operation", operation}, {"requestId", requestId}}, token);
+    };
+    const auto scoreOn = [&](int id) {
+        return server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", id}}, token).body.at("score");
+    };
+    const struct {
+        int board;
+        const char* operation;
+        int64_t score;
+        int64_t code;
+        int64_t after;
+    } steps[] = {
+        // A fresh row takes at most one post's worth.
+        {4, "set", 1'000'000, 4091, 0}, {4, "set", 1001, 4091, 0},    {4, "set", 990, 0, 990},
+        {4, "set", 1000, 0, 1000},      {4, "set", 1002, 4091, 1000}, {4, "set", 3, 0, 3},  // lowering spends nothing
+        {4, "set", 1000, 4091, 3},      {5, "incr", 600, 0, 600},     {5, "incr", 400, 0, 1000},
+        {5, "incr", 1, 4091, 1000},     {5, "incr", 0, 0, 1000},
+    };
+    int64_t requestId = 100;
+    for (const auto& step : steps) {
+        const auto answer = board(step.board, step.operation, step.score, ++requestId);
+        EXPECT_EQ(CodeOf(answer), step.code) << step.board << " " << step.operation << " " << step.score;
+        if (step.code != 0) EXPECT_EQ(answer.status, 409);
+        EXPECT_EQ(scoreOn(step.board), step.after) << step.board << " " << step.operation << " " << step.score;
+    }
+    // Two hundred fresh ids of a thousand wins each, as a copied secret would send: the budget is spent.
+    int taken = 0;
+    for (int i = 0; i < 200; ++i) taken += board(5, "incr", 1000, 1000 + i).status == 200;
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(scoreOn(5), 1000);
+    // A refused id is weighed again when it comes again, never answered as counted.
+    EXPECT_EQ(CodeOf(board(5, "incr", 1, 1000)), 4091);
+
+    // A tournament takes a thousand wins of the hardest levels at once, then no more.
+    const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
+    ASSERT_EQ(server.Post(kApi + "/tournament/join", edition, token).status, 200);
+    const auto add = [&](int64_t score) {
+        Json body = edition;
+        body.update({{"score", score}});
+        return server.Post(kApi + "/tournament/score", body, token);
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(add(1000).status, 200) << i;
+    EXPECT_EQ(CodeOf(add(1)), 4091);
+    Json bulk = edition;
+    bulk["PlayerScores"] = Json::array({{{"Score", 5}, {"Date", UnixNow()}}});
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/tournament/scores", bulk, token)), 4091);
+    EXPECT_THAT(ScoresOf(server.Post(kApi + "/tournament/get_board", edition, token).body.at("boardPlayers")),
+                ElementsAre(5000));
 }
 
 TEST_P(SocialServerTest, FirstContactMakesAPlayerWhoseTokenKeepsItsRecord) {
@@ -236,11 +319,6 @@ TEST_P(SocialServerTest, RivalsFillTheBoardsAndGrowTheSameForEveryone) {
     const auto scores = ScoresOf(first.at("global").at("records"));
     EXPECT_TRUE(std::ranges::is_sorted(scores, std::greater<>()));
     EXPECT_GT(scores.front(), scores.back());
-}
-
-/// An edition of tournament 5 that started `ago` seconds before and runs `period` seconds, numbered from 7.
-Json Tournament5(int64_t ago, int64_t period) {
-    return Json::array({{{"id", 5}, {"anchor", UnixNow() - ago}, {"period", period}, {"first_schedule", 7}}});
 }
 
 TEST_P(SocialServerTest, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
@@ -516,8 +594,13 @@ bool ChangeScoreInFile(const std::filesystem::path& file, int64_t score) {
 TEST(SocialServerStore, ADamagedSqliteFileIsFoundAtStartAndNamed) {
     SocialServer server;
     const std::string token = server.Register("d");
-    server.Post(kApi + "/leaderboard/4/score", {{"score", 987654}, {"operation", "set"}}, token);
+    server.Post(kApi + "/leaderboard/4/score", {{"score", 987}, {"operation", "set"}}, token);
     ASSERT_TRUE(server.Stop());
+    // A score of three bytes that the file holds nowhere else, beyond what a post may raise it by.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((server.DataFolder() / "social.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE board_scores SET score = 987654", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
     ASSERT_FALSE(std::filesystem::exists(server.DataFolder() / "social.db-wal")) << "the log was folded in at the stop";
     ASSERT_TRUE(ChangeScoreInFile(server.DataFolder() / "social.db", 987654));
     EXPECT_THROW(server.Start(), std::runtime_error);
@@ -702,6 +785,19 @@ TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGrou
     for (auto& post : posts) post.join();
     const Json board = second.Post(kApi + "/tournament/get_board", edition, tokens[0]).body.at("boardPlayers");
     EXPECT_EQ(ScoresOf(board)[0], 20);
+
+    // Twenty posts of a thousand wins at once through both servers spend one budget: one is taken.
+    std::vector<std::thread> floods;
+    std::vector<int> floodStatuses(20);
+    for (int i = 0; i < 20; ++i)
+        floods.emplace_back([&, i] {
+            floodStatuses[i] = statusOf(*servers[i % 2], kApi + "/leaderboard/5/score",
+                                        {{"score", 1000}, {"operation", "incr"}, {"requestId", 500 + i}}, tokens[2]);
+        });
+    for (auto& flood : floods) flood.join();
+    EXPECT_EQ(std::ranges::count(floodStatuses, 200), 1);
+    EXPECT_EQ(std::ranges::count(floodStatuses, 409), 19);
+    EXPECT_EQ(first.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[2]).body.at("score"), 1000);
 
     // Claims of one result through both servers at once, under different ids: one pays.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
