@@ -120,7 +120,10 @@ private:
         const auto status = PQresultStatus(result);
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
         const std::string reason = PQresultErrorMessage(result);
+        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        const bool taken = state && std::string_view(state) == "23505";
         PQclear(result);
+        if (taken) throw TakenKey("a unique key is taken: " + reason);
         throw std::runtime_error("a query failed: " + reason);
     }
 

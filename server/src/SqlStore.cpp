@@ -685,26 +685,30 @@ std::optional<TeamRole> SqlStore::RoleIn(SqlConnection& db, const std::string& t
 TeamChange SqlStore::CreateTeam(const TeamRecord& team, int64_t ownerId, int64_t nowMs) {
     const auto lease = writers_.Take();
     SqlConnection& db = *lease;
-    return InTransaction(db, [&]() -> TeamChange {
-        Query member(db, "SELECT 1 FROM team_members WHERE player_id = ?");
-        if (member.Bind(ownerId).Step()) return {.outcome = TeamOutcome::InATeam};
-        Query insert(db,
-                     "INSERT INTO teams (team_id, name, icon, description, private, max_members, required_level, "
-                     "created_at, active_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING "
-                     "RETURNING team_id");
-        insert.Bind(team.teamId, team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers,
-                    team.requiredLevel, nowMs, nowMs);
-        if (!insert.Step()) return {.outcome = TeamOutcome::NameTaken};
-        while (insert.Step()) {
-        }
-        Query leader(db,
-                     "INSERT INTO team_members (player_id, team_id, role, joined_at) VALUES (?, ?, ?, ?) ON CONFLICT "
-                     "DO NOTHING RETURNING player_id");
-        if (!leader.Bind(ownerId, team.teamId, static_cast<int>(TeamRole::Leader), nowMs).Step())
-            throw std::runtime_error("the owner joined another team meanwhile");
-        while (leader.Step()) {
-        }
-        return {.team = *ReadTeam(db, team.teamId)};
+    return TeamRefusedRolledBack([&] {
+        return InTransaction(db, [&]() -> TeamChange {
+            Query member(db, "SELECT 1 FROM team_members WHERE player_id = ?");
+            if (member.Bind(ownerId).Step()) return {.outcome = TeamOutcome::InATeam};
+            Query insert(db,
+                         "INSERT INTO teams (team_id, name, icon, description, private, max_members, required_level, "
+                         "created_at, active_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING "
+                         "RETURNING team_id");
+            insert.Bind(team.teamId, team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers,
+                        team.requiredLevel, nowMs, nowMs);
+            if (!insert.Step()) return {.outcome = TeamOutcome::NameTaken};
+            while (insert.Step()) {
+            }
+            Query leader(
+                db,
+                "INSERT INTO team_members (player_id, team_id, role, joined_at) VALUES (?, ?, ?, ?) ON CONFLICT "
+                "DO NOTHING RETURNING player_id");
+            // The owner joined or made another team meanwhile, from another server: the new team goes with this step.
+            if (!leader.Bind(ownerId, team.teamId, static_cast<int>(TeamRole::Leader), nowMs).Step())
+                throw TeamRefused{{.outcome = TeamOutcome::InATeam}};
+            while (leader.Step()) {
+            }
+            return {.team = *ReadTeam(db, team.teamId)};
+        });
     });
 }
 
@@ -822,23 +826,31 @@ TeamChange SqlStore::ChangeRank(const std::string& teamId, int64_t actorId, int6
 TeamChange SqlStore::UpdateTeam(const TeamRecord& team, int64_t actorId) {
     const auto lease = writers_.Take();
     SqlConnection& db = *lease;
-    return InTransaction(db, [&]() -> TeamChange {
-        auto current = LockTeam(db, team.teamId);
-        if (!current) return {.outcome = TeamOutcome::NoTeam};
-        const auto role = RoleIn(db, team.teamId, actorId);
-        if (!role) return {.outcome = TeamOutcome::NotMember, .team = *current};
-        if (*role != TeamRole::Leader) return {.outcome = TeamOutcome::NotAllowed, .team = *current};
-        if (team.maxMembers < current->memberCount) return {.outcome = TeamOutcome::TooSmall, .team = *current};
-        Query taken(db, "SELECT 1 FROM teams WHERE lower(name) = lower(?) AND team_id <> ?");
-        if (taken.Bind(team.name, team.teamId).Step()) return {.outcome = TeamOutcome::NameTaken, .team = *current};
-        Query(db,
-              "UPDATE teams SET name = ?, icon = ?, description = ?, private = ?, max_members = ?, required_level = ? "
-              "WHERE team_id = ?")
-            .Bind(team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers, team.requiredLevel,
-                  team.teamId)
-            .Step();
-        return {.team = *ReadTeam(db, team.teamId)};
-    });
+    std::optional<TeamRecord> current;
+    try {
+        return InTransaction(db, [&]() -> TeamChange {
+            current = LockTeam(db, team.teamId);
+            if (!current) return {.outcome = TeamOutcome::NoTeam};
+            const auto role = RoleIn(db, team.teamId, actorId);
+            if (!role) return {.outcome = TeamOutcome::NotMember, .team = *current};
+            if (*role != TeamRole::Leader) return {.outcome = TeamOutcome::NotAllowed, .team = *current};
+            if (team.maxMembers < current->memberCount) return {.outcome = TeamOutcome::TooSmall, .team = *current};
+            Query taken(db, "SELECT 1 FROM teams WHERE lower(name) = lower(?) AND team_id <> ?");
+            if (taken.Bind(team.name, team.teamId).Step()) return {.outcome = TeamOutcome::NameTaken, .team = *current};
+            Query(db,
+                  "UPDATE teams SET name = ?, icon = ?, description = ?, private = ?, max_members = ?, required_level "
+                  "= ? "
+                  "WHERE team_id = ?")
+                .Bind(team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers,
+                      team.requiredLevel, team.teamId)
+                .Step();
+            return {.team = *ReadTeam(db, team.teamId)};
+        });
+    } catch (const TakenKey&) {
+        // Another team took the name meanwhile, from another connection: its rename came first.
+        if (!current) throw;
+        return {.outcome = TeamOutcome::NameTaken, .team = *current};
+    }
 }
 
 bool SqlStore::GrantHonor(int64_t playerId, int honor, int64_t nowSeconds) {

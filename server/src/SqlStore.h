@@ -6,11 +6,17 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <variant>
 
 #include "Store.h"
 
 namespace social {
+
+/// A statement refused because a row of its unique key is there: another writer's, committed meanwhile.
+struct TakenKey : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// A parameter of a statement: NULL, a whole number or a text.
 using SqlValue = std::variant<std::nullptr_t, int64_t, std::string>;
@@ -29,7 +35,8 @@ public:
 class SqlConnection {
 public:
     virtual ~SqlConnection() = default;
-    /// Runs one statement whose parameters are written `?`; throws with the reason when it fails.
+    /// Runs one statement whose parameters are written `?`; throws with the reason when it fails, `TakenKey` when a
+    /// unique key is taken.
     virtual std::unique_ptr<SqlRows> Run(const std::string& sql, const std::vector<SqlValue>& parameters) = 0;
     /// Runs statements without parameters, one after another.
     virtual void Execute(const std::string& sql) = 0;

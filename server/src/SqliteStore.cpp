@@ -29,6 +29,9 @@ public:
         const int result = sqlite3_step(statement_);
         if (result == SQLITE_ROW) return true;
         if (result == SQLITE_DONE) return false;
+        if (const int code = sqlite3_extended_errcode(db_);
+            code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+            throw TakenKey(std::string("a unique key is taken: ") + sqlite3_errmsg(db_));
         Fail(db_, "a query failed");
     }
     int64_t Int(int column) const override { return sqlite3_column_int64(statement_, column); }
