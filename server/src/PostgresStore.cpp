@@ -136,7 +136,13 @@ private:
 SqlDatabase PostgresDatabase(const std::string& address) {
     return {.kind = "PostgreSQL",
             .connect = [address] { return std::make_unique<PostgresConnection>(address); },
-            .writers = 16};
+            .writers = 16,
+            // Budgets of rates need no durability: a crash forgets them, as a restart of one server would.
+            .limitsTable =
+                "CREATE UNLOGGED TABLE IF NOT EXISTS rates (name TEXT PRIMARY KEY, whole_at BIGINT NOT "
+                "NULL); CREATE INDEX IF NOT EXISTS rates_by_time ON rates (whole_at)",
+            .limitsSetup = "SET synchronous_commit = off",
+            .limiters = 8};
 }
 
 }  // namespace social

@@ -10,7 +10,6 @@
 
 #include "Honors.h"
 #include "Log.h"
-#include "RateLimit.h"
 #include "Refusal.h"
 #include "Teams.h"
 #include "Wire.h"
@@ -96,9 +95,7 @@ public:
           settings_(std::move(settings)),
           routes_(AllRoutes()),
           teams_(store, [] { return NowMs(); }),
-          honors_(store, [this] { return Now(); }),
-          playerLimit_(settings_.playerRate),
-          creationLimit_(settings_.creationRate) {
+          honors_(store, [this] { return Now(); }) {
         if (!settings_.clock)
             settings_.clock = [] {
                 return std::chrono::duration_cast<std::chrono::seconds>(
@@ -208,7 +205,7 @@ private:
             // First contact: a new user id becomes a player and learns its token; a known one must show it.
             if (userId.empty()) throw BadInput("user_id is missing");
             if (store_.PlayerByUser(userId)) throw Refusal{401, 4011, "This player is known: send its token"};
-            if (!creationLimit_.Take(request.remote_addr))
+            if (!store_.TakeRate("address " + request.remote_addr, settings_.creationRate, NowMs()))
                 throw Refusal{429, 4290, "Too many new players from this address: wait a moment"};
             PlayerRecord fresh{
                 .userId = userId, .socialId = RandomHex(8), .country = CountryOf(Text(call.body, "locale", 64))};
@@ -223,7 +220,7 @@ private:
         if (!player) throw Refusal{401, 4011, "The player token is missing or unknown"};
         if (!userId.empty() && userId != player->userId)
             throw Refusal{403, 4012, "The token belongs to another player"};
-        if (!playerLimit_.Take(std::to_string(player->id)))
+        if (!store_.TakeRate("player " + std::to_string(player->id), settings_.playerRate, NowMs()))
             throw Refusal{429, 4290, "Too many requests from this player: wait a moment"};
         call.player = *player;
         return call;
@@ -514,8 +511,6 @@ private:
     const std::vector<Route> routes_;
     TeamRoutes teams_;
     HonorRoutes honors_;
-    RateLimit playerLimit_;
-    RateLimit creationLimit_;
 };
 
 Service::Service(Store& store, Settings settings) : routes_(std::make_unique<Routes>(store, std::move(settings))) {}

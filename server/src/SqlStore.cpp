@@ -293,12 +293,52 @@ SqlStore::SqlStore(SqlDatabase database, bool create) {
                     .Step();
                 return 0;
             });
+        if (!database.limitsTable.empty() && !db.HasTable("rates")) db.Execute(database.limitsTable);
         Query id(db, "SELECT value FROM meta WHERE name = 'store_id'");
         if (!id.Step()) throw std::runtime_error("the store has no id");
         report_.storeId = id.Text(0);
         Check(db);
     }
     for (int i = 0; i < std::max(1, database.readers); ++i) readers_.Add(database.connect());
+    sharedLimits_ = !database.limitsTable.empty();
+    if (sharedLimits_)
+        for (int i = 0; i < std::max(1, database.limiters); ++i) {
+            auto connection = database.connect();
+            if (!database.limitsSetup.empty()) connection->Execute(database.limitsSetup);
+            limiters_.Add(std::move(connection));
+        }
+}
+
+bool SqlStore::TakeRate(const std::string& key, int perMinute, int64_t nowMs) {
+    if (perMinute <= 0) return true;
+    if (!sharedLimits_) {
+        std::lock_guard lock(localMutex_);
+        auto& limit = localLimits_[perMinute];
+        if (!limit) limit = std::make_unique<RateLimit>(perMinute);
+        return limit->Take(key);
+    }
+    // The moment at which the key's budget is whole again: a request spends 60 / perMinute seconds of it, and a
+    // minute's worth may be spent at once. One statement, so that requests at once from any server spend in turn.
+    const int64_t each = 60'000 / perMinute;
+    const auto lease = limiters_.Take();
+    SqlConnection& db = *lease;
+    Query take(db,
+               "INSERT INTO rates (name, whole_at) VALUES (?, CAST(? AS BIGINT)) ON CONFLICT (name) DO UPDATE SET "
+               "whole_at = (CASE WHEN rates.whole_at > CAST(? AS BIGINT) THEN rates.whole_at ELSE CAST(? AS BIGINT) "
+               "END) + CAST(? AS BIGINT) WHERE (CASE WHEN rates.whole_at > CAST(? AS BIGINT) THEN rates.whole_at "
+               "ELSE CAST(? AS BIGINT) END) + CAST(? AS BIGINT) <= CAST(? AS BIGINT) RETURNING whole_at");
+    take.Bind(key, nowMs + each, nowMs, nowMs, each, nowMs, nowMs, each, nowMs + 60'000);
+    const bool taken = take.Step();
+    while (taken && take.Step()) {
+    }
+    // A key whose budget is whole again is the same as one never seen: a few are forgotten now and then.
+    if (++takes_ % 64 == 0)
+        Query(db,
+              "DELETE FROM rates WHERE name IN (SELECT name FROM rates WHERE whole_at < CAST(? AS BIGINT) ORDER BY "
+              "whole_at LIMIT 64)")
+            .Bind(nowMs)
+            .Step();
+    return taken;
 }
 
 SqlStore::~SqlStore() = default;

@@ -1,14 +1,17 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <variant>
 
+#include "RateLimit.h"
 #include "Store.h"
 
 namespace social {
@@ -59,6 +62,11 @@ struct SqlDatabase {
     /// Connections that only read, so that reads never wait for writes: as many as the server's workers of both kinds
     /// (every request reads its player), so that a read never waits for a connection either.
     int readers = 24;
+    /// Where several servers share the database, the rates' budgets are kept in it, in this table (made at start,
+    /// beside the others), on connections of their own that run `limitsSetup` first; otherwise in the process.
+    std::string limitsTable;
+    std::string limitsSetup;
+    int limiters = 0;
 };
 
 /// The store over an SQL database: every write is one transaction on a writing connection, every read runs on a
@@ -100,6 +108,8 @@ public:
     TeamChange ChangeRank(const std::string& teamId, int64_t actorId, int64_t memberId, RankChange change,
                           int64_t nowMs) override;
     TeamChange UpdateTeam(const TeamRecord& team, int64_t actorId) override;
+
+    bool TakeRate(const std::string& key, int perMinute, int64_t nowMs) override;
 
     bool GrantHonor(int64_t playerId, int honor, int64_t nowSeconds) override;
     std::vector<HonorGrant> LatestHonors(int limit) override;
@@ -152,6 +162,12 @@ private:
     StoreReport report_;
     Pool writers_;
     Pool readers_;
+    /// The rates' connections when they are kept in the database; else the budgets of this process, by rate.
+    Pool limiters_;
+    bool sharedLimits_ = false;
+    std::atomic<uint32_t> takes_ = 0;
+    std::mutex localMutex_;
+    std::map<int, std::unique_ptr<RateLimit>> localLimits_;
 };
 
 /// Opens the store that `where` names, a "postgresql://" address or else the SQLite file in the data folder. The

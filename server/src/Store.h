@@ -160,6 +160,11 @@ class Store {
 public:
     virtual ~Store() = default;
 
+    /// Takes one request of the key (a player, an address) from its budget of `perMinute` requests a minute (a
+    /// minute's worth at once, then one each 60 / `perMinute` seconds), or answers false when none is left. Every
+    /// server on the store spends the same budget.
+    virtual bool TakeRate(const std::string& key, int perMinute, int64_t nowMs) = 0;
+
     // Players. The token is kept as its hash only.
     virtual std::optional<PlayerRecord> PlayerByUser(const std::string& userId) = 0;
     virtual std::optional<PlayerRecord> PlayerByToken(const std::string& tokenHash) = 0;

@@ -239,8 +239,8 @@ TEST_P(SocialServerTest, RefusesMalformedBodiesAndGoesOn) {
     EXPECT_EQ(good.body.at("score"), 2);
 }
 
-TEST(SocialServer, LimitsHowFastOnePlayerPostsAndOneAddressMakesPlayers) {
-    const SocialServer server(/*rivals=*/0, nullptr, {"--player-rate", "5", "--creation-rate", "3"});
+TEST_P(SocialServerTest, LimitsHowFastOnePlayerPostsAndOneAddressMakesPlayers) {
+    const SocialServer server(/*rivals=*/0, nullptr, {"--player-rate", "5", "--creation-rate", "3"}, GetParam());
     std::vector<std::string> tokens;
     for (int i = 0; i < 3; ++i) tokens.push_back(server.Register("p" + std::to_string(i)));
     const auto fourth = server.Post(kApi + "/player", {{"user_id", "p3"}});
@@ -258,6 +258,39 @@ TEST(SocialServer, LimitsHowFastOnePlayerPostsAndOneAddressMakesPlayers) {
     // Another player of the same address is not held back by the first one's posts.
     EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[1]).body.at("score"), 0);
     EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[1]).status, 200);
+}
+
+// Servers on one database spend one budget of each player and address: one token sending through both gets its
+// minute's worth and what grew back while it sent, no more.
+TEST(SocialServerStore, TwoServersOnOnePostgresqlHoldOneRateOfEachPlayerAndAddress) {
+    PostgresCluster::Shared();
+    const std::vector<std::string> rates = {"--player-rate", "60", "--creation-rate", "4"};
+    const SocialServer first(/*rivals=*/0, nullptr, rates, "postgresql");
+    const SocialServer second(/*rivals=*/0, nullptr, rates, first.StoreAddress());
+    const SocialServer* servers[] = {&first, &second};
+    int made = 0;
+    std::string token;
+    for (int i = 0; i < 10; ++i) {
+        const auto answer = servers[i % 2]->Post(kApi + "/player", {{"user_id", "r" + std::to_string(i)}});
+        if (answer.status == 200 && token.empty()) token = answer.headers.find("X-Player-Token")->second;
+        made += answer.status == 200;
+        if (answer.status != 200) EXPECT_EQ(CodeOf(answer), 4290);
+    }
+    EXPECT_EQ(made, 4) << "new players from one address, through both servers";
+    ASSERT_FALSE(token.empty());
+
+    const auto start = std::chrono::steady_clock::now();
+    int served = 0;
+    std::vector<int> servedBy(2);
+    for (int i = 0; i < 200; ++i) {
+        const auto answer = servers[i % 2]->Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 4}}, token);
+        if (answer.status == 200) ++served, ++servedBy[i % 2];
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(served, 60);
+    EXPECT_LE(served, 60 + 1 + static_cast<int>(seconds)) << "in " << seconds << " s";
+    EXPECT_GT(servedBy[0], 0);
+    EXPECT_GT(servedBy[1], 0);
 }
 
 TEST_P(SocialServerTest, BoardsRankScoresWithTiesByWhoCameFirst) {
