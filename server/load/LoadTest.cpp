@@ -20,7 +20,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "PostgresStore.h"
 #include "SqlStore.h"
+#include "SqliteStore.h"
 #include "platform/crypto/Signature.h"
 
 extern char** environ;
@@ -139,6 +141,23 @@ void AddPlayers(const std::string& store, const std::filesystem::path& data, int
     for (auto& writer : writers) writer.join();
 }
 
+/// Request ids that other players' scores left in the store, all still running, as a month of writes leaves them:
+/// written straight into the store, in one statement, before any server starts.
+void AddRequestIds(const std::string& store, const std::filesystem::path& data, int64_t count) {
+    social::OpenStore(store, data, true);
+    const auto db =
+        (store.empty() ? social::SqliteDatabase(data / "social.db") : social::PostgresDatabase(store)).connect();
+    db->Begin();
+    db->Run(
+          "INSERT INTO request_ids (player_id, scope, request_id, body, score, added, expires_at) WITH RECURSIVE "
+          "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) SELECT 10000000 + i % 100000, "
+          "'tournament:1:1', i, 'add 1', i / 100000, 1, 4000000000 FROM n",
+          {count})
+        ->Next();
+    db->Execute("COMMIT");
+    if (!store.empty()) db->Execute("ANALYZE");
+}
+
 /// One client's own account of what the server acknowledged.
 struct Tally {
     std::string token;
@@ -172,6 +191,7 @@ int Load(int argc, char** argv) {
     int servers = 1;
     int players = 0;
     double reads = 0.2;
+    int64_t requestIds = 0;
     int workers = 0;
     app.add_option("--server", program, "The social server to start")->check(CLI::ExistingFile);
     app.add_option("--clients", clients, "Clients posting at once")->check(CLI::Range(1, 1000));
@@ -183,6 +203,8 @@ int Load(int argc, char** argv) {
         ->check(CLI::Range(1, 8));
     app.add_option("--players", players, "Players with a score on the all-time board before the run")
         ->check(CLI::Range(0, 10'000'000));
+    app.add_option("--request-ids", requestIds, "Running request ids of other players in the store before the run")
+        ->check(CLI::Range(int64_t{0}, int64_t{100'000'000}));
     app.add_option("--reads", reads, "The share of requests that read the all-time board")->check(CLI::Range(0.0, 1.0));
     app.add_option("--threads", workers, "Requests that each server answers at once; its own default if none")
         ->check(CLI::Range(1, 256));
@@ -208,6 +230,12 @@ int Load(int argc, char** argv) {
             const auto started = Clock::now();
             AddPlayers(store, folder, players);
             std::cerr << "social-load: " << players << " players in "
+                      << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
+        }
+        if (i == 0 && requestIds > 0) {
+            const auto started = Clock::now();
+            AddRequestIds(store, folder, requestIds);
+            std::cerr << "social-load: " << requestIds << " request ids in "
                       << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
         }
         running.push_back(std::make_unique<Server>(program, folder, store, workers));
@@ -342,6 +370,7 @@ int Load(int argc, char** argv) {
                       {"threads", workers},
                       {"clients", clients},
                       {"players_before", players},
+                      {"request_ids_before", requestIds},
                       {"seconds", elapsed},
                       {"killed_and_restarted", killAt > 0 && restarted ? killed : -1},
                       {"acknowledged", acknowledged},

@@ -457,10 +457,12 @@ void SqlStore::KeepResult(SqlConnection& db, int64_t playerId, const RequestKey&
     Query(db, "UPDATE request_ids SET score = ?, added = ? WHERE player_id = ? AND scope = ? AND request_id = ?")
         .Bind(result.score, result.added, playerId, request.scope, request.id)
         .Step();
-    // Ids of periods and editions that are over are forgotten a few at a time, by the writes that add new ones.
+    // Ids of periods and editions that are over are forgotten a few at a time, by the writes that add new ones. The
+    // oldest first, in the order of their index: without an order, a plan made for any time may read the whole table
+    // for the few rows that it wants, and finds none while every id is still running.
     Query(db,
           "DELETE FROM request_ids WHERE (player_id, scope, request_id) IN (SELECT player_id, scope, request_id FROM "
-          "request_ids WHERE expires_at <= ? LIMIT " +
+          "request_ids WHERE expires_at <= ? ORDER BY expires_at LIMIT " +
               std::to_string(kPrunedPerWrite) + ")")
         .Bind(nowMs / 1000)
         .Step();

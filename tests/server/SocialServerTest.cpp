@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <latch>
+#include <regex>
 
 #include "platform/crypto/Signature.h"
 #include "support/PostgresCluster.h"
@@ -852,6 +853,76 @@ TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGrou
         for (auto& claim : claims) claim.join();
         std::ranges::sort(statuses);
         EXPECT_THAT(statuses, ElementsAre(round == 0 ? 200 : 409, 409)) << "round " << round;
+    }
+}
+
+// Every statement that a score or a board runs finds its rows through an index, whatever the values: PostgreSQL plans a
+// prepared statement once for any values after a few runs, and a generic plan that scans a table of a month's request
+// ids reads all of them at every write. Each statement that the server ran is planned here as that generic plan, on
+// tables of a month's size.
+TEST(SocialServerStore, EveryStatementOfAScoreOrABoardRunsOnAnIndexWhateverItsValues) {
+    PostgresCluster& cluster = PostgresCluster::Shared();
+    const SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/0, /*period=*/3600), {}, "postgresql");
+    const std::string address = server.StoreAddress();
+    cluster.Execute(address,
+                    "DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET log_statement = ''all''', "
+                    "current_database()); END $$");
+    // A month's request ids, 100,000 players with their scores and entries.
+    cluster.Execute(address, R"(
+        INSERT INTO players (user_id, social_id, token_hash, name, country, picture, content, status, badge)
+            SELECT 'old-' || i, 'old' || i, 'hash-' || i, 'Old', 'US', '', '', 0, 0 FROM generate_series(1, 100000) i;
+        INSERT INTO board_scores (board, period, player_id, score, changed_at, country)
+            SELECT 4, 0, id, id % 5000, id, country FROM players;
+        INSERT INTO entries (tournament, schedule, player_id, grp, segment, score, changed_at, claimed)
+            SELECT 5, 7, id, id / 50, 0, id % 100, id, 0 FROM players;
+        INSERT INTO request_ids (player_id, scope, request_id, body, score, added, expires_at)
+            SELECT i % 100000 + 1, 'tournament:5:7', i, 'add 1', 1, 1, 4000000000 FROM generate_series(1, 1000000) i;
+        ANALYZE)");
+    // The server's connections were opened before: it is started again, to log what it runs.
+    SocialServer& restarted = const_cast<SocialServer&>(server);
+    ASSERT_TRUE(restarted.Stop());
+    restarted.Start();
+    const auto before = cluster.Log().size();
+
+    // What a player does on every route that reads or adds to a score.
+    const std::string token = server.Register("planned", "de_DE");
+    const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
+    const auto post = [&](const std::string& route, Json body) {
+        const auto answer = server.Post(kApi + route, body, token);
+        EXPECT_EQ(answer.status, 200) << route << " " << answer.body.dump();
+    };
+    for (int i = 0; i < 2; ++i) {
+        post("/leaderboard/4/score", {{"score", 5 + i}, {"operation", "set"}});
+        post("/leaderboard/5/score", {{"score", 1}, {"operation", "incr"}});
+        for (const int board : {4, 5}) {
+            post("/leaderboard/get_user", {{"leaderboardId", board}});
+            post("/leaderboard/get_board_ext", {{"leaderboardId", board}});
+        }
+        Json score = edition, scores = edition;
+        post("/tournament/join", edition);
+        score["score"] = 1;
+        post("/tournament/score", score);
+        scores["PlayerScores"] = Json::array({{{"Score", 1}, {"Date", UnixNow()}}});
+        post("/tournament/scores", scores);
+        for (const char* route :
+             {"/tournament/get_board", "/tournament/mine", "/tournament/result", "/tournament/init", "/tournament/all"})
+            post(route, edition);
+        post("/player", Json::object());
+    }
+
+    // Each statement that the server ran, with the values of one run.
+    const std::string log = cluster.Log().substr(before);
+    std::map<std::string, std::string> statements;
+    const std::regex executed(R"(LOG:  execute [^:]+: ([^\n]*)\n(?:[^\n]*DETAIL:  parameters: ([^\n]*)\n)?)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), executed); it != std::sregex_iterator(); ++it)
+        statements.emplace((*it)[1], std::regex_replace((*it)[2].str(), std::regex(R"(\$\d+ = )"), ""));
+    ASSERT_GE(statements.size(), 15u) << log.substr(0, 3000);
+    for (const auto& [sql, values] : statements) {
+        const std::string plan =
+            cluster.Query(address, "SET plan_cache_mode = force_generic_plan; PREPARE planned AS " + sql +
+                                       "; EXPLAIN EXECUTE planned" + (values.empty() ? "" : "(" + values + ")"));
+        for (const std::string table : {"players", "board_scores", "entries", "request_ids", "rates"})
+            EXPECT_THAT(plan, testing::Not(testing::HasSubstr("Seq Scan on " + table + " "))) << sql << "\n" << plan;
     }
 }
 
