@@ -255,7 +255,7 @@ void SqlStore::Pool::Return(SqlConnection* connection) {
     returned_.notify_one();
 }
 
-SqlStore::SqlStore(SqlDatabase database, bool create) {
+SqlStore::SqlStore(SqlDatabase database, bool create) : database_(database) {
     for (int i = 0; i < std::max(1, database.writers); ++i) writers_.Add(database.connect());
     {
         const auto lease = writers_.Take();
@@ -297,7 +297,10 @@ SqlStore::SqlStore(SqlDatabase database, bool create) {
         Query id(db, "SELECT value FROM meta WHERE name = 'store_id'");
         if (!id.Step()) throw std::runtime_error("the store has no id");
         report_.storeId = id.Text(0);
-        Check(db);
+        checkPending_ = database.bytes > kCheckBesideBytes;
+        if (!checkPending_)
+            if (const std::string problems = Problems(db, report_); !problems.empty())
+                throw std::runtime_error(problems);
     }
     for (int i = 0; i < std::max(1, database.readers); ++i) readers_.Add(database.connect());
     sharedLimits_ = !database.limitsTable.empty();
@@ -341,7 +344,65 @@ bool SqlStore::TakeRate(const std::string& key, int perMinute, int64_t nowMs) {
     return taken;
 }
 
-SqlStore::~SqlStore() = default;
+SqlStore::~SqlStore() {
+    {
+        std::lock_guard lock(stopMutex_);
+        stopping_ = true;
+    }
+    stopped_.notify_all();
+    if (marker_.joinable()) marker_.join();
+    if (!marksFile_.empty()) {
+        try {
+            WriteMarks(Marks());
+        } catch (const std::exception&) {
+            // The store is gone: the marks written last stand.
+        }
+    }
+}
+
+void SqlStore::CheckBeside(std::function<void(const std::string&, const StoreReport&)> done) {
+    // The check holds nothing of the store, so that a stop need not wait for it: it ends with the process.
+    std::thread([database = database_, found = report_, done = std::move(done)]() mutable {
+        std::string problems;
+        try {
+            const auto db = database.connect();
+            problems = Problems(*db, found);
+        } catch (const std::exception& error) {
+            problems = std::string("the store cannot be checked: ") + error.what();
+        }
+        done(problems, found);
+    }).detach();
+}
+
+StoreMarks SqlStore::Marks() {
+    const auto lease = readers_.Take();
+    return {.players = Count(*lease, "SELECT COALESCE(MAX(id), 0) FROM players"),
+            .honors = Count(*lease, "SELECT COALESCE(MAX(id), 0) FROM honors")};
+}
+
+void SqlStore::WriteMarks(const StoreMarks& marks) {
+    const std::filesystem::path part = marksFile_.string() + ".part";
+    std::ofstream(part) << report_.storeId << "\nplayers " << marks.players << "\nhonors " << marks.honors << "\n";
+    std::filesystem::rename(part, marksFile_);
+    written_ = marks;
+}
+
+void SqlStore::KeepMarks(const std::filesystem::path& file) {
+    marksFile_ = file;
+    WriteMarks(Marks());
+    marker_ = std::thread([this] {
+        std::unique_lock lock(stopMutex_);
+        while (!stopped_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
+            lock.unlock();
+            try {
+                if (const StoreMarks now = Marks(); !(now == written_)) WriteMarks(now);
+            } catch (const std::exception&) {
+                // The store or the folder is out of reach for now: the next turn tries again.
+            }
+            lock.lock();
+        }
+    });
+}
 
 void SqlStore::MakeFirstVersionCurrent(SqlConnection& db) {
     // The first version's request ids were not scoped, its boards knew no country, its groups had no counter and
@@ -362,7 +423,7 @@ void SqlStore::MakeFirstVersionCurrent(SqlConnection& db) {
     }
 }
 
-void SqlStore::Check(SqlConnection& db) {
+std::string SqlStore::Problems(SqlConnection& db, StoreReport& counts) {
     std::vector<std::string> problems = db.StorageProblems();
     if (const int64_t wrong =
             Count(db,
@@ -376,12 +437,13 @@ void SqlStore::Check(SqlConnection& db) {
     if (!problems.empty()) {
         std::string what = "the store is damaged:";
         for (size_t i = 0; i < std::min<size_t>(problems.size(), 10); ++i) what += "\n  " + problems[i];
-        throw std::runtime_error(what);
+        return what;
     }
-    report_.players = Count(db, "SELECT COUNT(*) FROM players");
-    report_.boardScores = Count(db, "SELECT COUNT(*) FROM board_scores");
-    report_.entries = Count(db, "SELECT COUNT(*) FROM entries");
-    report_.requests = Count(db, "SELECT COUNT(*) FROM request_ids");
+    counts.players = Count(db, "SELECT COUNT(*) FROM players");
+    counts.boardScores = Count(db, "SELECT COUNT(*) FROM board_scores");
+    counts.entries = Count(db, "SELECT COUNT(*) FROM entries");
+    counts.requests = Count(db, "SELECT COUNT(*) FROM request_ids");
+    return {};
 }
 
 std::optional<PlayerRecord> SqlStore::PlayerWhere(const char* column, const std::string& value) {
@@ -675,7 +737,17 @@ std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesys
     const std::filesystem::path file = dataFolder / "social.db";
     const std::filesystem::path marker = dataFolder / "store-id";
     std::string known;
-    std::ifstream(marker) >> known;
+    StoreMarks seen;
+    {
+        std::ifstream in(marker);
+        in >> known;
+        for (std::string name; in >> name;) {
+            int64_t value = 0;
+            in >> value;
+            if (name == "players") seen.players = value;
+            if (name == "honors") seen.honors = value;
+        }
+    }
     const std::string what = remote ? "the PostgreSQL database" : file.string();
     if (!remote && !known.empty() && !create && (!std::filesystem::exists(file) || std::filesystem::is_empty(file)))
         throw std::runtime_error(what + " is missing or empty, but this folder held the store " + known +
@@ -694,11 +766,16 @@ std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesys
     if (!known.empty() && known != id && !store->Report().created)
         throw std::runtime_error(what + " holds the store " + id + ", but this folder held the store " + known +
                                  ": point it at that store, or remove " + marker.string() + " to take this one");
-    if (known != id) {
-        const std::filesystem::path part = marker.string() + ".part";
-        std::ofstream(part) << id << "\n";
-        std::filesystem::rename(part, marker);
+    if (known == id && !create) {
+        if (const StoreMarks now = store->Marks(); now.Below(seen))
+            throw std::runtime_error(
+                what + " has lost rows that it held: its players go up to " + std::to_string(now.players) +
+                " and its honors to " + std::to_string(now.honors) + ", but this folder saw " +
+                std::to_string(seen.players) + " and " + std::to_string(seen.honors) +
+                " (a file restored without its -wal, an emptied table). Known players would get new tokens: restore "
+                "it whole, or start with --create to take it as it is");
     }
+    store->KeepMarks(marker);
     return store;
 }
 

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <thread>
 #include <variant>
 
 #include "RateLimit.h"
@@ -62,12 +63,26 @@ struct SqlDatabase {
     /// Connections that only read, so that reads never wait for writes: as many as the server's workers of both kinds
     /// (every request reads its player), so that a read never waits for a connection either.
     int readers = 24;
+    /// The bytes that the store takes on this machine, when they are known: a large store is checked beside serving.
+    int64_t bytes = 0;
     /// Where several servers share the database, the rates' budgets are kept in it, in this table (made at start,
     /// beside the others), on connections of their own that run `limitsSetup` first; otherwise in the process.
     std::string limitsTable;
     std::string limitsSetup;
     int limiters = 0;
 };
+
+/// What a store holds that only ever grows: the highest ids of its players and honors. A store found below the marks
+/// that its data folder saw has lost committed rows (a file restored without its log, an emptied table).
+struct StoreMarks {
+    int64_t players = 0;
+    int64_t honors = 0;
+    bool Below(const StoreMarks& seen) const { return players < seen.players || honors < seen.honors; }
+    bool operator==(const StoreMarks&) const = default;
+};
+
+/// A store larger than this is checked beside serving, so that the server answers within a few seconds of its start.
+inline constexpr int64_t kCheckBesideBytes = 64 << 20;
 
 /// The store over an SQL database: every write is one transaction on a writing connection, every read runs on a
 /// connection of its own.
@@ -79,6 +94,15 @@ public:
     ~SqlStore() override;
 
     const StoreReport& Report() const { return report_; }
+    /// Whether the store is large, and its check waits for `CheckBeside`.
+    bool CheckPending() const { return checkPending_; }
+    /// Checks the store as a start checks a small one, on a connection and a thread of its own, and calls back with
+    /// what is wrong (empty when it is sound) and what it holds. The call may come after the store has closed.
+    void CheckBeside(std::function<void(const std::string& problems, const StoreReport& found)> done);
+    StoreMarks Marks();
+    /// Writes the marks to the file, with the store's id before them, whenever they have grown, until the store
+    /// closes, and once more then.
+    void KeepMarks(const std::filesystem::path& file);
 
     std::optional<PlayerRecord> PlayerByUser(const std::string& userId) override;
     std::optional<PlayerRecord> PlayerByToken(const std::string& tokenHash) override;
@@ -145,7 +169,9 @@ private:
 
     /// Adds to a store of the first version what it lacks, inside the transaction that makes the tables.
     void MakeFirstVersionCurrent(SqlConnection& db);
-    void Check(SqlConnection& db);
+    /// What is wrong with the store, in a few lines, and how many rows of each kind it holds.
+    static std::string Problems(SqlConnection& db, StoreReport& counts);
+    void WriteMarks(const StoreMarks& marks);
     std::optional<PlayerRecord> PlayerWhere(const char* column, const std::string& value);
     /// Takes the request's id in the writing transaction: answers the first result when the id was taken before.
     static std::optional<ScoreWrite> TakeRequest(SqlConnection& db, int64_t playerId, const RequestKey& request);
@@ -159,7 +185,15 @@ private:
     /// The player's role in that team, or none when the player is not in it.
     static std::optional<TeamRole> RoleIn(SqlConnection& db, const std::string& teamId, int64_t playerId);
 
+    SqlDatabase database_;
     StoreReport report_;
+    bool checkPending_ = false;
+    std::filesystem::path marksFile_;
+    StoreMarks written_;
+    std::thread marker_;
+    std::mutex stopMutex_;
+    std::condition_variable stopped_;
+    bool stopping_ = false;
     Pool writers_;
     Pool readers_;
     /// The rates' connections when they are kept in the database; else the budgets of this process, by rate.

@@ -134,7 +134,14 @@ private:
 }  // namespace
 
 SqlDatabase SqliteDatabase(const std::filesystem::path& file) {
-    return {.kind = "SQLite", .connect = [file] { return std::make_unique<SqliteConnection>(file); }, .writers = 1};
+    std::error_code ignored;
+    int64_t bytes = 0;
+    for (const char* end : {"", "-wal"})
+        if (const auto size = std::filesystem::file_size(file.string() + end, ignored); !ignored) bytes += size;
+    return {.kind = "SQLite",
+            .connect = [file] { return std::make_unique<SqliteConnection>(file); },
+            .writers = 1,
+            .bytes = bytes};
 }
 
 }  // namespace social

@@ -641,6 +641,81 @@ TEST(SocialServerStore, ADamagedSqliteFileIsFoundAtStartAndNamed) {
     EXPECT_THAT(server.Log(), testing::HasSubstr("the store is damaged"));
 }
 
+// A store that lost rows that it had committed, as a file restored without its log or an emptied table, would hand
+// known players new tokens: the folder keeps the store's marks and refuses it, unless it is taken on purpose.
+TEST_P(SocialServerTest, RefusesAStoreThatIsBehindWhatItsFolderSaw) {
+    SocialServer server(0, nullptr, {}, GetParam());
+    for (int i = 0; i < 4; ++i) server.Register("p" + std::to_string(i));
+    const std::string token = server.Register("last");
+    ASSERT_EQ(server.Post(kApi + "/honorwall/grant", {{"id", 3}}, token).status, 200);
+    const auto lose = [&](const std::string& sql) {
+        if (!server.StoreAddress().empty()) return PostgresCluster::Shared().Execute(server.StoreAddress(), sql);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((server.DataFolder() / "social.db").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    // Lost while the server runs, and found at its next start, as after a kill: the marks of a second ago hold.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    server.Kill();
+    for (const char* sql :
+         {"DELETE FROM players WHERE user_id = 'last'", "DELETE FROM honors", "DELETE FROM players"}) {
+        SCOPED_TRACE(sql);
+        lose(sql);
+        EXPECT_THROW(server.Start(), std::runtime_error);
+        EXPECT_THAT(server.Log(), testing::HasSubstr("has lost rows that it held"));
+    }
+    if (!server.StoreAddress().empty()) {
+        lose("TRUNCATE players");
+        EXPECT_THROW(server.Start(), std::runtime_error);
+    }
+    // Taken as it is on purpose, and its marks are its own from then.
+    server.Start({"--create"});
+    EXPECT_EQ(server.Post(kApi + "/player", {{"user_id", "p1"}}).status, 200) << "a new player again";
+    ASSERT_TRUE(server.Stop());
+    server.Start();
+    EXPECT_EQ(server.Post(kApi + "/player", {{"user_id", "p2"}}).status, 200);
+}
+
+// A large SQLite store starts serving at once and is checked beside: a damaged one then stops the server.
+TEST(SocialServerStore, ALargeSqliteStoreIsCheckedBesideServingAndStopsTheServerWhenDamaged) {
+    SocialServer server;
+    const std::string token = server.Register("large");
+    server.Post(kApi + "/leaderboard/4/score", {{"score", 987}, {"operation", "set"}}, token);
+    ASSERT_TRUE(server.Stop());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((server.DataFolder() / "social.db").c_str(), &db), SQLITE_OK);
+    // A month of request ids makes the file larger than a start checks before serving.
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE board_scores SET score = 987654; INSERT INTO request_ids (player_id, scope, "
+                           "request_id, body, score, added, expires_at) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                           "SELECT i + 1 FROM n WHERE i < 800000) SELECT 1, 'tournament:1:1', i, 'add 1', i, 1, "
+                           "4000000000 FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    ASSERT_GT(std::filesystem::file_size(server.DataFolder() / "social.db"), 64u << 20);
+    server.Start();
+    EXPECT_THAT(server.Log(), testing::HasSubstr("checked beside serving"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (server.Log().find("checked the store") == std::string::npos) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_THAT(server.Log(), testing::HasSubstr("800001 request ids; it is sound"));
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 4}}, token).body.at("score"), 987654);
+    ASSERT_TRUE(server.Stop());
+
+    ASSERT_TRUE(ChangeScoreInFile(server.DataFolder() / "social.db", 987654));
+    server.Start();
+    while (server.Log().find("the store is damaged") == std::string::npos) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_FALSE(server.Stop()) << "it stopped as failed";
+}
+
 TEST(SocialServerStore, AStoreOfTheFirstVersionKeepsItsPlayersScoresGroupsAndHonors) {
     Json plan = Tournament5(/*ago=*/0, /*period=*/3600);
     plan[0]["group_size"] = 2;
