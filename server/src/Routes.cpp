@@ -32,6 +32,9 @@ constexpr AddBudget kTournamentBudget{.most = 5 * 1000, .msPerPoint = 2'000};
 /// How long a request id is kept when its period never ends, or when it claimed a result. The ids of a period or an
 /// edition are forgotten when it ends, as nothing can be added to it then.
 constexpr int64_t kKeptIdSeconds = 30 * 86400;
+/// A level reached is sent anew, under an id of its own, at each win and each start; its id only tells a repeat of
+/// one send, which comes within seconds, so a day is plenty, and the store keeps a thirtieth of what it would.
+constexpr int64_t kKeptSetIdSeconds = 86400;
 
 void SendJson(httplib::Response& response, const Json& body, int status = 200) {
     response.status = status;
@@ -302,7 +305,7 @@ private:
         const Period period = PeriodAt(board, Now());
         const RequestKey key =
             KeyOf(call, "board:" + std::to_string(board.id) + ":" + std::to_string(period.id),
-                  operation + " " + std::to_string(score), period.next > 0 ? period.next : Now() + kKeptIdSeconds);
+                  operation + " " + std::to_string(score), period.next > 0 ? period.next : Now() + kKeptSetIdSeconds);
         const ScoreWrite written = Written(store_.WriteBoardScore(board.id, period.id, call.player.id, score,
                                                                   operation == "set", key, kBoardBudget, NowMs()));
         return BoardPlayerJson(call.player, written.score);
