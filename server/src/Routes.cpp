@@ -87,6 +87,8 @@ Json EditionJson(const Edition& edition) {
 struct Call {
     Json body;
     PlayerRecord player;
+    /// The board that was read with the player, for a route that reads them together.
+    std::optional<BoardRead> board;
 };
 
 }  // namespace
@@ -136,6 +138,8 @@ public:
 
 private:
     using Handler = Json (Routes::*)(Call&, const httplib::Request&);
+    /// Finds the player of a token's hash, and may read what the route serves in the same trip to the store.
+    using Finder = std::optional<PlayerRecord> (Routes::*)(Call&, const std::string& tokenHash);
 
     /// What a route does to the store.
     enum class Does {
@@ -153,6 +157,7 @@ private:
         Handler handler;
         Does does = Does::Write;
         bool needsToken = true;
+        Finder find = &Routes::PlayerOfToken;
         std::regex pattern{path};
     };
 
@@ -164,7 +169,7 @@ private:
             {api + "/player/save", &Routes::SavePlayer},
             {api + R"(/player/([^/]+)/detail)", &Routes::PlayerDetail, Does::Read},
             {api + R"(/leaderboard/(\d{1,9})/score)", &Routes::BoardScore, Does::Count},
-            {api + "/leaderboard/get_board_ext", &Routes::Board, Does::Read},
+            {api + "/leaderboard/get_board_ext", &Routes::Board, Does::Read, true, &Routes::PlayerWithBoard},
             {api + "/leaderboard/get_user", &Routes::BoardUser, Does::Read},
             {api + "/tournament/all", &Routes::Tournaments, Does::Read},
             {api + "/tournament/mine", &Routes::MyTournaments, Does::Read},
@@ -184,7 +189,7 @@ private:
 
     void Serve(const Route& route, const httplib::Request& request, httplib::Response& response) {
         try {
-            Call call = Authenticate(request, response, route.needsToken);
+            Call call = Authenticate(request, response, route);
             if (route.does == Does::Count && Integer(call.body, "requestId") <= 0)
                 throw BadInput("requestId is missing");
             SendJson(response, (this->*route.handler)(call, request));
@@ -194,7 +199,7 @@ private:
     }
 
     /// Checks the signature and the token and reads the body; refuses the request otherwise.
-    Call Authenticate(const httplib::Request& request, httplib::Response& response, bool needsToken) {
+    Call Authenticate(const httplib::Request& request, httplib::Response& response, const Route& route) {
         const std::string signature = request.get_header_value(std::string(platform::kSignatureHeader).c_str());
         if (signature.empty() ||
             !platform::SameSignature(signature, platform::SignRequest(settings_.secret, request.path, request.body)))
@@ -204,7 +209,7 @@ private:
         if (call.body.is_discarded() || !call.body.is_object()) throw BadInput("The body is no JSON object");
         const std::string userId = Text(call.body, "user_id", 128);
         const std::string token = request.get_header_value(kTokenHeader);
-        if (token.empty() && !needsToken) {
+        if (token.empty() && !route.needsToken) {
             // First contact: a new user id becomes a player and learns its token; a known one must show it.
             if (userId.empty()) throw BadInput("user_id is missing");
             if (store_.PlayerByUser(userId)) throw Refusal{401, 4011, "This player is known: send its token"};
@@ -219,7 +224,7 @@ private:
             response.set_header(kTokenHeader, newToken);
             return call;
         }
-        auto player = token.empty() ? std::nullopt : store_.PlayerByToken(Hash(token));
+        auto player = token.empty() ? std::nullopt : (this->*route.find)(call, Hash(token));
         if (!player) throw Refusal{401, 4011, "The player token is missing or unknown"};
         if (!userId.empty() && userId != player->userId)
             throw Refusal{403, 4012, "The token belongs to another player"};
@@ -227,6 +232,21 @@ private:
             throw Refusal{429, 4290, "Too many requests from this player: wait a moment"};
         call.player = *player;
         return call;
+    }
+
+    std::optional<PlayerRecord> PlayerOfToken(Call&, const std::string& tokenHash) {
+        return store_.PlayerByToken(tokenHash);
+    }
+
+    /// A board and its reader in one trip; a board that does not exist is refused by the route after the token.
+    std::optional<PlayerRecord> PlayerWithBoard(Call& call, const std::string& tokenHash) {
+        const auto id = call.body.find("leaderboardId");
+        const auto board = std::ranges::find_if(kBoards, [&](const BoardPlan& plan) {
+            return id != call.body.end() && id->is_number_integer() && id->get<int64_t>() == plan.id;
+        });
+        if (board == kBoards.end()) return store_.PlayerByToken(tokenHash);
+        call.board = store_.ReadBoard(tokenHash, board->id, PeriodAt(*board, Now()).id, kBoardSize);
+        return call.board->player;
     }
 
     int64_t Now() const { return settings_.clock(); }
@@ -317,8 +337,7 @@ private:
         return BoardPlayerJson(call.player, row ? row->score : 0);
     }
 
-    Json Records(const BoardPlan& board, const Period& period, const std::string& country) {
-        std::vector<ScoreRow> rows = store_.TopOfBoard(board.id, period.id, country, kBoardSize);
+    Json Records(const BoardPlan& board, const Period& period, const std::string& country, std::vector<ScoreRow> rows) {
         for (Rival& rival : BoardRivals(board, period, settings_.rivals, Now()))
             if (country.empty() || rival.player.country == country)
                 rows.push_back({.player = std::move(rival.player), .score = rival.score});
@@ -332,9 +351,10 @@ private:
     Json Board(Call& call, const httplib::Request&) {
         const BoardPlan& board = FindBoard(Integer(call.body, "leaderboardId"));
         const Period period = PeriodAt(board, Now());
+        if (!call.board) throw std::logic_error("a board route whose board was not read with its player");
         return {{"country", call.player.country},
-                {"global", Records(board, period, "")},
-                {"local", Records(board, period, call.player.country)}};
+                {"global", Records(board, period, "", std::move(call.board->world))},
+                {"local", Records(board, period, call.player.country, std::move(call.board->country))}};
     }
 
     // Tournaments.

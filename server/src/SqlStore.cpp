@@ -593,18 +593,31 @@ std::optional<ScoreRow> SqlStore::BoardScore(int board, int64_t period, int64_t 
     return ScoreRow{.score = query.Int(0), .changedAt = query.Int(1)};
 }
 
-std::vector<ScoreRow> SqlStore::TopOfBoard(int board, int64_t period, const std::string& country, int limit) {
-    // Each order has its index, so that the best rows are read first and the rest never.
-    const std::string where = country.empty() ? "" : " AND s.country = ?";
-    const auto lease = readers_.Take();
-    Query query(*lease, std::string("SELECT s.score, s.changed_at, ") + PlayerColumns() +
+BoardRead SqlStore::ReadBoard(const std::string& tokenHash, int board, int64_t period, int limit) {
+    // One statement: the player, then each list from its own index, told apart by the first column; each order has
+    // its index, so that the best rows are read first and the rest never.
+    const std::string top = "SELECT s.score, s.changed_at, " + PlayerColumns() +
                             " FROM board_scores s JOIN players p ON p.id = s.player_id WHERE s.board = ? AND "
-                            "s.period = ?" +
-                            where + " ORDER BY s.score DESC, s.changed_at, s.player_id LIMIT ?");
-    query.Bind(board, period);
-    if (!country.empty()) query.Bind(country);
-    query.Bind(limit);
-    return ReadScoreRows(query);
+                            "s.period = ?";
+    const std::string order = " ORDER BY s.score DESC, s.changed_at, s.player_id LIMIT ?";
+    const auto lease = readers_.Take();
+    Query query(*lease, "WITH me AS (SELECT " + PlayerColumns("") +
+                            " FROM players WHERE token_hash = ?) SELECT 0, 0, 0, me.* FROM me UNION ALL SELECT 1, w.* "
+                            "FROM (" +
+                            top + order + ") w UNION ALL SELECT 2, c.* FROM (" + top +
+                            " AND s.country = (SELECT country FROM me)" + order + ") c");
+    query.Bind(tokenHash, board, period, limit, board, period, limit);
+    BoardRead read;
+    while (query.Step()) {
+        if (query.Int(0) == 0) {
+            read.player = ReadPlayer(query, 3);
+            continue;
+        }
+        (query.Int(0) == 1 ? read.world : read.country)
+            .push_back({.player = ReadPlayer(query, 3), .score = query.Int(1), .changedAt = query.Int(2)});
+    }
+    if (!read.player) read.world.clear();
+    return read;
 }
 
 Entry SqlStore::Join(int tournament, int64_t schedule, int64_t playerId, int segment, int groupSize, int64_t nowMs) {

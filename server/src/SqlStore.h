@@ -113,7 +113,7 @@ public:
     ScoreWrite WriteBoardScore(int board, int64_t period, int64_t playerId, int64_t amount, bool set,
                                const RequestKey& request, const AddBudget& budget, int64_t nowMs) override;
     std::optional<ScoreRow> BoardScore(int board, int64_t period, int64_t playerId) override;
-    std::vector<ScoreRow> TopOfBoard(int board, int64_t period, const std::string& country, int limit) override;
+    BoardRead ReadBoard(const std::string& tokenHash, int board, int64_t period, int limit) override;
 
     Entry Join(int tournament, int64_t schedule, int64_t playerId, int segment, int groupSize, int64_t nowMs) override;
     std::optional<Entry> EntryOf(int tournament, int64_t schedule, int64_t playerId) override;

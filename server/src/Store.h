@@ -27,6 +27,13 @@ struct ScoreRow {
     int64_t changedAt = 0;
 };
 
+/// A player found by token with the best rows of a board, of the world and of the player's country, read together.
+struct BoardRead {
+    std::optional<PlayerRecord> player;
+    std::vector<ScoreRow> world;
+    std::vector<ScoreRow> country;
+};
+
 /// Where a joined player competes within one edition of a tournament.
 struct Entry {
     int group = 0;
@@ -181,8 +188,9 @@ public:
     virtual ScoreWrite WriteBoardScore(int board, int64_t period, int64_t playerId, int64_t amount, bool set,
                                        const RequestKey& request, const AddBudget& budget, int64_t nowMs) = 0;
     virtual std::optional<ScoreRow> BoardScore(int board, int64_t period, int64_t playerId) = 0;
-    /// The best rows, highest first, ties by who reached the score first; only one country when it is not empty.
-    virtual std::vector<ScoreRow> TopOfBoard(int board, int64_t period, const std::string& country, int limit) = 0;
+    /// The player of the token, and the best rows of the world and of its country (none without the player), highest
+    /// first, ties by who reached the score first, in one read, so that a board takes one trip to the store.
+    virtual BoardRead ReadBoard(const std::string& tokenHash, int board, int64_t period, int limit) = 0;
 
     // Tournament editions.
     /// Joins once: a second join answers the first entry. New players fill groups of `groupSize` in join order.
