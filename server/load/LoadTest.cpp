@@ -38,8 +38,12 @@ constexpr const char* kApi = "/proxy/api/v1";
 /// A server under load, started and restarted on one port and one data folder.
 class Server {
 public:
-    Server(std::string program, std::filesystem::path data, std::string store, int threads)
-        : program_(std::move(program)), data_(std::move(data)), store_(std::move(store)), threads_(threads) {}
+    Server(std::string program, std::filesystem::path data, std::string store, int threads, int readThreads)
+        : program_(std::move(program)),
+          data_(std::move(data)),
+          store_(std::move(store)),
+          threads_(threads),
+          readThreads_(readThreads) {}
     ~Server() { Kill(); }
 
     void Start() {
@@ -52,6 +56,7 @@ public:
             "--player-rate", "0", "--creation-rate", "0"};
         if (!store_.empty()) words.insert(words.end(), {"--store", store_});
         if (threads_ > 0) words.insert(words.end(), {"--threads", std::to_string(threads_)});
+        if (readThreads_ >= 0) words.insert(words.end(), {"--read-threads", std::to_string(readThreads_)});
         std::vector<char*> argv;
         for (auto& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -81,6 +86,7 @@ private:
     std::filesystem::path data_;
     std::string store_;
     int threads_ = 0;
+    int readThreads_ = -1;
     int port_ = 0;
     pid_t pid_ = -1;
 };
@@ -193,6 +199,7 @@ int Load(int argc, char** argv) {
     double reads = 0.2;
     int64_t requestIds = 0;
     int workers = 0;
+    int readWorkers = -1;
     app.add_option("--server", program, "The social server to start")->check(CLI::ExistingFile);
     app.add_option("--clients", clients, "Clients posting at once")->check(CLI::Range(1, 1000));
     app.add_option("--seconds", seconds, "How long they post")->check(CLI::Range(1.0, 600.0));
@@ -208,6 +215,8 @@ int Load(int argc, char** argv) {
     app.add_option("--reads", reads, "The share of requests that read the all-time board")->check(CLI::Range(0.0, 1.0));
     app.add_option("--threads", workers, "Requests that each server answers at once; its own default if none")
         ->check(CLI::Range(1, 256));
+    app.add_option("--read-threads", readWorkers, "Requests that only read that each server answers at once")
+        ->check(CLI::Range(0, 256));
     CLI11_PARSE(app, argc, argv);
     if (servers > 1 && store.empty()) {
         std::cerr << "social-load: servers share a store only in PostgreSQL: give --store\n";
@@ -238,7 +247,7 @@ int Load(int argc, char** argv) {
             std::cerr << "social-load: " << requestIds << " request ids in "
                       << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
         }
-        running.push_back(std::make_unique<Server>(program, folder, store, workers));
+        running.push_back(std::make_unique<Server>(program, folder, store, workers, readWorkers));
         running.back()->Start();
     }
     Server& server = *running.front();
@@ -368,6 +377,7 @@ int Load(int argc, char** argv) {
     std::cout << Json{{"store", store.empty() ? "sqlite" : "postgresql"},
                       {"servers", servers},
                       {"threads", workers},
+                      {"read_threads", readWorkers},
                       {"clients", clients},
                       {"players_before", players},
                       {"request_ids_before", requestIds},
