@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
         }
         if (const auto file = std::filesystem::path(data) / "tournaments.json"; std::filesystem::exists(file))
             settings.tournaments = ReadTournaments(file);
-        const auto opened = social::OpenStore(store, data, create);
+        // Every request reads its player, so each worker of either kind has a reading connection of its own.
+        const auto opened = social::OpenStore(store, data, create, serving.workers + serving.readers);
         const auto holds = [](const social::StoreReport& found) {
             return std::to_string(found.players) + " players, " + std::to_string(found.boardScores) +
                    " board scores, " + std::to_string(found.entries) + " tournament entries, " +

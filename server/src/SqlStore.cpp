@@ -745,7 +745,8 @@ SqlDatabase PostgresDatabase(const std::string&) {
 }
 #endif
 
-std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesystem::path& dataFolder, bool create) {
+std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesystem::path& dataFolder, bool create,
+                                    int readers) {
     const bool remote = where.starts_with("postgresql://") || where.starts_with("postgres://");
     const std::filesystem::path file = dataFolder / "social.db";
     const std::filesystem::path marker = dataFolder / "store-id";
@@ -767,8 +768,9 @@ std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesys
                                  ": restore it, or start with --create to begin an empty store");
     std::unique_ptr<SqlStore> store;
     try {
-        store = std::make_unique<SqlStore>(remote ? PostgresDatabase(where) : SqliteDatabase(file),
-                                           create || known.empty());
+        SqlDatabase database = remote ? PostgresDatabase(where) : SqliteDatabase(file);
+        if (readers > 0) database.readers = readers;
+        store = std::make_unique<SqlStore>(std::move(database), create || known.empty());
     } catch (const std::exception& error) {
         throw std::runtime_error(
             what + ": " + error.what() +
