@@ -293,7 +293,14 @@ SqlStore::SqlStore(SqlDatabase database, bool create) : database_(database) {
                     .Step();
                 return 0;
             });
-        if (!database.limitsTable.empty() && !db.HasTable("rates")) db.Execute(database.limitsTable);
+        if (!database.limitsTable.empty() && !db.HasTable("rates")) {
+            try {
+                db.Execute(database.limitsTable);
+            } catch (const std::exception&) {
+                // Another server starting beside this one made it first.
+                if (!db.HasTable("rates")) throw;
+            }
+        }
         Query id(db, "SELECT value FROM meta WHERE name = 'store_id'");
         if (!id.Step()) throw std::runtime_error("the store has no id");
         report_.storeId = id.Text(0);
