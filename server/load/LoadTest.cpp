@@ -20,7 +20,9 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "PostgresStore.h"
 #include "SqlStore.h"
+#include "SqliteStore.h"
 #include "platform/crypto/Signature.h"
 
 extern char** environ;
@@ -36,8 +38,12 @@ constexpr const char* kApi = "/proxy/api/v1";
 /// A server under load, started and restarted on one port and one data folder.
 class Server {
 public:
-    Server(std::string program, std::filesystem::path data, std::string store, int threads)
-        : program_(std::move(program)), data_(std::move(data)), store_(std::move(store)), threads_(threads) {}
+    Server(std::string program, std::filesystem::path data, std::string store, int threads, int readThreads)
+        : program_(std::move(program)),
+          data_(std::move(data)),
+          store_(std::move(store)),
+          threads_(threads),
+          readThreads_(readThreads) {}
     ~Server() { Kill(); }
 
     void Start() {
@@ -50,6 +56,7 @@ public:
             "--player-rate", "0", "--creation-rate", "0"};
         if (!store_.empty()) words.insert(words.end(), {"--store", store_});
         if (threads_ > 0) words.insert(words.end(), {"--threads", std::to_string(threads_)});
+        if (readThreads_ >= 0) words.insert(words.end(), {"--read-threads", std::to_string(readThreads_)});
         std::vector<char*> argv;
         for (auto& word : words) argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -79,6 +86,7 @@ private:
     std::filesystem::path data_;
     std::string store_;
     int threads_ = 0;
+    int readThreads_ = -1;
     int port_ = 0;
     pid_t pid_ = -1;
 };
@@ -92,7 +100,7 @@ struct Answer {
 std::optional<Answer> Post(httplib::Client& client, const std::string& path, const Json& body,
                            const std::string& token) {
     const std::string text = body.dump();
-    httplib::Headers headers = {{std::string(platform::kSignatureHeader), platform::SignBody(kSecret, text)}};
+    httplib::Headers headers = {{std::string(platform::kSignatureHeader), platform::SignRequest(kSecret, path, text)}};
     if (!token.empty()) headers.emplace("X-Player-Token", token);
     const auto result = client.Post(path.c_str(), headers, text, "application/json");
     if (!result) return std::nullopt;
@@ -132,10 +140,28 @@ void AddPlayers(const std::string& store, const std::filesystem::path& data, int
                                                           .socialId = "resident" + std::to_string(i),
                                                           .country = kCountries[i % std::size(kCountries)]},
                                                          "resident-token-" + std::to_string(i));
-                if (player) opened->WriteBoardScore(4, 0, player->id, i % 5000, true, {}, 1'000'000 + i);
+                if (player)
+                    opened->WriteBoardScore(4, 0, player->id, i % 5000, true, {}, {.most = 5000}, 1'000'000 + i);
             }
         });
     for (auto& writer : writers) writer.join();
+}
+
+/// Request ids that other players' scores left in the store, all still running, as a month of writes leaves them:
+/// written straight into the store, in one statement, before any server starts.
+void AddRequestIds(const std::string& store, const std::filesystem::path& data, int64_t count) {
+    social::OpenStore(store, data, true);
+    const auto db =
+        (store.empty() ? social::SqliteDatabase(data / "social.db") : social::PostgresDatabase(store)).connect();
+    db->Begin();
+    db->Run(
+          "INSERT INTO request_ids (player_id, scope, request_id, body, score, added, expires_at) WITH RECURSIVE "
+          "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) SELECT 10000000 + i % 100000, "
+          "'tournament:1:1', i, 'add 1', i / 100000, 1, 4000000000 FROM n",
+          {count})
+        ->Next();
+    db->Execute("COMMIT");
+    if (!store.empty()) db->Execute("ANALYZE");
 }
 
 /// One client's own account of what the server acknowledged.
@@ -171,7 +197,9 @@ int Load(int argc, char** argv) {
     int servers = 1;
     int players = 0;
     double reads = 0.2;
+    int64_t requestIds = 0;
     int workers = 0;
+    int readWorkers = -1;
     app.add_option("--server", program, "The social server to start")->check(CLI::ExistingFile);
     app.add_option("--clients", clients, "Clients posting at once")->check(CLI::Range(1, 1000));
     app.add_option("--seconds", seconds, "How long they post")->check(CLI::Range(1.0, 600.0));
@@ -182,9 +210,13 @@ int Load(int argc, char** argv) {
         ->check(CLI::Range(1, 8));
     app.add_option("--players", players, "Players with a score on the all-time board before the run")
         ->check(CLI::Range(0, 10'000'000));
+    app.add_option("--request-ids", requestIds, "Running request ids of other players in the store before the run")
+        ->check(CLI::Range(int64_t{0}, int64_t{100'000'000}));
     app.add_option("--reads", reads, "The share of requests that read the all-time board")->check(CLI::Range(0.0, 1.0));
     app.add_option("--threads", workers, "Requests that each server answers at once; its own default if none")
         ->check(CLI::Range(1, 256));
+    app.add_option("--read-threads", readWorkers, "Requests that only read that each server answers at once")
+        ->check(CLI::Range(0, 256));
     CLI11_PARSE(app, argc, argv);
     if (servers > 1 && store.empty()) {
         std::cerr << "social-load: servers share a store only in PostgreSQL: give --store\n";
@@ -209,7 +241,13 @@ int Load(int argc, char** argv) {
             std::cerr << "social-load: " << players << " players in "
                       << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
         }
-        running.push_back(std::make_unique<Server>(program, folder, store, workers));
+        if (i == 0 && requestIds > 0) {
+            const auto started = Clock::now();
+            AddRequestIds(store, folder, requestIds);
+            std::cerr << "social-load: " << requestIds << " request ids in "
+                      << std::chrono::duration<double>(Clock::now() - started).count() << " s\n";
+        }
+        running.push_back(std::make_unique<Server>(program, folder, store, workers, readWorkers));
         running.back()->Start();
     }
     Server& server = *running.front();
@@ -339,8 +377,10 @@ int Load(int argc, char** argv) {
     std::cout << Json{{"store", store.empty() ? "sqlite" : "postgresql"},
                       {"servers", servers},
                       {"threads", workers},
+                      {"read_threads", readWorkers},
                       {"clients", clients},
                       {"players_before", players},
+                      {"request_ids_before", requestIds},
                       {"seconds", elapsed},
                       {"killed_and_restarted", killAt > 0 && restarted ? killed : -1},
                       {"acknowledged", acknowledged},

@@ -2,8 +2,10 @@
 // SQLite or PostgreSQL.
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -120,13 +122,18 @@ int main(int argc, char** argv) {
         }
         if (const auto file = std::filesystem::path(data) / "tournaments.json"; std::filesystem::exists(file))
             settings.tournaments = ReadTournaments(file);
-        const auto opened = social::OpenStore(store, data, create);
-        const social::StoreReport& found = opened->Report();
-        social::Log("start", std::string(found.created ? "made the new store " : "opened the store ") + found.storeId +
-                                 ": " + std::to_string(found.players) + " players, " +
-                                 std::to_string(found.boardScores) + " board scores, " + std::to_string(found.entries) +
-                                 " tournament entries, " + std::to_string(found.requests) +
-                                 " request ids; it is sound");
+        // Every request reads its player, so each worker of either kind has a reading connection of its own.
+        const auto opened = social::OpenStore(store, data, create, serving.workers + serving.readers);
+        const auto holds = [](const social::StoreReport& found) {
+            return std::to_string(found.players) + " players, " + std::to_string(found.boardScores) +
+                   " board scores, " + std::to_string(found.entries) + " tournament entries, " +
+                   std::to_string(found.requests) + " request ids; it is sound";
+        };
+        const social::StoreReport& opening = opened->Report();
+        social::Log("start",
+                    std::string(opening.created ? "made the new store " : "opened the store ") + opening.storeId +
+                        ": " +
+                        (opened->CheckPending() ? "it is large, and is checked beside serving" : holds(opening)));
         social::Service service(*opened, std::move(settings));
 
         serving.onlyReads = [&service](const social::HttpRequest& request) {
@@ -143,9 +150,19 @@ int main(int argc, char** argv) {
         }
         if (!portFile.empty()) WritePort(portFile, bound);
         social::Log("start", "listening on http://127.0.0.1:" + std::to_string(bound));
+        // A damaged store found while serving stops the server as a signal would, and it ends as failed.
+        static std::atomic<bool> damaged = false;
+        if (opened->CheckPending())
+            opened->CheckBeside([holds](const std::string& problems, const social::StoreReport& found) {
+                if (problems.empty())
+                    return social::Log("start", "checked the store " + found.storeId + ": " + holds(found));
+                damaged = true;
+                social::Log("failure", problems + "\nstopping");
+                kill(getpid(), SIGTERM);
+            });
         server.Run(stops);
         social::Log("stop", "stopped");
-        return 0;
+        return damaged ? 1 : 0;
     } catch (const std::exception& error) {
         social::Log("failure", error.what());
         return 1;

@@ -120,7 +120,10 @@ private:
         const auto status = PQresultStatus(result);
         if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) return;
         const std::string reason = PQresultErrorMessage(result);
+        const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+        const bool taken = state && std::string_view(state) == "23505";
         PQclear(result);
+        if (taken) throw TakenKey("a unique key is taken: " + reason);
         throw std::runtime_error("a query failed: " + reason);
     }
 
@@ -133,7 +136,13 @@ private:
 SqlDatabase PostgresDatabase(const std::string& address) {
     return {.kind = "PostgreSQL",
             .connect = [address] { return std::make_unique<PostgresConnection>(address); },
-            .writers = 16};
+            .writers = 16,
+            // Budgets of rates need no durability: a crash forgets them, as a restart of one server would.
+            .limitsTable =
+                "CREATE UNLOGGED TABLE IF NOT EXISTS rates (name TEXT PRIMARY KEY, whole_at BIGINT NOT "
+                "NULL); CREATE INDEX IF NOT EXISTS rates_by_time ON rates (whole_at)",
+            .limitsSetup = "SET synchronous_commit = off",
+            .limiters = 8};
 }
 
 }  // namespace social

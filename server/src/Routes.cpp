@@ -10,7 +10,6 @@
 
 #include "Honors.h"
 #include "Log.h"
-#include "RateLimit.h"
 #include "Refusal.h"
 #include "Teams.h"
 #include "Wire.h"
@@ -25,9 +24,17 @@ constexpr int64_t kMaxScore = 1000;
 /// The most scores that one offline sync may carry.
 constexpr size_t kMaxBulk = 1000;
 constexpr int kBoardSize = 100;
+/// What one player may add to a board in its period: the game sends at most 1000 wins at once (a win is +1 on the
+/// monthly board, a level on the all-time one), and no level is won in less than ten seconds.
+constexpr AddBudget kBoardBudget{.most = 1000, .msPerPoint = 10'000};
+/// And to a tournament: a win pays at most 5 points (a very hard level of the end game).
+constexpr AddBudget kTournamentBudget{.most = 5 * 1000, .msPerPoint = 2'000};
 /// How long a request id is kept when its period never ends, or when it claimed a result. The ids of a period or an
 /// edition are forgotten when it ends, as nothing can be added to it then.
 constexpr int64_t kKeptIdSeconds = 30 * 86400;
+/// A level reached is sent anew, under an id of its own, at each win and each start; its id only tells a repeat of
+/// one send, which comes within seconds, so a day is plenty, and the store keeps a thirtieth of what it would.
+constexpr int64_t kKeptSetIdSeconds = 86400;
 
 void SendJson(httplib::Response& response, const Json& body, int status = 200) {
     response.status = status;
@@ -80,6 +87,8 @@ Json EditionJson(const Edition& edition) {
 struct Call {
     Json body;
     PlayerRecord player;
+    /// The board that was read with the player, for a route that reads them together.
+    std::optional<BoardRead> board;
 };
 
 }  // namespace
@@ -91,9 +100,7 @@ public:
           settings_(std::move(settings)),
           routes_(AllRoutes()),
           teams_(store, [] { return NowMs(); }),
-          honors_(store, [this] { return Now(); }),
-          playerLimit_(settings_.playerRate),
-          creationLimit_(settings_.creationRate) {
+          honors_(store, [this] { return Now(); }) {
         if (!settings_.clock)
             settings_.clock = [] {
                 return std::chrono::duration_cast<std::chrono::seconds>(
@@ -131,6 +138,8 @@ public:
 
 private:
     using Handler = Json (Routes::*)(Call&, const httplib::Request&);
+    /// Finds the player of a token's hash, and may read what the route serves in the same trip to the store.
+    using Finder = std::optional<PlayerRecord> (Routes::*)(Call&, const std::string& tokenHash);
 
     /// What a route does to the store.
     enum class Does {
@@ -148,6 +157,7 @@ private:
         Handler handler;
         Does does = Does::Write;
         bool needsToken = true;
+        Finder find = &Routes::PlayerOfToken;
         std::regex pattern{path};
     };
 
@@ -159,7 +169,7 @@ private:
             {api + "/player/save", &Routes::SavePlayer},
             {api + R"(/player/([^/]+)/detail)", &Routes::PlayerDetail, Does::Read},
             {api + R"(/leaderboard/(\d{1,9})/score)", &Routes::BoardScore, Does::Count},
-            {api + "/leaderboard/get_board_ext", &Routes::Board, Does::Read},
+            {api + "/leaderboard/get_board_ext", &Routes::Board, Does::Read, true, &Routes::PlayerWithBoard},
             {api + "/leaderboard/get_user", &Routes::BoardUser, Does::Read},
             {api + "/tournament/all", &Routes::Tournaments, Does::Read},
             {api + "/tournament/mine", &Routes::MyTournaments, Does::Read},
@@ -179,7 +189,7 @@ private:
 
     void Serve(const Route& route, const httplib::Request& request, httplib::Response& response) {
         try {
-            Call call = Authenticate(request, response, route.needsToken);
+            Call call = Authenticate(request, response, route);
             if (route.does == Does::Count && Integer(call.body, "requestId") <= 0)
                 throw BadInput("requestId is missing");
             SendJson(response, (this->*route.handler)(call, request));
@@ -189,21 +199,21 @@ private:
     }
 
     /// Checks the signature and the token and reads the body; refuses the request otherwise.
-    Call Authenticate(const httplib::Request& request, httplib::Response& response, bool needsToken) {
+    Call Authenticate(const httplib::Request& request, httplib::Response& response, const Route& route) {
         const std::string signature = request.get_header_value(std::string(platform::kSignatureHeader).c_str());
         if (signature.empty() ||
-            !platform::SameSignature(signature, platform::SignBody(settings_.secret, request.body)))
+            !platform::SameSignature(signature, platform::SignRequest(settings_.secret, request.path, request.body)))
             throw Refusal{401, 4010, "The request is not signed by the game"};
         Call call;
         call.body = Json::parse(request.body, nullptr, false);
         if (call.body.is_discarded() || !call.body.is_object()) throw BadInput("The body is no JSON object");
         const std::string userId = Text(call.body, "user_id", 128);
         const std::string token = request.get_header_value(kTokenHeader);
-        if (token.empty() && !needsToken) {
+        if (token.empty() && !route.needsToken) {
             // First contact: a new user id becomes a player and learns its token; a known one must show it.
             if (userId.empty()) throw BadInput("user_id is missing");
             if (store_.PlayerByUser(userId)) throw Refusal{401, 4011, "This player is known: send its token"};
-            if (!creationLimit_.Take(request.remote_addr))
+            if (!store_.TakeRate("address " + request.remote_addr, settings_.creationRate, NowMs()))
                 throw Refusal{429, 4290, "Too many new players from this address: wait a moment"};
             PlayerRecord fresh{
                 .userId = userId, .socialId = RandomHex(8), .country = CountryOf(Text(call.body, "locale", 64))};
@@ -214,14 +224,29 @@ private:
             response.set_header(kTokenHeader, newToken);
             return call;
         }
-        auto player = token.empty() ? std::nullopt : store_.PlayerByToken(Hash(token));
+        auto player = token.empty() ? std::nullopt : (this->*route.find)(call, Hash(token));
         if (!player) throw Refusal{401, 4011, "The player token is missing or unknown"};
         if (!userId.empty() && userId != player->userId)
             throw Refusal{403, 4012, "The token belongs to another player"};
-        if (!playerLimit_.Take(std::to_string(player->id)))
+        if (!store_.TakeRate("player " + std::to_string(player->id), settings_.playerRate, NowMs()))
             throw Refusal{429, 4290, "Too many requests from this player: wait a moment"};
         call.player = *player;
         return call;
+    }
+
+    std::optional<PlayerRecord> PlayerOfToken(Call&, const std::string& tokenHash) {
+        return store_.PlayerByToken(tokenHash);
+    }
+
+    /// A board and its reader in one trip; a board that does not exist is refused by the route after the token.
+    std::optional<PlayerRecord> PlayerWithBoard(Call& call, const std::string& tokenHash) {
+        const auto id = call.body.find("leaderboardId");
+        const auto board = std::ranges::find_if(kBoards, [&](const BoardPlan& plan) {
+            return id != call.body.end() && id->is_number_integer() && id->get<int64_t>() == plan.id;
+        });
+        if (board == kBoards.end()) return store_.PlayerByToken(tokenHash);
+        call.board = store_.ReadBoard(tokenHash, board->id, PeriodAt(*board, Now()).id, kBoardSize);
+        return call.board->player;
     }
 
     int64_t Now() const { return settings_.clock(); }
@@ -243,6 +268,7 @@ private:
     /// The answer of a write that may have come before.
     static ScoreWrite Written(const ScoreWrite& written) {
         if (written.conflict) throw Refusal{409, 4090, "This request id came before with another body"};
+        if (written.overBudget) throw Refusal{409, 4091, "More than the game can have won by now"};
         return written;
     }
 
@@ -257,8 +283,10 @@ private:
             const Json& name = call.body.at("playerName");
             if (!name.is_string()) throw BadInput("playerName is no text");
             changes.playerName = name.get<std::string>();
-            if (const int letters = CountCharacters(*changes.playerName); letters < 1 || letters > kMaxNameLetters)
-                throw Refusal{400, 4008, "A name has 1 to 24 letters and no control characters"};
+            int visible = 0;
+            if (const int letters = CountCharacters(*changes.playerName, &visible);
+                letters < 1 || letters > kMaxNameLetters || visible == 0)
+                throw Refusal{400, 4008, "A name has 1 to 24 letters, one of them visible, and no control characters"};
         }
         if (call.body.contains("profilePicture")) changes.profilePicture = Text(call.body, "profilePicture", 32);
         if (call.body.contains("content")) changes.content = Text(call.body, "content", 256);
@@ -297,9 +325,9 @@ private:
         const Period period = PeriodAt(board, Now());
         const RequestKey key =
             KeyOf(call, "board:" + std::to_string(board.id) + ":" + std::to_string(period.id),
-                  operation + " " + std::to_string(score), period.next > 0 ? period.next : Now() + kKeptIdSeconds);
-        const ScoreWrite written = Written(
-            store_.WriteBoardScore(board.id, period.id, call.player.id, score, operation == "set", key, NowMs()));
+                  operation + " " + std::to_string(score), period.next > 0 ? period.next : Now() + kKeptSetIdSeconds);
+        const ScoreWrite written = Written(store_.WriteBoardScore(board.id, period.id, call.player.id, score,
+                                                                  operation == "set", key, kBoardBudget, NowMs()));
         return BoardPlayerJson(call.player, written.score);
     }
 
@@ -309,8 +337,7 @@ private:
         return BoardPlayerJson(call.player, row ? row->score : 0);
     }
 
-    Json Records(const BoardPlan& board, const Period& period, const std::string& country) {
-        std::vector<ScoreRow> rows = store_.TopOfBoard(board.id, period.id, country, kBoardSize);
+    Json Records(const BoardPlan& board, const Period& period, const std::string& country, std::vector<ScoreRow> rows) {
         for (Rival& rival : BoardRivals(board, period, settings_.rivals, Now()))
             if (country.empty() || rival.player.country == country)
                 rows.push_back({.player = std::move(rival.player), .score = rival.score});
@@ -324,9 +351,10 @@ private:
     Json Board(Call& call, const httplib::Request&) {
         const BoardPlan& board = FindBoard(Integer(call.body, "leaderboardId"));
         const Period period = PeriodAt(board, Now());
+        if (!call.board) throw std::logic_error("a board route whose board was not read with its player");
         return {{"country", call.player.country},
-                {"global", Records(board, period, "")},
-                {"local", Records(board, period, call.player.country)}};
+                {"global", Records(board, period, "", std::move(call.board->world))},
+                {"local", Records(board, period, call.player.country, std::move(call.board->country))}};
     }
 
     // Tournaments.
@@ -461,8 +489,8 @@ private:
     Json AddToEdition(const Call& call, const Edition& edition, int64_t amount) {
         const RequestKey key =
             KeyOf(call, "tournament:" + EditionScope(edition), "add " + std::to_string(amount), edition.end);
-        const ScoreWrite written = Written(
-            store_.AddTournamentScore(edition.tournament, edition.schedule, call.player.id, amount, key, NowMs()));
+        const ScoreWrite written = Written(store_.AddTournamentScore(
+            edition.tournament, edition.schedule, call.player.id, amount, key, kTournamentBudget, NowMs()));
         return {{"addedScore", written.added}};
     }
 
@@ -506,8 +534,6 @@ private:
     const std::vector<Route> routes_;
     TeamRoutes teams_;
     HonorRoutes honors_;
-    RateLimit playerLimit_;
-    RateLimit creationLimit_;
 };
 
 Service::Service(Store& store, Settings settings) : routes_(std::make_unique<Routes>(store, std::move(settings))) {}

@@ -108,11 +108,12 @@ constexpr const char* kTables = R"(
         content TEXT NOT NULL, status BIGINT NOT NULL, badge BIGINT NOT NULL);
     CREATE TABLE IF NOT EXISTS board_scores (
         board BIGINT NOT NULL, period BIGINT NOT NULL, player_id BIGINT NOT NULL, score BIGINT NOT NULL,
-        changed_at BIGINT NOT NULL, country TEXT NOT NULL DEFAULT '', PRIMARY KEY (board, period, player_id));
+        changed_at BIGINT NOT NULL, country TEXT NOT NULL DEFAULT '', budget_at BIGINT NOT NULL DEFAULT 0,
+        PRIMARY KEY (board, period, player_id));
     CREATE TABLE IF NOT EXISTS entries (
         tournament BIGINT NOT NULL, schedule BIGINT NOT NULL, player_id BIGINT NOT NULL,
         grp BIGINT NOT NULL, segment BIGINT NOT NULL, score BIGINT NOT NULL, changed_at BIGINT NOT NULL,
-        claimed BIGINT NOT NULL, PRIMARY KEY (tournament, schedule, player_id));
+        claimed BIGINT NOT NULL, budget_at BIGINT NOT NULL DEFAULT 0, PRIMARY KEY (tournament, schedule, player_id));
     CREATE INDEX IF NOT EXISTS entries_of_player ON entries (player_id, schedule DESC);
     CREATE TABLE IF NOT EXISTS edition_counts (
         tournament BIGINT NOT NULL, schedule BIGINT NOT NULL, joined BIGINT NOT NULL,
@@ -153,8 +154,9 @@ constexpr const char* kTeamTables = R"(
     CREATE INDEX IF NOT EXISTS honors_by_time ON honors (unlocked_at DESC, id DESC);
 )";
 
-/// The version of the tables that this server makes; a store of an older one gets what it lacks at start.
-constexpr int64_t kTablesVersion = 2;
+/// The version of the tables that this server makes; a store of an older one gets what it lacks at start. Version 3
+/// keeps each score's budget (`AddBudget`) beside it.
+constexpr int64_t kTablesVersion = 3;
 
 /// A team's columns, with its member count and score, from `teams t`.
 const std::string kTeamColumns =
@@ -199,6 +201,33 @@ std::string RandomId() {
     return id;
 }
 
+/// A write past its budget: its transaction is rolled back, the request id that it took with it, so that a later
+/// try of that id is weighed again.
+struct OverBudget {};
+
+/// A change of a team refused after it wrote: its transaction is rolled back, and the refusal answered.
+struct TeamRefused {
+    TeamChange change;
+};
+
+template <typename Work>
+TeamChange TeamRefusedRolledBack(Work&& work) {
+    try {
+        return work();
+    } catch (const TeamRefused& refused) {
+        return refused.change;
+    }
+}
+
+template <typename Work>
+ScoreWrite OverBudgetRolledBack(Work&& work) {
+    try {
+        return work();
+    } catch (const OverBudget&) {
+        return ScoreWrite{.overBudget = true};
+    }
+}
+
 /// Expired request ids that one write forgets: more than one, so that they never pile up.
 constexpr int kPrunedPerWrite = 2;
 
@@ -226,7 +255,7 @@ void SqlStore::Pool::Return(SqlConnection* connection) {
     returned_.notify_one();
 }
 
-SqlStore::SqlStore(SqlDatabase database, bool create) {
+SqlStore::SqlStore(SqlDatabase database, bool create) : database_(database) {
     for (int i = 0; i < std::max(1, database.writers); ++i) writers_.Add(database.connect());
     {
         const auto lease = writers_.Take();
@@ -244,6 +273,11 @@ SqlStore::SqlStore(SqlDatabase database, bool create) {
         // on the same database are writing.
         if (version < kTablesVersion)
             InTransaction(db, [&] {
+                if (held)
+                    for (const char* table : {"board_scores", "entries"})
+                        if (db.HasTable(table))
+                            db.Execute(std::string("ALTER TABLE ") + table +
+                                       " ADD COLUMN budget_at BIGINT NOT NULL DEFAULT 0");
                 if (held && !versioned) MakeFirstVersionCurrent(db);
                 db.Execute(WithKey(kTables, db.CountingKey()));
                 db.Execute(kOrderedTables);
@@ -259,15 +293,123 @@ SqlStore::SqlStore(SqlDatabase database, bool create) {
                     .Step();
                 return 0;
             });
+        if (!database.limitsTable.empty() && !db.HasTable("rates")) {
+            try {
+                db.Execute(database.limitsTable);
+            } catch (const std::exception&) {
+                // Another server starting beside this one made it first.
+                if (!db.HasTable("rates")) throw;
+            }
+        }
         Query id(db, "SELECT value FROM meta WHERE name = 'store_id'");
         if (!id.Step()) throw std::runtime_error("the store has no id");
         report_.storeId = id.Text(0);
-        Check(db);
+        checkPending_ = database.bytes > kCheckBesideBytes;
+        if (!checkPending_)
+            if (const std::string problems = Problems(db, report_); !problems.empty())
+                throw std::runtime_error(problems);
     }
     for (int i = 0; i < std::max(1, database.readers); ++i) readers_.Add(database.connect());
+    sharedLimits_ = !database.limitsTable.empty();
+    if (sharedLimits_)
+        for (int i = 0; i < std::max(1, database.limiters); ++i) {
+            auto connection = database.connect();
+            if (!database.limitsSetup.empty()) connection->Execute(database.limitsSetup);
+            limiters_.Add(std::move(connection));
+        }
 }
 
-SqlStore::~SqlStore() = default;
+bool SqlStore::TakeRate(const std::string& key, int perMinute, int64_t nowMs) {
+    if (perMinute <= 0) return true;
+    if (!sharedLimits_) {
+        std::lock_guard lock(localMutex_);
+        auto& limit = localLimits_[perMinute];
+        if (!limit) limit = std::make_unique<RateLimit>(perMinute);
+        return limit->Take(key);
+    }
+    // The moment at which the key's budget is whole again: a request spends 60 / perMinute seconds of it, and a
+    // minute's worth may be spent at once. One statement, so that requests at once from any server spend in turn.
+    const int64_t each = 60'000 / perMinute;
+    const auto lease = limiters_.Take();
+    SqlConnection& db = *lease;
+    Query take(db,
+               "INSERT INTO rates (name, whole_at) VALUES (?, CAST(? AS BIGINT)) ON CONFLICT (name) DO UPDATE SET "
+               "whole_at = (CASE WHEN rates.whole_at > CAST(? AS BIGINT) THEN rates.whole_at ELSE CAST(? AS BIGINT) "
+               "END) + CAST(? AS BIGINT) WHERE (CASE WHEN rates.whole_at > CAST(? AS BIGINT) THEN rates.whole_at "
+               "ELSE CAST(? AS BIGINT) END) + CAST(? AS BIGINT) <= CAST(? AS BIGINT) RETURNING whole_at");
+    take.Bind(key, nowMs + each, nowMs, nowMs, each, nowMs, nowMs, each, nowMs + 60'000);
+    const bool taken = take.Step();
+    while (taken && take.Step()) {
+    }
+    // A key whose budget is whole again is the same as one never seen: a few are forgotten now and then.
+    if (++takes_ % 64 == 0)
+        Query(db,
+              "DELETE FROM rates WHERE name IN (SELECT name FROM rates WHERE whole_at < CAST(? AS BIGINT) ORDER BY "
+              "whole_at LIMIT 64)")
+            .Bind(nowMs)
+            .Step();
+    return taken;
+}
+
+SqlStore::~SqlStore() {
+    {
+        std::lock_guard lock(stopMutex_);
+        stopping_ = true;
+    }
+    stopped_.notify_all();
+    if (marker_.joinable()) marker_.join();
+    if (!marksFile_.empty()) {
+        try {
+            WriteMarks(Marks());
+        } catch (const std::exception&) {
+            // The store is gone: the marks written last stand.
+        }
+    }
+}
+
+void SqlStore::CheckBeside(std::function<void(const std::string&, const StoreReport&)> done) {
+    // The check holds nothing of the store, so that a stop need not wait for it: it ends with the process.
+    std::thread([database = database_, found = report_, done = std::move(done)]() mutable {
+        std::string problems;
+        try {
+            const auto db = database.connect();
+            problems = Problems(*db, found);
+        } catch (const std::exception& error) {
+            problems = std::string("the store cannot be checked: ") + error.what();
+        }
+        done(problems, found);
+    }).detach();
+}
+
+StoreMarks SqlStore::Marks() {
+    const auto lease = readers_.Take();
+    return {.players = Count(*lease, "SELECT COALESCE(MAX(id), 0) FROM players"),
+            .honors = Count(*lease, "SELECT COALESCE(MAX(id), 0) FROM honors")};
+}
+
+void SqlStore::WriteMarks(const StoreMarks& marks) {
+    const std::filesystem::path part = marksFile_.string() + ".part";
+    std::ofstream(part) << report_.storeId << "\nplayers " << marks.players << "\nhonors " << marks.honors << "\n";
+    std::filesystem::rename(part, marksFile_);
+    written_ = marks;
+}
+
+void SqlStore::KeepMarks(const std::filesystem::path& file) {
+    marksFile_ = file;
+    WriteMarks(Marks());
+    marker_ = std::thread([this] {
+        std::unique_lock lock(stopMutex_);
+        while (!stopped_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
+            lock.unlock();
+            try {
+                if (const StoreMarks now = Marks(); !(now == written_)) WriteMarks(now);
+            } catch (const std::exception&) {
+                // The store or the folder is out of reach for now: the next turn tries again.
+            }
+            lock.lock();
+        }
+    });
+}
 
 void SqlStore::MakeFirstVersionCurrent(SqlConnection& db) {
     // The first version's request ids were not scoped, its boards knew no country, its groups had no counter and
@@ -288,7 +430,7 @@ void SqlStore::MakeFirstVersionCurrent(SqlConnection& db) {
     }
 }
 
-void SqlStore::Check(SqlConnection& db) {
+std::string SqlStore::Problems(SqlConnection& db, StoreReport& counts) {
     std::vector<std::string> problems = db.StorageProblems();
     if (const int64_t wrong =
             Count(db,
@@ -302,12 +444,13 @@ void SqlStore::Check(SqlConnection& db) {
     if (!problems.empty()) {
         std::string what = "the store is damaged:";
         for (size_t i = 0; i < std::min<size_t>(problems.size(), 10); ++i) what += "\n  " + problems[i];
-        throw std::runtime_error(what);
+        return what;
     }
-    report_.players = Count(db, "SELECT COUNT(*) FROM players");
-    report_.boardScores = Count(db, "SELECT COUNT(*) FROM board_scores");
-    report_.entries = Count(db, "SELECT COUNT(*) FROM entries");
-    report_.requests = Count(db, "SELECT COUNT(*) FROM request_ids");
+    counts.players = Count(db, "SELECT COUNT(*) FROM players");
+    counts.boardScores = Count(db, "SELECT COUNT(*) FROM board_scores");
+    counts.entries = Count(db, "SELECT COUNT(*) FROM entries");
+    counts.requests = Count(db, "SELECT COUNT(*) FROM request_ids");
+    return {};
 }
 
 std::optional<PlayerRecord> SqlStore::PlayerWhere(const char* column, const std::string& value) {
@@ -383,32 +526,70 @@ void SqlStore::KeepResult(SqlConnection& db, int64_t playerId, const RequestKey&
     Query(db, "UPDATE request_ids SET score = ?, added = ? WHERE player_id = ? AND scope = ? AND request_id = ?")
         .Bind(result.score, result.added, playerId, request.scope, request.id)
         .Step();
-    // Ids of periods and editions that are over are forgotten a few at a time, by the writes that add new ones.
+    // Ids of periods and editions that are over are forgotten a few at a time, by the writes that add new ones. The
+    // oldest first, in the order of their index: without an order, a plan made for any time may read the whole table
+    // for the few rows that it wants, and finds none while every id is still running.
     Query(db,
           "DELETE FROM request_ids WHERE (player_id, scope, request_id) IN (SELECT player_id, scope, request_id FROM "
-          "request_ids WHERE expires_at <= ? LIMIT " +
+          "request_ids WHERE expires_at <= ? ORDER BY expires_at LIMIT " +
               std::to_string(kPrunedPerWrite) + ")")
         .Bind(nowMs / 1000)
         .Step();
 }
 
 ScoreWrite SqlStore::WriteBoardScore(int board, int64_t period, int64_t playerId, int64_t amount, bool set,
-                                     const RequestKey& request, int64_t nowMs) {
+                                     const RequestKey& request, const AddBudget& budget, int64_t nowMs) {
     const auto lease = writers_.Take();
     SqlConnection& db = *lease;
-    return InTransaction(db, [&] {
-        if (auto first = TakeRequest(db, playerId, request)) return *first;
-        Query write(db,
-                    "INSERT INTO board_scores (board, period, player_id, score, changed_at, country) VALUES "
-                    "(?, ?, ?, ?, ?, (SELECT country FROM players WHERE id = ?)) ON CONFLICT (board, period, "
-                    "player_id) DO UPDATE SET score = CASE WHEN ? = 1 THEN excluded.score ELSE board_scores.score + "
-                    "excluded.score END, changed_at = excluded.changed_at RETURNING score");
-        write.Bind(board, period, playerId, amount, nowMs, playerId, set ? 1 : 0).Step();
-        const ScoreWrite result{.score = write.Int(0), .added = amount};
-        while (write.Step()) {
-        }
-        KeepResult(db, playerId, request, result, nowMs);
-        return result;
+    // What the write raises the score by: a set that lowers it raises nothing.
+    // Parameters are typed where nothing else tells PostgreSQL their type.
+    const std::string raise =
+        set ? "(CASE WHEN CAST(? AS BIGINT) > score THEN CAST(? AS BIGINT) - score ELSE 0 END)" : "CAST(? AS BIGINT)";
+    const std::string spent = "(CASE WHEN budget_at > CAST(? AS BIGINT) THEN budget_at ELSE CAST(? AS BIGINT) END) + " +
+                              raise + " * CAST(? AS BIGINT)";
+    return OverBudgetRolledBack([&] {
+        return InTransaction(db, [&] {
+            if (auto first = TakeRequest(db, playerId, request)) return *first;
+            const auto update = [&]() -> std::optional<int64_t> {
+                // The row is changed only when its budget allows it, in the statement that changes it, so that two
+                // servers writing at once spend one budget.
+                Query write(db, "UPDATE board_scores SET score = " + std::string(set ? "?" : "score + ?") +
+                                    ", changed_at = ?, budget_at = " + spent +
+                                    " WHERE board = ? AND period = ? AND "
+                                    "player_id = ? AND " +
+                                    spent + " <= ? RETURNING score");
+                write.Bind(amount, nowMs, nowMs, nowMs);
+                if (set) write.Bind(amount);
+                write.Bind(amount, budget.msPerPoint, board, period, playerId, nowMs, nowMs);
+                if (set) write.Bind(amount);
+                write.Bind(amount, budget.msPerPoint, nowMs + budget.most * budget.msPerPoint);
+                if (!write.Step()) return std::nullopt;
+                const int64_t score = write.Int(0);
+                while (write.Step()) {
+                }
+                return score;
+            };
+            auto score = update();
+            if (!score && amount <= budget.most) {
+                Query insert(db,
+                             "INSERT INTO board_scores (board, period, player_id, score, changed_at, country, "
+                             "budget_at) VALUES (?, ?, ?, ?, ?, (SELECT country FROM players WHERE id = ?), ?) ON "
+                             "CONFLICT DO NOTHING RETURNING score");
+                insert.Bind(board, period, playerId, amount, nowMs, playerId, nowMs + amount * budget.msPerPoint);
+                if (insert.Step()) {
+                    score = insert.Int(0);
+                    while (insert.Step()) {
+                    }
+                } else {
+                    // Another server made the row meanwhile.
+                    score = update();
+                }
+            }
+            if (!score) throw OverBudget{};
+            const ScoreWrite result{.score = *score, .added = amount};
+            KeepResult(db, playerId, request, result, nowMs);
+            return result;
+        });
     });
 }
 
@@ -419,18 +600,31 @@ std::optional<ScoreRow> SqlStore::BoardScore(int board, int64_t period, int64_t 
     return ScoreRow{.score = query.Int(0), .changedAt = query.Int(1)};
 }
 
-std::vector<ScoreRow> SqlStore::TopOfBoard(int board, int64_t period, const std::string& country, int limit) {
-    // Each order has its index, so that the best rows are read first and the rest never.
-    const std::string where = country.empty() ? "" : " AND s.country = ?";
-    const auto lease = readers_.Take();
-    Query query(*lease, std::string("SELECT s.score, s.changed_at, ") + PlayerColumns() +
+BoardRead SqlStore::ReadBoard(const std::string& tokenHash, int board, int64_t period, int limit) {
+    // One statement: the player, then each list from its own index, told apart by the first column; each order has
+    // its index, so that the best rows are read first and the rest never.
+    const std::string top = "SELECT s.score, s.changed_at, " + PlayerColumns() +
                             " FROM board_scores s JOIN players p ON p.id = s.player_id WHERE s.board = ? AND "
-                            "s.period = ?" +
-                            where + " ORDER BY s.score DESC, s.changed_at, s.player_id LIMIT ?");
-    query.Bind(board, period);
-    if (!country.empty()) query.Bind(country);
-    query.Bind(limit);
-    return ReadScoreRows(query);
+                            "s.period = ?";
+    const std::string order = " ORDER BY s.score DESC, s.changed_at, s.player_id LIMIT ?";
+    const auto lease = readers_.Take();
+    Query query(*lease, "WITH me AS (SELECT " + PlayerColumns("") +
+                            " FROM players WHERE token_hash = ?) SELECT 0, 0, 0, me.* FROM me UNION ALL SELECT 1, w.* "
+                            "FROM (" +
+                            top + order + ") w UNION ALL SELECT 2, c.* FROM (" + top +
+                            " AND s.country = (SELECT country FROM me)" + order + ") c");
+    query.Bind(tokenHash, board, period, limit, board, period, limit);
+    BoardRead read;
+    while (query.Step()) {
+        if (query.Int(0) == 0) {
+            read.player = ReadPlayer(query, 3);
+            continue;
+        }
+        (query.Int(0) == 1 ? read.world : read.country)
+            .push_back({.player = ReadPlayer(query, 3), .score = query.Int(1), .changedAt = query.Int(2)});
+    }
+    if (!read.player) read.world.clear();
+    return read;
 }
 
 Entry SqlStore::Join(int tournament, int64_t schedule, int64_t playerId, int segment, int groupSize, int64_t nowMs) {
@@ -477,21 +671,30 @@ std::optional<Entry> SqlStore::ReadEntry(SqlConnection& db, int tournament, int6
 }
 
 ScoreWrite SqlStore::AddTournamentScore(int tournament, int64_t schedule, int64_t playerId, int64_t amount,
-                                        const RequestKey& request, int64_t nowMs) {
+                                        const RequestKey& request, const AddBudget& budget, int64_t nowMs) {
     const auto lease = writers_.Take();
     SqlConnection& db = *lease;
-    return InTransaction(db, [&] {
-        if (auto first = TakeRequest(db, playerId, request)) return *first;
-        Query update(db,
-                     "UPDATE entries SET score = score + ?, changed_at = ? WHERE tournament = ? AND schedule = ? "
-                     "AND player_id = ? RETURNING score");
-        if (!update.Bind(amount, nowMs, tournament, schedule, playerId).Step())
-            throw std::logic_error("a score for a tournament that the player has not joined");
-        const ScoreWrite result{.score = update.Int(0), .added = amount};
-        while (update.Step()) {
-        }
-        KeepResult(db, playerId, request, result, nowMs);
-        return result;
+    const std::string spent =
+        "(CASE WHEN budget_at > CAST(? AS BIGINT) THEN budget_at ELSE CAST(? AS BIGINT) END) + CAST(? AS BIGINT) * "
+        "CAST(? AS BIGINT)";
+    return OverBudgetRolledBack([&] {
+        return InTransaction(db, [&] {
+            if (auto first = TakeRequest(db, playerId, request)) return *first;
+            Query update(db, "UPDATE entries SET score = score + ?, changed_at = ?, budget_at = " + spent +
+                                 " WHERE tournament = ? AND schedule = ? AND player_id = ? AND " + spent +
+                                 " <= ? RETURNING score");
+            update.Bind(amount, nowMs, nowMs, nowMs, amount, budget.msPerPoint, tournament, schedule, playerId, nowMs,
+                        nowMs, amount, budget.msPerPoint, nowMs + budget.most * budget.msPerPoint);
+            if (!update.Step()) {
+                if (ReadEntry(db, tournament, schedule, playerId)) throw OverBudget{};
+                throw std::logic_error("a score for a tournament that the player has not joined");
+            }
+            const ScoreWrite result{.score = update.Int(0), .added = amount};
+            while (update.Step()) {
+            }
+            KeepResult(db, playerId, request, result, nowMs);
+            return result;
+        });
     });
 }
 
@@ -549,20 +752,32 @@ SqlDatabase PostgresDatabase(const std::string&) {
 }
 #endif
 
-std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesystem::path& dataFolder, bool create) {
+std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesystem::path& dataFolder, bool create,
+                                    int readers) {
     const bool remote = where.starts_with("postgresql://") || where.starts_with("postgres://");
     const std::filesystem::path file = dataFolder / "social.db";
     const std::filesystem::path marker = dataFolder / "store-id";
     std::string known;
-    std::ifstream(marker) >> known;
+    StoreMarks seen;
+    {
+        std::ifstream in(marker);
+        in >> known;
+        for (std::string name; in >> name;) {
+            int64_t value = 0;
+            in >> value;
+            if (name == "players") seen.players = value;
+            if (name == "honors") seen.honors = value;
+        }
+    }
     const std::string what = remote ? "the PostgreSQL database" : file.string();
     if (!remote && !known.empty() && !create && (!std::filesystem::exists(file) || std::filesystem::is_empty(file)))
         throw std::runtime_error(what + " is missing or empty, but this folder held the store " + known +
                                  ": restore it, or start with --create to begin an empty store");
     std::unique_ptr<SqlStore> store;
     try {
-        store = std::make_unique<SqlStore>(remote ? PostgresDatabase(where) : SqliteDatabase(file),
-                                           create || known.empty());
+        SqlDatabase database = remote ? PostgresDatabase(where) : SqliteDatabase(file);
+        if (readers > 0) database.readers = readers;
+        store = std::make_unique<SqlStore>(std::move(database), create || known.empty());
     } catch (const std::exception& error) {
         throw std::runtime_error(
             what + ": " + error.what() +
@@ -573,11 +788,16 @@ std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesys
     if (!known.empty() && known != id && !store->Report().created)
         throw std::runtime_error(what + " holds the store " + id + ", but this folder held the store " + known +
                                  ": point it at that store, or remove " + marker.string() + " to take this one");
-    if (known != id) {
-        const std::filesystem::path part = marker.string() + ".part";
-        std::ofstream(part) << id << "\n";
-        std::filesystem::rename(part, marker);
+    if (known == id && !create) {
+        if (const StoreMarks now = store->Marks(); now.Below(seen))
+            throw std::runtime_error(
+                what + " has lost rows that it held: its players go up to " + std::to_string(now.players) +
+                " and its honors to " + std::to_string(now.honors) + ", but this folder saw " +
+                std::to_string(seen.players) + " and " + std::to_string(seen.honors) +
+                " (a file restored without its -wal, an emptied table). Known players would get new tokens: restore "
+                "it whole, or start with --create to take it as it is");
     }
+    store->KeepMarks(marker);
     return store;
 }
 
@@ -606,26 +826,30 @@ std::optional<TeamRole> SqlStore::RoleIn(SqlConnection& db, const std::string& t
 TeamChange SqlStore::CreateTeam(const TeamRecord& team, int64_t ownerId, int64_t nowMs) {
     const auto lease = writers_.Take();
     SqlConnection& db = *lease;
-    return InTransaction(db, [&]() -> TeamChange {
-        Query member(db, "SELECT 1 FROM team_members WHERE player_id = ?");
-        if (member.Bind(ownerId).Step()) return {.outcome = TeamOutcome::InATeam};
-        Query insert(db,
-                     "INSERT INTO teams (team_id, name, icon, description, private, max_members, required_level, "
-                     "created_at, active_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING "
-                     "RETURNING team_id");
-        insert.Bind(team.teamId, team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers,
-                    team.requiredLevel, nowMs, nowMs);
-        if (!insert.Step()) return {.outcome = TeamOutcome::NameTaken};
-        while (insert.Step()) {
-        }
-        Query leader(db,
-                     "INSERT INTO team_members (player_id, team_id, role, joined_at) VALUES (?, ?, ?, ?) ON CONFLICT "
-                     "DO NOTHING RETURNING player_id");
-        if (!leader.Bind(ownerId, team.teamId, static_cast<int>(TeamRole::Leader), nowMs).Step())
-            throw std::runtime_error("the owner joined another team meanwhile");
-        while (leader.Step()) {
-        }
-        return {.team = *ReadTeam(db, team.teamId)};
+    return TeamRefusedRolledBack([&] {
+        return InTransaction(db, [&]() -> TeamChange {
+            Query member(db, "SELECT 1 FROM team_members WHERE player_id = ?");
+            if (member.Bind(ownerId).Step()) return {.outcome = TeamOutcome::InATeam};
+            Query insert(db,
+                         "INSERT INTO teams (team_id, name, icon, description, private, max_members, required_level, "
+                         "created_at, active_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT DO NOTHING "
+                         "RETURNING team_id");
+            insert.Bind(team.teamId, team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers,
+                        team.requiredLevel, nowMs, nowMs);
+            if (!insert.Step()) return {.outcome = TeamOutcome::NameTaken};
+            while (insert.Step()) {
+            }
+            Query leader(
+                db,
+                "INSERT INTO team_members (player_id, team_id, role, joined_at) VALUES (?, ?, ?, ?) ON CONFLICT "
+                "DO NOTHING RETURNING player_id");
+            // The owner joined or made another team meanwhile, from another server: the new team goes with this step.
+            if (!leader.Bind(ownerId, team.teamId, static_cast<int>(TeamRole::Leader), nowMs).Step())
+                throw TeamRefused{{.outcome = TeamOutcome::InATeam}};
+            while (leader.Step()) {
+            }
+            return {.team = *ReadTeam(db, team.teamId)};
+        });
     });
 }
 
@@ -743,23 +967,31 @@ TeamChange SqlStore::ChangeRank(const std::string& teamId, int64_t actorId, int6
 TeamChange SqlStore::UpdateTeam(const TeamRecord& team, int64_t actorId) {
     const auto lease = writers_.Take();
     SqlConnection& db = *lease;
-    return InTransaction(db, [&]() -> TeamChange {
-        auto current = LockTeam(db, team.teamId);
-        if (!current) return {.outcome = TeamOutcome::NoTeam};
-        const auto role = RoleIn(db, team.teamId, actorId);
-        if (!role) return {.outcome = TeamOutcome::NotMember, .team = *current};
-        if (*role != TeamRole::Leader) return {.outcome = TeamOutcome::NotAllowed, .team = *current};
-        if (team.maxMembers < current->memberCount) return {.outcome = TeamOutcome::TooSmall, .team = *current};
-        Query taken(db, "SELECT 1 FROM teams WHERE lower(name) = lower(?) AND team_id <> ?");
-        if (taken.Bind(team.name, team.teamId).Step()) return {.outcome = TeamOutcome::NameTaken, .team = *current};
-        Query(db,
-              "UPDATE teams SET name = ?, icon = ?, description = ?, private = ?, max_members = ?, required_level = ? "
-              "WHERE team_id = ?")
-            .Bind(team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers, team.requiredLevel,
-                  team.teamId)
-            .Step();
-        return {.team = *ReadTeam(db, team.teamId)};
-    });
+    std::optional<TeamRecord> current;
+    try {
+        return InTransaction(db, [&]() -> TeamChange {
+            current = LockTeam(db, team.teamId);
+            if (!current) return {.outcome = TeamOutcome::NoTeam};
+            const auto role = RoleIn(db, team.teamId, actorId);
+            if (!role) return {.outcome = TeamOutcome::NotMember, .team = *current};
+            if (*role != TeamRole::Leader) return {.outcome = TeamOutcome::NotAllowed, .team = *current};
+            if (team.maxMembers < current->memberCount) return {.outcome = TeamOutcome::TooSmall, .team = *current};
+            Query taken(db, "SELECT 1 FROM teams WHERE lower(name) = lower(?) AND team_id <> ?");
+            if (taken.Bind(team.name, team.teamId).Step()) return {.outcome = TeamOutcome::NameTaken, .team = *current};
+            Query(db,
+                  "UPDATE teams SET name = ?, icon = ?, description = ?, private = ?, max_members = ?, required_level "
+                  "= ? "
+                  "WHERE team_id = ?")
+                .Bind(team.name, team.icon, team.description, team.isPrivate ? 1 : 0, team.maxMembers,
+                      team.requiredLevel, team.teamId)
+                .Step();
+            return {.team = *ReadTeam(db, team.teamId)};
+        });
+    } catch (const TakenKey&) {
+        // Another team took the name meanwhile, from another connection: its rename came first.
+        if (!current) throw;
+        return {.outcome = TeamOutcome::NameTaken, .team = *current};
+    }
 }
 
 bool SqlStore::GrantHonor(int64_t playerId, int honor, int64_t nowSeconds) {

@@ -29,6 +29,9 @@ public:
         const int result = sqlite3_step(statement_);
         if (result == SQLITE_ROW) return true;
         if (result == SQLITE_DONE) return false;
+        if (const int code = sqlite3_extended_errcode(db_);
+            code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+            throw TakenKey(std::string("a unique key is taken: ") + sqlite3_errmsg(db_));
         Fail(db_, "a query failed");
     }
     int64_t Int(int column) const override { return sqlite3_column_int64(statement_, column); }
@@ -131,7 +134,14 @@ private:
 }  // namespace
 
 SqlDatabase SqliteDatabase(const std::filesystem::path& file) {
-    return {.kind = "SQLite", .connect = [file] { return std::make_unique<SqliteConnection>(file); }, .writers = 1};
+    std::error_code ignored;
+    int64_t bytes = 0;
+    for (const char* end : {"", "-wal"})
+        if (const auto size = std::filesystem::file_size(file.string() + end, ignored); !ignored) bytes += size;
+    return {.kind = "SQLite",
+            .connect = [file] { return std::make_unique<SqliteConnection>(file); },
+            .writers = 1,
+            .bytes = bytes};
 }
 
 }  // namespace social

@@ -27,6 +27,13 @@ struct ScoreRow {
     int64_t changedAt = 0;
 };
 
+/// A player found by token with the best rows of a board, of the world and of the player's country, read together.
+struct BoardRead {
+    std::optional<PlayerRecord> player;
+    std::vector<ScoreRow> world;
+    std::vector<ScoreRow> country;
+};
+
 /// Where a joined player competes within one edition of a tournament.
 struct Entry {
     int group = 0;
@@ -56,13 +63,23 @@ struct RequestKey {
     int64_t expiresAt = 0;
 };
 
+/// What one player may add to one score (a board's in its period, a tournament entry's): as much as the game sends at
+/// once, then one point each `msPerPoint` as the fastest play wins them. The budget is kept with the score, so that
+/// every server on the store spends the same one.
+struct AddBudget {
+    int64_t most = 0;
+    int64_t msPerPoint = 0;
+};
+
 /// The result of a write that a client may repeat: when `repeated`, the first write's result is given and nothing
-/// changed; when `conflict`, the id came before with another body and nothing changed.
+/// changed; when `conflict`, the id came before with another body and nothing changed; when `overBudget`, it would
+/// add more than its budget allows now and nothing changed.
 struct ScoreWrite {
     int64_t score = 0;
     int64_t added = 0;
     bool repeated = false;
     bool conflict = false;
+    bool overBudget = false;
 };
 
 /// What a store found when it opened.
@@ -150,6 +167,11 @@ class Store {
 public:
     virtual ~Store() = default;
 
+    /// Takes one request of the key (a player, an address) from its budget of `perMinute` requests a minute (a
+    /// minute's worth at once, then one each 60 / `perMinute` seconds), or answers false when none is left. Every
+    /// server on the store spends the same budget.
+    virtual bool TakeRate(const std::string& key, int perMinute, int64_t nowMs) = 0;
+
     // Players. The token is kept as its hash only.
     virtual std::optional<PlayerRecord> PlayerByUser(const std::string& userId) = 0;
     virtual std::optional<PlayerRecord> PlayerByToken(const std::string& tokenHash) = 0;
@@ -162,12 +184,13 @@ public:
 
     // Score boards, each in periods (one period for a board that never resets).
     /// `set` replaces the score, otherwise `amount` is added; `added` is what an increment added. A request seen
-    /// before repeats the first result.
+    /// before repeats the first result. What the write raises the score by is spent from the budget.
     virtual ScoreWrite WriteBoardScore(int board, int64_t period, int64_t playerId, int64_t amount, bool set,
-                                       const RequestKey& request, int64_t nowMs) = 0;
+                                       const RequestKey& request, const AddBudget& budget, int64_t nowMs) = 0;
     virtual std::optional<ScoreRow> BoardScore(int board, int64_t period, int64_t playerId) = 0;
-    /// The best rows, highest first, ties by who reached the score first; only one country when it is not empty.
-    virtual std::vector<ScoreRow> TopOfBoard(int board, int64_t period, const std::string& country, int limit) = 0;
+    /// The player of the token, and the best rows of the world and of its country (none without the player), highest
+    /// first, ties by who reached the score first, in one read, so that a board takes one trip to the store.
+    virtual BoardRead ReadBoard(const std::string& tokenHash, int board, int64_t period, int limit) = 0;
 
     // Tournament editions.
     /// Joins once: a second join answers the first entry. New players fill groups of `groupSize` in join order.
@@ -176,7 +199,7 @@ public:
     virtual std::optional<Entry> EntryOf(int tournament, int64_t schedule, int64_t playerId) = 0;
     /// Adds to a joined player's score; a request seen before repeats the first result.
     virtual ScoreWrite AddTournamentScore(int tournament, int64_t schedule, int64_t playerId, int64_t amount,
-                                          const RequestKey& request, int64_t nowMs) = 0;
+                                          const RequestKey& request, const AddBudget& budget, int64_t nowMs) = 0;
     virtual std::vector<ScoreRow> GroupBoard(int tournament, int64_t schedule, int group) = 0;
     /// The editions that the player joined, newest first.
     virtual std::vector<std::pair<int, int64_t>> JoinedEditions(int64_t playerId, int limit) = 0;

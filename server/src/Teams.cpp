@@ -1,5 +1,7 @@
 #include "Teams.h"
 
+#include "platform/text/Blank.h"
+
 namespace social {
 namespace {
 
@@ -18,6 +20,9 @@ std::string CheckedText(const Json& body, const char* name, int minimum, int max
 TeamRecord TeamFields(const Json& body) {
     TeamRecord team;
     team.name = CheckedText(body, "teamName", 3, 24, "A team name");
+    // A name of blanks would show as none in every list.
+    if (int visible = 0; CountCharacters(team.name, &visible) > 0 && visible == 0)
+        throw BadInput("A team name holds no visible character");
     team.icon = CheckedText(body, "teamIcon", 0, 32, "A team icon");
     team.description = CheckedText(body, "description", 0, 200, "A team description");
     team.isPrivate = Flag(body, "isPrivate");
@@ -46,8 +51,9 @@ std::string TeamId(const Json& body) {
 
 }  // namespace
 
-int CountCharacters(const std::string& text) {
+int CountCharacters(const std::string& text, int* visible) {
     int count = 0;
+    if (visible) *visible = 0;
     for (size_t i = 0; i < text.size(); ++count) {
         const auto byte = static_cast<unsigned char>(text[i]);
         const int length = byte < 0x80 ? 1 : (byte >> 5) == 6 ? 2 : (byte >> 4) == 14 ? 3 : (byte >> 3) == 30 ? 4 : 0;
@@ -65,6 +71,7 @@ int CountCharacters(const std::string& text) {
             (point >= 0x202a && point <= 0x202e) || (point >= 0x2066 && point <= 0x2069) || point == 0x200e ||
             point == 0x200f || point == 0x061c)
             return -1;
+        if (visible && !platform::IsBlank(point)) ++*visible;
         i += length;
     }
     return count;

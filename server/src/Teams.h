@@ -45,7 +45,7 @@ private:
 };
 
 /// Whether the text is valid UTF-8 without control or direction-changing characters, and how many characters it
-/// has; -1 when it is not.
-int CountCharacters(const std::string& text);
+/// has; -1 when it is not. `visible`, when given, learns how many of them draw something (`platform::IsBlank`).
+int CountCharacters(const std::string& text, int* visible = nullptr);
 
 }  // namespace social

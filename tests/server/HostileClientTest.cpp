@@ -220,8 +220,9 @@ TEST(HostileClients, EachRequestMustArriveWholeInTime) {
     httplib::Client steady("127.0.0.1", server.Port());
     steady.set_keep_alive(true);
     const std::string body = Json{{"leaderboardId", 4}}.dump();
-    const httplib::Headers headers = {{"X-Signature", platform::SignBody(kTestGameSecret, body)},
-                                      {"X-Player-Token", token}};
+    const httplib::Headers headers = {
+        {"X-Signature", platform::SignRequest(kTestGameSecret, kApi + "/leaderboard/get_user", body)},
+        {"X-Player-Token", token}};
     for (int i = 0; i < 8; ++i) {
         const auto result = steady.Post((kApi + "/leaderboard/get_user").c_str(), headers, body, "application/json");
         ASSERT_TRUE(result) << i;

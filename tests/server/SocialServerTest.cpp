@@ -3,7 +3,9 @@
 
 #include <atomic>
 #include <latch>
+#include <regex>
 
+#include "platform/crypto/Signature.h"
 #include "support/PostgresCluster.h"
 #include "support/SocialServer.h"
 
@@ -31,6 +33,11 @@ std::vector<int64_t> ScoresOf(const Json& records) {
     std::vector<int64_t> scores;
     for (const Json& record : records) scores.push_back(record.at("score"));
     return scores;
+}
+
+/// An edition of tournament 5 that started `ago` seconds before and runs `period` seconds, numbered from 7.
+Json Tournament5(int64_t ago, int64_t period) {
+    return Json::array({{{"id", 5}, {"anchor", UnixNow() - ago}, {"period", period}, {"first_schedule", 7}}});
 }
 
 /// The same routes over each store: the SQLite file ("") and PostgreSQL. The process's cluster is up before a test
@@ -84,6 +91,83 @@ TEST_P(SocialServerTest, RefusesRequestsThatAreNotSignedOrNotThePlayers) {
     }
     // Bob's score was not touched by Alice's token.
     EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", asAlice, alice).body.at("score"), 0);
+
+    // A body is signed with its route: a win signed for the board is refused as a save, and a save as a win.
+    const auto postSignedFor = [&](const std::string& signedRoute, const std::string& route, const Json& body) {
+        const std::string text = body.dump();
+        const httplib::Headers headers = {
+            {std::string(platform::kSignatureHeader), platform::SignRequest(kTestGameSecret, signedRoute, text)},
+            {"X-Player-Token", alice}};
+        const auto result = client.Post(route, headers, text, "application/json");
+        return result ? std::pair(result->status, Json::parse(result->body, nullptr, false).value("ErrorCode", 0))
+                      : std::pair(0, 0);
+    };
+    const Json win = {{"user_id", "alice"}, {"score", 1}, {"operation", "incr"}, {"requestId", 7}};
+    const Json save = {{"user_id", "alice"}, {"playerName", "Mallory"}};
+    const std::string board = kApi + "/leaderboard/5/score", player = kApi + "/player/save";
+    EXPECT_EQ(postSignedFor(board, player, win), std::pair(401, 4010));
+    EXPECT_EQ(postSignedFor(player, board, save), std::pair(401, 4010));
+    EXPECT_EQ(postSignedFor(board, kApi + "/leaderboard/4/score", win), std::pair(401, 4010));
+    EXPECT_EQ(postSignedFor(kApi + "/tournament/score", kApi + "/tournament/scores", win), std::pair(401, 4010));
+    EXPECT_EQ(postSignedFor(player, player, save), std::pair(200, 0)) << "the same body on its own route";
+    EXPECT_EQ(server.Post(kApi + "/player", Json::object(), alice).body.at("playerName"), "Mallory");
+}
+
+// What one post and one player may add to a score is what the game can send: a thousand wins at once, then as fast
+// as levels are won. A refused post counts nothing, and its id stays free.
+TEST_P(SocialServerTest, APostOrAPlayerAddingMoreThanTheGameCanSendIsRefused) {
+    const SocialServer server(0, Tournament5(/*ago=*/0, /*period=*/3600), {}, GetParam());
+    const std::string token = server.Register("fast");
+    const auto board = [&](int id, const std::string& operation, int64_t score, int64_t requestId) {
+        return server.Post(kApi + "/leaderboard/" + std::to_string(id) + "/score",
+                           {{"score", score}, {"operation", operation}, {"requestId", requestId}}, token);
+    };
+    const auto scoreOn = [&](int id) {
+        return server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", id}}, token).body.at("score");
+    };
+    const struct {
+        int board;
+        const char* operation;
+        int64_t score;
+        int64_t code;
+        int64_t after;
+    } steps[] = {
+        // A fresh row takes at most one post's worth.
+        {4, "set", 1'000'000, 4091, 0}, {4, "set", 1001, 4091, 0},    {4, "set", 990, 0, 990},
+        {4, "set", 1000, 0, 1000},      {4, "set", 1002, 4091, 1000}, {4, "set", 3, 0, 3},  // lowering spends nothing
+        {4, "set", 1000, 4091, 3},      {5, "incr", 600, 0, 600},     {5, "incr", 400, 0, 1000},
+        {5, "incr", 1, 4091, 1000},     {5, "incr", 0, 0, 1000},
+    };
+    int64_t requestId = 100;
+    for (const auto& step : steps) {
+        const auto answer = board(step.board, step.operation, step.score, ++requestId);
+        EXPECT_EQ(CodeOf(answer), step.code) << step.board << " " << step.operation << " " << step.score;
+        if (step.code != 0) EXPECT_EQ(answer.status, 409);
+        EXPECT_EQ(scoreOn(step.board), step.after) << step.board << " " << step.operation << " " << step.score;
+    }
+    // Two hundred fresh ids of a thousand wins each, as a copied secret would send: the budget is spent.
+    int taken = 0;
+    for (int i = 0; i < 200; ++i) taken += board(5, "incr", 1000, 1000 + i).status == 200;
+    EXPECT_EQ(taken, 0);
+    EXPECT_EQ(scoreOn(5), 1000);
+    // A refused id is weighed again when it comes again, never answered as counted.
+    EXPECT_EQ(CodeOf(board(5, "incr", 1, 1000)), 4091);
+
+    // A tournament takes a thousand wins of the hardest levels at once, then no more.
+    const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
+    ASSERT_EQ(server.Post(kApi + "/tournament/join", edition, token).status, 200);
+    const auto add = [&](int64_t score) {
+        Json body = edition;
+        body.update({{"score", score}});
+        return server.Post(kApi + "/tournament/score", body, token);
+    };
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(add(1000).status, 200) << i;
+    EXPECT_EQ(CodeOf(add(1)), 4091);
+    Json bulk = edition;
+    bulk["PlayerScores"] = Json::array({{{"Score", 5}, {"Date", UnixNow()}}});
+    EXPECT_EQ(CodeOf(server.Post(kApi + "/tournament/scores", bulk, token)), 4091);
+    EXPECT_THAT(ScoresOf(server.Post(kApi + "/tournament/get_board", edition, token).body.at("boardPlayers")),
+                ElementsAre(5000));
 }
 
 TEST_P(SocialServerTest, FirstContactMakesAPlayerWhoseTokenKeepsItsRecord) {
@@ -156,8 +240,8 @@ TEST_P(SocialServerTest, RefusesMalformedBodiesAndGoesOn) {
     EXPECT_EQ(good.body.at("score"), 2);
 }
 
-TEST(SocialServer, LimitsHowFastOnePlayerPostsAndOneAddressMakesPlayers) {
-    const SocialServer server(/*rivals=*/0, nullptr, {"--player-rate", "5", "--creation-rate", "3"});
+TEST_P(SocialServerTest, LimitsHowFastOnePlayerPostsAndOneAddressMakesPlayers) {
+    const SocialServer server(/*rivals=*/0, nullptr, {"--player-rate", "5", "--creation-rate", "3"}, GetParam());
     std::vector<std::string> tokens;
     for (int i = 0; i < 3; ++i) tokens.push_back(server.Register("p" + std::to_string(i)));
     const auto fourth = server.Post(kApi + "/player", {{"user_id", "p3"}});
@@ -175,6 +259,39 @@ TEST(SocialServer, LimitsHowFastOnePlayerPostsAndOneAddressMakesPlayers) {
     // Another player of the same address is not held back by the first one's posts.
     EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[1]).body.at("score"), 0);
     EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[1]).status, 200);
+}
+
+// Servers on one database spend one budget of each player and address: one token sending through both gets its
+// minute's worth and what grew back while it sent, no more.
+TEST(SocialServerStore, TwoServersOnOnePostgresqlHoldOneRateOfEachPlayerAndAddress) {
+    PostgresCluster::Shared();
+    const std::vector<std::string> rates = {"--player-rate", "60", "--creation-rate", "4"};
+    const SocialServer first(/*rivals=*/0, nullptr, rates, "postgresql");
+    const SocialServer second(/*rivals=*/0, nullptr, rates, first.StoreAddress());
+    const SocialServer* servers[] = {&first, &second};
+    int made = 0;
+    std::string token;
+    for (int i = 0; i < 10; ++i) {
+        const auto answer = servers[i % 2]->Post(kApi + "/player", {{"user_id", "r" + std::to_string(i)}});
+        if (answer.status == 200 && token.empty()) token = answer.headers.find("X-Player-Token")->second;
+        made += answer.status == 200;
+        if (answer.status != 200) EXPECT_EQ(CodeOf(answer), 4290);
+    }
+    EXPECT_EQ(made, 4) << "new players from one address, through both servers";
+    ASSERT_FALSE(token.empty());
+
+    const auto start = std::chrono::steady_clock::now();
+    int served = 0;
+    std::vector<int> servedBy(2);
+    for (int i = 0; i < 200; ++i) {
+        const auto answer = servers[i % 2]->Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 4}}, token);
+        if (answer.status == 200) ++served, ++servedBy[i % 2];
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_GE(served, 60);
+    EXPECT_LE(served, 60 + 1 + static_cast<int>(seconds)) << "in " << seconds << " s";
+    EXPECT_GT(servedBy[0], 0);
+    EXPECT_GT(servedBy[1], 0);
 }
 
 TEST_P(SocialServerTest, BoardsRankScoresWithTiesByWhoCameFirst) {
@@ -236,11 +353,6 @@ TEST_P(SocialServerTest, RivalsFillTheBoardsAndGrowTheSameForEveryone) {
     const auto scores = ScoresOf(first.at("global").at("records"));
     EXPECT_TRUE(std::ranges::is_sorted(scores, std::greater<>()));
     EXPECT_GT(scores.front(), scores.back());
-}
-
-/// An edition of tournament 5 that started `ago` seconds before and runs `period` seconds, numbered from 7.
-Json Tournament5(int64_t ago, int64_t period) {
-    return Json::array({{{"id", 5}, {"anchor", UnixNow() - ago}, {"period", period}, {"first_schedule", 7}}});
 }
 
 TEST_P(SocialServerTest, TournamentEditionsTakeScoresOnceAndPayTheirResultOnce) {
@@ -423,6 +535,13 @@ TEST_P(SocialServerTest, NamesAreCountedInLettersAndHoldNoControlCharacters) {
         {"Ada\x7f", 4008},
         {"Ada\u0085", 4008},
         {"Ada\tLovelace", 4008},
+        // A name that draws nothing would show blank on every board; a visible letter among blanks is a name.
+        {" ", 4008},
+        {"\u200b", 4008},
+        {"\ufeff", 4008},
+        {"\u3164\u3000\u00a0", 4008},
+        {"\u200bA\ufeff", 0},
+        {"Ada Lovelace", 0},
         {7, 4000},
     };
     std::string kept = server.Post(kApi + "/player", Json::object(), token).body.at("playerName");
@@ -509,12 +628,92 @@ bool ChangeScoreInFile(const std::filesystem::path& file, int64_t score) {
 TEST(SocialServerStore, ADamagedSqliteFileIsFoundAtStartAndNamed) {
     SocialServer server;
     const std::string token = server.Register("d");
-    server.Post(kApi + "/leaderboard/4/score", {{"score", 987654}, {"operation", "set"}}, token);
+    server.Post(kApi + "/leaderboard/4/score", {{"score", 987}, {"operation", "set"}}, token);
     ASSERT_TRUE(server.Stop());
+    // A score of three bytes that the file holds nowhere else, beyond what a post may raise it by.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((server.DataFolder() / "social.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE board_scores SET score = 987654", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
     ASSERT_FALSE(std::filesystem::exists(server.DataFolder() / "social.db-wal")) << "the log was folded in at the stop";
     ASSERT_TRUE(ChangeScoreInFile(server.DataFolder() / "social.db", 987654));
     EXPECT_THROW(server.Start(), std::runtime_error);
     EXPECT_THAT(server.Log(), testing::HasSubstr("the store is damaged"));
+}
+
+// A store that lost rows that it had committed, as a file restored without its log or an emptied table, would hand
+// known players new tokens: the folder keeps the store's marks and refuses it, unless it is taken on purpose.
+TEST_P(SocialServerTest, RefusesAStoreThatIsBehindWhatItsFolderSaw) {
+    SocialServer server(0, nullptr, {}, GetParam());
+    for (int i = 0; i < 4; ++i) server.Register("p" + std::to_string(i));
+    const std::string token = server.Register("last");
+    ASSERT_EQ(server.Post(kApi + "/honorwall/grant", {{"id", 3}}, token).status, 200);
+    const auto lose = [&](const std::string& sql) {
+        if (!server.StoreAddress().empty()) return PostgresCluster::Shared().Execute(server.StoreAddress(), sql);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((server.DataFolder() / "social.db").c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    // Lost while the server runs, and found at its next start, as after a kill: the marks of a second ago hold.
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    server.Kill();
+    for (const char* sql :
+         {"DELETE FROM players WHERE user_id = 'last'", "DELETE FROM honors", "DELETE FROM players"}) {
+        SCOPED_TRACE(sql);
+        lose(sql);
+        EXPECT_THROW(server.Start(), std::runtime_error);
+        EXPECT_THAT(server.Log(), testing::HasSubstr("has lost rows that it held"));
+    }
+    if (!server.StoreAddress().empty()) {
+        lose("TRUNCATE players");
+        EXPECT_THROW(server.Start(), std::runtime_error);
+    }
+    // Taken as it is on purpose, and its marks are its own from then.
+    server.Start({"--create"});
+    EXPECT_EQ(server.Post(kApi + "/player", {{"user_id", "p1"}}).status, 200) << "a new player again";
+    ASSERT_TRUE(server.Stop());
+    server.Start();
+    EXPECT_EQ(server.Post(kApi + "/player", {{"user_id", "p2"}}).status, 200);
+}
+
+// A large SQLite store starts serving at once and is checked beside: a damaged one then stops the server.
+TEST(SocialServerStore, ALargeSqliteStoreIsCheckedBesideServingAndStopsTheServerWhenDamaged) {
+    SocialServer server;
+    const std::string token = server.Register("large");
+    server.Post(kApi + "/leaderboard/4/score", {{"score", 987}, {"operation", "set"}}, token);
+    ASSERT_TRUE(server.Stop());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((server.DataFolder() / "social.db").c_str(), &db), SQLITE_OK);
+    // A month of request ids makes the file larger than a start checks before serving.
+    ASSERT_EQ(sqlite3_exec(db,
+                           "UPDATE board_scores SET score = 987654; INSERT INTO request_ids (player_id, scope, "
+                           "request_id, body, score, added, expires_at) WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                           "SELECT i + 1 FROM n WHERE i < 800000) SELECT 1, 'tournament:1:1', i, 'add 1', i, 1, "
+                           "4000000000 FROM n",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    ASSERT_GT(std::filesystem::file_size(server.DataFolder() / "social.db"), 64u << 20);
+    server.Start();
+    EXPECT_THAT(server.Log(), testing::HasSubstr("checked beside serving"));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (server.Log().find("checked the store") == std::string::npos) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_THAT(server.Log(), testing::HasSubstr("800001 request ids; it is sound"));
+    EXPECT_EQ(server.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 4}}, token).body.at("score"), 987654);
+    ASSERT_TRUE(server.Stop());
+
+    ASSERT_TRUE(ChangeScoreInFile(server.DataFolder() / "social.db", 987654));
+    server.Start();
+    while (server.Log().find("the store is damaged") == std::string::npos) {
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_FALSE(server.Stop()) << "it stopped as failed";
 }
 
 TEST(SocialServerStore, AStoreOfTheFirstVersionKeepsItsPlayersScoresGroupsAndHonors) {
@@ -696,6 +895,19 @@ TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGrou
     const Json board = second.Post(kApi + "/tournament/get_board", edition, tokens[0]).body.at("boardPlayers");
     EXPECT_EQ(ScoresOf(board)[0], 20);
 
+    // Twenty posts of a thousand wins at once through both servers spend one budget: one is taken.
+    std::vector<std::thread> floods;
+    std::vector<int> floodStatuses(20);
+    for (int i = 0; i < 20; ++i)
+        floods.emplace_back([&, i] {
+            floodStatuses[i] = statusOf(*servers[i % 2], kApi + "/leaderboard/5/score",
+                                        {{"score", 1000}, {"operation", "incr"}, {"requestId", 500 + i}}, tokens[2]);
+        });
+    for (auto& flood : floods) flood.join();
+    EXPECT_EQ(std::ranges::count(floodStatuses, 200), 1);
+    EXPECT_EQ(std::ranges::count(floodStatuses, 409), 19);
+    EXPECT_EQ(first.Post(kApi + "/leaderboard/get_user", {{"leaderboardId", 5}}, tokens[2]).body.at("score"), 1000);
+
     // Claims of one result through both servers at once, under different ids: one pays.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (first.Post(kApi + "/tournament/result", Json::object(), tokens[1]).body.at("myTournamentResults").empty()) {
@@ -716,6 +928,76 @@ TEST(SocialServerStore, TwoServersOnOnePostgresqlCountEachRequestOnceAndFillGrou
         for (auto& claim : claims) claim.join();
         std::ranges::sort(statuses);
         EXPECT_THAT(statuses, ElementsAre(round == 0 ? 200 : 409, 409)) << "round " << round;
+    }
+}
+
+// Every statement that a score or a board runs finds its rows through an index, whatever the values: PostgreSQL plans a
+// prepared statement once for any values after a few runs, and a generic plan that scans a table of a month's request
+// ids reads all of them at every write. Each statement that the server ran is planned here as that generic plan, on
+// tables of a month's size.
+TEST(SocialServerStore, EveryStatementOfAScoreOrABoardRunsOnAnIndexWhateverItsValues) {
+    PostgresCluster& cluster = PostgresCluster::Shared();
+    const SocialServer server(/*rivals=*/0, Tournament5(/*ago=*/0, /*period=*/3600), {}, "postgresql");
+    const std::string address = server.StoreAddress();
+    cluster.Execute(address,
+                    "DO $$ BEGIN EXECUTE format('ALTER DATABASE %I SET log_statement = ''all''', "
+                    "current_database()); END $$");
+    // A month's request ids, 100,000 players with their scores and entries.
+    cluster.Execute(address, R"(
+        INSERT INTO players (user_id, social_id, token_hash, name, country, picture, content, status, badge)
+            SELECT 'old-' || i, 'old' || i, 'hash-' || i, 'Old', 'US', '', '', 0, 0 FROM generate_series(1, 100000) i;
+        INSERT INTO board_scores (board, period, player_id, score, changed_at, country)
+            SELECT 4, 0, id, id % 5000, id, country FROM players;
+        INSERT INTO entries (tournament, schedule, player_id, grp, segment, score, changed_at, claimed)
+            SELECT 5, 7, id, id / 50, 0, id % 100, id, 0 FROM players;
+        INSERT INTO request_ids (player_id, scope, request_id, body, score, added, expires_at)
+            SELECT i % 100000 + 1, 'tournament:5:7', i, 'add 1', 1, 1, 4000000000 FROM generate_series(1, 1000000) i;
+        ANALYZE)");
+    // The server's connections were opened before: it is started again, to log what it runs.
+    SocialServer& restarted = const_cast<SocialServer&>(server);
+    ASSERT_TRUE(restarted.Stop());
+    restarted.Start();
+    const auto before = cluster.Log().size();
+
+    // What a player does on every route that reads or adds to a score.
+    const std::string token = server.Register("planned", "de_DE");
+    const Json edition = {{"tournamentId", 5}, {"scheduleID", 7}};
+    const auto post = [&](const std::string& route, Json body) {
+        const auto answer = server.Post(kApi + route, body, token);
+        EXPECT_EQ(answer.status, 200) << route << " " << answer.body.dump();
+    };
+    for (int i = 0; i < 2; ++i) {
+        post("/leaderboard/4/score", {{"score", 5 + i}, {"operation", "set"}});
+        post("/leaderboard/5/score", {{"score", 1}, {"operation", "incr"}});
+        for (const int board : {4, 5}) {
+            post("/leaderboard/get_user", {{"leaderboardId", board}});
+            post("/leaderboard/get_board_ext", {{"leaderboardId", board}});
+        }
+        Json score = edition, scores = edition;
+        post("/tournament/join", edition);
+        score["score"] = 1;
+        post("/tournament/score", score);
+        scores["PlayerScores"] = Json::array({{{"Score", 1}, {"Date", UnixNow()}}});
+        post("/tournament/scores", scores);
+        for (const char* route :
+             {"/tournament/get_board", "/tournament/mine", "/tournament/result", "/tournament/init", "/tournament/all"})
+            post(route, edition);
+        post("/player", Json::object());
+    }
+
+    // Each statement that the server ran, with the values of one run.
+    const std::string log = cluster.Log().substr(before);
+    std::map<std::string, std::string> statements;
+    const std::regex executed(R"(LOG:  execute [^:]+: ([^\n]*)\n(?:[^\n]*DETAIL:  parameters: ([^\n]*)\n)?)");
+    for (auto it = std::sregex_iterator(log.begin(), log.end(), executed); it != std::sregex_iterator(); ++it)
+        statements.emplace((*it)[1], std::regex_replace((*it)[2].str(), std::regex(R"(\$\d+ = )"), ""));
+    ASSERT_GE(statements.size(), 15u) << log.substr(0, 3000);
+    for (const auto& [sql, values] : statements) {
+        const std::string plan =
+            cluster.Query(address, "SET plan_cache_mode = force_generic_plan; PREPARE planned AS " + sql +
+                                       "; EXPLAIN EXECUTE planned" + (values.empty() ? "" : "(" + values + ")"));
+        for (const std::string table : {"players", "board_scores", "entries", "request_ids", "rates"})
+            EXPECT_THAT(plan, testing::Not(testing::HasSubstr("Seq Scan on " + table + " "))) << sql << "\n" << plan;
     }
 }
 

@@ -1,3 +1,5 @@
+#include <latch>
+
 #include "support/SocialServer.h"
 
 namespace game {
@@ -175,6 +177,8 @@ TEST_P(TeamsServer, RefusesBadTextsBoundsAndRequestsForAnotherPlayer) {
         {"/create_team", {{"teamName", "bell\x07"}}, 400, 4000},
         {"/create_team", {{"teamName", "c1\xc2\x85x"}}, 400, 4000},      // a control character of Latin-1
         {"/create_team", {{"teamName", "ab\xe2\x80\xaex"}}, 400, 4000},  // one that turns the text's direction
+        {"/create_team", {{"teamName", "   "}}, 400, 4000},              // blanks only
+        {"/create_team", {{"teamName", "\u200b\ufeff\u3164"}}, 400, 4000},
         {"/create_team", "{\"teamName\": \"bad\xc3(utf\"}", 400, 4000},  // no UTF-8
         {"/create_team", {{"teamName", "ok name"}, {"description", std::string(201, 'd')}}, 400, 4000},
         {"/create_team", {{"teamName", "ok name"}, {"description", "two\nlines"}}, 400, 4000},
@@ -256,6 +260,57 @@ TEST_P(TeamsServer, TheHonorWallListsEachGrantWithItsPlayerAndTimeNewestFirst) {
     const int64_t unlocked = wall[1].at("unlocked_at");
     EXPECT_GE(unlocked, before) << "Unix seconds of the first grant";
     EXPECT_LT(unlocked, wall[0].at("unlocked_at").get<int64_t>());
+}
+
+// Two changes that race for one place answer as they would one after the other: one is done, the other refused with
+// its own code, on a store that writes them at once as on one that writes them in turn.
+TEST_P(TeamsServer, TwoTeamChangesAtOnceAreAnsweredAsInTurn) {
+    const auto atOnce = [&](const std::function<SocialServer::Answer()>& a,
+                            const std::function<SocialServer::Answer()>& b) {
+        std::latch start(2);
+        std::vector<int64_t> codes(2);
+        std::thread first([&] { start.arrive_and_wait(), codes[0] = Code(a()); });
+        std::thread second([&] { start.arrive_and_wait(), codes[1] = Code(b()); });
+        first.join();
+        second.join();
+        std::ranges::sort(codes);
+        return codes;
+    };
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        // One player creates two teams at once: one is made, the player is in it.
+        const std::string founder = "founder" + std::to_string(round);
+        const std::string token = Join(founder);
+        const auto create = [&](const std::string& name) {
+            return [&, name] { return server.Post("/create_team", {{"teamName", name}}, token); };
+        };
+        const std::string suffix = std::to_string(round);
+        EXPECT_THAT(atOnce(create("Left " + suffix), create("Right " + suffix)), ElementsAre(0, 4046));
+        const auto teams = Names(Post("reader", "/teams", {{"filter", "name"}}).body.at("teams"));
+        EXPECT_EQ(std::ranges::count_if(teams, [&](const std::string& name) { return name.ends_with(" " + suffix); }),
+                  1);
+
+        // Two leaders rename their teams to one name at once, in another letter case: one takes it.
+        const std::string one = Create("lead-a" + suffix, "First " + suffix);
+        const std::string two = Create("lead-b" + suffix, "Second " + suffix);
+        const auto rename = [&](const std::string& who, const std::string& team, const std::string& name) {
+            const std::string leader = Join(who);
+            return [this, leader, team, name] {
+                return server.Post("/update_team", {{"teamId", team}, {"teamName", name}}, leader);
+            };
+        };
+        EXPECT_THAT(
+            atOnce(rename("lead-a" + suffix, one, "Same " + suffix), rename("lead-b" + suffix, two, "SAME " + suffix)),
+            ElementsAre(0, 4049));
+        const std::string named[] = {Post("reader", "/team_detail", {{"teamId", one}}).body.at("teamName"),
+                                     Post("reader", "/team_detail", {{"teamId", two}}).body.at("teamName")};
+        EXPECT_EQ(std::ranges::count_if(named,
+                                        [&](const std::string& name) {
+                                            return name.starts_with("S") && name.size() == 5 + suffix.size();
+                                        }),
+                  1)
+            << named[0] << ", " << named[1];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, TeamsServer, testing::Values("", "postgresql"),

@@ -750,6 +750,46 @@ TEST_F(LeaderboardTest, AMonthlyWinWithoutTheBackendWaitsAndGoesOutOnceOnReconne
     EXPECT_EQ(ServerScore(5), 2) << "nothing goes out twice";
 }
 
+// A refusal that passes (a rate that the player is over, a front whose backend is down) keeps the queued wins, which go
+// out again with their send's id; a refusal of the request itself drops them, as a later try would meet it again.
+TEST_F(LeaderboardTest, MonthlyWinsTurnedAwayForNowStayQueuedAndCountOnce) {
+    Config(R"({"leaderboard_config": {"MonthlyTournamentConfig": {"IsActive": true, "TournamentId": 5}},
+        "tournament_update_interval": 1})");
+    const std::string key = LeaderboardMediator::OfflineScoresKey(5);
+    struct Case {
+        int status;
+        int64_t code;
+        bool kept;
+    };
+    for (const auto& [status, code, kept] :
+         {Case{429, 4290, true}, Case{503, 5000, true}, Case{500, 5000, true}, Case{400, 4000, false}}) {
+        SCOPED_TRACE(fmt::format("refused with {} {}", status, code));
+        options.dataFolder = folder / fmt::format("data-{}", status * 10 + kept);
+        OpenHome(7);
+        ASSERT_TRUE(WaitReal([&] {
+            const auto board = Service<LeaderboardMediator>()->GetLeaderboard();
+            return board && board->IsInitialized();
+        }));
+        ASSERT_NO_FATAL_FAILURE(WinOffline(key));
+        proxy.Clear();
+        proxy.RefuseNext("leaderboard/5/score", status, code, "turned away");
+        ASSERT_TRUE(WaitReal([&] { return proxy.ErrorCodes("leaderboard/5/score") == std::vector<int64_t>{code}; }));
+        if (!kept) {
+            ASSERT_TRUE(WaitReal([&] { return !Prefs().HasKey(key); }));
+            EXPECT_EQ(ServerScore(5), 0) << "a final refusal drops the win";
+            ShutDown();
+            continue;
+        }
+        EXPECT_TRUE(Prefs().HasKey(key)) << "the win waits";
+        ASSERT_TRUE(WaitReal([&] { return !Prefs().HasKey(key); })) << "a later poll sends it";
+        EXPECT_EQ(ServerScore(5), 1);
+        const auto sent = proxy.Bodies("leaderboard/5/score");
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(sent[1].at("requestId"), sent[0].at("requestId")) << "the same send again";
+        ShutDown();
+    }
+}
+
 // As for the weekly tournament: monthly wins whose send the server applied, but whose answer the game never read, go
 // out again at the next start with that send's id, for wins queued offline and for a queue without ids.
 TEST_F(LeaderboardTest, QueuedMonthlyWinsWhoseAnswerIsLostToAKillCountOnce) {

@@ -71,9 +71,16 @@ TEST_F(ProfileEditTest, TheForcedPanelOpensOnceAndSavesOnlyAUsableName) {
     EXPECT_THAT(defaultName, testing::MatchesRegex("User_[0-9]+"));
 
     const std::pair<std::string, std::string> refused[] = {
-        {defaultName, "This character is not supported"}, {"ab", "Type at least three characters"},
-        {"a b", "This character is not supported"},       {"   ", "This character is not supported"},
-        {"", "This character is not supported"},          {"ab!", "This character is not supported"},
+        {defaultName, "This character is not supported"},
+        {"ab", "Type at least three characters"},
+        {"a b", "This character is not supported"},
+        {"   ", "This character is not supported"},
+        {"", "This character is not supported"},
+        {"ab!", "This character is not supported"},
+        // Letters that draw nothing, which every board would show blank.
+        {"\u3164\u3164\u3164", "This character is not supported"},
+        {"ab\u200b", "This character is not supported"},
+        {"\ufeffab", "This character is not supported"},
     };
     for (const auto& [name, message] : refused) {
         EXPECT_EQ(Save(name), message) << name;

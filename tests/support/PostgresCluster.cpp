@@ -81,6 +81,20 @@ void PostgresCluster::Execute(const std::string& address, const std::string& sql
     Run({"psql", "--quiet", "--set", "ON_ERROR_STOP=1", "--dbname", address, "--command", sql});
 }
 
+std::string PostgresCluster::Query(const std::string& address, const std::string& sql) {
+    const std::filesystem::path output = folder_ / "query.out";
+    std::filesystem::remove(output);
+    Run({"psql", "--quiet", "--set", "ON_ERROR_STOP=1", "--tuples-only", "--no-align", "--output", output, "--dbname",
+         address, "--command", sql});
+    std::ifstream in(output);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string PostgresCluster::Log() const {
+    std::ifstream in(folder_ / "cluster" / "log");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 std::unique_ptr<PostgresCluster::Session> PostgresCluster::OpenSession(const std::string& address) const {
     // The address is the cluster's own, so it goes into the command as it is.
     const std::string command = (geteuid() == 0 ? "/usr/sbin/runuser -u nobody -- " : "") +

@@ -19,6 +19,10 @@ public:
     std::string NewDatabase();
     /// Runs SQL in the database at that address.
     void Execute(const std::string& address, const std::string& sql);
+    /// Runs SQL there and answers what it printed: each row's fields joined by "|", one row a line.
+    std::string Query(const std::string& address, const std::string& sql);
+    /// What the cluster has logged so far.
+    std::string Log() const;
 
     /// A client of the database that stays connected: what is sent runs at once, and the session ends with it.
     class Session {

@@ -73,7 +73,7 @@ SocialServer::Answer SocialServer::Post(const std::string& path, const Json& bod
     if (sent.is_object() && !sent.contains("requestId")) sent["requestId"] = ++requestIds;
     const std::string text = sent.is_string() ? sent.get<std::string>() : sent.dump();
     httplib::Client client("127.0.0.1", program_.Port());
-    httplib::Headers headers = {{std::string(platform::kSignatureHeader), platform::SignBody(secret, text)}};
+    httplib::Headers headers = {{std::string(platform::kSignatureHeader), platform::SignRequest(secret, path, text)}};
     if (!token.empty()) headers.emplace("X-Player-Token", token);
     const auto result = client.Post(path, headers, text, "application/json");
     if (!result) throw std::runtime_error("no answer from the social server for " + path);

@@ -248,7 +248,7 @@ void Answer(HttpRequest request) {
     fuzz::SharedService& server = fuzz::TheService();
     for (auto& [name, value] : request.headers) {
         if (SameWord(name, platform::kSignatureHeader) && value == "sign")
-            value = platform::SignBody(fuzz::kSecret, request.body);
+            value = platform::SignRequest(fuzz::kSecret, request.path, request.body);
         if (SameWord(name, social::kTokenHeader) && value == "token") value = server.token;
     }
     const social::HttpResponse response = server.service->Answer(request, "127.0.0.1");

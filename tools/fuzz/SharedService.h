@@ -39,7 +39,7 @@ struct SharedService {
 inline social::HttpRequest MakeRequest(const std::string& path, const std::string& body, bool signed_,
                                        const std::string& token) {
     social::HttpRequest request{.method = "POST", .path = path, .body = body};
-    if (signed_) request.headers.emplace_back(platform::kSignatureHeader, platform::SignBody(kSecret, body));
+    if (signed_) request.headers.emplace_back(platform::kSignatureHeader, platform::SignRequest(kSecret, path, body));
     if (!token.empty()) request.headers.emplace_back(social::kTokenHeader, token);
     return request;
 }

@@ -5,11 +5,15 @@
 
 namespace platform {
 
-std::string SignBody(std::string_view secret, std::string_view body) {
+std::string SignRequest(std::string_view secret, std::string_view route, std::string_view body) {
+    // The route ends at its first line break, which no path holds, so that no route and body sign as another pair.
+    std::string signed_;
+    signed_.reserve(route.size() + 1 + body.size());
+    signed_.append(route).append(1, '\n').append(body);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     HMAC(EVP_sha256(), secret.data(), static_cast<int>(secret.size()),
-         reinterpret_cast<const unsigned char*>(body.data()), body.size(), digest, &length);
+         reinterpret_cast<const unsigned char*>(signed_.data()), signed_.size(), digest, &length);
     static constexpr char kDigits[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(length * 2);

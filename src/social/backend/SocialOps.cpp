@@ -90,14 +90,13 @@ void SocialOps::Post(Owner owner, std::string_view path, Json fields, double tim
     if (fields.IsObject())
         for (const auto& [key, value] : fields.AsObject()) body.Set(key, value);
 
-    HttpRequest request{.url = path.starts_with("//") ? host + std::string(path.substr(1))
-                                                      : host + std::string(kApi) + std::string(path),
-                        .method = "POST",
-                        .body = body.Dump(),
-                        .timeoutSeconds = timeoutSeconds};
+    // The route is signed with the body, so that the backend takes the body on this route only.
+    const std::string route =
+        path.starts_with("//") ? std::string(path.substr(1)) : std::string(kApi) + std::string(path);
+    HttpRequest request{.url = host + route, .method = "POST", .body = body.Dump(), .timeoutSeconds = timeoutSeconds};
     request.headers["Content-Type"] = "application/json";
     request.headers[std::string(platform::kSignatureHeader)] =
-        platform::SignBody(Device::Current().Secret("game_secret"), request.body);
+        platform::SignRequest(Device::Current().Secret("game_secret"), route, request.body);
     if (const std::string token = Token(); !token.empty()) request.headers[std::string(kTokenHeader)] = token;
 
     Device::Current().Http().Send(owner, request, [onAnswer](const HttpResponse& response) {

@@ -20,8 +20,10 @@ std::optional<BoardPlayer> BoardPlayerOf(const SocialAnswer& answer) {
 
 /// The reason of an answer that is no success with a record.
 std::string ErrorOf(const SocialAnswer& answer) {
-    // A server error (a front whose backend is down) is no refusal of the request: it may pass later.
-    if (answer.kind == SocialAnswer::Kind::Refused && answer.status >= 500)
+    // A server error (a front whose backend is down), a rate that the player is over or a request that came too
+    // slowly is no refusal of the request itself: it passes later.
+    const bool passing = answer.status == 408 || answer.status == 429 || answer.status >= 500;
+    if (answer.kind == SocialAnswer::Kind::Refused && passing)
         return fmt::format("HTTP {}: {}", answer.status, answer.message);
     if (answer.kind == SocialAnswer::Kind::Refused)
         return fmt::format("Error {}: {}", answer.errorCode, answer.message);

@@ -59,7 +59,8 @@ public:
     int Id() const { return leaderboardId_; }
 
     /// Whether an error that a request reported is the backend's refusal ("Error 4000: ..."), which a later try
-    /// would meet again, rather than a request that did not get through.
+    /// would meet again, rather than a request that did not get through or was turned away for now (a rate, a
+    /// server error: "HTTP 429: ...").
     static bool IsRefusal(std::string_view error) { return error.starts_with("Error "); }
 
     /// The rows of a list that the backend sends at most.

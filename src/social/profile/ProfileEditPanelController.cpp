@@ -11,6 +11,7 @@
 #include "core/hub/IPremiumPass.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
+#include "platform/text/Blank.h"
 #include "social/backend/Social.h"
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/profile/ProfilePrefs.h"
@@ -43,8 +44,9 @@ Ref<LeaderboardMediator> Mediator() {
 
 std::optional<std::string> ProfileEditPanelController::CheckName(std::string_view name) {
     const std::vector<TextPiece> letters = ParsePlainText(name);
+    // A letter class holds fillers that draw nothing (U+3164): a name of them would show blank on every board.
     const bool usable = !letters.empty() && std::ranges::all_of(letters, [](const TextPiece& piece) {
-        return IsLetterOrDigit(piece.letter);
+        return IsLetterOrDigit(piece.letter) && !platform::IsBlank(piece.letter);
     });
     if (!usable) return "This character is not supported";
     if (letters.size() < 3) return "Type at least three characters";
