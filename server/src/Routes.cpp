@@ -257,7 +257,7 @@ private:
             const Json& name = call.body.at("playerName");
             if (!name.is_string()) throw BadInput("playerName is no text");
             changes.playerName = name.get<std::string>();
-            if (const int letters = CountCharacters(*changes.playerName); letters < 1 || letters > kMaxNameLetters)
+            if (const int letters = CountLetters(*changes.playerName); letters < 1 || letters > kMaxNameLetters)
                 throw Refusal{400, 4008, "A name has 1 to 24 letters and no control characters"};
         }
         if (call.body.contains("profilePicture")) changes.profilePicture = Text(call.body, "profilePicture", 32);
