@@ -30,7 +30,7 @@ TEST(FontTest, ALettersFieldRisesEvenlyFromNothingAReachOutsideToAHalfOnItsEdge)
 
 /// Names as players write them, in each script that the chain covers.
 constexpr std::array<const char*, 10> kNames{
-    "Amélie", "さくら太郎", "Νίκος", "Жук Лес", "김민준", "محمد", "שָׁלוֹם דוד", "देवेन्द्र", "สมชาย", "Ali علي",
+    "Amélie", "さくら太郎", "Νίκος", "Жук Лес", "김민준", "محمد", "שָׁלוֹם דוד", "देवेन्द्र", "สมศักดิ์", "Ali علي",
 };
 
 TextBlock SetName(const char* name) {

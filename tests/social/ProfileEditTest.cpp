@@ -117,7 +117,7 @@ TEST_F(ProfileEditTest, LettersOfAnyScriptAndDigitsMakeAName) {
         {"a\u0301bc", true},
         {"\u0301abc", false},
         {"\u0926\u0947\u0935\u0947\u0928\u094d\u0926\u094d\u0930", true},
-        {"\u0e2a\u0e21\u0e0a\u0e32\u0e22", true},
+        {"\u0e2a\u0e21\u0e28\u0e31\u0e01\u0e14\u0e34\u0e4c", true},
         {"\u0645\u062d\u0645\u062f", true},
         {"\uae40\ubbfc\uc900", true},
         {"\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd", true},
@@ -301,7 +301,7 @@ TEST_F(ProfileBackendTest, NamesInEveryScriptAreDrawnOnTheBoardAndInTheProfile) 
         {"arabic", "\u0645\u062d\u0645\u062f"},
         {"hebrew", "\u05e9\u05dc\u05d5\u05dd"},
         {"devanagari", "\u0926\u0947\u0935\u0947\u0928\u094d\u0926\u094d\u0930"},
-        {"thai", "\u0e2a\u0e21\u0e0a\u0e32\u0e22"},
+        {"thai", "\u0e2a\u0e21\u0e28\u0e31\u0e01\u0e14\u0e34\u0e4c"},
         {"latin-arabic", "Ali\u0639\u0644\u064a"},
     };
     const int64_t missing = engine::Font::MissingLetters();
