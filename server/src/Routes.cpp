@@ -284,8 +284,9 @@ private:
             if (!name.is_string()) throw BadInput("playerName is no text");
             changes.playerName = name.get<std::string>();
             int visible = 0;
-            if (const int letters = CountCharacters(*changes.playerName, &visible);
-                letters < 1 || letters > kMaxNameLetters || visible == 0)
+            if (const int letters = CountLetters(*changes.playerName);
+                letters < 1 || letters > kMaxNameLetters || CountCharacters(*changes.playerName, &visible) < 0 ||
+                visible == 0)
                 throw Refusal{400, 4008, "A name has 1 to 24 letters, one of them visible, and no control characters"};
         }
         if (call.body.contains("profilePicture")) changes.profilePicture = Text(call.body, "profilePicture", 32);

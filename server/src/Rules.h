@@ -70,7 +70,7 @@ std::vector<Rival> EditionRivals(const Edition& edition, int group, int count, i
 /// The country of an envelope: the region of its `locale` ("en-GB", "pt_BR"), else "US".
 std::string CountryOf(const std::string& locale);
 
-/// The most letters (code points) in a player's name.
+/// The most letters in a player's name, each a letter with the marks on it.
 inline constexpr int kMaxNameLetters = 24;
 
 /// What a rank change does, when it is allowed: the roles that the two members have after it, or the member gone.

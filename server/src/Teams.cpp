@@ -1,5 +1,7 @@
 #include "Teams.h"
 
+#include <unigbrk.h>
+
 #include "platform/text/Blank.h"
 
 namespace social {
@@ -198,6 +200,18 @@ Json TeamRoutes::Rank(const PlayerRecord& player, const Json& body, RankChange c
         return Answer({.outcome = TeamOutcome::NoSuchMember});
     }
     return Answer(store_.ChangeRank(teamId, player.id, member->id, change, nowMs_()));
+}
+
+int CountLetters(const std::string& text) {
+    if (CountCharacters(text) < 0) return -1;
+    std::vector<char> breaks(text.size());
+    u8_grapheme_breaks(reinterpret_cast<const uint8_t*>(text.data()), text.size(), breaks.data());
+    int letters = 0, points = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (breaks[i]) ++letters, points = 0;
+        if ((static_cast<unsigned char>(text[i]) & 0xc0) != 0x80 && ++points > kMostCodePointsInALetter) return -1;
+    }
+    return letters;
 }
 
 }  // namespace social

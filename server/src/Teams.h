@@ -47,5 +47,9 @@ private:
 /// Whether the text is valid UTF-8 without control or direction-changing characters, and how many characters it
 /// has; -1 when it is not. `visible`, when given, learns how many of them draw something (`platform::IsBlank`).
 int CountCharacters(const std::string& text, int* visible = nullptr);
+/// As `CountCharacters`, in letters as a reader counts them, each with the marks on it, as the game's name field
+/// counts them; -1 also when a letter holds more than `kMostCodePointsInALetter` code points.
+int CountLetters(const std::string& text);
+inline constexpr int kMostCodePointsInALetter = 8;
 
 }  // namespace social

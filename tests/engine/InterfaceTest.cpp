@@ -283,6 +283,12 @@ TEST_F(InterfaceTest, ATextFieldKeepsOnlyWholeLettersAndStopsAtItsLength) {
         {"a backspace takes a whole letter", "a\u00e9\u20ac\U0001F68C", 2, "a\u00e9"},
         {"more backspaces than letters", "ab", 5, ""},
         {"cut at the length", "abcd\u00e9\u20ac", 0, "abcd\u00e9"},
+        // A Thai consonant with its vowel and tone marks, and a Hangul syllable of three jamo, are a letter each.
+        {"a backspace takes a letter with its marks", "ab\u0e01\u0e35\u0e48", 1, "ab"},
+        {"marks count with their letter", "\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48ab\u1100\u1161\u11a8c", 0,
+         "\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48ab\u1100\u1161\u11a8"},
+        {"marks piled past eight code points are dropped", "a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301b",
+         0, "a\u0301\u0301\u0301\u0301\u0301\u0301\u0301b"},
         {"control characters are dropped", "a\tb\nc\x7f\u0085d", 0, "abcd"},
         // A lone lead byte, a surrogate half, an overlong slash and a byte that never begins a letter.
         {"broken sequences are dropped", "a\xC3(\xED\xA0\x80\xC0\xAF\xF5z", 0, "a(z"},

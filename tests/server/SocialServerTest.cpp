@@ -518,8 +518,12 @@ TEST_P(SocialServerTest, NamesAreCountedInLettersAndHoldNoControlCharacters) {
     const SocialServer server(0, nullptr, {}, GetParam());
     const std::string token = server.Register("n");
     const std::string japanese = "\u3042\u3044\u3046\u3048\u304a\u304b\u304d\u304f\u3051\u3053";  // 10 letters
-    std::string longest;
+    std::string longest, thai;
     for (int i = 0; i < 24; ++i) longest += "\u00e9";
+    // A consonant with its vowel and tone marks is one letter of three code points, as the game's field counts it.
+    for (int i = 0; i < 24; ++i) thai += "\u0e01\u0e35\u0e48";
+    std::string piled = "a";
+    for (int i = 0; i < 8; ++i) piled += "\u0301";
     const struct {
         Json name;
         int64_t code;
@@ -528,6 +532,10 @@ TEST_P(SocialServerTest, NamesAreCountedInLettersAndHoldNoControlCharacters) {
         {japanese, 0},
         {longest, 0},
         {longest + "e", 4008},
+        {thai, 0},
+        {thai + "\u0e01", 4008},
+        {piled.substr(0, piled.size() - 2), 0},
+        {piled, 4008},
         {"", 4008},
         {std::string("\0Ada", 4), 4008},
         {std::string("Ada\0", 4), 4008},

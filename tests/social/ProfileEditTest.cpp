@@ -1,5 +1,6 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "engine/render/Font.h"
 #include "events/battle_pass/BattlePass.h"
 #include "events/battle_pass/BattlePassStore.h"
 #include "flow/rewards/RewardPanel.h"
@@ -120,7 +121,20 @@ TEST_F(ProfileEditTest, LettersOfAnyScriptAndDigitsMakeAName) {
         {"abc_", false},
         {"ab\u00a0c", false},
         {"ab\U0001F68C", false},
-        {"a\u0301bc", false},
+        {"a\u0301bc", true},
+        {"\u0301abc", false},
+        {"\u0926\u0947\u0935\u0947\u0928\u094d\u0926\u094d\u0930", true},
+        {"\u0e2a\u0e21\u0e28\u0e31\u0e01\u0e14\u0e34\u0e4c", true},
+        {"\u0645\u062d\u0645\u062f", true},
+        {"\uae40\ubbfc\uc900", true},
+        {"\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd", true},
+        {"\u039d\u03af\u03ba\u03bf\u03c2", true},
+        // Fifteen Thai letters of three code points each are fifteen letters.
+        {"\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48"
+         "\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48"
+         "\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48\u0e01\u0e35\u0e48",
+         true},
+        {"a\u0301\u0301\u0301\u0301\u0301\u0301\u0301\u0301bc", false},
         {"12", false},
         {std::string("abc\0def"sv), false},
         {"abc\tdef", false},
@@ -278,6 +292,65 @@ TEST_F(ProfileRefusalTest, ARefusedNameRevertsToTheServersName) {
     Wait(1.1);
     EXPECT_FALSE(Sees("Invalid Username"));
     EXPECT_EQ(ServerPlayer().value("playerName", ""), "Zo\u00eb42");
+}
+
+// Every player's name is drawn in its own script, on everyone's board and in the player's own profile, and none of
+// its letters is a box. The shots show the Arabic joined and read from the right, Devanagari's conjuncts and Thai's
+// marks.
+TEST_F(ProfileBackendTest, NamesInEveryScriptAreDrawnOnTheBoardAndInTheProfile) {
+    Config(R"({"is_leaderboard_active": true, "profile_is_active": true, "profile_tab_config": {"IsActive": true}})");
+    const std::pair<const char*, const char*> names[] = {
+        {"latin", "Am\u00e9lie"},
+        {"japanese", "\u3055\u304f\u3089\u592a\u90ce"},
+        {"greek", "\u039d\u03af\u03ba\u03bf\u03c2"},
+        {"cyrillic", "\u0416\u0443\u043a"},
+        {"korean", "\uae40\ubbfc\uc900"},
+        {"arabic", "\u0645\u062d\u0645\u062f"},
+        {"hebrew", "\u05e9\u05dc\u05d5\u05dd"},
+        {"devanagari", "\u0926\u0947\u0935\u0947\u0928\u094d\u0926\u094d\u0930"},
+        {"thai", "\u0e2a\u0e21\u0e28\u0e31\u0e01\u0e14\u0e34\u0e4c"},
+        {"latin-arabic", "Ali\u0639\u0644\u064a"},
+    };
+    const int64_t missing = engine::Font::MissingLetters();
+    int score = 2000;
+    for (const auto& [script, name] : names) {
+        const std::string token = server.Register(fmt::format("rival-{}", script));
+        server.Post("/proxy/api/v1/player/save", {{"playerName", name}}, token);
+        server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", score -= 100}, {"operation", "set"}}, token);
+    }
+    OpenHome(5);
+    TapButton("RankingTab");
+    ASSERT_TRUE(WaitUntil([&] {
+        FinishRequests();
+        return Sees(names[0].second);
+    })) << Screen();
+    // The board's first look opens the panel over it.
+    ASSERT_TRUE(WaitUntil([&] { return IsOpen() && CanTap("CloseButton"); })) << Screen();
+    TapButton("CloseButton");
+    Wait(0.5);
+    ExpectTidyScreen("board");
+    Drag({270, 700}, {270, 200});
+    Wait(0.5);
+    ExpectTidyScreen("board-below");
+    EXPECT_EQ(engine::Font::MissingLetters(), missing) << "the board's names";
+
+    TapButton("HomeTab");
+    Wait(1);
+    for (const auto& [script, name] : names) {
+        TapButton("ProfileButton");
+        TapButton("EditProfileButton");
+        ASSERT_TRUE(WaitUntil([&] { return IsOpen() && CanTap("SaveButton"); })) << Screen();
+        EXPECT_EQ(Save(name), "") << script;
+        FinishRequests();
+        ASSERT_TRUE(WaitUntil([&] { return !IsOpen(); }, 5)) << script << Screen();
+        TapButton("ProfileButton");
+        ASSERT_TRUE(WaitUntil([&] { return Sees(name); }, 5)) << script << Screen();
+        Wait(0.5);
+        ExpectTidyScreen(fmt::format("profile-{}", script));
+        TapButton("CloseButton");
+        Wait(0.5);
+    }
+    EXPECT_EQ(engine::Font::MissingLetters(), missing) << "the profile's names";
 }
 
 // A name that the panel takes is one that the server takes: ten letters of three bytes each go through.

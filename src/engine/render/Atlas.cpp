@@ -58,6 +58,12 @@ std::map<std::pair<FontWeight, char32_t>, std::future<Font::Glyph>>& LettersAhea
     return ahead;
 }
 
+/// Glyphs of shaped texts being drawn on other threads, by weight, face and glyph.
+std::map<std::tuple<FontWeight, int, uint32_t>, std::future<Font::Glyph>>& GlyphsAhead() {
+    static std::map<std::tuple<FontWeight, int, uint32_t>, std::future<Font::Glyph>> ahead;
+    return ahead;
+}
+
 }  // namespace
 
 Atlas::Atlas(Action beforeRestart) : beforeRestart_(std::move(beforeRestart)) {
@@ -94,12 +100,14 @@ void Atlas::Grow() {
     const float scale = float(oldSide) / float(side_);
     const auto shrink = [scale](Region& region) { region.uv = {region.uv.min * scale, region.uv.max * scale}; };
     for (auto& [letter, region] : letters_) shrink(region);
+    for (auto& [glyph, region] : glyphs_) shrink(region);
     for (auto& [sprite, region] : sprites_) shrink(region);
     white_ *= scale;
 }
 
 void Atlas::Restart() {
     letters_.clear();
+    glyphs_.clear();
     sprites_.clear();
     pen_ = Vec2Int(0);
     shelfHeight_ = 0;
@@ -134,6 +142,15 @@ Atlas::Region Atlas::Letter(FontWeight weight, char32_t letter) {
     return letters_[{weight, letter}] = region;
 }
 
+Atlas::Region Atlas::Glyph(FontWeight weight, int face, uint32_t glyph) {
+    const std::tuple key{weight, face, glyph};
+    if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
+    auto ahead = GlyphsAhead().extract(key);
+    const Font::Glyph shape = ahead ? ahead.mapped().get() : Font::Get(weight).ShapeGlyph(face, glyph);
+    const Rect uv = Store(shape.field);
+    return glyphs_[key] = {uv.Grown(-0.5f / float(side_)), shape.rect};
+}
+
 Atlas::Region Atlas::Sprite(const std::string& name, float pixels) {
     const int side = SideFor(pixels);
     if (const auto found = sprites_.find({side, name}); found != sprites_.end()) return found->second;
@@ -155,6 +172,19 @@ void Atlas::PrepareLetter(FontWeight weight, char32_t letter) {
         LettersAhead().emplace(std::pair{weight, letter}, std::async(std::launch::async, [weight, letter] {
                                    return Font::Get(weight).Shape(letter);
                                }));
+    }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void Atlas::PrepareGlyph(FontWeight weight, int face, uint32_t glyph) {
+    const std::tuple key{weight, face, glyph};
+    if (!GlyphsAhead().contains(key)) {
+        GlyphsAhead().emplace(key, std::async(std::launch::async, [weight, face, glyph] {
+                                  return Font::Get(weight).ShapeGlyph(face, glyph);
+                              }));
     }
 }
 

@@ -23,12 +23,16 @@ public:
     /// A point that is opaque white, for plain shapes.
     Vec2 White() const { return white_; }
     Region Letter(FontWeight weight, char32_t letter);
+    /// A glyph of a shaped text, from a face of the font's chain.
+    Region Glyph(FontWeight weight, int face, uint32_t glyph);
     Region Sprite(const std::string& name, float pixels);
     /// Starts rasterising an icon on another thread, at the size that `pixels` across comes to, for a frame still to
     /// come; the first atlas to ask for it there takes it. Only the game's thread calls this.
     static void Prepare(const std::string& name, float pixels);
     /// As `Prepare`, for a letter.
     static void PrepareLetter(FontWeight weight, char32_t letter);
+    /// As `Prepare`, for a glyph of a shaped text.
+    static void PrepareGlyph(FontWeight weight, int face, uint32_t glyph);
 
 private:
     void MakeTexture(int side);
@@ -44,6 +48,7 @@ private:
     Vec2Int pen_{0};
     int shelfHeight_ = 0;
     std::map<std::pair<FontWeight, char32_t>, Region> letters_;
+    std::map<std::tuple<FontWeight, int, uint32_t>, Region> glyphs_;
     std::map<std::pair<int, std::string>, Region> sprites_;
 };
 

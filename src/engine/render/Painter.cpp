@@ -210,7 +210,8 @@ void Painter::DrawSliced(const std::string& sprite, const Rect& rect, float bord
 
 void Painter::AddLetter(const TextBlock& block, const TextPiece& piece, Vec2 origin, Color color, float thicken) {
     if (piece.letter <= ' ') return;
-    const Atlas::Region glyph = atlas_.Letter(block.Style().weight, piece.letter);
+    const Atlas::Region glyph = piece.face < 0 ? atlas_.Letter(block.Style().weight, piece.letter)
+                                               : atlas_.Glyph(block.Style().weight, piece.face, piece.glyph);
     if (glyph.uv.IsEmpty()) return;
     const float em = block.Em() * piece.scale;
     const Vec2 pen = origin + piece.pen;

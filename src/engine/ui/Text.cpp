@@ -27,8 +27,18 @@ void Text::Draw(Painter& painter, const Rect&) const {
 }
 
 void Text::Prepare() const {
-    for (const TextPiece& piece : style.markup ? ParseRichText(text_) : ParsePlainText(text_)) {
-        if (piece.sprite.empty() && piece.letter > ' ') Atlas::PrepareLetter(style.weight, piece.letter);
+    const std::vector<TextPiece> letters = style.markup ? ParseRichText(text_) : ParsePlainText(text_);
+    Font& font = Font::Get(style.weight);
+    const bool plain = std::ranges::all_of(
+        letters, [&](const TextPiece& piece) { return !piece.sprite.empty() || font.DrawsPlainly(piece.letter); });
+    // A shaped text's glyphs are known once it is set.
+    for (const TextPiece& piece : plain ? letters : Block().Pieces()) {
+        if (!piece.sprite.empty() || piece.letter <= ' ') continue;
+        if (piece.face < 0) {
+            Atlas::PrepareLetter(style.weight, piece.letter);
+        } else {
+            Atlas::PrepareGlyph(style.weight, piece.face, piece.glyph);
+        }
     }
 }
 

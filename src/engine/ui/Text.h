@@ -17,6 +17,8 @@ public:
     int Length() const { return int(Block().Pieces().size()); }
     /// What the letters cover, around the pivot.
     Rect Bounds() const;
+    /// Whether its last line reads from right to left, ending at its left.
+    bool EndsRightToLeft() const { return Block().EndsRightToLeft(); }
 
     void Draw(Painter& painter, const Rect& rect) const override;
     /// Starts shaping its letters on other threads, for a frame still to come.

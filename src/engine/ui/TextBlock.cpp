@@ -1,5 +1,9 @@
 #include "engine/ui/TextBlock.h"
 
+#include <fribidi.h>
+#include <unictype.h>
+#include <unigbrk.h>
+
 #include <charconv>
 
 #include "engine/render/Font.h"
@@ -88,7 +92,40 @@ private:
     std::vector<float> scales_{1.0f};
 };
 
+/// A letter that takes the face of the one before it: a mark, or an invisible joiner.
+bool FollowsItsLetter(char32_t letter) {
+    return uc_is_general_category(letter, UC_CATEGORY_M) || letter == U'\u200C' || letter == U'\u200D';
+}
+
+constexpr char32_t kObjectLetter = U'\uFFFC';
+
 }  // namespace
+
+struct TextBlock::Shaped {
+    /// Letters of one face, direction and size, never across a blank, so that lines break between runs.
+    struct Run {
+        /// Letters of `letters`.
+        size_t begin = 0, end = 0;
+        int face = 0;
+        bool rightToLeft = false;
+        bool blank = false;
+        bool sprite = false;
+        Font::ShapedRun shaped;
+        /// The advances together, in ems at the run's own size.
+        float ems = 0;
+    };
+    struct Paragraph {
+        size_t begin = 0;
+        FriBidiParType direction = FRIBIDI_PAR_LTR;
+        std::vector<FriBidiCharType> types;
+        std::vector<FriBidiLevel> levels;
+        size_t firstRun = 0, endRun = 0;
+    };
+
+    std::vector<TextPiece> letters;
+    std::vector<Paragraph> paragraphs;
+    std::vector<Run> runs;
+};
 
 std::vector<TextPiece> ParseRichText(std::string_view markup) {
     return MarkupReader().Read(markup);
@@ -106,12 +143,31 @@ std::string WithoutMarkup(std::string_view markup) {
     return text;
 }
 
+std::vector<std::string_view> SplitLetters(std::string_view text) {
+    std::vector<char> breaks(text.size());
+    u8_grapheme_breaks(reinterpret_cast<const uint8_t*>(text.data()), text.size(), breaks.data());
+    std::vector<std::string_view> letters;
+    for (size_t begin = 0, end = 1; begin < text.size(); begin = end++) {
+        while (end < text.size() && !breaks[end]) ++end;
+        letters.push_back(text.substr(begin, end - begin));
+    }
+    return letters;
+}
+
 void TextBlock::Set(const std::string& markup, const TextStyle& style, Vec2 room) {
     if (em_ > 0 && markup == markup_ && style == style_ && room == room_) return;
+    const bool sameLetters =
+        em_ > 0 && markup == markup_ && style.weight == style_.weight && style.markup == style_.markup;
     markup_ = markup;
     style_ = style;
     room_ = room;
     pieces_ = style.markup ? ParseRichText(markup) : ParsePlainText(markup);
+    if (!sameLetters) {
+        Font& font = Font::Get(style.weight);
+        const bool plain = std::ranges::all_of(
+            pieces_, [&](const TextPiece& piece) { return !piece.sprite.empty() || font.DrawsPlainly(piece.letter); });
+        shaped_ = plain ? nullptr : Shape(pieces_, style.weight);
+    }
 
     // A line's box is taller than its letters, so a rectangle of the em's height is room enough for one line.
     const auto overflows = [&] {
@@ -126,7 +182,80 @@ void TextBlock::Set(const std::string& markup, const TextStyle& style, Vec2 room
     }
 }
 
+bool TextBlock::EndsRightToLeft() const {
+    return shaped_ && !shaped_->paragraphs.empty() && FRIBIDI_IS_RTL(shaped_->paragraphs.back().direction);
+}
+
+std::shared_ptr<const TextBlock::Shaped> TextBlock::Shape(std::vector<TextPiece> letters, FontWeight weight) {
+    Font& font = Font::Get(weight);
+    auto shaped = std::make_shared<Shaped>();
+    shaped->letters = std::move(letters);
+    const std::vector<TextPiece>& all = shaped->letters;
+    for (size_t begin = 0; begin <= all.size();) {
+        size_t end = begin;
+        while (end < all.size() && (all[end].letter != '\n' || !all[end].sprite.empty())) ++end;
+        Shaped::Paragraph paragraph{.begin = begin, .firstRun = shaped->runs.size()};
+        std::u32string text;
+        for (size_t i = begin; i < end; ++i) text += all[i].sprite.empty() ? all[i].letter : kObjectLetter;
+        const auto length = FriBidiStrIndex(text.size());
+        paragraph.types.resize(text.size());
+        paragraph.levels.resize(text.size());
+        std::vector<FriBidiBracketType> brackets(text.size());
+        const auto* const letters = reinterpret_cast<const FriBidiChar*>(text.data());
+        fribidi_get_bidi_types(letters, length, paragraph.types.data());
+        fribidi_get_bracket_types(letters, length, paragraph.types.data(), brackets.data());
+        paragraph.direction = FRIBIDI_PAR_ON;
+        if (length == 0 || fribidi_get_par_embedding_levels_ex(paragraph.types.data(), brackets.data(), length,
+                                                               &paragraph.direction, paragraph.levels.data()) == 0) {
+            paragraph.direction = FRIBIDI_PAR_LTR;
+            std::ranges::fill(paragraph.levels, FriBidiLevel(0));
+        }
+
+        // Each letter from the first face that has it, and a mark from the face of the letter that it sits on.
+        std::vector<int> faces(text.size(), 0);
+        for (size_t i = 0; i < text.size(); ++i) {
+            if (!all[begin + i].sprite.empty()) {
+                faces[i] = -1;
+            } else if (i > 0 && faces[i - 1] >= 0 && FollowsItsLetter(text[i])) {
+                faces[i] = faces[i - 1];
+            } else {
+                faces[i] = std::max(font.FaceFor(text[i]), 0);
+            }
+        }
+        for (size_t i = 0; i < text.size();) {
+            Shaped::Run run{.begin = begin + i,
+                            .face = faces[i],
+                            .rightToLeft = FRIBIDI_LEVEL_IS_RTL(paragraph.levels[i]) != 0,
+                            .blank = text[i] == ' ',
+                            .sprite = faces[i] < 0};
+            size_t next = i + 1;
+            const auto sameRun = [&](size_t j) {
+                return text[j] != ' ' && faces[j] == faces[i] && paragraph.levels[j] == paragraph.levels[i] &&
+                       all[begin + j].scale == all[begin + i].scale;
+            };
+            if (!run.blank && !run.sprite)
+                while (next < text.size() && sameRun(next)) ++next;
+            run.end = begin + next;
+            if (!run.sprite) {
+                run.shaped = font.ShapeRun(run.face, text, i, next - i, run.rightToLeft);
+                for (const Font::Placed& glyph : run.shaped.glyphs) {
+                    run.ems += glyph.advance;
+                    // A face's first glyph is the box that it draws for a letter that it lacks.
+                    if (glyph.glyph == 0 && text[i + glyph.cluster] != ' ') Font::CountMissingLetter();
+                }
+            }
+            shaped->runs.push_back(std::move(run));
+            i = next;
+        }
+        paragraph.endRun = shaped->runs.size();
+        shaped->paragraphs.push_back(std::move(paragraph));
+        begin = end + 1;
+    }
+    return shaped;
+}
+
 void TextBlock::Flow(float width) {
+    if (shaped_) return FlowShaped(width);
     struct Line {
         size_t begin, end;
         float width;
@@ -165,6 +294,101 @@ void TextBlock::Flow(float width) {
             pen.x += advance(pieces_[i]);
         }
         size_.y += height;
+    }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void TextBlock::FlowShaped(float width) {
+    const Shaped& shaped = *shaped_;
+    const float outline = style_.outline.a > 0 ? style_.outlineWidth * em_ : 0;
+    // Letters stand a little apart for their outlines, but the glyphs of a script that joins them only between words.
+    const float gap = outline / 5;
+    const auto scaleOf = [&](const Shaped::Run& run) { return shaped.letters[run.begin].scale; };
+    const auto widthOf = [&](const Shaped::Run& run) {
+        if (run.sprite) return Font::kSpriteSize * scaleOf(run) * em_ + gap;
+        float runWidth = run.ems * scaleOf(run) * em_;
+        if (run.shaped.joined) return runWidth + gap;
+        for (const Font::Placed& glyph : run.shaped.glyphs) runWidth += glyph.advance > 0 ? gap : 0;
+        return runWidth;
+    };
+
+    struct Line {
+        const Shaped::Paragraph* paragraph;
+        size_t begin, end;
+        float width;
+    };
+    std::vector<Line> lines;
+    for (const Shaped::Paragraph& paragraph : shaped.paragraphs) {
+        for (size_t begin = paragraph.firstRun;;) {
+            Line line{&paragraph, begin, begin, 2 * outline};
+            std::optional<Line> upToLastBlank;
+            for (; line.end < paragraph.endRun; ++line.end) {
+                if (shaped.runs[line.end].blank) upToLastBlank = line;
+                line.width += widthOf(shaped.runs[line.end]);
+                if (width > 0 && line.width > width && upToLastBlank) {
+                    line = *upToLastBlank;
+                    break;
+                }
+            }
+            lines.push_back(line);
+            if (line.end >= paragraph.endRun) break;
+            begin = line.end + 1;
+        }
+    }
+
+    pieces_.clear();
+    size_ = {std::ranges::max(lines, {}, &Line::width).width, 0};
+    for (const Line& line : lines) {
+        float scale = line.begin == line.end ? 1 : 0;
+        for (size_t run = line.begin; run < line.end; ++run) scale = std::max(scale, scaleOf(shaped.runs[run]));
+        const float height = Font::kLineHeight * scale * em_;
+        Vec2 pen(outline + (size_.x - line.width) * float(style_.align) / 2,
+                 -size_.y - height / 2 - Font::kCapHeight * scale * em_ / 2);
+        size_.y += height;
+        if (line.begin == line.end) continue;
+
+        // The order for reading: the line's letters reordered, and each run taken where its letters went.
+        const Shaped::Paragraph& paragraph = *line.paragraph;
+        const size_t first = shaped.runs[line.begin].begin - paragraph.begin;
+        const size_t last = shaped.runs[line.end - 1].end - paragraph.begin;
+        std::vector<FriBidiLevel> levels = paragraph.levels;
+        std::vector<FriBidiStrIndex> map(levels.size());
+        std::iota(map.begin(), map.end(), 0);
+        [[maybe_unused]] const FriBidiLevel reordered =
+            fribidi_reorder_line(FRIBIDI_FLAGS_DEFAULT, paragraph.types.data(), FriBidiStrIndex(last - first),
+                                 FriBidiStrIndex(first), paragraph.direction, levels.data(), nullptr, map.data());
+        std::vector<size_t> order;
+        for (size_t at = first; at < last; ++at) {
+            const size_t letter = paragraph.begin + size_t(map[at]);
+            const auto run = std::ranges::upper_bound(shaped.runs.begin() + std::ptrdiff_t(line.begin),
+                                                      shaped.runs.begin() + std::ptrdiff_t(line.end), letter, {},
+                                                      &Shaped::Run::begin) -
+                             1;
+            const auto index = size_t(run - shaped.runs.begin());
+            if (std::ranges::find(order, index) == order.end()) order.push_back(index);
+        }
+
+        for (const size_t index : order) {
+            const Shaped::Run& run = shaped.runs[index];
+            const float em = scaleOf(run) * em_;
+            if (run.sprite) {
+                TextPiece& piece = pieces_.emplace_back(shaped.letters[run.begin]);
+                piece.pen = pen;
+                pen.x += widthOf(run);
+                continue;
+            }
+            for (const Font::Placed& glyph : run.shaped.glyphs) {
+                TextPiece& piece = pieces_.emplace_back(shaped.letters[run.begin + glyph.cluster]);
+                piece.face = run.face;
+                piece.glyph = glyph.glyph;
+                piece.pen = pen + glyph.offset * em;
+                pen.x += glyph.advance * em + (glyph.advance > 0 && !run.shaped.joined ? gap : 0);
+            }
+            if (run.shaped.joined) pen.x += gap;
+        }
     }
 }
 

@@ -35,6 +35,10 @@ struct TextPiece {
     float scale = 1;
     /// The pen on the baseline, from the block's top left, y up. Set by `TextBlock`.
     Vec2 pen{0};
+    /// In a shaped text, the glyph that stands for the letter and those of its cluster, from this face of the
+    /// font's chain; -1 where the letter is drawn as it stands.
+    int face = -1;
+    uint32_t glyph = 0;
 };
 
 /// Reads UTF-8 with the tags <color=#RRGGBB>…</color>, <size=150%>…</size>, <sprite=icon> and <br>.
@@ -43,8 +47,16 @@ std::vector<TextPiece> ParseRichText(std::string_view markup);
 /// Every letter as it stands, tags included.
 std::vector<TextPiece> ParsePlainText(std::string_view text);
 std::string WithoutMarkup(std::string_view markup);
+/// The letters of a valid UTF-8 text as a reader counts them: a letter with the marks on it, or a syllable of
+/// Hangul, is one.
+std::vector<std::string_view> SplitLetters(std::string_view text);
+/// The most code points that a typed letter may hold: room for any letter with its marks, and a bound for text that
+/// piles marks on one.
+inline constexpr int kMostCodePointsInALetter = 8;
 
-/// A rich text set in lines.
+/// A rich text set in lines. A text that the typeface draws letter by letter is set so; any other is split into runs
+/// of one face, direction and size, each shaped into glyphs, broken into lines between words and ordered for
+/// reading in each line, right-to-left runs included.
 class TextBlock {
 public:
     /// Wraps and shrinks the text into `room`, where 0 means no limit. Costs nothing when nothing has changed.
@@ -55,14 +67,22 @@ public:
     Vec2 Size() const { return size_; }
     /// The em after shrinking.
     float Em() const { return em_; }
+    /// Whether the text's last paragraph reads from right to left, so that its end is at its left.
+    bool EndsRightToLeft() const;
 
 private:
+    struct Shaped;
+
+    static std::shared_ptr<const Shaped> Shape(std::vector<TextPiece> letters, FontWeight weight);
     void Flow(float width);
+    void FlowShaped(float width);
 
     std::string markup_;
     TextStyle style_;
     Vec2 room_{0};
     std::vector<TextPiece> pieces_;
+    /// The runs of a text that needs shaping; empty for one that is set letter by letter.
+    std::shared_ptr<const Shaped> shaped_;
     Vec2 size_{0};
     float em_ = 0;
 };

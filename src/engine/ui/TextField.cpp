@@ -50,10 +50,16 @@ bool IsControl(std::string_view letter) {
     return first < 0x20 || first == 0x7F || (first == 0xC2 && uint8_t(letter[1]) < 0xA0);
 }
 
-/// Appends what `typed` holds of letters, as long as `text` stays within `maxLength` letters.
+/// Appends what `typed` holds of letters, as long as `text` stays within `maxLength` letters as a reader counts
+/// them; a code point that would pile more than `kMostCodePointsInALetter` into one letter is dropped.
 void AppendLetters(std::string& text, std::string_view typed, int maxLength) {
-    int letters = 0;
-    for (size_t i = 0; i < text.size(); i += std::max<size_t>(1, SequenceLength(text.substr(i)))) ++letters;
+    const std::vector<std::string_view> before = SplitLetters(text);
+    auto letters = int(before.size());
+    size_t lastLetter = before.empty() ? 0 : text.size() - before.back().size();
+    int pointsInLastLetter = 0;
+    for (size_t i = lastLetter; i < text.size(); i += std::max<size_t>(1, SequenceLength(text.substr(i)))) {
+        ++pointsInLastLetter;
+    }
     while (!typed.empty()) {
         const size_t length = SequenceLength(typed);
         if (length == 0) {
@@ -63,15 +69,24 @@ void AppendLetters(std::string& text, std::string_view typed, int maxLength) {
         const std::string_view letter = typed.substr(0, length);
         typed.remove_prefix(length);
         if (IsControl(letter)) continue;
-        if (maxLength > 0 && letters >= maxLength) return;
+        const std::string tail = text.substr(lastLetter) + std::string(letter);
+        if (text.empty() || SplitLetters(tail).size() > 1) {
+            if (maxLength > 0 && letters >= maxLength) return;
+            lastLetter = text.size();
+            pointsInLastLetter = 0;
+            ++letters;
+        } else if (pointsInLastLetter >= kMostCodePointsInALetter) {
+            continue;
+        }
         text += letter;
-        ++letters;
+        ++pointsInLastLetter;
     }
 }
 
+/// A whole letter, with the marks on it.
 void EraseLastLetter(std::string& text) {
-    while (!text.empty() && (uint8_t(text.back()) & 0xC0) == 0x80) text.pop_back();
-    if (!text.empty()) text.pop_back();
+    const std::vector<std::string_view> letters = SplitLetters(text);
+    if (!letters.empty()) text.resize(text.size() - letters.back().size());
 }
 
 }  // namespace
@@ -130,7 +145,9 @@ void TextField::LateUpdate() {
     const Rect letters = label->Bounds();
     const Vec2 centre = label->SceneObject()->LocalRect().Center();
     const float gap = text_.empty() ? 0 : label->style.size * kCaretGap;
-    caret->SetAnchoredPosition({letters.max.x + gap - centre.x, letters.Center().y - centre.y});
+    // After the last letter, which stands at the left of a text that reads from right to left.
+    const float x = label->EndsRightToLeft() ? letters.min.x - gap : letters.max.x + gap;
+    caret->SetAnchoredPosition({x - centre.x, letters.Center().y - centre.y});
 }
 
 void TextField::Apply(const Keystroke& keystroke) {

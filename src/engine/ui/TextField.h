@@ -38,7 +38,8 @@ public:
     /// A child of the label anchored at its centre, which blinks just after the last letter while the field has the
     /// focus; may be empty.
     Ref<Object> caret;
-    /// In letters; 0 for no limit.
+    /// In letters as a reader counts them, each with its marks; 0 for no limit. Typing and backspace go by such
+    /// letters too.
     int maxLength = 0;
 
 protected:

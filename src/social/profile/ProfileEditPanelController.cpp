@@ -1,7 +1,6 @@
 #include "social/profile/ProfileEditPanelController.h"
 
-#include <locale.h>
-#include <cwctype>
+#include <unictype.h>
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/DeveloperGate.h"
@@ -29,11 +28,10 @@ constexpr float kBubbleSeconds = 0.15f;
 constexpr int kPremiumFrameID = 1;
 constexpr Color kLockedTint = Color::Hex(0x8A8FA8);
 
-/// Letters and digits of every script, whatever the process's own locale says.
-bool IsLetterOrDigit(char32_t letter) {
-    if (letter < 0x80) return std::isalnum(int(letter)) != 0;
-    static const locale_t unicode = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(0));
-    return unicode && iswalnum_l(wint_t(letter), unicode) != 0;
+/// Letters and digits of every script, and the marks that sit on them.
+bool IsLetterDigitOrMark(char32_t letter) {
+    return uc_is_general_category(letter, UC_CATEGORY_L) || uc_is_general_category(letter, UC_CATEGORY_Nd) ||
+           uc_is_general_category(letter, UC_CATEGORY_M);
 }
 
 Ref<LeaderboardMediator> Mediator() {
@@ -43,14 +41,22 @@ Ref<LeaderboardMediator> Mediator() {
 }  // namespace
 
 std::optional<std::string> ProfileEditPanelController::CheckName(std::string_view name) {
-    const std::vector<TextPiece> letters = ParsePlainText(name);
+    const std::vector<TextPiece> codePoints = ParsePlainText(name);
     // A letter class holds fillers that draw nothing (U+3164): a name of them would show blank on every board.
-    const bool usable = !letters.empty() && std::ranges::all_of(letters, [](const TextPiece& piece) {
-        return IsLetterOrDigit(piece.letter) && !platform::IsBlank(piece.letter);
+    const bool wellFormed = !codePoints.empty() && std::ranges::all_of(codePoints, [](const TextPiece& piece) {
+        return IsLetterDigitOrMark(piece.letter) && !platform::IsBlank(piece.letter);
+    });
+    if (!wellFormed) return "This character is not supported";
+    // Counted as a reader counts letters, each with the marks on it, as the field and the backend count them; a
+    // mark stands only on a letter or digit.
+    const std::vector<std::string_view> letters = SplitLetters(name);
+    const bool usable = std::ranges::all_of(letters, [](std::string_view letter) {
+        const std::vector<TextPiece> points = ParsePlainText(letter);
+        return !uc_is_general_category(points.front().letter, UC_CATEGORY_M) &&
+               int(points.size()) <= kMostCodePointsInALetter;
     });
     if (!usable) return "This character is not supported";
     if (letters.size() < 3) return "Type at least three characters";
-    // Counted in letters, as the backend counts them, and not in the bytes that a letter takes.
     if (letters.size() > kMaxNameLength) return "Type at most 15 characters";
     return std::nullopt;
 }

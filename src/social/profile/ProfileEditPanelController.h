@@ -66,8 +66,8 @@ public:
     bool FramesOn() const { return framesOn_; }
     int SelectedFrame() const { return selectedFrame_.ID; }
 
-    /// Whether a name may be saved: letters and digits only (no control character), three to `kMaxNameLength` of
-    /// them; otherwise the message to show.
+    /// Whether a name may be saved: letters and digits only, each with the marks on it (no control character),
+    /// three to `kMaxNameLength` of them; otherwise the message to show.
     static std::optional<std::string> CheckName(std::string_view name);
 
     // Built by the layout. The frame parts exist only in the frames layout.
