@@ -94,6 +94,9 @@ public:
                           int64_t nowMs) override;
     TeamChange UpdateTeam(const TeamRecord& team, int64_t actorId) override;
 
+    std::optional<SaveRecord> SaveRecordOf(int64_t playerId) override;
+    SaveOutcome WriteSaveRecord(int64_t playerId, const SaveRecord& record) override;
+
     bool GrantHonor(int64_t playerId, int honor, int64_t nowSeconds) override;
     std::vector<HonorGrant> LatestHonors(int limit) override;
 
