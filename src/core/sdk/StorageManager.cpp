@@ -91,7 +91,7 @@ void StorageManager::HandleSaved(int64_t version, const Answer& answer) {
     const bool isWaiting = waiting && (*waiting)["version"].AsInt64() == version;
     const bool older = answer.kind == Answer::Kind::Refused && answer.errorCode == kOlderCopyCode;
     // A copy that the backend can never take (a bad body) would go again at every answer.
-    const bool unreadable = answer.kind == Answer::Kind::Refused && answer.status == 400;
+    const bool unreadable = answer.kind == Answer::Kind::Refused && (answer.status == 400 || answer.status == 413);
     if (answer.kind == Answer::Kind::Delivered || older || unreadable) {
         if (isWaiting) Device::Current().Prefs().DeleteKey(kWaitingCopyKey);
         if (older) {
