@@ -75,6 +75,9 @@ TEST_F(CloudSaveTest, ASavedCopyRefillsAStoreThatLostTheRecordsKeys) {
     EXPECT_EQ(Stored("LEVEL"), 12);
     EXPECT_TRUE(Service<IAPManager>()->IsNoAdsPurchased());
     EXPECT_EQ(Logged("keys of the record are filled from the cloud copy"), 1);
+    WaitForHomeSteps();
+    EXPECT_TRUE(Sees("Level 12")) << Screen();
+    EXPECT_TRUE(Sees("640")) << "the coin counter shows the coins filled in\n" << Screen();
 }
 
 // A copy older than the one the backend keeps (as from another device, saved later) is refused and changes nothing,

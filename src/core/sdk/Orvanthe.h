@@ -14,6 +14,8 @@ public:
     virtual Json Values() const = 0;
     /// The record's keys that the local store does not hold.
     virtual std::vector<std::string> MissingKeys() const = 0;
+    /// Whether the local store holds the player's progress, which a new install or a wiped store lacks.
+    virtual bool HoldsProgress() const = 0;
     /// Stores, of those keys, the values that `values` holds in the type of their property, and skips the others.
     /// Answers how many it stored.
     virtual int Fill(const Json& values, std::span<const std::string> keys) = 0;

@@ -52,6 +52,7 @@ bool StorageManager::HasWaitingCopy() const {
 void StorageManager::Load(IOrvantheStorage& model) {
     model_ = &model;
     missingKeys_ = model.MissingKeys();
+    lacksProgress_ = !model.HoldsProgress();
     loadStartedAt_ = Time::Real();
     loadWanted_ = true;
     Reached();
@@ -61,6 +62,10 @@ void StorageManager::Save() {
     if (!model_) return OrvantheLog::LogError(kTag, "There is no record to save");
     MakeCopy();
     Send();
+}
+
+bool StorageManager::HoldsStart() const {
+    return lacksProgress_ && loadOnTheWay_ && AwaitsFill() && Time::Real() - loadStartedAt_ < kStartHoldSeconds;
 }
 
 bool StorageManager::AwaitsFill() const {

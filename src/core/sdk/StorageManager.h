@@ -45,6 +45,11 @@ public:
     /// Makes a copy of the record as it is now and sends it.
     void Save();
 
+    /// Whether the game's start waits for the cloud copy: while it is on its way to a store that lacks the player's
+    /// progress, for a few seconds at most, so that the first screen is chosen on the filled record.
+    bool HoldsStart() const;
+    static constexpr double kStartHoldSeconds = 3;
+
     /// The version of the last copy that this install made or heard of.
     int64_t Version() const;
     /// Whether a copy waits to be taken by the backend.
@@ -66,6 +71,7 @@ private:
     /// The record's keys that the local store lacked when the load began.
     std::vector<std::string> missingKeys_;
     double loadStartedAt_ = 0;
+    bool lacksProgress_ = false;
     bool loadWanted_ = false;
     bool loadOnTheWay_ = false;
     /// The version of the copy on its way, 0 when none is.

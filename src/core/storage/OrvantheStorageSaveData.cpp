@@ -92,6 +92,10 @@ std::vector<std::string> OrvantheStorageSaveData::MissingKeys() const {
     return keys;
 }
 
+bool OrvantheStorageSaveData::HoldsProgress() const {
+    return Device::Current().Prefs().HasKey("LEVEL");
+}
+
 int OrvantheStorageSaveData::Fill(const Json& values, std::span<const std::string> keys) {
     Preferences& prefs = Device::Current().Prefs();
     int filled = 0;

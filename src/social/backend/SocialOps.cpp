@@ -128,6 +128,9 @@ void SocialOps::Post(Owner owner, std::string_view path, Json fields, double tim
 void SocialOps::CarryCloudSave() {
     StorageManager::GetInstance().SetTransport(
         [](std::string_view path, Json fields, std::function<void(const StorageManager::Answer&)> onAnswer) {
+            // The record is the player's: before the backend knows the player there is nothing to ask for.
+            if (Token().empty())
+                return Call(onAnswer, StorageManager::Answer{.message = "The backend does not know the player yet"});
             const double timeout = RemoteConfig::GetInstance().GetInt("social_request_timeout", 10);
             // The version tells a repeat, so the copy needs no request id.
             Post(
