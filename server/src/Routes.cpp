@@ -29,6 +29,8 @@ constexpr int kBoardSize = 100;
 constexpr AddBudget kBoardBudget{.most = 1000, .msPerPoint = 10'000};
 /// And to a tournament: a win pays at most 5 points (a very hard level of the end game).
 constexpr AddBudget kTournamentBudget{.most = 5 * 1000, .msPerPoint = 2'000};
+/// The largest save record kept, as JSON text.
+constexpr size_t kMaxRecord = 48 * 1024;
 /// How long a request id is kept when its period never ends, or when it claimed a result. The ids of a period or an
 /// edition are forgotten when it ends, as nothing can be added to it then.
 constexpr int64_t kKeptIdSeconds = 30 * 86400;
@@ -168,6 +170,8 @@ private:
             {api + "/player", &Routes::GetPlayer, Does::Write, false},
             {api + "/player/save", &Routes::SavePlayer},
             {api + R"(/player/([^/]+)/detail)", &Routes::PlayerDetail, Does::Read},
+            {api + "/storage", &Routes::LoadRecord, Does::Read},
+            {api + "/storage/save", &Routes::SaveRecord},
             {api + R"(/leaderboard/(\d{1,9})/score)", &Routes::BoardScore, Does::Count},
             {api + "/leaderboard/get_board_ext", &Routes::Board, Does::Read, true, &Routes::PlayerWithBoard},
             {api + "/leaderboard/get_user", &Routes::BoardUser, Does::Read},
@@ -305,6 +309,29 @@ private:
         auto player = store_.PlayerBySocialId(socialId);
         if (!player) throw Refusal{404, 4043, "There is no such player"};
         return PlayerJson(*player);
+    }
+
+    // The cloud save record.
+
+    Json LoadRecord(Call& call, const httplib::Request&) {
+        const auto record = store_.SaveRecordOf(call.player.id);
+        if (!record) return {{"version", 0}, {"data", Json::object()}};
+        return {{"version", record->version}, {"data", Json::parse(record->data)}, {"savedAt", record->savedAt}};
+    }
+
+    /// Keeps the copy unless one of its version or higher is stored: a copy that waited on a device while a later one
+    /// was saved never replaces it.
+    Json SaveRecord(Call& call, const httplib::Request&) {
+        const int64_t version = Integer(call.body, "version");
+        if (version <= 0) throw BadInput("version is no positive number");
+        const auto data = call.body.find("data");
+        if (data == call.body.end() || !data->is_object()) throw BadInput("data is no object");
+        std::string text = data->dump();
+        if (text.size() > kMaxRecord) throw BadInput("data is too large");
+        const SaveOutcome outcome =
+            store_.WriteSaveRecord(call.player.id, {.version = version, .data = std::move(text), .savedAt = NowMs()});
+        if (outcome == SaveOutcome::Older) throw Refusal{409, 4092, "A copy of this version or a later one is stored"};
+        return {{"version", version}};
     }
 
     // Score boards.

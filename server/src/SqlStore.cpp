@@ -154,9 +154,15 @@ constexpr const char* kTeamTables = R"(
     CREATE INDEX IF NOT EXISTS honors_by_time ON honors (unlocked_at DESC, id DESC);
 )";
 
+/// The cloud copy of each player's save record: one row a player.
+constexpr const char* kSaveTables = R"(
+    CREATE TABLE IF NOT EXISTS save_records (
+        player_id BIGINT PRIMARY KEY, version BIGINT NOT NULL, data TEXT NOT NULL, saved_at BIGINT NOT NULL);
+)";
+
 /// The version of the tables that this server makes; a store of an older one gets what it lacks at start. Version 3
-/// keeps each score's budget (`AddBudget`) beside it.
-constexpr int64_t kTablesVersion = 3;
+/// keeps each score's budget (`AddBudget`) beside it, version 4 the players' save records.
+constexpr int64_t kTablesVersion = 4;
 
 /// A team's columns, with its member count and score, from `teams t`.
 const std::string kTeamColumns =
@@ -273,7 +279,7 @@ SqlStore::SqlStore(SqlDatabase database, bool create) : database_(database) {
         // on the same database are writing.
         if (version < kTablesVersion)
             InTransaction(db, [&] {
-                if (held)
+                if (held && version < 3)
                     for (const char* table : {"board_scores", "entries"})
                         if (db.HasTable(table))
                             db.Execute(std::string("ALTER TABLE ") + table +
@@ -282,6 +288,7 @@ SqlStore::SqlStore(SqlDatabase database, bool create) : database_(database) {
                 db.Execute(WithKey(kTables, db.CountingKey()));
                 db.Execute(kOrderedTables);
                 db.Execute(WithKey(kTeamTables, db.CountingKey()));
+                db.Execute(kSaveTables);
                 if (!versioned) {
                     report_.created = !held;
                     Query(db, "INSERT INTO meta (name, value) VALUES ('store_id', ?)").Bind(RandomId()).Step();
@@ -1017,6 +1024,34 @@ std::vector<HonorGrant> SqlStore::LatestHonors(int limit) {
         grants.push_back(
             {.player = ReadPlayer(query, 2), .honor = static_cast<int>(query.Int(0)), .unlockedAt = query.Int(1)});
     return grants;
+}
+
+std::optional<SaveRecord> SqlStore::SaveRecordOf(int64_t playerId) {
+    const auto lease = readers_.Take();
+    Query query(*lease, "SELECT version, data, saved_at FROM save_records WHERE player_id = ?");
+    if (!query.Bind(playerId).Step()) return {};
+    return SaveRecord{.version = query.Int(0), .data = query.Text(1), .savedAt = query.Int(2)};
+}
+
+SaveOutcome SqlStore::WriteSaveRecord(int64_t playerId, const SaveRecord& record) {
+    const auto lease = writers_.Take();
+    SqlConnection& db = *lease;
+    return InTransaction(db, [&] {
+        // The row is replaced only by a higher version; the write of a lower one leaves it and returns nothing.
+        Query write(db,
+                    "INSERT INTO save_records (player_id, version, data, saved_at) VALUES (?, ?, ?, ?) ON CONFLICT "
+                    "(player_id) DO UPDATE SET version = excluded.version, data = excluded.data, saved_at = "
+                    "excluded.saved_at WHERE save_records.version < excluded.version RETURNING version");
+        if (write.Bind(playerId, record.version, record.data, record.savedAt).Step()) {
+            while (write.Step()) {
+            }
+            return SaveOutcome::Saved;
+        }
+        Query stored(db, "SELECT version, data FROM save_records WHERE player_id = ?");
+        if (!stored.Bind(playerId).Step()) throw std::runtime_error("a save record is neither written nor kept");
+        return stored.Int(0) == record.version && stored.Text(1) == record.data ? SaveOutcome::Repeated
+                                                                                : SaveOutcome::Older;
+    });
 }
 
 }  // namespace social

@@ -135,6 +135,9 @@ public:
 
     bool TakeRate(const std::string& key, int perMinute, int64_t nowMs) override;
 
+    std::optional<SaveRecord> SaveRecordOf(int64_t playerId) override;
+    SaveOutcome WriteSaveRecord(int64_t playerId, const SaveRecord& record) override;
+
     bool GrantHonor(int64_t playerId, int honor, int64_t nowSeconds) override;
     std::vector<HonorGrant> LatestHonors(int limit) override;
 

@@ -161,6 +161,25 @@ struct HonorGrant {
     int64_t unlockedAt = 0;
 };
 
+/// A player's copy of the game's save record, as the game last sent it.
+struct SaveRecord {
+    /// The game's count of its copies: a copy replaces only one of a lower version.
+    int64_t version = 0;
+    /// The record's values, as a JSON object's text.
+    std::string data;
+    /// Unix milliseconds of the write.
+    int64_t savedAt = 0;
+};
+
+/// How a write of a save record ended.
+enum class SaveOutcome {
+    Saved,
+    /// The copy that is stored already, sent again (after a lost answer): nothing changed.
+    Repeated,
+    /// A copy of the same or a higher version is stored: nothing changed.
+    Older,
+};
+
 /// Everything that the server keeps. Each call is one atomic step: when it returns, what it wrote survives a crash of
 /// the process. Implementations are safe to call from several threads at once.
 class Store {
@@ -227,6 +246,12 @@ public:
                                   int64_t nowMs) = 0;
     /// The leader's change of the name, icon, description, size, privacy and required level (all taken from `team`).
     virtual TeamChange UpdateTeam(const TeamRecord& team, int64_t actorId) = 0;
+
+    // The cloud copy of each player's save record.
+    virtual std::optional<SaveRecord> SaveRecordOf(int64_t playerId) = 0;
+    /// Keeps the copy when the player has none of its version or higher, in one step, so that of two writes at once
+    /// the higher version stays whatever their order.
+    virtual SaveOutcome WriteSaveRecord(int64_t playerId, const SaveRecord& record) = 0;
 
     // The honor wall.
     /// Unlocks the honor for the player; a second grant keeps the first one's time. Answers whether it was new.

@@ -12,6 +12,7 @@
 #include "core/hud/IHUDSelectorAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
+#include "core/sdk/StorageManager.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/TimeStamper.h"
@@ -79,6 +80,13 @@ void Main::OnCreate() {
 }
 
 void Main::Start() {
+    StartRoutine(BeginSession());
+}
+
+Routine Main::BeginSession() {
+    // A store that lost the player's progress is filled from its cloud copy first, so that the first screen and all
+    // that this reads come from the filled record. Nothing waits otherwise.
+    co_await Until([] { return !StorageManager::GetInstance().HoldsStart(); });
     Service<NewEnvironmentController>()->Init();
     Service<LaunchpadMediator>()->OnPlayTapped.Add(this, &Main::StartBaseLevel);
     Service<GameplayManager>()->OnAllCharactersMovedIntoBus.Add(this, &Main::HandleAllCharactersMovedIntoBus);

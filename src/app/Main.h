@@ -16,6 +16,7 @@ private:
     void Start() override;
 
     /// Lets each feature settle the level that the previous session left unfinished.
+    Routine BeginSession();
     Routine CheckWasLevelOnGoing();
     /// Completes the win that the previous session had not yet handed over, then opens the first screen.
     Routine CompletePendingWin();

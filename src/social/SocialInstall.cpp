@@ -4,6 +4,7 @@
 #include "core/registry/AddService.h"
 #include "flow/launchpad/LaunchpadSteps.h"
 #include "flow/navbar/NavbarSection.h"
+#include "social/backend/SocialOps.h"
 #include "social/endgame/EndGameLayout.h"
 #include "social/endgame/EndGameLeaderboardController.h"
 #include "social/leaderboard/LeaderboardMediator.h"
@@ -34,6 +35,7 @@ void RegisterSocialSections() {
 }  // namespace
 
 void InstallSocial() {
+    SocialOps::CarryCloudSave();
     AddService<TournamentManager>("TournamentManager");
     const auto endGame = AddService<EndGameLeaderboardController>("EndGameLeaderboardController");
     ServiceLocator::Add<IEndGameTournament>(endGame);

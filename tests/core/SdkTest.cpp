@@ -93,6 +93,22 @@ TEST_F(SdkTest, OneAdSendsTheHighestRevenueStepItReaches) {
     EXPECT_TRUE(LtvManager::GetInstance().IsBuyer());
 }
 
+TEST_F(SdkTest, TheConversionValueAndWhatPurchasesPaidOutliveARestart) {
+    Boot();
+    LtvManager& ltv = LtvManager::GetInstance();
+    EXPECT_EQ(ltv.IapLifetimeRevenue(), 0);
+    ltv.UpdateConversionValue(5);
+    ltv.UpdateIAPRevenue(1.99f);
+    ltv.UpdateIAPRevenue(4.99f);
+    ltv.UpdateConversionValue(12);
+
+    Restart();
+    EXPECT_EQ(LtvManager::GetInstance().ConversionValue(), 12);
+    EXPECT_FLOAT_EQ(LtvManager::GetInstance().IapLifetimeRevenue(), 6.98f);
+    EXPECT_EQ(Prefs().GetInt("LtvManagercv_history"), 12);
+    EXPECT_EQ(LtvManager::GetInstance().LifeTimeRevenue(), 0) << "purchases are not ad revenue";
+}
+
 TEST_F(SdkTest, ADynamicEventIsSentOncePerInstall) {
     Config(R"({"orvanthe_start_answer": {"dynamic_events": [{"token": "broken", "condition": "level >"},
                                                             {"token": "keen", "condition": "level >= 3 && ltv > 0.15"}]}})");

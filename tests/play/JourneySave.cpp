@@ -10,8 +10,8 @@ namespace game::journey {
 namespace {
 
 /// The server's columns that hold Unix seconds, or a moment that follows the clock (a budget's).
-const std::set<std::string> kTimeColumns{"changed_at", "added",     "expires_at",  "created_at",
-                                         "active_at",  "joined_at", "unlocked_at", "budget_at"};
+const std::set<std::string> kTimeColumns{"changed_at", "added",       "expires_at", "created_at", "active_at",
+                                         "joined_at",  "unlocked_at", "budget_at",  "saved_at"};
 /// Those that hold what is drawn at random, or made of such: a new install registers under new ids.
 const std::set<std::string> kRandomColumns{"user_id", "social_id", "token_hash", "request_id"};
 /// The tables that the server writes by itself at start.

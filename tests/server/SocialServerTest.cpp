@@ -590,6 +590,63 @@ TEST_P(SocialServerTest, TwoSavesAtOnceKeepBothChanges) {
     EXPECT_EQ(unanswered, 0);
 }
 
+TEST_P(SocialServerTest, TheSaveRecordTakesOnlyALaterVersionAndOutlivesAKill) {
+    SocialServer server(0, nullptr, {}, GetParam());
+    const std::string token = server.Register("saver"), other = server.Register("other");
+    const std::string load = kApi + "/storage", save = kApi + "/storage/save";
+    EXPECT_EQ(server.Post(load, Json::object(), token).body, (Json{{"version", 0}, {"data", Json::object()}}));
+
+    const Json first = {{"KX_MONEY", 590}, {"NoAds", 1}};
+    const Json later = {{"KX_MONEY", 700}, {"LEVEL", 9}};
+    const struct {
+        const char* what;
+        Json body;
+        int status;
+        int64_t code;
+        /// The version that the player's record has after it.
+        int64_t stored;
+    } cases[] = {
+        {"a first copy", {{"version", 3}, {"data", first}}, 200, 0, 3},
+        {"the same copy again, as after a lost answer", {{"version", 3}, {"data", first}}, 200, 0, 3},
+        {"another copy of that version", {{"version", 3}, {"data", {{"KX_MONEY", 1}}}}, 409, 4092, 3},
+        {"an older copy", {{"version", 2}, {"data", later}}, 409, 4092, 3},
+        {"a later copy", {{"version", 5}, {"data", later}}, 200, 0, 5},
+        {"no version", {{"data", first}}, 400, 4000, 5},
+        {"data that is no object", {{"version", 6}, {"data", "KX_MONEY=1"}}, 400, 4000, 5},
+        {"a record past its size", {{"version", 6}, {"data", {{"big", std::string(50'000, 'x')}}}}, 400, 4000, 5},
+    };
+    for (const auto& c : cases) {
+        const auto answer = server.Post(save, c.body, token);
+        EXPECT_EQ(answer.status, c.status) << c.what;
+        EXPECT_EQ(CodeOf(answer), c.code) << c.what;
+        if (c.status == 200) EXPECT_EQ(answer.body, (Json{{"version", c.body.at("version")}})) << c.what;
+        EXPECT_EQ(server.Post(load, Json::object(), token).body.at("version"), c.stored) << c.what;
+    }
+    EXPECT_EQ(server.Post(load, Json::object(), other).body.at("version"), 0) << "each player has a record of its own";
+
+    server.Kill();
+    server.Start();
+    const Json kept = server.Post(load, Json::object(), token).body;
+    EXPECT_EQ(kept.at("version"), 5);
+    EXPECT_EQ(kept.at("data"), later);
+
+    // Of two copies sent at once, the later version stays whichever is written first.
+    int lost = 0;
+    for (int64_t round = 1; round <= 40; ++round) {
+        std::latch start(2);
+        const auto send = [&](int64_t version) {
+            start.arrive_and_wait();
+            server.Post(save, {{"version", version}, {"data", {{"round", version}}}}, token);
+        };
+        const int64_t higher = 10 + 2 * round;
+        std::thread low(send, higher - 1), high(send, higher);
+        low.join();
+        high.join();
+        lost += server.Post(load, Json::object(), token).body.at("version") != higher;
+    }
+    EXPECT_EQ(lost, 0) << "rounds in which the older copy stayed";
+}
+
 TEST_P(SocialServerTest, RefusesToStartWhereItsStoreIsMissingOrHeldAnother) {
     SocialServer server(0, nullptr, {}, GetParam());
     const std::string token = server.Register("known");

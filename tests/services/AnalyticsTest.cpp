@@ -72,6 +72,33 @@ TEST_F(AnalyticsTest, TheWinStreaksSecondQuestionTellsWhichAnswerWasTaken) {
     }
 }
 
+// Nothing in the game sends these yet; each still sends its own event with its values, at the stamped level.
+TEST_F(AnalyticsTest, TheCoinFixesTheDailyRewardAndTheRestartSendTheirEvents) {
+    BootToHome();
+    ITrackAPI& track = *Service<ITrackAPI>();
+    track.SetLevel(7);
+    const struct {
+        std::function<void()> send;
+        const char* name;
+        const char* params;
+    } cases[] = {
+        {[&] { track.TrackCoinRestored(120, 480); }, "fix_coins_restored", R"({"from":120,"to":480})"},
+        {[&] { track.TrackCoinClaimed(480, 35); }, "fix_coins_claimed", R"({"from":480,"to":35})"},
+        {[&] { track.TrackDailyRewardCollected(3, 6); }, "daily_reward_claimed", R"({"week":3,"day":6})"},
+        {[&] { track.TrackLevelRestart(4); }, "level_restart", R"({"lives":4})"},
+    };
+    for (const auto& c : cases) {
+        Events();
+        c.send();
+        const Json::Array events = Events();
+        ASSERT_EQ(events.size(), 1) << c.name;
+        EXPECT_EQ(events[0]["name"], c.name);
+        EXPECT_EQ(events[0]["level"], 7) << c.name;
+        EXPECT_EQ(events[0]["params"].Dump(), c.params) << c.name;
+        EXPECT_EQ(Logged(fmt::format("Orvanthe Event -> {} : Level - 7", c.name)), 1) << c.name;
+    }
+}
+
 TEST_F(AnalyticsTest, TheLogLineShowsEvenWhatIsNotSent) {
     BootToHome();
     TrackAPI& track = *Service<ITrackAPI>().As<TrackAPI>();

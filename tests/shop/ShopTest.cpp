@@ -8,6 +8,7 @@
 #include "core/ads/IAdsAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/LtvManager.h"
 #include "core/wallet/CurrencyRenderer.h"
 #include "core/wallet/IWalletAPI.h"
 #include "flow/completion/CircularBonusManager.h"
@@ -75,6 +76,36 @@ TEST_F(ShopTest, TheSmallCoinPackPaysOnceWhenBoughtAndNothingWhenCancelled) {
     Wait(1);
     EXPECT_EQ(Coins(), 590);
     EXPECT_FALSE(Sees(kSheet));
+}
+
+// What the pack cost is stored in the frame that grants it: a kill right after leaves a buyer, whose ads start for
+// buyers from the next start on.
+TEST_F(ShopTest, ABoughtPackMakesThePlayerABuyerThroughAKill) {
+    Config(R"({"quillon_ads_verbose_logging_enabled": true})");
+    OpenHome(40);
+    EXPECT_FALSE(LtvManager::GetInstance().IsBuyer());
+    EXPECT_EQ(Logged("Placeholder ads start for the segment \"non_buyer\""), 1);
+    TapButton("ShopTab");
+    TapButton("vantor_coinpack_550");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 590; }));
+    EXPECT_TRUE(LtvManager::GetInstance().IsBuyer());
+    Kill();
+
+    Restart();
+    WaitForHomeSteps();
+    EXPECT_EQ(Coins(), 590);
+    EXPECT_TRUE(LtvManager::GetInstance().IsBuyer());
+    EXPECT_FLOAT_EQ(LtvManager::GetInstance().IapLifetimeRevenue(), 1.99f);
+    EXPECT_FLOAT_EQ(Prefs().GetFloat("LtvManageriap_ltv_storage_key"), 1.99f);
+    EXPECT_EQ(Logged("Placeholder ads start for the segment \"buyer\""), 1);
+    EXPECT_EQ(Logged("Placeholder ads start for the segment \"non_buyer\""), 1) << "only before the purchase";
+
+    TapButton("ShopTab");
+    TapButton("vantor_coinpack_550");
+    TapButton("StoreBuyButton");
+    ASSERT_TRUE(WaitUntil([] { return Coins() == 1140; }));
+    EXPECT_FLOAT_EQ(LtvManager::GetInstance().IapLifetimeRevenue(), 3.98f) << "a second purchase adds its price";
 }
 
 TEST_F(ShopTest, NothingThatWouldGrantNothingReachesTheStore) {

@@ -207,6 +207,82 @@ TEST_F(TeamsAndHonorWall, EachTeamOperationSendsItsRouteAndKeysAndHandsOnTheAnsw
     EXPECT_EQ(server.Post("/join_team", {{"teamId", blue}}, ann.token).status, 404) << "the team is closed";
 }
 
+TEST_F(TeamsAndHonorWall, APrivateTeamIsLeftOutOfTheListAndJoinedByItsId) {
+    const Other ann = Register("ann");
+    std::string hidden;
+    const CreateTeamRequest request = CreateTeamRequest::Builder().TeamName("Night Owls").IsPrivate(true).Build();
+    EXPECT_EQ(Run([&](Answers& out) {
+                  Teams::CreateTeam(
+                      Host(), request,
+                      [&](const Team& team) {
+                          hidden = team.teamId;
+                          TeamTo(out)(team);
+                      },
+                      RefusalTo(out));
+              }),
+              "Night Owls/1");
+    EXPECT_EQ(proxy.Bodies("/create_team").at(0).value("isPrivate", false), true);
+    server.Post("/create_team", {{"teamName", "Open Door"}}, ann.token);
+    EXPECT_EQ(Run([&](Answers& out) {
+                  Teams::GetTeams(
+                      Host(), Teams::Filter::ByName,
+                      [&out](const std::vector<Team>& teams) {
+                          std::string names;
+                          for (const Team& each : teams) names += (names.empty() ? "" : ", ") + each.teamName;
+                          out.push_back(names);
+                      },
+                      RefusalTo(out));
+              }),
+              "Open Door");
+    const Other bob = Register("bob");
+    EXPECT_EQ(server.Post("/join_team", {{"teamId", hidden}}, bob.token).body.value("memberCount", 0), 2);
+
+    // An update that makes it public again puts it on the list.
+    const UpdateTeamRequest open = UpdateTeamRequest::Builder().TeamId(hidden).IsPrivate(false).Build();
+    Run([&](Answers& out) { Teams::UpdateTeam(Host(), open, TeamTo(out), RefusalTo(out)); });
+    EXPECT_EQ(proxy.Bodies("/update_team").at(0).value("isPrivate", true), false);
+    EXPECT_EQ(server.Post("/teams", {{"filter", "name"}}, bob.token).body.at("teams").size(), 2u);
+}
+
+TEST_F(TeamsAndHonorWall, AnotherPlayersRecordIsFetchedOnceARunAndARefusalIsToldApart) {
+    const Other ann = Register("ann");
+    server.Post("/proxy/api/v1/player/save", {{"playerName", "Ann Rail"}, {"badge", 3}}, ann.token);
+    std::vector<std::string> answers;
+    std::vector<const Player*> records;
+    const auto fetch = [&](const std::string& socialId) {
+        Social::GetPlayer(
+            Host(), socialId,
+            [&](const Player& player) {
+                records.push_back(&player);
+                answers.push_back(fmt::format("{}/{}/{}", player.playerName, player.socialId, player.badge));
+            },
+            [&](const std::string& error) { answers.push_back("refused: " + error); },
+            [&](const std::string& error) { answers.push_back("no answer: " + error); });
+    };
+    const std::string ann_record = fmt::format("Ann Rail/{}/3", ann.socialId);
+
+    // Two asks before the first answer both go out; once it has come, the cached record answers at once.
+    fetch(ann.socialId);
+    fetch(ann.socialId);
+    FinishRequests();
+    EXPECT_EQ(proxy.Routes().size(), 2u);
+    fetch(ann.socialId);
+    EXPECT_EQ(answers, (std::vector<std::string>{ann_record, ann_record, ann_record}));
+    EXPECT_EQ(proxy.Routes().size(), 2u) << "nothing is sent for a cached record";
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[1], records[2]) << "the cached record itself";
+    EXPECT_EQ(proxy.Routes().at(0), "player/" + ann.socialId + "/detail");
+
+    answers.clear();
+    proxy.Clear();
+    fetch("0000000000000000");
+    FinishRequests();
+    EXPECT_EQ(answers, std::vector<std::string>{"refused: There is no such player"});
+    fetch("0000000000000000");
+    FinishRequests();
+    EXPECT_EQ(proxy.Routes().size(), 2u) << "a refusal is not cached";
+}
+
 TEST_F(TeamsAndHonorWall, AGrantedHonorStandsOnTheWallWithThePlayerAndAnUnknownOneIsRefused) {
     const int64_t before = UnixNow();
     std::vector<std::string> answers;

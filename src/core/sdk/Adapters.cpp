@@ -18,6 +18,10 @@ void Register(std::string_view module) {
 
 }  // namespace
 
+void TamsikOrvantheManager::ReportPurchaseRevenue(float amount) {
+    LtvManager::GetInstance().UpdateIAPRevenue(amount);
+}
+
 void OrvanthePushAdapter::Start() {
     const std::string token = Device::Current().Setting("push_token");
     if (!token.empty()) Device::Current().GetJournal("push").Append(Json::Object{{"token", token}});

@@ -28,6 +28,8 @@ public:
 class TamsikOrvantheManager : public Component, public IOrvantheAdapter {
 public:
     std::string_view TypeName() const override { return "TamsikOrvantheManager"; }
+    /// What a completed purchase cost the player.
+    void ReportPurchaseRevenue(float amount);
 };
 
 /// Hands the device's push token, where the device has one, to the back end.

@@ -22,6 +22,11 @@ void LtvManager::UpdateRevenue(float amount) {
     TamsikEventUtils::GetInstance().CheckDynamicEvents();
 }
 
+void LtvManager::UpdateConversionValue(int value) {
+    conversionValue_ = value;
+    Device::Current().Prefs().SetInt(kConversionValueKey, value);
+}
+
 void LtvManager::UpdateIAPRevenue(float amount) {
     isBuyer_ = true;
     iapLifetimeRevenue_ += amount;

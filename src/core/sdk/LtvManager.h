@@ -15,8 +15,11 @@ public:
     /// -1 when there is none.
     int ConversionValue() const { return conversionValue_; }
     bool IsBuyer() const { return isBuyer_; }
+    /// What the player has paid in purchases, in the store's prices.
+    float IapLifetimeRevenue() const { return iapLifetimeRevenue_; }
 
     void UpdateRevenue(float amount);
+    void UpdateConversionValue(int value);
     void UpdateIAPRevenue(float amount);
 
 private:

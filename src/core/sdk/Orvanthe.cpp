@@ -3,6 +3,7 @@
 #include "core/sdk/LevelBookkeeping.h"
 #include "core/sdk/OrvantheCore.h"
 #include "core/sdk/OrvantheLog.h"
+#include "core/sdk/StorageManager.h"
 #include "core/sdk/Utils.h"
 #include "platform/Device.h"
 
@@ -69,14 +70,16 @@ void Orvanthe::Transaction(std::string_view type, int level, int64_t amount, int
              .Set("path", "/v3/transaction"));
 }
 
-// The record lives in the preference store, which has no other copy to be merged with and is committed at the end of
-// each frame. Committing here instead could store half of a purchase.
-void Orvanthe::LoadStorage(IOrvantheStorage&) {
+// The record lives in the preference store, which is committed at the end of each frame: committing here instead
+// could store half of a purchase. The cloud copy only follows it.
+void Orvanthe::LoadStorage(IOrvantheStorage& model) {
     OrvantheLog::Log("STORAGE", "Loading storage data");
+    StorageManager::GetInstance().Load(model);
 }
 
 void Orvanthe::SaveStorage() {
     OrvantheLog::Log("STORAGE", "Saving storage data");
+    StorageManager::GetInstance().Save();
 }
 
 engine::Event<>& Orvanthe::OnCollectibleClaimed() {

@@ -73,4 +73,55 @@ void OrvantheStorageSaveData::Set(const Property& property, Value value) {
     Device::Current().Prefs().Set(property.key, std::move(value));
 }
 
+Json OrvantheStorageSaveData::Values() const {
+    const Preferences& prefs = Device::Current().Prefs();
+    Json values = Json::Object();
+    for (const Property& property : Properties()) {
+        const std::optional<Value> stored = prefs.Get(property.key);
+        if (!stored || stored->index() != property.defaultValue.index()) continue;
+        std::visit([&](const auto& value) { values.Set(property.key, Json(value)); }, *stored);
+    }
+    return values;
+}
+
+std::vector<std::string> OrvantheStorageSaveData::MissingKeys() const {
+    std::vector<std::string> keys;
+    for (const Property& property : Properties()) {
+        if (!Device::Current().Prefs().HasKey(property.key)) keys.emplace_back(property.key);
+    }
+    return keys;
+}
+
+bool OrvantheStorageSaveData::HoldsProgress() const {
+    return Device::Current().Prefs().HasKey("LEVEL");
+}
+
+int OrvantheStorageSaveData::Fill(const Json& values, std::span<const std::string> keys) {
+    Preferences& prefs = Device::Current().Prefs();
+    int filled = 0;
+    for (const std::string& key : keys) {
+        const Json& value = values[key];
+        for (const Property& property : Properties()) {
+            if (property.key != key) continue;
+            // Stored as it was, past the rule by which the game writes the seen counts.
+            try {
+                if (std::holds_alternative<int>(property.defaultValue) && value.IsInteger()) {
+                    prefs.Set(key, value.AsInt());
+                } else if (std::holds_alternative<float>(property.defaultValue) && value.IsNumber()) {
+                    prefs.Set(key, value.AsFloat());
+                } else if (std::holds_alternative<std::string>(property.defaultValue) && value.IsString()) {
+                    prefs.Set(key, value.AsString());
+                } else {
+                    continue;
+                }
+                ++filled;
+                break;
+            } catch (const JsonError&) {
+                // A number out of the property's range keeps the local store's default.
+            }
+        }
+    }
+    return filled;
+}
+
 }  // namespace game

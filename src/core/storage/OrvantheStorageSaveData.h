@@ -25,6 +25,11 @@ public:
     Value Get(const Property& property) const;
     void Set(const Property& property, Value value);
 
+    Json Values() const override;
+    std::vector<std::string> MissingKeys() const override;
+    bool HoldsProgress() const override;
+    int Fill(const Json& values, std::span<const std::string> keys) override;
+
     /// What `LEVEL_SEEN_COUNT` stores whatever it is set to; until this is given it stores nothing.
     std::function<std::string()> levelSeenCountText;
 };

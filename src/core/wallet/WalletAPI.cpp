@@ -5,6 +5,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/TaskProgress.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/sdk/Orvanthe.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/StoredValue.h"
 
@@ -17,6 +18,8 @@ void WalletAPI::OnCreate() {
 void WalletAPI::Start() {
     SetDefaultValue(Currency::Coins, RemoteValues::StartingCoin());
     Hub().OnUpdateCoinsUI.Add(this, &WalletAPI::RefreshCoinsUI);
+    // The save record's cloud copy may have filled the balance since it was first shown.
+    Orvanthe::OnCollectibleClaimed().Add(this, &WalletAPI::RefreshCoinsUI);
 }
 
 int WalletAPI::GetBalance(Currency currency) const {

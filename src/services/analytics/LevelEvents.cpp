@@ -94,8 +94,20 @@ void ITrackAPI::TrackDoubleBusCompensationClaimed(int amount) {
     Track("compensation_claimed", {{"amount", amount}});
 }
 
+void ITrackAPI::TrackCoinRestored(int from, int to) {
+    Track("fix_coins_restored", {{"from", from}, {"to", to}});
+}
+
+void ITrackAPI::TrackCoinClaimed(int from, int to) {
+    Track("fix_coins_claimed", {{"from", from}, {"to", to}});
+}
+
 void ITrackAPI::TrackShopOpenedFromCoinButton(Text source) {
     Track("shop_opened_through_coin_button", {{"source", source}});
+}
+
+void ITrackAPI::TrackDailyRewardCollected(int week, int day) {
+    Track("daily_reward_claimed", {{"week", week}, {"day", day}});
 }
 
 // Levels
@@ -144,6 +156,10 @@ void ITrackAPI::TrackLevelFailed(LevelFailReason reason, int elapsedTime) {
                               .Set("remaining_time", RemainingTime())
                               .Set("solved_percentage", double(Levels()->LevelSolvedPercentage()))
                               .Set("elapsed_time", double(elapsedTime)));
+}
+
+void ITrackAPI::TrackLevelRestart(int lives) {
+    Track("level_restart", {{"lives", lives}});
 }
 
 void ITrackAPI::TrackUserInventory(bool isLevelStart) {

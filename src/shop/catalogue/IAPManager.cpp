@@ -5,6 +5,8 @@
 #include "core/config/RemoteValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
+#include "core/sdk/LtvManager.h"
+#include "core/sdk/OrvantheCore.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/time/TamsikTime.h"
 #include "core/wallet/IWalletAPI.h"
@@ -106,12 +108,24 @@ void IAPManager::HandleStorePurchase(const std::string& productId, const std::st
     if (!product) return Log::Error("[IAP] The store sold {}, which the catalogue does not hold", productId);
     HandlePurchase(*product);
     const auto sold = Service<IStore>()->Product(productId);
+    // In the frame of the grant, so that a kill keeps both or neither.
+    if (sold && sold->price > 0) ReportPurchaseRevenue(float(sold->price));
     Service<ITrackAPI>()->TrackProductPurchased(productId, source, sold ? sold->price : 0,
                                                 sold ? sold->currency : std::string());
     const auto started = offerOfPurchase_.find(productId);
     std::string offer = started == offerOfPurchase_.end() ? std::string() : started->second;
     if (started != offerOfPurchase_.end()) offerOfPurchase_.erase(started);
     RaiseSale(productId, std::move(offer));
+}
+
+void IAPManager::ReportPurchaseRevenue(float amount) {
+    const auto core = OrvantheCore::Instance();
+    if (const auto ads = core ? core->FindAdapter<TamsikOrvantheManager>() : nullptr) {
+        ads->ReportPurchaseRevenue(amount);
+    } else {
+        // Without the ads adapter what was paid still counts.
+        LtvManager::GetInstance().UpdateIAPRevenue(amount);
+    }
 }
 
 void IAPManager::CompleteSale(const ProductConfig& product, const std::string& offer) {

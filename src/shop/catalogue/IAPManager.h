@@ -50,6 +50,8 @@ private:
     void ChooseNoAdsProduct();
     void HandleStorePurchase(const std::string& productId, const std::string& source);
     void RaiseSale(const std::string& productId, std::string offer);
+    /// Counts a store purchase's price in the player's lifetime revenue, which makes the player a buyer.
+    static void ReportPurchaseRevenue(float amount);
 
     /// The offers whose purchases the store has not answered yet, by product.
     std::map<std::string, std::string> offerOfPurchase_;

@@ -3,6 +3,7 @@
 #include "core/sdk/OrvantheLog.h"
 #include "core/sdk/RemoteConfig.h"
 #include "platform/Device.h"
+#include "social/backend/SocialIdPlayerCache.h"
 #include "social/backend/SocialOps.h"
 
 namespace game {
@@ -14,6 +15,7 @@ struct State {
     bool initialized = false;
     std::optional<Player> player;
     Event<> onInitialized;
+    SocialIdPlayerCache socialIdPlayerCache;
 };
 
 State& Current() {
@@ -108,6 +110,12 @@ void Social::UpdatePlayer(Owner owner, const Player& player, Action onSuccess, F
             case SocialAnswer::Kind::Failed: Call(onError, answer.message); break;
         }
     });
+}
+
+void Social::GetPlayer(Owner owner, const std::string& socialId, std::function<void(const Player&)> onResponse,
+                       Failure onFailed, Failure onError) {
+    Current().socialIdPlayerCache.GetPlayer(owner, socialId, std::move(onResponse), std::move(onFailed),
+                                            std::move(onError));
 }
 
 }  // namespace game

@@ -34,6 +34,10 @@ public:
     /// Sends the name, avatar, content, status and frame. An answer with a record replaces the cached player; a
     /// refusal gives `onFailed` the backend's message, no answer gives `onError` the reason; both keep the cache.
     static void UpdatePlayer(Owner owner, const Player& player, Action onSuccess, Failure onFailed, Failure onError);
+    /// Another player's record, through the run's cache of records by social id: a record fetched once this run comes
+    /// at once after that.
+    static void GetPlayer(Owner owner, const std::string& socialId, std::function<void(const Player&)> onResponse,
+                          Failure onFailed, Failure onError);
 };
 
 }  // namespace game

@@ -4,6 +4,8 @@
 
 #include "core/sdk/BaseData.h"
 #include "core/sdk/OrvantheLog.h"
+#include "core/sdk/RemoteConfig.h"
+#include "core/sdk/StorageManager.h"
 #include "platform/Device.h"
 #include "platform/crypto/Signature.h"
 
@@ -117,7 +119,34 @@ void SocialOps::Post(Owner owner, std::string_view path, Json fields, double tim
             std::tie(answer.errorCode, answer.message) = ReadErrorBody(response.body);
         }
         Call(onAnswer, answer);
+        // A copy of the save record that waits for the backend goes at its first answer.
+        if (answer.Delivered()) StorageManager::GetInstance().Reached();
     });
+}
+
+void SocialOps::CarryCloudSave() {
+    StorageManager::GetInstance().SetTransport(
+        [](std::string_view path, Json fields, std::function<void(const StorageManager::Answer&)> onAnswer) {
+            // The record is the player's: before the backend knows the player there is nothing to ask for.
+            if (Token().empty())
+                return Call(onAnswer, StorageManager::Answer{.message = "The backend does not know the player yet"});
+            const double timeout = RemoteConfig::GetInstance().GetInt("social_request_timeout", 10);
+            // The version tells a repeat, so the copy needs no request id.
+            Post(
+                engine::Host(), path, std::move(fields), timeout,
+                [onAnswer](const SocialAnswer& answer) {
+                    using Kind = StorageManager::Answer::Kind;
+                    Call(onAnswer,
+                         StorageManager::Answer{.kind = answer.Delivered()                           ? Kind::Delivered
+                                                        : answer.kind == SocialAnswer::Kind::Refused ? Kind::Refused
+                                                                                                     : Kind::Failed,
+                                                .status = answer.status,
+                                                .errorCode = answer.errorCode,
+                                                .message = answer.message,
+                                                .record = answer.record});
+                },
+                /*withRequestId=*/false);
+        });
 }
 
 void SocialOps::CheckHealth(Owner owner, double timeoutSeconds, std::function<void(bool)> onResult) {

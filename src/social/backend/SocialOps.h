@@ -60,6 +60,9 @@ public:
     /// that is no JSON.
     static std::pair<int64_t, std::string> ReadErrorBody(std::string_view body);
 
+    /// Makes this the way by which the save record's cloud copy goes to the backend and comes back.
+    static void CarryCloudSave();
+
     /// The token that the backend gave this player, kept in the preference store.
     static std::string Token();
 

@@ -34,6 +34,8 @@ public:
     Self& MaxMemberCount(int value) { return Set(&Request::maxMemberCount, value); }
     Self& TeamIcon(std::string value) { return Set(&Request::teamIcon, std::optional(std::move(value))); }
     Self& Description(std::string value) { return Set(&Request::description, std::optional(std::move(value))); }
+    /// A private team is left out of the list of teams and joined by its id.
+    Self& IsPrivate(bool value) { return Set(&Request::isPrivate, value); }
     Self& RequiredLevel(int value) { return Set(&Request::requiredLevel, value); }
 
     /// The request, sent as this player: its `userId` and `ownerId` are the SDK's user id.
