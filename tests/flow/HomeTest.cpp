@@ -124,10 +124,37 @@ TEST_F(HomeTest, TheShopOpenedByTheCoinsWhileTheHomeStepsRunLeadsBackHome) {
     OpenHome(5);
     TapPlay();
     Win();
-    // Before the steps after a win are done, the coin counter opens the shop, and only the Home tab leads back.
+    // Before the steps after a win are done, the coin counter opens the shop, and only the Home tab leads back, once
+    // the steps wait for the home screen.
     TapName("MoneyHUD");
     Wait(1);
     EXPECT_FALSE(Service<NavbarMediator>()->OnMainScreen());
+    ASSERT_TRUE(WaitUntil([&] {
+        if (CanTap("HomeTab")) TapName("HomeTab");
+        return Service<NavbarMediator>()->OnMainScreen();
+    }));
+    TapPlay();
+}
+
+// While the steps after a win run, the bar takes no tap: the Home tab does not make Play usable before the steps let
+// it, nor does another tab open its page; once they have ended the bar takes taps again.
+TEST_F(HomeTest, TheBarTakesNoTapWhileTheStepsAfterAWinRun) {
+    OpenHome(5);
+    TapPlay();
+    Win();
+    ASSERT_FALSE(CanTap("PlayButton")) << "the steps hold Play back";
+    TapName("HomeTab");
+    Step();
+    EXPECT_FALSE(CanTap("PlayButton")) << "Play waits for the steps";
+    TapName("ShopTab");
+    Wait(0.5);
+    EXPECT_TRUE(Service<NavbarMediator>()->OnMainScreen()) << "no page opens over the steps";
+
+    WaitForSteps();
+    TapButton("ShopTab");
+    ASSERT_TRUE(WaitUntil([] { return !Service<NavbarMediator>()->OnMainScreen(); }));
+    // Past the bar's own pause between two changes.
+    Wait(0.3);
     TapButton("HomeTab");
     TapPlay();
 }
