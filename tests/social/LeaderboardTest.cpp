@@ -11,6 +11,7 @@
 #include "social/profile/LeaderBoardProfileView.h"
 #include "social/profile/ProfileEditPanelController.h"
 #include "social/profile/ProfileFrames.h"
+#include "social/profile/ProfilePrefs.h"
 #include "support/LoopbackServer.h"
 #include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
@@ -154,9 +155,17 @@ TEST_F(LeaderboardTest, TheAllTimeBoardHoldsTheLevelReachedAndEachWinRaisesIt) {
     const std::set<std::string> board = {
         "player",     "leaderboard/get_user", "leaderboard/get_board_ext", "leaderboard/4/score", "leaderboard/5/score",
         "player/save"};
-    EXPECT_THAT(RoutesAmong(board), testing::ElementsAre("player", "leaderboard/get_user", "leaderboard/get_board_ext",
-                                                         "leaderboard/4/score"))
-        << "no premium status goes up at the start";
+    // The first profile and the level reached go up side by side.
+    const std::vector<std::string> routes = RoutesAmong(board);
+    ASSERT_EQ(routes.size(), 5u) << testing::PrintToString(routes);
+    EXPECT_THAT(std::vector(routes.begin(), routes.begin() + 3),
+                testing::ElementsAre("player", "leaderboard/get_user", "leaderboard/get_board_ext"));
+    EXPECT_THAT(std::vector(routes.begin() + 3, routes.end()),
+                testing::UnorderedElementsAre("player/save", "leaderboard/4/score"));
+    const auto profile = proxy.Bodies("player/save").at(0);
+    EXPECT_EQ(profile.at("status"), 0);
+    EXPECT_EQ(profile.at("profilePicture"), std::to_string(ProfilePrefs::GetProfileData().avatarID))
+        << "the avatar picked for a player whose record has none, with no premium status";
     EXPECT_EQ(proxy.Bodies("leaderboard/get_user").at(0).at("leaderboardId"), 4);
     EXPECT_EQ(proxy.Bodies("leaderboard/get_board_ext").at(0).at("leaderboardId"), 4);
     const auto first = proxy.Bodies("leaderboard/4/score").at(0);
@@ -999,7 +1008,11 @@ TEST_F(LeaderboardTest, BuyingThePremiumPassSendsThePremiumStatusOnceAndAStartSe
         "battle_pass_event_config_v3": {"IsActive": true, "PremiumPassProductID": "vantor_battlepass_premium"}})");
     OpenHome(7);
     ASSERT_TRUE(WaitForServerScore(4, 7));
-    EXPECT_TRUE(proxy.Bodies("player/save").empty());
+    // The first start sends only the avatar picked for a new player, with no premium status.
+    ASSERT_LE(proxy.Bodies("player/save").size(), 1u);
+    for (const Json& save : proxy.Bodies("player/save")) EXPECT_EQ(save.at("status"), 0);
+    FinishRequests();
+    proxy.Clear();
 
     TapButton("BattlePassButton");
     if (Sees("How it works")) TapButton("PassInfoClose");

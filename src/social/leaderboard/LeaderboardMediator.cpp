@@ -534,19 +534,14 @@ void LeaderboardMediator::SendStoredProfile() {
     // the backend holds already is not sent again.
     if (!StoredProfileDiffers()) return;
     const Player player = StoredPlayer();
-    const Ref<LeaderboardMediator> self = this;
-    UpdatePlayer(
-        player.playerName, ReadAvatarID(player.profilePicture), player.status == 1, player.badge,
-        [self] {
-            if (self) self->RefreshScore();
-        },
-        [] {
-            // The backend will never take this record: the device goes back to the one that it holds.
-            const Player known = Social::GetPlayer();
-            ProfilePrefs::SetProfileData({known.playerName, ReadAvatarID(known.profilePicture), known.badge});
-            Hub().OnProfileImageChanged.Raise();
-        },
-        {});
+    UpdatePlayer(player.playerName, ReadAvatarID(player.profilePicture), player.status == 1, player.badge, {},
+                 [] {
+                     // The backend will never take this record: the device goes back to the one that it holds.
+                     const Player known = Social::GetPlayer();
+                     ProfilePrefs::SetProfileData({known.playerName, ReadAvatarID(known.profilePicture), known.badge});
+                     Hub().OnProfileImageChanged.Raise();
+                 },
+                 {});
 }
 
 bool LeaderboardMediator::UpdatePlayer(const std::string& name, int avatarID, bool premium, int frameID,
