@@ -137,15 +137,21 @@ TEST_F(HomeTest, TheShopOpenedByTheCoinsWhileTheHomeStepsRunLeadsBackHome) {
 }
 
 // While the steps after a win run, the bar takes no tap: the Home tab does not make Play usable before the steps let
-// it, nor does another tab open its page; once they have ended the bar takes taps again.
+// it, so that a level could cut them short, nor does another tab open its page; once they have ended the bar takes
+// taps again.
 TEST_F(HomeTest, TheBarTakesNoTapWhileTheStepsAfterAWinRun) {
     OpenHome(5);
     TapPlay();
     Win();
-    ASSERT_FALSE(CanTap("PlayButton")) << "the steps hold Play back";
+    // Past the bar's own pause after the home screen's return.
+    Wait(0.3);
+    const int stepsRun = HomeStepsRun();
     TapName("HomeTab");
-    Step();
-    EXPECT_FALSE(CanTap("PlayButton")) << "Play waits for the steps";
+    Wait(0.2);
+    TapName("PlayButton");
+    Wait(0.3);
+    ASSERT_EQ(HomeStepsRun(), stepsRun) << "the steps are still under way";
+    EXPECT_TRUE(Home()->IsActive() && State() != "playing") << "Play waits for the steps";
     TapName("ShopTab");
     Wait(0.5);
     EXPECT_TRUE(Service<NavbarMediator>()->OnMainScreen()) << "no page opens over the steps";
