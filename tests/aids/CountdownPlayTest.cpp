@@ -195,19 +195,45 @@ TEST_F(CountdownPlayTest, TwoTimeCarriersPickedHalfASecondApartAddBothTheirSecon
     EXPECT_NEAR(Countdown()->RemainingDuration(), 90 + 2 * 10 - 2.5, 1);
 }
 
-TEST_F(CountdownPlayTest, AtZeroTheLossIsDecidedAndAnUndoCannotTakeItBack) {
+// At zero the board takes no more taps, but for the second in which the moves under way end a booster is still
+// taken; the loss follows once its moves have ended.
+TEST_F(CountdownPlayTest, AtZeroTheBoardTakesNoTapButABoosterInTheNextSecond) {
     Config(kEveryLevelTimed);
     levelNumber = 5;
     Play(Timed(3));
     // A green waits while the red bus is at the stop.
     Send({{2, 0}});
     ASSERT_TRUE(WaitUntil([] { return Countdown()->RemainingDuration() == 0; }));
-    Wait(0.9);
+    Wait(0.3);
+    TapCell(0, 0);
+    Wait(0.3);
+    EXPECT_EQ(Bench(), "G....") << "the tap sent nobody";
     TapButton("UndoBoosterButton");
     WaitForText("Out of time!");
     EXPECT_EQ(State(), "lost");
-    EXPECT_EQ(Bench(), "G....");
-    EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::Undo), 1);
+    EXPECT_EQ(Bench(), ".....") << "the undo walked the green back";
+    EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::Undo), 0);
+}
+
+TEST_F(CountdownPlayTest, APickInTheSecondAfterZeroSeatsTheLastPassengerAndWins) {
+    // How long after zero the pick is tapped.
+    for (const double late : {0.2, 0.7}) {
+        if (IsBooted()) ShutDown();
+        Config(kEveryLevelTimed);
+        options.preferences["COUNTER_PICK_PASSENGER_BOOSTER"] = 1;
+        levelNumber = 16;
+        TestLevel level({"RRR"}, "R3");
+        level.levelTime = 3;
+        Play(level);
+        if (CanTap("ClaimBoosterButton")) TapButton("ClaimBoosterButton");
+        Send({{0, 0}, {1, 0}});
+        ASSERT_TRUE(WaitUntil([] { return Countdown()->RemainingDuration() == 0; }));
+        Wait(late);
+        TapButton("PickPassengerBoosterButton");
+        Settle();
+        EXPECT_EQ(State(), "won") << late << " s late: " << Grid() << " " << Buses() << " " << Bench();
+        EXPECT_FALSE(Sees("Out of time!")) << late << " s late";
+    }
 }
 
 TEST_F(CountdownPlayTest, ATimeOutAroundTheClearingOfAStageComesOnTheNextStage) {

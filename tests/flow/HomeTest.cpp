@@ -124,10 +124,43 @@ TEST_F(HomeTest, TheShopOpenedByTheCoinsWhileTheHomeStepsRunLeadsBackHome) {
     OpenHome(5);
     TapPlay();
     Win();
-    // Before the steps after a win are done, the coin counter opens the shop, and only the Home tab leads back.
+    // Before the steps after a win are done, the coin counter opens the shop, and only the Home tab leads back, once
+    // the steps wait for the home screen.
     TapName("MoneyHUD");
     Wait(1);
     EXPECT_FALSE(Service<NavbarMediator>()->OnMainScreen());
+    ASSERT_TRUE(WaitUntil([&] {
+        if (CanTap("HomeTab")) TapName("HomeTab");
+        return Service<NavbarMediator>()->OnMainScreen();
+    }));
+    TapPlay();
+}
+
+// While the steps after a win run, the bar takes no tap: the Home tab does not make Play usable before the steps let
+// it, so that a level could cut them short, nor does another tab open its page; once they have ended the bar takes
+// taps again.
+TEST_F(HomeTest, TheBarTakesNoTapWhileTheStepsAfterAWinRun) {
+    OpenHome(5);
+    TapPlay();
+    Win();
+    // Past the bar's own pause after the home screen's return.
+    Wait(0.3);
+    const int stepsRun = HomeStepsRun();
+    TapName("HomeTab");
+    Wait(0.2);
+    TapName("PlayButton");
+    Wait(0.3);
+    ASSERT_EQ(HomeStepsRun(), stepsRun) << "the steps are still under way";
+    EXPECT_TRUE(Home()->IsActive() && State() != "playing") << "Play waits for the steps";
+    TapName("ShopTab");
+    Wait(0.5);
+    EXPECT_TRUE(Service<NavbarMediator>()->OnMainScreen()) << "no page opens over the steps";
+
+    WaitForSteps();
+    TapButton("ShopTab");
+    ASSERT_TRUE(WaitUntil([] { return !Service<NavbarMediator>()->OnMainScreen(); }));
+    // Past the bar's own pause between two changes.
+    Wait(0.3);
     TapButton("HomeTab");
     TapPlay();
 }

@@ -127,32 +127,55 @@ TEST_F(MainTest, ALevelLeftUnfinishedCountsAsAFailureAtTheNextStartAndOnce) {
     EXPECT_EQ(Service<ILevelBasedGameplayAPI>()->GetCurrentLevelTotalFailedCount(), 1);
 }
 
-TEST_F(MainTest, AnUnplayableStageLeadsHomeAtNoCost) {
-    options.preferences["LEVEL"] = 2;
-    options.preferences["Lives"] = 3;
-    // Not a save from before the refill countdown, which would be topped up once.
-    options.preferences["life_timer_has_unlimited_checked_"] = 1;
-    Config(
-        R"({"ENDGAME_LEVEL_PROGRESSION": {"BaseProgressionConfigEndGame": {"IsActive": true, "Order": "1,2_99999"}}})");
-    Boot();
-    RecordResults();
-
-    const auto expectRefusal = [this](const std::string& reason) {
-        TapButton("PlayButton");
-        WaitForText("This level could not be loaded.");
-        EXPECT_GT(Logged("Levels/99999.json: " + reason), 0);
-        EXPECT_TRUE(IsHome());
-        EXPECT_EQ(State(), "none");
-        Wait(5);
+// A level whose file is missing or refused is logged and gives way to the level after it, which is played and won
+// as the level reached; only when none of the next levels loads does Play lead home, at no cost.
+TEST_F(MainTest, AnUnplayableLevelGivesWayToTheNextAndOnlyNoPlayableLevelLeadsHome) {
+    // Boots use up the preferences: each data folder starts with three lives.
+    const auto startWithThreeLives = [this] {
+        options.preferences["LEVEL"] = 2;
+        options.preferences["Lives"] = 3;
+        // Not a save from before the refill countdown, which would be topped up once.
+        options.preferences["life_timer_has_unlimited_checked_"] = 1;
     };
-    expectRefusal("the file is missing");
     TestLevel busless({"RRR"}, "R");
     busless.RemoveBus(0);
-    WriteLevel(99999, WriteLevelFile(busless));
-    expectRefusal("there is no bus");
+    const std::vector<std::pair<std::string, std::string>> cases = {{"the file is missing", ""},
+                                                                    {"there is no bus", WriteLevelFile(busless)}};
+    for (const auto& [reason, file] : cases) {
+        SCOPED_TRACE(reason);
+        options.dataFolder = folder / reason;
+        startWithThreeLives();
+        Config(R"({"ENDGAME_LEVEL_PROGRESSION": {"BaseProgressionConfigEndGame": {"IsActive": true,
+            "Order": "1,2_99999,77777"}}})");
+        WriteLevel(77777, WriteLevelFile(TestLevel({"RRR"}, "R")));
+        if (!file.empty()) WriteLevel(99999, file);
+        Boot();
+        RecordResults();
+        TapPlay();
+        EXPECT_GT(Logged("Levels/99999.json: " + reason), 0);
+        EXPECT_FALSE(Sees("This level could not be loaded."));
+        EXPECT_EQ(Board()["id"], 77777) << "the next level's file";
+        Send({{0, 0}, {1, 0}, {2, 0}});
+        ASSERT_TRUE(WaitUntil([&] { return results == "won "; })) << results;
+        EXPECT_EQ(Service<ILevelBasedGameplayAPI>()->CurrentLevel(), 3) << "the level reached is the one won";
+        EXPECT_EQ(Get("Lives"), 3);
+        ShutDown();
+        results.clear();
+    }
+
+    options.dataFolder = folder / "nothing plays";
+    startWithThreeLives();
+    Config(R"({"ENDGAME_LEVEL_PROGRESSION": {"BaseProgressionConfigEndGame": {"IsActive": true,
+        "Order": "99998,2_99999", "EndGameLoopOrder": "99998"}}})");
+    Boot();
+    RecordResults();
+    TapButton("PlayButton");
+    WaitForText("This level could not be loaded.");
+    EXPECT_TRUE(IsHome());
+    EXPECT_EQ(State(), "none");
+    Wait(5);
     EXPECT_EQ(results, "");
     EXPECT_EQ(Get("Lives"), 3);
-
     WriteLevel(99999, WriteLevelFile(TestLevel({"RRR"}, "R")));
     TapPlay();
 }

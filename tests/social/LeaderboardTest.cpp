@@ -7,9 +7,11 @@
 #include "social/leaderboard/LeaderboardMediator.h"
 #include "social/leaderboard/LeaderboardPage.h"
 #include "social/leaderboard/TournamentManager.h"
+#include "social/leaderboard/WeeklyLeaderBoardController.h"
 #include "social/profile/LeaderBoardProfileView.h"
 #include "social/profile/ProfileEditPanelController.h"
 #include "social/profile/ProfileFrames.h"
+#include "social/profile/ProfilePrefs.h"
 #include "support/LoopbackServer.h"
 #include "support/RecordingProxy.h"
 #include "support/SocialServer.h"
@@ -153,9 +155,17 @@ TEST_F(LeaderboardTest, TheAllTimeBoardHoldsTheLevelReachedAndEachWinRaisesIt) {
     const std::set<std::string> board = {
         "player",     "leaderboard/get_user", "leaderboard/get_board_ext", "leaderboard/4/score", "leaderboard/5/score",
         "player/save"};
-    EXPECT_THAT(RoutesAmong(board), testing::ElementsAre("player", "leaderboard/get_user", "leaderboard/get_board_ext",
-                                                         "leaderboard/4/score"))
-        << "no premium status goes up at the start";
+    // The first profile and the level reached go up side by side.
+    const std::vector<std::string> routes = RoutesAmong(board);
+    ASSERT_EQ(routes.size(), 5u) << testing::PrintToString(routes);
+    EXPECT_THAT(std::vector(routes.begin(), routes.begin() + 3),
+                testing::ElementsAre("player", "leaderboard/get_user", "leaderboard/get_board_ext"));
+    EXPECT_THAT(std::vector(routes.begin() + 3, routes.end()),
+                testing::UnorderedElementsAre("player/save", "leaderboard/4/score"));
+    const auto profile = proxy.Bodies("player/save").at(0);
+    EXPECT_EQ(profile.at("status"), 0);
+    EXPECT_EQ(profile.at("profilePicture"), std::to_string(ProfilePrefs::GetProfileData().avatarID))
+        << "the avatar picked for a player whose record has none, with no premium status";
     EXPECT_EQ(proxy.Bodies("leaderboard/get_user").at(0).at("leaderboardId"), 4);
     EXPECT_EQ(proxy.Bodies("leaderboard/get_board_ext").at(0).at("leaderboardId"), 4);
     const auto first = proxy.Bodies("leaderboard/4/score").at(0);
@@ -667,6 +677,34 @@ TEST_F(WeeklyTest, TheTabIsPointedToInItsTurnUntilTheWeeklyRulesHaveShown) {
     EXPECT_TRUE(CanTap("ShopTab"));
 }
 
+// A first launch without the server: the weekly page says that its board cannot be reached, as the players page does,
+// and its "Try again" brings the board once the server is back.
+TEST_F(WeeklyTest, AFirstLaunchWithoutTheServerOffersToTryTheWeeklyBoardAgain) {
+    options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
+    server.Stop();
+    OpenHome(12);
+    TapButton("RankingTab");
+    const Ref<WeeklyLeaderBoardController> weekly = Service<LeaderboardMediator>()->weeklyPage;
+    ASSERT_TRUE(WaitUntil([&] { return weekly->SceneObject()->IsActive(); })) << "the weekly page is the first";
+    WaitForText("The board cannot be reached.");
+    EXPECT_FALSE(Sees("The board is on its way."));
+    Wait(1.5);
+    ExpectTidyScreen("weekly-unreachable");
+    TapButton("RetryWeeklyButton");
+    EXPECT_TRUE(Sees("The board is on its way.")) << "while the start is on its way";
+    FinishRequests();
+    WaitForText("The board cannot be reached.");
+
+    server.Start();
+    TapButton("RetryWeeklyButton");
+    ASSERT_TRUE(WaitReal([&] {
+        const Tournament* edition = Service<LeaderboardMediator>()->WeeklyTournament();
+        return weekly->IsInitialized() && edition && edition->HasJoined;
+    })) << Screen();
+    ASSERT_TRUE(WaitReal([&] { return !Sees("The board is on its way."); })) << Screen();
+    EXPECT_FALSE(Sees("The board cannot be reached.") || CanTap("RetryWeeklyButton")) << Screen();
+}
+
 TEST_F(WeeklyTest, AQueuedScoreWhoseAnswerIsLostToAKillCountsOnce) {
     const std::string key = "OfflineScores_Tournament_5_7";
     for (const bool older : {false, true}) {
@@ -1010,7 +1048,11 @@ TEST_F(LeaderboardTest, BuyingThePremiumPassSendsThePremiumStatusOnceAndAStartSe
         "battle_pass_event_config_v3": {"IsActive": true, "PremiumPassProductID": "vantor_battlepass_premium"}})");
     OpenHome(7);
     ASSERT_TRUE(WaitForServerScore(4, 7));
-    EXPECT_TRUE(proxy.Bodies("player/save").empty());
+    // The first start sends only the avatar picked for a new player, with no premium status.
+    ASSERT_LE(proxy.Bodies("player/save").size(), 1u);
+    for (const Json& save : proxy.Bodies("player/save")) EXPECT_EQ(save.at("status"), 0);
+    FinishRequests();
+    proxy.Clear();
 
     TapButton("BattlePassButton");
     if (Sees("How it works")) TapButton("PassInfoClose");
@@ -1048,7 +1090,9 @@ protected:
     static constexpr int64_t kFebruary = 1801440000;
     static constexpr int64_t kStart = kNewYear - 30;
 
-    MonthlyResetTest() : LeaderboardTest(nullptr, kStart - UnixNow()), shift_(kStart - UnixNow()) {
+    /// The game's clock runs up to `ahead` seconds ahead of the server's.
+    explicit MonthlyResetTest(int64_t ahead = 0)
+        : LeaderboardTest(nullptr, kStart - ahead - UnixNow()), shift_(kStart - UnixNow()) {
         options.clock.start = DateTime::FromUnixMilliseconds(kStart * 1000);
         Config(R"({"leaderboard_config": {"MonthlyTournamentConfig": {"IsActive": true, "TournamentId": 5}}})");
     }
@@ -1068,53 +1112,80 @@ protected:
         return true;
     }
 
+    /// Opens the board with three wins shortly before the reset and waits there for the new month's board.
+    void OpenTheBoardThroughTheReset() {
+        OpenHome(7);
+        ASSERT_TRUE(WaitBesideServer([&] { return !Token().empty(); }));
+        // Three wins this month, which the next start reads.
+        server.Post("/proxy/api/v1/leaderboard/5/score", {{"score", 3}, {"operation", "incr"}}, Token());
+        Restart();
+        const auto mediator = Service<LeaderboardMediator>();
+        ASSERT_TRUE(WaitBesideServer(
+            [&] { return mediator->GetLeaderboard() && mediator->GetLeaderboard()->IsInitialized(); }));
+        ASSERT_EQ(mediator->GetLeaderboard()->GetNextUnixSeconds(), kNewYear);
+        const Ref<LeaderboardPage> page = mediator->page;
+        const int64_t left = kNewYear * 1000 - Device::Current().Clock().UtcNow().UnixMilliseconds();
+        ASSERT_GT(left, 8000) << "too slow a start";
+
+        TapButton("RankingTab");
+        ASSERT_TRUE(WaitBesideServer([&] {
+            FinishRequests();
+            return page->HasBoard() && page->ownScore->GetText() == "3";
+        })) << Screen();
+        EXPECT_TRUE(page->monthlyTimer->IsActive());
+        Events();
+        const size_t fetched = proxy.Bodies("leaderboard/get_board_ext").size();
+
+        ASSERT_TRUE(WaitBesideServer([&] { return Sees("FINISHED"); }))
+            << "the countdown reached the reset" << Screen();
+        ASSERT_TRUE(WaitBesideServer([&] {
+            FinishRequests();
+            return mediator->GetLeaderboard()->IsInitialized() &&
+                   mediator->GetLeaderboard()->GetNextUnixSeconds() == kFebruary && !Sees("FINISHED");
+        })) << Screen();
+        EXPECT_GT(proxy.Bodies("leaderboard/get_board_ext").size(), fetched) << "the board was fetched again";
+        ASSERT_TRUE(WaitBesideServer([&] {
+            FinishRequests();
+            return !page->IsEntering() && Sees("#1") && page->ownScore->GetText() == "0";
+        })) << "the new month's board starts from nothing"
+            << Screen();
+        std::vector<std::string> periods;
+        for (const auto& event : Events()) {
+            if (event["name"] == "monthly_tournament_finished" || event["name"] == "monthly_tournament_started")
+                periods.push_back(event["name"] == "monthly_tournament_finished" ? "finished" : "started");
+        }
+        EXPECT_THAT(periods, testing::ElementsAre("finished", "started"))
+            << "the ended month is closed and the new one opened";
+    }
+
     int64_t shift_;
 };
 
 // The countdown reaches the reset while the board is open: the board is fetched again for the new month, with its
 // own countdown and the player's new score, where it read "FINISHED" until the next start.
 TEST_F(MonthlyResetTest, TheOpenBoardIsRefreshedWhenTheMonthEnds) {
-    OpenHome(7);
-    ASSERT_TRUE(WaitBesideServer([&] { return !Token().empty(); }));
-    // Three wins this month, which the next start reads.
-    server.Post("/proxy/api/v1/leaderboard/5/score", {{"score", 3}, {"operation", "incr"}}, Token());
+    OpenTheBoardThroughTheReset();
+}
+
+/// The device's clock six seconds ahead of the server's.
+class MonthlyResetAheadTest : public MonthlyResetTest {
+protected:
+    MonthlyResetAheadTest() : MonthlyResetTest(6) {}
+};
+
+// A device whose clock is ahead reaches the reset first: the server answers the ended month until its own clock gets
+// there, and the open board asks again until the answer is the new month's; the ended month is closed once, at that
+// answer, and not again at the next start.
+TEST_F(MonthlyResetAheadTest, TheOpenBoardAsksAgainUntilTheServerHasBegunTheNewMonth) {
+    OpenTheBoardThroughTheReset();
+    if (HasFatalFailure()) return;
     Restart();
     const auto mediator = Service<LeaderboardMediator>();
-    ASSERT_TRUE(
-        WaitBesideServer([&] { return mediator->GetLeaderboard() && mediator->GetLeaderboard()->IsInitialized(); }));
-    ASSERT_EQ(mediator->GetLeaderboard()->GetNextUnixSeconds(), kNewYear);
-    const Ref<LeaderboardPage> page = mediator->page;
-    const int64_t left = kNewYear * 1000 - Device::Current().Clock().UtcNow().UnixMilliseconds();
-    ASSERT_GT(left, 8000) << "too slow a start";
-
-    TapButton("RankingTab");
     ASSERT_TRUE(WaitBesideServer([&] {
         FinishRequests();
-        return page->HasBoard() && page->ownScore->GetText() == "3";
-    })) << Screen();
-    EXPECT_TRUE(page->monthlyTimer->IsActive());
-    Events();
-    const size_t fetched = proxy.Bodies("leaderboard/get_board_ext").size();
-
-    ASSERT_TRUE(WaitBesideServer([&] { return Sees("FINISHED"); })) << "the countdown reached the reset" << Screen();
-    ASSERT_TRUE(WaitBesideServer([&] {
-        FinishRequests();
-        return mediator->GetLeaderboard()->IsInitialized() &&
-               mediator->GetLeaderboard()->GetNextUnixSeconds() == kFebruary && !Sees("FINISHED");
-    })) << Screen();
-    EXPECT_GT(proxy.Bodies("leaderboard/get_board_ext").size(), fetched) << "the board was fetched again";
-    ASSERT_TRUE(WaitBesideServer([&] {
-        FinishRequests();
-        return !page->IsEntering() && Sees("#1") && page->ownScore->GetText() == "0";
-    })) << "the new month's board starts from nothing"
-        << Screen();
-    std::vector<std::string> periods;
-    for (const auto& event : Events()) {
-        if (event["name"] == "monthly_tournament_finished" || event["name"] == "monthly_tournament_started")
-            periods.push_back(event["name"] == "monthly_tournament_finished" ? "finished" : "started");
-    }
-    EXPECT_THAT(periods, testing::ElementsAre("finished", "started"))
-        << "the ended month is closed and the new one opened";
+        return mediator->GetLeaderboard() && mediator->GetLeaderboard()->IsInitialized();
+    }));
+    EXPECT_TRUE(EventsNamed("monthly_tournament_finished").empty()) << "the ended month was closed already";
 }
 
 /// How an ended weekly edition is settled, by the player's final place.

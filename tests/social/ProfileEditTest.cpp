@@ -273,6 +273,42 @@ TEST_F(ProfileBackendTest, ASavedNameReachesTheServerAndOneSavedOfflineGoesUpWhe
     EXPECT_TRUE(WaitUntil([&] { return ServerPlayer().value("playerName", "") == "Offline1"; }, 60));
 }
 
+// A save that the server never heard of, in a run that ends before it is back, goes up at the next start, and the
+// board shows it; a start whose profile the server holds already sends none.
+TEST_F(ProfileBackendTest, AProfileSavedOfflineInARunThatEndsGoesUpAtTheNextStart) {
+    SaveAName();
+    ASSERT_TRUE(server.Stop());
+    OpenFromButton();
+    TapName("Avatar1");
+    EXPECT_EQ(Save("Offline1"), "");
+    FinishRequests();
+    ASSERT_TRUE(WaitUntil([&] { return !IsOpen(); }, 5)) << Screen();
+    ShutDown();
+
+    server.Start();
+    SeenFirstTimeScreens();
+    Boot();
+    WaitForHomeSteps();
+    ASSERT_TRUE(WaitUntil([&] { return ServerPlayer().value("playerName", "") == "Offline1"; }, 60));
+    EXPECT_EQ(ServerPlayer().value("profilePicture", ""), "1");
+    EXPECT_EQ(StoredProfile(), R"({"name":"Offline1","avatarID":1,"frameID":0})");
+    TapButton("RankingTab");
+    const Ref<LeaderboardPage> page = Service<LeaderboardMediator>()->page;
+    ASSERT_TRUE(WaitUntil([&] {
+        FinishRequests();
+        return page->HasBoard() && Sees("#1") && !page->IsEntering();
+    })) << Screen();
+    EXPECT_TRUE(Sees("Offline1")) << "the board's row" << Screen();
+    EXPECT_FALSE(Sees("Zo\u00eb42")) << Screen();
+
+    options.settings["social_host"] = proxy.Url();
+    Restart();
+    WaitForHomeSteps();
+    FinishRequests();
+    ASSERT_FALSE(proxy.Bodies("player/detail").empty() && proxy.Routes().empty()) << "the start went through the proxy";
+    EXPECT_TRUE(proxy.Bodies("player/save").empty()) << "nothing to send";
+}
+
 TEST_F(ProfileRefusalTest, ARefusedNameRevertsToTheServersName) {
     SaveAName();
     const auto CheckedName = ProfileEditPanelController::CheckName;

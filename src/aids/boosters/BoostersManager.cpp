@@ -184,6 +184,9 @@ void BoostersManager::ButtonTapped(BoosterType type, bool isDisabled) {
     const Ref<GameplayManager> gameplay = Service<GameplayManager>();
     if (gameplay->LevelFinished() || gameplay->IsStarting()) return;
     const size_t i = IndexOf(type);
+    // Once the countdown has run out the board is decided within the second: a booster in stock still plays, but
+    // none opens a shop over the loss that comes.
+    if (counters_[i] <= 0 && gameplay->IsTimeUp()) return;
     if (counters_[i] == 0) return OpenShop(type);
     if (isDisabled) return;
     if (type == BoosterType::DoubleBus && !CanUseDoubleBus()) return;

@@ -142,7 +142,7 @@ Routine GameplayManager::WaitForTimeUp() {
 
 void GameplayManager::HandleTimeIsUp() {
     // A win, or another loss, that came first stands; a continue of that loss brings this one back.
-    if (state_ != State::Playing || (levelFinished_ && !isTimeUp_)) return;
+    if (state_ != State::Playing || levelFinished_) return;
     StopGameplayInputs();
     state_ = State::Lost;
     charactersManager->SetAreCharactersPaused(true);
@@ -278,7 +278,8 @@ void GameplayManager::OfferRetryAfterBomb() {
 
 void GameplayManager::HandleExitButtonTapped() {
     const bool isBusy = busesManager->IsMoving() || charactersManager->NumberOfMovingCharacters() > 0;
-    if (state_ != State::Playing || levelFinished_ || isBusy || slotsManager->AreAllSlotFull()) return;
+    // Once the countdown has run out its loss comes next; a question over it would stand under that loss's offer.
+    if (state_ != State::Playing || levelFinished_ || isTimeUp_ || isBusy || slotsManager->AreAllSlotFull()) return;
 
     PauseCountdown(true);
     Hub().OnLeaveLevelAsked.Raise();

@@ -87,9 +87,10 @@ void GameplayManager::StartLevel(std::vector<std::shared_ptr<LevelConfig>> confi
 void GameplayManager::StartCountdown(const LevelConfig& firstStage) {
     const auto onTimeIsUp = [this] {
         Log::Info("Time Is Up");
-        // The loss is decided now: no tap or booster may take it back while the moves under way end.
+        // The board takes no more taps, but stays open for the second in which the moves under way end: a booster
+        // may still seat the last passenger. The loss shuts it once they have ended.
         isTimeUp_ = true;
-        StopGameplayInputs();
+        SetIsInputEnabled(false);
         timeUpWait_ = Pending(StartRoutine(WaitForTimeUp()));
     };
     const Ref<ILevelCountdown> countdown = Service<ILevelCountdown>();
@@ -124,7 +125,7 @@ void GameplayManager::FinishStart() {
 }
 
 void GameplayManager::CheckWin() {
-    // The gate that a time-out shuts still lets the last moves clear the stage.
+    // After a time-out the last moves may still clear the stage, even while another loss is being decided.
     const bool isShut = levelFinished_ && !isTimeUp_;
     isWinCheckOwed_ = isShut;
     if (state_ == State::Playing && !isShut && level->IsAllCharactersInBus()) ClearStage();
@@ -174,10 +175,9 @@ void GameplayManager::StopGameplayInputs() {
 }
 
 void GameplayManager::ResumeGameplayInputs() {
-    if (!isTimeUp_) {
-        SetIsInputEnabled(true);
-        levelFinished_ = false;
-    }
+    // After the countdown has run out the board takes no taps until its own loss is continued.
+    if (!isTimeUp_) SetIsInputEnabled(true);
+    levelFinished_ = false;
     slotsManager->CheckSlots();
     if (isWinCheckOwed_) CheckWin();
 }

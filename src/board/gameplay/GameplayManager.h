@@ -35,6 +35,8 @@ public:
 
     /// The board's gate: set while a level is being decided, after it, and while a popup covers the board.
     bool LevelFinished() const { return levelFinished_; }
+    /// The countdown has run out, and its loss has not been continued.
+    bool IsTimeUp() const { return isTimeUp_; }
     /// From the level's start until the chosen power-ups are in place, which decide on the board as it was built.
     bool IsStarting() const { return isStarting_; }
     /// Whether those waiting may board and those at the exit take a place: the gate is open, or only a time-out shut

@@ -44,6 +44,8 @@ void GameplayManager::HandleTapped(Ref<Slot> slot) {
 void GameplayManager::MovePassengerOnSlot(Ref<Slot> slot, PassengerMoveReason reason) {
     const Ref<Passenger> passenger = slot->characterInTop;
     if (!passenger || !slot->CanClick() || levelFinished_ || state_ != State::Playing) return;
+    // The countdown's end takes the board's taps away, whatever turns its input on again.
+    if (isTimeUp_ && reason == PassengerMoveReason::tap) return;
 
     const GridPath path = FindPathFrom(slot);
     if (path.empty()) {

@@ -79,6 +79,9 @@ private:
     game::LevelLoader SpareLoader() const { return levelLoader_; }
     LevelStages CachedStages(int level, game::LevelLoader& loader);
     LevelStages LoadStages(int level, game::LevelLoader& loader);
+    /// The level's stages, or, where one of its files is missing or refused, those of the first level after it that
+    /// loads; empty when none of the next few does.
+    LevelStages LoadPlayableStages(int level, game::LevelLoader& loader);
     std::vector<int> LevelIds(int level);
     LevelDifficulty DifficultyById(int level);
     std::optional<LevelDifficulty> DifficultyByShape(int level, bool countStages);

@@ -127,21 +127,33 @@ LevelStages LevelBasedGameplayAPI::CachedStages(int level, game::LevelLoader& lo
     // The current level and the ones that the screens look ahead to; a run of many levels would otherwise keep them
     // all.
     constexpr size_t kCachedLevels = 4;
-    try {
-        if (!cachedConfigs_.contains(level)) {
-            if (cachedConfigs_.size() >= kCachedLevels) {
-                const int current = CurrentLevel();
-                cachedConfigs_.erase(std::ranges::max_element(cachedConfigs_, {}, [current](const auto& entry) {
-                    return std::abs(int64_t(entry.first) - current);
-                }));
-            }
-            cachedConfigs_.emplace(level, LoadStages(level, loader));
-        }
-        return cachedConfigs_.at(level);
-    } catch (const LevelFileError& error) {
-        Log::Error("Level {} cannot be played. {}", level, error.what());
-        return {};
+    if (const auto cached = cachedConfigs_.find(level); cached != cachedConfigs_.end()) return cached->second;
+    LevelStages stages = LoadPlayableStages(level, loader);
+    if (stages.empty()) return {};
+    if (cachedConfigs_.size() >= kCachedLevels) {
+        const int current = CurrentLevel();
+        cachedConfigs_.erase(std::ranges::max_element(
+            cachedConfigs_, {}, [current](const auto& entry) { return std::abs(int64_t(entry.first) - current); }));
     }
+    return cachedConfigs_.emplace(level, std::move(stages)).first->second;
+}
+
+LevelStages LevelBasedGameplayAPI::LoadPlayableStages(int level, game::LevelLoader& loader) {
+    // A level whose files cannot be played gives way to the levels after it, as the loop leaves out a level that has
+    // no file, so that one damaged or missing file never stops the player.
+    constexpr int kMostLevelsSkipped = 20;
+    for (int skipped = 0; skipped <= kMostLevelsSkipped; ++skipped) {
+        try {
+            LevelStages stages = LoadStages(level + skipped, loader);
+            if (skipped > 0 && !stages.empty())
+                Log::Warning("Level {} plays the files of level {} in its place", level, level + skipped);
+            // An empty end-game level asks the player to update the game, and is left as it is.
+            return stages;
+        } catch (const LevelFileError& error) {
+            Log::Error("Level {} cannot be played. {}", level + skipped, error.what());
+        }
+    }
+    return {};
 }
 
 LevelStages LevelBasedGameplayAPI::LoadStages(int level, game::LevelLoader& loader) {

@@ -238,7 +238,7 @@ Routine WinStreakManager::RunStep() {
     }
 
     // Another section, such as the world of the streak's weekly edition, may hold the screen first.
-    co_await Until([] { return Service<NavbarMediator>()->OnMainScreen(); });
+    co_await Service<NavbarMediator>()->WaitForMainScreen();
     forcelanded_ = true;
     isClosed_ = false;
     Service<NavbarMediator>()->HandleWinStreakMainButton();

@@ -27,7 +27,7 @@ void Trace(const Stage& stage) {
 }
 
 Routine WaitForHomeScreen() {
-    co_await Until([] { return Service<NavbarMediator>()->OnMainScreen(); });
+    co_await Service<NavbarMediator>()->WaitForMainScreen();
 }
 
 /// A turn of the chain: its number, the turns that lead up to it, the turn itself, found at the moment it comes so

@@ -99,10 +99,10 @@ void NavbarMediator::Subscribe() {
 }
 
 void NavbarMediator::HandleClick(NavbarButton& button) {
-    // The way home stays open while the home screen's steps run: they wait for it, and the coin counter can open the
-    // shop over them.
-    const bool isHomeward = button.navbarButtonType == Home;
-    if (!canClickNavbarButtons_ || (!allLaunchpadStepsCompleted_ && !isHomeward)) return;
+    // The steps after a win keep the bar shut until they end. Only when they wait for the home screen, as they do
+    // after the coin counter has opened the shop over them, does the Home tab lead back to it.
+    const bool isAwaitedHome = button.navbarButtonType == Home && mainScreenAwaited_ > 0 && !OnMainScreen();
+    if (!canClickNavbarButtons_ || (!allLaunchpadStepsCompleted_ && !isAwaitedHome)) return;
     button.OnClicked();
     OnNavbarButtonClicked(button.navbarButtonType, true, false);
 }
@@ -188,6 +188,15 @@ void NavbarMediator::HandleWinStreakShowProgress() {
 
 bool NavbarMediator::OnMainScreen() const {
     return currentScreen_ == Home || currentScreen_ == None;
+}
+
+Routine NavbarMediator::WaitForMainScreen() {
+    ++mainScreenAwaited_;
+    // Counted down however the wait ends, a routine stopped on its way included.
+    const std::shared_ptr<void> awaited(nullptr, [self = Ref<NavbarMediator>(this)](void*) {
+        if (self) --self->mainScreenAwaited_;
+    });
+    co_await Until([this] { return OnMainScreen(); });
 }
 
 Ref<NavbarButton> NavbarMediator::GetCurrentNavbarButton(NavbarButtonType type) const {

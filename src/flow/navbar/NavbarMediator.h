@@ -28,6 +28,9 @@ public:
 
     NavbarButtonType CurrentScreen() const { return currentScreen_; }
     bool OnMainScreen() const;
+    /// Waits until the bar is on its main screen. While something waits so, the Home tab leads there even while
+    /// the home screen's steps keep the other tabs shut.
+    Routine WaitForMainScreen();
 
     // These answer empty, or do nothing, for a tab that this bar does not carry.
     Ref<NavbarButton> GetCurrentNavbarButton(NavbarButtonType type) const;
@@ -75,6 +78,8 @@ private:
     bool onLaunchpad_ = true;
     bool canClickNavbarButtons_ = true;
     bool allLaunchpadStepsCompleted_ = true;
+    /// How many wait for the bar to be on its main screen.
+    int mainScreenAwaited_ = 0;
 };
 
 }  // namespace game

@@ -35,6 +35,8 @@ public:
     // The model's parts, set by its template.
     Ref<Object> deck;
     Ref<Object> river;
+    /// Cuts the ground away over the river; a closed area that holds the bridge keeps it at the board's height.
+    Ref<Object> mask;
     Ref<WorldLabel> countLabel;
     Ref<ParticleSystem> waterRipple;
 

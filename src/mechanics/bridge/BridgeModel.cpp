@@ -117,7 +117,8 @@ void Bridge::BuildModel(const std::vector<Vec2Int>& bridgeCells, const std::vect
     high += Vec3(kHalfCell, 0, kHalfCell);
     const Vec3 middle = (low + high) * 0.5f;
     const Vec3 size = high - low;
-    Place(river, "Hole", SquareMesh(), {.surface = Surface::Hole}, {middle.x, kHoleY, middle.z}, {size.x, 1, size.z});
+    mask = Place(river, "Hole", SquareMesh(), {.surface = Surface::Hole}, {middle.x, kHoleY, middle.z},
+                 {size.x, 1, size.z});
     Place(river, "Water", SquareMesh(), {.color = kWater, .gloss = 0.9f}, {middle.x, kWaterY, middle.z},
           {size.x, 1, size.z});
     const float depth = stage::kFloorY - kPitBottomY;

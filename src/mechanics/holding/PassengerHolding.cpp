@@ -112,6 +112,7 @@ std::vector<Ref<Slot>> PassengerHolding::GetHoldedSlots() const {
 }
 
 void PassengerHolding::GetPassengersConnections() {
+    handsFromFile_ = false;
     slotsConnections_.clear();
     passengersConnections_.clear();
     for (const RotationEnum side : {RotationEnum::Right, RotationEnum::Left}) {
@@ -122,23 +123,12 @@ void PassengerHolding::GetPassengersConnections() {
     }
 }
 
-void PassengerHolding::SetMeshNotAvailableForce() {
-    const LevelConfig& config = OwnLevel()->CurrentLevelConfig();
-    const Vec2Int cell = passengerSlot_->GridIndex() - Vec2Int(0, 1);
-    const auto hasPassengers = [&](RotationEnum side) {
-        const Vec2Int beside = cell + Beside(side);
-        if (!Holds(side) || beside.x < 0 || beside.x >= config.gridX) return false;
-        return config.cellMatrix.at(size_t(beside.y)).cellArray.at(size_t(beside.x)).HasPassengers();
-    };
-    Visuals().SetAvailable(false);
-    ShowState(PassengerMeshState::Idle_Not_Available);
-    Visuals().SetStaticMesh(HandsMesh(hasPassengers(RotationEnum::Left), hasPassengers(RotationEnum::Right), false));
-}
-
 MeshPtr PassengerHolding::MeshFor(PassengerMeshState state) const {
     const bool isAvailable = state == PassengerMeshState::Idle_Available;
     if (!isAvailable && state != PassengerMeshState::Idle_Not_Available) return PassengerKind::MeshFor(state);
-    const auto reaches = [this](RotationEnum side) { return Holds(side) && PassengerBeside(side); };
+    const auto reaches = [this](RotationEnum side) {
+        return Holds(side) && (handsFromFile_ ? IsFilledInFile(side) : bool(PassengerBeside(side)));
+    };
     return HandsMesh(reaches(RotationEnum::Left), reaches(RotationEnum::Right), isAvailable);
 }
 
@@ -155,6 +145,21 @@ Ref<Passenger> PassengerHolding::PassengerBeside(RotationEnum side) const {
     if (!level) return nullptr;
     const Ref<Slot> slot = level->GetSlotByGridIndex(passengerSlot_->GridIndex() + Beside(side));
     return slot ? slot->characterInTop : nullptr;
+}
+
+void PassengerHolding::SetMeshNotAvailableForce() {
+    handsFromFile_ = true;
+    Visuals().SetAvailable(false);
+    ShowState(PassengerMeshState::Idle_Not_Available);
+}
+
+bool PassengerHolding::IsFilledInFile(RotationEnum side) const {
+    const Ref<Level> level = OwnLevel();
+    if (!level || !passengerSlot_) return false;
+    // Grid indices count the exit row; the level file's rows do not.
+    const Vec2Int cell = passengerSlot_->GridIndex() + Beside(side) - Vec2Int(0, 1);
+    const CellConfig* config = level->CurrentLevelConfig().GetCellConfig(cell.x, cell.y);
+    return config && config->HasPassengers();
 }
 
 bool PassengerHolding::IsPartnerFree(RotationEnum side) const {

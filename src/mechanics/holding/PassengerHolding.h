@@ -31,8 +31,8 @@ public:
     /// Takes the hands of the neighbours that stand beside it now, of whatever kind; only those of this kind hold
     /// back, and pull their own partners along.
     void GetPassengersConnections();
-    /// Greyed, with arms out toward the cells of its own level file row that have passengers, whatever may move; for
-    /// passengers shut away at the start.
+    /// The greyed look of a holder that cannot be reached yet, as inside a closed area: its hands reach to the cells
+    /// beside it that the level file fills, whoever stands there now, and no partner makes it available.
     void SetMeshNotAvailableForce();
 
     const std::vector<Ref<Passenger>>& Partners() const { return passengersConnections_; }
@@ -46,6 +46,8 @@ private:
     /// The passenger standing beside it on that side, if any.
     Ref<Passenger> PassengerBeside(RotationEnum side) const;
     bool IsPartnerFree(RotationEnum side) const;
+    /// Whether the level file has passengers on the cell beside its own, on that side.
+    bool IsFilledInFile(RotationEnum side) const;
     MeshPtr HandsMesh(bool left, bool right, bool isAvailable) const;
 
     std::vector<RotationEnum> handsConnections_;
@@ -54,6 +56,8 @@ private:
     std::vector<Ref<Passenger>> passengersConnections_;
     bool isMoved_ = false;
     bool isAvailableForced_ = false;
+    /// Its hands follow the level file's cells rather than the board's, until it takes its partners' hands.
+    bool handsFromFile_ = false;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "core/feedback/ISoundAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "mechanics/bridge/Bridge.h"
 #include "mechanics/conveyor/ConveyorObstacle.h"
 #include "mechanics/holding/PassengerHolding.h"
 
@@ -91,11 +92,21 @@ void LockedArea::InitConfig(Ref<Level> level) {
     for (const Ref<Obstacle>& other : otherObstacles_) Keep(other->SceneObject(), looks.slotsParent);
 
     const Ref<Object> slots = looks.slotsParent, characters = looks.charactersParent;
-    Pending(Tween::After(this, kSinkDelay, [slots, characters] {
+    Pending(Tween::After(this, kSinkDelay, [slots, characters, masks = BridgeMasks()] {
         for (const Ref<Object>& holder : {slots, characters}) {
             holder->SetLocalPosition(holder->LocalPosition() - kUp * kPushDown);
         }
+        // A bridge's river reaches beyond the doors: its ground stays cut away while the bridge is down.
+        for (const Ref<Object>& mask : masks) mask->SetPosition(mask->Position() + kUp * kPushDown);
     }));
+}
+
+std::vector<Ref<Object>> LockedArea::BridgeMasks() const {
+    std::vector<Ref<Object>> masks;
+    for (const Ref<Obstacle>& other : otherObstacles_) {
+        if (const auto bridge = other.As<Bridge>(); bridge && bridge->mask) masks.push_back(bridge->mask);
+    }
+    return masks;
 }
 
 void LockedArea::Keep(const Ref<Object>& object, const Ref<Object>& holder) {
@@ -124,7 +135,8 @@ void LockedArea::CharacterMoved(const Ref<Passenger>& passenger) {
     --currentCount_;
     ShowCount();
     Service<ISoundAPI>()->PlaySFX(SoundType::LockCount);
-    if (looks.feelCount && !isOpened_) looks.feelCount();
+    // Each passenger counted shows, also once the doors have begun to open.
+    if (looks.feelCount) looks.feelCount();
     if (currentCount_ <= 0 && !isOpened_) Pending(StartRoutine(OpenAnim()));
 }
 
@@ -140,8 +152,11 @@ void LockedArea::OnLaunchPadVisible(bool isVisible) {
 }
 
 void LockedArea::OnStartLevel() {
+    // Greyed with their hands out to the neighbours that the level gives them, like those around them.
     for (const Ref<Passenger>& passenger : characters_) {
-        if (passenger && passenger->IsTypeOf(PassengerType::Holding)) passenger->SetCharacterOnOff(false);
+        if (const auto holding = passenger ? passenger->As<PassengerHolding>() : nullptr) {
+            holding->SetMeshNotAvailableForce();
+        }
     }
 }
 
@@ -157,6 +172,12 @@ void LockedArea::ShowCount() {
 
 Routine LockedArea::OpenAnim() {
     isOpened_ = true;
+    const std::vector<Ref<Object>> masks = BridgeMasks();
+    // The floor would stand over a bridge's river.
+    if (looks.floor) {
+        looks.floor->SceneObject()->SetActive(masks.empty());
+        looks.floor->color = looks.floorStart;
+    }
     looks.counter->SetActive(false);
     Service<ISoundAPI>()->PlaySFX(SoundType::GatesOpen);
     co_await Seconds(kFirstPause);
@@ -168,9 +189,13 @@ Routine LockedArea::OpenAnim() {
     // The passengers come up a little out of step with their platform.
     const float lag = Random::Looks().Range(kEarliestRise, kLatestRise);
     Pending(Tween::LocalMoveY(looks.charactersParent, 0.f, kRiseSeconds + lag)).Ease(Ease::OutBack);
+    if (looks.floor) Pending(Tween::Tint(looks.floor, looks.floorEnd, kRiseSeconds));
+    // The rivers come up with their bridges.
+    for (const Ref<Object>& mask : masks) mask->SetPosition(mask->Position() - kUp * kPushDown);
     co_await Seconds(kRisePause);
 
     looks.cover->SetActive(false);
+    if (looks.floor) looks.floor->SceneObject()->SetActive(false);
     co_await Seconds(kRiseSeconds * kLastPauseShare);
 
     std::vector<Ref<Slot>> keptByConveyors;

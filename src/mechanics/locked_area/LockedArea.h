@@ -50,6 +50,10 @@ public:
         std::function<void(Color color)> paint;
         /// Plays as a passenger is counted.
         std::function<void()> feelCount;
+        /// The platform's floor, which rises with it, shading from the pit's dark to the board's floor.
+        Ref<MeshRenderer> floor;
+        Color floorStart;
+        Color floorEnd;
         /// Folds the doors away over that time.
         std::function<void(float seconds)> openDoors;
         /// The colour's symbol, when the player wants one.
@@ -65,6 +69,8 @@ private:
     void ShowCount();
     void Keep(const Ref<Object>& object, const Ref<Object>& holder);
     Routine OpenAnim();
+    /// The masks of the bridges that it holds.
+    std::vector<Ref<Object>> BridgeMasks() const;
 
     Ref<Level> level_;
     LockedAreaData data_;

@@ -16,6 +16,8 @@ constexpr float kGap = 0.05f;
 constexpr float kPitDepth = 3.6f;
 constexpr Color kPit = Color::Hex(0x1A1F4A);
 constexpr Color kFrame = Color::Hex(0xFFF6E0);
+/// The platform's floor as it reaches the board, in the light.
+constexpr Color kPlatformEnd = Color::Hex(0xC9D3E8);
 
 MeshPtr UnitBox() {
     static art::KeptModel mesh([] { return art::MeshBuilder().Tinted().Box(Vec3(0), Vec3(1)).Build(); });
@@ -74,21 +76,31 @@ Ref<LockedArea> BuildLockedArea(const Target& parent) {
                                                         .spin = 300,
                                                         .colors = {kWhite, kit::kGold}},
                                                        {0, 0.6f, -0.2f});
+    // The sparkle of a counted passenger stays when the doors go.
+    sparkle->SceneObject()->SetParent(root, false);
     const Ref<Object> counter = looks.counter->SceneObject();
     looks.feelCount = [sparkle, counter] {
         sparkle->Play();
-        Tween::PunchScale(counter, Vec3(0.3f), 0.3f, 2);
+        if (counter->IsActive()) Tween::PunchScale(counter, Vec3(0.3f), 0.3f, 2);
     };
     looks.paint = [doors](Color color) {
         for (size_t i = 0; i < doors->size(); ++i) (*doors)[i]->color = i % 2 == 0 ? color : color.Darker(0.3f);
     };
-    looks.fit = [=](Vec3 center, Vec2 size) {
+    looks.floorStart = kPit;
+    looks.floorEnd = kPlatformEnd;
+    looks.fit = [=, &looks](Vec3 center, Vec2 size) {
         cover->SetLocalPosition(center * Vec3(1, 0, 1));
+        sparkle->SceneObject()->SetLocalPosition(center * Vec3(1, 0, 1) + Vec3(0, 0.6f, -0.2f));
         smoke->SceneObject()->SetLocalPosition(center * Vec3(1, 0, 1) + kUp * 0.3f);
         smoke->settings.area = {size.x / 2, 0, size.y / 2};
         const float floor = stage::kFloorY + 0.005f;
         Scaled(art::Piece(cover, "Hole", HoleMesh(), {.surface = Surface::Hole}), {0, floor, 0}, {size.x, 1, size.y});
         const Material pit{.color = kPit, .gloss = 0};
+        // The platform's floor goes down and up with the cells, under their tiles.
+        looks.floor = art::Piece(looks.slotsParent, "PlatformFloor", UnitBox(), {.gloss = 0});
+        Scaled(looks.floor, {center.x, floor - 0.08f, center.z}, {size.x, 0.1f, size.y});
+        looks.floor->color = kPit;
+        looks.floor->SceneObject()->SetActive(false);
         Scaled(art::Piece(cover, "PitFloor", UnitBox(), pit), {0, floor - kPitDepth, 0}, {size.x, 0.1f, size.y});
         for (const float side : {-1.f, 1.f}) {
             Scaled(art::Piece(cover, "PitWall", UnitBox(), pit), {side * size.x / 2, floor - kPitDepth / 2, 0},

@@ -24,8 +24,8 @@ const MeshPtr& HoldingMesh(bool leftHand, bool awake) {
 
 }  // namespace
 
-Vec3 PassengerStanchion::HandPoint(Vec3 standingPosition, bool leftHand) {
-    return standingPosition + Vec3(leftHand ? -kReach : kReach, kHandHeight, -0.05f);
+Vec3 PassengerStanchion::HandPoint(Vec3 standingPosition, bool leftHand, float yaw) {
+    return standingPosition + Euler(Vec3(0, yaw, 0)) * Vec3(leftHand ? -kReach : kReach, kHandHeight, -0.05f);
 }
 
 void PassengerStanchion::LetGo() {

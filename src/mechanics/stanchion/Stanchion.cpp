@@ -27,6 +27,29 @@ bool IsLeftHand(RotationEnum direction) {
     }
 }
 
+/// How far the holder turns beyond facing away from the post: sideways to the tape, with the holding hand on the
+/// post's side.
+float ExtraYaw(RotationEnum direction) {
+    using enum RotationEnum;
+    switch (direction) {
+        case Up:
+        case Down:
+        case Left:
+        case Down_Left:
+        case Left_Up: return 90;
+        case Right:
+        case Up_Right:
+        case Right_Down: return -90;
+        default: return 0;
+    }
+}
+
+/// The holder looks from the post towards its cell, then turns by the direction's extra yaw.
+float HolderYaw(Vec3 post, Vec3 cell, RotationEnum direction) {
+    const Vec3 away = cell - post;
+    return glm::degrees(std::atan2(away.x, away.z)) + ExtraYaw(direction);
+}
+
 }  // namespace
 
 void Stanchion::InitConfig(Ref<Level> level) {
@@ -49,8 +72,10 @@ void Stanchion::InitConfig(Ref<Level> level) {
         record.stanchionData.leftHand = IsLeftHand(direction);
         data.stanchionTape = buildTape(SceneObject());
         if (holderSlot) {
-            data.stanchionTape->SetLength(Position(), PassengerStanchion::HandPoint(holderSlot->StandingPosition(),
-                                                                                    record.stanchionData.leftHand));
+            const Vec3 standing = holderSlot->StandingPosition();
+            data.stanchionTape->SetLength(Position(),
+                                          PassengerStanchion::HandPoint(standing, record.stanchionData.leftHand,
+                                                                        HolderYaw(Position(), standing, direction)));
             holderSlot->slotStanchionData = data;
         }
         passengersConfig_.push_back(record);
@@ -79,6 +104,9 @@ Ref<Passenger> Stanchion::AddCharacterToSlot(const Ref<Slot>& slot) {
     holder->passengerConfig = record;
     holder->SetSlot(slot);
     holder->InitConfig();
+    const Vec3 turn(0, HolderYaw(Position(), slot->StandingPosition(), record.stanchionData.stanchionDirection), 0);
+    holder->model->SetLocalRotation(Euler(turn));
+    holder->UpdateOriginalRotation(turn);
 
     slot->characterInTop = holder;
     slot->DisableEnableCanClick();

@@ -222,6 +222,8 @@ void BuildWeeklyPage(Ref<LeaderboardPage> page, ui::Node frame) {
     weekly->list = kit::RecyclingList(body, kRowHeight, kRowSpacing, 10).Named("WeeklyList");
     weekly->buildRow = BuildWeeklyRow;
     weekly->emptyText = kit::Label(body, "", 46, 800);
+    weekly->retryButton =
+        kit::Button(body, "Try again", kit::Green, {420, 130}).Named("RetryWeeklyButton").At(0, -140).Hidden();
 
     BuildResultPanel(weekly, root);
     BuildInfoPanel(weekly);

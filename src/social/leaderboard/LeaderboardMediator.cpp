@@ -29,6 +29,7 @@
 #include "social/leaderboard/TournamentManager.h"
 #include "social/leaderboard/WeeklyLeaderBoardController.h"
 #include "social/leaderboard/WeeklyLeaderboardConfig.h"
+#include "social/profile/ProfileFrames.h"
 #include "social/profile/ProfilePrefs.h"
 
 namespace game {
@@ -81,6 +82,9 @@ constexpr int kMostWinsAtOnce = 1000;
 constexpr double kFirstStartRetrySeconds = 2;
 constexpr double kLongestStartRetrySeconds = 30;
 
+/// Real seconds before a board that answered an ended period is asked again.
+constexpr double kRefreshAgainSeconds = 2;
+
 }  // namespace
 
 std::string LeaderboardMediator::OfflineScoresKey(int boardId) {
@@ -101,6 +105,7 @@ void LeaderboardMediator::Start() {
     page->playersTab->onClick.Add(this, &LeaderboardMediator::OnClickPlayersButton);
     Hub().OnLevelFinished.Add(this, &LeaderboardMediator::OnLevelFinished);
     page->retryButton->onClick.Add(this, &LeaderboardMediator::RetryBoard);
+    weeklyPage->retryButton->onClick.Add(this, &LeaderboardMediator::RetryWeekly);
     StartSocial();
     page->title->SetText(IsMonthly() ? "Monthly" : "Players");
     page->scoreLabel->SetText(IsMonthly() ? "Score" : "Level");
@@ -129,6 +134,7 @@ void LeaderboardMediator::StartSocial() {
             socialStarting_ = false;
             LogError(error);
             page->ShowWaiting(false);
+            if (!weeklyPage->IsInitialized()) weeklyPage->ShowUnreachable(true);
             // A first start without the backend knows no player yet: it tries again, sooner at a visit home.
             const double wait =
                 std::min(kLongestStartRetrySeconds, kFirstStartRetrySeconds * (1 << std::min(failedStarts_++, 8)));
@@ -167,11 +173,17 @@ void LeaderboardMediator::RetryBoard() {
     LoadPlayers();
 }
 
+void LeaderboardMediator::RetryWeekly() {
+    weeklyPage->ShowUnreachable(false);
+    StartSocial();
+}
+
 void LeaderboardMediator::OnSocialInitialize() {
     initialized_ = true;
     StoreFirstProfile();
-    // A pass that was bought or ended while the backend could not hear of it.
-    SendStatus(Service<IPremiumPass>()->IsPremiumActive() ? 1 : 0);
+    // A pass that was bought or ended while the backend could not hear of it; a stored profile that the backend
+    // lacks carries the status with it when the board starts.
+    if (!StoredProfileDiffers()) SendStatus(Service<IPremiumPass>()->IsPremiumActive() ? 1 : 0);
     leaderboard_ = std::make_unique<Leaderboard>(BoardId());
     InitBoard();
     TournamentManager::Init([this] {
@@ -280,6 +292,7 @@ void LeaderboardMediator::StartTutorial() {
 
 void LeaderboardMediator::OnLeaderboardInitialize() {
     OrvantheLog::Log("Leaderboard", "Leaderboard Initialized!");
+    if (!std::exchange(profileSent_, true)) SendStoredProfile();
     if (config_->GlobalTournamentConfig.IsActive) SetScore(CurrentLevel());
     if (IsMonthly()) {
         // The period's bookkeeping: "finished" for a period that has ended since it was last seen, "started" for
@@ -289,7 +302,9 @@ void LeaderboardMediator::OnLeaderboardInitialize() {
         const DateTime now = TamsikTime::Instance()->NowTime(false);
         const DateTime stored = LeaderboardPrefs::GetEndDateMonthlyLeaderboard();
         const std::string boardId = fmt::format("{}", leaderboard_->Id());
-        if (stored == DateTime::MinValue() || stored < now) {
+        // A backend whose clock is behind the device's answers the ended period for a while: its end is
+        // handled once the answer has moved on.
+        if (stored == DateTime::MinValue() || (stored < now && end > stored)) {
             if (stored != DateTime::MinValue()) {
                 track->TrackMonthlyLeaderboardFinished(
                     boardId, stored.AddMonths(-1).ToString(), stored.ToString(), CurrentLevel(),
@@ -354,9 +369,23 @@ void LeaderboardMediator::OnTimeFinished() {
 }
 
 void LeaderboardMediator::RefreshMonthlyLeaderboard() {
+    if (Connecting() || !leaderboard_ || !leaderboard_->IsInitialized() || refreshAgain_.IsRunning()) return;
+    // A backend that has not begun the new period yet answers the ended one again: it is asked again a moment
+    // later, for as long as the page shows the ended period.
+    if (refreshedEnd_ == leaderboard_->GetNextUnixSeconds()) {
+        refreshAgain_ = StartRoutine([](Ref<LeaderboardMediator> self) -> Routine {
+            co_await RealSeconds(kRefreshAgainSeconds);
+            if (!self || !self->page->SceneObject()->IsActive() || self->isOnWeekly_) co_return;
+            self->RetireBoard();
+        }(this));
+        return;
+    }
+    RetireBoard();
+}
+
+void LeaderboardMediator::RetireBoard() {
     if (Connecting() || !leaderboard_ || !leaderboard_->IsInitialized()) return;
-    // Once for each reset: a backend that has not begun the new period yet answers the same one again.
-    if (std::exchange(refreshedEnd_, leaderboard_->GetNextUnixSeconds()) == leaderboard_->GetNextUnixSeconds()) return;
+    refreshedEnd_ = leaderboard_->GetNextUnixSeconds();
     // Answers to the ended board's requests go to it, not to the new one.
     retired_.push_back(std::move(leaderboard_));
     leaderboard_ = std::make_unique<Leaderboard>(BoardId());
@@ -378,6 +407,8 @@ void LeaderboardMediator::SetWeeklyUI() {
 
 void LeaderboardMediator::ChangePage() {
     page->ShowPage(isOnWeekly_);
+    // The tournaments come with the social client: without it and without a start on its way, they cannot come.
+    if (isOnWeekly_ && !weeklyPage->IsInitialized()) weeklyPage->ShowUnreachable(!initialized_ && !socialStarting_);
 }
 
 void LeaderboardMediator::OnClickWeeklyButton() {
@@ -479,6 +510,38 @@ void LeaderboardMediator::StoreFirstProfile() {
     }
     ProfilePrefs::SetProfileData({player.playerName, avatar, player.badge});
     Hub().OnProfileImageChanged.Raise();
+}
+
+Player LeaderboardMediator::StoredPlayer() const {
+    const ProfileData stored = ProfilePrefs::GetProfileData();
+    Player player = Social::GetPlayer();
+    player.playerName = stored.name;
+    player.profilePicture = std::to_string(stored.avatarID);
+    player.status = Service<IPremiumPass>()->IsPremiumActive() ? 1 : 0;
+    player.badge = RemoteValues::ProfileEditFramesConfig()->IsActive ? stored.frameID : 0;
+    return player;
+}
+
+bool LeaderboardMediator::StoredProfileDiffers() const {
+    const Player stored = StoredPlayer();
+    const Player known = Social::GetPlayer();
+    return stored.playerName != known.playerName || stored.profilePicture != known.profilePicture ||
+           stored.status != known.status || stored.badge != known.badge;
+}
+
+void LeaderboardMediator::SendStoredProfile() {
+    // A save that got no answer before the game ended is known only to the device: it goes now, and a record that
+    // the backend holds already is not sent again.
+    if (!StoredProfileDiffers()) return;
+    const Player player = StoredPlayer();
+    UpdatePlayer(player.playerName, ReadAvatarID(player.profilePicture), player.status == 1, player.badge, {},
+                 [] {
+                     // The backend will never take this record: the device goes back to the one that it holds.
+                     const Player known = Social::GetPlayer();
+                     ProfilePrefs::SetProfileData({known.playerName, ReadAvatarID(known.profilePicture), known.badge});
+                     Hub().OnProfileImageChanged.Raise();
+                 },
+                 {});
 }
 
 bool LeaderboardMediator::UpdatePlayer(const std::string& name, int avatarID, bool premium, int frameID,

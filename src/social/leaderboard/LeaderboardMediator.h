@@ -78,6 +78,12 @@ private:
     bool SendStatus(int status);
     /// Until the player saves a profile, it is the backend's player: its name, picture and badge.
     void StoreFirstProfile();
+    /// The stored profile as the backend's record, with the premium status, and the frame while frames are on.
+    Player StoredPlayer() const;
+    /// The backend's record, as last heard, is not the stored profile.
+    bool StoredProfileDiffers() const;
+    /// Sends the stored profile when the backend's record is not it; a refusal takes the backend's record back.
+    void SendStoredProfile();
     void OnLeaderboardInitialize();
     /// Sets the monthly countdown to the board's reset; false without the monthly board.
     bool StartCountdown();
@@ -88,8 +94,12 @@ private:
     void OnTimeFinished();
     /// A new board of the same id, for the period that has begun.
     void RefreshMonthlyLeaderboard();
+    /// Keeps the board's answers to their end and fetches the board anew.
+    void RetireBoard();
     /// "Try again" on a players page without a board: starts over from what is missing.
     void RetryBoard();
+    /// "Try again" on a weekly page without the tournaments: starts the social client again.
+    void RetryWeekly();
     /// The social client's start or the board's fetch is on its way.
     bool Connecting() const { return socialStarting_ || boardStarting_; }
     void OnTournamentsUpdated();
@@ -126,6 +136,8 @@ private:
     bool isTutorial_ = false;
     /// The reset, in Unix seconds, of the last board that was refreshed for having passed it.
     int64_t refreshedEnd_ = -1;
+    /// Asks again for a board that answered a period that has ended.
+    RoutineHandle refreshAgain_;
     bool initialized_ = false;
     bool isOnWeekly_ = false;
     /// A send of the queued monthly wins is on its way.
@@ -138,6 +150,8 @@ private:
     /// The players page's board could not be had; the next poll asks again.
     bool playersFailed_ = false;
     std::optional<Player> unsentPlayer_;
+    /// The stored profile was compared with the backend's record at the board's first start in this run.
+    bool profileSent_ = false;
     bool savingPlayer_ = false;
     /// The premium status of the last record sent; none before any.
     std::optional<int> sentStatus_;

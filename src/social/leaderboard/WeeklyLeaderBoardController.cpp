@@ -196,6 +196,7 @@ void WeeklyLeaderBoardController::OnCreate() {
 
 void WeeklyLeaderBoardController::Initialize(Ref<LeaderboardMediator> mediator) {
     mediator_ = mediator;
+    ShowUnreachable(false);
     // A page that opened before the tournaments were known draws them now.
     if (SceneObject()->IsActive()) ShowUnlockedOrLocked();
 }
@@ -209,9 +210,14 @@ void WeeklyLeaderBoardController::OnEnable() {
     resultPanel->SetActive(false);
     winnersPanel->SetActive(false);
     list->SetCount(0);
-    emptyText->SetText("The board is on its way.");
+    ShowUnreachable(false);
     if (!settling_) resultLoaded_ = false;
     ShowUnlockedOrLocked();
+}
+
+void WeeklyLeaderBoardController::ShowUnreachable(bool unreachable) {
+    emptyText->SetText(unreachable ? "The board cannot be reached." : "The board is on its way.");
+    retryButton->SceneObject()->SetActive(unreachable);
 }
 
 void WeeklyLeaderBoardController::ShowUnlockedOrLocked() {

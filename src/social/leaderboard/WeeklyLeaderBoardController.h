@@ -79,6 +79,9 @@ public:
     /// edition once, so that the prize is paid once whether the first claim got through or not.
     void SettlePendingClaim();
     void ShowInfo();
+    /// Before the tournaments are known: that the backend cannot be reached, with a button to try again, or that
+    /// the board is coming.
+    void ShowUnreachable(bool unreachable);
 
     std::shared_ptr<WeeklyLeaderboardConfig> config;
 
@@ -91,6 +94,7 @@ public:
     std::vector<Ref<WeeklyLeaderBoardItem>> rewardPlayers;
     Ref<ui::RecyclingList> list;
     Ref<ui::Text> emptyText;
+    Ref<ui::Button> retryButton;
     Ref<Object> resultPanel;
     Ref<ui::Text> resultTitle;
     Ref<ui::Text> resultText;
