@@ -348,11 +348,11 @@ TEST_F(ProfileBackendTest, NamesInEveryScriptAreDrawnOnTheBoardAndInTheProfile) 
         {"latin-arabic", "Ali\u0639\u0644\u064a"},
     };
     const int64_t missing = engine::Font::MissingLetters();
-    int score = 2000;
+    int score = 1000;  // levels that one post may add to a new player's row
     for (const auto& [script, name] : names) {
         const std::string token = server.Register(fmt::format("rival-{}", script));
         server.Post("/proxy/api/v1/player/save", {{"playerName", name}}, token);
-        server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", score -= 100}, {"operation", "set"}}, token);
+        server.Post("/proxy/api/v1/leaderboard/4/score", {{"score", score -= 50}, {"operation", "set"}}, token);
     }
     OpenHome(5);
     TapButton("RankingTab");
