@@ -28,6 +28,20 @@ void RegisterWinStreakSection() {
                            .onTabTapped = [] { TrackWinStreakNewOpened("navigation_bar"); }});
 }
 
+std::span<const OrvantheStorageSaveData::Property> SaveRecordProperties() {
+    static const std::vector<OrvantheStorageSaveData::Property> properties = [] {
+        std::vector<OrvantheStorageSaveData::Property> all;
+        for (const LiveEventModule& module : BuiltInLiveEvents())
+            std::ranges::copy(module.saveRecord, std::back_inserter(all));
+        return all;
+    }();
+    return properties;
+}
+
+// Given as the program starts, so that the save record holds the game's own events' keys before any game is composed.
+[[maybe_unused]] const bool kSaveRecordGiven =
+    (OrvantheStorageSaveData::SetLiveEventProperties(SaveRecordProperties), true);
+
 }  // namespace
 
 std::vector<LiveEventModule> BuiltInLiveEvents() {
@@ -41,16 +55,6 @@ std::vector<LiveEventModule> BuiltInLiveEvents() {
 void RegisterLiveEvents() {
     for (LiveEventModule& module : BuiltInLiveEvents()) RegisterLiveEvent(std::move(module));
     for (const LiveEventModule& extra : ExtraLiveEvent::All()) RegisterLiveEvent(extra);
-}
-
-std::span<const OrvantheStorageSaveData::Property> LiveEventSaveProperties() {
-    static const std::vector<OrvantheStorageSaveData::Property> properties = [] {
-        std::vector<OrvantheStorageSaveData::Property> all;
-        for (const LiveEventModule& module : BuiltInLiveEvents())
-            std::ranges::copy(module.saveRecord, std::back_inserter(all));
-        return all;
-    }();
-    return properties;
 }
 
 void InstallLiveEvents() {

@@ -7,7 +7,6 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/LiveEventModule.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
 
 namespace game {
@@ -25,15 +24,7 @@ void LifeFailedPopupView::Render(int cost, Action onContinuePlaying, Action onGi
         // Coins that fell short leave the popup up for another try.
         buttonCoins->EnableButton();
     });
-    const auto giveUp = [this, onGiveUp] { warnings.TapGiveUp(onGiveUp); };
-    buttonGiveUp->onClick.Clear();
-    buttonGiveUp->onClick.Add(this, giveUp);
-    closeButton->onClick.Clear();
-    closeButton->onClick.Add(this, giveUp);
-
-    const bool unlimited = Service<IWalletAPI>()->IsUnlimited(Currency::Lives);
-    giveUpLoseLifeIcon->SetActive(!unlimited);
-    giveUpUnlimitedLifeIcon->SetActive(unlimited);
+    WireGiveUp(this, warnings, std::move(onGiveUp));
     offers->ShowOffers(SceneObject(), cost, false);
     offers->HideOffersOfLockedBoosters();
     Hub().OnLevelFailedPopupShown.Raise();

@@ -9,20 +9,15 @@ class EndGameOffers;
 class SimpleButtonView;
 
 /// The level is lost: carry on for coins with what fixes the cause, or give up after the warnings of what that loses.
-class LifeFailedPopupView : public Component {
+class LifeFailedPopupView : public Component, public GiveUpButtons {
 public:
     /// Without `canAddSlots` only giving up is offered.
     void Render(int cost, Action onContinuePlaying, Action onGiveUp, bool canAddSlots);
     void Hide() { SetActive(false); }
 
     Ref<SimpleButtonView> buttonCoins;
-    Ref<ui::Button> buttonGiveUp;
-    /// Gives up too.
-    Ref<ui::Button> closeButton;
     Ref<ui::Text> tileCountText;
     Ref<ui::Text> tileTitleCountText;
-    Ref<Object> giveUpLoseLifeIcon;
-    Ref<Object> giveUpUnlimitedLifeIcon;
     LossWarnings warnings;
     /// Filled in by the shop when it is composed.
     Ref<EndGameOffers> offers;

@@ -75,11 +75,7 @@ Ref<View> BuildFailed(ui::Node canvas, std::string name, std::string title) {
 
     view->buttonCoins = SimpleButtonView::On(
         kit::Button(popup.footer, "Continue", kit::Green, kMainButtonSize).Named("ContinueButton"));
-    const GiveUpButtonParts giveUp = BuildGiveUpButton(popup.footer, "Give up");
-    view->buttonGiveUp = giveUp.button;
-    view->giveUpLoseLifeIcon = giveUp.loseLifeIcon;
-    view->giveUpUnlimitedLifeIcon = giveUp.unlimitedIcon;
-    view->closeButton = popup.closeButton;
+    BuildGiveUpButtons(popup.footer, popup.closeButton, *view);
     LeaveOfferPlace(popup.panel, [view](Ref<EndGameOffers> offers) { view->offers = offers; });
 
     if constexpr (std::is_same_v<View, LifeFailedPopupOutOfTimerView>) {

@@ -3,6 +3,7 @@
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/LiveEventModule.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/wallet/IWalletAPI.h"
 
 namespace game {
 namespace {
@@ -10,6 +11,17 @@ namespace {
 constexpr std::string_view kWarningTitle = "Are You Sure?";
 
 }  // namespace
+
+void GiveUpButtons::WireGiveUp(Component* owner, LossWarnings& warnings, Action onGiveUp) const {
+    const auto giveUp = [&warnings, onGiveUp] { warnings.TapGiveUp(onGiveUp); };
+    buttonGiveUp->onClick.Clear();
+    buttonGiveUp->onClick.Add(owner, giveUp);
+    closeButton->onClick.Clear();
+    closeButton->onClick.Add(owner, giveUp);
+    const bool unlimited = Service<IWalletAPI>()->IsUnlimited(Currency::Lives);
+    giveUpLoseLifeIcon->SetActive(!unlimited);
+    giveUpUnlimitedLifeIcon->SetActive(unlimited);
+}
 
 void LossWarnings::Reset() {
     shown_.clear();

@@ -5,6 +5,20 @@
 namespace game {
 
 class LossWarningBlock;
+class LossWarnings;
+
+/// What a loss popup gives up with, as the popup holds it.
+struct GiveUpButtons {
+    Ref<ui::Button> buttonGiveUp;
+    /// Gives up too.
+    Ref<ui::Button> closeButton;
+    Ref<Object> giveUpLoseLifeIcon;
+    Ref<Object> giveUpUnlimitedLifeIcon;
+
+    /// For a new showing of `owner`: a tap of either button goes through `warnings` to `onGiveUp`, and the give-up
+    /// button shows whether giving up costs a life.
+    void WireGiveUp(Component* owner, LossWarnings& warnings, Action onGiveUp) const;
+};
 
 /// The warnings of a loss popup about event progress that giving up would lose, one block for each live event that
 /// has one. Each tap of a give-up button shows the next one that is due, once per showing; the tap after the last

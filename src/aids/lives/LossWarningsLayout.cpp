@@ -44,4 +44,12 @@ GiveUpButtonParts BuildGiveUpButton(ui::Node footer, std::string text) {
     return {button, place("heart_broken"), place("heart_infinite")};
 }
 
+void BuildGiveUpButtons(ui::Node footer, Ref<ui::Button> closeButton, GiveUpButtons& into) {
+    const GiveUpButtonParts giveUp = BuildGiveUpButton(footer, "Give up");
+    into.buttonGiveUp = giveUp.button;
+    into.giveUpLoseLifeIcon = giveUp.loseLifeIcon;
+    into.giveUpUnlimitedLifeIcon = giveUp.unlimitedIcon;
+    into.closeButton = std::move(closeButton);
+}
+
 }  // namespace game

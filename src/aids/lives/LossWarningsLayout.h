@@ -5,6 +5,7 @@
 namespace game {
 
 class LossWarnings;
+struct GiveUpButtons;
 
 /// A block of a loss popup: a picture over a line of text, or the text alone for an empty icon.
 ui::Node LossPicture(ui::Node parent, std::string name, std::string icon, std::string text);
@@ -17,5 +18,7 @@ struct GiveUpButtonParts {
     Ref<Object> unlimitedIcon;
 };
 GiveUpButtonParts BuildGiveUpButton(ui::Node footer, std::string text);
+/// A loss popup's "Give up" button on its footer, handed with the popup's close button to what gives up with them.
+void BuildGiveUpButtons(ui::Node footer, Ref<ui::Button> closeButton, GiveUpButtons& into);
 
 }  // namespace game

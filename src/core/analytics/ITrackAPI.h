@@ -12,7 +12,9 @@ enum class LevelFailReason;
 
 /// The analytics vocabulary that the game shares. Each operation makes exactly one call of the publisher's SDK,
 /// through the few primitives at the bottom; the names and parameters are in the `...Events.cpp` files. A feature
-/// whose events are its own names them in its folder and sends them through `Track` or `TrackOffer`.
+/// whose events are its own names them in its folder and sends them through `Track` or `TrackOffer`. The operations
+/// that core, the board, the aids and the flow send are virtual: the services' `TrackAPI`, registered as this
+/// interface, defines them, so that those floors call nothing above their own.
 class ITrackAPI {
 public:
     using Text = std::string_view;
@@ -70,43 +72,43 @@ public:
     void TrackAdIsNotReady(Text adType, Text source);
 
     // Economy
-    void TrackBombUndoClicked(int price, int balance);
-    void TrackBombUndoPurchased(int price, int balance);
-    void TrackBombUndoCannotAfford(int price, int balance);
-    void TrackBombGiveUp(int balance);
+    virtual void TrackBombUndoClicked(int price, int balance) = 0;
+    virtual void TrackBombUndoPurchased(int price, int balance) = 0;
+    virtual void TrackBombUndoCannotAfford(int price, int balance) = 0;
+    virtual void TrackBombGiveUp(int balance) = 0;
     void TrackBoosterPurchased(BoosterType type, int count);
     void TrackBoosterCannotAfford(BoosterType type, int count, int price, int balance);
-    void TrackBooster(Text boosterId, Text payment);
-    void TrackDoubleBusCompensationClaimed(int amount);
+    virtual void TrackBooster(Text boosterId, Text payment) = 0;
+    virtual void TrackDoubleBusCompensationClaimed(int amount) = 0;
     void TrackCoinRestored(int from, int to);
     void TrackCoinClaimed(int from, int to);
-    void TrackShopOpenedFromCoinButton(Text source);
+    virtual void TrackShopOpenedFromCoinButton(Text source) = 0;
     void TrackDailyRewardCollected(int week, int day);
 
     // Levels
-    void TrackBaseLevelStarted(int level, Text levelId);
-    void TrackLevelCompleted(int elapsedTime);
-    void TrackLevelFailed(LevelFailReason reason, int elapsedTime);
+    virtual void TrackBaseLevelStarted(int level, Text levelId) = 0;
+    virtual void TrackLevelCompleted(int elapsedTime) = 0;
+    virtual void TrackLevelFailed(LevelFailReason reason, int elapsedTime) = 0;
     void TrackLevelRestart(int lives);
-    void TrackUserInventory(bool isLevelStart);
+    virtual void TrackUserInventory(bool isLevelStart) = 0;
     void TrackOpenedFirstTime(int level);
-    void TrackMainMenuLanded();
-    void TrackLevelCompletedFirstTry(Text firstTry);
-    void TrackLevelCompletedConsecutiveWinCount(int count);
-    void SetLevel(int level);
+    virtual void TrackMainMenuLanded() = 0;
+    virtual void TrackLevelCompletedFirstTry(Text firstTry) = 0;
+    virtual void TrackLevelCompletedConsecutiveWinCount(int count) = 0;
+    virtual void SetLevel(int level) = 0;
 
     // Level fail and lives
-    void TrackOutOfLivesRefillCannotAfford(int price, int balance);
-    void TrackOutOfLivesRefillPurchased(int price, int balance);
-    void TrackOutOfLivesRefillClicked(int price, int balance);
-    void TrackOutOfLivesWatchAdsClicked(int price, int balance);
-    void TrackFailGiveUp(Text levelType, Text livesRemaining, Text difficulty, int moveCount, int failCount,
-                         int revisionNumber, int levelId, double remainingTime, double solvedPercentage);
-    void TrackFailKeepPlayingClicked(int lives, int balance, LevelFailReason reason);
+    virtual void TrackOutOfLivesRefillCannotAfford(int price, int balance) = 0;
+    virtual void TrackOutOfLivesRefillPurchased(int price, int balance) = 0;
+    virtual void TrackOutOfLivesRefillClicked(int price, int balance) = 0;
+    virtual void TrackOutOfLivesWatchAdsClicked(int price, int balance) = 0;
+    virtual void TrackFailGiveUp(Text levelType, Text livesRemaining, Text difficulty, int moveCount, int failCount,
+                                 int revisionNumber, int levelId, double remainingTime, double solvedPercentage) = 0;
+    virtual void TrackFailKeepPlayingClicked(int lives, int balance, LevelFailReason reason) = 0;
     /// Says too whether the end game runs, and its tournament.
-    void TrackExtraTimePurchased(Text levelType, LevelFailReason reason, int offerStage, int failCount,
-                                 int revisionNumber, double solvedPercentage, int levelSeenCount);
-    void TrackFailKeepPlayingCannotAfford(int lives, int balance, LevelFailReason reason);
+    virtual void TrackExtraTimePurchased(Text levelType, LevelFailReason reason, int offerStage, int failCount,
+                                         int revisionNumber, double solvedPercentage, int levelSeenCount) = 0;
+    virtual void TrackFailKeepPlayingCannotAfford(int lives, int balance, LevelFailReason reason) = 0;
 
     // No-ads
     void TrackNoAdsUITapped();
@@ -115,17 +117,17 @@ public:
     void TrackNoAdsRejected();
 
     // Power-ups
-    void TrackPowerUpTutorialShown(int powerUpId);
-    void TrackPowerUpTutorialCompleted(int powerUpId);
-    void TrackPowerUpUnlimitedActivation(int powerUpId);
-    void TrackPowerUpUnlimitedDeactivation(int powerUpId);
-    void TrackPowerUpUsed(int powerUpId, int useCount, int remainingAmount, bool isUnlimited);
-    void TrackPowerUpShopOpened(int powerUpId, int remainingAmount);
-    void TrackPowerUpPurchased(int powerUpId, int purchasedAmount);
-    void TrackPowerUpCannotAfford(int powerUpId, int purchasedAmount, int price, int balance);
+    virtual void TrackPowerUpTutorialShown(int powerUpId) = 0;
+    virtual void TrackPowerUpTutorialCompleted(int powerUpId) = 0;
+    virtual void TrackPowerUpUnlimitedActivation(int powerUpId) = 0;
+    virtual void TrackPowerUpUnlimitedDeactivation(int powerUpId) = 0;
+    virtual void TrackPowerUpUsed(int powerUpId, int useCount, int remainingAmount, bool isUnlimited) = 0;
+    virtual void TrackPowerUpShopOpened(int powerUpId, int remainingAmount) = 0;
+    virtual void TrackPowerUpPurchased(int powerUpId, int purchasedAmount) = 0;
+    virtual void TrackPowerUpCannotAfford(int powerUpId, int purchasedAmount, int price, int balance) = 0;
 
     // Settings, shop and skins
-    void TrackColorBlindActivated(Text isActive);
+    virtual void TrackColorBlindActivated(Text isActive) = 0;
     void TrackShopOpened();
     void TrackSkinsOpened();
     void ProductTapped(Text productId, Text source);
@@ -134,8 +136,8 @@ public:
     void TrackSaleButtonTapped();
     void TrackSkinPurchased(BusSkin skin, Text source);
     void TrackSkinEquipped(BusSkin skin, Text source);
-    void TrackCoinChange(Text source, int from, int to);
-    void TrackBoosterChange(BoosterType boosterType, Text source, int from, int to);
+    virtual void TrackCoinChange(Text source, int from, int to) = 0;
+    virtual void TrackBoosterChange(BoosterType boosterType, Text source, int from, int to) = 0;
 
     // VIP offer
     void TrackVIPOfferAccepted();

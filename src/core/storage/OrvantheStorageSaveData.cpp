@@ -41,15 +41,21 @@ const OrvantheStorageSaveData::Property kProperties[] = {
     {"UNLIMITED_LIVES_COOLDOWN", "LivesUnlimitedCooldown", 0},
 };
 
+std::span<const OrvantheStorageSaveData::Property> (*liveEventProperties)() = nullptr;
+
 }  // namespace
 
 std::span<const OrvantheStorageSaveData::Property> OrvantheStorageSaveData::Properties() {
     static const std::vector<Property> properties = [] {
         std::vector<Property> all(std::begin(kProperties), std::end(kProperties));
-        std::ranges::copy(LiveEventSaveProperties(), std::back_inserter(all));
+        if (liveEventProperties) std::ranges::copy(liveEventProperties(), std::back_inserter(all));
         return all;
     }();
     return properties;
+}
+
+void OrvantheStorageSaveData::SetLiveEventProperties(std::span<const Property> (*properties)()) {
+    liveEventProperties = properties;
 }
 
 const OrvantheStorageSaveData::Property* OrvantheStorageSaveData::Find(std::string_view key, const Value& ofType) {

@@ -18,7 +18,11 @@ public:
         Value defaultValue;
     };
 
+    /// The record's own properties, then those of the game's own live events.
     static std::span<const Property> Properties();
+    /// Gives the properties that the game's own live events keep in the record, as their descriptors give them. The
+    /// live events give them as the program starts, before anything reads the record.
+    static void SetLiveEventProperties(std::span<const Property> (*properties)());
     /// The property that has both that key and that type, or null.
     static const Property* Find(std::string_view key, const Value& ofType);
 
@@ -33,9 +37,5 @@ public:
     /// What `LEVEL_SEEN_COUNT` stores whatever it is set to; until this is given it stores nothing.
     std::function<std::string()> levelSeenCountText;
 };
-
-/// The properties that the game's own live events keep in the record, as their descriptors give them. Defined by the
-/// live events.
-std::span<const OrvantheStorageSaveData::Property> LiveEventSaveProperties();
 
 }  // namespace game

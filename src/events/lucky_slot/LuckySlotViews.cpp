@@ -3,7 +3,6 @@
 #include "art/Kit.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/pool/SimpleObjectPool.h"
-#include "core/registry/ServiceLocator.h"
 #include "events/lucky_slot/LuckySlotManager.h"
 #include "flow/rewards/RewardUI.h"
 #include "flow/rewards/RewardsLayout.h"
@@ -29,23 +28,7 @@ void LuckySlotBarCheckPoint::Initialize(Ref<LuckySlotManager> manager, const Luc
     chestType_ = ReadRewardUIChestType(data.RewardData.ChestType).value_or(RewardUIChestType::None);
     reward->SetData(data.RewardData, "animation");
     if (chestType_ == RewardUIChestType::None) return;
-    const auto pool = Service<SimpleObjectPool>();
-    for (const RewardData& line : data.RewardData.Rewards) {
-        const Ref<RewardUI> widget = pool->GetObject<RewardUI>(kChestContent);
-        if (!widget || !widget->SetRewardUI(line.ID, line.Amount)) {
-            if (widget) pool->ReturnObject(widget);
-            continue;
-        }
-        // Each drawn smaller in a place of its own size, so that the panel is as wide as what it shows.
-        const ui::Node place =
-            ui::Node(infoItems).Child("Line").Size(kInfoCellScale * kRewardCellSize, kInfoCellScale * kRewardCellSize);
-        const Ref<Object> object = widget->SceneObject();
-        object->SetParent(place, false);
-        object->SetLocalPosition(Vec3(0));
-        object->SetLocalScale(kInfoCellScale);
-        widget->SetAlpha(1);
-        object->SetActive(true);
-    }
+    PlaceRewardCells(ui::Node(infoItems), kChestContent, data.RewardData.Rewards, kInfoCellScale);
 }
 
 void LuckySlotBarCheckPoint::SetClaimed(bool value) {

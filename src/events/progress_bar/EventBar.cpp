@@ -98,28 +98,12 @@ void EventBarCheckpoint::SetCheckpointData(EventBarCheckpointData data) {
     if (reward) reward->SetData(data_.RewardData, "animation");
     if (!infoItems) return;
     const auto pool = Service<SimpleObjectPool>();
-    // Each reward stands drawn smaller in a place of its own size, so that the panel is as wide as what it shows.
     for (const Ref<Object>& place : std::vector(infoItems->Children())) {
         for (const Ref<Object>& cell : std::vector(place->Children())) pool->ReturnObject(cell);
         place->Destroy();
     }
     if (chestType_ == RewardUIChestType::None) return;
-    for (const RewardData& line : data_.RewardData.Rewards) {
-        const Ref<RewardUI> widget = pool->GetObject<RewardUI>(kInfoReward);
-        if (!widget) break;
-        if (!widget->SetRewardUI(line.ID, line.Amount)) {
-            pool->ReturnObject(widget);
-            continue;
-        }
-        const ui::Node place =
-            ui::Node(infoItems).Child("Line").Size(kInfoCellScale * kRewardCellSize, kInfoCellScale * kRewardCellSize);
-        const Ref<Object> object = widget->SceneObject();
-        object->SetParent(place, false);
-        object->SetLocalPosition(Vec3(0));
-        object->SetLocalScale(kInfoCellScale);
-        widget->SetAlpha(1);
-        object->SetActive(true);
-    }
+    PlaceRewardCells(ui::Node(infoItems), kInfoReward, data_.RewardData.Rewards, kInfoCellScale);
 }
 
 void EventBarCheckpoint::SetClaimed(bool value, bool isHardResetted) {

@@ -63,6 +63,25 @@ Vec2 ChestCellPlace(int index, int count) {
 
 }  // namespace
 
+void PlaceRewardCells(ui::Node items, const PoolTemplate& cells, const std::vector<RewardData>& rewards, float scale) {
+    const auto pool = Service<SimpleObjectPool>();
+    for (const RewardData& line : rewards) {
+        const Ref<RewardUI> widget = pool->GetObject<RewardUI>(cells);
+        if (!widget) continue;
+        if (!widget->SetRewardUI(line.ID, line.Amount)) {
+            pool->ReturnObject(widget);
+            continue;
+        }
+        const ui::Node place = items.Child("Line").Size(scale * kRewardCellSize, scale * kRewardCellSize);
+        const Ref<Object> object = widget->SceneObject();
+        object->SetParent(place, false);
+        object->SetLocalPosition(Vec3(0));
+        object->SetLocalScale(scale);
+        widget->SetAlpha(1);
+        object->SetActive(true);
+    }
+}
+
 Ref<RewardUI> BuildRewardCell(ui::Node parent, std::string name) {
     const ui::Node node = parent.Child(std::move(name)).Size(kCellSize, kCellSize);
     const auto cell = node.Add<RewardUI>();

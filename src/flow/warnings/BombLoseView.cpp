@@ -4,7 +4,6 @@
 #include "board/gameplay/GameplayManager.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
 
 namespace game {
@@ -18,14 +17,7 @@ void BombLoseView::Render(const std::string& buttonTitleString, int cost, Action
     Hub().OnShopClosed.AddOnce(this, &BombLoseView::OnShopClosed);
     warnings.Reset();
 
-    const auto giveUp = [this, onGiveUp] { warnings.TapGiveUp(onGiveUp); };
-    buttonGiveUp->onClick.Clear();
-    buttonGiveUp->onClick.Add(this, giveUp);
-    closeButton->onClick.Clear();
-    closeButton->onClick.Add(this, giveUp);
-    const bool unlimited = Service<IWalletAPI>()->IsUnlimited(Currency::Lives);
-    giveUpUnlimitedLifeIcon->SetActive(unlimited);
-    giveUpLoseLifeIcon->SetActive(!unlimited);
+    WireGiveUp(this, warnings, std::move(onGiveUp));
     SetActive(true);
     offers->ShowOffers(SceneObject(), cost, false);
     Hub().OnLevelFailedPopupShown.Raise();

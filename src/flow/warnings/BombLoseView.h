@@ -10,17 +10,12 @@ class EndGameOffers;
 class SimpleButtonView;
 
 /// Offers to undo a bomb that has gone off, or to give the level up after the warnings of what that would lose.
-class BombLoseView : public Component, public IBombLossPopup {
+class BombLoseView : public Component, public IBombLossPopup, public GiveUpButtons {
 public:
     void Render(const std::string& buttonTitleString, int cost, Action onUndo, Action onGiveUp) override;
     void Hide() override;
 
     Ref<SimpleButtonView> buttonUndo;
-    Ref<ui::Button> buttonGiveUp;
-    /// Gives up too.
-    Ref<ui::Button> closeButton;
-    Ref<Object> giveUpLoseLifeIcon;
-    Ref<Object> giveUpUnlimitedLifeIcon;
     LossWarnings warnings;
     /// Built by the shop into the place that the layout leaves for it.
     Ref<EndGameOffers> offers;

@@ -24,11 +24,7 @@ void BuildBombLose(ui::Node canvas) {
 
     view->buttonUndo =
         SimpleButtonView::On(kit::Button(popup.footer, "UNDO", kit::Green, kMainButtonSize).Named("UndoButton"));
-    const GiveUpButtonParts giveUp = BuildGiveUpButton(popup.footer, "Give up");
-    view->buttonGiveUp = giveUp.button;
-    view->giveUpLoseLifeIcon = giveUp.loseLifeIcon;
-    view->giveUpUnlimitedLifeIcon = giveUp.unlimitedIcon;
-    view->closeButton = popup.closeButton;
+    BuildGiveUpButtons(popup.footer, popup.closeButton, *view);
     LeaveOfferPlace(popup.panel, [view](Ref<EndGameOffers> offers) { view->offers = offers; });
 }
 

@@ -10,6 +10,7 @@
 #include "core/sdk/Orvanthe.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/wallet/IWalletAPI.h"
+#include "services/analytics/TrackAPI.h"
 #include "services/analytics/TrackedValues.h"
 #include "social/endgame/EndGameLeaderboardController.h"
 
@@ -55,19 +56,19 @@ double UnlimitedLivesMinutes() {
 
 // Economy
 
-void ITrackAPI::TrackBombUndoClicked(int price, int balance) {
+void TrackAPI::TrackBombUndoClicked(int price, int balance) {
     Track("bomb_undo_clicked", {{"price", price}, {"coins", balance}});
 }
 
-void ITrackAPI::TrackBombUndoPurchased(int price, int balance) {
+void TrackAPI::TrackBombUndoPurchased(int price, int balance) {
     Track("bomb_undo_purchased", {{"price", price}, {"coins", balance}});
 }
 
-void ITrackAPI::TrackBombUndoCannotAfford(int price, int balance) {
+void TrackAPI::TrackBombUndoCannotAfford(int price, int balance) {
     Track("bomb_undo_cannot_afford", {{"price", price}, {"coins", balance}});
 }
 
-void ITrackAPI::TrackBombGiveUp(int balance) {
+void TrackAPI::TrackBombGiveUp(int balance) {
     Track("bomb_undo_giveup", {{"coins", balance}});
 }
 
@@ -80,7 +81,7 @@ void ITrackAPI::TrackBoosterCannotAfford(BoosterType type, int count, int price,
           {{"booster", NameOf(type)}, {"price", price}, {"wallet", balance}, {"amount", count}});
 }
 
-void ITrackAPI::TrackBooster(Text boosterId, Text payment) {
+void TrackAPI::TrackBooster(Text boosterId, Text payment) {
     Track("booster_used", {{"booster_id", boosterId},
                            {"payment", payment},
                            {"mode", kGameplayMode},
@@ -90,7 +91,7 @@ void ITrackAPI::TrackBooster(Text boosterId, Text payment) {
                            {"endgame_id", EndGameId()}});
 }
 
-void ITrackAPI::TrackDoubleBusCompensationClaimed(int amount) {
+void TrackAPI::TrackDoubleBusCompensationClaimed(int amount) {
     Track("compensation_claimed", {{"amount", amount}});
 }
 
@@ -102,7 +103,7 @@ void ITrackAPI::TrackCoinClaimed(int from, int to) {
     Track("fix_coins_claimed", {{"from", from}, {"to", to}});
 }
 
-void ITrackAPI::TrackShopOpenedFromCoinButton(Text source) {
+void TrackAPI::TrackShopOpenedFromCoinButton(Text source) {
     Track("shop_opened_through_coin_button", {{"source", source}});
 }
 
@@ -112,7 +113,7 @@ void ITrackAPI::TrackDailyRewardCollected(int week, int day) {
 
 // Levels
 
-void ITrackAPI::TrackBaseLevelStarted(int level, Text levelId) {
+void TrackAPI::TrackBaseLevelStarted(int level, Text levelId) {
     level_ = level;
     currentBaseLevelId_ = levelId;
     Orvanthe::LevelStarted(level, levelId,
@@ -126,7 +127,7 @@ void ITrackAPI::TrackBaseLevelStarted(int level, Text levelId) {
                                .Set("endgame_id", EndGameId()));
 }
 
-void ITrackAPI::TrackLevelCompleted(int elapsedTime) {
+void TrackAPI::TrackLevelCompleted(int elapsedTime) {
     Orvanthe::LevelCompleted(level_, currentBaseLevelId_,
                              Params::New()
                                  .Set("level_type", Levels()->GetCurrentLevelType())
@@ -140,7 +141,7 @@ void ITrackAPI::TrackLevelCompleted(int elapsedTime) {
                                  .Set("elapsed_time", double(elapsedTime)));
 }
 
-void ITrackAPI::TrackLevelFailed(LevelFailReason reason, int elapsedTime) {
+void TrackAPI::TrackLevelFailed(LevelFailReason reason, int elapsedTime) {
     // The four integers are taken, which is why the end-game id goes as a double here.
     Orvanthe::LevelFailed(level_, currentBaseLevelId_,
                           Params::New()
@@ -162,7 +163,7 @@ void ITrackAPI::TrackLevelRestart(int lives) {
     Track("level_restart", {{"lives", lives}});
 }
 
-void ITrackAPI::TrackUserInventory(bool isLevelStart) {
+void TrackAPI::TrackUserInventory(bool isLevelStart) {
     const auto boosters = Service<BoostersManager>();
     Track("user_inventory", {{"EndGame_Active", "not_active"},
                              {"extra_seconds", ""},
@@ -180,43 +181,43 @@ void ITrackAPI::TrackOpenedFirstTime(int level) {
     Track("home_menu_opened_first_time", {{"level", level}});
 }
 
-void ITrackAPI::TrackMainMenuLanded() {
+void TrackAPI::TrackMainMenuLanded() {
     Track("main_menu_landed", Levels()->CurrentLevel(), {});
 }
 
-void ITrackAPI::TrackLevelCompletedFirstTry(Text firstTry) {
+void TrackAPI::TrackLevelCompletedFirstTry(Text firstTry) {
     Track("first_try_win", {{"level", level_}, {"level_id", currentBaseLevelId_}, {"first_try", firstTry}});
 }
 
-void ITrackAPI::TrackLevelCompletedConsecutiveWinCount(int count) {
+void TrackAPI::TrackLevelCompletedConsecutiveWinCount(int count) {
     Track("consecutive_win_count",
           {{"level", level_}, {"level_id", currentBaseLevelId_}, {"consecutive_count", count}});
 }
 
-void ITrackAPI::SetLevel(int level) {
+void TrackAPI::SetLevel(int level) {
     level_ = level;
 }
 
 // Level fail and lives
 
-void ITrackAPI::TrackOutOfLivesRefillCannotAfford(int price, int balance) {
+void TrackAPI::TrackOutOfLivesRefillCannotAfford(int price, int balance) {
     Track("outoflives_coinrefill_cannot_afford", {{"price", price}, {"coins", balance}});
 }
 
-void ITrackAPI::TrackOutOfLivesRefillPurchased(int price, int balance) {
+void TrackAPI::TrackOutOfLivesRefillPurchased(int price, int balance) {
     Track("outoflives_coinrefill_purchased", {{"price", price}, {"coins", balance}});
 }
 
-void ITrackAPI::TrackOutOfLivesRefillClicked(int price, int balance) {
+void TrackAPI::TrackOutOfLivesRefillClicked(int price, int balance) {
     Track("outoflives_coinrefill_clicked", {{"price", price}, {"coins", balance}});
 }
 
-void ITrackAPI::TrackOutOfLivesWatchAdsClicked(int price, int balance) {
+void TrackAPI::TrackOutOfLivesWatchAdsClicked(int price, int balance) {
     Track("outoflives_watchads_clicked", {{"price", price}, {"coins", balance}});
 }
 
-void ITrackAPI::TrackFailGiveUp(Text levelType, Text livesRemaining, Text difficulty, int moveCount, int failCount,
-                                int revisionNumber, int levelId, double remainingTime, double solvedPercentage) {
+void TrackAPI::TrackFailGiveUp(Text levelType, Text livesRemaining, Text difficulty, int moveCount, int failCount,
+                               int revisionNumber, int levelId, double remainingTime, double solvedPercentage) {
     Track("level_give_up", {{"level_type", levelType},
                             {"lives", livesRemaining},
                             {"difficulty", difficulty},
@@ -228,12 +229,12 @@ void ITrackAPI::TrackFailGiveUp(Text levelType, Text livesRemaining, Text diffic
                             {"solved_percentage", solvedPercentage}});
 }
 
-void ITrackAPI::TrackFailKeepPlayingClicked(int lives, int balance, LevelFailReason reason) {
+void TrackAPI::TrackFailKeepPlayingClicked(int lives, int balance, LevelFailReason reason) {
     Track("Keepplaying_clicked", {{"coins", balance}, {"lives", lives}, {"reason", ToString(reason)}});
 }
 
-void ITrackAPI::TrackExtraTimePurchased(Text levelType, LevelFailReason reason, int offerStage, int failCount,
-                                        int revisionNumber, double solvedPercentage, int levelSeenCount) {
+void TrackAPI::TrackExtraTimePurchased(Text levelType, LevelFailReason reason, int offerStage, int failCount,
+                                       int revisionNumber, double solvedPercentage, int levelSeenCount) {
     Track("extra_time_purchased", {{"level_type", levelType},
                                    {"reason", ToString(reason)},
                                    {"is_end_game", IsEndGame()},
@@ -245,44 +246,44 @@ void ITrackAPI::TrackExtraTimePurchased(Text levelType, LevelFailReason reason, 
                                    {"solved_percentage", solvedPercentage}});
 }
 
-void ITrackAPI::TrackFailKeepPlayingCannotAfford(int lives, int balance, LevelFailReason reason) {
+void TrackAPI::TrackFailKeepPlayingCannotAfford(int lives, int balance, LevelFailReason reason) {
     Track("Keepplaying_cannot_afford", {{"coins", balance}, {"lives", lives}, {"reason", ToString(reason)}});
 }
 
 // Power-ups
 
-void ITrackAPI::TrackPowerUpTutorialShown(int powerUpId) {
+void TrackAPI::TrackPowerUpTutorialShown(int powerUpId) {
     Track("powerup_tutorial_shown", {{"powerup", PowerUpTrackingName(powerUpId)}});
 }
 
-void ITrackAPI::TrackPowerUpTutorialCompleted(int powerUpId) {
+void TrackAPI::TrackPowerUpTutorialCompleted(int powerUpId) {
     Track("powerup_tutorial_completed", {{"powerup", PowerUpTrackingName(powerUpId)}});
 }
 
-void ITrackAPI::TrackPowerUpUnlimitedActivation(int powerUpId) {
+void TrackAPI::TrackPowerUpUnlimitedActivation(int powerUpId) {
     Track("powerup_unlimited_activated", {{"powerup", PowerUpTrackingName(powerUpId)}});
 }
 
-void ITrackAPI::TrackPowerUpUnlimitedDeactivation(int powerUpId) {
+void TrackAPI::TrackPowerUpUnlimitedDeactivation(int powerUpId) {
     Track("powerup_unlimited_deactivated", {{"powerup", PowerUpTrackingName(powerUpId)}});
 }
 
-void ITrackAPI::TrackPowerUpUsed(int powerUpId, int useCount, int remainingAmount, bool isUnlimited) {
+void TrackAPI::TrackPowerUpUsed(int powerUpId, int useCount, int remainingAmount, bool isUnlimited) {
     Track("powerup_used", {{"powerup", PowerUpTrackingName(powerUpId)},
                            {"use_count", useCount},
                            {"remaining_amount", remainingAmount},
                            {"isUnlimited", BoolText(isUnlimited)}});
 }
 
-void ITrackAPI::TrackPowerUpShopOpened(int powerUpId, int remainingAmount) {
+void TrackAPI::TrackPowerUpShopOpened(int powerUpId, int remainingAmount) {
     Track("powerup_shop_opened", {{"powerup", PowerUpTrackingName(powerUpId)}, {"remaining_amount", remainingAmount}});
 }
 
-void ITrackAPI::TrackPowerUpPurchased(int powerUpId, int purchasedAmount) {
+void TrackAPI::TrackPowerUpPurchased(int powerUpId, int purchasedAmount) {
     Track("powerup_purchased", {{"powerup", PowerUpTrackingName(powerUpId)}, {"purchased_amount", purchasedAmount}});
 }
 
-void ITrackAPI::TrackPowerUpCannotAfford(int powerUpId, int purchasedAmount, int price, int balance) {
+void TrackAPI::TrackPowerUpCannotAfford(int powerUpId, int purchasedAmount, int price, int balance) {
     Track("powerup_cannot_afford", {{"powerup", PowerUpTrackingName(powerUpId)},
                                     {"price", price},
                                     {"wallet", balance},

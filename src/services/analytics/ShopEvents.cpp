@@ -4,6 +4,7 @@
 #include "core/ads/AdSources.h"
 #include "core/analytics/ITrackAPI.h"
 #include "core/registry/ServiceLocator.h"
+#include "services/analytics/TrackAPI.h"
 #include "services/analytics/TrackedValues.h"
 #include "shop/catalogue/IAPManager.h"
 
@@ -88,7 +89,7 @@ void ITrackAPI::TrackNoAdsRejected() {
 
 // Settings, shop and skins
 
-void ITrackAPI::TrackColorBlindActivated(Text isActive) {
+void TrackAPI::TrackColorBlindActivated(Text isActive) {
     Track("color_blind_mode_activated", {{"is_active", isActive}});
 }
 
@@ -121,11 +122,11 @@ void ITrackAPI::TrackSkinEquipped(BusSkin skin, Text /*source*/) {
     Track("skin_equipped", {{"item_id", NameOf(skin)}});
 }
 
-void ITrackAPI::TrackCoinChange(Text source, int from, int to) {
+void TrackAPI::TrackCoinChange(Text source, int from, int to) {
     TrackTransaction("coin", source, to - from, to);
 }
 
-void ITrackAPI::TrackBoosterChange(BoosterType boosterType, Text source, int from, int to) {
+void TrackAPI::TrackBoosterChange(BoosterType boosterType, Text source, int from, int to) {
     TrackTransaction(TransactionType(boosterType), source, to - from, to);
 }
 
