@@ -1,10 +1,12 @@
 #include "core/CoreTest.h"
+#include "core/ads/AdSources.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/feedback/ISoundAPI.h"
 #include "core/hud/HUDMember.h"
 #include "core/log/TamsikLogger.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/run/Run.h"
+#include "core/wallet/IWalletAPI.h"
 #include "engine/audio/Audio.h"
 
 namespace game {
@@ -24,6 +26,27 @@ TEST_F(FoundationTest, ServicesAreFoundUnderTheirRegisteredTypeOnlyAndTheLastOne
 
     ServiceLocator::Add<ui::Button>(nullptr);
     EXPECT_FALSE(Service<ui::Button>());
+}
+
+// A feature's own rewarded video or wallet reason comes after the core's members, once for each name, and a video keeps
+// its name however many more are registered after it.
+TEST_F(FoundationTest, AFeaturesOwnValuesFollowTheCoresMembersOncePerNameAndKeepTheirNames) {
+    EXPECT_EQ(RegisterRewardedVideoSource("heart"), RewardedVideoSource::heart);
+    const RewardedVideoSource own = RegisterRewardedVideoSource("a_video_of_the_tests");
+    EXPECT_GT(int(own), int(RewardedVideoSource::booster_multiplebus));
+    EXPECT_EQ(RegisterRewardedVideoSource("a_video_of_the_tests"), own);
+    std::set<int> videos{int(own)};
+    for (int i = 0; i < 40; ++i) videos.insert(int(RegisterRewardedVideoSource(fmt::format("video_{}", i))));
+    EXPECT_EQ(videos.size(), 41u);
+    EXPECT_EQ(NameOf(own), "a_video_of_the_tests");
+    EXPECT_EQ(NameOf(RegisterRewardedVideoSource("video_7")), "video_7");
+    EXPECT_EQ(NameOf(RewardedVideoSource::booster_multiplebus), "booster_multiplebus");
+    EXPECT_THROW(NameOf(RewardedVideoSource(1000)), std::out_of_range);
+
+    const WalletUpdateReason reason = RegisterWalletUpdateReason("a_reason_of_the_tests");
+    EXPECT_GT(int(reason), int(WalletUpdateReason::multiplebus_removed));
+    EXPECT_EQ(RegisterWalletUpdateReason("a_reason_of_the_tests"), reason);
+    EXPECT_NE(RegisterWalletUpdateReason("another_reason_of_the_tests"), reason);
 }
 
 TEST_F(FoundationTest, DeferredCallsRunInTheirTurnUnlessAborted) {

@@ -237,6 +237,62 @@ TEST_F(CompletionTest, AKillAfterTheWinLosesNothingOfItAndPaysNothingTwice) {
     }
 }
 
+// Every place outside the events that pays coins, with the double-coins period running and without it: a won level's
+// coins are doubled once whichever claim pays them, and the other places' coins never.
+TEST_F(CompletionTest, TheDoubleCoinsPeriodDoublesALevelsCoinsOnceAndNoOtherPlacesCoins) {
+    struct Case {
+        const char* place;
+        const char* config;
+        std::function<void()> pay;
+        int coins;
+        bool doubled;
+    };
+    // A won level's claim, by the button that pays it; a ticket in hand pays the multiplier without a video.
+    const auto claim = [&](const char* button, bool ticket) {
+        return [&, button, ticket] {
+            if (ticket) options.preferences["TICKETS"] = 1;
+            WinAt(5);
+            TapButton(button);
+            if (std::string_view(button) == "MultiplierButton" && !ticket) WaitForText("Rewarded video");
+            ASSERT_TRUE(WaitUntil([&] { return IsHome(); }));
+        };
+    };
+    const Case cases[] = {
+        {"the level's base claim", "{}", claim("Continue", false), 12, true},
+        {"the level's claim for a video", "{}", claim("MultiplierButton", false), 3 * 12, true},
+        {"the level's claim for a ticket", "{}", claim("MultiplierButton", true), 3 * 12, true},
+        {"the coin chest", R"({"coin_chest_config": {"IsActive": true}})",
+         [&] {
+             WinAt(3);
+             TapButton("Continue");
+             WaitForText("Coin Chest!");
+         },
+         100, false},
+        {"the double bus's refund", R"({"multiple_bus_headsup_config": {"IsActive": true}})",
+         [&] {
+             options.preferences["multiple_bus_shown"] = 1;
+             BootAt(5);
+             TapButton("ContinueButton");
+         },
+         1200, false},
+    };
+    int run = 0;
+    for (const Case& test : cases) {
+        for (const bool running : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", test.place, running ? "doubling" : "not doubling"));
+            if (IsBooted()) ShutDown();
+            options.dataFolder = folder / fmt::format("data-{}", run++);
+            Config(R"({"multiply_rewards_config": {"IsActive": true},
+                       "coin_chest_config": {"IsActive": false},
+                       "multiple_bus_headsup_config": {"IsActive": false}})");
+            Config(test.config);
+            if (running) options.preferences["multiply_rewards_end_date"] = "12/27/2026 12:00:00";
+            test.pay();
+            EXPECT_EQ(Get("KX_MONEY"), running && test.doubled ? 2 * test.coins : test.coins);
+        }
+    }
+}
+
 /// A home road whose levels each seat three purple passengers, then three red ones, while the weekly tasks, a red
 /// quest, the pass and the win streak run: each of them counts something of a win.
 class PendingWinTest : public CompletionTest {

@@ -7,7 +7,8 @@ namespace game {
 
 enum class InterstitialRequestSource { level_success, level_fail, vip };
 
-/// What a rewarded video pays for.
+/// What a rewarded video pays for: the shared features' placements. A feature whose folder holds all of it registers
+/// its own with `RegisterRewardedVideoSource`, and this list stays as it is.
 enum class RewardedVideoSource {
     base_extra_slots,
     heart,
@@ -18,10 +19,12 @@ enum class RewardedVideoSource {
     vip,
     lucky_slot,
     booster_multiplebus,
-    battle_pass_skip_tier,
 };
 
 std::string_view NameOf(InterstitialRequestSource source);
 std::string_view NameOf(RewardedVideoSource source);
+/// A placement of a feature's own, named as given to analytics and to the ad manager. The same name gives the same
+/// source, a member's name that member.
+RewardedVideoSource RegisterRewardedVideoSource(std::string_view name);
 
 }  // namespace game

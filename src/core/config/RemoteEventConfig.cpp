@@ -6,7 +6,8 @@ namespace game {
 
 std::string ToString(RemoteEventType type) {
     constexpr std::array kNames = {"DynamicQuest", "LadderOffer_Default", "LadderOffer_ZigZag", "WinStreak",
-                                   "LuckySlot",    "TaskEvent",           "LadderOffer_Wheel"};
+                                   "SharkChase",   "BattlePass",          "WonderWheel",        "LuckySlot",
+                                   "TaskEvent",    "LadderOffer_Wheel"};
     return kNames.at(size_t(type));
 }
 

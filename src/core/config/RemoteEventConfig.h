@@ -6,13 +6,17 @@
 
 namespace game {
 
-/// The kinds of calendar entry that the shared features read; a live event whose folder holds all of it names its
-/// own entries.
+/// The kinds of calendar entry that the game has always had. A live event whose folder holds all of it names its own
+/// entry by the name it gives `LiveEvent`, as the shark chase, the pass and the wheel do, and a new one leaves this
+/// list as it is.
 enum class RemoteEventType {
     DynamicQuest,
     LadderOffer_Default,
     LadderOffer_ZigZag,
     WinStreak,
+    SharkChase,
+    BattlePass,
+    WonderWheel,
     LuckySlot,
     TaskEvent,
     LadderOffer_Wheel,

@@ -6,6 +6,9 @@ namespace game {
 
 enum class Currency { Coins = 1, Lives, Tickets };
 
+/// Why a balance changed: it travels in the update record alone, and no feature acts on it. The members are the shared
+/// features' reasons; a feature whose folder holds all of it registers its own with `RegisterWalletUpdateReason`, and
+/// this list stays as it is.
 enum class WalletUpdateReason {
     undefined,
     level_completed_claim_multiplier_with_tickets,
@@ -43,8 +46,10 @@ enum class WalletUpdateReason {
     weekly_leaderboard,
     weekly_task,
     multiplebus_removed,
-    lucky_slot,
 };
+
+/// A reason of a feature's own, after the members; the same name gives the same reason.
+WalletUpdateReason RegisterWalletUpdateReason(std::string_view name);
 
 struct WalletUpdate {
     game::Currency Currency;

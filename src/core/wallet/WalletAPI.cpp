@@ -4,12 +4,18 @@
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/TaskProgress.h"
+#include "core/registry/RegisteredValues.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/StoredValue.h"
 
 namespace game {
+
+WalletUpdateReason RegisterWalletUpdateReason(std::string_view name) {
+    static RegisteredValues<WalletUpdateReason> reasons(size_t(WalletUpdateReason::multiplebus_removed) + 1);
+    return reasons.Register(name);
+}
 
 void WalletAPI::OnCreate() {
     ServiceLocator::Add<IWalletAPI>(this);

@@ -33,6 +33,12 @@ const DateTime kFirstPassStart{2024, 9, 1};
 /// Set by a premium pass paid once its season had ended, until a season that runs takes it.
 constexpr std::string_view kPremiumForNextSeasonKey = "BattlePassPremiumPaidAfterItsSeason";
 
+/// The video that skips a tier, a placement of the pass's own.
+RewardedVideoSource SkipTierVideo() {
+    static const RewardedVideoSource source = RegisterRewardedVideoSource("battle_pass_skip_tier");
+    return source;
+}
+
 }  // namespace
 
 std::shared_ptr<BattlePassRemoteConfigs> BattlePass::EventData() const {
@@ -264,8 +270,7 @@ void BattlePass::GiveTierReward(bool isPremium, Rect /*button*/, const BattlePas
 
 void BattlePass::ShowRewarded(std::string /*placement*/, Rect /*button*/, Action onFinished, Action onSkipped) {
     const int level = Service<ILevelBasedGameplayAPI>()->CurrentLevel();
-    Service<IAdsAPI>()->WatchRewardedAds(level, RewardedVideoSource::battle_pass_skip_tier, std::move(onFinished),
-                                         std::move(onSkipped));
+    Service<IAdsAPI>()->WatchRewardedAds(level, SkipTierVideo(), std::move(onFinished), std::move(onSkipped));
 }
 
 Routine BattlePass::SettleClosedEdition() {

@@ -13,7 +13,6 @@ inline const GrantPlace kWinStreakChest{WalletUpdateReason::win_streak, "win_str
 inline const GrantPlace kWinStreakClosed{WalletUpdateReason::win_streak, "win_streak", "win_streak", false, true};
 // The world walk's chests are opened on its own screen, whose counters move at once.
 inline const GrantPlace kWorldStreak{WalletUpdateReason::win_streak, "win_streak", "win_streak", true};
-inline const GrantPlace kLuckySlot{WalletUpdateReason::lucky_slot, "lucky_slot", "lucky_slot"};
 inline const GrantPlace kDynamicQuest{WalletUpdateReason::dynamic_quest, "dynamic_quest", "dynamic"};
 inline const GrantPlace kTaskEvent{WalletUpdateReason::weekly_task, "weekly_task", "weekly_task"};
 // Its coins fly to the counter, which shows them as they land. It pays coins alone, so it sources no boosters.

@@ -13,6 +13,11 @@ class LuckySlotTier;
 class RemainingTimeText;
 class RewardUI;
 
+namespace grants {
+// Its wallet reason is its own.
+inline const GrantPlace kLuckySlot{RegisterWalletUpdateReason("lucky_slot"), "lucky_slot", "lucky_slot"};
+}  // namespace grants
+
 /// The lucky slot: a row of slot machines that unlock one after another. Rewarded videos unlock a machine's spin;
 /// the spin pays a prize drawn by weight and adds points to a bar whose checkpoints pay chests. Every machine
 /// returns to its start every few hours; the bar keeps its points for the edition. What the last video of a

@@ -1,15 +1,14 @@
 #include "flow/coin_chest/CoinChestMediator.h"
 
 #include "board/progression/ILevelBasedGameplayAPI.h"
-#include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
-#include "core/wallet/IWalletAPI.h"
 #include "flow/coin_chest/CoinChestConfig.h"
 #include "flow/coin_chest/CoinChestOpenPanel.h"
 #include "flow/coin_chest/CoinChestPrefs.h"
 #include "flow/launchpad/LaunchpadMediator.h"
+#include "flow/rewards/RewardGrant.h"
 
 namespace game {
 
@@ -23,6 +22,10 @@ constexpr float kPlusMoveSeconds = 0.4f;
 constexpr float kSquashSeconds = 0.125f;
 constexpr float kSquash = 0.85f;
 constexpr float kFillSeconds = 0.15f;
+
+/// A chest's coins are booked as it opens and shown when they have landed; the double-coins period leaves them as
+/// they are.
+const GrantPlace kChestGrant{WalletUpdateReason::coin_chest, "coin_chest"};
 
 }  // namespace
 
@@ -173,10 +176,7 @@ void CoinChestMediator::GrantChest(int completedLevels) {
     for (const CoinChestRewardData& reward : config->ChestDatas[index].Rewards) {
         if (reward.ID == "coin") coins += std::max(reward.Amount, 0);
     }
-    const auto wallet = Service<IWalletAPI>();
-    const int from = wallet->GetBalance(Currency::Coins);
-    wallet->Earn(Currency::Coins, coins, WalletUpdateReason::coin_chest, false);
-    Service<ITrackAPI>()->TrackCoinChange("coin_chest", from, wallet->GetBalance(Currency::Coins));
+    GrantReward({"Coin", coins}, kChestGrant);
 }
 
 }  // namespace game

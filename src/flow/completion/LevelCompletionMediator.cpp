@@ -24,7 +24,7 @@
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/LevelCompletedPopupViewV2.h"
 #include "flow/launchpad/GoldenLevelMarker.h"
-#include "flow/multiply_rewards/MultiplyRewardsManager.h"
+#include "flow/rewards/RewardGrant.h"
 #include "flow/wallet/MoneyHUDMediator.h"
 
 namespace game {
@@ -35,6 +35,14 @@ constexpr float kCompletionDelaySeconds = 0.75f;
 constexpr float kCloseDelaySeconds = 0.25f;
 constexpr float kConfettiStep = 30;
 constexpr LevelCompletedPopupConfig kPopupDefaults{.ShowSpinnerAfterLevel = 10, .DelayDecline = 2};
+
+// A level's coins, doubled by the double-coins period; each claim reports its own change from the balance before the
+// win, so that no grant reports one.
+const GrantPlace kRegularClaim{.reason = WalletUpdateReason::level_completed_regular, .coinBonus = true};
+const GrantPlace kTicketClaim{.reason = WalletUpdateReason::level_completed_claim_multiplier_with_tickets,
+                              .coinBonus = true};
+const GrantPlace kVideoClaim{.reason = WalletUpdateReason::level_completed_claim_multiplier_with_ads,
+                             .coinBonus = true};
 
 /// Rounded as the wallet's amounts are: to the nearest, ties to even, in single precision.
 int RoundReward(float amount) {
@@ -118,10 +126,11 @@ void LevelCompletionMediator::StoreWin(Win& run) {
     if (LevelTryAmountMarker::GetLevelTryAmount(level) == 1) GoldenLevelMarker::MarkLevelAsGolden(level);
     PlayerPrefsManager::SetWasLevelOnGoing(false);
 
-    // The popup shows what the level pays; the period's doubling is a surprise of the claim.
-    if (Service<MultiplyRewardsManager>()->IsMultiplyCoinActive()) run.reward *= 2;
+    // The popup shows what the level pays; the period's doubling is a surprise of the claim, fixed here once for
+    // every claim.
+    run.reward = CoinsEarned(run.reward, kRegularClaim);
     // The base claim pays this whichever way the popup is left; the coin chest pays for the levels instead.
-    if (!CoinChestConfig::Remote()->IsActive) Grant(run, run.reward, WalletUpdateReason::level_completed_regular);
+    if (!CoinChestConfig::Remote()->IsActive) Grant(run, run.reward, kRegularClaim);
 }
 
 void LevelCompletionMediator::ShowPopup(std::shared_ptr<Win> run) {
@@ -192,10 +201,9 @@ void LevelCompletionMediator::OnMultiplierRewardRequested(std::shared_ptr<Win> r
             CloseAfterDelay(run);
         });
     };
-    constexpr auto kWithTickets = WalletUpdateReason::level_completed_claim_multiplier_with_tickets;
-    if (Service<IWalletAPI>()->TrySpend(Currency::Tickets, 1, kWithTickets, true)) {
+    if (Service<IWalletAPI>()->TrySpend(Currency::Tickets, 1, kTicketClaim.reason, true)) {
         Service<MoneyHUDMediator>()->DisableInput();
-        Grant(*run, multiplied, kWithTickets);
+        Grant(*run, multiplied, kTicketClaim);
         ReportClaim(*run, "base_claim_ticket");
         return collectExtra();
     }
@@ -204,7 +212,7 @@ void LevelCompletionMediator::OnMultiplierRewardRequested(std::shared_ptr<Win> r
     Service<IAdsAPI>()->WatchRewardedAds(
         run->finishedLevel, RewardedVideoSource::roulette_bonus,
         [run, multiplied, collectExtra] {
-            Grant(*run, multiplied, WalletUpdateReason::level_completed_claim_multiplier_with_ads);
+            Grant(*run, multiplied, kVideoClaim);
             ReportClaim(*run, "base_claim_rv");
             collectExtra();
         },
@@ -219,9 +227,9 @@ void LevelCompletionMediator::OnMultiplierRewardRequested(std::shared_ptr<Win> r
         });
 }
 
-void LevelCompletionMediator::Grant(Win& run, int total, WalletUpdateReason reason) {
+void LevelCompletionMediator::Grant(Win& run, int total, const GrantPlace& place) {
     if (total <= run.paid) return;
-    Service<IWalletAPI>()->Earn(Currency::Coins, total - run.paid, reason, false);
+    GrantReward({"Coin", total - run.paid}, place);
     run.paid = total;
 }
 

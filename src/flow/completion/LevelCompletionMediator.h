@@ -7,6 +7,7 @@
 namespace game {
 
 class LevelCompletedPopupViewV2;
+struct GrantPlace;
 
 /// What follows a won level: the confetti, the coins and the popup that pays them, the win counters and the reports.
 class LevelCompletionMediator : public Component {
@@ -45,7 +46,7 @@ private:
     void OnBaseRewardRequested(std::shared_ptr<Win> run);
     void OnMultiplierRewardRequested(std::shared_ptr<Win> run, float multiplier);
     /// Brings this win's coins in the wallet up to `total`, without showing them yet.
-    static void Grant(Win& run, int total, WalletUpdateReason reason);
+    static void Grant(Win& run, int total, const GrantPlace& place);
     static void ReportClaim(const Win& run, std::string_view source);
     void CloseAfterDelay(std::shared_ptr<Win> run);
 

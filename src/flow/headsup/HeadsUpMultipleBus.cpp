@@ -6,9 +6,9 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "core/wallet/IWalletAPI.h"
 #include "flow/headsup/MultipleBusHeadsUpConfig.h"
 #include "flow/rewards/FlyRewardsManager.h"
+#include "flow/rewards/RewardGrant.h"
 #include "flow/wallet/MoneyHUDMediator.h"
 
 namespace game {
@@ -16,6 +16,9 @@ namespace game {
 namespace {
 
 constexpr int kFlyingCoins = 6;
+
+/// The double-coins period leaves the amount as it is.
+const GrantPlace kRefundGrant{WalletUpdateReason::multiplebus_removed, "double_bus_compensation_panel"};
 
 }  // namespace
 
@@ -38,11 +41,8 @@ bool HeadsUpMultipleBus::CheckCondition() {
 void HeadsUpMultipleBus::GiveReward() {
     // The mark and the coins are stored together, so that quitting during the flight loses nothing.
     PlayerPrefsManager::SetMultipleBusBoosterShown(0);
-    const auto wallet = Service<IWalletAPI>();
     const int amount = RemoteValues::MultipleBusHeadsUpConfig()->CoinAmount;
-    const int from = wallet->GetBalance(Currency::Coins);
-    wallet->Earn(Currency::Coins, amount, WalletUpdateReason::multiplebus_removed, false);
-    Service<ITrackAPI>()->TrackCoinChange("double_bus_compensation_panel", from, wallet->GetBalance(Currency::Coins));
+    GrantReward({"Coin", amount}, kRefundGrant);
     Service<ITrackAPI>()->TrackDoubleBusCompensationClaimed(amount);
 
     Service<FlyRewardsManager>()->FlyReward(

@@ -7,8 +7,8 @@ namespace game {
 
 class RemainingTimeText;
 
-/// Owns the period in which rewards are doubled: its stored end, its extensions and its badge on Play. Consumers read
-/// the flags and double their own amounts.
+/// Owns the period in which rewards are doubled: its stored end, its extensions and its badge on Play. Coins are
+/// doubled by the grant path's `CoinsEarned`, the quest's collectables by the quest itself.
 class MultiplyRewardsManager : public Component {
 public:
     /// Cached at each check, so that a period never ends in the middle of a claim.

@@ -5,6 +5,7 @@
 #include "core/analytics/ITrackAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
+#include "flow/multiply_rewards/MultiplyRewardsManager.h"
 
 namespace game {
 
@@ -40,6 +41,10 @@ bool GrantUnshown(const RewardData& reward, const GrantPlace& place) {
 
 }  // namespace
 
+int CoinsEarned(int coins, const GrantPlace& place) {
+    return place.coinBonus && Service<MultiplyRewardsManager>()->IsMultiplyCoinActive() ? coins * 2 : coins;
+}
+
 void GrantReward(const RewardData& reward, const GrantPlace& place) {
     if (GrantUnshown(reward, place)) return;
     const std::optional<RewardUIType> type = ReadChestContent(reward.ID);
@@ -56,7 +61,9 @@ void GrantReward(const RewardData& reward, const GrantPlace& place) {
             const auto wallet = Service<IWalletAPI>();
             const int before = wallet->GetBalance(Currency::Coins);
             wallet->Earn(Currency::Coins, reward.Amount, place.reason, place.displayAtOnce);
-            Service<ITrackAPI>()->TrackCoinChange(place.coinSource, before, wallet->GetBalance(Currency::Coins));
+            if (!place.coinSource.empty()) {
+                Service<ITrackAPI>()->TrackCoinChange(place.coinSource, before, wallet->GetBalance(Currency::Coins));
+            }
             break;
         }
         case RewardUIType::UnlimitedLives:

@@ -26,7 +26,7 @@ struct RewardAnimatorRewards {
 /// chests that open one after the other, pages for new profile frames, and at the end the rewards fly to their
 /// counters. Whatever it is given has already been granted; it only shows, and refreshes the counters afterwards.
 ///
-///     Service<IWalletAPI>()->Earn(Currency::Coins, 300, WalletUpdateReason::live_event);
+///     GrantReward({"Coin", 300}, grants::kWonderWheel);
 ///     Service<RewardPanel>()->ShowRewards({{"Coin", 300}}, [this] { Close(); });
 class RewardPanel : public Component {
 public:

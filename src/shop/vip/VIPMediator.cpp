@@ -12,16 +12,19 @@
 #include "core/wallet/IWalletAPI.h"
 #include "flow/completion/CircularBonusManager.h"
 #include "flow/completion/LevelCompletedPopupView.h"
-#include "flow/multiply_rewards/MultiplyRewardsManager.h"
 #include "flow/rewards/RewardGrant.h"
 
 namespace game {
 namespace {
 
-// The coins are booked in the frame of the claim and shown when their flight lands.
-const GrantPlace kRegularClaim{WalletUpdateReason::vip_regular, "vip_regular"};
-const GrantPlace kTicketClaim{WalletUpdateReason::vip_claim_tickets, "vip_claim_ticket"};
-const GrantPlace kVideoClaim{WalletUpdateReason::vip_claim_rv, "vip_claim_rv"};
+// The coins are booked in the frame of the claim and shown when their flight lands; the double-coins period doubles
+// them, already in what the offer shows.
+const GrantPlace kRegularClaim{
+    .reason = WalletUpdateReason::vip_regular, .coinSource = "vip_regular", .coinBonus = true};
+const GrantPlace kTicketClaim{
+    .reason = WalletUpdateReason::vip_claim_tickets, .coinSource = "vip_claim_ticket", .coinBonus = true};
+const GrantPlace kVideoClaim{
+    .reason = WalletUpdateReason::vip_claim_rv, .coinSource = "vip_claim_rv", .coinBonus = true};
 
 int CurrentLevel() {
     return Service<ILevelBasedGameplayAPI>()->CurrentLevel();
@@ -82,7 +85,7 @@ std::shared_ptr<LevelConfig> VIPMediator::ApplyVIP(const std::shared_ptr<LevelCo
 void VIPMediator::HandleVIPPassengerLeft() {
     Service<ITrackAPI>()->TrackVIPOfferShown();
     const VIPConfig& config = Config();
-    baseReward_ = config.CoinReward * (Service<MultiplyRewardsManager>()->IsMultiplyCoinActive() ? 2 : 1);
+    baseReward_ = CoinsEarned(config.CoinReward, kRegularClaim);
     const LevelCompletedPopupViewModel model{
         .BaseReward = baseReward_,
         .IsSpinningRewardMultiplierEnabled = Service<IAdsAPI>()->IsRewardedVideoAvailable(),

@@ -208,9 +208,11 @@ TEST_F(BattlePassWalkTest, TicketsForSeveralTiersUnlockThemAtOnceAndTheLastTierS
     EXPECT_NEAR(Panel()->list->Offset(), RowOffset(10), 1);
 
     // A video skips the last tier: the pass is complete, and the next visit shows the bank's progress.
+    EventsNamed("rw_battle_pass_skip_tier_tapped");
     TapButton("SkipTierButton");
     TapButton("SkipTierYes");
     ASSERT_TRUE(WaitUntil([&] { return Stored().LastUnlockedTier == 11; }));
+    EXPECT_THAT(EventsNamed("rw_battle_pass_skip_tier_tapped"), testing::SizeIs(1)) << "the pass's own placement";
     EXPECT_EQ(Panel()->progressBar->label->GetText(), "Completed");
     Wait(1);
     EXPECT_EQ(Panel()->progressBar->Fill(), 1);
