@@ -181,6 +181,80 @@ TEST_F(PowerUpPlayTest, MechanicRemovalOfACarrierSendsItsKeyOrPlankSoThatTheWayB
     }
 }
 
+// On each board the colour removal can take only the third bus, and with it a passenger that keeps others shut in
+// (a plank or key carrier, a pin's or a tape's holder, those that a locked area counts) or those at the mouth of a
+// tunnel or the exits of a belt. The board goes on as after a move: what was shut opens, and the emptied mouth or
+// exits are filled again, so that the level can be won by taps alone. An empty tap list taps whoever is free.
+TEST_F(PowerUpPlayTest, ColourRemovalLeavesTheBoardAsAMoveWould) {
+    struct Case {
+        std::string_view name;
+        TestLevel level;
+        std::vector<Vec2Int> taps;
+    };
+    std::vector<Case> cases;
+    {
+        TestLevel river({"...OORG", "...OOR.", "#G#####"}, "R2 G2 O4");
+        river.CellAt(1, 1).BridgeObstacleData = RiverLevel().CellAt(1, 1).BridgeObstacleData;
+        for (const auto [x, y] : {std::pair{3, 0}, {4, 0}, {3, 1}, {4, 1}}) {
+            river.PassengerAt(x, y).BridgeWoodData.Color = BridgeObstacleColor::Dark;
+        }
+        cases.push_back({"plank carriers", river, {{5, 0}, {5, 1}, {6, 0}, {1, 2}}});
+    }
+    {
+        TestLevel chained({"OO...RR", "##GGG##"}, "R2 G3 O2");
+        chained.CellAt(2, 0).ChainObstacleData = {
+            .Color = ChainObstacleColor::Pink, .Direction = RotationEnum::Right, .Length = 3};
+        chained.PassengerAt(0, 0).keyData.Color = ChainObstacleColor::Pink;
+        cases.push_back({"key carrier", chained, {{5, 0}, {6, 0}, {2, 1}, {3, 1}, {4, 1}}});
+    }
+    {
+        TestLevel pinned({"B...BYY", "#RR.###"}, "Y2 R2 B2");
+        pinned.CellAt(1, 0).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3};
+        cases.push_back({"pin holder", pinned, {{5, 0}, {6, 0}, {1, 1}, {2, 1}}});
+    }
+    {
+        TestLevel taped({"#.#YRRG", "#G#####", "#.#####"}, "R2 G2 Y2");
+        CellConfig& post = taped.Queue(1, 2, "Y");
+        post.isStanchion = true;
+        post.passengers[0].stanchionData = {.stanchionDirection = RotationEnum::Up, .stanchionLength = 2};
+        cases.push_back({"tape holder", taped, {{4, 0}, {5, 0}, {6, 0}, {1, 1}}});
+    }
+    {
+        TestLevel locked({"OOORR", "GGG.."}, "R2 G3 O3");
+        locked.CellAt(0, 1).LockedAreaData = {
+            .Color = ColorEnum::Orange, .Count = 3, .HorizontalLength = 3, .VerticalLength = 1};
+        cases.push_back({"counted by a locked area", locked, {{3, 0}, {4, 0}, {0, 1}, {1, 1}, {2, 1}}});
+    }
+    {
+        TestLevel tunnel({".", "."}, "O2 O2 G2");
+        tunnel.Queue(0, 1, "GOOOOG").isTunnel = true;
+        cases.push_back({"at a tunnel's mouth", tunnel, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}});
+    }
+    {
+        TestLevel belt({"OGO", "GGG"}, "G2 G2 O2");
+        belt.CellAt(0, 0).ConveyorObstacleData = {.Cells = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}},
+                                                  .ExitCells = {{0, 0}, {2, 0}}};
+        cases.push_back({"at a belt's exits", belt, {}});
+    }
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (IsBooted()) ShutDown();
+        PlayWith({powerups::kRemoveColor}, test.level);
+        ASSERT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 2) << "the third bus is taken";
+        EXPECT_EQ(Imbalance(), (std::map<ColorEnum, int>{}));
+        Send(test.taps);
+        for (int tap = 0; test.taps.empty() && tap < 8 && State() == "playing"; ++tap) {
+            const Json board = Board();
+            for (const Json& cell : board["cells"].AsArray()) {
+                if (!cell["free"].AsBool()) continue;
+                Send({{cell["x"].AsInt(), cell["y"].AsInt()}});
+                break;
+            }
+        }
+        EXPECT_EQ(State(), "won") << Buses();
+    }
+}
+
 TEST_F(PowerUpPlayTest, MechanicRemovalOfTheReservedOpensTheirSeatsButKeepsThoseOfTheQueued) {
     // The reserved are the board's only special passengers, so the removal takes them. A reserved seat that no
     // passenger can fill anymore would keep its bus at the stop for good; one still queued in a tunnel keeps its own.

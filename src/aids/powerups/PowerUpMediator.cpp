@@ -7,6 +7,7 @@
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/Level.h"
+#include "board/gameplay/Obstacle.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/level/LevelConfig.h"
@@ -31,6 +32,8 @@ constexpr float kAfterRemovalSeconds = 1;
 constexpr float kColorRemovalEndSeconds = 1.5f;
 constexpr float kCarrierAppearSeconds = 0.5f;
 constexpr float kCarrierPresentationSeconds = 1.5f;
+/// As after a pick, the tunnels put out their next passenger at a walk.
+constexpr float kReleaseSeconds = 0.6f;
 
 struct PowerUpsSettings {
     std::shared_ptr<const PowerUpsConfig> config;
@@ -226,7 +229,9 @@ void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, st
         std::vector<Ref<Slot>> found;
         for (const Ref<Slot>& slot : slots) {
             const Ref<Passenger>& passenger = slot->characterInTop;
-            if (passenger && passenger->ColorType() == color && passenger->IsReserved() == reserved) {
+            // A hand-holder leaves only with its partners, so taking it alone would leave them holding nobody.
+            if (passenger && passenger->ColorType() == color && passenger->IsReserved() == reserved &&
+                !passenger->passengerConfig.HasConnections()) {
                 found.push_back(slot);
             }
         }
@@ -266,11 +271,41 @@ void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, st
     Pending(StartRoutine(RemoveColor(std::move(matching), std::move(onFinish))));
 }
 
+namespace {
+
+/// The board reacts to the passengers taken as to a move: what they held shut opens (a key reaches its chain, a plank
+/// its bridge, a pin is pulled, a tape let go, a locked area counts them), chained neighbours loosen, the tunnels and
+/// glass tunnels refill their emptied mouths, the belts and the sliding blocks take their step, and a board on which
+/// only held passengers are left is helped on as after any move.
+void ReactToTaken(Level& level, const std::vector<std::pair<Ref<Slot>, Ref<Passenger>>>& taken) {
+    if (taken.empty()) return;
+    using enum ObstacleKind;
+    for (const auto& [slot, passenger] : taken) {
+        for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Pin)) obstacle->OnPassengerPicked(passenger);
+        for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(LockedArea)) obstacle->OnPassengerPicked(passenger);
+        for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Stanchion)) obstacle->OnPassengerPicked(passenger);
+        level.CheckForAdjacentChainedPassengers(slot, passenger);
+        level.CheckIfCharacterKeyPassenger(passenger);
+        level.CheckIfCharacterWoodKeyPassenger(passenger);
+    }
+    // One removal is one step of the belts and the blocks, however many it takes.
+    const Ref<Passenger>& first = taken.front().second;
+    for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Moving)) obstacle->OnPassengerPicked(first);
+    for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Conveyor)) obstacle->OnPassengerPicked(first);
+    level.CheckIfTunnelsAreFree(kReleaseSeconds);
+    level.CheckIfGlassTunnelsAreFree(kReleaseSeconds);
+    Service<GameplayManager>()->CheckGameStuck(0);
+    level.CheckIfCharactersCanMove();
+}
+
+}  // namespace
+
 Routine PowerUpMediator::RemoveColor(std::vector<Ref<Slot>> matching, Action onFinish) {
     Show(colorRemovalPresentation, true);
     co_await Seconds(kColorRemovalSeconds);
     const Ref<Level> level = Service<GameplayManager>()->level;
     std::vector<Ref<Passenger>> removed;
+    std::vector<std::pair<Ref<Slot>, Ref<Passenger>>> taken;
     for (const Ref<Slot>& slot : matching) {
         const Ref<Passenger> passenger = std::exchange(slot->characterInTop, nullptr);
         if (!passenger) continue;
@@ -278,8 +313,9 @@ Routine PowerUpMediator::RemoveColor(std::vector<Ref<Slot>> matching, Action onF
         passenger->characterAnimations->Hop();
         level->RemoveCharacter(passenger);
         removed.push_back(passenger);
+        taken.emplace_back(slot, passenger);
     }
-    level->CheckIfCharactersCanMove();
+    ReactToTaken(*level, taken);
     co_await Seconds(kColorRemovalEndSeconds);
     Show(colorRemovalPresentation, false);
     for (const Ref<Passenger>& passenger : removed) {
