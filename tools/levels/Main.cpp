@@ -185,20 +185,31 @@ int Check(const Paths& paths, const std::vector<fs::path>& files, bool complete,
     return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int ProveAll(const Paths& paths, ProofOptions options) {
+int ProveAll(const Paths& paths, ProofOptions options, bool withPowerUps, const std::vector<int>& ids) {
     const std::vector<LevelPlan> plans = PlanAll(kDefaultSeed);
     const std::map<int, Solution> solutions = ReadSolutions(paths.solutions);
-    std::vector<std::pair<const LevelPlan*, const Solution*>> cases;
+    std::vector<ProofCase> cases;
+    // Each case points at its level file, so the list of files does not move.
+    std::deque<LevelConfig> levels;
+    int plain = 0;
     for (const LevelPlan& plan : plans) {
-        if (const auto found = solutions.find(plan.id); found != solutions.end())
-            cases.emplace_back(&plan, &found->second);
+        const auto found = solutions.find(plan.id);
+        if (found == solutions.end() || (!ids.empty() && std::ranges::find(ids, plan.id) == ids.end())) continue;
+        cases.push_back({&plan, &found->second});
+        ++plain;
+        if (!withPowerUps) continue;
+        const LevelConfig& level =
+            levels.emplace_back(ParseLevelFile(ReadText(paths.levels / fmt::format("{}.json", plan.id))));
+        std::ranges::copy(PowerUpCases(plan, found->second, level), std::back_inserter(cases));
     }
     const std::vector<std::string> failures = Prove(cases, options, [&](int done) {
         Progress(fmt::format("replayed at {} frames a second", options.fps), done, int(cases.size()));
     });
     for (const std::string& failure : failures) fmt::print("{}\n", failure);
-    fmt::print("{} of {} solutions win in the game at {} frames a second\n", cases.size() - failures.size(),
-               cases.size(), options.fps);
+    fmt::print(
+        "{} of {} replays win in the game at {} frames a second: {} solutions as they stand, {} with a "
+        "power-up chosen\n",
+        cases.size() - failures.size(), cases.size(), options.fps, plain, int(cases.size()) - plain);
     return failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
@@ -238,6 +249,10 @@ int main(int argc, char** argv) {
     prove->add_option("--drive", proof.drive, "The game's driver")->required()->check(CLI::ExistingFile);
     prove->add_option("--jobs", proof.jobs, "Drivers at once")->capture_default_str();
     prove->add_option("--fps", proof.fps, "Frames to a game second")->capture_default_str();
+    bool plainOnly = false;
+    prove->add_flag("--plain", plainOnly, "Only the solutions as they stand, with no power-up chosen");
+    std::vector<int> proveIds;
+    prove->add_option("--ids", proveIds, "Only these files")->delimiter(',');
 
     app.add_subcommand("list", "Lists the level numbers and ids of the files that exist, in order of play");
 
@@ -253,7 +268,7 @@ int main(int argc, char** argv) {
         if (check->parsed()) status = Check(paths, files, complete, plot, threads);
         if (prove->parsed()) {
             if (paths.levels != Paths{}.levels) proof.levels = paths.levels;
-            status = ProveAll(paths, proof);
+            status = ProveAll(paths, proof, !plainOnly, proveIds);
         }
     });
     return ran != EXIT_SUCCESS ? ran : status;
