@@ -255,6 +255,33 @@ TEST_F(PowerUpPlayTest, ColourRemovalLeavesTheBoardAsAMoveWould) {
     }
 }
 
+// The greens at the back are the ones that the last green bus would have taken: had the removal taken those at the
+// front, the bus at the stop would wait for greens behind six blues, more than the bench can hold.
+TEST_F(PowerUpPlayTest, ColourRemovalTakesThoseFurthestFromTheExits) {
+    int greensTaken = 0;
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        if (IsBooted()) ShutDown();
+        Provide({TestLevel({"GGG", "BBB", "BBB", "GGG"}, "G B B G")});
+        Boot();
+        Random::Game() = Random(seed);
+        Service<IPowerUpMediator>()->ApplyPowerUpsFree({powerups::kRemoveColor});
+        StartLevel();
+        Settle();
+        ASSERT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 3);
+        // A blue bus taken leaves nothing to show.
+        if (Gameplay()->busesManager->BusesToCome().back()->ColorType() == ColorEnum::Green) continue;
+        ++greensTaken;
+        const Json board = Board();
+        EXPECT_FALSE(std::ranges::any_of(board["cells"].AsArray(), [](const Json& cell) {
+            return cell["y"].AsInt() == 3;
+        })) << "the back row is taken";
+        Send({{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}});
+        EXPECT_EQ(State(), "won");
+    }
+    EXPECT_GE(greensTaken, 2) << "the draws took a blue bus every time";
+}
+
 TEST_F(PowerUpPlayTest, MechanicRemovalOfTheReservedOpensTheirSeatsButKeepsThoseOfTheQueued) {
     // The reserved are the board's only special passengers, so the removal takes them. A reserved seat that no
     // passenger can fill anymore would keep its bus at the stop for good; one still queued in a tunnel keeps its own.

@@ -165,15 +165,51 @@ LevelConfig AfterColourRemoval(LevelConfig level, const Json& board) {
     return level;
 }
 
+/// A win found by trying the free passengers depth first, those whom the nearest buses take first, within a budget of
+/// taps tried; for boards where the simple player's preferences lead it astray.
+std::optional<std::vector<Vec2Int>> SearchWinningTaps(const LevelConfig& level, int benchPlaces) {
+    constexpr int kBudget = 200'000;
+    int tried = 0;
+    std::vector<Vec2Int> taps;
+    const std::function<bool(const Game&)> search = [&](const Game& game) {
+        if (game.Current() == Game::State::Won) return true;
+        if (game.Current() != Game::State::Playing) return false;
+        std::vector<Vec2Int> free = game.FreeCells();
+        const auto soonest = [&](Vec2Int at) {
+            for (int ahead = 0; ahead < 4; ++ahead) {
+                if (game.BusColor(ahead) == game.ColorAt(at)) return ahead;
+            }
+            return 4;
+        };
+        std::vector<Vec2Int> ordered;
+        for (int ahead = 0; ahead <= 4; ++ahead) {
+            std::ranges::copy_if(free, std::back_inserter(ordered), [&](Vec2Int at) { return soonest(at) == ahead; });
+        }
+        for (const Vec2Int at : ordered) {
+            if (++tried > kBudget) return false;
+            Game next = game;
+            if (!next.Tap(at)) continue;
+            taps.push_back(at);
+            if (search(next)) return true;
+            taps.pop_back();
+        }
+        return false;
+    };
+    if (search(Game(level, benchPlaces))) return taps;
+    return std::nullopt;
+}
+
 /// What is wrong with the proof of one case; empty when it won. A solution that the colour removal has spoiled is
-/// searched again on the board that the removal left, and that search's win must then win in the game.
+/// searched again on the board that the removal left, by the simple player and then depth first, and the win found
+/// must then win in the game.
 std::string ReplayOne(const ProofCase& replay, const ProofOptions& options) {
     const Replayed first = Replay(replay, replay.solution->taps, options);
     const bool removesColour = replay.powerUps == std::vector<int>{kRemoveColor};
     if (first.failure.empty() || !removesColour || !replay.level || !first.start.IsObject()) return first.failure;
-    const std::optional<std::vector<Vec2Int>> taps =
-        FindWinningTaps(AfterColourRemoval(*replay.level, first.start), replay.plan->bench);
-    if (!taps) return first.failure + ", and the simple player finds no win on the board that the removal left";
+    const LevelConfig left = AfterColourRemoval(*replay.level, first.start);
+    std::optional<std::vector<Vec2Int>> taps = FindWinningTaps(left, replay.plan->bench);
+    if (!taps) taps = SearchWinningTaps(left, replay.plan->bench);
+    if (!taps) return first.failure + ", and no win is found on the board that the removal left";
     const Replayed again = Replay(replay, *taps, options);
     return again.failure.empty() ? ""
                                  : fmt::format("{}, and the win found on the board that the removal left: {}",

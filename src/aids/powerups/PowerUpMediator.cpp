@@ -55,6 +55,20 @@ T TakeRandom(std::vector<T>& from) {
     return taken;
 }
 
+/// One of those that stand furthest from the exits, drawn at random among them. The buses of the colour still to
+/// come keep those nearest the exits: taking those instead could leave the bus at the stop waiting for passengers whom
+/// no bench is long enough to dig out.
+Ref<Slot> TakeDeepest(std::vector<Ref<Slot>>& from) {
+    int deepest = std::numeric_limits<int>::min();
+    for (const Ref<Slot>& slot : from) deepest = std::max(deepest, slot->GridIndex().y);
+    std::vector<Ref<Slot>> far;
+    std::ranges::copy_if(from, std::back_inserter(far),
+                         [&](const Ref<Slot>& slot) { return slot->GridIndex().y == deepest; });
+    const Ref<Slot> taken = TakeRandom(far);
+    std::erase(from, taken);
+    return taken;
+}
+
 Ref<IPowerUpGiver> Giver() {
     return ServiceLocator::Find<IPowerUpGiver>();
 }
@@ -188,8 +202,8 @@ Routine PowerUpMediator::RemoveMechanic(std::vector<Ref<Passenger>> passengers, 
 }
 
 // Colour removal: one bus that has not arrived yet leaves the level, and with it exactly the passengers who would
-// have filled it, so that every colour still has as many passengers as seats. They are taken from the grid first,
-// and what the grid lacks from the queues of the tunnels and then of the glass tunnels.
+// have filled it, so that every colour still has as many passengers as seats. They are those furthest from the exits,
+// on the grid or in the queues of the tunnels and glass tunnels.
 
 namespace {
 
@@ -197,6 +211,16 @@ namespace {
 struct TunnelQueue {
     std::function<const std::deque<PassengerConfig>&()> queued;
     std::function<bool(ColorEnum)> removeOfColor;
+    /// The row of the tunnel's own cell, counted from the exits.
+    int row = 0;
+
+    /// How far from the exits its next passenger of the colour stands in the order of the board: its place in the
+    /// queue behind the tunnel's cell.
+    int DepthOfNext(ColorEnum color) const {
+        const auto& waiting = queued();
+        const auto next = std::ranges::find(waiting, color, &PassengerConfig::color);
+        return row + 1 + int(next - waiting.begin());
+    }
 
     /// Those of the colour that it can give up, or none when it holds a reserved one of the colour: its removal
     /// takes the first of the colour, and a reserved passenger must stay for its reserved seat.
@@ -219,11 +243,13 @@ void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, st
     std::vector<TunnelQueue> queues;
     for (const Ref<Tunnel>& tunnel : tunnels) {
         queues.push_back({[tunnel]() -> const std::deque<PassengerConfig>& { return tunnel->QueuedPassengers(); },
-                          [tunnel](ColorEnum color) { return tunnel->RemoveCharacterOfColor(color); }});
+                          [tunnel](ColorEnum color) { return tunnel->RemoveCharacterOfColor(color); },
+                          tunnel->GridIndex().y});
     }
     for (const Ref<GlassTunnel>& tube : glassTunnels) {
         queues.push_back({[tube]() -> const std::deque<PassengerConfig>& { return tube->QueuedPassengers(); },
-                          [tube](ColorEnum color) { return tube->RemoveCharacterOfColor(color); }});
+                          [tube](ColorEnum color) { return tube->RemoveCharacterOfColor(color); },
+                          tube->GridIndex().y});
     }
     const auto ofColor = [&slots](ColorEnum color, bool reserved) {
         std::vector<Ref<Slot>> found;
@@ -256,16 +282,22 @@ void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, st
     std::vector<Ref<Slot>> plain = ofColor(color, false);
     std::vector<Ref<Slot>> reserved = ofColor(color, true);
     const int plainSeats = removed->PassengerCapacity() - removed->ReservedSlots();
-    const int fromGrid = std::min(plainSeats, int(plain.size()));
     std::vector<Ref<Slot>> matching;
-    for (int i = 0; i < fromGrid; ++i) matching.push_back(TakeRandom(plain));
-    for (int i = 0; i < removed->ReservedSlots(); ++i) matching.push_back(TakeRandom(reserved));
-
-    // Each queue gives up what it can, one at a time, until the load is complete.
-    int fromQueues = plainSeats - fromGrid;
-    for (const TunnelQueue& queue : queues) {
-        for (int left = queue.PlainOfColor(color); left > 0 && fromQueues > 0; --left) {
-            if (queue.removeOfColor(color)) --fromQueues;
+    for (int i = 0; i < removed->ReservedSlots(); ++i) matching.push_back(TakeDeepest(reserved));
+    // The load is taken one at a time from those furthest from the exits, on the grid or in the queues (a queue gives
+    // up its first of the colour), so that the buses of the colour still to come keep the nearest.
+    for (int i = 0; i < plainSeats; ++i) {
+        int deepestOnGrid = std::numeric_limits<int>::min();
+        for (const Ref<Slot>& slot : plain) deepestOnGrid = std::max(deepestOnGrid, slot->GridIndex().y);
+        const TunnelQueue* deepestQueue = nullptr;
+        for (const TunnelQueue& queue : queues) {
+            if (queue.PlainOfColor(color) == 0) continue;
+            if (!deepestQueue || queue.DepthOfNext(color) > deepestQueue->DepthOfNext(color)) deepestQueue = &queue;
+        }
+        if (deepestQueue && (plain.empty() || deepestQueue->DepthOfNext(color) > deepestOnGrid)) {
+            deepestQueue->removeOfColor(color);
+        } else if (!plain.empty()) {
+            matching.push_back(TakeDeepest(plain));
         }
     }
     Pending(StartRoutine(RemoveColor(std::move(matching), std::move(onFinish))));
