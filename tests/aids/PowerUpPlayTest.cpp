@@ -236,6 +236,13 @@ TEST_F(PowerUpPlayTest, ColourRemovalLeavesTheBoardAsAMoveWould) {
                                                   .ExitCells = {{0, 0}, {2, 0}}};
         cases.push_back({"at a belt's exits", belt, {}});
     }
+    {
+        // The block slides on once the cells beside it are empty, and the greens behind it then have their way.
+        TestLevel blocked({"OO.", "##G", "##G", "##G", "##G"}, "G2 G2 O2");
+        blocked.CellAt(2, 0).isMovingObstacle = true;
+        blocked.CellAt(2, 0).MovingObstacleData.Direction = RotationEnum::Left;
+        cases.push_back({"beside a sliding block", blocked, {{2, 1}, {2, 2}, {2, 3}, {2, 4}}});
+    }
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         if (IsBooted()) ShutDown();
