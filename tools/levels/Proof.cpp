@@ -165,6 +165,39 @@ LevelConfig AfterColourRemoval(LevelConfig level, const Json& board) {
     return level;
 }
 
+/// The level file as the mechanic removal has left it at the start: each passenger on the grid whom the board now
+/// shows as plain has lost its kind, and each reserved one among them has given up a reserved seat of its colour, the
+/// first that the buses still hold. A key or a plank is handed over at once, which the file cannot say, so such a
+/// board is left as the file has it.
+LevelConfig AfterMechanicRemoval(LevelConfig level, const Json& board) {
+    std::map<std::pair<int, int>, std::string> kinds;
+    for (const Json& cell : board["cells"].AsArray()) {
+        kinds.emplace(std::pair{cell["x"].AsInt(), cell["y"].AsInt()}, cell["kind"].AsString());
+    }
+    for (int y = 0; y < level.gridY; ++y) {
+        for (int x = 0; x < level.gridX; ++x) {
+            CellConfig& cell = *level.GetCellConfig(x, y);
+            const auto kind = kinds.find({x, y});
+            if (cell.IsTunnel() || cell.IsGlassTunnel() || cell.IsStanchion() || !cell.HasPassengers() ||
+                kind == kinds.end() || kind->second != "Normal") {
+                continue;
+            }
+            PassengerConfig& passenger = cell.passengers.front();
+            if (passenger.HasKey() || passenger.HasWoodKey()) continue;
+            if (passenger.isReserved) {
+                const auto seat = std::ranges::find_if(level.busConfigs, [&](const BusConfig& bus) {
+                    return bus.color == passenger.color && bus.reservedCount > 0;
+                });
+                if (seat != level.busConfigs.end()) --seat->reservedCount;
+            }
+            passenger.ResetUniqueAttributes();
+            passenger.spreadingTimer = 0;
+            passenger.connectionDirections.clear();
+        }
+    }
+    return level;
+}
+
 /// A win found by trying the free passengers depth first, those whom the nearest buses take first, within a budget of
 /// taps tried; for boards where the simple player's preferences lead it astray.
 std::optional<std::vector<Vec2Int>> SearchWinningTaps(const LevelConfig& level, int benchPlaces) {
@@ -199,14 +232,17 @@ std::optional<std::vector<Vec2Int>> SearchWinningTaps(const LevelConfig& level, 
     return std::nullopt;
 }
 
-/// What is wrong with the proof of one case; empty when it won. A solution that the colour removal has spoiled is
-/// searched again on the board that the removal left, by the simple player and then depth first, and the win found
+/// What is wrong with the proof of one case; empty when it won. A solution that a removal has spoiled is searched
+/// again on the board that the removal left, by the simple player and then depth first, and the win found
 /// must then win in the game.
 std::string ReplayOne(const ProofCase& replay, const ProofOptions& options) {
     const Replayed first = Replay(replay, replay.solution->taps, options);
     const bool removesColour = replay.powerUps == std::vector<int>{kRemoveColor};
-    if (first.failure.empty() || !removesColour || !replay.level || !first.start.IsObject()) return first.failure;
-    const LevelConfig left = AfterColourRemoval(*replay.level, first.start);
+    const bool removesMechanic = replay.powerUps == std::vector<int>{kRemoveMechanic};
+    if (first.failure.empty() || !(removesColour || removesMechanic) || !replay.level || !first.start.IsObject())
+        return first.failure;
+    const LevelConfig left = removesColour ? AfterColourRemoval(*replay.level, first.start)
+                                           : AfterMechanicRemoval(*replay.level, first.start);
     std::optional<std::vector<Vec2Int>> taps = FindWinningTaps(left, replay.plan->bench);
     if (!taps) taps = SearchWinningTaps(left, replay.plan->bench);
     if (!taps) return first.failure + ", and no win is found on the board that the removal left";
