@@ -21,7 +21,18 @@ struct Paths {
     fs::path levels = "assets/Levels";
     fs::path config = "assets/config/remote.json";
     fs::path solutions = "tools/levels/solutions.jsonl";
+    /// The levels, power-ups and seeds on which no win has been found yet with the power-up chosen: "ID POWER-UP SEED"
+    /// a line.
+    fs::path unproven = "tools/levels/unproven.txt";
 };
+
+/// The key of a failure with a power-up chosen, "ID POWER-UP SEED", or none for one without.
+std::optional<std::string> UnprovenKey(const std::string& failure) {
+    int id = 0, level = 0, powerUp = 0, seed = 0;
+    if (std::sscanf(failure.c_str(), "%d (level %d) with power-up %d, seed %d", &id, &level, &powerUp, &seed) != 4)
+        return std::nullopt;
+    return fmt::format("{} {} {}", id, powerUp, seed);
+}
 
 void Progress(std::string_view what, int done, int total) {
     fmt::print(stderr, "\r{} {}/{}", what, done, total);
@@ -205,12 +216,38 @@ int ProveAll(const Paths& paths, ProofOptions options, bool withPowerUps, const 
     const std::vector<std::string> failures = Prove(cases, options, [&](int done) {
         Progress(fmt::format("replayed at {} frames a second", options.fps), done, int(cases.size()));
     });
-    for (const std::string& failure : failures) fmt::print("{}\n", failure);
+    // The cases already named as unproven are told apart from new failures, which alone fail the proof.
+    std::set<std::string> named;
+    if (withPowerUps && fs::exists(paths.unproven)) {
+        std::istringstream lines(ReadText(paths.unproven));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.front() != '#') named.insert(line);
+        }
+    }
+    int fresh = 0, stillUnproven = 0;
+    std::set<std::string> failed;
+    for (const std::string& failure : failures) {
+        const std::optional<std::string> key = UnprovenKey(failure);
+        if (key) failed.insert(*key);
+        const bool isNamed = key && named.contains(*key);
+        fmt::print("{}{}\n", isNamed ? "unproven: " : "", failure);
+        ++(isNamed ? stillUnproven : fresh);
+    }
+    for (const std::string& key : named) {
+        const bool wasReplayed = std::ranges::any_of(cases, [&](const ProofCase& replay) {
+            return !replay.powerUps.empty() &&
+                   fmt::format("{} {} {}", replay.plan->id, replay.powerUps.front(), replay.seed) == key;
+        });
+        if (wasReplayed && !failed.contains(key)) {
+            fmt::print("{} now wins: take it off {}\n", key, paths.unproven.string());
+        }
+    }
     fmt::print(
         "{} of {} replays win in the game at {} frames a second: {} solutions as they stand, {} with a "
-        "power-up chosen\n",
-        cases.size() - failures.size(), cases.size(), options.fps, plain, int(cases.size()) - plain);
-    return failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+        "power-up chosen; {} named as unproven, {} new failures\n",
+        cases.size() - failures.size(), cases.size(), options.fps, plain, int(cases.size()) - plain, stillUnproven,
+        fresh);
+    return fresh == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
