@@ -220,12 +220,6 @@ TEST_F(PowerUpPlayTest, ColourRemovalLeavesTheBoardAsAMoveWould) {
         cases.push_back({"tape holder", taped, {{4, 0}, {5, 0}, {6, 0}, {1, 1}}});
     }
     {
-        TestLevel locked({"OOORR", "GGG.."}, "R2 G3 O3");
-        locked.CellAt(0, 1).LockedAreaData = {
-            .Color = ColorEnum::Orange, .Count = 3, .HorizontalLength = 3, .VerticalLength = 1};
-        cases.push_back({"counted by a locked area", locked, {{3, 0}, {4, 0}, {0, 1}, {1, 1}, {2, 1}}});
-    }
-    {
         TestLevel tunnel({".", "."}, "O2 O2 G2");
         tunnel.Queue(0, 1, "GOOOOG").isTunnel = true;
         cases.push_back({"at a tunnel's mouth", tunnel, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}});
@@ -287,6 +281,37 @@ TEST_F(PowerUpPlayTest, ColourRemovalTakesThoseFurthestFromTheExits) {
         EXPECT_EQ(State(), "won");
     }
     EXPECT_GE(greensTaken, 2) << "the draws took a blue bus every time";
+}
+
+// A closed locked area needs the passengers of its colour outside to leave before it opens, and then has its own to
+// seat: the removal takes no bus of a colour that it counts or holds, and takes another where one is left.
+TEST_F(PowerUpPlayTest, ColourRemovalLeavesTheColoursOfAClosedLockedArea) {
+    TestLevel counted({"OOORR", "GGG.."}, "R2 G3 O3");
+    counted.CellAt(0, 1).LockedAreaData = {
+        .Color = ColorEnum::Orange, .Count = 3, .HorizontalLength = 3, .VerticalLength = 1};
+    TestLevel held({"OOORRB", "GGG..B", "......"}, "R2 O3 G3 B2");
+    held.CellAt(0, 1).LockedAreaData = {
+        .Color = ColorEnum::Orange, .Count = 3, .HorizontalLength = 3, .VerticalLength = 1};
+    struct Case {
+        std::string_view name;
+        TestLevel level;
+        std::string buses;
+        std::vector<Vec2Int> taps;
+    };
+    for (const Case& test : {Case{"its colour", counted, "R0/2 G0/3 O0/3", {}},
+                             Case{"the colour of those inside",
+                                  held,
+                                  "R0/2 O0/3 G0/3",
+                                  {{3, 0}, {4, 0}, {0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}}}) {
+        SCOPED_TRACE(test.name);
+        if (IsBooted()) ShutDown();
+        PlayWith({powerups::kRemoveColor}, test.level);
+        EXPECT_EQ(Buses(), test.buses);
+        EXPECT_EQ(Imbalance(), (std::map<ColorEnum, int>{}));
+        if (test.taps.empty()) continue;
+        Send(test.taps);
+        EXPECT_EQ(State(), "won") << Buses();
+    }
 }
 
 TEST_F(PowerUpPlayTest, MechanicRemovalOfTheReservedOpensTheirSeatsButKeepsThoseOfTheQueued) {

@@ -21,6 +21,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/time/TimeStamper.h"
 #include "mechanics/glass_tunnel/GlassTunnel.h"
+#include "mechanics/locked_area/LockedArea.h"
 #include "mechanics/tunnel/Tunnel.h"
 
 namespace game {
@@ -268,7 +269,20 @@ void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, st
         for (const TunnelQueue& queue : queues) count += queue.PlainOfColor(color);
         return count;
     };
+    // A closed locked area that counts a colour, or holds passengers of it, needs those of the colour outside to
+    // leave and then has its own to seat: the colour keeps all its buses.
+    std::vector<ColorEnum> shutIn;
+    if (const Ref<Level> level = Service<GameplayManager>()->level) {
+        for (const Ref<LockedArea>& area : level->LockedAreas()) {
+            if (area->IsOpened()) continue;
+            shutIn.push_back(area->Data().Color);
+            for (const Ref<Passenger>& passenger : area->Characters()) {
+                if (passenger) shutIn.push_back(passenger->ColorType());
+            }
+        }
+    }
     const auto canRemove = [&](const Bus& bus) {
+        if (std::ranges::find(shutIn, bus.ColorType()) != shutIn.end()) return false;
         const int reservedSeats = bus.ReservedSlots();
         const int plain = int(ofColor(bus.ColorType(), false).size()) + queuedOfColor(bus.ColorType());
         return plain >= bus.PassengerCapacity() - reservedSeats &&
