@@ -181,6 +181,139 @@ TEST_F(PowerUpPlayTest, MechanicRemovalOfACarrierSendsItsKeyOrPlankSoThatTheWayB
     }
 }
 
+// On each board the colour removal can take only the third bus, and with it a passenger that keeps others shut in
+// (a plank or key carrier, a pin's or a tape's holder, those that a locked area counts) or those at the mouth of a
+// tunnel or the exits of a belt. The board goes on as after a move: what was shut opens, and the emptied mouth or
+// exits are filled again, so that the level can be won by taps alone. An empty tap list taps whoever is free.
+TEST_F(PowerUpPlayTest, ColourRemovalLeavesTheBoardAsAMoveWould) {
+    struct Case {
+        std::string_view name;
+        TestLevel level;
+        std::vector<Vec2Int> taps;
+    };
+    std::vector<Case> cases;
+    {
+        TestLevel river({"...OORG", "...OOR.", "#G#####"}, "R2 G2 O4");
+        river.CellAt(1, 1).BridgeObstacleData = RiverLevel().CellAt(1, 1).BridgeObstacleData;
+        for (const auto [x, y] : {std::pair{3, 0}, {4, 0}, {3, 1}, {4, 1}}) {
+            river.PassengerAt(x, y).BridgeWoodData.Color = BridgeObstacleColor::Dark;
+        }
+        cases.push_back({"plank carriers", river, {{5, 0}, {5, 1}, {6, 0}, {1, 2}}});
+    }
+    {
+        TestLevel chained({"OO...RR", "##GGG##"}, "R2 G3 O2");
+        chained.CellAt(2, 0).ChainObstacleData = {
+            .Color = ChainObstacleColor::Pink, .Direction = RotationEnum::Right, .Length = 3};
+        chained.PassengerAt(0, 0).keyData.Color = ChainObstacleColor::Pink;
+        cases.push_back({"key carrier", chained, {{5, 0}, {6, 0}, {2, 1}, {3, 1}, {4, 1}}});
+    }
+    {
+        TestLevel pinned({"B...BYY", "#RR.###"}, "Y2 R2 B2");
+        pinned.CellAt(1, 0).PinObstacleData = {.Direction = RotationEnum::Right, .Length = 3};
+        cases.push_back({"pin holder", pinned, {{5, 0}, {6, 0}, {1, 1}, {2, 1}}});
+    }
+    {
+        TestLevel taped({"#.#YRRG", "#G#####", "#.#####"}, "R2 G2 Y2");
+        CellConfig& post = taped.Queue(1, 2, "Y");
+        post.isStanchion = true;
+        post.passengers[0].stanchionData = {.stanchionDirection = RotationEnum::Up, .stanchionLength = 2};
+        cases.push_back({"tape holder", taped, {{4, 0}, {5, 0}, {6, 0}, {1, 1}}});
+    }
+    {
+        TestLevel tunnel({".", "."}, "O2 O2 G2");
+        tunnel.Queue(0, 1, "GOOOOG").isTunnel = true;
+        cases.push_back({"at a tunnel's mouth", tunnel, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}});
+    }
+    {
+        TestLevel belt({"OGO", "GGG"}, "G2 G2 O2");
+        belt.CellAt(0, 0).ConveyorObstacleData = {.Cells = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {1, 1}, {0, 1}},
+                                                  .ExitCells = {{0, 0}, {2, 0}}};
+        cases.push_back({"at a belt's exits", belt, {}});
+    }
+    {
+        // The block slides on once the cells beside it are empty, and the greens behind it then have their way.
+        TestLevel blocked({"OO.", "##G", "##G", "##G", "##G"}, "G2 G2 O2");
+        blocked.CellAt(2, 0).isMovingObstacle = true;
+        blocked.CellAt(2, 0).MovingObstacleData.Direction = RotationEnum::Left;
+        cases.push_back({"beside a sliding block", blocked, {{2, 1}, {2, 2}, {2, 3}, {2, 4}}});
+    }
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (IsBooted()) ShutDown();
+        PlayWith({powerups::kRemoveColor}, test.level);
+        ASSERT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 2) << "the third bus is taken";
+        EXPECT_EQ(Imbalance(), (std::map<ColorEnum, int>{}));
+        Send(test.taps);
+        for (int tap = 0; test.taps.empty() && tap < 8 && State() == "playing"; ++tap) {
+            const Json board = Board();
+            for (const Json& cell : board["cells"].AsArray()) {
+                if (!cell["free"].AsBool()) continue;
+                Send({{cell["x"].AsInt(), cell["y"].AsInt()}});
+                break;
+            }
+        }
+        EXPECT_EQ(State(), "won") << Buses();
+    }
+}
+
+// The greens at the back are the ones that the last green bus would have taken: had the removal taken those at the
+// front, the bus at the stop would wait for greens behind six blues, more than the bench can hold.
+TEST_F(PowerUpPlayTest, ColourRemovalTakesThoseFurthestFromTheExits) {
+    int greensTaken = 0;
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(seed);
+        if (IsBooted()) ShutDown();
+        Provide({TestLevel({"GGG", "BBB", "BBB", "GGG"}, "G B B G")});
+        Boot();
+        Random::Game() = Random(seed);
+        Service<IPowerUpMediator>()->ApplyPowerUpsFree({powerups::kRemoveColor});
+        StartLevel();
+        Settle();
+        ASSERT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 3);
+        // A blue bus taken leaves nothing to show.
+        if (Gameplay()->busesManager->BusesToCome().back()->ColorType() == ColorEnum::Green) continue;
+        ++greensTaken;
+        const Json board = Board();
+        EXPECT_FALSE(std::ranges::any_of(board["cells"].AsArray(), [](const Json& cell) {
+            return cell["y"].AsInt() == 3;
+        })) << "the back row is taken";
+        Send({{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}, {0, 2}, {1, 2}, {2, 2}});
+        EXPECT_EQ(State(), "won");
+    }
+    EXPECT_GE(greensTaken, 2) << "the draws took a blue bus every time";
+}
+
+// A closed locked area needs the passengers of its colour outside to leave before it opens, and then has its own to
+// seat: the removal takes no bus of a colour that it counts or holds, and takes another where one is left.
+TEST_F(PowerUpPlayTest, ColourRemovalLeavesTheColoursOfAClosedLockedArea) {
+    TestLevel counted({"OOORR", "GGG.."}, "R2 G3 O3");
+    counted.CellAt(0, 1).LockedAreaData = {
+        .Color = ColorEnum::Orange, .Count = 3, .HorizontalLength = 3, .VerticalLength = 1};
+    TestLevel held({"OOORRB", "GGG..B", "......"}, "R2 O3 G3 B2");
+    held.CellAt(0, 1).LockedAreaData = {
+        .Color = ColorEnum::Orange, .Count = 3, .HorizontalLength = 3, .VerticalLength = 1};
+    struct Case {
+        std::string_view name;
+        TestLevel level;
+        std::string buses;
+        std::vector<Vec2Int> taps;
+    };
+    for (const Case& test : {Case{"its colour", counted, "R0/2 G0/3 O0/3", {}},
+                             Case{"the colour of those inside",
+                                  held,
+                                  "R0/2 O0/3 G0/3",
+                                  {{3, 0}, {4, 0}, {0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}}}) {
+        SCOPED_TRACE(test.name);
+        if (IsBooted()) ShutDown();
+        PlayWith({powerups::kRemoveColor}, test.level);
+        EXPECT_EQ(Buses(), test.buses);
+        EXPECT_EQ(Imbalance(), (std::map<ColorEnum, int>{}));
+        if (test.taps.empty()) continue;
+        Send(test.taps);
+        EXPECT_EQ(State(), "won") << Buses();
+    }
+}
+
 TEST_F(PowerUpPlayTest, MechanicRemovalOfTheReservedOpensTheirSeatsButKeepsThoseOfTheQueued) {
     // The reserved are the board's only special passengers, so the removal takes them. A reserved seat that no
     // passenger can fill anymore would keep its bus at the stop for good; one still queued in a tunnel keeps its own.

@@ -3,6 +3,7 @@
 #include "art/Models.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/Level.h"
+#include "board/slots/Slot.h"
 #include "core/registry/ServiceLocator.h"
 #include "drive/EveryEvent.h"
 #include "engine/render/Camera.h"
@@ -113,6 +114,12 @@ TEST(Monkey, EachInvariantFindsAPlantedFault) {
              if (IsPlaying() && gameplay->IsQuiet() && !gameplay->level->Characters().empty()) {
                  gameplay->level->RemoveCharacter(gameplay->level->Characters().back());
              }
+         }},
+        // Nobody on the board takes a tap any more, and nothing decides the level.
+        {Invariant::LevelEnds, "{}",
+         [] {
+             if (!IsPlaying()) return;
+             for (const Ref<Slot>& slot : Service<GameplayManager>()->level->AllSlots()) slot->SetCanClick(false);
          }},
         // A gold level is lost as soon as it is stored.
         {Invariant::RewardStored, "{}", [] { Device::Current().Prefs().DeleteKey("GoldenLevels"); }},

@@ -6,6 +6,7 @@
 #include "board/buses/Bus.h"
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/IPowerUpMediator.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/LevelManager.h"
 #include "board/input/PlayerInputDetector.h"
@@ -139,12 +140,13 @@ void Driver::TapCell(int x, int y) {
     Tap(ScreenPointOf(*gameplay, {x, y + 1}));
 }
 
-void Driver::StartLevel() {
+void Driver::StartLevel(const std::vector<int>& powerUps) {
     if (Time::Frame() == 0) {
         Step();
         // A new player's first level has just opened by itself.
         if (Service<GameplayManager>()->level) return;
     }
+    if (!powerUps.empty()) Service<IPowerUpMediator>()->ApplyPowerUpsFree(powerUps);
     const Ref<LaunchpadMediator> home = Service<LaunchpadMediator>();
     if (!home->IsLaunchpadOpen()) return Service<Main>()->StartBaseLevel();
 

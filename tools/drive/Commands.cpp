@@ -115,7 +115,18 @@ Json::Object Execute(Driver& driver, Words words) {
             driver.PressWindowKey(name);
         }
     } else if (command == "start") {
-        driver.StartLevel();
+        // The power-ups chosen before the level, by their ids.
+        std::vector<int> powerUps;
+        while (!words.AtEnd()) {
+            const std::string_view word = words.Next();
+            int id = 0;
+            const auto [stop, error] = std::from_chars(word.data(), word.data() + word.size(), id);
+            if (error != std::errc() || stop != word.data() + word.size()) {
+                throw std::runtime_error(fmt::format("expected a power-up's id, not \"{}\"", word));
+            }
+            powerUps.push_back(id);
+        }
+        driver.StartLevel(powerUps);
     } else if (command == "shot") {
         driver.Shot(words.Text());
     } else {

@@ -79,7 +79,8 @@ public:
     /// Taps the level file's cell, or its passenger.
     void TapCell(int x, int y);
     /// Starts the current level as Play does after its checks and popups.
-    void StartLevel();
+    /// With the power-ups of those ids applied, as if chosen before the level and paid for.
+    void StartLevel(const std::vector<int>& powerUps = {});
     Json Board() const;
 
 protected:

@@ -21,7 +21,18 @@ struct Paths {
     fs::path levels = "assets/Levels";
     fs::path config = "assets/config/remote.json";
     fs::path solutions = "tools/levels/solutions.jsonl";
+    /// The levels, power-ups and seeds on which no win has been found yet with the power-up chosen: "ID POWER-UP SEED"
+    /// a line.
+    fs::path unproven = "tools/levels/unproven.txt";
 };
+
+/// The key of a failure with a power-up chosen, "ID POWER-UP SEED", or none for one without.
+std::optional<std::string> UnprovenKey(const std::string& failure) {
+    int id = 0, level = 0, powerUp = 0, seed = 0;
+    if (std::sscanf(failure.c_str(), "%d (level %d) with power-up %d, seed %d", &id, &level, &powerUp, &seed) != 4)
+        return std::nullopt;
+    return fmt::format("{} {} {}", id, powerUp, seed);
+}
 
 void Progress(std::string_view what, int done, int total) {
     fmt::print(stderr, "\r{} {}/{}", what, done, total);
@@ -185,21 +196,58 @@ int Check(const Paths& paths, const std::vector<fs::path>& files, bool complete,
     return faults == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int ProveAll(const Paths& paths, ProofOptions options) {
+int ProveAll(const Paths& paths, ProofOptions options, bool withPowerUps, const std::vector<int>& ids) {
     const std::vector<LevelPlan> plans = PlanAll(kDefaultSeed);
     const std::map<int, Solution> solutions = ReadSolutions(paths.solutions);
-    std::vector<std::pair<const LevelPlan*, const Solution*>> cases;
+    std::vector<ProofCase> cases;
+    // Each case points at its level file, so the list of files does not move.
+    std::deque<LevelConfig> levels;
+    int plain = 0;
     for (const LevelPlan& plan : plans) {
-        if (const auto found = solutions.find(plan.id); found != solutions.end())
-            cases.emplace_back(&plan, &found->second);
+        const auto found = solutions.find(plan.id);
+        if (found == solutions.end() || (!ids.empty() && std::ranges::find(ids, plan.id) == ids.end())) continue;
+        cases.push_back({&plan, &found->second});
+        ++plain;
+        if (!withPowerUps) continue;
+        const LevelConfig& level =
+            levels.emplace_back(ParseLevelFile(ReadText(paths.levels / fmt::format("{}.json", plan.id))));
+        std::ranges::copy(PowerUpCases(plan, found->second, level), std::back_inserter(cases));
     }
     const std::vector<std::string> failures = Prove(cases, options, [&](int done) {
         Progress(fmt::format("replayed at {} frames a second", options.fps), done, int(cases.size()));
     });
-    for (const std::string& failure : failures) fmt::print("{}\n", failure);
-    fmt::print("{} of {} solutions win in the game at {} frames a second\n", cases.size() - failures.size(),
-               cases.size(), options.fps);
-    return failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    // The cases already named as unproven are told apart from new failures, which alone fail the proof.
+    std::set<std::string> named;
+    if (withPowerUps && fs::exists(paths.unproven)) {
+        std::istringstream lines(ReadText(paths.unproven));
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty() && line.front() != '#') named.insert(line);
+        }
+    }
+    int fresh = 0, stillUnproven = 0;
+    std::set<std::string> failed;
+    for (const std::string& failure : failures) {
+        const std::optional<std::string> key = UnprovenKey(failure);
+        if (key) failed.insert(*key);
+        const bool isNamed = key && named.contains(*key);
+        fmt::print("{}{}\n", isNamed ? "unproven: " : "", failure);
+        ++(isNamed ? stillUnproven : fresh);
+    }
+    for (const std::string& key : named) {
+        const bool wasReplayed = std::ranges::any_of(cases, [&](const ProofCase& replay) {
+            return !replay.powerUps.empty() &&
+                   fmt::format("{} {} {}", replay.plan->id, replay.powerUps.front(), replay.seed) == key;
+        });
+        if (wasReplayed && !failed.contains(key)) {
+            fmt::print("{} now wins: take it off {}\n", key, paths.unproven.string());
+        }
+    }
+    fmt::print(
+        "{} of {} replays win in the game at {} frames a second: {} solutions as they stand, {} with a "
+        "power-up chosen; {} named as unproven, {} new failures\n",
+        cases.size() - failures.size(), cases.size(), options.fps, plain, int(cases.size()) - plain, stillUnproven,
+        fresh);
+    return fresh == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 }  // namespace
@@ -238,6 +286,10 @@ int main(int argc, char** argv) {
     prove->add_option("--drive", proof.drive, "The game's driver")->required()->check(CLI::ExistingFile);
     prove->add_option("--jobs", proof.jobs, "Drivers at once")->capture_default_str();
     prove->add_option("--fps", proof.fps, "Frames to a game second")->capture_default_str();
+    bool plainOnly = false;
+    prove->add_flag("--plain", plainOnly, "Only the solutions as they stand, with no power-up chosen");
+    std::vector<int> proveIds;
+    prove->add_option("--ids", proveIds, "Only these files")->delimiter(',');
 
     app.add_subcommand("list", "Lists the level numbers and ids of the files that exist, in order of play");
 
@@ -253,7 +305,7 @@ int main(int argc, char** argv) {
         if (check->parsed()) status = Check(paths, files, complete, plot, threads);
         if (prove->parsed()) {
             if (paths.levels != Paths{}.levels) proof.levels = paths.levels;
-            status = ProveAll(paths, proof);
+            status = ProveAll(paths, proof, !plainOnly, proveIds);
         }
     });
     return ran != EXIT_SUCCESS ? ran : status;

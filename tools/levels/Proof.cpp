@@ -1,5 +1,7 @@
 #include "Proof.h"
 
+#include "devtools/levels/Rules.h"
+
 #include <cstdio>
 #include <mutex>
 
@@ -27,15 +29,31 @@ std::vector<Json> RunDriver(const std::string& command) {
     return answers;
 }
 
-/// What is wrong with one replay; empty when it won as it should.
 constexpr int kBoosters = 4;
 
-std::string ReplayOne(const LevelPlan& plan, const Solution& solution, const ProofOptions& options) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("levels-proof-{}-{}-{}", getpid(), plan.id, options.fps);
+bool Stands(const Json& board, Vec2Int at) {
+    return std::ranges::any_of(board["cells"].AsArray(), [&](const Json& cell) {
+        return cell["x"].AsInt() == at.x && cell["y"].AsInt() == at.y;
+    });
+}
+
+/// What is wrong with one replay of those taps, empty when it won as it should, and the board as the level started.
+struct Replayed {
+    std::string failure;
+    Json start;
+};
+
+Replayed Replay(const ProofCase& replay, const std::vector<Vec2Int>& taps, const ProofOptions& options) {
+    const LevelPlan& plan = *replay.plan;
+    const bool withPowerUps = !replay.powerUps.empty();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         fmt::format("levels-proof-{}-{}-{}-{}-{}", getpid(), plan.id, options.fps,
+                                                     withPowerUps ? replay.powerUps.front() : -1, replay.seed);
     std::filesystem::create_directories(folder);
-    std::string script = "start\nsettle\nboard\n";
-    for (const Vec2Int at : solution.taps) script += fmt::format("tap-cell {} {}\nsettle\nboard\n", at.x, at.y);
+    std::string script = "start";
+    for (const int id : replay.powerUps) script += fmt::format(" {}", id);
+    script += "\nsettle\nboard\n";
+    for (const Vec2Int at : taps) script += fmt::format("tap-cell {} {}\nsettle\nboard\n", at.x, at.y);
     WriteText(folder / "script", script);
 
     // Past the main order the player meets the new levels one by one.
@@ -44,6 +62,7 @@ std::string ReplayOne(const LevelPlan& plan, const Solution& solution, const Pro
                                                                          kMainLevels + 1, plan.level - kMainLevels - 1);
     std::string command =
         fmt::format("{} --data {} {} --fps {}", Quoted(options.drive), Quoted(folder / "data"), progress, options.fps);
+    if (withPowerUps) command += fmt::format(" --seed {}", replay.seed);
     // A player who reaches the level has answered the boosters' introductions, which would otherwise hold the taps.
     for (int booster = 0; booster < kBoosters; ++booster)
         command += fmt::format(" --set TUTORIAL_BOOSTER_{}=1", booster);
@@ -55,34 +74,182 @@ std::string ReplayOne(const LevelPlan& plan, const Solution& solution, const Pro
         answers = RunDriver(command);
     } catch (const std::exception& error) {
         std::filesystem::remove_all(folder);
-        return error.what();
+        return {error.what(), {}};
     }
     std::filesystem::remove_all(folder);
 
-    const size_t expected = 3 + 3 * solution.taps.size();
+    const size_t expected = 3 + 3 * taps.size();
     if (answers.size() != expected)
-        return fmt::format("the driver answered {} of {} commands", answers.size(), expected);
+        return {fmt::format("the driver answered {} of {} commands", answers.size(), expected), {}};
     for (const Json& answer : answers) {
-        if (!answer["ok"].AsBool()) return answer["error"].AsString();
+        if (!answer["ok"].AsBool()) return {answer["error"].AsString(), {}};
     }
     const Json& first = answers[2];
     if (first["id"].AsInt() != plan.id)
-        return fmt::format("level {} opened the file {}", plan.level, first["id"].AsInt());
+        return {fmt::format("level {} opened the file {}", plan.level, first["id"].AsInt()), first};
     int unsent = UnsentCount(first);
-    for (size_t tap = 0; tap < solution.taps.size(); ++tap) {
+    for (size_t tap = 0; tap < taps.size(); ++tap) {
+        const Json& before = answers[2 + 3 * tap];
         const Json& board = answers[5 + 3 * tap];
         const std::string& state = board["state"].AsString();
         const int now = UnsentCount(board);
-        const Vec2Int at = solution.taps[tap];
-        if (now >= unsent && state == "playing") {
-            return fmt::format("tap {} at ({}, {}) sent nobody", tap + 1, at.x, at.y);
+        const Vec2Int at = taps[tap];
+        const bool wasTaken = withPowerUps && !Stands(before, at);
+        if (withPowerUps && before["state"].AsString() == "won") break;
+        if (now >= unsent && state == "playing" && !wasTaken) {
+            return {fmt::format("tap {} at ({}, {}) sent nobody", tap + 1, at.x, at.y), first};
         }
-        if (state == "lost") return fmt::format("lost after tap {} at ({}, {})", tap + 1, at.x, at.y);
-        if (state == "won" && tap + 1 < solution.taps.size()) return fmt::format("won early, after tap {}", tap + 1);
+        if (state == "lost") return {fmt::format("lost after tap {} at ({}, {})", tap + 1, at.x, at.y), first};
+        if (state == "won" && tap + 1 < taps.size() && !withPowerUps) {
+            return {fmt::format("won early, after tap {}", tap + 1), first};
+        }
         unsent = now;
     }
     const std::string& end = answers.back()["state"].AsString();
-    return end == "won" ? "" : fmt::format("the level ended {}", end);
+    return {end == "won" ? "" : fmt::format("the level ended {}", end), first};
+}
+
+/// The level file as the colour removal has left it at the start: without the bus that it took, and without the
+/// passengers that it took from the grid and from the queues. The board's answer names the buses that are left, who
+/// stands where and what each queue still holds.
+LevelConfig AfterColourRemoval(LevelConfig level, const Json& board) {
+    const Json::Array& buses = board["buses"].AsArray();
+    std::vector<BusConfig>& configs = level.busConfigs;
+    if (buses.size() >= configs.size()) return level;
+    size_t taken = 0;
+    while (taken < buses.size() && int(configs[taken].color) == buses[taken]["color"].AsInt()) ++taken;
+    const ColorEnum color = configs[taken].color;
+    configs.erase(configs.begin() + std::ptrdiff_t(taken));
+
+    std::set<std::pair<int, int>> standing;
+    for (const Json& cell : board["cells"].AsArray()) standing.emplace(cell["x"].AsInt(), cell["y"].AsInt());
+    const auto stands = [&](Vec2Int at) { return standing.contains({at.x, at.y}); };
+    const auto dropFirstOfColour = [&](std::vector<PassengerConfig>& queue, int count) {
+        for (auto record = queue.begin(); count > 0 && record != queue.end();) {
+            if (record->color == color && !record->isReserved) {
+                record = queue.erase(record);
+                --count;
+            } else {
+                ++record;
+            }
+        }
+    };
+    // The tunnels as the game makes them, column by column, and then the glass tunnels.
+    std::vector<Vec2Int> queues, tubes;
+    for (int x = 0; x < level.gridX; ++x) {
+        for (int y = 0; y < level.gridY; ++y) {
+            const CellConfig& cell = *level.GetCellConfig(x, y);
+            if (cell.IsCellDisabled()) continue;
+            if (cell.IsTunnel()) {
+                queues.push_back({x, y});
+            } else if (cell.IsGlassTunnel()) {
+                tubes.push_back({x, y});
+            } else if (!cell.IsStanchion() && cell.HasPassengers() && cell.passengers.front().color == color &&
+                       !stands({x, y})) {
+                level.GetCellConfig(x, y)->passengers.clear();
+            }
+        }
+    }
+    const size_t tunnels = queues.size();
+    std::ranges::copy(tubes, std::back_inserter(queues));
+    const Json::Array& queued = board["queued"].AsArray();
+    for (size_t i = 0; i < queues.size() && i < queued.size(); ++i) {
+        CellConfig& cell = *level.GetCellConfig(queues[i].x, queues[i].y);
+        const int length = i < tunnels ? 1 : cell.glassTunnelLength;
+        const Vec2Int front = queues[i] + GridStep(cell.cellOrientation) * length;
+        const CellConfig* frontCell = level.GetCellConfig(front.x, front.y);
+        const bool putOut = frontCell && !frontCell->HasPassengers() && stands(front);
+        const int present = int(queued[i].AsArray().size()) + (putOut ? 1 : 0);
+        dropFirstOfColour(cell.passengers, int(cell.passengers.size()) - present);
+    }
+    return level;
+}
+
+/// The level file as the mechanic removal has left it at the start: each passenger on the grid whom the board now
+/// shows as plain has lost its kind, and each reserved one among them has given up a reserved seat of its colour, the
+/// first that the buses still hold. A key or a plank is handed over at once, which the file cannot say, so such a
+/// board is left as the file has it.
+LevelConfig AfterMechanicRemoval(LevelConfig level, const Json& board) {
+    std::map<std::pair<int, int>, std::string> kinds;
+    for (const Json& cell : board["cells"].AsArray()) {
+        kinds.emplace(std::pair{cell["x"].AsInt(), cell["y"].AsInt()}, cell["kind"].AsString());
+    }
+    for (int y = 0; y < level.gridY; ++y) {
+        for (int x = 0; x < level.gridX; ++x) {
+            CellConfig& cell = *level.GetCellConfig(x, y);
+            const auto kind = kinds.find({x, y});
+            if (cell.IsTunnel() || cell.IsGlassTunnel() || cell.IsStanchion() || !cell.HasPassengers() ||
+                kind == kinds.end() || kind->second != "Normal") {
+                continue;
+            }
+            PassengerConfig& passenger = cell.passengers.front();
+            if (passenger.HasKey() || passenger.HasWoodKey()) continue;
+            if (passenger.isReserved) {
+                const auto seat = std::ranges::find_if(level.busConfigs, [&](const BusConfig& bus) {
+                    return bus.color == passenger.color && bus.reservedCount > 0;
+                });
+                if (seat != level.busConfigs.end()) --seat->reservedCount;
+            }
+            passenger.ResetUniqueAttributes();
+            passenger.spreadingTimer = 0;
+            passenger.connectionDirections.clear();
+        }
+    }
+    return level;
+}
+
+/// A win found by trying the free passengers depth first, those whom the nearest buses take first, within a budget of
+/// taps tried; for boards where the simple player's preferences lead it astray.
+std::optional<std::vector<Vec2Int>> SearchWinningTaps(const LevelConfig& level, int benchPlaces) {
+    constexpr int kBudget = 200'000;
+    int tried = 0;
+    std::vector<Vec2Int> taps;
+    const std::function<bool(const Game&)> search = [&](const Game& game) {
+        if (game.Current() == Game::State::Won) return true;
+        if (game.Current() != Game::State::Playing) return false;
+        std::vector<Vec2Int> free = game.FreeCells();
+        const auto soonest = [&](Vec2Int at) {
+            for (int ahead = 0; ahead < 4; ++ahead) {
+                if (game.BusColor(ahead) == game.ColorAt(at)) return ahead;
+            }
+            return 4;
+        };
+        std::vector<Vec2Int> ordered;
+        for (int ahead = 0; ahead <= 4; ++ahead) {
+            std::ranges::copy_if(free, std::back_inserter(ordered), [&](Vec2Int at) { return soonest(at) == ahead; });
+        }
+        for (const Vec2Int at : ordered) {
+            if (++tried > kBudget) return false;
+            Game next = game;
+            if (!next.Tap(at)) continue;
+            taps.push_back(at);
+            if (search(next)) return true;
+            taps.pop_back();
+        }
+        return false;
+    };
+    if (search(Game(level, benchPlaces))) return taps;
+    return std::nullopt;
+}
+
+/// What is wrong with the proof of one case; empty when it won. A solution that a removal has spoiled is searched
+/// again on the board that the removal left, by the simple player and then depth first, and the win found
+/// must then win in the game.
+std::string ReplayOne(const ProofCase& replay, const ProofOptions& options) {
+    const Replayed first = Replay(replay, replay.solution->taps, options);
+    const bool removesColour = replay.powerUps == std::vector<int>{kRemoveColor};
+    const bool removesMechanic = replay.powerUps == std::vector<int>{kRemoveMechanic};
+    if (first.failure.empty() || !(removesColour || removesMechanic) || !replay.level || !first.start.IsObject())
+        return first.failure;
+    const LevelConfig left = removesColour ? AfterColourRemoval(*replay.level, first.start)
+                                           : AfterMechanicRemoval(*replay.level, first.start);
+    std::optional<std::vector<Vec2Int>> taps = FindWinningTaps(left, replay.plan->bench);
+    if (!taps) taps = SearchWinningTaps(left, replay.plan->bench);
+    if (!taps) return first.failure + ", and no win is found on the board that the removal left";
+    const Replayed again = Replay(replay, *taps, options);
+    return again.failure.empty() ? ""
+                                 : fmt::format("{}, and the win found on the board that the removal left: {}",
+                                               first.failure, again.failure);
 }
 
 }  // namespace
@@ -98,18 +265,34 @@ int UnsentCount(const Json& board) {
     return unsent;
 }
 
-std::vector<std::string> Prove(const std::vector<std::pair<const LevelPlan*, const Solution*>>& cases,
-                               const ProofOptions& options, const std::function<void(int)>& progress) {
+std::vector<ProofCase> PowerUpCases(const LevelPlan& plan, const Solution& solution, const LevelConfig& level) {
+    std::vector<ProofCase> cases;
+    const auto add = [&](int id, int seeds) {
+        for (int seed = 1; seed <= seeds; ++seed) cases.push_back({&plan, &solution, &level, {id}, uint64_t(seed)});
+    };
+    add(kRemoveColor, kColourRemovalSeeds);
+    if (!level.obstacles.empty()) add(kRemoveMechanic, kMechanicRemovalSeeds);
+    add(kExtraSlot, 1);
+    if (level.levelTime > 0) add(kExtraTime, 1);
+    return cases;
+}
+
+std::vector<std::string> Prove(const std::vector<ProofCase>& cases, const ProofOptions& options,
+                               const std::function<void(int)>& progress) {
     std::vector<std::string> failures;
     std::mutex lock;
     RunParallel(
         int(cases.size()), options.jobs,
         [&](int i) {
-            const auto [plan, solution] = cases[size_t(i)];
-            const std::string failure = ReplayOne(*plan, *solution, options);
+            const ProofCase& replay = cases[size_t(i)];
+            const std::string failure = ReplayOne(replay, options);
             if (failure.empty()) return;
+            const std::string chosen = replay.powerUps.empty() ? std::string()
+                                                               : fmt::format(" with power-up {}, seed {}",
+                                                                             replay.powerUps.front(), replay.seed);
             const std::scoped_lock guard(lock);
-            failures.push_back(fmt::format("{} (level {}): {}", plan->id, plan->level, failure));
+            failures.push_back(
+                fmt::format("{} (level {}){}: {}", replay.plan->id, replay.plan->level, chosen, failure));
         },
         progress);
     std::ranges::sort(failures);

@@ -55,6 +55,12 @@ constexpr double kSecondsOfLastMoves = 20;
 constexpr std::array<std::string_view, 4> kMovingParts{"cells", "queued", "bench", "buses"};
 /// A booster's effect shows on the board within this.
 constexpr double kSecondsToUseBooster = 1;
+/// How long a board at rest with nobody to send may wait for its level to be decided.
+constexpr double kSecondsToEnd = 5;
+/// The share of the choices before a level in which the player picks a power-up first.
+constexpr int kPowerUpPercent = 50;
+constexpr int kPowerUps = 4;
+constexpr int kPowerUpStock = 20;
 /// One in this many wins, while kills are left, brings the next kill forward to the screens of the win.
 constexpr int kKillAfterWinOdds = 2;
 
@@ -195,6 +201,17 @@ bool HasPlaceFor(const Json& board, int color) {
     });
 }
 
+/// Someone on the board whom a tap would send: free, not under a popup, and with somewhere to go.
+bool HasSomeoneToSend(const Json& board) {
+    return std::ranges::any_of(board["cells"].AsArray(), [&](const Json& cell) {
+        return cell["free"].AsBool() && !cell["covered"].AsBool() && HasPlaceFor(board, cell["color"].AsInt());
+    });
+}
+
+bool IsCovered(const Json& board) {
+    return std::ranges::any_of(board["cells"].AsArray(), [](const Json& cell) { return cell["covered"].AsBool(); });
+}
+
 bool HasButton(const std::vector<ui::SeenButton>& buttons, std::string_view name) {
     return std::ranges::any_of(buttons, [&](const ui::SeenButton& button) { return button.name == name; });
 }
@@ -247,6 +264,7 @@ std::string_view Monkey::NameOf(Invariant invariant) {
         case Invariant::OwedIsPaid: return "owed-paid";
         case Invariant::EventsKeptAcrossKills: return "event-records";
         case Invariant::Colours: return "colours";
+        case Invariant::LevelEnds: return "ends";
     }
     return "?";
 }
@@ -432,6 +450,9 @@ void Monkey::Boot(bool first) {
     if (first) {
         const int level = options_.startLevels.at(Below(static_cast<int>(options_.startLevels.size())));
         if (level > 1) options.preferences["LEVEL"] = level;
+        // A player who has bought a few of each power-up, to choose before the levels.
+        for (int id = 0; id < kPowerUps; ++id)
+            options.preferences[fmt::format("POWERUP_AMOUNT_{}", id)] = kPowerUpStock;
     }
     driver_.Boot(options);
     Device::Current().Prefs().TakeStoredKeys();
@@ -446,6 +467,7 @@ void Monkey::Boot(bool first) {
     spend_.reset();
     hasDeadBoard_ = false;
     hasColourFault_ = false;
+    hasEndlessBoard_ = false;
 }
 
 Monkey::Seen Monkey::Look() const {
@@ -457,6 +479,7 @@ Monkey::Seen Monkey::Look() const {
 void Monkey::Act() {
     const int roll = Below(100);
     try {
+        ChoosePowerUps();
         if (roll < 55) {
             // Away from a board, a person looks for the way back to one.
             if (!TapSomePassenger(last_.board)) TapSomeButton(Below(2) == 0);
@@ -498,11 +521,49 @@ void Monkey::CheckBoard(const Seen& before, const Seen& now) {
         if (state == "playing") win_.reset();
         hasDeadBoard_ = false;
         hasColourFault_ = false;
+        hasEndlessBoard_ = false;
     }
     CheckBoosters(before, now);
+    CheckEnds(now);
     CheckClock(before, now);
     CheckReward(before, now);
     CheckSales();
+}
+
+void Monkey::CheckEnds(const Seen& now) {
+    const Json& board = now.board;
+    if (hasEndlessBoard_ || board["state"].AsString() != "playing" || !board["quiet"].AsBool() || IsCovered(board))
+        return;
+    Checked(Invariant::LevelEnds);
+    if (HasSomeoneToSend(board)) return;
+    const bool ends = driver_.WaitUntil(
+        [&] {
+            const Json later = driver_.Board();
+            return later["state"].AsString() != "playing" || IsCovered(later) || HasSomeoneToSend(later);
+        },
+        kSecondsToEnd);
+    if (ends) return;
+    hasEndlessBoard_ = true;
+    const Json stuck = driver_.Board();
+    int free = 0;
+    for (const Json& cell : stuck["cells"].AsArray()) free += cell["free"].AsBool();
+    Found(Invariant::LevelEnds,
+          fmt::format("at level {}, action {}: the board has rested {} s with nobody to send and no end: {} passengers "
+                      "on the grid, {} free, the queues {}, the waiting places {} and the buses {}",
+                      stuck["level"].AsInt(), report_.actions, kSecondsToEnd, stuck["cells"].AsArray().size(), free,
+                      stuck["queued"].Dump(), stuck["bench"].Dump(), stuck["buses"].Dump()));
+}
+
+void Monkey::ChoosePowerUps() {
+    std::vector<ui::SeenButton> cards;
+    for (const ui::SeenButton& button : ui::ReachableButtons()) {
+        if (button.name.starts_with("PowerUpCard")) cards.push_back(button);
+    }
+    if (cards.empty() || Below(100) >= kPowerUpPercent) return;
+    for (int picks = 1 + Below(2); picks > 0; --picks) {
+        driver_.Tap(cards.at(size_t(Below(int(cards.size())))).rect.Center());
+        driver_.Step();
+    }
 }
 
 bool Monkey::TapSomePassenger(const Json& board) {

@@ -46,8 +46,11 @@ public:
         /// At every quiet frame of a level, each colour has as many passengers to seat (on the grid, in the queues of
         /// tunnels, on the bench and on their way) as its buses still to come have free seats.
         Colours,
+        /// A playing board at rest that nothing covers has a passenger whom a tap sends, or within a few seconds the
+        /// level is decided: won, lost, or a continue offered.
+        LevelEnds,
     };
-    static constexpr int kInvariantCount = int(Invariant::Colours) + 1;
+    static constexpr int kInvariantCount = int(Invariant::LevelEnds) + 1;
     /// A word for it, such as "rewards", as faults and the command line name it.
     static std::string_view NameOf(Invariant invariant);
 
@@ -129,6 +132,10 @@ private:
     void CheckClock(const Seen& before, const Seen& now);
     void CheckReward(const Seen& before, const Seen& now);
     void CheckSales();
+    /// A board at rest with nobody to send must be decided soon.
+    void CheckEnds(const Seen& now);
+    /// Before Play, a player often chooses a power-up or two.
+    void ChoosePowerUps();
     /// From wherever the game is, taps alone must lead to a board that takes a move.
     void CheckForSoftLock();
     /// Kills the game and checks what the next start finds against what the last frame had stored.
@@ -184,6 +191,8 @@ private:
     bool hasDeadBoard_ = false;
     /// This board's colours have already been found out of balance.
     bool hasColourFault_ = false;
+    /// This board has already been found at rest with nobody to send and no end.
+    bool hasEndlessBoard_ = false;
     /// A count fell on an unchanged board: the booster, when, and the board that it should have changed.
     struct Spend {
         std::string_view key;

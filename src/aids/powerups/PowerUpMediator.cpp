@@ -7,6 +7,7 @@
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/Level.h"
+#include "board/gameplay/Obstacle.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/level/LevelConfig.h"
@@ -20,6 +21,7 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/time/TimeStamper.h"
 #include "mechanics/glass_tunnel/GlassTunnel.h"
+#include "mechanics/locked_area/LockedArea.h"
 #include "mechanics/tunnel/Tunnel.h"
 
 namespace game {
@@ -31,6 +33,8 @@ constexpr float kAfterRemovalSeconds = 1;
 constexpr float kColorRemovalEndSeconds = 1.5f;
 constexpr float kCarrierAppearSeconds = 0.5f;
 constexpr float kCarrierPresentationSeconds = 1.5f;
+/// As after a pick, the tunnels put out their next passenger at a walk.
+constexpr float kReleaseSeconds = 0.6f;
 
 struct PowerUpsSettings {
     std::shared_ptr<const PowerUpsConfig> config;
@@ -49,6 +53,20 @@ T TakeRandom(std::vector<T>& from) {
     const auto chosen = from.begin() + Random::Game().Range(0, int(from.size()));
     T taken = *chosen;
     from.erase(chosen);
+    return taken;
+}
+
+/// One of those that stand furthest from the exits, drawn at random among them. The buses of the colour still to
+/// come keep those nearest the exits: taking those instead could leave the bus at the stop waiting for passengers whom
+/// no bench is long enough to dig out.
+Ref<Slot> TakeDeepest(std::vector<Ref<Slot>>& from) {
+    int deepest = std::numeric_limits<int>::min();
+    for (const Ref<Slot>& slot : from) deepest = std::max(deepest, slot->GridIndex().y);
+    std::vector<Ref<Slot>> far;
+    std::ranges::copy_if(from, std::back_inserter(far),
+                         [&](const Ref<Slot>& slot) { return slot->GridIndex().y == deepest; });
+    const Ref<Slot> taken = TakeRandom(far);
+    std::erase(from, taken);
     return taken;
 }
 
@@ -185,8 +203,8 @@ Routine PowerUpMediator::RemoveMechanic(std::vector<Ref<Passenger>> passengers, 
 }
 
 // Colour removal: one bus that has not arrived yet leaves the level, and with it exactly the passengers who would
-// have filled it, so that every colour still has as many passengers as seats. They are taken from the grid first,
-// and what the grid lacks from the queues of the tunnels and then of the glass tunnels.
+// have filled it, so that every colour still has as many passengers as seats. They are those furthest from the exits,
+// on the grid or in the queues of the tunnels and glass tunnels.
 
 namespace {
 
@@ -194,6 +212,16 @@ namespace {
 struct TunnelQueue {
     std::function<const std::deque<PassengerConfig>&()> queued;
     std::function<bool(ColorEnum)> removeOfColor;
+    /// The row of the tunnel's own cell, counted from the exits.
+    int row = 0;
+
+    /// How far from the exits its next passenger of the colour stands in the order of the board: its place in the
+    /// queue behind the tunnel's cell.
+    int DepthOfNext(ColorEnum color) const {
+        const auto& waiting = queued();
+        const auto next = std::ranges::find(waiting, color, &PassengerConfig::color);
+        return row + 1 + int(next - waiting.begin());
+    }
 
     /// Those of the colour that it can give up, or none when it holds a reserved one of the colour: its removal
     /// takes the first of the colour, and a reserved passenger must stay for its reserved seat.
@@ -216,17 +244,21 @@ void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, st
     std::vector<TunnelQueue> queues;
     for (const Ref<Tunnel>& tunnel : tunnels) {
         queues.push_back({[tunnel]() -> const std::deque<PassengerConfig>& { return tunnel->QueuedPassengers(); },
-                          [tunnel](ColorEnum color) { return tunnel->RemoveCharacterOfColor(color); }});
+                          [tunnel](ColorEnum color) { return tunnel->RemoveCharacterOfColor(color); },
+                          tunnel->GridIndex().y});
     }
     for (const Ref<GlassTunnel>& tube : glassTunnels) {
         queues.push_back({[tube]() -> const std::deque<PassengerConfig>& { return tube->QueuedPassengers(); },
-                          [tube](ColorEnum color) { return tube->RemoveCharacterOfColor(color); }});
+                          [tube](ColorEnum color) { return tube->RemoveCharacterOfColor(color); },
+                          tube->GridIndex().y});
     }
     const auto ofColor = [&slots](ColorEnum color, bool reserved) {
         std::vector<Ref<Slot>> found;
         for (const Ref<Slot>& slot : slots) {
             const Ref<Passenger>& passenger = slot->characterInTop;
-            if (passenger && passenger->ColorType() == color && passenger->IsReserved() == reserved) {
+            // A hand-holder leaves only with its partners, so taking it alone would leave them holding nobody.
+            if (passenger && passenger->ColorType() == color && passenger->IsReserved() == reserved &&
+                !passenger->passengerConfig.HasConnections()) {
                 found.push_back(slot);
             }
         }
@@ -237,7 +269,20 @@ void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, st
         for (const TunnelQueue& queue : queues) count += queue.PlainOfColor(color);
         return count;
     };
+    // A closed locked area that counts a colour, or holds passengers of it, needs those of the colour outside to
+    // leave and then has its own to seat: the colour keeps all its buses.
+    std::vector<ColorEnum> shutIn;
+    if (const Ref<Level> level = Service<GameplayManager>()->level) {
+        for (const Ref<LockedArea>& area : level->LockedAreas()) {
+            if (area->IsOpened()) continue;
+            shutIn.push_back(area->Data().Color);
+            for (const Ref<Passenger>& passenger : area->Characters()) {
+                if (passenger) shutIn.push_back(passenger->ColorType());
+            }
+        }
+    }
     const auto canRemove = [&](const Bus& bus) {
+        if (std::ranges::find(shutIn, bus.ColorType()) != shutIn.end()) return false;
         const int reservedSeats = bus.ReservedSlots();
         const int plain = int(ofColor(bus.ColorType(), false).size()) + queuedOfColor(bus.ColorType());
         return plain >= bus.PassengerCapacity() - reservedSeats &&
@@ -251,26 +296,62 @@ void PowerUpMediator::ApplyPowerUpRemoveColor(Ref<BusesManager> busesManager, st
     std::vector<Ref<Slot>> plain = ofColor(color, false);
     std::vector<Ref<Slot>> reserved = ofColor(color, true);
     const int plainSeats = removed->PassengerCapacity() - removed->ReservedSlots();
-    const int fromGrid = std::min(plainSeats, int(plain.size()));
     std::vector<Ref<Slot>> matching;
-    for (int i = 0; i < fromGrid; ++i) matching.push_back(TakeRandom(plain));
-    for (int i = 0; i < removed->ReservedSlots(); ++i) matching.push_back(TakeRandom(reserved));
-
-    // Each queue gives up what it can, one at a time, until the load is complete.
-    int fromQueues = plainSeats - fromGrid;
-    for (const TunnelQueue& queue : queues) {
-        for (int left = queue.PlainOfColor(color); left > 0 && fromQueues > 0; --left) {
-            if (queue.removeOfColor(color)) --fromQueues;
+    for (int i = 0; i < removed->ReservedSlots(); ++i) matching.push_back(TakeDeepest(reserved));
+    // The load is taken one at a time from those furthest from the exits, on the grid or in the queues (a queue gives
+    // up its first of the colour), so that the buses of the colour still to come keep the nearest.
+    for (int i = 0; i < plainSeats; ++i) {
+        int deepestOnGrid = std::numeric_limits<int>::min();
+        for (const Ref<Slot>& slot : plain) deepestOnGrid = std::max(deepestOnGrid, slot->GridIndex().y);
+        const TunnelQueue* deepestQueue = nullptr;
+        for (const TunnelQueue& queue : queues) {
+            if (queue.PlainOfColor(color) == 0) continue;
+            if (!deepestQueue || queue.DepthOfNext(color) > deepestQueue->DepthOfNext(color)) deepestQueue = &queue;
+        }
+        if (deepestQueue && (plain.empty() || deepestQueue->DepthOfNext(color) > deepestOnGrid)) {
+            deepestQueue->removeOfColor(color);
+        } else if (!plain.empty()) {
+            matching.push_back(TakeDeepest(plain));
         }
     }
     Pending(StartRoutine(RemoveColor(std::move(matching), std::move(onFinish))));
 }
+
+namespace {
+
+/// The board reacts to the passengers taken as to a move: what they held shut opens (a key reaches its chain, a plank
+/// its bridge, a pin is pulled, a tape let go, a locked area counts them), chained neighbours loosen, the tunnels and
+/// glass tunnels refill their emptied mouths, the belts and the sliding blocks take their step, and a board on which
+/// only held passengers are left is helped on as after any move.
+void ReactToTaken(Level& level, const std::vector<std::pair<Ref<Slot>, Ref<Passenger>>>& taken) {
+    if (taken.empty()) return;
+    using enum ObstacleKind;
+    for (const auto& [slot, passenger] : taken) {
+        for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Pin)) obstacle->OnPassengerPicked(passenger);
+        for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(LockedArea)) obstacle->OnPassengerPicked(passenger);
+        for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Stanchion)) obstacle->OnPassengerPicked(passenger);
+        level.CheckForAdjacentChainedPassengers(slot, passenger);
+        level.CheckIfCharacterKeyPassenger(passenger);
+        level.CheckIfCharacterWoodKeyPassenger(passenger);
+    }
+    // One removal is one step of the belts and the blocks, however many it takes.
+    const Ref<Passenger>& first = taken.front().second;
+    for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Moving)) obstacle->OnPassengerPicked(first);
+    for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Conveyor)) obstacle->OnPassengerPicked(first);
+    level.CheckIfTunnelsAreFree(kReleaseSeconds);
+    level.CheckIfGlassTunnelsAreFree(kReleaseSeconds);
+    Service<GameplayManager>()->CheckGameStuck(0);
+    level.CheckIfCharactersCanMove();
+}
+
+}  // namespace
 
 Routine PowerUpMediator::RemoveColor(std::vector<Ref<Slot>> matching, Action onFinish) {
     Show(colorRemovalPresentation, true);
     co_await Seconds(kColorRemovalSeconds);
     const Ref<Level> level = Service<GameplayManager>()->level;
     std::vector<Ref<Passenger>> removed;
+    std::vector<std::pair<Ref<Slot>, Ref<Passenger>>> taken;
     for (const Ref<Slot>& slot : matching) {
         const Ref<Passenger> passenger = std::exchange(slot->characterInTop, nullptr);
         if (!passenger) continue;
@@ -278,8 +359,9 @@ Routine PowerUpMediator::RemoveColor(std::vector<Ref<Slot>> matching, Action onF
         passenger->characterAnimations->Hop();
         level->RemoveCharacter(passenger);
         removed.push_back(passenger);
+        taken.emplace_back(slot, passenger);
     }
-    level->CheckIfCharactersCanMove();
+    ReactToTaken(*level, taken);
     co_await Seconds(kColorRemovalEndSeconds);
     Show(colorRemovalPresentation, false);
     for (const Ref<Passenger>& passenger : removed) {
