@@ -2,6 +2,7 @@
 #include "board/input/PlayerInputDetector.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/LiveEventModule.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/wallet/IWalletAPI.h"
 #include "engine/ui/Canvas.h"
@@ -133,6 +134,34 @@ TEST_F(HomeTest, TheShopOpenedByTheCoinsWhileTheHomeStepsRunLeadsBackHome) {
         if (CanTap("HomeTab")) TapName("HomeTab");
         return Service<NavbarMediator>()->OnMainScreen();
     }));
+    TapPlay();
+}
+
+// A turn of the steps that waits for the home screen to stand uncovered, as the rating's does, first of them all.
+LiveEventModule UncoveredWaitModule() {
+    return {.name = "UncoveredWait", .turn = []() -> Routine {
+                const auto home = Service<LaunchpadMediator>();
+                co_await Until([home] { return home->IsUncovered(); });
+            }};
+}
+
+class HomeStepsTest : public HomeTest {
+protected:
+    ExtraLiveEvent uncoveredWait{UncoveredWaitModule()};
+};
+
+// The shop that the coin counter opens over the steps after a win is never a dead end for a step that waits for the
+// home screen: the Home tab leads back to it, where it had waited under the shop for good, with every tab shut.
+TEST_F(HomeStepsTest, TheHomeTabLeadsBackFromTheShopToAStepThatWaitsForTheHomeScreen) {
+    OpenHome(5);
+    TapPlay();
+    Win();
+    TapName("MoneyHUD");
+    ASSERT_TRUE(WaitUntil([] { return !Service<NavbarMediator>()->OnMainScreen(); }));
+    Wait(1);
+    TapName("HomeTab");
+    ASSERT_TRUE(WaitUntil([] { return Service<NavbarMediator>()->OnMainScreen(); })) << Screen();
+    WaitForSteps();
     TapPlay();
 }
 

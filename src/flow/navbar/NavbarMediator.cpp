@@ -99,10 +99,10 @@ void NavbarMediator::Subscribe() {
 }
 
 void NavbarMediator::HandleClick(NavbarButton& button) {
-    // The steps after a win keep the bar shut until they end. Only when they wait for the home screen, as they do
-    // after the coin counter has opened the shop over them, does the Home tab lead back to it.
-    const bool isAwaitedHome = button.navbarButtonType == Home && mainScreenAwaited_ > 0 && !OnMainScreen();
-    if (!canClickNavbarButtons_ || (!allLaunchpadStepsCompleted_ && !isAwaitedHome)) return;
+    // The steps after a win keep the bar shut until they end, but for the Home tab on another page, as the coin
+    // counter can open the shop over them: the steps go on from the home screen, and only the way back leads there.
+    const bool isWayHome = button.navbarButtonType == Home && !OnMainScreen();
+    if (!canClickNavbarButtons_ || (!allLaunchpadStepsCompleted_ && !isWayHome)) return;
     button.OnClicked();
     OnNavbarButtonClicked(button.navbarButtonType, true, false);
 }
@@ -191,11 +191,6 @@ bool NavbarMediator::OnMainScreen() const {
 }
 
 Routine NavbarMediator::WaitForMainScreen() {
-    ++mainScreenAwaited_;
-    // Counted down however the wait ends, a routine stopped on its way included.
-    const std::shared_ptr<void> awaited(nullptr, [self = Ref<NavbarMediator>(this)](void*) {
-        if (self) --self->mainScreenAwaited_;
-    });
     co_await Until([this] { return OnMainScreen(); });
 }
 

@@ -28,8 +28,7 @@ public:
 
     NavbarButtonType CurrentScreen() const { return currentScreen_; }
     bool OnMainScreen() const;
-    /// Waits until the bar is on its main screen. While something waits so, the Home tab leads there even while
-    /// the home screen's steps keep the other tabs shut.
+    /// Waits until the bar is on its main screen.
     Routine WaitForMainScreen();
 
     // These answer empty, or do nothing, for a tab that this bar does not carry.
@@ -78,8 +77,6 @@ private:
     bool onLaunchpad_ = true;
     bool canClickNavbarButtons_ = true;
     bool allLaunchpadStepsCompleted_ = true;
-    /// How many wait for the bar to be on its main screen.
-    int mainScreenAwaited_ = 0;
 };
 
 }  // namespace game
