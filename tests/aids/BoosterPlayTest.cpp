@@ -121,6 +121,27 @@ TEST_F(BoosterPlayTest, UndoWalksTheLastWaitingPassengerBackAndSpendsOne) {
     EXPECT_EQ(State(), "won");
 }
 
+// The last blue walks to the last place while the player opens the undo's offer, with none left, and from its coin
+// counter the shop, which closes both. The bench fills behind them; the red can never leave, nobody on the bench can
+// board, and a tap on the yellow finds no place: once the board is open again the full bench is decided.
+TEST_F(BoosterPlayTest, ABenchFilledBehindTheShopIsDecidedWhenItCloses) {
+    levelNumber = 5;
+    options.preferences["TUTORIAL_BOOSTER_0"] = 1;
+    options.preferences["COUNTER_UNDO_BOOSTER"] = 0;
+    Play({{"GGGBB#", "Y####R"}, "R2 Y2 B G"});
+    Send({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
+    TapCell(4, 0);
+    TapButton("UndoBoosterButton");
+    TapButton("MoneyHUD");
+    Wait(1);
+    EXPECT_EQ(Bench(), "GGGBB");
+    EXPECT_EQ(State(), "playing") << "the shop covers the board";
+
+    TapButton("CloseButton");
+    WaitForText("Out of space!", 3);
+    EXPECT_EQ(State(), "lost");
+}
+
 // Each row plays a level up to a booster, uses it, and checks the board against what the booster promises; the
 // level must still be won afterwards. Rows for the mechanics' own cells join this table as the mechanics arrive.
 struct BoosterCase {

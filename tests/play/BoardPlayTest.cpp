@@ -288,8 +288,15 @@ TEST_F(BoardPlayTest, ReservedSeatsWaitForTheirPassengers) {
     Send({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(Buses(), "R2/3 R0/3");
     EXPECT_EQ(Bench(), "R....");
+    // A scripted player reads who may take the seat left: only a reserved passenger.
+    const Json board = Board();
+    EXPECT_EQ(board["buses"].AsArray().at(0)["reserved"].AsInt(), 1);
+    EXPECT_EQ(board["buses"].AsArray().at(1)["reserved"].AsInt(), 0);
+    for (const Json& cell : board["cells"].AsArray())
+        EXPECT_EQ(cell["reserved"].AsBool(), cell["x"].AsInt() == 5) << "at " << cell["x"].AsInt();
     Send({{5, 0}});
     EXPECT_EQ(Buses(), "R1/3");
+    EXPECT_EQ(Board()["buses"].AsArray().at(0)["reserved"].AsInt(), 0);
 }
 
 TEST_F(BoardPlayTest, ShortestWalksBreakTiesTheSameWayEveryTime) {

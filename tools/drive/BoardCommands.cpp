@@ -64,6 +64,7 @@ Json::Array Cells(const GameplayManager& gameplay) {
                                      {"y", slot->GridIndex().y - 1},
                                      {"color", int(passenger->ColorType())},
                                      {"kind", ToString(passenger->Type())},
+                                     {"reserved", passenger->IsReserved()},
                                      {"free", isUncovered && slot->CanClick() && !gameplay.FindPathFrom(slot).empty()},
                                      {"covered", bool(ui::HitTest(camera.WorldToScreen(AimAt(*passenger))))}});
     }
@@ -108,7 +109,8 @@ Json::Array Buses(const BusesManager& manager) {
         buses.push_back(Json::Object{{"color", int(bus->ColorType())},
                                      {"seats", seats},
                                      {"taken", seats - bus->EmptySeats()},
-                                     {"atStop", isAtStop}});
+                                     {"atStop", isAtStop},
+                                     {"reserved", bus->ReservedSlots()}});
     }
     return buses;
 }

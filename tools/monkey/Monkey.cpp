@@ -192,19 +192,24 @@ std::string LayoutOf(const Json& board) {
     return layout + board["queued"].Dump() + board["bench"].Dump() + board["buses"].Dump();
 }
 
-/// A passenger of that colour can go somewhere: to a waiting place, or into a bus at the stop with a seat for it.
-/// With every place taken, a tap on anybody else rightly sends nobody.
-bool HasPlaceFor(const Json& board, int color) {
+/// The passenger on that cell can go somewhere: to a waiting place, or into a bus at the stop with a seat for it. A
+/// reserved passenger takes only a seat still reserved, and the others leave those seats alone. With every place
+/// taken, a tap on anybody else rightly sends nobody.
+bool HasPlaceFor(const Json& board, const Json& cell) {
     if (std::ranges::any_of(board["bench"].AsArray(), [](const Json& place) { return place.IsNull(); })) return true;
+    const bool isReserved = cell["reserved"].AsBool();
     return std::ranges::any_of(board["buses"].AsArray(), [&](const Json& bus) {
-        return bus["atStop"].AsBool() && bus["color"].AsInt() == color && bus["taken"].AsInt() < bus["seats"].AsInt();
+        const int free = bus["seats"].AsInt() - bus["taken"].AsInt();
+        const int reserved = bus["reserved"].AsInt();
+        const bool fits = isReserved ? reserved > 0 && free > 0 : free > reserved;
+        return bus["atStop"].AsBool() && bus["color"].AsInt() == cell["color"].AsInt() && fits;
     });
 }
 
 /// Someone on the board whom a tap would send: free, not under a popup, and with somewhere to go.
 bool HasSomeoneToSend(const Json& board) {
     return std::ranges::any_of(board["cells"].AsArray(), [&](const Json& cell) {
-        return cell["free"].AsBool() && !cell["covered"].AsBool() && HasPlaceFor(board, cell["color"].AsInt());
+        return cell["free"].AsBool() && !cell["covered"].AsBool() && HasPlaceFor(board, cell);
     });
 }
 
@@ -586,7 +591,7 @@ bool Monkey::TapSomePassenger(const Json& board) {
     });
     const bool isFair = atRest["state"].AsString() == "playing" && standing != atRest["cells"].AsArray().end() &&
                         (*standing)["free"].AsBool() && !(*standing)["covered"].AsBool() &&
-                        HasPlaceFor(atRest, (*standing)["color"].AsInt());
+                        HasPlaceFor(atRest, *standing);
     driver_.TapCell(cell->x, cell->y);
     if (!isFair) return true;
     Checked(Invariant::BoardTakesTaps);

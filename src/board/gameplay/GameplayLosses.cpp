@@ -81,7 +81,13 @@ void ReportFailure(LevelFailReason reason) {
 }  // namespace
 
 void GameplayManager::HandleAllSlotsAreFull(bool delay) {
-    if (levelFinished_ || state_ != State::Playing) return;
+    if (state_ != State::Playing) return;
+    // Behind a shut gate (the shop or an offer over the board, an undo's walk back, another decision) the bench is
+    // decided once the gate opens: nothing else asks again, and a full bench would hold the level for good.
+    if (levelFinished_) {
+        owedBenchDecision_ = owedBenchDecision_.value_or(false) || delay;
+        return;
+    }
     StopGameplayInputs();
     charactersManager->SetAreCharactersPaused(true);
     Later(kFullBenchDecisionSeconds, [this, delay] { DecideFullBench(delay); });

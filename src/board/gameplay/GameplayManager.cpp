@@ -67,6 +67,7 @@ void GameplayManager::StartLevel(std::vector<std::shared_ptr<LevelConfig>> confi
     ResetLevel();
     state_ = State::Playing;
     isWinCheckOwed_ = false;
+    owedBenchDecision_.reset();
     isTimeUp_ = false;
     level = levelManager->LoadLevel(configs, levelIndex);
 
@@ -180,6 +181,10 @@ void GameplayManager::ResumeGameplayInputs() {
     levelFinished_ = false;
     slotsManager->CheckSlots();
     if (isWinCheckOwed_) CheckWin();
+    // A loss that is on offer keeps it for its continue.
+    if (state_ != State::Playing) return;
+    const std::optional<bool> owedDelay = std::exchange(owedBenchDecision_, std::nullopt);
+    if (owedDelay && slotsManager->AreAllSlotFull()) HandleAllSlotsAreFull(*owedDelay);
 }
 
 void GameplayManager::ResetLevel() {

@@ -155,6 +155,9 @@ private:
     bool isGameplayPaused_ = false;
     /// A win check came while the gate was shut, and is owed when it opens.
     bool isWinCheckOwed_ = false;
+    /// A full bench came while the gate was shut: its decision is owed when it opens, with whether a queued bus may
+    /// rescue it.
+    std::optional<bool> owedBenchDecision_;
     /// The countdown has run out: the gate stays shut until the loss that follows is continued, though the moves
     /// under way may still clear the stage.
     bool isTimeUp_ = false;
