@@ -26,6 +26,21 @@ protected:
     static Ref<LevelTimerMediator> Countdown() { return Service<LevelTimerMediator>(); }
     /// Whether the countdown's time is on the screen.
     bool SeesClock() const { return Sees(Countdown()->view->label->GetText()); }
+
+    /// A fresh game on a level of three reds timed to `seconds`, with a pick in stock and two of the reds sent: the
+    /// last is left for the pick.
+    void PlayToTheLastRedWithAPick(int seconds) {
+        if (IsBooted()) ShutDown();
+        Config(kEveryLevelTimed);
+        options.preferences["COUNTER_PICK_PASSENGER_BOOSTER"] = 1;
+        levelNumber = 16;
+        TestLevel level({"RRR"}, "R3");
+        level.levelTime = seconds;
+        Play(level);
+        // The pick's gift at the level that brings it.
+        if (CanTap("ClaimBoosterButton")) TapButton("ClaimBoosterButton");
+        Send({{0, 0}, {1, 0}});
+    }
 };
 
 TEST_F(CountdownPlayTest, NinetySecondsWaitForTheFirstMoveAndThenRunOut) {
@@ -218,15 +233,7 @@ TEST_F(CountdownPlayTest, AtZeroTheBoardTakesNoTapButABoosterInTheNextSecond) {
 TEST_F(CountdownPlayTest, APickInTheSecondAfterZeroSeatsTheLastPassengerAndWins) {
     // How long after zero the pick is tapped.
     for (const double late : {0.2, 0.7}) {
-        if (IsBooted()) ShutDown();
-        Config(kEveryLevelTimed);
-        options.preferences["COUNTER_PICK_PASSENGER_BOOSTER"] = 1;
-        levelNumber = 16;
-        TestLevel level({"RRR"}, "R3");
-        level.levelTime = 3;
-        Play(level);
-        if (CanTap("ClaimBoosterButton")) TapButton("ClaimBoosterButton");
-        Send({{0, 0}, {1, 0}});
+        PlayToTheLastRedWithAPick(3);
         ASSERT_TRUE(WaitUntil([] { return Countdown()->RemainingDuration() == 0; }));
         Wait(late);
         TapButton("PickPassengerBoosterButton");
@@ -272,16 +279,7 @@ TEST_F(CountdownPlayTest, TheMovesUnderWayAtZeroMayStillWin) {
 TEST_F(CountdownPlayTest, AtZeroAPickedLastPassengerStillOnItsWayWinsTheLevel) {
     // How long before zero the pick lifts the last passenger, whose bus leaves only once it has landed.
     for (const double early : {1.6, 1.2, 0.8, 0.4, 0.1}) {
-        if (IsBooted()) ShutDown();
-        Config(kEveryLevelTimed);
-        options.preferences["COUNTER_PICK_PASSENGER_BOOSTER"] = 1;
-        levelNumber = 16;
-        TestLevel level({"RRR"}, "R3");
-        level.levelTime = 5;
-        Play(level);
-        // The pick's gift at the level that brings it.
-        if (CanTap("ClaimBoosterButton")) TapButton("ClaimBoosterButton");
-        Send({{0, 0}, {1, 0}});
+        PlayToTheLastRedWithAPick(5);
         const int second = int(std::ceil(early));
         ASSERT_TRUE(WaitUntil([&] { return Countdown()->RemainingDuration() == second; }));
         Wait(second - early);

@@ -9,18 +9,24 @@
 namespace game {
 namespace {
 
-using BombTest = BoardTest;
-
 Ref<PassengerBomb> BombOf(const Ref<Passenger>& passenger) {
     return passenger->As<PassengerBomb>();
 }
 
+class BombTest : public BoardTest {
+protected:
+    /// A red bomb of `moves` behind three greens and a red, with `coins` to carry on.
+    Ref<PassengerBomb> PlayABombOf(int moves, int coins) {
+        Config(fmt::format(R"({{"starting_coin": {}}})", coins));
+        TestLevel level({"RGGGR"}, "G R2");
+        level.PassengerAt(0, 0).bombTimer = moves;
+        Play(level);
+        return BombOf(PassengerAt(0, 0));
+    }
+};
+
 TEST_F(BombTest, AFreeBombGoesOffOnTheThirdOtherMoveAndCarryingOnCostsNinety) {
-    Config(R"({"starting_coin": 90})");
-    TestLevel level({"RGGGR"}, "G R2");
-    level.PassengerAt(0, 0).bombTimer = 3;
-    Play(level);
-    const Ref<PassengerBomb> bomb = BombOf(PassengerAt(0, 0));
+    const Ref<PassengerBomb> bomb = PlayABombOf(3, 90);
     ASSERT_TRUE(bomb);
     std::vector<Ref<PassengerBomb>> exploded;
     Hub().OnBombExplode.Add(Host(), [&](Ref<PassengerBomb> which) { exploded.push_back(which); });
@@ -51,11 +57,7 @@ TEST_F(BombTest, AFreeBombGoesOffOnTheThirdOtherMoveAndCarryingOnCostsNinety) {
 }
 
 TEST_F(BombTest, TheFreeUndoOfABombCostsNothingAndRunsTheCountdownAgain) {
-    Config(R"({"starting_coin": 40})");
-    TestLevel level({"RGGGR"}, "G R2");
-    level.PassengerAt(0, 0).bombTimer = 1;
-    Play(level);
-    const Ref<PassengerBomb> bomb = BombOf(PassengerAt(0, 0));
+    const Ref<PassengerBomb> bomb = PlayABombOf(1, 40);
     std::vector<bool> paused;
     Hub().OnTimerPaused.Add(Host(), [&](bool isPaused) { paused.push_back(isPaused); });
     Send({{1, 0}});

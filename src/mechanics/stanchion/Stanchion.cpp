@@ -30,18 +30,8 @@ bool IsLeftHand(RotationEnum direction) {
 /// How far the holder turns beyond facing away from the post: sideways to the tape, with the holding hand on the
 /// post's side.
 float ExtraYaw(RotationEnum direction) {
-    using enum RotationEnum;
-    switch (direction) {
-        case Up:
-        case Down:
-        case Left:
-        case Down_Left:
-        case Left_Up: return 90;
-        case Right:
-        case Up_Right:
-        case Right_Down: return -90;
-        default: return 0;
-    }
+    if (direction == RotationEnum::None) return 0;
+    return IsLeftHand(direction) ? -90 : 90;
 }
 
 /// The holder looks from the post towards its cell, then turns by the direction's extra yaw.
