@@ -4,6 +4,7 @@
 #include "aids/tutorials/TutorialController.h"
 #include "aids/tutorials/TutorialPanel.h"
 #include "art/Kit.h"
+#include "board/gameplay/ObstacleModule.h"
 
 namespace game {
 namespace {
@@ -22,9 +23,8 @@ struct MechanicCard {
     std::string_view sentence;
 };
 
-constexpr std::array<MechanicCard, 16> kMechanicCards{{
-    {"Tunnels", "Tunnel", "mechanic_tunnel",
-     "A tunnel lets its passengers out one by one whenever the cell in front is free."},
+// The passengers' cards; each obstacle's comes with its module.
+constexpr std::array<MechanicCard, 8> kMechanicCards{{
     {"Secret Passenger", "Secret passenger", "mechanic_secret",
      "A hidden passenger shows its colour once a neighbour has left."},
     {"Reserved Passenger", "Reserved passenger", "mechanic_reserved",
@@ -38,17 +38,6 @@ constexpr std::array<MechanicCard, 16> kMechanicCards{{
      "A frozen passenger thaws after a few moves, once it has an open way out."},
     {"Holding Passenger", "Holding hands", "mechanic_holding",
      "Passengers who hold hands walk off together: send one and its partners follow."},
-    {"Chain", "Chain", "mechanic_chain", "A chain opens when the passenger with its key leaves the board."},
-    {"Glass Tunnel", "Glass tunnel", "mechanic_glass_tunnel",
-     "Passengers in a glass tunnel step out in the order you see them."},
-    {"Pin", "Pin", "mechanic_pin", "A pin shuts the cells it lies over until the passenger holding it leaves."},
-    {"Bridge", "Bridge", "mechanic_bridge", "A bridge is laid when the passenger carrying its plank leaves."},
-    {"Locked Area", "Locked area", "mechanic_locked_area",
-     "A locked area opens once enough passengers have left the board."},
-    {"Slinky", "Moving block", "mechanic_moving_obstacle",
-     "After every move a moving block slides ahead as far as the way is free."},
-    {"Conveyor", "Conveyor", "mechanic_conveyor",
-     "The conveyor turns one step with every move, carrying its passengers round."},
     {"Ivy", "Ivy", "mechanic_ivy", "Ivy spreads to its neighbours unless its passenger is sent away in time."},
 }};
 
@@ -90,6 +79,12 @@ void InstallTutorials() {
     const auto mechanics = cards.Add<MechanicTutorialController>();
     for (const MechanicCard& card : kMechanicCards)
         mechanics->views[std::string(card.key)] = BuildMechanicCard(cards, card);
+    for (const ObstacleModule& obstacle : ObstacleModules()) {
+        if (const auto& card = obstacle.tutorial) {
+            mechanics->views[card->key] =
+                BuildMechanicCard(cards, {card->key, card->title, card->icon, card->sentence});
+        }
+    }
 
     const ui::Node canvas = kit::Canvas("FirstLevelTutorial", kit::kTutorialLayer);
     const auto controller = canvas.Add<TutorialController>();

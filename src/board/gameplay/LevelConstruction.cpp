@@ -4,6 +4,7 @@
 #include "board/environment/WallRenderer.h"
 #include "board/gameplay/IBoardBoosters.h"
 #include "board/gameplay/Level.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/passengers/Passenger.h"
 #include "board/passengers/PassengerFactory.h"
@@ -17,21 +18,11 @@
 #include "core/hub/GamePlayActions.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
-#include "mechanics/ObstacleModels.h"
 #include "mechanics/locked_area/LockedArea.h"
 #include "mechanics/secret/SecretStickmanConfig.h"
 
 namespace game {
 namespace {
-
-using Kind = ObstacleKind;
-
-// Both orders matter: an obstacle may build on those configured before it, and a cell that two of them cover belongs
-// to the one that takes it first.
-constexpr std::array kConfigureOrder{Kind::Stanchion, Kind::Chain,  Kind::Bridge,     Kind::Tunnel,  Kind::GlassTunnel,
-                                     Kind::Pin,       Kind::Moving, Kind::LockedArea, Kind::Conveyor};
-constexpr std::array kBlockOrder{Kind::Stanchion, Kind::Chain,      Kind::Bridge, Kind::GlassTunnel,
-                                 Kind::Pin,       Kind::LockedArea, Kind::Moving, Kind::Conveyor};
 
 constexpr float kGridCenteringX = 0.5f;
 constexpr float kLoadedEventDelaySeconds = 0.01f;
@@ -77,14 +68,12 @@ PassengerType Level::KindOf(const PassengerConfig& config, bool isQueued) {
 
 namespace {
 
-/// The obstacle that a cell is, as opposed to those that stand on it.
-std::optional<ObstacleKind> CellKindOf(const CellConfig& cell) {
-    if (cell.IsTunnel()) return Kind::Tunnel;
-    if (cell.IsGlassTunnel()) return Kind::GlassTunnel;
-    if (cell.IsStanchion()) return Kind::Stanchion;
-    if (cell.IsBridgeObstacle()) return Kind::Bridge;
-    if (cell.IsConveyorObstacle()) return Kind::Conveyor;
-    return std::nullopt;
+/// The obstacle that a cell is, as opposed to those that lie over it.
+const ObstacleModule* CellObstacleOf(const CellConfig& cell) {
+    for (const ObstacleModule* module : ObstacleModulesBy(&ObstacleModule::cellOrder)) {
+        if (module->cell != ObstacleCell::Over && module->isOn(cell)) return module;
+    }
+    return nullptr;
 }
 
 Vec2Int GridIndexOf(Vec2Int cell) {
@@ -129,8 +118,14 @@ void Level::CreateLevel(int levelIndex, int currentIndexLevel, float animDuratio
     CreateCells();
     for (const Ref<Slot>& slot : GetSlotsWithCharacterInTop()) slot->characterInTop->InitConfig();
     CreateExitSlots();
-    for (const Ref<Obstacle>& obstacle : ObstaclesOf(kConfigureOrder)) obstacle->InitConfig(this);
-    for (const Ref<Obstacle>& obstacle : ObstaclesOf(kBlockOrder)) obstacle->RemoveBlockedSlots();
+    // Both orders matter: an obstacle may build on those configured before it, and a cell that two of them cover
+    // belongs to the one that takes it first.
+    for (const Ref<Obstacle>& obstacle : ObstaclesOf(ObstacleKindsBy(&ObstacleModule::configureOrder))) {
+        obstacle->InitConfig(this);
+    }
+    for (const Ref<Obstacle>& obstacle : ObstaclesOf(ObstacleKindsBy(&ObstacleModule::blockOrder))) {
+        obstacle->RemoveBlockedSlots();
+    }
     InitializePathfinding();
     CreateBuses(animDuration);
 
@@ -151,22 +146,22 @@ void Level::CreateCell(Vec2Int cell, bool isSecretRow) {
     const CellConfig& record = *CellRecord(cell);
     if (record.IsCellDisabled()) return;
 
-    const std::optional<ObstacleKind> cellKind = CellKindOf(record);
-    if (cellKind != Kind::Tunnel && cellKind != Kind::Stanchion) {
+    const ObstacleModule* cellKind = CellObstacleOf(record);
+    const ObstacleCell use = cellKind ? cellKind->cell : ObstacleCell::Open;
+    if (use != ObstacleCell::Closed) {
         const Ref<Slot> slot = CreateSlot(cell);
         // The passengers of a glass tunnel's cell are its queue.
-        if (record.HasPassengers() && cellKind != Kind::GlassTunnel) {
+        if (record.HasPassengers() && use != ObstacleCell::Queue) {
             const PassengerConfig& first = record.passengers.front();
             const bool hides = isSecretRow && !cellKind && !first.HasUniqueAttributes() && !first.HasConnections();
             AddCharacter(
                 CreateCharacter(slot, hides ? PassengerConfig{.color = first.color, .isSecret = true} : first));
         }
-        if (record.IsLockedArea()) CreateObstacle(Kind::LockedArea, cell);
-        if (record.IsChainObstacle()) CreateObstacle(Kind::Chain, cell);
-        if (record.IsPinObstacle()) CreateObstacle(Kind::Pin, cell);
-        if (record.isMovingObstacle) CreateObstacle(Kind::Moving, cell);
+        for (const ObstacleModule* over : ObstacleModulesBy(&ObstacleModule::cellOrder)) {
+            if (over->cell == ObstacleCell::Over && over->isOn(record)) CreateObstacle(over->kind, cell);
+        }
     }
-    if (cellKind) CreateObstacle(*cellKind, cell);
+    if (cellKind) CreateObstacle(cellKind->kind, cell);
 }
 
 Ref<Slot> Level::CreateSlot(Vec2Int cell) {

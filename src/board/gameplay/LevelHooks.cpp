@@ -1,6 +1,7 @@
 // How a stage reacts to a move, a pick or an undo.
 
 #include "board/gameplay/Level.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/passengers/Passenger.h"
 #include "board/pathfinding/Pathfinding.h"
 #include "board/slots/Slot.h"
@@ -171,15 +172,21 @@ void Level::UndoEntangled(const Ref<Passenger>& passenger) {
 }
 
 void Level::UndoLockedArea(const Ref<Passenger>& passenger) {
-    for (const Ref<Obstacle>& area : ObstaclesOf(ObstacleKind::LockedArea)) area->UndoPassenger(passenger, nullptr);
+    for (const Ref<Obstacle>& area : ObstaclesOf(ObstacleKindsUndone(ObstacleUndo::AfterReturn))) {
+        area->UndoPassenger(passenger, nullptr);
+    }
 }
 
 void Level::UndoMovingObstacle(const Ref<Passenger>& passenger, const Ref<Slot>& slot) {
-    for (const Ref<Obstacle>& block : ObstaclesOf(ObstacleKind::Moving)) block->UndoPassenger(passenger, slot);
+    for (const Ref<Obstacle>& block : ObstaclesOf(ObstacleKindsUndone(ObstacleUndo::OnReturn))) {
+        block->UndoPassenger(passenger, slot);
+    }
 }
 
 void Level::UndoConveyorObstacle(const Ref<Passenger>& passenger, const Ref<Slot>& slot) {
-    for (const Ref<Obstacle>& conveyor : ObstaclesOf(ObstacleKind::Conveyor)) conveyor->UndoPassenger(passenger, slot);
+    for (const Ref<Obstacle>& conveyor : ObstaclesOf(ObstacleKindsUndone(ObstacleUndo::BeforeReturn))) {
+        conveyor->UndoPassenger(passenger, slot);
+    }
 }
 
 void Level::UpdateConveyorPassengersState() {
@@ -194,8 +201,7 @@ float Level::GetUndoExtraTimeForMovingObstacle(const Ref<Passenger>& passenger) 
 }
 
 void Level::CheckObstaclesPickPassenger(const Ref<Passenger>& passenger) {
-    using enum ObstacleKind;
-    for (const Ref<Obstacle>& obstacle : ObstaclesOf(std::array{Pin, LockedArea, Moving, Conveyor, Stanchion})) {
+    for (const Ref<Obstacle>& obstacle : ObstaclesOf(ObstacleKindsBy(&ObstacleModule::pickOrder))) {
         obstacle->OnPassengerPicked(passenger);
     }
 }

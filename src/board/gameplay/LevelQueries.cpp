@@ -1,6 +1,7 @@
 // What a built stage answers about its slots and obstacles.
 
 #include "board/gameplay/Level.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/passengers/Passenger.h"
 #include "board/pathfinding/Pathfinding.h"
 #include "board/slots/Slot.h"
@@ -124,8 +125,7 @@ std::vector<Ref<Obstacle>> Level::ObstaclesOf(ObstacleKind kind) const {
 }
 
 std::vector<Ref<Obstacle>> Level::OtherObstacles(ObstacleKind kind) const {
-    using enum ObstacleKind;
-    std::vector kinds{Stanchion, Chain, Bridge, Tunnel, Pin, GlassTunnel, Moving, LockedArea, Conveyor};
+    std::vector<ObstacleKind> kinds = ObstacleKindsBy(&ObstacleModule::configureOrder);
     std::erase(kinds, kind);
     return ObstaclesOf(kinds);
 }

@@ -1,5 +1,7 @@
 #include "board/level/CellConfig.h"
 
+#include "board/gameplay/ObstacleModule.h"
+
 namespace game {
 
 bool CellConfig::HasConnections() const {
@@ -7,8 +9,8 @@ bool CellConfig::HasConnections() const {
 }
 
 bool CellConfig::IsEmpty() const {
-    const bool anchors = isStanchion || IsChainObstacle() || IsBridgeObstacle() || IsPinObstacle() || isTunnel ||
-                         IsLockedArea() || isMovingObstacle || isGlassTunnel || IsConveyorObstacle();
+    const bool anchors =
+        std::ranges::any_of(ObstacleModules(), [this](const ObstacleModule& obstacle) { return obstacle.isOn(*this); });
     const bool covered = isChainObstacleElement || isBridgeObstacleElement || isRiverObstacle || isPinSegment ||
                          isGlassTunnelElement || isConveyorObstacleElement;
     return !anchors && !covered && !HasPassengers();

@@ -33,11 +33,13 @@ struct CellConfig {
     bool isRiverObstacle = false;
     bool isPinSegment = false;
     int glassTunnelLength = 0;
+    /// The fields of the obstacles registered beyond the game's own, each under its obstacle's name.
+    std::map<std::string, Json> obstacleFields;
     JSON_FIELDS(cellOrientation, passengers, isDisabled, isDisabledTall, isTunnel, isGlassTunnel, isMovingObstacle,
                 isConveyorObstacleElement, isGlassTunnelElement, isStanchion, isStanchionElement, ChainObstacleData,
                 BridgeObstacleData, LockedAreaData, MovingObstacleData, ConveyorObstacleData, PinObstacleData,
                 isChainObstacleElement, isBridgeObstacleElement, isLockedAreaElement, isRiverObstacle, isPinSegment,
-                glassTunnelLength)
+                glassTunnelLength, obstacleFields)
 
     // An editor's state, which no file holds.
     bool isSelected = false;

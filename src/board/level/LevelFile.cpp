@@ -1,16 +1,8 @@
 #include "board/level/LevelFile.h"
 
+#include "board/gameplay/ObstacleModule.h"
+
 namespace game {
-
-namespace {
-
-constexpr int kMaxBuses = 1000;
-constexpr int kMaxSeats = 100;
-
-template <class T>
-bool IsBetween(T value, T min, T max) {
-    return value >= min && value <= max;
-}
 
 bool IsDirection(RotationEnum direction) {
     return IsBetween(direction, RotationEnum::None, RotationEnum::Left_Up);
@@ -19,6 +11,11 @@ bool IsDirection(RotationEnum direction) {
 bool AreLengths(std::initializer_list<int> lengths) {
     return std::ranges::all_of(lengths, [](int length) { return IsBetween(length, 0, kMaxGridSize); });
 }
+
+namespace {
+
+constexpr int kMaxBuses = 1000;
+constexpr int kMaxSeats = 100;
 
 /// Gathers the faults of one level, each with the place where it was found.
 class FaultFinder {
@@ -77,32 +74,9 @@ private:
 
     void CheckObstacles(const CellConfig& cell) {
         Require(IsDirection(cell.cellOrientation), "unknown orientation");
-        Require(!cell.isGlassTunnel || AreLengths({cell.glassTunnelLength}), "impossible glass tunnel");
-        Require(!cell.isMovingObstacle || IsDirection(cell.MovingObstacleData.Direction), "impossible moving obstacle");
-        if (const auto& chain = cell.ChainObstacleData; cell.IsChainObstacle()) {
-            Require(IsBetween(chain.Color, ChainObstacleColor::None, ChainObstacleColor::Blue) &&
-                        IsDirection(chain.Direction) && AreLengths({chain.Length}),
-                    "impossible chain");
-        }
-        if (const auto& pin = cell.PinObstacleData; cell.IsPinObstacle()) {
-            Require(IsDirection(pin.Direction) && AreLengths({pin.Length}), "impossible pin");
-        }
-        if (const auto& bridge = cell.BridgeObstacleData; cell.IsBridgeObstacle()) {
-            Require(IsBetween(bridge.Color, BridgeObstacleColor::None, BridgeObstacleColor::Dark) &&
-                        IsBetween(bridge.Direction, BridgeRotationEnum::Up, BridgeRotationEnum::Down) &&
-                        AreLengths({bridge.HorizontalLength, bridge.VerticalLength, bridge.RiverLeftLength,
-                                    bridge.RiverRightLength, bridge.RiverVerticalLength}),
-                    "impossible bridge");
-        }
-        if (const auto& area = cell.LockedAreaData; cell.IsLockedArea()) {
-            Require(IsBetween(area.Color, ColorEnum::None, ColorEnum::White) && IsDirection(area.Direction) &&
-                        AreLengths({area.HorizontalLength, area.VerticalLength}),
-                    "impossible locked area");
-        }
-        if (const auto& conveyor = cell.ConveyorObstacleData; cell.IsConveyorObstacle()) {
-            const auto isOnGrid = [&](Vec2Int at) { return level_.GetCellConfig(at.x, at.y) != nullptr; };
-            Require(std::ranges::all_of(conveyor.Cells, isOnGrid) && std::ranges::all_of(conveyor.ExitCells, isOnGrid),
-                    "the conveyor leaves the grid");
+        for (const ObstacleModule* module : ObstacleModulesBy(&ObstacleModule::configureOrder)) {
+            if (!module->fault || !module->isOn(cell)) continue;
+            if (const std::optional<std::string> fault = module->fault(cell, level_)) Require(false, *fault);
         }
     }
 

@@ -14,6 +14,15 @@ public:
 
 inline constexpr int kMaxGridSize = 32;
 
+/// Whether a level file's value lies within its enumeration's or its field's bounds.
+template <class T>
+bool IsBetween(T value, T min, T max) {
+    return value >= min && value <= max;
+}
+bool IsDirection(RotationEnum direction);
+/// Whether each is a length that fits a grid.
+bool AreLengths(std::initializer_list<int> lengths);
+
 /// What keeps the board from being built from this record, a line for each fault; empty when it is sound.
 /// It does not ask whether the level can be won.
 std::vector<std::string> FindLevelFaults(const LevelConfig& level);

@@ -2,6 +2,7 @@
 
 #include "art/Kit.h"
 #include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/progression/LevelLoader.h"
 #include "core/registry/ServiceLocator.h"
 #include "devtools/cheats/CheatLevelLoader.h"
@@ -12,34 +13,40 @@ namespace {
 
 constexpr std::string_view kAllFeatures = "All Features";
 
-using CellTest = bool (*)(const CellConfig&);
+using CellTest = std::function<bool(const CellConfig&)>;
 using PassengerTest = bool (*)(const PassengerConfig&);
 
 struct Feature {
-    std::string_view name;
+    std::string name;
     CellTest cell = nullptr;
     PassengerTest passenger = nullptr;
 };
 
-const std::array<Feature, 17> kFeatures{{
-    {kAllFeatures},
-    {"Wall", [](const CellConfig& cell) { return cell.isDisabled; }},
-    {"TallWall", [](const CellConfig& cell) { return cell.isDisabledTall; }},
-    {"Tunnel", [](const CellConfig& cell) { return cell.isTunnel; }},
-    {"Secret", nullptr, [](const PassengerConfig& passenger) { return passenger.isSecret; }},
-    {"Reserved", nullptr, [](const PassengerConfig& passenger) { return passenger.isReserved; }},
-    {"Rope", nullptr, [](const PassengerConfig& passenger) { return passenger.isChained; }},
-    {"Cloak", nullptr, [](const PassengerConfig& passenger) { return passenger.HasCurtain(); }},
-    {"Bomb", nullptr, [](const PassengerConfig& passenger) { return passenger.HasBomb(); }},
-    {"Ice", nullptr, [](const PassengerConfig& passenger) { return passenger.isFrozen; }},
-    {"Holding", [](const CellConfig& cell) { return cell.HasConnections(); }},
-    {"Stanchion", [](const CellConfig& cell) { return cell.isStanchion; }},
-    {"ChainObstacle", [](const CellConfig& cell) { return cell.IsChainObstacle(); }},
-    {"GlassTunnel", [](const CellConfig& cell) { return cell.isGlassTunnel; }},
-    {"PinObstacle", [](const CellConfig& cell) { return cell.IsPinObstacle(); }},
-    {"Bridge", [](const CellConfig& cell) { return cell.IsBridgeObstacle(); }},
-    {"LockedArea", [](const CellConfig& cell) { return cell.IsLockedArea(); }},
-}};
+/// The rows of the walls and the passengers at their places, and each obstacle's row at the place it asks for.
+std::vector<Feature> FeatureRows() {
+    std::vector<std::pair<int, Feature>> rows{
+        {0, {std::string(kAllFeatures)}},
+        {1, {"Wall", [](const CellConfig& cell) { return cell.isDisabled; }}},
+        {2, {"TallWall", [](const CellConfig& cell) { return cell.isDisabledTall; }}},
+        {4, {"Secret", nullptr, [](const PassengerConfig& passenger) { return passenger.isSecret; }}},
+        {5, {"Reserved", nullptr, [](const PassengerConfig& passenger) { return passenger.isReserved; }}},
+        {6, {"Rope", nullptr, [](const PassengerConfig& passenger) { return passenger.isChained; }}},
+        {7, {"Cloak", nullptr, [](const PassengerConfig& passenger) { return passenger.HasCurtain(); }}},
+        {8, {"Bomb", nullptr, [](const PassengerConfig& passenger) { return passenger.HasBomb(); }}},
+        {9, {"Ice", nullptr, [](const PassengerConfig& passenger) { return passenger.isFrozen; }}},
+        {10, {"Holding", [](const CellConfig& cell) { return cell.HasConnections(); }}},
+    };
+    for (const ObstacleModule& obstacle : ObstacleModules()) {
+        if (obstacle.cheat) rows.push_back({obstacle.cheat->position, {obstacle.cheat->name, obstacle.isOn}});
+    }
+    std::vector<size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    std::ranges::sort(order,
+                      [&rows](size_t a, size_t b) { return std::tie(rows[a].first, a) < std::tie(rows[b].first, b); });
+    std::vector<Feature> features;
+    for (const size_t index : order) features.push_back(std::move(rows[index].second));
+    return features;
+}
 
 bool AnyCell(const LevelConfig& level, const Feature& feature) {
     for (const CellArrayConfig& row : level.cellMatrix) {
@@ -54,17 +61,17 @@ bool AnyCell(const LevelConfig& level, const Feature& feature) {
 }  // namespace
 
 const std::vector<std::string>& CheatLevelSelectionByFeatureController::Features() {
-    static const std::vector<std::string> kNames = [] {
-        std::vector<std::string> names;
-        for (const Feature& feature : kFeatures) names.emplace_back(feature.name);
-        return names;
-    }();
-    return kNames;
+    // Read again each time, as an obstacle registered beyond the game's own adds its row.
+    static std::vector<std::string> names;
+    names.clear();
+    for (const Feature& feature : FeatureRows()) names.push_back(feature.name);
+    return names;
 }
 
 bool CheatLevelSelectionByFeatureController::LevelFilter(const LevelConfig& levelConfig, std::string_view filter) {
-    const auto found = std::ranges::find(kFeatures, filter, &Feature::name);
-    return found != kFeatures.end() && AnyCell(levelConfig, *found);
+    const std::vector<Feature> features = FeatureRows();
+    const auto found = std::ranges::find(features, filter, &Feature::name);
+    return found != features.end() && AnyCell(levelConfig, *found);
 }
 
 std::vector<std::pair<int, std::shared_ptr<const LevelConfig>>> CheatLevelSelectionByFeatureController::LevelsById() {
@@ -106,16 +113,18 @@ Routine CheatLevelSelectionByFeatureController::ReopenFeatures(int index) {
 
 void CheatLevelSelectionByFeatureController::UpdateDropdownText() {
     if (selectedIndices_.empty()) return featuresDropdown->SetCaption(std::string(kAllFeatures));
+    const std::vector<std::string> features = Features();
     std::vector<std::string_view> names;
-    for (const int index : selectedIndices_) names.push_back(kFeatures.at(size_t(index)).name);
+    for (const int index : selectedIndices_) names.push_back(features.at(size_t(index)));
     featuresDropdown->SetCaption(fmt::format("{}", fmt::join(names, ", ")));
 }
 
 void CheatLevelSelectionByFeatureController::FilterLevels() {
+    const std::vector<std::string> features = Features();
     std::vector<std::string> labels;
     for (const auto& [id, level] : LevelsById()) {
         const bool kept = std::ranges::all_of(
-            selectedIndices_, [&level](int index) { return LevelFilter(*level, kFeatures.at(size_t(index)).name); });
+            selectedIndices_, [&](int index) { return LevelFilter(*level, features.at(size_t(index))); });
         if (kept) labels.push_back(std::to_string(id));
     }
     levelsDropdown->ClearOptions();

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/level/CellConfig.h"
 
 namespace game {
@@ -60,6 +61,8 @@ Color WoodColor(BridgeObstacleColor color);
 const MeshPtr& PlankMesh();
 
 Ref<Bridge> BuildBridge(const Target& parent);
+/// The kind's descriptor, in the game's own list.
+ObstacleModule BridgeModule();
 
 /// The cells that a bridge anchored there covers, and those of the river beside it, which nobody ever crosses.
 std::vector<Vec2Int> BridgeCells(const BridgeObstacleData& bridge, Vec2Int anchor);

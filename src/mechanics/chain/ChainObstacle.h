@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/level/CellConfig.h"
 
 namespace game {
@@ -45,5 +46,7 @@ Color ChainColor(ChainObstacleColor color);
 const MeshPtr& KeyMesh();
 
 Ref<ChainObstacle> BuildChainObstacle(const Target& parent);
+/// The kind's descriptor, in the game's own list.
+ObstacleModule ChainObstacleModule();
 
 }  // namespace game

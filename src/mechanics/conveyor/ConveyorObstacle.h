@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/level/LevelEnums.h"
 
 namespace game {
@@ -96,5 +97,7 @@ private:
 };
 
 Ref<ConveyorObstacle> BuildConveyorObstacle(const Target& parent);
+/// The kind's descriptor, in the game's own list.
+ObstacleModule ConveyorObstacleModule();
 
 }  // namespace game

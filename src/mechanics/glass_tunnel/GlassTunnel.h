@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/level/PassengerConfig.h"
 
 namespace game {
@@ -56,5 +57,7 @@ private:
 };
 
 Ref<GlassTunnel> BuildGlassTunnel(const Target& parent);
+/// The kind's descriptor, in the game's own list.
+ObstacleModule GlassTunnelModule();
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/level/ObstacleData.h"
 
 namespace game {
@@ -86,5 +87,7 @@ private:
 };
 
 Ref<LockedArea> BuildLockedArea(const Target& parent);
+/// The kind's descriptor, in the game's own list.
+ObstacleModule LockedAreaModule();
 
 }  // namespace game

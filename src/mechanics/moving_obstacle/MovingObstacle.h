@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/level/LevelEnums.h"
 
 namespace game {
@@ -70,5 +71,7 @@ private:
 };
 
 Ref<MovingObstacle> BuildMovingObstacle(const Target& parent);
+/// The kind's descriptor, in the game's own list.
+ObstacleModule MovingObstacleModule();
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/level/ObstacleData.h"
 
 namespace game {
@@ -44,5 +45,7 @@ private:
 };
 
 Ref<PinObstacle> BuildPinObstacle(const Target& parent);
+/// The kind's descriptor, in the game's own list.
+ObstacleModule PinObstacleModule();
 
 }  // namespace game

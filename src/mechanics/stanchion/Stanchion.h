@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/level/PassengerConfig.h"
 
 namespace game {
@@ -54,5 +55,7 @@ private:
 };
 
 Ref<Stanchion> BuildStanchion(const Target& parent);
+/// The kind's descriptor, in the game's own list.
+ObstacleModule StanchionModule();
 
 }  // namespace game

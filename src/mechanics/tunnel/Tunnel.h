@@ -2,6 +2,7 @@
 
 #include "Prelude.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/level/PassengerConfig.h"
 
 namespace game {
@@ -47,6 +48,8 @@ private:
 };
 
 Ref<Tunnel> BuildTunnel(const Target& parent);
+/// The kind's descriptor, in the game's own list.
+ObstacleModule TunnelModule();
 
 /// Walks a passenger that a tunnel holds onto the slot that it already stands on in the board's eyes, under the
 /// tunnel's object. With `grows` it has just been made and grows from nothing; with `straightens` it looks ahead again
