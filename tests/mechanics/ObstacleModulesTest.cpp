@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
+
 #include "board/gameplay/ObstacleModule.h"
 #include "devtools/cheats/CheatLevelSelectionByFeatureController.h"
+#include "flow/completion/UnlockProgressBarConfig.h"
 
 namespace game {
 namespace {
@@ -64,6 +67,19 @@ TEST(ObstacleModulesTest, TheDevelopersFeatureRowsKeepTheirPlaces) {
               (std::vector<std::string>{"All Features", "Wall", "TallWall", "Tunnel", "Secret", "Reserved", "Rope",
                                         "Cloak", "Bomb", "Ice", "Holding", "Stanchion", "ChainObstacle", "GlassTunnel",
                                         "PinObstacle", "Bridge", "LockedArea"}));
+}
+
+// Every mechanic that the unlock bar's schedule may name keeps its picture, the obstacles' from their modules.
+TEST(ObstacleModulesTest, TheUnlockBarKeepsAPictureForEveryMechanic) {
+    std::vector<std::string> keys;
+    for (const UnlockProgressDetails& details : UnlockProgressBarData()) keys.push_back(details.key);
+    EXPECT_THAT(keys, testing::UnorderedElementsAre(
+                          "Tunnels", "Secret Passenger", "Reserved Passenger", "Rope Passenger", "Cloak Passenger",
+                          "Bomb Passenger", "Ice Passenger", "Holding Passenger", "Stanchion", "Chain", "Glass Tunnel",
+                          "Bridge", "Locked Area", "Slinky", "Moving Obstacle", "Conveyor", "Pin", "Ivy"));
+    for (const UnlocksConfigs& span : UnlockProgressBarConfig::BuiltIn().configs) {
+        EXPECT_NE(std::ranges::find(keys, span.keyName), keys.end()) << span.keyName;
+    }
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ struct ObstacleTutorial {
     std::string sentence;
 };
 
+/// The picture of an entry of the unlock bar's schedule that stands for the obstacle, by the entry's key.
+struct ObstacleUnlockPicture {
+    std::string key;
+    std::string sprite;
+};
+
 /// Its row in the developers' list of features, which finds the level files that hold it.
 struct ObstacleCheatRow {
     std::string name;
@@ -71,6 +77,8 @@ struct ObstacleModule {
     /// What is wrong with its fields on a cell that has one, if anything, as a level file's fault.
     std::function<std::optional<std::string>(const CellConfig& cell, const LevelConfig& level)> fault;
     std::optional<ObstacleTutorial> tutorial;
+    /// What the unlock bar shows while it leads up to the level that introduces it.
+    std::vector<ObstacleUnlockPicture> unlockPictures;
     /// The row finds the levels with a cell of which `isOn` holds.
     std::optional<ObstacleCheatRow> cheat;
 };

@@ -1,5 +1,7 @@
 #include "flow/completion/UnlockProgressBarConfig.h"
 
+#include "board/gameplay/ObstacleModule.h"
+
 namespace game {
 
 UnlockProgressBarConfig UnlockProgressBarConfig::BuiltIn() {
@@ -19,26 +21,18 @@ UnlockProgressBarConfig UnlockProgressBarConfig::BuiltIn() {
 }
 
 const std::vector<UnlockProgressDetails>& UnlockProgressBarData() {
-    static const std::vector<UnlockProgressDetails> details = {
-        {"Tunnels", "mechanic_tunnel"},
-        {"Secret Passenger", "mechanic_secret"},
-        {"Reserved Passenger", "mechanic_reserved"},
-        {"Rope Passenger", "mechanic_chained"},
-        {"Cloak Passenger", "mechanic_curtain"},
-        {"Bomb Passenger", "mechanic_bomb"},
-        {"Ice Passenger", "mechanic_ice"},
-        {"Holding Passenger", "mechanic_holding"},
-        {"Stanchion", "mechanic_stanchion"},
-        {"Chain", "mechanic_chain"},
-        {"Glass Tunnel", "mechanic_glass_tunnel"},
-        {"Bridge", "mechanic_bridge"},
-        {"Locked Area", "mechanic_locked_area"},
-        {"Slinky", "mechanic_moving_obstacle"},
-        {"Moving Obstacle", "mechanic_moving_obstacle"},
-        {"Conveyor", "mechanic_conveyor"},
-        {"Pin", "mechanic_pin"},
-        {"Ivy", "mechanic_ivy"},
+    // The passengers' pictures; each obstacle's come with its module. Read again each time, as an obstacle registered
+    // beyond the game's own adds its own.
+    static std::vector<UnlockProgressDetails> details;
+    details = {
+        {"Secret Passenger", "mechanic_secret"},   {"Reserved Passenger", "mechanic_reserved"},
+        {"Rope Passenger", "mechanic_chained"},    {"Cloak Passenger", "mechanic_curtain"},
+        {"Bomb Passenger", "mechanic_bomb"},       {"Ice Passenger", "mechanic_ice"},
+        {"Holding Passenger", "mechanic_holding"}, {"Ivy", "mechanic_ivy"},
     };
+    for (const ObstacleModule& obstacle : ObstacleModules()) {
+        for (const auto& [key, sprite] : obstacle.unlockPictures) details.push_back({key, sprite});
+    }
     return details;
 }
 

@@ -29,6 +29,7 @@ ObstacleModule BridgeModule() {
             },
         .tutorial = ObstacleTutorial{"Bridge", "Bridge", "mechanic_bridge",
                                      "A bridge is laid when the passenger carrying its plank leaves."},
+        .unlockPictures = {{"Bridge", "mechanic_bridge"}},
         .cheat = ObstacleCheatRow{"Bridge", 15},
     };
 }

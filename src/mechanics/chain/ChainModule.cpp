@@ -26,6 +26,7 @@ ObstacleModule ChainObstacleModule() {
             },
         .tutorial = ObstacleTutorial{"Chain", "Chain", "mechanic_chain",
                                      "A chain opens when the passenger with its key leaves the board."},
+        .unlockPictures = {{"Chain", "mechanic_chain"}},
         .cheat = ObstacleCheatRow{"ChainObstacle", 12},
     };
 }

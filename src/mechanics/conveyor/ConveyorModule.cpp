@@ -29,6 +29,7 @@ ObstacleModule ConveyorObstacleModule() {
             },
         .tutorial = ObstacleTutorial{"Conveyor", "Conveyor", "mechanic_conveyor",
                                      "The conveyor turns one step with every move, carrying its passengers round."},
+        .unlockPictures = {{"Conveyor", "mechanic_conveyor"}},
     };
 }
 

@@ -23,6 +23,7 @@ ObstacleModule GlassTunnelModule() {
             },
         .tutorial = ObstacleTutorial{"Glass Tunnel", "Glass tunnel", "mechanic_glass_tunnel",
                                      "Passengers in a glass tunnel step out in the order you see them."},
+        .unlockPictures = {{"Glass Tunnel", "mechanic_glass_tunnel"}},
         .cheat = ObstacleCheatRow{"GlassTunnel", 13},
     };
 }

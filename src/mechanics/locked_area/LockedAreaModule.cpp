@@ -29,6 +29,7 @@ ObstacleModule LockedAreaModule() {
             },
         .tutorial = ObstacleTutorial{"Locked Area", "Locked area", "mechanic_locked_area",
                                      "A locked area opens once enough passengers have left the board."},
+        .unlockPictures = {{"Locked Area", "mechanic_locked_area"}},
         .cheat = ObstacleCheatRow{"LockedArea", 16},
     };
 }

@@ -25,6 +25,7 @@ ObstacleModule MovingObstacleModule() {
             },
         .tutorial = ObstacleTutorial{"Slinky", "Moving block", "mechanic_moving_obstacle",
                                      "After every move a moving block slides ahead as far as the way is free."},
+        .unlockPictures = {{"Slinky", "mechanic_moving_obstacle"}, {"Moving Obstacle", "mechanic_moving_obstacle"}},
     };
 }
 

@@ -25,6 +25,7 @@ ObstacleModule PinObstacleModule() {
             },
         .tutorial = ObstacleTutorial{"Pin", "Pin", "mechanic_pin",
                                      "A pin shuts the cells it lies over until the passenger holding it leaves."},
+        .unlockPictures = {{"Pin", "mechanic_pin"}},
         .cheat = ObstacleCheatRow{"PinObstacle", 14},
     };
 }

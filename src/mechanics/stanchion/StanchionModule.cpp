@@ -18,6 +18,7 @@ ObstacleModule StanchionModule() {
         .configureOrder = 0,
         .blockOrder = 0,
         .pickOrder = 4,
+        .unlockPictures = {{"Stanchion", "mechanic_stanchion"}},
         .cheat = ObstacleCheatRow{"Stanchion", 11},
     };
 }

@@ -18,6 +18,7 @@ ObstacleModule TunnelModule() {
         .configureOrder = 3,
         .tutorial = ObstacleTutorial{"Tunnels", "Tunnel", "mechanic_tunnel",
                                      "A tunnel lets its passengers out one by one whenever the cell in front is free."},
+        .unlockPictures = {{"Tunnels", "mechanic_tunnel"}},
         .cheat = ObstacleCheatRow{"Tunnel", 3},
     };
 }

@@ -84,6 +84,7 @@ ObstacleModule GateModule() {
         },
         .tutorial = ObstacleTutorial{std::string(kName), "Gate", "mechanic_locked_area",
                                      "A gate opens once enough passengers have left the board."},
+        .unlockPictures = {{std::string(kName), "mechanic_locked_area"}},
         .cheat = ObstacleCheatRow{std::string(kName)},
     };
 }

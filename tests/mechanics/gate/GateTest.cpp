@@ -5,6 +5,7 @@
 #include "board/level/LevelFile.h"
 #include "core/registry/ServiceLocator.h"
 #include "devtools/cheats/CheatLevelSelectionByFeatureController.h"
+#include "flow/completion/UnlockProgressBarConfig.h"
 #include "mechanics/gate/Gate.h"
 #include "play/BoardTest.h"
 
@@ -81,7 +82,7 @@ TEST_F(GateTest, AnUndoneMoveIsCountedBack) {
     EXPECT_EQ(State(), "won");
 }
 
-TEST_F(GateTest, ItsFileFaultsItsCardAndItsDevelopersRowAreItsOwn) {
+TEST_F(GateTest, ItsFileFaultsItsCardItsUnlockPictureAndItsDevelopersRowAreItsOwn) {
     std::string noCount(kGateLevel);
     noCount.replace(noCount.find(R"("Count":2)"), 9, R"("Count":0)");
     EXPECT_THAT([&] { ParseLevelFile(noCount); },
@@ -93,6 +94,8 @@ TEST_F(GateTest, ItsFileFaultsItsCardAndItsDevelopersRowAreItsOwn) {
     EXPECT_TRUE(CheatLevelSelectionByFeatureController::LevelFilter(ParseLevelFile(kGateLevel), "Gate"));
     EXPECT_FALSE(CheatLevelSelectionByFeatureController::LevelFilter(TestLevel({"R"}, "R"), "Gate"));
 
+    EXPECT_TRUE(std::ranges::any_of(UnlockProgressBarData(), [](const auto& details) { return details.key == "Gate"; }))
+        << "its picture on the unlock bar";
     Boot();
     EXPECT_TRUE(Service<MechanicTutorialController>()->GetTutorialView("Gate")) << "its introduction card";
 }
