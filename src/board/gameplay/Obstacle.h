@@ -10,6 +10,8 @@ class Passenger;
 class Slot;
 struct CellConfig;
 
+/// The game's own kinds, each with its module in `BuiltInObstacles()`; `kObstacleKindCount` (`ObstacleModule.h`)
+/// counts them up to the last, and a kind beyond them is registered by name.
 enum class ObstacleKind { Stanchion, Chain, Bridge, Tunnel, GlassTunnel, Pin, Moving, LockedArea, Conveyor };
 
 /// What the board asks of anything that a cell's record builds on the grid. Each subclass names its `kKind`.
