@@ -71,6 +71,17 @@ void MovingObstacle::RequestSlide(Ref<Passenger> passenger) {
         if (currentBlockedSlot_) level_->RemoveSlotInSlotList(currentBlockedSlot_);
         return;
     }
+    // Looking ahead while the slide of the moves before it runs, and finding no cell beyond where that slide stops,
+    // the move joins that slide, whose undo it shares.
+    if (!currentPath.empty() && found.back() == currentBlockedSlot_) {
+        PassengerPathReference& running = lastPaths_.back();
+        movers_.push_back(passenger);
+        for (const Ref<Passenger>& mover : std::exchange(movers_, {})) {
+            if (!Contains(running.passengers, mover)) running.passengers.push_back(mover);
+        }
+        level_->RemoveSlotInSlotList(currentBlockedSlot_);
+        return;
+    }
 
     Face(direction_);
     // The moves that came within the frames before this look ahead slide it together, and the undo of any of them
