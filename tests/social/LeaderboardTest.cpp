@@ -708,7 +708,8 @@ TEST_F(WeeklyTest, AFirstLaunchWithoutTheServerOffersToTryTheWeeklyBoardAgain) {
     ASSERT_TRUE(WaitReal([&] { return !Sees("The board is on its way."); })) << Screen();
     EXPECT_FALSE(Sees("The board cannot be reached.") || CanTap("RetryWeeklyButton")) << Screen();
     EXPECT_TRUE(ui::FindVisible("TimeBar")) << "the joined edition's end";
-    EXPECT_FALSE(weekly->remainingTime->SceneObject()->Find<ui::Text>()->GetText().empty());
+    const Ref<ui::Text> countdown = weekly->remainingTime->SceneObject()->Find<ui::Text>();
+    EXPECT_TRUE(WaitUntil([&] { return !countdown->GetText().empty(); }, 3)) << "it counts down once the time is known";
 }
 
 TEST_F(WeeklyTest, AQueuedScoreWhoseAnswerIsLostToAKillCountsOnce) {
