@@ -14,6 +14,17 @@
 namespace game {
 namespace {
 
+/// Where a sliding block stands, in the level file's cells; they count in the order of the rows.
+std::string CellOfBlock(const GameplayManager& gameplay, size_t which) {
+    const Vec2Int cell = gameplay.level->Obstacles<MovingObstacle>().at(which)->CurrentPosition() - Vec2Int(0, 1);
+    return fmt::format("{},{}", cell.x, cell.y);
+}
+
+/// Where the first sliding block stands.
+std::string BlockCell(const GameplayManager& gameplay) {
+    return CellOfBlock(gameplay, 0);
+}
+
 class BoosterPlayTest : public BoardTest {
 protected:
     BoosterPlayTest() { introduceBoosters = true; }
@@ -121,6 +132,33 @@ TEST_F(BoosterPlayTest, UndoWalksTheLastWaitingPassengerBackAndSpendsOne) {
     EXPECT_EQ(State(), "won");
 }
 
+// Two quick taps: the red boards, and in the next frames the blue in front of the lower block walks to the bench,
+// before the block has looked ahead after the red's move. It slides once, into the blue's cell, for both moves, up to
+// the block at the edge that never moves; the undo of the blue takes that slide back with it, where the blue came back
+// onto the block's cell and stood there for good, never free, the level never ending.
+TEST_F(BoosterPlayTest, AnUndoOfOneOfTwoQuickMovesTakesBackTheBlockThatBothLetSlide) {
+    levelNumber = 5;
+    TestLevel level({"GR.", "R.B", "BG."}, "R2 G2 B2");
+    level.CellAt(2, 0).isMovingObstacle = true;
+    level.CellAt(2, 0).MovingObstacleData.Direction = RotationEnum::Right;
+    level.CellAt(2, 2).isMovingObstacle = true;
+    Play(level);
+    ClaimIntroduction();
+    TapCell(1, 0);
+    TapCell(2, 1);
+    Settle();
+    ASSERT_EQ(CellOfBlock(*Gameplay(), 1), "2,1");
+    ASSERT_EQ(Bench(), "B....");
+
+    Use("Undo");
+    EXPECT_EQ(CellOfBlock(*Gameplay(), 1), "2,2");
+    EXPECT_EQ(Grid(), "G.. R.B bG.");
+    EXPECT_EQ(Bench(), ".....");
+    Send({{0, 1}, {0, 0}, {1, 2}, {2, 1}, {0, 2}});
+    EXPECT_EQ(CellOfBlock(*Gameplay(), 0), "2,0");
+    EXPECT_EQ(State(), "won") << Grid() << " " << Bench() << " " << Buses();
+}
+
 // The last blue walks to the last place while the player opens the undo's offer, with none left, and from its coin
 // counter the shop, which closes both. The bench fills behind them; the red can never leave, nobody on the bench can
 // board, and a tap on the yellow finds no place: once the board is open again the full bench is decided.
@@ -161,12 +199,6 @@ struct BoosterCase {
     const char* probedBefore = "";
     const char* probedAfter = "";
 };
-
-/// Where the first sliding block stands, in the level file's cells.
-std::string BlockCell(const GameplayManager& gameplay) {
-    const Vec2Int cell = gameplay.level->Obstacles<MovingObstacle>().at(0)->CurrentPosition() - Vec2Int(0, 1);
-    return fmt::format("{},{}", cell.x, cell.y);
-}
 
 /// Whether the first tape's holder still holds it, and whether the cells under it can be walked.
 std::string FirstTape(const GameplayManager& gameplay) {

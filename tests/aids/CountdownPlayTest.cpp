@@ -230,6 +230,27 @@ TEST_F(CountdownPlayTest, AtZeroTheBoardTakesNoTapButABoosterInTheNextSecond) {
     EXPECT_EQ(Service<BoostersManager>()->Count(BoosterType::Undo), 0);
 }
 
+// An undo in the second after zero whose walk back is still under way when that second ends holds the board as the
+// loss comes due: the loss follows once the walk has ended, where it was dropped and left a board that took no tap
+// with its clock at zero, the level never decided.
+TEST_F(CountdownPlayTest, ATimeOutDueWhileAnUndoWalksBackFollowsTheWalk) {
+    // How long after zero the undo is tapped: its walk back takes 0.15 s.
+    for (const double late : {0.84, 0.88, 0.92}) {
+        if (IsBooted()) ShutDown();
+        Config(kEveryLevelTimed);
+        options.preferences["COUNTER_UNDO_BOOSTER"] = 1;
+        levelNumber = 5;
+        Play(Timed(3));
+        Send({{2, 0}});
+        ASSERT_TRUE(WaitUntil([] { return Countdown()->RemainingDuration() == 0; }));
+        Wait(late);
+        TapName("UndoBoosterButton");
+        WaitForText("Out of time!", 5);
+        EXPECT_EQ(State(), "lost") << late << " s late";
+        EXPECT_EQ(Bench(), ".....") << late << " s late";
+    }
+}
+
 TEST_F(CountdownPlayTest, APickInTheSecondAfterZeroSeatsTheLastPassengerAndWins) {
     // How long after zero the pick is tapped.
     for (const double late : {0.2, 0.7}) {

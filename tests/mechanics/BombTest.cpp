@@ -56,6 +56,28 @@ TEST_F(BombTest, AFreeBombGoesOffOnTheThirdOtherMoveAndCarryingOnCostsNinety) {
     EXPECT_EQ(State(), "playing");
 }
 
+// A blast that comes while the quick shop holds the board is owed until the shop closes, then offered as any other,
+// where it was dropped and the board played on without the passenger who went up.
+TEST_F(BombTest, ABlastWhileTheQuickShopHoldsTheBoardComesOnceItCloses) {
+    options.preferences["COUNTER_UNDO_BOOSTER"] = 0;
+    levelNumber = 5;
+    const Ref<PassengerBomb> bomb = PlayABombOf(1, 90);
+    Wait(1);
+    TapButton("UndoBoosterButton");
+    ASSERT_TRUE(CanTap("BuyUndoButton"));
+    // The bomb's last tick comes while the shop holds the board.
+    Hub().OnTickMovePassenger.Raise(false, PassengerMoveReason::tap);
+    ASSERT_EQ(bomb->Counter(), 0);
+    Wait(1.5);
+    EXPECT_EQ(State(), "playing") << "the shop is open";
+    EXPECT_FALSE(Sees("Boom!"));
+
+    TapButton("CloseButton");
+    WaitForText("Boom!", 3);
+    EXPECT_EQ(State(), "lost");
+    EXPECT_EQ(EventsNamed("level_failed").size(), 1u);
+}
+
 TEST_F(BombTest, TheFreeUndoOfABombCostsNothingAndRunsTheCountdownAgain) {
     const Ref<PassengerBomb> bomb = PlayABombOf(1, 40);
     std::vector<bool> paused;

@@ -121,6 +121,15 @@ TEST(Monkey, EachInvariantFindsAPlantedFault) {
              if (!IsPlaying()) return;
              for (const Ref<Slot>& slot : Service<GameplayManager>()->level->AllSlots()) slot->SetCanClick(false);
          }},
+        // Everybody stands on a cell that is out of the ways, as a passenger undone onto a sliding block's cell did.
+        {Invariant::LevelEnds, "{}",
+         [] {
+             if (!IsPlaying()) return;
+             const Ref<Level> level = Service<GameplayManager>()->level;
+             for (const Ref<Slot>& slot : level->AllSlots()) {
+                 if (slot->characterInTop) level->RemoveSlotInSlotList(slot);
+             }
+         }},
         // A gold level is lost as soon as it is stored.
         {Invariant::RewardStored, "{}", [] { Device::Current().Prefs().DeleteKey("GoldenLevels"); }},
         // The wheel pays, and nothing records that it did.

@@ -1,6 +1,8 @@
 #include "aids/tutorials/TutorialPanel.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/time/RemainingTimeText.h"
 #include "devtools/panel/DebugPanel.h"
+#include "engine/ui/Inspection.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "play/BoardTest.h"
 #include "social/backend/Social.h"
@@ -678,7 +680,8 @@ TEST_F(WeeklyTest, TheTabIsPointedToInItsTurnUntilTheWeeklyRulesHaveShown) {
 }
 
 // A first launch without the server: the weekly page says that its board cannot be reached, as the players page does,
-// and its "Try again" brings the board once the server is back.
+// and its "Try again" brings the board once the server is back. Its countdown shows only with an edition to count down,
+// where it stood empty over the unreachable board.
 TEST_F(WeeklyTest, AFirstLaunchWithoutTheServerOffersToTryTheWeeklyBoardAgain) {
     options.preferences["weekly_leaderboard_tutorial_shown_"] = 1;
     server.Stop();
@@ -688,6 +691,7 @@ TEST_F(WeeklyTest, AFirstLaunchWithoutTheServerOffersToTryTheWeeklyBoardAgain) {
     ASSERT_TRUE(WaitUntil([&] { return weekly->SceneObject()->IsActive(); })) << "the weekly page is the first";
     WaitForText("The board cannot be reached.");
     EXPECT_FALSE(Sees("The board is on its way."));
+    EXPECT_FALSE(ui::FindVisible("TimeBar")) << "no edition to count down";
     Wait(1.5);
     ExpectTidyScreen("weekly-unreachable");
     TapButton("RetryWeeklyButton");
@@ -703,6 +707,9 @@ TEST_F(WeeklyTest, AFirstLaunchWithoutTheServerOffersToTryTheWeeklyBoardAgain) {
     })) << Screen();
     ASSERT_TRUE(WaitReal([&] { return !Sees("The board is on its way."); })) << Screen();
     EXPECT_FALSE(Sees("The board cannot be reached.") || CanTap("RetryWeeklyButton")) << Screen();
+    EXPECT_TRUE(ui::FindVisible("TimeBar")) << "the joined edition's end";
+    const Ref<ui::Text> countdown = weekly->remainingTime->SceneObject()->Find<ui::Text>();
+    EXPECT_TRUE(WaitUntil([&] { return !countdown->GetText().empty(); }, 3)) << "it counts down once the time is known";
 }
 
 TEST_F(WeeklyTest, AQueuedScoreWhoseAnswerIsLostToAKillCountsOnce) {

@@ -95,10 +95,13 @@ void BoostersManager::UndoPassengerToWaitingSlot(const BoosterUndoManager::Recor
     if (slotInitial->slotTunnel) slotInitial->slotTunnel->RemoveCharacterFromSlot();
     if (slotInitial->slotGlassTunnel) slotInitial->slotGlassTunnel->RemoveCharacterFromSlot();
     level->UndoConveyorObstacle(passenger, slotInitial);
+    // A block whose slide followed the move slides back off the cell first.
+    level->UndoMovingObstacle(passenger, slotInitial);
     const Ref<Slot> conveyorSlot = level->GetConveyorSlot(passenger);
     Ref<Slot> target = conveyorSlot ? conveyorSlot : slotInitial;
-    // Another may have stepped onto its cell since, as the lines of the capture build close up after every move.
-    if (target->characterInTop) {
+    // Another may have stepped onto its cell since, as the lines of the capture build close up after every move, or a
+    // block that slid on with a later move may rest there: a passenger put on it would never be free.
+    if (target->characterInTop || level->IsHeldByMovingObstacle(target)) {
         if (const Ref<Slot> free = level->NearestFreeSlot(target)) target = free;
     }
     target->characterInTop = passenger;
@@ -106,7 +109,6 @@ void BoostersManager::UndoPassengerToWaitingSlot(const BoosterUndoManager::Recor
     gameplay->StopGameplayInputs();
     gameplay->charactersManager->OrderPassengersToTheLeft();
     Hub().OnTickMovePassenger.Raise(true, PassengerMoveReason::tap);
-    level->UndoMovingObstacle(passenger, target);
     const auto isBack = std::make_shared<bool>(false);
     Pending(StartRoutine(WaitUntilSet(isBack)));
     passenger->MoveToSlotWithUndo(target, [passenger, level, gameplay, isBack] {

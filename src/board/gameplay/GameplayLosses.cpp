@@ -148,7 +148,13 @@ Routine GameplayManager::WaitForTimeUp() {
 
 void GameplayManager::HandleTimeIsUp() {
     // A win, or another loss, that came first stands; a continue of that loss brings this one back.
-    if (state_ != State::Playing || levelFinished_) return;
+    if (state_ != State::Playing) return;
+    // Behind a shut gate (a full bench being decided, an undo's walk back) the loss is owed until it opens: the bench
+    // may be rescued, and nothing else would ask again.
+    if (levelFinished_) {
+        isTimeLossOwed_ = true;
+        return;
+    }
     StopGameplayInputs();
     state_ = State::Lost;
     charactersManager->SetAreCharactersPaused(true);
@@ -178,7 +184,8 @@ void GameplayManager::Revive() {
     charactersManager->ResumeCharactersMovement();
     slotsManager->CheckSlots();
     Hub().OnRevive.Raise();
-    // The countdown ran out while another loss was on offer: its own loss follows this continue.
+    // The countdown ran out while another loss was on offer, or behind a shut gate: its own loss follows this continue.
+    isTimeLossOwed_ = false;
     if (isTimeUp_) {
         timeUpWait_.Stop();
         timeUpWait_ = Pending(StartRoutine(WaitForTimeUp()));
@@ -202,7 +209,21 @@ void GameplayManager::AddTimeAndRevive() {
 }
 
 void GameplayManager::BombPassengerExplode(Ref<PassengerBomb> bombPassenger) {
+    // As the countdown's loss, a blast behind a shut gate is owed until it opens.
+    if (state_ == State::Playing && levelFinished_) {
+        owedBomb_ = bombPassenger;
+        return;
+    }
     if (EnterLoss()) Later(kBombPopupSeconds, [this, bombPassenger] { OfferBombUndo(bombPassenger); });
+}
+
+void GameplayManager::DecideOwedLosses() {
+    if (state_ != State::Playing || levelFinished_) return;
+    if (const Ref<PassengerBomb> bomb = std::exchange(owedBomb_, nullptr)) return BombPassengerExplode(bomb);
+    if (!std::exchange(isTimeLossOwed_, false) || !isTimeUp_) return;
+    // The moves that the open gate lets end may still win the level, as after the countdown's own zero.
+    timeUpWait_.Stop();
+    timeUpWait_ = Pending(StartRoutine(WaitForTimeUp()));
 }
 
 void GameplayManager::OfferBombUndo(Ref<PassengerBomb> bombPassenger) {

@@ -68,7 +68,8 @@ void GameplayManager::StartLevel(std::vector<std::shared_ptr<LevelConfig>> confi
     state_ = State::Playing;
     isWinCheckOwed_ = false;
     owedBenchDecision_.reset();
-    isTimeUp_ = false;
+    isTimeUp_ = isTimeLossOwed_ = false;
+    owedBomb_ = nullptr;
     level = levelManager->LoadLevel(configs, levelIndex);
 
     Later(kGroundChangeSeconds,
@@ -185,6 +186,7 @@ void GameplayManager::ResumeGameplayInputs() {
     if (state_ != State::Playing) return;
     const std::optional<bool> owedDelay = std::exchange(owedBenchDecision_, std::nullopt);
     if (owedDelay && slotsManager->AreAllSlotFull()) HandleAllSlotsAreFull(*owedDelay);
+    DecideOwedLosses();
 }
 
 void GameplayManager::ResetLevel() {

@@ -147,6 +147,8 @@ private:
     void Quit(int livesBefore);
     /// Shuts the gate for a loss; false when another outcome came first.
     bool EnterLoss();
+    /// Decides the losses that came while the gate was shut, once it is open again.
+    void DecideOwedLosses();
     void EndFailedLevel(bool immediateRestart);
 
     State state_ = State::NoLevel;
@@ -161,6 +163,10 @@ private:
     /// The countdown has run out: the gate stays shut until the loss that follows is continued, though the moves
     /// under way may still clear the stage.
     bool isTimeUp_ = false;
+    /// The countdown's loss, or a bomb's, came while the gate was shut for something that need not end the level (a
+    /// full bench being decided, an undo's walk back, the shop): they are decided once it opens.
+    bool isTimeLossOwed_ = false;
+    Ref<PassengerBomb> owedBomb_;
     int levelIndex_ = 0;
     int levelTimer_ = 0;
     RoutineHandle timeUpWait_;

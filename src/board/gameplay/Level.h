@@ -73,6 +73,8 @@ public:
     Ref<Slot> GetSlotByPassenger(const Ref<Passenger>& passenger) const;
     /// The free walkable slot nearest to that one, counted in cells; empty when none is free.
     Ref<Slot> NearestFreeSlot(const Ref<Slot>& to) const;
+    /// Whether a sliding block rests on the slot, or is on its way to rest there.
+    bool IsHeldByMovingObstacle(const Ref<Slot>& slot) const;
     Vec3 GetGridWorldPosition(Vec2Int gridIndex) const;
     bool IsAnyPassengerOnSlots() const;
     /// Every slot of the stage, covered ones too.

@@ -9,6 +9,7 @@
 #include "mechanics/chain/ChainObstacle.h"
 #include "mechanics/conveyor/ConveyorObstacle.h"
 #include "mechanics/locked_area/LockedArea.h"
+#include "mechanics/moving_obstacle/MovingObstacle.h"
 
 namespace game {
 namespace {
@@ -79,6 +80,11 @@ Ref<Slot> Level::NearestFreeSlot(const Ref<Slot>& to) const {
         }
     }
     return nearest;
+}
+
+bool Level::IsHeldByMovingObstacle(const Ref<Slot>& slot) const {
+    return std::ranges::any_of(Obstacles<MovingObstacle>(),
+                               [&](const Ref<MovingObstacle>& block) { return block->Holds(slot); });
 }
 
 Vec3 Level::GetGridWorldPosition(Vec2Int gridIndex) const {

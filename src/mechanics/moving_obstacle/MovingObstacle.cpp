@@ -49,6 +49,7 @@ void MovingObstacle::RemoveBlockedSlots() {
 
 void MovingObstacle::OnCharacterMoved(Ref<Passenger> passenger, Ref<Slot> /*slot*/) {
     if (removed_) return;
+    movers_.push_back(passenger);
     const Ref<MovingObstacle> self = this;
     const Run later = Run::AfterFrame(
         [self, passenger] {
@@ -65,12 +66,28 @@ void MovingObstacle::RequestSlide(Ref<Passenger> passenger) {
     if (currentBlockedSlot_) level_->AddSlotInSlotList(currentBlockedSlot_);
     const std::vector<Ref<Slot>> found = FindNextSlot();
     if (found.empty()) {
+        // Its own move freed nothing ahead; a later one that does takes the slide.
+        if (const auto mover = std::ranges::find(movers_, passenger); mover != movers_.end()) movers_.erase(mover);
         if (currentBlockedSlot_) level_->RemoveSlotInSlotList(currentBlockedSlot_);
+        return;
+    }
+    // Looking ahead while the slide of the moves before it runs, and finding no cell beyond where that slide stops,
+    // the move joins that slide, whose undo it shares.
+    if (!currentPath.empty() && found.back() == currentBlockedSlot_) {
+        PassengerPathReference& running = lastPaths_.back();
+        movers_.push_back(passenger);
+        for (const Ref<Passenger>& mover : std::exchange(movers_, {})) {
+            if (!Contains(running.passengers, mover)) running.passengers.push_back(mover);
+        }
+        level_->RemoveSlotInSlotList(currentBlockedSlot_);
         return;
     }
 
     Face(direction_);
-    PassengerPathReference record{passenger, {}};
+    // The moves that came within the frames before this look ahead slide it together, and the undo of any of them
+    // takes the slide back: otherwise a passenger undone onto a cell that the slide took would stand on the block.
+    PassengerPathReference record{std::exchange(movers_, {}), {}};
+    if (!Contains(record.passengers, passenger)) record.passengers.push_back(passenger);
     if (currentBlockedSlot_) record.path.push_back(currentBlockedSlot_);
     for (const Ref<Slot>& slot : found) {
         if (!Contains(currentPath, slot)) record.path.push_back(slot);
@@ -203,7 +220,7 @@ Routine MovingObstacle::MoveAlongSlots(std::vector<Ref<Slot>> slots, Action onFi
 }
 
 void MovingObstacle::UndoPassenger(Ref<Passenger> passenger, Ref<Slot> /*slot*/) {
-    if (removed_ || lastPaths_.empty() || lastPaths_.back().passenger != passenger) return;
+    if (removed_ || lastPaths_.empty() || !Contains(lastPaths_.back().passengers, passenger)) return;
     std::vector<Ref<Slot>> path = std::move(lastPaths_.back().path);
     lastPaths_.pop_back();
     if (path.empty()) return;

@@ -20,6 +20,8 @@ public:
     void OnPassengerPicked(Ref<Passenger> passenger) override { OnCharacterMoved(passenger, nullptr); }
     /// Slides back, when its latest slide followed this passenger's move.
     void UndoPassenger(Ref<Passenger> passenger, Ref<Slot> slot) override;
+    /// Whether it rests on the slot, or is on its way to rest there.
+    bool Holds(const Ref<Slot>& slot) const { return slot && currentBlockedSlot_ == slot; }
     void OnCharacterMoved(Ref<Passenger> passenger, Ref<Slot> slot);
     /// How long its slide back takes, for the passenger whose move is being undone; 0 when it stays. Asking resets it.
     float GetUndoExtraDuration(const Ref<Passenger>& passenger);
@@ -33,9 +35,10 @@ public:
     std::function<void()> feelStep;
 
 private:
-    /// One slide, and the passenger whose move caused it.
+    /// One slide, and the passengers whose moves caused it: every move made since the block last looked ahead, for
+    /// quick taps free its way together.
     struct PassengerPathReference {
-        Ref<Passenger> passenger;
+        std::vector<Ref<Passenger>> passengers;
         /// The cell it started from, then those it passed, ending where it stopped.
         std::vector<Ref<Slot>> path;
     };
@@ -61,6 +64,8 @@ private:
     RotationEnum direction_ = RotationEnum::Up;
     Vec2Int currentPosition_{0};
     std::vector<PassengerPathReference> lastPaths_;
+    /// Those who have moved since the block last slid, whose looks ahead have not all come yet.
+    std::vector<Ref<Passenger>> movers_;
     Ref<Slot> currentBlockedSlot_;
     /// The cell that a running slide has reached.
     Ref<Slot> passingSlot_;

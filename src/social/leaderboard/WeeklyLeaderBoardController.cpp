@@ -223,7 +223,8 @@ void WeeklyLeaderBoardController::ShowUnreachable(bool unreachable) {
 void WeeklyLeaderBoardController::ShowUnlockedOrLocked() {
     const int startLevel = config ? config->WeeklyTournamentStartLevel : 0;
     const bool locked = CurrentLevel() < startLevel;
-    timeBar->SetActive(!locked);
+    // The countdown shows once there is a period to count down: the running edition's end, or a result's end.
+    timeBar->SetActive(false);
     unlockPanel->SetActive(locked);
     contentPanel->SetActive(!locked);
     if (locked) {
@@ -237,6 +238,7 @@ void WeeklyLeaderBoardController::SetData() {
     if (!mediator_ || !config) return;
     ownSocialId_ = Social::GetPlayer().socialId;
     if (const auto result = TournamentManager::GetTournamentResultById(config->WeeklyTournamentId)) {
+        timeBar->SetActive(true);
         remainingTime->Initialize(false);
         remainingTime->SetText("FINISHED");
         if (ShowsResult() || std::exchange(loadingResult_, true)) return;
@@ -275,6 +277,7 @@ void WeeklyLeaderBoardController::SetData() {
 }
 
 void WeeklyLeaderBoardController::GetBoard(Tournament& tournament) {
+    timeBar->SetActive(true);
     remainingTime->Initialize(false);
     const Ref<RemainingTimeText> countdown = remainingTime;
     const DateTime end =

@@ -77,6 +77,27 @@ TEST_F(MovingObstacleTest, ASecondMoveDuringASlideTakesOverAndIsUndoneOnItsOwn) 
     EXPECT_EQ(Cell(), Vec2Int(1, 5));
 }
 
+TEST_F(MovingObstacleTest, TwoQuickMovesSlideItOnceAndTheUndoOfEitherTakesTheSlideBack) {
+    // The red at the front frees the blue's way, and the blue walks from the block's column two frames later: the
+    // block slides four cells once for both, the blue's own look ahead coming while it slides.
+    TestLevel level({"RR", ".B", "..", "..", "..", ".."}, "R2 B1");
+    level.CellAt(1, 5).isMovingObstacle = true;
+    for (const bool undoesTheFirst : {false, true}) {
+        PlayCase(level);
+        const Ref<Passenger> red = PassengerAt(0, 0);
+        const Ref<Passenger> blue = PassengerAt(1, 1);
+        TapCell(0, 0);
+        TapCell(1, 1);
+        Settle();
+        ASSERT_EQ(Cell(), Vec2Int(1, 1));
+
+        Block()->UndoPassenger(undoesTheFirst ? red : blue, nullptr);
+        Settle();
+        EXPECT_EQ(Cell(), Vec2Int(1, 5)) << (undoesTheFirst ? "the red's undo" : "the blue's undo");
+        EXPECT_TRUE(Gameplay()->level->GetSlotByGridIndex({1, 2})) << "the blue's cell is open again";
+    }
+}
+
 TEST_F(MovingObstacleTest, ABlockWhoseFirstCellAheadIsOffTheBoardStaysForGood) {
     TestLevel level({"R.", "R."}, "R");
     level.CellAt(1, 0).isMovingObstacle = true;
