@@ -760,7 +760,7 @@ SqlDatabase PostgresDatabase(const std::string&) {
 #endif
 
 std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesystem::path& dataFolder, bool create,
-                                    int readers) {
+                                    int readers, int writers) {
     const bool remote = where.starts_with("postgresql://") || where.starts_with("postgres://");
     const std::filesystem::path file = dataFolder / "social.db";
     const std::filesystem::path marker = dataFolder / "store-id";
@@ -784,6 +784,8 @@ std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesys
     try {
         SqlDatabase database = remote ? PostgresDatabase(where) : SqliteDatabase(file);
         if (readers > 0) database.readers = readers;
+        // SQLite writes one transaction at a time whatever the server's workers.
+        if (writers > 0 && remote) database.writers = writers;
         store = std::make_unique<SqlStore>(std::move(database), create || known.empty());
     } catch (const std::exception& error) {
         throw std::runtime_error(
