@@ -52,12 +52,16 @@ const char* Reason(int status) {
 }
 
 std::string Serialize(const HttpResponse& response, bool keepAlive) {
-    std::string bytes = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
+    // The head and the body in one string, made once: a board's answer is tens of kilobytes.
+    std::string bytes;
+    bytes.reserve(256 + response.body.size());
+    bytes += "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
     bytes += "Content-Type: " + response.contentType + "\r\n";
     bytes += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     for (const auto& [name, value] : response.headers) bytes += name + ": " + value + "\r\n";
     bytes += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    return bytes + response.body;
+    bytes += response.body;
+    return bytes;
 }
 
 HttpResponse RefusalResponse(const Refusal& refusal) {
