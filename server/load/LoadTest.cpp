@@ -213,7 +213,8 @@ int Load(int argc, char** argv) {
     app.add_option("--request-ids", requestIds, "Running request ids of other players in the store before the run")
         ->check(CLI::Range(int64_t{0}, int64_t{100'000'000}));
     app.add_option("--reads", reads, "The share of requests that read the all-time board")->check(CLI::Range(0.0, 1.0));
-    app.add_option("--threads", workers, "Requests that each server answers at once; its own default if none")
+    app.add_option("--threads", workers,
+                   "Requests that may write that each server answers at once; its own default if none")
         ->check(CLI::Range(1, 256));
     app.add_option("--read-threads", readWorkers, "Requests that only read that each server answers at once")
         ->check(CLI::Range(0, 256));

@@ -52,12 +52,16 @@ const char* Reason(int status) {
 }
 
 std::string Serialize(const HttpResponse& response, bool keepAlive) {
-    std::string bytes = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
+    // The head and the body in one string, made once: a board's answer is tens of kilobytes.
+    std::string bytes;
+    bytes.reserve(256 + response.body.size());
+    bytes += "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
     bytes += "Content-Type: " + response.contentType + "\r\n";
     bytes += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     for (const auto& [name, value] : response.headers) bytes += name + ": " + value + "\r\n";
     bytes += keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-    return bytes + response.body;
+    bytes += response.body;
+    return bytes;
 }
 
 HttpResponse RefusalResponse(const Refusal& refusal) {
@@ -86,6 +90,9 @@ struct HttpServer::Loop {
         bool continued = false;
         /// The client has sent all it will: what it sent is still answered, and the connection ends after it.
         bool hungUp = false;
+        /// The connection failed while its request was answered: it ends when the answer comes back, so that its
+        /// file stays this connection's for the worker that may be sending on it.
+        bool failed = false;
         Clock::time_point deadline;
     };
     struct Job {
@@ -99,6 +106,8 @@ struct HttpServer::Loop {
         uint64_t id;
         std::string bytes;
         bool keepAlive;
+        /// How much of the bytes the worker sent itself.
+        size_t sent;
     };
 
     HttpServer& server;
@@ -156,9 +165,15 @@ struct HttpServer::Loop {
                 Log("failure", "failed " + job.request.method + " " + Printable(job.request.path));
                 response = RefusalResponse({500, 5000, "The server failed"});
             }
+            std::string bytes = Serialize(response, job.request.keepAlive);
+            // The worker sends what the socket takes at once, so that the client has its answer without waiting for
+            // the reading thread to wake; that thread sends the rest, if any, and waits for the next request. The
+            // file is the connection's until the answer is handed back: a busy connection is never closed before.
+            const ssize_t sent = send(job.fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
             {
                 std::lock_guard lock(mutex);
-                done.push_back({job.fd, job.id, Serialize(response, job.request.keepAlive), job.request.keepAlive});
+                done.push_back({job.fd, job.id, std::move(bytes), job.request.keepAlive,
+                                sent > 0 ? static_cast<size_t>(sent) : 0});
             }
             const uint64_t one = 1;
             (void)!write(wake, &one, sizeof one);
@@ -248,9 +263,9 @@ struct HttpServer::Loop {
         jobReady[lane].notify_one();
     }
 
-    void StartWriting(int fd, Connection& connection, std::string bytes) {
+    void StartWriting(int fd, Connection& connection, std::string bytes, size_t sent = 0) {
         connection.out = std::move(bytes);
-        connection.sent = 0;
+        connection.sent = sent;
         connection.phase = Phase::Writing;
         connection.deadline = Clock::now() + server.options_.requestTime;
         Watch(fd, EPOLLOUT);
@@ -287,7 +302,13 @@ struct HttpServer::Loop {
         const auto found = connections.find(fd);
         if (found == connections.end()) return;
         Connection& connection = found->second;
-        if (events & (EPOLLERR | EPOLLHUP)) return Close(fd);
+        if (events & (EPOLLERR | EPOLLHUP)) {
+            if (connection.phase != Phase::Busy) return Close(fd);
+            // A worker may be sending on it: it ends once the answer is back.
+            connection.failed = true;
+            epoll_ctl(epoll, EPOLL_CTL_DEL, fd, nullptr);
+            return;
+        }
         switch (connection.phase) {
             case Phase::Reading:
                 if (!Receive(fd, connection) && !connection.hungUp) return Close(fd);
@@ -310,10 +331,15 @@ struct HttpServer::Loop {
         }
         for (Done& answer : ready) {
             const auto found = connections.find(answer.fd);
-            // The client hung up while its request was answered.
             if (found == connections.end() || found->second.id != answer.id) continue;
+            // The connection failed while its request was answered.
+            if (found->second.failed) {
+                close(answer.fd);
+                connections.erase(found);
+                continue;
+            }
             found->second.keepAlive = answer.keepAlive && !stopping;
-            StartWriting(answer.fd, found->second, std::move(answer.bytes));
+            StartWriting(answer.fd, found->second, std::move(answer.bytes), answer.sent);
         }
     }
 

@@ -23,8 +23,9 @@ struct HttpResponse {
 using HttpHandler = std::function<HttpResponse(const HttpRequest& request, const std::string& peer)>;
 
 struct ServeOptions {
-    /// Requests answered at once.
-    int workers = 16;
+    /// Requests answered at once. A few: each may write, and more writes at once than a few only wait for each other
+    /// in the database, on cores that the reads need.
+    int workers = 4;
     /// Requests that only read, answered at once beside those: they never wait behind the writes that queue for the
     /// store. None, or no `onlyReads`, and every request goes to the workers above.
     int readers = 8;

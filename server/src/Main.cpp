@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     app.add_option("--port", port, "The loopback port to listen on; 0 for any free one")->check(CLI::Range(0, 65535));
     app.add_option("--port-file", portFile, "A file to write the port into once the server listens");
     app.add_option("--rivals", rivals, "Simulated rivals on each board")->check(CLI::Range(0, 1000));
-    app.add_option("--threads", serving.workers, "Requests answered at once")
+    app.add_option("--threads", serving.workers,
+                   "Requests that may write, answered at once (on PostgreSQL, each on a writing connection)")
         ->capture_default_str()
         ->check(CLI::Range(1, 256));
     app.add_option("--read-threads", serving.readers, "Requests that only read, answered at once beside those")
@@ -122,8 +123,10 @@ int main(int argc, char** argv) {
         }
         if (const auto file = std::filesystem::path(data) / "tournaments.json"; std::filesystem::exists(file))
             settings.tournaments = ReadTournaments(file);
-        // Every request reads its player, so each worker of either kind has a reading connection of its own.
-        const auto opened = social::OpenStore(store, data, create, serving.workers + serving.readers);
+        // Every request reads its player, so each worker of either kind has a reading connection of its own; each
+        // writing worker has a writing connection, so that the writes that a server runs at once, and the cores that
+        // they take in the database, are bounded by its workers.
+        const auto opened = social::OpenStore(store, data, create, serving.workers + serving.readers, serving.workers);
         const auto holds = [](const social::StoreReport& found) {
             return std::to_string(found.players) + " players, " + std::to_string(found.boardScores) +
                    " board scores, " + std::to_string(found.entries) + " tournament entries, " +

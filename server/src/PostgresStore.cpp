@@ -46,7 +46,9 @@ public:
 
     std::unique_ptr<SqlRows> Run(const std::string& sql, const std::vector<SqlValue>& parameters) override {
         Reconnect();
-        auto [known, added] = prepared_.try_emplace(sql, "q" + std::to_string(prepared_.size()));
+        auto known = prepared_.find(sql);
+        const bool added = known == prepared_.end();
+        if (added) known = prepared_.emplace(sql, "q" + std::to_string(prepared_.size())).first;
         const std::string& name = known->second;
         if (added) {
             PGresult* result = PQprepare(connection_, name.c_str(), Numbered(sql).c_str(), 0, nullptr);

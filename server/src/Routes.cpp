@@ -7,6 +7,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <unordered_map>
 
 #include "Honors.h"
 #include "Log.h"
@@ -101,6 +102,7 @@ public:
         : store_(store),
           settings_(std::move(settings)),
           routes_(AllRoutes()),
+          exact_(ExactPaths(routes_)),
           teams_(store, [] { return NowMs(); }),
           honors_(store, [this] { return Now(); }) {
         if (!settings_.clock)
@@ -114,10 +116,8 @@ public:
     void Handle(httplib::Request& request, httplib::Response& response) {
         response.status = 200;
         if (request.method == "GET" && request.path == "/") return response.set_content("OK", "text/plain");
-        const auto route = std::ranges::find_if(routes_, [&](const Route& candidate) {
-            return std::regex_match(request.path, request.matches, candidate.pattern);
-        });
-        if (request.method != "POST" || route == routes_.end())
+        const Route* route = Find(request.path, &request.matches);
+        if (request.method != "POST" || !route)
             return SendRefusal(request, response, {404, 4040, "There is no such route"});
         if (request.body.size() > kMaxBody) return SendRefusal(request, response, {413, 4130, "The body is too large"});
         try {
@@ -133,13 +133,14 @@ public:
 
     bool OnlyReads(const std::string& method, const std::string& path) const {
         if (method != "POST") return false;
-        const auto route = std::ranges::find_if(
-            routes_, [&](const Route& candidate) { return std::regex_match(path, candidate.pattern); });
-        return route != routes_.end() && route->does == Does::Read;
+        const Route* route = Find(path, nullptr);
+        return route && route->does == Does::Read;
     }
 
 private:
     using Handler = Json (Routes::*)(Call&, const httplib::Request&);
+    /// Answers with a body that it writes itself, for an answer too large to build as an object first.
+    using Writer = std::string (Routes::*)(Call&, const httplib::Request&);
     /// Finds the player of a token's hash, and may read what the route serves in the same trip to the store.
     using Finder = std::optional<PlayerRecord> (Routes::*)(Call&, const std::string& tokenHash);
 
@@ -160,6 +161,8 @@ private:
         Does does = Does::Write;
         bool needsToken = true;
         Finder find = &Routes::PlayerOfToken;
+        /// What answers in place of `handler`, when there is one.
+        Writer writer = nullptr;
         std::regex pattern{path};
     };
 
@@ -173,7 +176,7 @@ private:
             {api + "/storage", &Routes::LoadRecord, Does::Read},
             {api + "/storage/save", &Routes::SaveRecord},
             {api + R"(/leaderboard/(\d{1,9})/score)", &Routes::BoardScore, Does::Count},
-            {api + "/leaderboard/get_board_ext", &Routes::Board, Does::Read, true, &Routes::PlayerWithBoard},
+            {api + "/leaderboard/get_board_ext", nullptr, Does::Read, true, &Routes::PlayerWithBoard, &Routes::Board},
             {api + "/leaderboard/get_user", &Routes::BoardUser, Does::Read},
             {api + "/tournament/all", &Routes::Tournaments, Does::Read},
             {api + "/tournament/mine", &Routes::MyTournaments, Does::Read},
@@ -191,12 +194,40 @@ private:
         return routes;
     }
 
+    /// Whether a path is matched by itself alone, holding nothing that a pattern reads otherwise.
+    static bool IsPlainPath(const std::string& path) {
+        return path.find_first_of(R"(\^$.|?*+()[]{})") == std::string::npos;
+    }
+
+    /// The routes of plain paths by their path, so that most requests find theirs without running a pattern (which
+    /// the reading thread does for every request, to pick its workers).
+    static std::unordered_map<std::string, size_t> ExactPaths(const std::vector<Route>& routes) {
+        std::unordered_map<std::string, size_t> exact;
+        for (size_t i = 0; i < routes.size(); ++i)
+            if (IsPlainPath(routes[i].path)) exact.emplace(routes[i].path, i);
+        return exact;
+    }
+
+    /// The route of a path, with the parts that its pattern takes when `matches` is given; none for an unknown path.
+    const Route* Find(const std::string& path, std::smatch* matches) const {
+        if (const auto found = exact_.find(path); found != exact_.end()) return &routes_[found->second];
+        for (const Route& route : routes_) {
+            if (IsPlainPath(route.path)) continue;
+            if (matches ? std::regex_match(path, *matches, route.pattern) : std::regex_match(path, route.pattern))
+                return &route;
+        }
+        return nullptr;
+    }
+
     void Serve(const Route& route, const httplib::Request& request, httplib::Response& response) {
         try {
             Call call = Authenticate(request, response, route);
             if (route.does == Does::Count && Integer(call.body, "requestId") <= 0)
                 throw BadInput("requestId is missing");
-            SendJson(response, (this->*route.handler)(call, request));
+            if (route.writer)
+                response.set_content((this->*route.writer)(call, request), "application/json");
+            else
+                SendJson(response, (this->*route.handler)(call, request));
         } catch (const Refusal& refusal) {
             SendRefusal(request, response, refusal);
         }
@@ -365,24 +396,58 @@ private:
         return BoardPlayerJson(call.player, row ? row->score : 0);
     }
 
-    Json Records(const BoardPlan& board, const Period& period, const std::string& country, std::vector<ScoreRow> rows) {
+    /// The best rows of a board with its rivals among them, in their order.
+    std::vector<ScoreRow> Ranked(const BoardPlan& board, const Period& period, const std::string& country,
+                                 std::vector<ScoreRow> rows) {
         for (Rival& rival : BoardRivals(board, period, settings_.rivals, Now()))
             if (country.empty() || rival.player.country == country)
                 rows.push_back({.player = std::move(rival.player), .score = rival.score});
         Rank(rows);
         if (rows.size() > kBoardSize) rows.resize(kBoardSize);
-        Json records = Json::array();
-        for (const ScoreRow& row : rows) records.push_back(BoardPlayerJson(row.player, row.score));
-        return {{"next", period.next}, {"records", records}};
+        return rows;
     }
 
-    Json Board(Call& call, const httplib::Request&) {
+    /// The board, written straight into its answer's body: two hundred rows a read would otherwise be built as
+    /// objects, one allocation for each field, only to be written out and freed.
+    std::string Board(Call& call, const httplib::Request&) {
         const BoardPlan& board = FindBoard(Integer(call.body, "leaderboardId"));
         const Period period = PeriodAt(board, Now());
         if (!call.board) throw std::logic_error("a board route whose board was not read with its player");
-        return {{"country", call.player.country},
-                {"global", Records(board, period, "", std::move(call.board->world))},
-                {"local", Records(board, period, call.player.country, std::move(call.board->country))}};
+        std::string out;
+        out.reserve(256 * (call.board->world.size() + call.board->country.size()) + 256);
+        out += "{\"country\":";
+        AppendJsonText(out, call.player.country);
+        out += ",\"global\":";
+        AppendRecords(out, period, Ranked(board, period, "", std::move(call.board->world)));
+        out += ",\"local\":";
+        AppendRecords(out, period, Ranked(board, period, call.player.country, std::move(call.board->country)));
+        out += '}';
+        return out;
+    }
+
+    /// `{next, records}`, each record as `BoardPlayerJson` writes it (its keys in the same order).
+    static void AppendRecords(std::string& out, const Period& period, const std::vector<ScoreRow>& rows) {
+        out += "{\"next\":" + std::to_string(period.next) + ",\"records\":[";
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const PlayerRecord& player = rows[i].player;
+            if (i > 0) out += ',';
+            out += "{\"badge\":";
+            out += std::to_string(player.badge);
+            out += ",\"country\":";
+            AppendJsonText(out, player.country);
+            out += ",\"playerName\":";
+            AppendJsonText(out, player.playerName);
+            out += ",\"profilePicture\":";
+            AppendJsonText(out, player.profilePicture);
+            out += ",\"score\":";
+            out += std::to_string(rows[i].score);
+            out += ",\"serverId\":0,\"socialId\":";
+            AppendJsonText(out, player.socialId);
+            out += ",\"status\":";
+            out += std::to_string(player.status);
+            out += '}';
+        }
+        out += "]}";
     }
 
     // Tournaments.
@@ -560,6 +625,7 @@ private:
     Store& store_;
     Settings settings_;
     const std::vector<Route> routes_;
+    const std::unordered_map<std::string, size_t> exact_;
     TeamRoutes teams_;
     HonorRoutes honors_;
 };

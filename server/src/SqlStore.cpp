@@ -610,16 +610,19 @@ std::optional<ScoreRow> SqlStore::BoardScore(int board, int64_t period, int64_t 
 BoardRead SqlStore::ReadBoard(const std::string& tokenHash, int board, int64_t period, int limit) {
     // One statement: the player, then each list from its own index, told apart by the first column; each order has
     // its index, so that the best rows are read first and the rest never.
-    const std::string top = "SELECT s.score, s.changed_at, " + PlayerColumns() +
-                            " FROM board_scores s JOIN players p ON p.id = s.player_id WHERE s.board = ? AND "
-                            "s.period = ?";
-    const std::string order = " ORDER BY s.score DESC, s.changed_at, s.player_id LIMIT ?";
+    // Made once: a read builds no statement text.
+    static const std::string kRead = [] {
+        const std::string top = "SELECT s.score, s.changed_at, " + PlayerColumns() +
+                                " FROM board_scores s JOIN players p ON p.id = s.player_id WHERE s.board = ? AND "
+                                "s.period = ?";
+        const std::string order = " ORDER BY s.score DESC, s.changed_at, s.player_id LIMIT ?";
+        return "WITH me AS (SELECT " + PlayerColumns("") +
+               " FROM players WHERE token_hash = ?) SELECT 0, 0, 0, me.* FROM me UNION ALL SELECT 1, w.* FROM (" + top +
+               order + ") w UNION ALL SELECT 2, c.* FROM (" + top + " AND s.country = (SELECT country FROM me)" +
+               order + ") c";
+    }();
     const auto lease = readers_.Take();
-    Query query(*lease, "WITH me AS (SELECT " + PlayerColumns("") +
-                            " FROM players WHERE token_hash = ?) SELECT 0, 0, 0, me.* FROM me UNION ALL SELECT 1, w.* "
-                            "FROM (" +
-                            top + order + ") w UNION ALL SELECT 2, c.* FROM (" + top +
-                            " AND s.country = (SELECT country FROM me)" + order + ") c");
+    Query query(*lease, kRead);
     query.Bind(tokenHash, board, period, limit, board, period, limit);
     BoardRead read;
     while (query.Step()) {
@@ -760,7 +763,7 @@ SqlDatabase PostgresDatabase(const std::string&) {
 #endif
 
 std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesystem::path& dataFolder, bool create,
-                                    int readers) {
+                                    int readers, int writers) {
     const bool remote = where.starts_with("postgresql://") || where.starts_with("postgres://");
     const std::filesystem::path file = dataFolder / "social.db";
     const std::filesystem::path marker = dataFolder / "store-id";
@@ -784,6 +787,8 @@ std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesys
     try {
         SqlDatabase database = remote ? PostgresDatabase(where) : SqliteDatabase(file);
         if (readers > 0) database.readers = readers;
+        // SQLite writes one transaction at a time whatever the server's workers.
+        if (writers > 0 && remote) database.writers = writers;
         store = std::make_unique<SqlStore>(std::move(database), create || known.empty());
     } catch (const std::exception& error) {
         throw std::runtime_error(

@@ -210,8 +210,9 @@ private:
 /// Opens the store that `where` names, a "postgresql://" address or else the SQLite file in the data folder. The
 /// data folder keeps the id of its store beside it: a store that is missing where one was made is not made again
 /// unless `create` is given, and a store that the folder did not make is refused.
-/// `readers`, when given, is how many reading connections it keeps: one for each of the server's workers.
+/// `readers`, when given, is how many reading connections it keeps: one for each of the server's workers. `writers`,
+/// when given, is how many transactions write at once on PostgreSQL: one for each of the server's writing workers.
 std::unique_ptr<SqlStore> OpenStore(const std::string& where, const std::filesystem::path& dataFolder, bool create,
-                                    int readers = 0);
+                                    int readers = 0, int writers = 0);
 
 }  // namespace social

@@ -2,6 +2,7 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -30,6 +31,36 @@ bool Flag(const Json& body, const char* name, bool fallback) {
     if (field == body.end() || field->is_null()) return fallback;
     if (!field->is_boolean()) throw BadInput(std::string(name) + " is neither true nor false");
     return field->get<bool>();
+}
+
+void AppendJsonText(std::string& out, std::string_view text) {
+    // Letters past ASCII are checked and written by the library itself; the rest is escaped here.
+    if (std::ranges::any_of(text, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        out += Json(std::string(text)).dump();
+        return;
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    out += '"';
+    for (const char c : text) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    out += "\\u00";
+                    out += kDigits[c >> 4];
+                    out += kDigits[c & 15];
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
 }
 
 std::string Hex(const unsigned char* bytes, size_t count) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "Refusal.h"
 
@@ -19,6 +20,10 @@ int64_t Integer(const Json& body, const char* name, int64_t fallback = 0);
 /// A text of at most `maxLength` bytes.
 std::string Text(const Json& body, const char* name, size_t maxLength);
 bool Flag(const Json& body, const char* name, bool fallback = false);
+
+/// Appends the text as a JSON string, quoted and escaped as `Json::dump` writes it, for answers that are written
+/// straight into their body. Throws as `dump` does for a text that is no valid UTF-8.
+void AppendJsonText(std::string& out, std::string_view text);
 
 /// Bytes as lower-case hex digits.
 std::string Hex(const unsigned char* bytes, size_t count);

@@ -28,7 +28,9 @@ public:
         if (fd_ < 0 || connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("cannot connect");
     }
-    ~RawClient() { close(fd_); }
+    ~RawClient() {
+        if (fd_ >= 0) close(fd_);
+    }
     RawClient(const RawClient&) = delete;
 
     /// False once the server has closed the connection.
@@ -57,6 +59,13 @@ public:
         return bytes;
     }
     bool Closed() const { return closed_; }
+    /// Ends the connection with a reset, as a client that dies does, instead of an orderly close.
+    void Reset() {
+        const linger now{.l_onoff = 1, .l_linger = 0};
+        setsockopt(fd_, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        close(fd_);
+        fd_ = -1;
+    }
 
 private:
     int fd_;
@@ -195,6 +204,34 @@ TEST(HostileClients, SlowClientsDelayNobodyAndTheServerStillStopsAtOnce) {
         client->ReadToEnd(1s);
         EXPECT_TRUE(client->Closed());
     }
+}
+
+TEST(HostileClients, ClientsThatResetWhileTheirRequestIsAnsweredTakeNobodyElsesAnswer) {
+    // A thousand rivals on each board, so that a worker answers a board for a while.
+    SocialServer server(/*rivals=*/1000);
+    const std::string token = server.Register("steady");
+    const Json own = server.Post(kApi + "/player", Json::object(), token).body;
+    const std::string path = kApi + "/leaderboard/get_board_ext";
+    const std::string body = Json{{"leaderboardId", 4}}.dump();
+    const std::string request = "POST " + path + " HTTP/1.1\r\nHost: x\r\nX-Player-Token: " + token + "\r\n" +
+                                std::string(platform::kSignatureHeader) + ": " +
+                                platform::SignRequest(kTestGameSecret, path, body) +
+                                "\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body;
+    for (int round = 0; round < 100; ++round) {
+        // Whole requests whose clients reset their connections at once, while the workers answer them: the files
+        // that they leave are taken by the next connections.
+        for (int i = 0; i < 4; ++i) {
+            RawClient gone(server.Port());
+            ASSERT_TRUE(gone.Send(request));
+            // Long enough for the request to reach a worker, not for its answer.
+            std::this_thread::sleep_for(1ms);
+            gone.Reset();
+        }
+        const auto answer = server.Post(kApi + "/player", Json::object(), token);
+        ASSERT_EQ(answer.status, 200) << "round " << round;
+        ASSERT_EQ(answer.body, own) << "round " << round << ": the answer of this request, to this connection";
+    }
+    EXPECT_TRUE(server.Stop());
 }
 
 TEST(HostileClients, EachRequestMustArriveWholeInTime) {

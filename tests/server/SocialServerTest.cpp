@@ -339,6 +339,49 @@ TEST_P(SocialServerTest, BoardsRankScoresWithTiesByWhoCameFirst) {
     EXPECT_THAT(ScoresOf(monthly.at("local").at("records")), ElementsAre(2));
 }
 
+TEST_P(SocialServerTest, ABoardAnswerIsTheJsonOfEachPlayersOwnRecordToTheByte) {
+    const SocialServer server(/*rivals=*/3, nullptr, {}, GetParam());
+    // Texts that are escaped where they are written: quotes, back slashes and control characters in a picture (which
+    // may hold them), letters past ASCII in a name.
+    const struct {
+        std::string user, name, picture;
+        int score;
+    } players[] = {
+        {"quote", "Ada \"the\" Countess", "pic\"1\\", 30},
+        {"slash", "back\\slash/forward", std::string("tab\tline\nbell\x07\x1f\x7f"), 20},
+        {"kana", "\u3042\u3044 \u00e9t\u00e9", "\u00e9", 10},
+    };
+    std::vector<std::string> tokens;
+    std::vector<Json> own;
+    for (const auto& player : players) {
+        const std::string& token = tokens.emplace_back(server.Register(player.user));
+        ASSERT_EQ(
+            server.Post(kApi + "/player/save", {{"playerName", player.name}, {"profilePicture", player.picture}}, token)
+                .status,
+            200);
+        // The score's answer is the player's record as the board holds it.
+        own.push_back(
+            server.Post(kApi + "/leaderboard/4/score", {{"score", player.score}, {"operation", "set"}}, token).body);
+    }
+
+    const std::string path = kApi + "/leaderboard/get_board_ext";
+    const std::string body = Json{{"leaderboardId", 4}}.dump();
+    httplib::Client client("127.0.0.1", server.Port());
+    const auto answer =
+        client.Post(path,
+                    {{std::string(platform::kSignatureHeader), platform::SignRequest(kTestGameSecret, path, body)},
+                     {"X-Player-Token", tokens[0]}},
+                    body, "application/json");
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->status, 200);
+    const Json board = Json::parse(answer->body);
+    EXPECT_EQ(answer->body, board.dump()) << "written as the library writes it: keys in order, escaped alike";
+    EXPECT_EQ(board.at("global").at("records").size(), std::size(players) + 3) << "the players and every rival";
+    for (const char* list : {"global", "local"})
+        for (const Json& mine : own)
+            EXPECT_EQ(std::ranges::count(board.at(list).at("records"), mine), 1) << list << " " << mine.dump();
+}
+
 TEST_P(SocialServerTest, RivalsFillTheBoardsAndGrowTheSameForEveryone) {
     const SocialServer server(/*rivals=*/40, nullptr, {}, GetParam());
     const std::string one = server.Register("one");
