@@ -22,6 +22,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
 #include "core/storage/IStorageAPI.h"
+#include "core/storage/StoredValue.h"
 #include "core/time/TamsikTime.h"
 #include "core/time/TimeStamper.h"
 #include "core/wallet/ICoinFlight.h"
@@ -209,7 +210,7 @@ void LifeController::OnLivesUnlimited(int seconds, bool updateUI) {
     Storage()->SetString(kUnlimitedTimeKey, ToRoundTrip(start));
     Storage()->SetInt(kUnlimitedCooldownKey, length);
     Wallet()->SetUnlimited(Currency::Lives, true);
-    Device::Current().Prefs().Commit();
+    CommitStored();
 
     // The countdown runs from the period's start, so that a lengthened period shows what is really left of it.
     timer->SetDataTargetSeconds(length);

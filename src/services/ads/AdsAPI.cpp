@@ -73,7 +73,7 @@ bool AdsAPI::TryShowingInterstitialAds(int level, InterstitialRequestSource sour
     } else {
         manager_->showInterstitial(PlacementOf(source));
     }
-    Device::Current().Prefs().SetInt(STORAGE_INTERSTITIAL_COUNT, InterstitialCount() + 1);
+    WriteStored(STORAGE_INTERSTITIAL_COUNT, InterstitialCount() + 1);
     return true;
 }
 
@@ -117,7 +117,7 @@ void AdsAPI::HandleInterstitialDismissed() {
 }
 
 int AdsAPI::InterstitialCount() const {
-    return Device::Current().Prefs().GetInt(STORAGE_INTERSTITIAL_COUNT);
+    return ReadStored(STORAGE_INTERSTITIAL_COUNT, 0);
 }
 
 void AdsAPI::WatchRewardedAds(int /*level*/, RewardedVideoSource source, Action onSuccess, Action onFail) {

@@ -5,6 +5,7 @@
 #include "core/sdk/Attribution.h"
 #include "core/sdk/LtvManager.h"
 #include "core/sdk/OrvantheCore.h"
+#include "core/storage/StoredValue.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -27,8 +28,8 @@ void CheckThirdDay(float revenue) {
     Device& device = Device::Current();
     if ((device.Clock().LocalNow() - OrvantheCore::Instance()->installTimeForCv).Days() != kThirdDay) return;
     for (const float milestone : kThirdDayMilestones) {
-        if (revenue < milestone || device.Prefs().GetFloat(kThirdDayRevenueKey) >= milestone) continue;
-        device.Prefs().SetFloat(kThirdDayRevenueKey, revenue);
+        if (revenue < milestone || ReadStored(kThirdDayRevenueKey, 0.f) >= milestone) continue;
+        WriteStored(kThirdDayRevenueKey, revenue);
         SendMilestone("ltv_d3", milestone);
     }
 }
