@@ -28,7 +28,6 @@
 #include "core/wallet/ICoinFlight.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "platform/Device.h"
 
 namespace game {
 namespace {
@@ -78,7 +77,7 @@ std::optional<DateTime> FromRoundTrip(std::string_view text) {
 }
 
 DateTime DeviceUtcNow() {
-    return Device::Current().Clock().UtcNow();
+    return TimeStamper::DateTimeUtcNow();
 }
 
 }  // namespace

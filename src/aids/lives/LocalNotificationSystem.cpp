@@ -7,6 +7,7 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheCore.h"
 #include "core/sdk/RemoteConfig.h"
+#include "core/sdk/Utils.h"
 #include "core/storage/StoredValue.h"
 #include "core/time/InternalClock.h"
 #include "platform/Device.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int64_t kMillisecondsPerHour = 3'600'000;
 
 int64_t UnixNow() {
-    return Device::Current().Clock().UtcNow().UnixMilliseconds();
+    return Utils::Timestamp();
 }
 
 }  // namespace

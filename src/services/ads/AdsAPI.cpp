@@ -6,6 +6,7 @@
 #include "core/sdk/OrvantheCore.h"
 #include "core/sdk/TamsikAdUnitIds.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "core/time/NetworkTime.h"
 #include "core/time/TimeStamper.h"
 #include "platform/Device.h"
 #include "shop/catalogue/IAPManager.h"
@@ -90,7 +91,7 @@ bool AdsAPI::IsInterstitialDue(int level, InterstitialRequestSource source) cons
 bool AdsAPI::FirstDayAllowsInterstitial() const {
     if (!doInterConfig_->IsD0InterConfigActive) return true;
     const TimeSpan age = doInterConfig_->UseOrvantheInstallTime
-                             ? Device::Current().Clock().LocalNow() - OrvantheCore::Instance()->installTimeForCv
+                             ? NetworkTime::Now() - OrvantheCore::Instance()->installTimeForCv
                              : TimeStamper::DateTimeUtcNow() - PlayerPrefsManager::GetD0InterDatetimeFirstTime();
     return age.TotalDays() >= 1 || age.TotalMinutes() >= doInterConfig_->MinTime;
 }

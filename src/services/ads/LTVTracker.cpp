@@ -6,7 +6,7 @@
 #include "core/sdk/LtvManager.h"
 #include "core/sdk/OrvantheCore.h"
 #include "core/storage/StoredValue.h"
-#include "platform/Device.h"
+#include "core/time/NetworkTime.h"
 
 namespace game {
 namespace {
@@ -25,8 +25,7 @@ void SendMilestone(std::string_view family, float milestone) {
 }
 
 void CheckThirdDay(float revenue) {
-    Device& device = Device::Current();
-    if ((device.Clock().LocalNow() - OrvantheCore::Instance()->installTimeForCv).Days() != kThirdDay) return;
+    if ((NetworkTime::Now() - OrvantheCore::Instance()->installTimeForCv).Days() != kThirdDay) return;
     for (const float milestone : kThirdDayMilestones) {
         if (revenue < milestone || ReadStored(kThirdDayRevenueKey, 0.f) >= milestone) continue;
         WriteStored(kThirdDayRevenueKey, revenue);
