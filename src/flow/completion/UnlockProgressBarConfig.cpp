@@ -1,5 +1,8 @@
 #include "flow/completion/UnlockProgressBarConfig.h"
 
+#include "core/config/IConfigAPI.h"
+#include "core/registry/ServiceLocator.h"
+
 namespace game {
 
 UnlockProgressBarConfig UnlockProgressBarConfig::BuiltIn() {
@@ -40,6 +43,10 @@ const std::vector<UnlockProgressDetails>& UnlockProgressBarData() {
         {"Ivy", "mechanic_ivy"},
     };
     return details;
+}
+
+std::shared_ptr<UnlockProgressBarConfig> UnlockProgressBarConfig::Remote() {
+    return Service<IConfigAPI>()->DeserializeJson<UnlockProgressBarConfig>("New_Unlock_Progress_Bar");
 }
 
 }  // namespace game

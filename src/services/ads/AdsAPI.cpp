@@ -42,8 +42,8 @@ void AdsAPI::OnCreate() {
     manager_ = TKAdvertisementManager::Instance();
     manager_->OnSdkInitializedEvent.Add(this, &AdsAPI::HandleSdkInitialized);
     manager_->initLegacy(Device::Current().Secret("ad_app_key"), false);
-    interConfig_ = Config()->DeserializeJson<InterstitialConfig>("INTER_CONFIG");
-    doInterConfig_ = Config()->DeserializeJson<D0InterstitialConfig>("INTER_CONFIG_D0_v2");
+    interConfig_ = InterstitialConfig::Remote();
+    doInterConfig_ = D0InterstitialConfig::Remote();
 }
 
 void AdsAPI::HandleSdkInitialized() {
