@@ -1,6 +1,7 @@
 #include "core/CoreTest.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "core/storage/StoredValue.h"
 #include "devtools/DevToolsPrefs.h"
 #include "events/lucky_slot/LuckySlotPrefs.h"
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
@@ -54,6 +55,21 @@ TEST_F(StorageTest, PreferencesKeepTheirStoredForms) {
     EXPECT_EQ(Get("march_monthly_leaderboard_level_played"), 2);
     EXPECT_TRUE(DevToolsPrefs::GetShowSessionStartPopupsSR());
     EXPECT_EQ(LuckySlotPrefs::GetLuckySlotCurrentCheckpointTier(), -1);
+}
+
+TEST_F(StorageTest, AStoredValueReadsBackOnlyInItsOwnTypeAndATextIsNeverAFlag) {
+    WriteStored("probe", 2.5f);
+    EXPECT_FLOAT_EQ(ReadStored("probe", 0.f), 2.5f);
+    EXPECT_EQ(ReadStored("probe", 7), 7);
+    EXPECT_EQ(ReadStored("probe", "fallback"), "fallback");
+
+    WriteStored("probe", "text");
+    EXPECT_EQ(Prefs().GetString("probe"), "text");
+    EXPECT_EQ(ReadStoredValue("probe"), Preferences::Value(std::string("text")));
+    EXPECT_TRUE(IsStored("probe"));
+    DeleteStored("probe");
+    EXPECT_FALSE(IsStored("probe"));
+    EXPECT_EQ(ReadStored("probe", std::string()), "");
 }
 
 TEST_F(StorageTest, DamagedPreferencesReadAsNeverSet) {

@@ -41,7 +41,7 @@ void LevelTimerMediator::OnCreate() {
 }
 
 void LevelTimerMediator::Start() {
-    configOverride_ = *Service<IConfigAPI>()->DeserializeJson<TimerOverridesConfig>("TIMER_LEVELS_OVERRIDE_3.8.1");
+    configOverride_ = *TimerOverridesConfig::Remote();
     Hub().OnLevelFinished.Add(this, [this](bool) {
         // Whichever way the level ended, nothing may tick behind the screens that follow.
         Hub().OnTickMovePassenger.RemoveAll(this);
@@ -217,6 +217,10 @@ void LevelTimerMediator::ShowHUD(bool shown) {
 
 void LevelTimerMediator::SetInput(bool on) {
     Service<PlayerInputDetector>()->SetIsInteractable(on);
+}
+
+std::shared_ptr<LevelTimerMediator::TimerOverridesConfig> LevelTimerMediator::TimerOverridesConfig::Remote() {
+    return Service<IConfigAPI>()->DeserializeJson<TimerOverridesConfig>("TIMER_LEVELS_OVERRIDE_3.8.1");
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@ public:
         JSON_FIELDS(LevelID, Duration)
     };
     struct TimerOverridesConfig {
+        static std::shared_ptr<TimerOverridesConfig> Remote();
         std::vector<TimerOverride> TimerOverrides;
         JSON_FIELDS(TimerOverrides)
     };

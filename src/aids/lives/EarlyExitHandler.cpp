@@ -4,14 +4,14 @@
 #include "board/progression/PendingWin.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
-#include "platform/Device.h"
+#include "core/storage/StoredValue.h"
 
 namespace game {
 
 void EarlyExitHandler::Start() {
     const Ref<LifeController> lives = Service<LifeController>();
     if (!lives->IsEnabled()) return;
-    if (Device::Current().Prefs().GetInt(kWasLevelOngoingKey) == 1) {
+    if (ReadStored(kWasLevelOngoingKey, 0) == 1) {
         // A level whose win was still to be handed over is won at this start, and costs nothing.
         if (!PendingWin::IsStored()) lives->DecreaseHealth(false);
         SetOngoing(false);
@@ -29,7 +29,7 @@ void EarlyExitHandler::Start() {
 
 void EarlyExitHandler::SetOngoing(bool ongoing) {
     isMoveMade_ = ongoing;
-    Device::Current().Prefs().SetInt(kWasLevelOngoingKey, ongoing ? 1 : 0);
+    WriteStored(kWasLevelOngoingKey, ongoing ? 1 : 0);
 }
 
 }  // namespace game

@@ -22,12 +22,12 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/Orvanthe.h"
 #include "core/storage/IStorageAPI.h"
+#include "core/storage/StoredValue.h"
 #include "core/time/TamsikTime.h"
 #include "core/time/TimeStamper.h"
 #include "core/wallet/ICoinFlight.h"
 #include "core/wallet/IWalletAPI.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "platform/Device.h"
 
 namespace game {
 namespace {
@@ -77,7 +77,7 @@ std::optional<DateTime> FromRoundTrip(std::string_view text) {
 }
 
 DateTime DeviceUtcNow() {
-    return Device::Current().Clock().UtcNow();
+    return TimeStamper::DateTimeUtcNow();
 }
 
 }  // namespace
@@ -209,7 +209,7 @@ void LifeController::OnLivesUnlimited(int seconds, bool updateUI) {
     Storage()->SetString(kUnlimitedTimeKey, ToRoundTrip(start));
     Storage()->SetInt(kUnlimitedCooldownKey, length);
     Wallet()->SetUnlimited(Currency::Lives, true);
-    Device::Current().Prefs().Commit();
+    CommitStored();
 
     // The countdown runs from the period's start, so that a lengthened period shows what is really left of it.
     timer->SetDataTargetSeconds(length);

@@ -7,6 +7,8 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheCore.h"
 #include "core/sdk/RemoteConfig.h"
+#include "core/sdk/Utils.h"
+#include "core/storage/StoredValue.h"
 #include "core/time/InternalClock.h"
 #include "platform/Device.h"
 
@@ -16,11 +18,7 @@ namespace {
 constexpr int64_t kMillisecondsPerHour = 3'600'000;
 
 int64_t UnixNow() {
-    return Device::Current().Clock().UtcNow().UnixMilliseconds();
-}
-
-Preferences& Prefs() {
-    return Device::Current().Prefs();
+    return Utils::Timestamp();
 }
 
 }  // namespace
@@ -49,15 +47,15 @@ void LocalNotificationSystem::SendNotification(float fireTime, std::string title
     title_ = std::move(title);
     text_ = std::move(text);
     const int64_t fireAt = UnixNow() + int64_t(double(fireTime) * 1000);
-    Prefs().SetString(kScheduleKey, std::to_string(fireAt));
+    WriteStored(kScheduleKey, std::to_string(fireAt));
 }
 
 void LocalNotificationSystem::CancelAllNotifications() {
-    Prefs().DeleteKey(kScheduleKey);
+    DeleteStored(kScheduleKey);
 }
 
 std::optional<int64_t> LocalNotificationSystem::ScheduledAt() const {
-    const std::string text = Prefs().GetString(kScheduleKey);
+    const std::string text = ReadStored(kScheduleKey, std::string());
     int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;

@@ -89,14 +89,17 @@ Ref<MechanicTutorialView> MechanicTutorialController::GetTutorialView(const std:
 
 void MechanicTutorialController::OnLevelLoaded(int /*levelIndex*/, int /*levelID*/, int /*stageIndex*/) {
     if (!config_) {
-        config_ = Service<IConfigAPI>()->DeserializeJson<MechanicUnlocksConfig>("New_Unlock_Progress_Bar",
-                                                                                MechanicUnlocksConfig::BuiltIn());
+        config_ = MechanicUnlocksConfig::Remote();
     }
     const int levelID = Service<ILevelBasedGameplayAPI>()->CurrentLevelID();
     const auto found = std::ranges::find(config_->configs, levelID, &MechanicUnlocksConfig::Unlock::unlockLevelID);
     if (found == config_->configs.end()) return;
     viewSelected_ = GetTutorialView(found->keyName);
     if (viewSelected_) viewSelected_->Render();
+}
+
+std::shared_ptr<MechanicUnlocksConfig> MechanicUnlocksConfig::Remote() {
+    return Service<IConfigAPI>()->DeserializeJson<MechanicUnlocksConfig>("New_Unlock_Progress_Bar", BuiltIn());
 }
 
 }  // namespace game

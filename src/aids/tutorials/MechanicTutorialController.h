@@ -7,6 +7,8 @@ namespace game {
 
 /// Which level file introduces which mechanic; the same remote record that the unlock bar reads.
 struct MechanicUnlocksConfig {
+    /// The remote record, or the built-in table while there is none.
+    static std::shared_ptr<MechanicUnlocksConfig> Remote();
     struct Unlock {
         std::string keyName;
         int startLevel = 0;

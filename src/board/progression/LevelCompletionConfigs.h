@@ -8,6 +8,7 @@ namespace game {
 
 /// The coins that a won level pays.
 struct LevelRewardsConfig {
+    static std::shared_ptr<LevelRewardsConfig> Remote();
     bool randomRewardEnabled = false;
     bool oldFormulaRewardEnabled = false;
     bool newFormulaRewardEnabled = false;
@@ -36,6 +37,9 @@ struct LevelRewardsConfig {
 };
 
 struct LevelCompletedPopupConfig {
+    static std::shared_ptr<LevelCompletedPopupConfig> Remote();
+    /// The remote record, or the given one while there is none.
+    static std::shared_ptr<LevelCompletedPopupConfig> Remote(LevelCompletedPopupConfig builtIn);
     /// The reward multiplier is offered from this level on.
     int ShowSpinnerAfterLevel = 0;
     /// Seconds before the choice to decline is shown.

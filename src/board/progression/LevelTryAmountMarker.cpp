@@ -1,7 +1,7 @@
 #include "board/progression/LevelTryAmountMarker.h"
 
+#include "core/storage/StoredValue.h"
 #include "core/util/Text.h"
-#include "platform/Device.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kKey = "LevelTryAmounts";
 
 std::vector<std::string> StoredEntries() {
-    std::vector<std::string> entries = Split(Device::Current().Prefs().GetString(kKey), '|');
+    std::vector<std::string> entries = Split(ReadStored(kKey, std::string()), '|');
     std::erase(entries, "");
     return entries;
 }
@@ -39,7 +39,7 @@ void LevelTryAmountMarker::MarkLevelTryAmount(int levelIndex, int tryAmount) {
     std::vector<std::string> entries = StoredEntries();
     const auto entry = FindEntry(entries, levelIndex);
     (entry == entries.end() ? entries.emplace_back() : *entry) = fmt::format("{},{}", levelIndex, tryAmount);
-    Device::Current().Prefs().SetString(kKey, fmt::to_string(fmt::join(entries, "|")));
+    WriteStored(kKey, fmt::to_string(fmt::join(entries, "|")));
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "core/ads/AdsConfig.h"
 
+#include "core/config/IConfigAPI.h"
 #include "core/config/RemoteValues.h"
+#include "core/registry/ServiceLocator.h"
 
 namespace game {
 
@@ -20,6 +22,14 @@ std::shared_ptr<RewardedAdRemotes> RemoteValues::RewardedAdRemotes() {
 
 std::shared_ptr<NoAdsLimitedConfig> RemoteValues::NoAdsLimitedConfig() {
     return DeserializeJson<game::NoAdsLimitedConfig>("no_ads_limited_config");
+}
+
+std::shared_ptr<InterstitialConfig> InterstitialConfig::Remote() {
+    return Service<IConfigAPI>()->DeserializeJson<InterstitialConfig>("INTER_CONFIG");
+}
+
+std::shared_ptr<D0InterstitialConfig> D0InterstitialConfig::Remote() {
+    return Service<IConfigAPI>()->DeserializeJson<D0InterstitialConfig>("INTER_CONFIG_D0_v2");
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@ struct InterstitialConfigData {
 };
 
 struct InterstitialConfig {
+    static std::shared_ptr<InterstitialConfig> Remote();
     bool Allows(int level, float hoursSinceFirstSession) const;
 
     bool IsNewInterConfigActive = false;
@@ -25,6 +26,7 @@ struct InterstitialConfig {
 
 /// Keeps a new player's first minutes free of interstitials.
 struct D0InterstitialConfig {
+    static std::shared_ptr<D0InterstitialConfig> Remote();
     bool IsD0InterConfigActive = false;
     /// In minutes.
     int MinTime = 20;

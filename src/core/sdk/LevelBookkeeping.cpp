@@ -1,7 +1,7 @@
 #include "core/sdk/LevelBookkeeping.h"
 
 #include "core/sdk/CrashReporter.h"
-#include "platform/Device.h"
+#include "core/storage/StoredValue.h"
 
 namespace game {
 namespace {
@@ -11,33 +11,28 @@ constexpr std::string_view kStarts = "orvanthe_level_starts";
 constexpr std::string_view kCompletions = "orvanthe_level_completions";
 constexpr std::string_view kFails = "orvanthe_level_fails";
 
-Preferences& Prefs() {
-    return Device::Current().Prefs();
-}
-
 std::string SessionKey(std::string_view counter) {
     return fmt::format("{}_in_session", counter);
 }
 
 void Count(std::string_view counter) {
-    for (const std::string& key : {std::string(counter), SessionKey(counter)})
-        Prefs().SetInt(key, Prefs().GetInt(key) + 1);
+    for (const std::string& key : {std::string(counter), SessionKey(counter)}) WriteStored(key, ReadStored(key, 0) + 1);
 }
 
 void NoteEnd(int level, std::string_view state, std::string_view counter) {
-    Prefs().SetInt("orvanthe_last_level", level);
-    Prefs().SetString("orvanthe_last_level_state", state);
+    WriteStored("orvanthe_last_level", level);
+    WriteStored("orvanthe_last_level_state", std::string(state));
     Count(counter);
 }
 
 }  // namespace
 
 void LevelBookkeeping::BeginSession() {
-    for (const auto counter : {kStarts, kCompletions, kFails}) Prefs().DeleteKey(SessionKey(counter));
+    for (const auto counter : {kStarts, kCompletions, kFails}) DeleteStored(SessionKey(counter));
 }
 
 void LevelBookkeeping::Started(int level) {
-    Prefs().SetInt(kCurrentLevelKey, level);
+    WriteStored(kCurrentLevelKey, level);
     Count(kStarts);
 }
 
@@ -51,7 +46,7 @@ void LevelBookkeeping::Failed(int level) {
 }
 
 int LevelBookkeeping::CurrentLevel() {
-    return Prefs().GetInt(kCurrentLevelKey);
+    return ReadStored(kCurrentLevelKey, 0);
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "core/sdk/LtvManager.h"
 
 #include "core/sdk/TamsikEventUtils.h"
-#include "platform/Device.h"
+#include "core/storage/StoredValue.h"
 
 namespace game {
 
@@ -10,27 +10,27 @@ constexpr std::string_view kConversionValueKey = "LtvManagercv_history";
 constexpr std::string_view kIapRevenueKey = "LtvManageriap_ltv_storage_key";
 
 LtvManager::LtvManager()
-    : lifeTimeRevenue_(Device::Current().Prefs().GetFloat(kRevenueKey)),
-      conversionValue_(Device::Current().Prefs().GetInt(kConversionValueKey, -1)),
-      iapLifetimeRevenue_(Device::Current().Prefs().GetFloat(kIapRevenueKey)),
+    : lifeTimeRevenue_(ReadStored(kRevenueKey, 0.f)),
+      conversionValue_(ReadStored(kConversionValueKey, -1)),
+      iapLifetimeRevenue_(ReadStored(kIapRevenueKey, 0.f)),
       isBuyer_(iapLifetimeRevenue_ > 0) {}
 
 void LtvManager::UpdateRevenue(float amount) {
     lifeTimeRevenue_ += amount;
-    Device::Current().Prefs().SetFloat(kRevenueKey, lifeTimeRevenue_);
+    WriteStored(kRevenueKey, lifeTimeRevenue_);
     TamsikEventUtils::GetInstance().SendRevenueEvents(amount);
     TamsikEventUtils::GetInstance().CheckDynamicEvents();
 }
 
 void LtvManager::UpdateConversionValue(int value) {
     conversionValue_ = value;
-    Device::Current().Prefs().SetInt(kConversionValueKey, value);
+    WriteStored(kConversionValueKey, value);
 }
 
 void LtvManager::UpdateIAPRevenue(float amount) {
     isBuyer_ = true;
     iapLifetimeRevenue_ += amount;
-    Device::Current().Prefs().SetFloat(kIapRevenueKey, iapLifetimeRevenue_);
+    WriteStored(kIapRevenueKey, iapLifetimeRevenue_);
 }
 
 }  // namespace game

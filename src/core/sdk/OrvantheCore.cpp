@@ -6,6 +6,7 @@
 #include "core/sdk/LevelBookkeeping.h"
 #include "core/sdk/OrvantheLog.h"
 #include "core/sdk/Utils.h"
+#include "core/storage/StoredValue.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -15,9 +16,8 @@ constexpr std::string_view kInstallTimeKey = "orvanthe_install_time";
 constexpr std::string_view kMinutesPlayedKey = "orvanthe_minutes_played";
 
 std::string StoredOr(std::string_view key, const std::string& firstValue) {
-    Preferences& prefs = Device::Current().Prefs();
-    if (prefs.GetString(key).empty()) prefs.SetString(key, firstValue);
-    return prefs.GetString(key);
+    if (ReadStored(key, std::string()).empty()) WriteStored(key, firstValue);
+    return ReadStored(key, std::string());
 }
 
 }  // namespace
@@ -52,7 +52,7 @@ void OrvantheCore::OnCreate() {
     startAnswer = *RemoteValues::DeserializeJson<StartAnswer>("orvanthe_start_answer");
 
     session_ = SessionData{.start_time = Utils::Timestamp()};
-    minutesInEarlierSessions_ = device.Prefs().GetFloat(kMinutesPlayedKey);
+    minutesInEarlierSessions_ = ReadStored(kMinutesPlayedKey, 0.f);
     LevelBookkeeping::BeginSession();
 }
 
@@ -83,7 +83,7 @@ void OrvantheCore::LoadIdentity() {
 
 void OrvantheCore::StoreSession() {
     if (session_) session_->end_time = Utils::Timestamp();
-    Device::Current().Prefs().SetFloat(kMinutesPlayedKey, MinutesPlayed());
+    WriteStored(kMinutesPlayedKey, MinutesPlayed());
 }
 
 }  // namespace game

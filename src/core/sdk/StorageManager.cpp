@@ -1,7 +1,7 @@
 #include "core/sdk/StorageManager.h"
 
 #include "core/sdk/OrvantheLog.h"
-#include "platform/Device.h"
+#include "core/storage/StoredValue.h"
 
 namespace game {
 namespace {
@@ -12,7 +12,7 @@ constexpr std::string_view kVersionKey = "OrvantheStorageVersion";
 constexpr std::string_view kWaitingCopyKey = "OrvantheStorageWaitingCopy";
 
 std::optional<Json> WaitingCopy() {
-    const std::string text = Device::Current().Prefs().GetString(kWaitingCopyKey);
+    const std::string text = ReadStored(kWaitingCopyKey, std::string());
     if (text.empty()) return std::nullopt;
     try {
         Json copy = Json::Parse(text);
@@ -20,7 +20,7 @@ std::optional<Json> WaitingCopy() {
     } catch (const JsonError&) {
     }
     OrvantheLog::LogError(kTag, "The waiting copy is unreadable and is dropped");
-    Device::Current().Prefs().DeleteKey(kWaitingCopyKey);
+    DeleteStored(kWaitingCopyKey);
     return std::nullopt;
 }
 
@@ -37,16 +37,16 @@ void StorageManager::Reached() {
 }
 
 int64_t StorageManager::Version() const {
-    return std::max<int64_t>(version_, Device::Current().Prefs().GetInt(kVersionKey));
+    return std::max<int64_t>(version_, ReadStored(kVersionKey, 0));
 }
 
 void StorageManager::RaiseVersion(int64_t version) {
     version_ = std::max(Version(), version);
-    Device::Current().Prefs().SetInt(kVersionKey, int(std::min<int64_t>(version_, INT32_MAX)));
+    WriteStored(kVersionKey, int(std::min<int64_t>(version_, INT32_MAX)));
 }
 
 bool StorageManager::HasWaitingCopy() const {
-    return Device::Current().Prefs().HasKey(kWaitingCopyKey);
+    return IsStored(kWaitingCopyKey);
 }
 
 void StorageManager::Load(IOrvantheStorage& model) {
@@ -76,7 +76,7 @@ void StorageManager::MakeCopy() {
     RaiseVersion(Version() + 1);
     // Stored in this frame with what it holds, so that a kill cannot keep the one without the other.
     const Json copy = Json::Object{{"version", version_}, {"data", model_->Values()}};
-    Device::Current().Prefs().SetString(kWaitingCopyKey, copy.Dump());
+    WriteStored(kWaitingCopyKey, copy.Dump());
 }
 
 void StorageManager::Send() {
@@ -98,7 +98,7 @@ void StorageManager::HandleSaved(int64_t version, const Answer& answer) {
     // A copy that the backend can never take (a bad body) would go again at every answer.
     const bool unreadable = answer.kind == Answer::Kind::Refused && (answer.status == 400 || answer.status == 413);
     if (answer.kind == Answer::Kind::Delivered || older || unreadable) {
-        if (isWaiting) Device::Current().Prefs().DeleteKey(kWaitingCopyKey);
+        if (isWaiting) DeleteStored(kWaitingCopyKey);
         if (older) {
             // The backend holds a later copy than this install knew of: the next copy must be of a later version.
             OrvantheLog::Log(kTag, fmt::format("The backend keeps a later copy than {}", version));

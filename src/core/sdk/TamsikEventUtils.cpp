@@ -7,7 +7,6 @@
 #include "core/sdk/OrvantheCore.h"
 #include "core/sdk/OrvantheLog.h"
 #include "core/storage/StoredValue.h"
-#include "platform/Device.h"
 
 namespace game {
 namespace {
@@ -19,10 +18,9 @@ constexpr std::string_view kRewardedCountKey = "TK_Rewarded_Count";
 constexpr std::array kRevenueSteps{10.f, 5.f, 2.f, 1.f};
 
 ConditionVariables CurrentVariables(const OrvantheCore& core) {
-    const Preferences& prefs = Device::Current().Prefs();
     return {{"level", LevelBookkeeping::CurrentLevel()},
-            {"totalInterstitialCount", prefs.GetInt(kInterstitialCountKey)},
-            {"totalRewardedCount", prefs.GetInt(kRewardedCountKey)},
+            {"totalInterstitialCount", ReadStored(kInterstitialCountKey, 0)},
+            {"totalRewardedCount", ReadStored(kRewardedCountKey, 0)},
             {"timespend", core.MinutesPlayed()},
             {"ltv", LtvManager::GetInstance().LifeTimeRevenue()}};
 }
@@ -34,8 +32,7 @@ TamsikEventUtils::TamsikEventUtils() : sentTokens_(ReadStoredRecord<Tokens>(kSen
 void TamsikEventUtils::CountAd(AdFormat format) {
     if (format == AdFormat::Banner) return;
     const auto key = format == AdFormat::Rewarded ? kRewardedCountKey : kInterstitialCountKey;
-    Preferences& prefs = Device::Current().Prefs();
-    prefs.SetInt(key, prefs.GetInt(key) + 1);
+    WriteStored(key, ReadStored(key, 0) + 1);
 }
 
 void TamsikEventUtils::SendRevenueEvents(float amount) {
@@ -64,7 +61,7 @@ void TamsikEventUtils::CheckDynamicEvents() {
 
         Attribution::TrackEvent(event.token);
         sentTokens_.push_back(event.token);
-        Device::Current().Prefs().SetString(kSentTokensKey, ToJson(sentTokens_));
+        WriteStored(kSentTokensKey, ToJson(sentTokens_));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "core/storage/OrvantheStorageSaveData.h"
 
 #include "core/config/RemoteValues.h"
+#include "core/storage/StoredValue.h"
 #include "core/time/TimeStamper.h"
-#include "platform/Device.h"
 
 namespace game {
 namespace {
@@ -66,7 +66,7 @@ const OrvantheStorageSaveData::Property* OrvantheStorageSaveData::Find(std::stri
 }
 
 OrvantheStorageSaveData::Value OrvantheStorageSaveData::Get(const Property& property) const {
-    const std::optional<Value> stored = Device::Current().Prefs().Get(property.key);
+    const std::optional<Value> stored = ReadStoredValue(property.key);
     if (stored && stored->index() == property.defaultValue.index()) return *stored;
     return property.name == "COIN" ? RemoteValues::StartingCoin() : property.defaultValue;
 }
@@ -76,14 +76,13 @@ void OrvantheStorageSaveData::Set(const Property& property, Value value) {
         if (!levelSeenCountText) return;
         value = levelSeenCountText();
     }
-    Device::Current().Prefs().Set(property.key, std::move(value));
+    WriteStoredValue(property.key, std::move(value));
 }
 
 Json OrvantheStorageSaveData::Values() const {
-    const Preferences& prefs = Device::Current().Prefs();
     Json values = Json::Object();
     for (const Property& property : Properties()) {
-        const std::optional<Value> stored = prefs.Get(property.key);
+        const std::optional<Value> stored = ReadStoredValue(property.key);
         if (!stored || stored->index() != property.defaultValue.index()) continue;
         std::visit([&](const auto& value) { values.Set(property.key, Json(value)); }, *stored);
     }
@@ -93,17 +92,16 @@ Json OrvantheStorageSaveData::Values() const {
 std::vector<std::string> OrvantheStorageSaveData::MissingKeys() const {
     std::vector<std::string> keys;
     for (const Property& property : Properties()) {
-        if (!Device::Current().Prefs().HasKey(property.key)) keys.emplace_back(property.key);
+        if (!IsStored(property.key)) keys.emplace_back(property.key);
     }
     return keys;
 }
 
 bool OrvantheStorageSaveData::HoldsProgress() const {
-    return Device::Current().Prefs().HasKey("LEVEL");
+    return IsStored("LEVEL");
 }
 
 int OrvantheStorageSaveData::Fill(const Json& values, std::span<const std::string> keys) {
-    Preferences& prefs = Device::Current().Prefs();
     int filled = 0;
     for (const std::string& key : keys) {
         const Json& value = values[key];
@@ -112,11 +110,11 @@ int OrvantheStorageSaveData::Fill(const Json& values, std::span<const std::strin
             // Stored as it was, past the rule by which the game writes the seen counts.
             try {
                 if (std::holds_alternative<int>(property.defaultValue) && value.IsInteger()) {
-                    prefs.Set(key, value.AsInt());
+                    WriteStoredValue(key, value.AsInt());
                 } else if (std::holds_alternative<float>(property.defaultValue) && value.IsNumber()) {
-                    prefs.Set(key, value.AsFloat());
+                    WriteStoredValue(key, value.AsFloat());
                 } else if (std::holds_alternative<std::string>(property.defaultValue) && value.IsString()) {
-                    prefs.Set(key, value.AsString());
+                    WriteStoredValue(key, value.AsString());
                 } else {
                     continue;
                 }

@@ -1,7 +1,5 @@
 #include "core/storage/PlayerPrefsManager.h"
 
-#include "platform/Device.h"
-
 namespace game {
 namespace {
 
@@ -13,7 +11,7 @@ constexpr int kMaxConsecutiveWinCount = 3;
 }  // namespace
 
 bool PlayerPrefsManager::D0InterDatetimeHaskey() {
-    return Device::Current().Prefs().HasKey(kFirstStartKey);
+    return IsStored(kFirstStartKey);
 }
 
 int PlayerPrefsManager::GetLevelConsecutiveCount() {

@@ -1,7 +1,7 @@
 #include "core/storage/StorageAPI.h"
 
 #include "core/registry/ServiceLocator.h"
-#include "platform/Device.h"
+#include "core/storage/StoredValue.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ T StorageAPI::Get(const std::string& key, const T& defaultValue) const {
     if (const auto* property = OrvantheStorageSaveData::Find(key, defaultValue)) {
         return std::get<T>(model_.Get(*property));
     }
-    const auto stored = Device::Current().Prefs().Get(key);
+    const auto stored = ReadStoredValue(key);
     return stored && std::holds_alternative<T>(*stored) ? std::get<T>(*stored) : defaultValue;
 }
 
@@ -23,7 +23,7 @@ void StorageAPI::Set(const std::string& key, Preferences::Value value) {
     if (const auto* property = OrvantheStorageSaveData::Find(key, value)) {
         model_.Set(*property, std::move(value));
     } else {
-        Device::Current().Prefs().Set(key, std::move(value));
+        WriteStoredValue(key, std::move(value));
     }
 }
 
@@ -40,11 +40,11 @@ std::string StorageAPI::GetString(const std::string& key, const std::string& def
 }
 
 bool StorageAPI::HasKey(const std::string& key) const {
-    return Device::Current().Prefs().HasKey(key);
+    return IsStored(key);
 }
 
 void StorageAPI::ResetStorage() {
-    Device::Current().Prefs().DeleteAll();
+    DeleteAllStored();
     Orvanthe::SaveStorage();
 }
 

@@ -3,6 +3,7 @@
 
 #include "Prelude.h"
 #include "platform/json/Records.h"
+#include "platform/preferences/Preferences.h"
 #include "platform/time/DateTime.h"
 
 // Inside a class of a feature's keys, declares GetName() and SetName(value). A last argument is the default, which is
@@ -34,17 +35,36 @@ inline std::string_view KeyPart(std::string_view id) {
     return id;
 }
 
+// Every read and write of the player's stored values goes through these, whatever the feature; `IStorageAPI`
+// and the classes of `PREFERENCE` lines are typed forms of them. A key holds one value, and one of another type reads
+// as the fallback.
 int ReadStored(std::string_view key, int fallback);
+float ReadStored(std::string_view key, float fallback);
 /// True only for a stored 1.
 bool ReadStored(std::string_view key, bool fallback);
 /// The fallback also stands for a text that is no date.
 DateTime ReadStored(std::string_view key, DateTime fallback);
 std::string ReadStored(std::string_view key, const std::string& fallback);
+inline std::string ReadStored(std::string_view key, const char* fallback) {
+    return ReadStored(key, std::string(fallback));
+}
+/// The value under the key whatever its type, or nothing.
+std::optional<Preferences::Value> ReadStoredValue(std::string_view key);
+/// Whether the key holds a value of any type.
+bool IsStored(std::string_view key);
 
 void WriteStored(std::string_view key, int value);
+void WriteStored(std::string_view key, float value);
 void WriteStored(std::string_view key, bool value);
 void WriteStored(std::string_view key, DateTime value);
 void WriteStored(std::string_view key, const std::string& value);
+inline void WriteStored(std::string_view key, const char* value) {
+    WriteStored(key, std::string(value));
+}
+void WriteStoredValue(std::string_view key, Preferences::Value value);
+void DeleteStored(std::string_view key);
+/// Deletes every stored value, the save record's included.
+void DeleteAllStored();
 
 /// Saves what has been written at once, where it must not wait for the end of the frame.
 void CommitStored();

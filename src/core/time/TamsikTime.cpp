@@ -5,6 +5,7 @@
 #include "core/run/RealSeconds.h"
 #include "core/sdk/OrvantheCore.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "core/time/TimeStamper.h"
 #include "core/util/GameExtensions.h"
 #include "core/util/Text.h"
 #include "platform/Device.h"
@@ -68,7 +69,7 @@ Routine TamsikTime::Fetch(Action onComplete) {
 }
 
 void TamsikTime::CompleteFetch(std::optional<DateTime> serverTime, const Action& onComplete) {
-    nowDateTime_ = serverTime.value_or(Device::Current().Clock().UtcNow());
+    nowDateTime_ = serverTime.value_or(TimeStamper::DateTimeUtcNow());
     if (RemoteValues::IsDevToolsActive()) {
         const int minutes =
             std::clamp(PlayerPrefsManager::GetSRTimeExtraMinute(), -kLongestShiftMinutes, kLongestShiftMinutes);

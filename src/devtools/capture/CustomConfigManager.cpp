@@ -7,7 +7,6 @@
 #include "core/util/Text.h"
 #include "devtools/capture/CustomizationManager.h"
 #include "engine/ui/TextField.h"
-#include "platform/Device.h"
 
 namespace game {
 namespace {
@@ -87,7 +86,7 @@ void CustomConfigManager::SaveConfig(const std::string& name, const CameraPreset
         StoreNames(names);
         configDropdown->AddOptions({name});
     } else {
-        Device::Current().Prefs().DeleteKey(PresetKey(name));
+        DeleteStored(PresetKey(name));
     }
     configDropdown->SetValueWithoutNotify(int(known - names.begin()) + kFirstNamed);
     WriteStored(PresetKey(name), ToJson(preset));

@@ -156,7 +156,7 @@ void CheatLevelLoader::SetEndGameLevel(int level) {
 }
 
 void CheatLevelLoader::Start() {
-    auto config = Service<IConfigAPI>()->DeserializeJson<CheatProgressConfig>("CHEAT_PROGRESS_CONFIG");
+    auto config = CheatProgressConfig::Remote();
     progressConfig_ = config->progressions.empty() ? std::make_shared<CheatProgressConfig>(DefaultConfig()) : config;
 
     std::vector<std::string> names{"Default"};
@@ -260,6 +260,10 @@ void CheatLevelSelectionController::LoadLevel() {
 void CheatLevelSelectionController::UpdateCustomLevelInput() {
     levelIndex = LevelLoader::LastLoadedLevelID();
     customLevelInput->SetText(std::to_string(levelIndex));
+}
+
+std::shared_ptr<CheatProgressConfig> CheatProgressConfig::Remote() {
+    return Service<IConfigAPI>()->DeserializeJson<CheatProgressConfig>("CHEAT_PROGRESS_CONFIG");
 }
 
 }  // namespace game

@@ -36,6 +36,7 @@ struct NamedEndGameProgression {
 
 /// The progressions that a developer may switch to, by name: "CHEAT_PROGRESS_CONFIG".
 struct CheatProgressConfig {
+    static std::shared_ptr<CheatProgressConfig> Remote();
     std::vector<NamedProgression> progressions;
     std::vector<NamedProgressionNew> progressionsNew;
     std::vector<NamedStageProgression> stageProgressions;

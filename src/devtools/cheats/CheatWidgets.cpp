@@ -7,6 +7,7 @@
 #include "core/config/DeveloperGate.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheCore.h"
+#include "core/storage/StoredValue.h"
 #include "core/wallet/IWalletAPI.h"
 #include "devtools/cheats/CheatLevelLoader.h"
 #include "events/win_streak/WinStreakPrefs.h"
@@ -53,7 +54,7 @@ void CheatBusSkinManager::PopulateDropdown() {
 }
 
 void CheatPrefManager::RemoveAllPrefs() {
-    Device::Current().Prefs().DeleteAll();
+    DeleteAllStored();
     Device::Current().Quit();
 }
 

@@ -3,7 +3,6 @@
 #include "aids/lives/LifeController.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/progression/ILevelBasedGameplayAPI.h"
-#include "core/config/IConfigAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hud/IHUDSelectorAPI.h"
@@ -57,7 +56,7 @@ void WinStreakController::Start() {
 
 void WinStreakController::GetRemoteConfig() {
     if (std::exchange(hasConfig_, true)) return;
-    config_ = *Service<IConfigAPI>()->DeserializeJson<WinStreakConfig>("WIN_STREAK_3.8");
+    config_ = *WinStreakConfig::Remote();
     IgnoreUnsoundParts(config_);
 }
 

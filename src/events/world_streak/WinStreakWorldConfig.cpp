@@ -1,5 +1,8 @@
 #include "events/world_streak/WinStreakWorldConfig.h"
 
+#include "core/config/IConfigAPI.h"
+#include "core/registry/ServiceLocator.h"
+
 namespace game {
 namespace {
 
@@ -90,6 +93,10 @@ std::vector<RewardData> PrizesOf(const WinStreakChestConfig& chest) {
 
 int WorldSections(int numberOfPoints) {
     return numberOfPoints >= 8 ? std::max(numberOfPoints / kPodiumsPerSection, 2) : 1;
+}
+
+std::shared_ptr<WinStreakConfig> WinStreakConfig::Remote() {
+    return Service<IConfigAPI>()->DeserializeJson<WinStreakConfig>("WIN_STREAK_3.8");
 }
 
 }  // namespace game

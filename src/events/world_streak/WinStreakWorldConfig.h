@@ -40,6 +40,7 @@ struct WinStreakEventConfig {
 std::vector<WinStreakEventConfig> BuiltInWorlds();
 
 struct WinStreakConfig {
+    static std::shared_ptr<WinStreakConfig> Remote();
     bool enabled = false;
     int unlocksAt = 999999;
     int numberOfPoints = 0;

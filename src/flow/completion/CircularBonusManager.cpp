@@ -33,7 +33,7 @@ void CircularBonusSlot::SetDefaultMultiplier() {
 }
 
 void CircularBonusManager::Start() {
-    const auto config = Service<IConfigAPI>()->DeserializeJson<SpinningRewardConfig>("SpinningReward");
+    const auto config = SpinningRewardConfig::Remote();
     if (config->Multipliers.size() > slots.size()) {
         Log::Warning("{} multipliers for {} slots; the rest are not used", config->Multipliers.size(), slots.size());
     }
@@ -107,6 +107,10 @@ void CircularBonusManager::ShowPrice(float multiplier, std::string_view prefix) 
     const std::string price = fmt::format("{}{} <sprite=coin>", prefix, MultipliedReward(multiplier, reward_));
     if (txtPrice_) txtPrice_->SetText(price);
     if (payingLabel) payingLabel->SetText(price);
+}
+
+std::shared_ptr<SpinningRewardConfig> SpinningRewardConfig::Remote() {
+    return Service<IConfigAPI>()->DeserializeJson<SpinningRewardConfig>("SpinningReward");
 }
 
 }  // namespace game

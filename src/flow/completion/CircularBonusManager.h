@@ -7,6 +7,7 @@ namespace game {
 
 /// The multipliers along the arc, from one end to the other.
 struct SpinningRewardConfig {
+    static std::shared_ptr<SpinningRewardConfig> Remote();
     std::vector<float> Multipliers{1.5f, 2, 2.5f, 3, 2.5f, 2, 1.5f};
     JSON_FIELDS(Multipliers)
 };

@@ -8,7 +8,6 @@
 #include "core/ads/IAdsAPI.h"
 #include "core/analytics/ILevelTimeTrackingControl.h"
 #include "core/analytics/ITrackAPI.h"
-#include "core/config/IConfigAPI.h"
 #include "core/config/RemoteValues.h"
 #include "core/feedback/ISoundAPI.h"
 #include "core/hub/GamePlayActions.h"
@@ -67,8 +66,7 @@ void LevelCompletionMediator::OnCreate() {
 
 int LevelCompletionMediator::BaseReward() const {
     const int level = Service<ILevelBasedGameplayStorageAPI>()->Level();
-    const auto config = Service<IConfigAPI>()->DeserializeJson<LevelRewardsConfig>(
-        LevelRewardsConfig::kRemoteKey, LevelRewardsConfig::GetDefaultConfig());
+    const auto config = LevelRewardsConfig::Remote();
     switch (Service<ILevelBasedGameplayAPI>()->GetLevelDifficulty(level)) {
         case LevelDifficulty::StageLevel: return Draw(config->stageLevelMinReward, config->stageLevelMaxReward);
         case LevelDifficulty::VeryHard: return Draw(config->veryHardLevelMinReward, config->veryHardLevelMaxReward);
@@ -135,8 +133,7 @@ void LevelCompletionMediator::StoreWin(Win& run) {
 
 void LevelCompletionMediator::ShowPopup(std::shared_ptr<Win> run) {
     Service<ISoundAPI>()->PlaySFX(SoundType::LevelComplete);
-    const auto popupConfig = Service<IConfigAPI>()->DeserializeJson<LevelCompletedPopupConfig>(
-        LevelCompletedPopupConfig::kRemoteKey, kPopupDefaults);
+    const auto popupConfig = LevelCompletedPopupConfig::Remote(kPopupDefaults);
     const LevelCompletedPopupViewModel model{
         .BaseReward = run->shownReward,
         .IsSpinningRewardMultiplierEnabled =

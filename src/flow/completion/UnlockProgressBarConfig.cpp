@@ -1,6 +1,8 @@
 #include "flow/completion/UnlockProgressBarConfig.h"
 
 #include "board/gameplay/ObstacleModule.h"
+#include "core/config/IConfigAPI.h"
+#include "core/registry/ServiceLocator.h"
 
 namespace game {
 
@@ -34,6 +36,10 @@ const std::vector<UnlockProgressDetails>& UnlockProgressBarData() {
         for (const auto& [key, sprite] : obstacle.unlockPictures) details.push_back({key, sprite});
     }
     return details;
+}
+
+std::shared_ptr<UnlockProgressBarConfig> UnlockProgressBarConfig::Remote() {
+    return Service<IConfigAPI>()->DeserializeJson<UnlockProgressBarConfig>("New_Unlock_Progress_Bar");
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@ struct UnlocksConfigs {
 
 /// The order in which the mechanics are introduced.
 struct UnlockProgressBarConfig {
+    static std::shared_ptr<UnlockProgressBarConfig> Remote();
     std::vector<UnlocksConfigs> configs;
     JSON_FIELDS(configs)
 

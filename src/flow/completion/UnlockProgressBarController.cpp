@@ -1,6 +1,5 @@
 #include "flow/completion/UnlockProgressBarController.h"
 
-#include "core/config/IConfigAPI.h"
 #include "core/feedback/ISoundAPI.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
@@ -10,7 +9,6 @@ namespace game {
 
 namespace {
 
-constexpr const char* kRemoteKey = "New_Unlock_Progress_Bar";
 constexpr float kFillDelaySeconds = 0.5f;
 constexpr float kFillSeconds = 0.5f;
 constexpr float kFadeOutSeconds = 0.5f;
@@ -83,7 +81,7 @@ std::optional<UnlockProgressBarController::Found> UnlockProgressBarController::F
 }
 
 bool UnlockProgressBarController::TryToRenderPopup(bool, bool) {
-    config_ = *Service<IConfigAPI>()->DeserializeJson<UnlockProgressBarConfig>(kRemoteKey);
+    config_ = *UnlockProgressBarConfig::Remote();
     if (config_.configs.empty()) config_ = UnlockProgressBarConfig::BuiltIn();
     current_ = Find();
     return current_ && current_->entry.unlockLevel == FinishedLevel() + 1;

@@ -1,7 +1,7 @@
 #include "flow/launchpad/GoldenLevelMarker.h"
 
+#include "core/storage/StoredValue.h"
 #include "core/util/Text.h"
-#include "platform/Device.h"
 
 namespace game {
 
@@ -11,14 +11,13 @@ namespace {
 constexpr std::string_view kKey = "GoldenLevels";
 
 std::string Stored() {
-    return Device::Current().Prefs().GetString(kKey);
+    return ReadStored(kKey, std::string());
 }
 
 }  // namespace
 
 void GoldenLevelMarker::MarkLevelAsGolden(int levelIndex) {
-    if (!IsLevelGolden(levelIndex))
-        Device::Current().Prefs().SetString(kKey, fmt::format("{}{},", Stored(), levelIndex));
+    if (!IsLevelGolden(levelIndex)) WriteStored(kKey, fmt::format("{}{},", Stored(), levelIndex));
 }
 
 void GoldenLevelMarker::UnmarkLevelAsGolden(int levelIndex) {
@@ -26,7 +25,7 @@ void GoldenLevelMarker::UnmarkLevelAsGolden(int levelIndex) {
     const std::string entry = fmt::format(",{},", levelIndex);
     std::string list = "," + Stored();
     const size_t at = list.find(entry);
-    if (at != std::string::npos) Device::Current().Prefs().SetString(kKey, list.erase(at, entry.size() - 1).substr(1));
+    if (at != std::string::npos) WriteStored(kKey, list.erase(at, entry.size() - 1).substr(1));
 }
 
 bool GoldenLevelMarker::IsLevelGolden(int levelIndex) {

@@ -3,9 +3,9 @@
 #include "board/progression/ILevelBasedGameplayAPI.h"
 #include "core/config/IConfigAPI.h"
 #include "core/registry/ServiceLocator.h"
+#include "core/storage/StoredValue.h"
 #include "flow/launchpad/LaunchpadMediator.h"
 #include "flow/prompts/RateUsDialog.h"
-#include "platform/Device.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void RateUsDisplayer::OnCreate() {
 }
 
 void RateUsDisplayer::Start() {
-    if (Device::Current().Prefs().GetInt(kShownKey) == 1) return;
+    if (ReadStored(kShownKey, 0) == 1) return;
     Service<ILevelBasedGameplayAPI>()->OnBaseLevelCompleted.Add(this, &RateUsDisplayer::HandleLevelCompleted);
 }
 
@@ -30,7 +30,7 @@ void RateUsDisplayer::HandleLevelCompleted(int finishedLevel) {
     if (finishedLevel <= Service<IConfigAPI>()->GetInt("RATE_US_AFTER_LEVEL", kDefaultAfterLevel)) return;
     Service<ILevelBasedGameplayAPI>()->OnBaseLevelCompleted.Remove(this, &RateUsDisplayer::HandleLevelCompleted);
     // Stored in the frame of the win, so that a game closed before the dialog shows never asks again.
-    Device::Current().Prefs().SetInt(kShownKey, 1);
+    WriteStored(kShownKey, 1);
     isDue_ = true;
 }
 

@@ -7,7 +7,6 @@
 #include "core/storage/PlayerPrefsManager.h"
 #include "engine/audio/Audio.h"
 #include "flow/settings/SettingsView.h"
-#include "platform/Device.h"
 
 namespace game {
 
@@ -30,8 +29,8 @@ void SettingsMediator::Start() {
     settingsView->OnColorblindTapped.Add(this, &SettingsMediator::HandleColorblindTapped);
 
     settingsView->OpenCloseSettings(false);
-    musicEnabled_ = Device::Current().Prefs().GetInt(kStorageMusic, 1) == 1;
-    hapticsEnabled_ = Device::Current().Prefs().GetInt(kStorageHaptics, 0) == 1;
+    musicEnabled_ = ReadStored(kStorageMusic, 1) == 1;
+    hapticsEnabled_ = ReadStored(kStorageHaptics, 0) == 1;
     colorBlindEnabled_ = PlayerPrefsManager::GetColorBlindSetting() == 1;
     ApplyMusic();
     ApplyHaptics();
@@ -53,13 +52,13 @@ void SettingsMediator::HandleSettingsTapped() {
 void SettingsMediator::HandleMusicTapped() {
     musicEnabled_ = !musicEnabled_;
     ApplyMusic();
-    Device::Current().Prefs().SetInt(kStorageMusic, musicEnabled_);
+    WriteStored(kStorageMusic, musicEnabled_);
 }
 
 void SettingsMediator::HandleHapticsTapped() {
     hapticsEnabled_ = !hapticsEnabled_;
     ApplyHaptics();
-    Device::Current().Prefs().SetInt(kStorageHaptics, hapticsEnabled_);
+    WriteStored(kStorageHaptics, hapticsEnabled_);
 }
 
 void SettingsMediator::HandleColorblindTapped() {

@@ -20,10 +20,7 @@ FailViewModel FailViewModel::Create(bool hasSlots, bool isRewardedVideoAvailable
     model.Coin = int(std::ceil(float(base * std::pow(growth, failCount - 1))));
     model.CanOffer = hasSlots && (isRewardedVideoAvailable || model.Coin > 0);
     if (hasSlots) {
-        model.Delay = float(config
-                                ->DeserializeJson<LevelCompletedPopupConfig>(LevelCompletedPopupConfig::kRemoteKey,
-                                                                             LevelCompletedPopupConfig{})
-                                ->DelayDecline);
+        model.Delay = float(LevelCompletedPopupConfig::Remote()->DelayDecline);
     }
     return model;
 }

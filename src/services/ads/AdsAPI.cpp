@@ -6,6 +6,7 @@
 #include "core/sdk/OrvantheCore.h"
 #include "core/sdk/TamsikAdUnitIds.h"
 #include "core/storage/PlayerPrefsManager.h"
+#include "core/time/NetworkTime.h"
 #include "core/time/TimeStamper.h"
 #include "platform/Device.h"
 #include "shop/catalogue/IAPManager.h"
@@ -41,8 +42,8 @@ void AdsAPI::OnCreate() {
     manager_ = TKAdvertisementManager::Instance();
     manager_->OnSdkInitializedEvent.Add(this, &AdsAPI::HandleSdkInitialized);
     manager_->initLegacy(Device::Current().Secret("ad_app_key"), false);
-    interConfig_ = Config()->DeserializeJson<InterstitialConfig>("INTER_CONFIG");
-    doInterConfig_ = Config()->DeserializeJson<D0InterstitialConfig>("INTER_CONFIG_D0_v2");
+    interConfig_ = InterstitialConfig::Remote();
+    doInterConfig_ = D0InterstitialConfig::Remote();
 }
 
 void AdsAPI::HandleSdkInitialized() {
@@ -73,7 +74,7 @@ bool AdsAPI::TryShowingInterstitialAds(int level, InterstitialRequestSource sour
     } else {
         manager_->showInterstitial(PlacementOf(source));
     }
-    Device::Current().Prefs().SetInt(STORAGE_INTERSTITIAL_COUNT, InterstitialCount() + 1);
+    WriteStored(STORAGE_INTERSTITIAL_COUNT, InterstitialCount() + 1);
     return true;
 }
 
@@ -90,7 +91,7 @@ bool AdsAPI::IsInterstitialDue(int level, InterstitialRequestSource source) cons
 bool AdsAPI::FirstDayAllowsInterstitial() const {
     if (!doInterConfig_->IsD0InterConfigActive) return true;
     const TimeSpan age = doInterConfig_->UseOrvantheInstallTime
-                             ? Device::Current().Clock().LocalNow() - OrvantheCore::Instance()->installTimeForCv
+                             ? NetworkTime::Now() - OrvantheCore::Instance()->installTimeForCv
                              : TimeStamper::DateTimeUtcNow() - PlayerPrefsManager::GetD0InterDatetimeFirstTime();
     return age.TotalDays() >= 1 || age.TotalMinutes() >= doInterConfig_->MinTime;
 }
@@ -117,7 +118,7 @@ void AdsAPI::HandleInterstitialDismissed() {
 }
 
 int AdsAPI::InterstitialCount() const {
-    return Device::Current().Prefs().GetInt(STORAGE_INTERSTITIAL_COUNT);
+    return ReadStored(STORAGE_INTERSTITIAL_COUNT, 0);
 }
 
 void AdsAPI::WatchRewardedAds(int /*level*/, RewardedVideoSource source, Action onSuccess, Action onFail) {

@@ -5,7 +5,8 @@
 #include "core/sdk/Attribution.h"
 #include "core/sdk/LtvManager.h"
 #include "core/sdk/OrvantheCore.h"
-#include "platform/Device.h"
+#include "core/storage/StoredValue.h"
+#include "core/time/NetworkTime.h"
 
 namespace game {
 namespace {
@@ -24,11 +25,10 @@ void SendMilestone(std::string_view family, float milestone) {
 }
 
 void CheckThirdDay(float revenue) {
-    Device& device = Device::Current();
-    if ((device.Clock().LocalNow() - OrvantheCore::Instance()->installTimeForCv).Days() != kThirdDay) return;
+    if ((NetworkTime::Now() - OrvantheCore::Instance()->installTimeForCv).Days() != kThirdDay) return;
     for (const float milestone : kThirdDayMilestones) {
-        if (revenue < milestone || device.Prefs().GetFloat(kThirdDayRevenueKey) >= milestone) continue;
-        device.Prefs().SetFloat(kThirdDayRevenueKey, revenue);
+        if (revenue < milestone || ReadStored(kThirdDayRevenueKey, 0.f) >= milestone) continue;
+        WriteStored(kThirdDayRevenueKey, revenue);
         SendMilestone("ltv_d3", milestone);
     }
 }

@@ -114,8 +114,12 @@ bool ProductConfig::GrantsAnything() const {
 }
 
 StoreConfigGateway::StoreConfigGateway() {
-    config_ = Service<IConfigAPI>()->DeserializeJson<ShopConfig>("SHOP_CONFIG_V3", nullptr);
+    config_ = ShopConfig::Remote();
     if (!config_ || config_->Products.empty()) config_ = std::make_shared<ShopConfig>(BuiltInCatalogue());
+}
+
+std::shared_ptr<ShopConfig> ShopConfig::Remote() {
+    return Service<IConfigAPI>()->DeserializeJson<ShopConfig>("SHOP_CONFIG_V3", nullptr);
 }
 
 }  // namespace game

@@ -38,6 +38,8 @@ struct ProductConfig {
 };
 
 struct ShopConfig {
+    /// Null while there is no remote catalogue.
+    static std::shared_ptr<ShopConfig> Remote();
     std::vector<ProductConfig> Products;
     JSON_FIELDS(Products)
 };

@@ -7,6 +7,7 @@ namespace game {
 
 /// Which levels offer a skin, and which skins, in turn.
 struct SkinOfferConfig {
+    static std::shared_ptr<SkinOfferConfig> Remote();
     /// Whether a level of that number is one of the offer's.
     bool IsScheduled(int level) const;
 

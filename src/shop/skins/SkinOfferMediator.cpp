@@ -5,7 +5,6 @@
 #include "board/buses/BusSkinManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "core/analytics/ITrackAPI.h"
-#include "core/config/IConfigAPI.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
@@ -22,7 +21,7 @@ void SkinOfferMediator::Start() {
     // At the end of the level's start, when its introductions have come up.
     Service<GameplayManager>()->OnStartLevel.Add(this, [this](int) { HandleLevelStarted(); });
     Hub().OnLevelFinished.Add(this, [this](bool) { showing_.Stop(); });
-    config_ = Service<IConfigAPI>()->DeserializeJson<SkinOfferConfig>("SKIN_OFFER");
+    config_ = SkinOfferConfig::Remote();
     shopConfig_ = SkinShopConfig::Remote();
     // Skins bought during the run leave this copy; the remote record stays as it came.
     order_ = config_->OfferOrder;

@@ -7,6 +7,7 @@ namespace game {
 
 /// Which levels carry a VIP passenger, and what its offer pays.
 struct VIPConfig {
+    static std::shared_ptr<VIPConfig> Remote();
     bool IsEnabled = false;
     /// Coins of the regular claim, before any coin doubling.
     int CoinReward = 25;

@@ -41,7 +41,7 @@ void VIPMediator::Start() {
 }
 
 const VIPConfig& VIPMediator::Config() {
-    if (!config_) config_ = Service<IConfigAPI>()->DeserializeJson<VIPConfig>("VIP_CONFIG_3.4");
+    if (!config_) config_ = VIPConfig::Remote();
     return *config_;
 }
 
@@ -169,6 +169,10 @@ void VIPMediator::RestoreHud() {
     const auto huds = Service<IHUDSelectorAPI>();
     huds->ShowGameplayHUDs();
     huds->HideHUD(HUDElement::Coins);
+}
+
+std::shared_ptr<VIPConfig> VIPConfig::Remote() {
+    return Service<IConfigAPI>()->DeserializeJson<VIPConfig>("VIP_CONFIG_3.4");
 }
 
 }  // namespace game

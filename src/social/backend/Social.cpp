@@ -2,7 +2,7 @@
 
 #include "core/sdk/OrvantheLog.h"
 #include "core/sdk/RemoteConfig.h"
-#include "platform/Device.h"
+#include "core/storage/StoredValue.h"
 #include "social/backend/SocialIdPlayerCache.h"
 #include "social/backend/SocialOps.h"
 
@@ -26,7 +26,7 @@ Player& CachedPlayer() {
     State& state = Current();
     if (!state.player) {
         state.player = Player();
-        const std::string text = Device::Current().Prefs().GetString(kPlayerKey);
+        const std::string text = ReadStored(kPlayerKey, std::string());
         if (!text.empty()) {
             try {
                 state.player = FromJson<Player>(text);
@@ -40,7 +40,7 @@ Player& CachedPlayer() {
 
 void StorePlayer(const Player& player) {
     Current().player = player;
-    Device::Current().Prefs().SetString(kPlayerKey, ToJson(player));
+    WriteStored(kPlayerKey, ToJson(player));
 }
 
 /// The record of an answer, or none when it carries no player object.

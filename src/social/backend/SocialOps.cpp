@@ -6,6 +6,7 @@
 #include "core/sdk/OrvantheLog.h"
 #include "core/sdk/RemoteConfig.h"
 #include "core/sdk/StorageManager.h"
+#include "core/storage/StoredValue.h"
 #include "platform/Device.h"
 #include "platform/crypto/Signature.h"
 
@@ -62,7 +63,7 @@ std::string SocialOps::Host() {
 }
 
 std::string SocialOps::Token() {
-    return Device::Current().Prefs().GetString(kTokenKey);
+    return ReadStored(kTokenKey, std::string());
 }
 
 std::pair<int64_t, std::string> SocialOps::ReadErrorBody(std::string_view body) {
@@ -107,7 +108,7 @@ void SocialOps::Post(Owner owner, std::string_view path, Json fields, double tim
             answer.message = response.error;
         } else if (response.status >= 200 && response.status < 300) {
             if (const auto token = response.Header(kTokenHeader); token && !token->empty())
-                Device::Current().Prefs().SetString(kTokenKey, *token);
+                WriteStored(kTokenKey, *token);
             try {
                 answer.record = response.body.empty() ? Json() : Json::Parse(response.body);
                 answer.kind = SocialAnswer::Kind::Delivered;

@@ -8,13 +8,13 @@
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheLog.h"
 #include "core/storage/IStorageAPI.h"
+#include "core/storage/StoredValue.h"
 #include "core/time/TamsikTime.h"
 #include "core/util/GameExtensions.h"
 #include "events/lifecycle/EventRewardGrant.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "flow/wallet/MoneyHUDMediator.h"
-#include "platform/Device.h"
 #include "social/backend/Social.h"
 #include "social/backend/SocialOps.h"
 #include "social/endgame/EndGameViews.h"
@@ -55,7 +55,7 @@ std::string RemainingText(const TournamentData& data) {
 constexpr std::string_view kPendingClaimKey = "end_game_pending_claim";
 
 std::optional<EndGamePendingClaim> PendingClaim() {
-    const std::string text = Device::Current().Prefs().GetString(kPendingClaimKey);
+    const std::string text = ReadStored(kPendingClaimKey, std::string());
     if (text.empty()) return std::nullopt;
     try {
         return FromJson<EndGamePendingClaim>(text);
@@ -66,7 +66,7 @@ std::optional<EndGamePendingClaim> PendingClaim() {
 }
 
 void ClearPendingClaim() {
-    Device::Current().Prefs().DeleteKey(kPendingClaimKey);
+    DeleteStored(kPendingClaimKey);
 }
 
 }  // namespace
@@ -333,7 +333,7 @@ void EndGameLeaderboardController::FinishTournament() {
                                     .requestId = SocialOps::NewRequestId(),
                                     .rank = rank,
                                     .reward = RewardForRank(rank)};
-        Device::Current().Prefs().SetString(kPendingClaimKey, ToJson(*claim));
+        WriteStored(kPendingClaimKey, ToJson(*claim));
     }
     SendClaim(*finished, *claim);
     LeaderboardPrefs::SetLeaderBoardEndGamePlayedLevelCount(0);

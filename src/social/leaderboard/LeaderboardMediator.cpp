@@ -14,12 +14,12 @@
 #include "core/run/RealSeconds.h"
 #include "core/run/Run.h"
 #include "core/sdk/OrvantheLog.h"
+#include "core/storage/StoredValue.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "flow/navbar/NavbarButton.h"
 #include "flow/navbar/NavbarMediator.h"
 #include "flow/rewards/RewardPanel.h"
-#include "platform/Device.h"
 #include "social/backend/Social.h"
 #include "social/backend/SocialOps.h"
 #include "social/leaderboard/CountryNames.h"
@@ -64,7 +64,7 @@ struct OfflineBoardScore {
 };
 
 std::optional<OfflineBoardScore> LoadOffline(const std::string& key) {
-    const std::string text = Device::Current().Prefs().GetString(key);
+    const std::string text = ReadStored(key, std::string());
     if (text.empty()) return std::nullopt;
     try {
         return FromJson<OfflineBoardScore>(text);
@@ -634,7 +634,7 @@ void LeaderboardMediator::AddMonthlyWin() {
     // social client has started.
     OfflineBoardScore queued = LoadOffline(key).value_or(OfflineBoardScore{.Next = period});
     queued.Score += 1;
-    Device::Current().Prefs().SetString(key, ToJson(queued));
+    WriteStored(key, ToJson(queued));
     const int total = (own ? own->score : 0) + 1;
     if (period != 0)
         LeaderboardPrefs::SetMonthlyLeaderboardLevelPlayed(DateTime::FromUnixMilliseconds(period * 1000).ToString(),
@@ -653,7 +653,7 @@ void LeaderboardMediator::SyncOfflineScores() {
     if (!queued) return;
     if (queued->Score <= 0 || (queued->Next != 0 && queued->Next != leaderboard_->GetNextUnixSeconds())) {
         // Wins of a period that has ended belong to no board now.
-        Device::Current().Prefs().DeleteKey(key);
+        DeleteStored(key);
         return;
     }
     OfflineBoardScore batch = *queued;
@@ -661,7 +661,7 @@ void LeaderboardMediator::SyncOfflineScores() {
         // Nothing is on its way: the wins go out under a new id, stored with them before they leave.
         batch.RequestId = SocialOps::NewRequestId();
         batch.Sent = std::min(batch.Score, kMostWinsAtOnce);
-        Device::Current().Prefs().SetString(key, ToJson(batch));
+        WriteStored(key, ToJson(batch));
     }
     syncing_ = true;
     const auto removeSent = [key, batch] {
@@ -672,9 +672,9 @@ void LeaderboardMediator::SyncOfflineScores() {
             left->Score -= batch.Sent;
             left->RequestId = 0;
             left->Sent = 0;
-            Device::Current().Prefs().SetString(key, ToJson(*left));
+            WriteStored(key, ToJson(*left));
         } else {
-            Device::Current().Prefs().DeleteKey(key);
+            DeleteStored(key);
         }
     };
     leaderboard_->AddScore(

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "core/sdk/OrvantheLog.h"
-#include "platform/Device.h"
+#include "core/storage/StoredValue.h"
 #include "social/backend/SocialOps.h"
 
 namespace game {
@@ -16,13 +16,9 @@ constexpr std::string_view kBoardPrefix = "TournamentBoardResponseKey";
 constexpr std::string_view kOfflinePrefix = "OfflineScores_Tournament_";
 constexpr std::string_view kIndexKey = "OfflineScores_KeyIndex";
 
-Preferences& Prefs() {
-    return Device::Current().Prefs();
-}
-
 template <class T>
 std::optional<T> Load(std::string_view key) {
-    const std::string text = Prefs().GetString(key);
+    const std::string text = ReadStored(key, std::string());
     if (text.empty()) return std::nullopt;
     try {
         return FromJson<T>(text);
@@ -33,7 +29,7 @@ std::optional<T> Load(std::string_view key) {
 }
 
 std::optional<Json> LoadJson(std::string_view key) {
-    const std::string text = Prefs().GetString(key);
+    const std::string text = ReadStored(key, std::string());
     if (text.empty()) return std::nullopt;
     try {
         return Json::Parse(text);
@@ -48,7 +44,7 @@ std::vector<std::string> Index() {
 }
 
 void SaveIndex(const std::vector<std::string>& keys) {
-    Prefs().SetString(kIndexKey, ToJson(keys));
+    WriteStored(kIndexKey, ToJson(keys));
 }
 
 void AddToIndex(const std::string& key) {
@@ -77,7 +73,7 @@ std::string TournamentDataStore::GetOfflineScoresKey(int tournamentId, int sched
 }
 
 void TournamentDataStore::SetTournaments(const TournamentsResponse& response) {
-    Prefs().SetString(kTournamentsKey, ToJson(response));
+    WriteStored(kTournamentsKey, ToJson(response));
 }
 
 std::optional<TournamentsResponse> TournamentDataStore::GetTournaments() {
@@ -89,7 +85,7 @@ std::optional<Json> TournamentDataStore::GetMyTournamentsResponse() {
 }
 
 void TournamentDataStore::SetMyTournamentsResponse(const Json& answer) {
-    Prefs().SetString(kMineKey, answer.Dump());
+    WriteStored(kMineKey, answer.Dump());
 }
 
 void TournamentDataStore::AddJoinedEdition(int tournamentId, int scheduleId) {
@@ -104,7 +100,7 @@ void TournamentDataStore::AddJoinedEdition(int tournamentId, int scheduleId) {
 }
 
 void TournamentDataStore::SetMyTournamentResults(const std::vector<TournamentData>& results) {
-    Prefs().SetString(kResultsKey, Json(Json::Object{{"myTournamentResults", WriteJson(results)}}).Dump());
+    WriteStored(kResultsKey, Json(Json::Object{{"myTournamentResults", WriteJson(results)}}).Dump());
 }
 
 std::optional<std::vector<TournamentData>> TournamentDataStore::GetMyTournamentResults() {
@@ -141,7 +137,7 @@ void TournamentDataStore::SetTournamentBoardResponse(int tournamentId, int sched
                                                      const std::vector<BoardPlayer>& board, bool final) {
     Json answer = Json::Object{{"boardPlayers", WriteJson(board)}};
     if (final) answer.Set("final", true);
-    Prefs().SetString(BoardKey(tournamentId, scheduleId), answer.Dump());
+    WriteStored(BoardKey(tournamentId, scheduleId), answer.Dump());
 }
 
 std::optional<std::vector<BoardPlayer>> TournamentDataStore::GetTournamentBoardResponse(int tournamentId,
@@ -164,7 +160,7 @@ void TournamentDataStore::SaveOfflineScore(int tournamentId, int scheduleId, int
     const std::string key = GetOfflineScoresKey(tournamentId, scheduleId);
     auto scores = GetOfflineScores(tournamentId, scheduleId);
     scores.push_back({.Score = score, .Timestamp = unixSeconds, .RequestId = requestId});
-    Prefs().SetString(key, ToJson(scores));
+    WriteStored(key, ToJson(scores));
     AddToIndex(key);
 }
 
@@ -182,7 +178,7 @@ std::vector<OfflineScore> TournamentDataStore::NextBatch(int tournamentId, int s
         end = scores.begin() + static_cast<std::ptrdiff_t>(std::min(most, size_t(end - scores.begin())));
         const int64_t fresh = SocialOps::NewRequestId();
         for (auto score = scores.begin(); score != end; ++score) score->RequestId = fresh;
-        Prefs().SetString(GetOfflineScoresKey(tournamentId, scheduleId), ToJson(scores));
+        WriteStored(GetOfflineScoresKey(tournamentId, scheduleId), ToJson(scores));
     }
     return {scores.begin(), end};
 }
@@ -192,12 +188,12 @@ void TournamentDataStore::RemoveBatch(int tournamentId, int scheduleId, int64_t 
     if (std::erase_if(scores, [requestId](const OfflineScore& score) { return score.RequestId == requestId; }) == 0)
         return;
     if (scores.empty()) return DeleteOfflineScores(tournamentId, scheduleId);
-    Prefs().SetString(GetOfflineScoresKey(tournamentId, scheduleId), ToJson(scores));
+    WriteStored(GetOfflineScoresKey(tournamentId, scheduleId), ToJson(scores));
 }
 
 void TournamentDataStore::DeleteOfflineScores(int tournamentId, int scheduleId) {
     const std::string key = GetOfflineScoresKey(tournamentId, scheduleId);
-    Prefs().DeleteKey(key);
+    DeleteStored(key);
     RemoveFromIndex(key);
 }
 
@@ -212,7 +208,7 @@ std::vector<std::pair<int, int>> TournamentDataStore::GetAllOfflineScoreTourname
         if (tournament && schedule) {
             found.emplace_back(*tournament, *schedule);
         } else {
-            Prefs().DeleteKey(key);
+            DeleteStored(key);
             RemoveFromIndex(key);
         }
     }

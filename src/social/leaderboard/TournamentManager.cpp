@@ -5,7 +5,7 @@
 #include "core/sdk/OrvantheCore.h"
 #include "core/sdk/OrvantheLog.h"
 #include "core/sdk/RemoteConfig.h"
-#include "platform/Device.h"
+#include "core/sdk/Utils.h"
 #include "social/backend/Social.h"
 #include "social/backend/SocialOps.h"
 
@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 int64_t DeviceUnixNow() {
-    return Device::Current().Clock().UtcNow().UnixMilliseconds() / 1000;
+    return Utils::Timestamp() / 1000;
 }
 
 /// The most scores that one send of a queue carries: the backend takes no longer list.

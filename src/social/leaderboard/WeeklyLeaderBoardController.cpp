@@ -6,6 +6,7 @@
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/sdk/OrvantheLog.h"
+#include "core/storage/StoredValue.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/time/TamsikTime.h"
 #include "events/lifecycle/EventRewardGrant.h"
@@ -71,7 +72,7 @@ constexpr std::string_view kPendingClaimKey = "weekly_leaderboard_pending_claim"
 constexpr std::string_view kStartedEditionKey = "weekly_leaderboard_started_edition";
 
 std::optional<PendingClaim> LoadPendingClaim() {
-    const std::string text = Device::Current().Prefs().GetString(kPendingClaimKey);
+    const std::string text = ReadStored(kPendingClaimKey, std::string());
     if (text.empty()) return std::nullopt;
     try {
         return FromJson<PendingClaim>(text);
@@ -332,8 +333,8 @@ void WeeklyLeaderBoardController::JoinWeeklyTournament(std::function<void(Tourna
             if (self) self->joining_ = false;
             // The settling of a claim and the tournaments' update may each join the next edition.
             const std::string edition = fmt::format("{}_{}", tournament->TournamentId(), tournament->data.scheduleID);
-            if (Device::Current().Prefs().GetString(kStartedEditionKey) != edition) {
-                Device::Current().Prefs().SetString(kStartedEditionKey, edition);
+            if (ReadStored(kStartedEditionKey, std::string()) != edition) {
+                WriteStored(kStartedEditionKey, edition);
                 const int64_t left = tournament->GetRemainingSeconds();
                 Service<ITrackAPI>()->TrackWeeklyLeaderboardTournamentStarted(
                     fmt::format("{}", tournament->TournamentId()), LocalDateText(tournament->data.startDateUnix),
@@ -411,7 +412,7 @@ void WeeklyLeaderBoardController::Claim(const TournamentData& edition, int place
         pending = PendingClaim{.Edition = edition, .Place = place, .RequestId = SocialOps::NewRequestId()};
         if (prize) {
             pending->Prize = *prize;
-            Device::Current().Prefs().SetString(kPendingClaimKey, ToJson(*pending));
+            WriteStored(kPendingClaimKey, ToJson(*pending));
         }
     }
     const int64_t requestId = pending->RequestId;
@@ -419,8 +420,8 @@ void WeeklyLeaderBoardController::Claim(const TournamentData& edition, int place
     // The settled edition is paid in the frame of the backend's answer, and the record of the claim goes with it.
     const auto settled = [self, place, prize, refreshUI] {
         // Paid only while its claim is stored: a claim that another one settled pays nothing.
-        const bool pay = prize && Device::Current().Prefs().HasKey(kPendingClaimKey);
-        Device::Current().Prefs().DeleteKey(kPendingClaimKey);
+        const bool pay = prize && IsStored(kPendingClaimKey);
+        DeleteStored(kPendingClaimKey);
         if (!self) return;
         self->settling_ = false;
         self->resultLoaded_ = false;
@@ -451,7 +452,7 @@ void WeeklyLeaderBoardController::Claim(const TournamentData& edition, int place
         requestId,
         // Refused for good: this claim will never be acknowledged.
         [requestId] {
-            if (requestId != 0) Device::Current().Prefs().DeleteKey(kPendingClaimKey);
+            if (requestId != 0) DeleteStored(kPendingClaimKey);
         });
 }
 

@@ -1,7 +1,7 @@
 #include "flow/launchpad/world/GoldenLevelTooltip.h"
 
+#include "core/storage/StoredValue.h"
 #include "flow/launchpad/GoldenLevelMarker.h"
-#include "platform/Device.h"
 
 namespace game {
 
@@ -14,11 +14,11 @@ constexpr float kPlayDelaySeconds = 0.01f;
 }  // namespace
 
 bool GoldenLevelTooltip::TooltipShown() {
-    return Device::Current().Prefs().GetInt(kShownKey) == 1;
+    return ReadStored(kShownKey, 0) == 1;
 }
 
 void GoldenLevelTooltip::SetTooltipShown(bool shown) {
-    Device::Current().Prefs().SetInt(kShownKey, shown);
+    WriteStored(kShownKey, shown);
 }
 
 void GoldenLevelTooltip::TryShowTooltip() {

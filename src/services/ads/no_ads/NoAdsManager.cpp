@@ -11,8 +11,8 @@
 #include "core/sdk/Orvanthe.h"
 #include "core/sdk/TKAdvertisementManager.h"
 #include "core/storage/IStorageAPI.h"
+#include "core/time/NetworkTime.h"
 #include "flow/navbar/NavbarMediator.h"
-#include "platform/Device.h"
 #include "services/ads/no_ads/NoAdsMainButton.h"
 #include "services/ads/no_ads/NoAdsPopupOfferView.h"
 #include "services/ads/no_ads/NoAdsPopupSuccessView.h"
@@ -94,7 +94,7 @@ void NoAdsManager::ShowOffer() {
 void NoAdsManager::HandleInterstitialDismissed() {
     if (IsOwned()) return;
     const auto storage = Service<IStorageAPI>();
-    const int today = Device::Current().Clock().LocalNow().DayOfYear();
+    const int today = NetworkTime::Now().DayOfYear();
     const bool isFirstInterstitial = Service<IAdsAPI>()->InterstitialCount() == 1;
     const bool isDueAgain =
         Service<IConfigAPI>()->GetBool("NOADS_POPUP_EVERY_DAY", false) && storage->GetInt(kOfferDayKey) != today;
