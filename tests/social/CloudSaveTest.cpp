@@ -69,13 +69,16 @@ TEST_F(CloudSaveTest, ASavedCopyRefillsAStoreThatLostTheRecordsKeys) {
     EXPECT_EQ(copy.at("version"), StorageManager::GetInstance().Version());
 
     WipeAndKill(data);
+    const int homeSteps = HomeStepsRun();
     Restart();
+    // The start waits for the copy a few seconds of the device's clock, which the frames here would outrun.
+    FinishRequests();
     EXPECT_TRUE(WaitUntil([] { return Stored("NoAds") == 1; })) << "the cloud copy fills the record";
     EXPECT_EQ(Stored("KX_MONEY"), 640);
     EXPECT_EQ(Stored("LEVEL"), 12);
     EXPECT_TRUE(Service<IAPManager>()->IsNoAdsPurchased());
     EXPECT_EQ(Logged("keys of the record are filled from the cloud copy"), 1);
-    WaitForHomeSteps();
+    WaitForHomeSteps({}, homeSteps);
     EXPECT_TRUE(Sees("Level 12")) << Screen();
     EXPECT_TRUE(Sees("640")) << "the coin counter shows the coins filled in\n" << Screen();
 }
