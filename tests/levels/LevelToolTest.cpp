@@ -105,7 +105,7 @@ TEST(LevelToolTest, CloaksOpenByThemselvesOnlyWhenNobodyElseIsLeftOnTheGrid) {
     held.PassengerAt(2, 0).curtainState = CurtainState::Open;
     Game stuck(held, 5);
     ASSERT_TRUE(stuck.Tap({0, 0}));
-    EXPECT_EQ(stuck.FreeCells(), (std::vector<Vec2Int>{{2, 0}})) << "a shut cloak that leaves nobody a move opens";
+    EXPECT_EQ(stuck.FreeCells(), (std::vector<Vec2Int>{{2, 0}})) << "a shut cloak that leaves nobody a way to go opens";
 }
 
 TEST(LevelToolTest, ABombCountsTheMovesMadeWhileItCouldGo) {

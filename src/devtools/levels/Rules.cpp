@@ -548,8 +548,7 @@ void Game::Rescue(size_t busAtStop) {
     // turn them.
     const bool onlyCloaksLeft = closed > 0 && closed >= standing && busesLeft <= fewBuses;
     const bool lastIsCloaked = standing + waiting == 1 && closed == 1;
-    // Shut cloaks that leave nobody a move are taken as opened, so that a run goes on; the game leaves such a board
-    // without a move, and the replays through it show it.
+    // Shut cloaks that leave nobody a way to go open too: no move is left to turn them.
     const bool holdEveryone = closed > 0 && FreeCells().empty();
     if (onlyCloaksLeft || lastIsCloaked || holdEveryone) {
         curtainsOpen_ = true;
