@@ -85,6 +85,29 @@ TEST(LevelToolTest, CloaksTurnWithEveryMove) {
     EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{1, 0}, {2, 0}}));
 }
 
+TEST(LevelToolTest, CloaksOpenByThemselvesOnlyWhenNobodyElseIsLeftOnTheGrid) {
+    TestLevel level({"RRR"}, "R");
+    level.PassengerAt(1, 0).curtainState = CurtainState::Open;
+    Game game(level, 5);
+    ASSERT_TRUE(game.Tap({0, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{2, 0}})) << "the other one left lets the next move turn it";
+    ASSERT_TRUE(game.Tap({2, 0}));
+    EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{1, 0}}));
+
+    TestLevel last({"RR"}, "R2");
+    last.PassengerAt(1, 0).curtainState = CurtainState::Open;
+    Game alone(last, 5);
+    ASSERT_TRUE(alone.Tap({0, 0}));
+    EXPECT_EQ(alone.FreeCells(), (std::vector<Vec2Int>{{1, 0}})) << "the last one left on the board opens";
+
+    TestLevel held({"RRG"}, "R2 G");
+    held.PassengerAt(1, 0).isChained = true;
+    held.PassengerAt(2, 0).curtainState = CurtainState::Open;
+    Game stuck(held, 5);
+    ASSERT_TRUE(stuck.Tap({0, 0}));
+    EXPECT_EQ(stuck.FreeCells(), (std::vector<Vec2Int>{{2, 0}})) << "a shut cloak that leaves nobody a way to go opens";
+}
+
 TEST(LevelToolTest, ABombCountsTheMovesMadeWhileItCouldGo) {
     TestLevel level({"RRRRRR", "RRR..."}, "R R R");
     level.PassengerAt(0, 1).bombTimer = 2;
@@ -265,6 +288,49 @@ TEST(LevelToolTest, AConveyorTurnsWithEveryTapAndToAnExitWhenOnlyItCouldMove) {
     ASSERT_TRUE(game.Tap({0, 0})) << "the green leaves; only the belt is left, and its nearest comes to the exit";
     EXPECT_EQ(game.FreeCells(), (std::vector<Vec2Int>{{0, 0}}));
     EXPECT_EQ(game.ColorAt({0, 0}), ColorEnum::Red);
+}
+
+TEST(LevelToolTest, PassengersTakenAtOnceOpenWhatTheyHeldWithoutMakingAMove) {
+    // A chained red, an open cloak, a pin over the cell in front of the last red, held by the green before it, and a
+    // tunnel that has put out a green and queues a green and a red.
+    TestLevel level({"GRGGR.", "RRR.RR", "...R.."}, "R R R G");
+    level.PassengerAt(1, 0).isChained = true;
+    level.PassengerAt(4, 0).curtainState = CurtainState::Open;
+    level.CellAt(3, 1).PinObstacleData = {RotationEnum::Down, 1};
+    CellConfig& tunnel = level.Queue(5, 1, "GGR");
+    tunnel.isTunnel = true;
+    tunnel.cellOrientation = RotationEnum::Up;
+    Game game(level, 5);
+    ASSERT_EQ(game.ColorAt({5, 0}), ColorEnum::Green);
+    ASSERT_EQ(std::ranges::count(game.FreeCells(), Vec2Int{3, 2}), 0);
+    ASSERT_EQ(game.QueuedAt({5, 1}), (std::vector<int>{int(ColorEnum::Green), int(ColorEnum::Red)}));
+    EXPECT_FALSE(game.TakeQueued({5, 1}, int(ColorEnum::Yellow)));
+    ASSERT_TRUE(game.TakeQueued({5, 1}, int(ColorEnum::Green)));
+    EXPECT_EQ(game.QueuedAt({5, 1}), (std::vector<int>{int(ColorEnum::Red)}));
+
+    game.Take({{0, 0}, {3, 0}, {5, 0}});
+    EXPECT_EQ(game.ColorAt({5, 0}), ColorEnum::Red) << "the tunnel puts out its next";
+    EXPECT_TRUE(game.QueuedAt({5, 1}).empty());
+    const std::vector<Vec2Int> free = game.FreeCells();
+    EXPECT_EQ(std::ranges::count(free, Vec2Int{1, 0}), 0) << "one chain of two is loose";
+    EXPECT_EQ(std::ranges::count(free, Vec2Int{4, 0}), 1) << "no cloak turns: nobody moved";
+    EXPECT_EQ(std::ranges::count(free, Vec2Int{3, 2}), 1) << "the pin's holder is gone";
+    EXPECT_EQ(game.Stops().BusIndex(), 0u);
+    EXPECT_EQ(game.Stops().BenchCount(), 0u) << "nobody taken boards or waits";
+    ASSERT_TRUE(game.Tap({2, 0}));
+    EXPECT_EQ(std::ranges::count(game.FreeCells(), Vec2Int{1, 0}), 1);
+}
+
+TEST(LevelToolTest, PassengersTakenAtOnceTurnTheBeltOneStep) {
+    TestLevel level({"RGC", "BYC", "..C"}, "C R B Y");
+    level.CellAt(0, 0).ConveyorObstacleData = {.Cells = {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, .ExitCells = {{0, 0}}};
+    Game game(level, 5);
+    game.Take({{1, 0}, {2, 0}});
+    std::vector<ColorEnum> belt;
+    for (const Vec2Int at : {Vec2Int{0, 0}, Vec2Int{1, 0}, Vec2Int{1, 1}, Vec2Int{0, 1}})
+        belt.push_back(game.ColorAt(at));
+    using enum ColorEnum;
+    EXPECT_EQ(belt, (std::vector<ColorEnum>{Blue, Red, None, Yellow})) << "one step for the two taken";
 }
 
 TEST(LevelToolTest, IvySpreadsOverItsColourAndCracksWithEachTapWhileItHasAWayOut) {

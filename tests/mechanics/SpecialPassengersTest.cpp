@@ -147,6 +147,22 @@ TEST_F(SpecialPassengersTest, ACurtainFlipsWithEveryMoveOnceAndOpensForGoodWhenT
     EXPECT_EQ(State(), "won");
 }
 
+TEST_F(SpecialPassengersTest, ShutCloaksOpenWhenTheyLeaveNobodyAWayToGo) {
+    // Once the first red has gone, the chained red waits for the cloak beside it, and the cloak, shut by that move,
+    // for a move that nobody else can make.
+    TestLevel level({"RRG"}, "R2 G");
+    level.PassengerAt(1, 0).isChained = true;
+    level.PassengerAt(2, 0).curtainState = CurtainState::Open;
+    Play(level);
+    const auto curtain = PassengerAt(2, 0)->As<PassengerCurtain>();
+    ASSERT_TRUE(curtain);
+    Send({{0, 0}});
+    EXPECT_EQ(curtain->State(), CurtainState::None);
+    Send({{2, 0}});
+    Send({{1, 0}});
+    EXPECT_EQ(State(), "won");
+}
+
 TEST_F(SpecialPassengersTest, FourTapsElsewhereThawAFrozenPassengerThatHasAWayOut) {
     TestLevel level({"RRRRRG", "#####G"}, "R R2 G2");
     level.PassengerAt(5, 0).isFrozen = true;

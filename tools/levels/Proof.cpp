@@ -109,32 +109,52 @@ Replayed Replay(const ProofCase& replay, const std::vector<Vec2Int>& taps, const
     return {end == "won" ? "" : fmt::format("the level ended {}", end), first};
 }
 
-/// The level file as the colour removal has left it at the start: without the bus that it took, and without the
-/// passengers that it took from the grid and from the queues. The board's answer names the buses that are left, who
-/// stands where and what each queue still holds.
-LevelConfig AfterColourRemoval(LevelConfig level, const Json& board) {
-    const Json::Array& buses = board["buses"].AsArray();
-    std::vector<BusConfig>& configs = level.busConfigs;
-    if (buses.size() >= configs.size()) return level;
-    size_t taken = 0;
-    while (taken < buses.size() && int(configs[taken].color) == buses[taken]["color"].AsInt()) ++taken;
-    const ColorEnum color = configs[taken].color;
-    configs.erase(configs.begin() + std::ptrdiff_t(taken));
-
-    std::set<std::pair<int, int>> standing;
-    for (const Json& cell : board["cells"].AsArray()) standing.emplace(cell["x"].AsInt(), cell["y"].AsInt());
-    const auto stands = [&](Vec2Int at) { return standing.contains({at.x, at.y}); };
-    const auto dropFirstOfColour = [&](std::vector<PassengerConfig>& queue, int count) {
-        for (auto record = queue.begin(); count > 0 && record != queue.end();) {
-            if (record->color == color && !record->isReserved) {
-                record = queue.erase(record);
-                --count;
-            } else {
-                ++record;
+/// Whether the model shows the board as the game's answer does: the colour on every cell and what each queue holds.
+/// The game shows those inside a glass tunnel on its cells, where the model keeps them in its queue behind the one at
+/// its exit.
+bool ShowsBoard(const Game& game, const LevelConfig& level, const std::vector<Vec2Int>& queues, const Json& board) {
+    std::map<std::pair<int, int>, int> colors;
+    for (const Json& cell : board["cells"].AsArray()) {
+        colors[{cell["x"].AsInt(), cell["y"].AsInt()}] = cell["color"].AsInt();
+    }
+    const auto shown = [&](Vec2Int at) {
+        const auto found = colors.find({at.x, at.y});
+        return found == colors.end() ? -1 : found->second;
+    };
+    std::set<std::pair<int, int>> inTubes;
+    const Json::Array& queued = board["queued"].AsArray();
+    for (size_t i = 0; i < queues.size(); ++i) {
+        std::vector<int> expected;
+        const CellConfig& cell = *level.GetCellConfig(queues[i].x, queues[i].y);
+        if (cell.IsGlassTunnel()) {
+            const Vec2Int step = GridStep(cell.cellOrientation);
+            for (int k = cell.glassTunnelLength - 1; k >= 0; --k) {
+                const Vec2Int at = queues[i] + step * k;
+                inTubes.emplace(at.x, at.y);
+                if (shown(at) >= 0) expected.push_back(shown(at));
             }
         }
-    };
-    // The tunnels as the game makes them, column by column, and then the glass tunnels.
+        if (i < queued.size()) {
+            for (const Json& color : queued[i].AsArray()) expected.push_back(color.AsInt());
+        }
+        if (game.QueuedAt(queues[i]) != expected) return false;
+    }
+    for (int y = 0; y < level.gridY; ++y) {
+        for (int x = 0; x < level.gridX; ++x) {
+            if (!inTubes.contains({x, y}) && int(game.ColorAt({x, y})) != shown({x, y})) return false;
+        }
+    }
+    return true;
+}
+
+/// The board as the colour removal has left it at the start: without the bus that it took, and without the passengers
+/// that it took from the grid and from the queues, with what their going did to the board (chains loosened, locks
+/// opened, the belts and the blocks a step on, the tunnels refilled). The game draws whom it takes; they are found as
+/// the passengers of the bus's colour whose going leaves the board that the game's answer shows.
+std::optional<Game> AfterColourRemoval(LevelConfig level, int benchPlaces, const Json& board) {
+    const Json::Array& buses = board["buses"].AsArray();
+    std::vector<BusConfig>& configs = level.busConfigs;
+    // The tunnels as the game makes them, column by column, and then the glass tunnels, the order of the answer.
     std::vector<Vec2Int> queues, tubes;
     for (int x = 0; x < level.gridX; ++x) {
         for (int y = 0; y < level.gridY; ++y) {
@@ -144,36 +164,72 @@ LevelConfig AfterColourRemoval(LevelConfig level, const Json& board) {
                 queues.push_back({x, y});
             } else if (cell.IsGlassTunnel()) {
                 tubes.push_back({x, y});
-            } else if (!cell.IsStanchion() && cell.HasPassengers() && cell.passengers.front().color == color &&
-                       !stands({x, y})) {
-                level.GetCellConfig(x, y)->passengers.clear();
             }
         }
     }
-    const size_t tunnels = queues.size();
     std::ranges::copy(tubes, std::back_inserter(queues));
-    const Json::Array& queued = board["queued"].AsArray();
-    for (size_t i = 0; i < queues.size() && i < queued.size(); ++i) {
-        CellConfig& cell = *level.GetCellConfig(queues[i].x, queues[i].y);
-        const int length = i < tunnels ? 1 : cell.glassTunnelLength;
-        const Vec2Int front = queues[i] + GridStep(cell.cellOrientation) * length;
-        const CellConfig* frontCell = level.GetCellConfig(front.x, front.y);
-        const bool putOut = frontCell && !frontCell->HasPassengers() && stands(front);
-        const int present = int(queued[i].AsArray().size()) + (putOut ? 1 : 0);
-        dropFirstOfColour(cell.passengers, int(cell.passengers.size()) - present);
+    if (buses.size() >= configs.size()) {
+        Game game(level, benchPlaces);
+        return ShowsBoard(game, level, queues, board) ? std::optional(game) : std::nullopt;
     }
-    return level;
+    size_t removed = 0;
+    while (removed < buses.size() && int(configs[removed].color) == buses[removed]["color"].AsInt()) ++removed;
+    const int color = int(configs[removed].color);
+    const int load = configs[removed].passengerCapacity;
+    configs.erase(configs.begin() + std::ptrdiff_t(removed));
+    const Game start(level, benchPlaces);
+
+    std::vector<Vec2Int> ofColor;
+    for (int y = 0; y < level.gridY; ++y) {
+        for (int x = 0; x < level.gridX; ++x) {
+            if (int(start.ColorAt({x, y})) == color) ofColor.push_back({x, y});
+        }
+    }
+    // How many each queue gave up, then which of the grid: the first split that shows the board.
+    std::vector<int> fromQueue(queues.size(), 0);
+    std::vector<Vec2Int> taken;
+    std::optional<Game> found;
+    const std::function<void(size_t, int)> chooseCells = [&](size_t from, int left) {
+        if (found) return;
+        if (left == 0) {
+            Game game = start;
+            for (size_t i = 0; i < queues.size(); ++i) {
+                for (int k = 0; k < fromQueue[i]; ++k) game.TakeQueued(queues[i], color);
+            }
+            game.Take(taken);
+            if (ShowsBoard(game, level, queues, board)) found = game;
+            return;
+        }
+        for (size_t i = from; i < ofColor.size() && !found; ++i) {
+            taken.push_back(ofColor[i]);
+            chooseCells(i + 1, left - 1);
+            taken.pop_back();
+        }
+    };
+    const std::function<void(size_t, int)> chooseQueues = [&](size_t queue, int left) {
+        if (found) return;
+        if (queue == queues.size()) return chooseCells(0, left);
+        const std::vector<int> queued = start.QueuedAt(queues[queue]);
+        const int most = std::min(left, int(std::ranges::count(queued, color)));
+        for (int count = 0; count <= most && !found; ++count) {
+            fromQueue[queue] = count;
+            chooseQueues(queue + 1, left - count);
+        }
+        fromQueue[queue] = 0;
+    };
+    chooseQueues(0, load);
+    return found;
 }
 
-/// The level file as the mechanic removal has left it at the start: each passenger on the grid whom the board now
-/// shows as plain has lost its kind, and each reserved one among them has given up a reserved seat of its colour, the
-/// first that the buses still hold. A key or a plank is handed over at once, which the file cannot say, so such a
-/// board is left as the file has it.
-LevelConfig AfterMechanicRemoval(LevelConfig level, const Json& board) {
+/// The board as the mechanic removal has left it at the start: each passenger on the grid whom the board now shows as
+/// plain has lost its kind, and each reserved one among them has given up a reserved seat of its colour, the first
+/// that the buses still hold. A key or a plank is handed over at once.
+Game AfterMechanicRemoval(LevelConfig level, int benchPlaces, const Json& board) {
     std::map<std::pair<int, int>, std::string> kinds;
     for (const Json& cell : board["cells"].AsArray()) {
         kinds.emplace(std::pair{cell["x"].AsInt(), cell["y"].AsInt()}, cell["kind"].AsString());
     }
+    std::vector<std::pair<ChainObstacleColor, BridgeObstacleColor>> handedOver;
     for (int y = 0; y < level.gridY; ++y) {
         for (int x = 0; x < level.gridX; ++x) {
             CellConfig& cell = *level.GetCellConfig(x, y);
@@ -183,7 +239,9 @@ LevelConfig AfterMechanicRemoval(LevelConfig level, const Json& board) {
                 continue;
             }
             PassengerConfig& passenger = cell.passengers.front();
-            if (passenger.HasKey() || passenger.HasWoodKey()) continue;
+            if (passenger.HasKey() || passenger.HasWoodKey()) {
+                handedOver.emplace_back(passenger.keyData.Color, passenger.BridgeWoodData.Color);
+            }
             if (passenger.isReserved) {
                 const auto seat = std::ranges::find_if(level.busConfigs, [&](const BusConfig& bus) {
                     return bus.color == passenger.color && bus.reservedCount > 0;
@@ -195,12 +253,14 @@ LevelConfig AfterMechanicRemoval(LevelConfig level, const Json& board) {
             passenger.connectionDirections.clear();
         }
     }
-    return level;
+    Game game(level, benchPlaces);
+    for (const auto& [key, plank] : handedOver) game.HandOver(key, plank);
+    return game;
 }
 
 /// A win found by trying the free passengers depth first, those whom the nearest buses take first, within a budget of
 /// taps tried; for boards where the simple player's preferences lead it astray.
-std::optional<std::vector<Vec2Int>> SearchWinningTaps(const LevelConfig& level, int benchPlaces) {
+std::optional<std::vector<Vec2Int>> SearchWinningTaps(const Game& start) {
     constexpr int kBudget = 200'000;
     int tried = 0;
     std::vector<Vec2Int> taps;
@@ -228,7 +288,7 @@ std::optional<std::vector<Vec2Int>> SearchWinningTaps(const LevelConfig& level, 
         }
         return false;
     };
-    if (search(Game(level, benchPlaces))) return taps;
+    if (search(start)) return taps;
     return std::nullopt;
 }
 
@@ -241,10 +301,13 @@ std::string ReplayOne(const ProofCase& replay, const ProofOptions& options) {
     const bool removesMechanic = replay.powerUps == std::vector<int>{kRemoveMechanic};
     if (first.failure.empty() || !(removesColour || removesMechanic) || !replay.level || !first.start.IsObject())
         return first.failure;
-    const LevelConfig left = removesColour ? AfterColourRemoval(*replay.level, first.start)
-                                           : AfterMechanicRemoval(*replay.level, first.start);
-    std::optional<std::vector<Vec2Int>> taps = FindWinningTaps(left, replay.plan->bench);
-    if (!taps) taps = SearchWinningTaps(left, replay.plan->bench);
+    const int bench = replay.plan->bench;
+    const std::optional<Game> left = removesColour
+                                         ? AfterColourRemoval(*replay.level, bench, first.start)
+                                         : std::optional<Game>(AfterMechanicRemoval(*replay.level, bench, first.start));
+    if (!left) return first.failure + ", and the board that the removal left is not one that the model can show";
+    std::optional<std::vector<Vec2Int>> taps = FindWinningTaps(*left);
+    if (!taps) taps = SearchWinningTaps(*left);
     if (!taps) return first.failure + ", and no win is found on the board that the removal left";
     const Replayed again = Replay(replay, *taps, options);
     return again.failure.empty() ? ""

@@ -341,6 +341,7 @@ void ReactToTaken(Level& level, const std::vector<std::pair<Ref<Slot>, Ref<Passe
     level.CheckIfTunnelsAreFree(kReleaseSeconds);
     level.CheckIfGlassTunnelsAreFree(kReleaseSeconds);
     Service<GameplayManager>()->CheckGameStuck(0);
+    Service<GameplayManager>()->CheckGameStuckBecauseOfShutCloaks();
     level.CheckIfCharactersCanMove();
 }
 

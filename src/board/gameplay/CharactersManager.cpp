@@ -59,6 +59,7 @@ void CharactersManager::HandleCharacterReachedExit(Ref<Passenger> character, Ref
     RemoveCharacterFromMovingList(character);
     std::erase(waitingAtExitCharacters_, character);
     gameplayManager_->CheckGameStuck();
+    gameplayManager_->CheckGameStuckBecauseOfShutCloaks();
 
     const Ref<Bus> bus = GameplayManager::FindBusFor(gameplayManager_->busesManager->BusInGame(), character);
     if (bus && CanPassengerEnterBusBySleightOfHand(character)) {

@@ -70,6 +70,8 @@ public:
     /// grid but not yet on the bench: the one just sent or arrived, and nobody after an undo or a pick.
     void CheckGameStuck(int walkers = 1);
     void CheckGameStuckBecauseOfCurtains(int walkers = 1);
+    /// Opens the cloaks when shut ones leave nobody on the grid a way to go: no move is left to turn them.
+    void CheckGameStuckBecauseOfShutCloaks();
     void CheckGameStuckBecauseOfFrozenPassengers(int walkers = 1);
     void CheckGameStuckBecauseOfConveyor(int walkers = 1);
     void CheckGameStuckBecauseOfIvyPassengers(int walkers = 1);

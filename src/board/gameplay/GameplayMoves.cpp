@@ -121,6 +121,15 @@ void GameplayManager::CheckGameStuckBecauseOfCurtains(int walkers) {
     if (level->CheckIfOnlyClosedCloaksRemain(CountOffGrid(walkers))) level->ForceOpenCurtains();
 }
 
+void GameplayManager::CheckGameStuckBecauseOfShutCloaks() {
+    if (!level || state_ != State::Playing) return;
+    if (std::ranges::none_of(level->Characters(), &Passenger::IsCurtained)) return;
+    for (const Ref<Slot>& slot : level->GetSlotsWithCharacterInTop()) {
+        if (level->GetSlotByGridIndex(slot->GridIndex()) == slot && !FindPathFrom(slot).empty()) return;
+    }
+    level->ForceOpenCurtains();
+}
+
 void GameplayManager::CheckGameStuckBecauseOfFrozenPassengers(int walkers) {
     if (!level->CheckIfOnlyFrozenCharactersRemained(CountOffGrid(walkers))) return;
     level->UnfreezeAllPassengers();

@@ -326,10 +326,12 @@ bool Game::Tap(Vec2Int at) {
     Release();
     Slide();
     Reach();
+    // The board looks for a board of cloaks while the move is under way, before anyone of it boards.
+    const size_t busBefore = stop_.BusIndex();
     for (const Standing& member : leaving) {
         if (state_ == State::Playing && !stop_.Arrive(member.color, member.reserved)) state_ = State::Lost;
     }
-    if (state_ == State::Playing) Rescue();
+    if (state_ == State::Playing) Rescue(busBefore);
     for (const int color : std::exchange(spreads_, {})) Spread(color);
     Arm();
     if (state_ == State::Playing && remaining_ == 0 && stop_.BenchCount() == 0) state_ = State::Won;
@@ -339,6 +341,15 @@ bool Game::Tap(Vec2Int at) {
 }
 
 Game::Standing Game::Leave(Vec2Int at, bool isPulled, const std::vector<Vec2Int>& hadWayOut) {
+    const Standing leaving = Vacate(at);
+    // The belts turn on the tapped move, before its ice cracks; a partner pulled along turns nothing.
+    if (!isPulled) TurnRings();
+    // Moves made in the same instant count once on a bomb.
+    Tick(hadWayOut, !isPulled);
+    return leaving;
+}
+
+Game::Standing Game::Vacate(Vec2Int at) {
     const Standing leaving = At(at);
     At(at) = {};
     --remaining_;
@@ -362,11 +373,58 @@ Game::Standing Game::Leave(Vec2Int at, bool isPulled, const std::vector<Vec2Int>
         for (const Vec2Int cell : pin.cells) walls_[Index(cell)] = false;
     }
     if (leaving.plank != BridgeObstacleColor::None) LayPlank(leaving.plank);
-    // The belts turn on the tapped move, before its ice cracks; a partner pulled along turns nothing.
-    if (!isPulled) TurnRings();
-    // Moves made in the same instant count once on a bomb.
-    Tick(hadWayOut, !isPulled);
     return leaving;
+}
+
+void Game::HandOver(ChainObstacleColor key, BridgeObstacleColor plank) {
+    if (key != ChainObstacleColor::None) {
+        const auto chain = std::ranges::find(pins_, key, &Pin::lock);
+        if (chain != pins_.end() && !chain->removed) {
+            chain->removed = true;
+            for (const Vec2Int cell : chain->cells) walls_[Index(cell)] = false;
+        }
+    }
+    if (plank != BridgeObstacleColor::None) LayPlank(plank);
+    Reach();
+    Arm();
+}
+
+Game::Tunnel* Game::TunnelAt(Vec2Int cell) {
+    const auto found = std::ranges::find(tunnels_, cell, &Tunnel::cell);
+    return found == tunnels_.end() ? nullptr : &*found;
+}
+
+std::vector<int> Game::QueuedAt(Vec2Int tunnel) const {
+    std::vector<int> colors;
+    const auto found = std::ranges::find(tunnels_, tunnel, &Tunnel::cell);
+    if (found == tunnels_.end()) return colors;
+    for (size_t i = found->next; i < found->queue.size(); ++i) colors.push_back(int(found->queue[i].color));
+    return colors;
+}
+
+bool Game::TakeQueued(Vec2Int tunnel, int color) {
+    Tunnel* found = TunnelAt(tunnel);
+    if (!found) return false;
+    const auto first = std::ranges::find_if(found->queue.begin() + ptrdiff_t(found->next), found->queue.end(),
+                                            [&](const PassengerConfig& record) { return int(record.color) == color; });
+    if (first == found->queue.end()) return false;
+    found->queue.erase(first);
+    --remaining_;
+    return true;
+}
+
+void Game::Take(const std::vector<Vec2Int>& cells) {
+    if (cells.empty()) return;
+    for (const Vec2Int at : cells) Vacate(at);
+    // One removal is one step of the belts, whatever else could move.
+    for (Ring& ring : rings_) TurnRing(ring);
+    TurnRingsToExits();
+    Release();
+    Slide();
+    Reach();
+    if (state_ == State::Playing) Rescue(stop_.BusIndex());
+    Arm();
+    if (state_ == State::Playing && remaining_ == 0 && stop_.BenchCount() == 0) state_ = State::Won;
 }
 
 void Game::LayPlank(BridgeObstacleColor wood) {
@@ -412,6 +470,10 @@ void Game::TurnRings() {
     for (Ring& ring : rings_) {
         if (!OnlyRingsCanMove()) TurnRing(ring);
     }
+    TurnRingsToExits();
+}
+
+void Game::TurnRingsToExits() {
     if (!OnlyRingsCanMove()) return;
     for (Ring& ring : rings_) {
         const size_t n = ring.cells.size();
@@ -471,7 +533,7 @@ void Game::Tick(const std::vector<Vec2Int>& hadWayOut, bool countsBombs) {
     }
 }
 
-void Game::Rescue() {
+void Game::Rescue(size_t busAtStop) {
     int standing = 0, closed = 0, frozenKind = 0;
     for (const Standing& cell : cells_) {
         if (cell.color < 0) continue;
@@ -480,11 +542,15 @@ void Game::Rescue() {
         frozenKind += cell.wasFrozen;
     }
     const int waiting = int(stop_.BenchCount());
-    const int busesLeft = int(stop_.Buses().size() - std::min(stop_.Buses().size(), stop_.BusIndex()));
+    const int busesLeft = int(stop_.Buses().size() - std::min(stop_.Buses().size(), busAtStop));
     const int fewBuses = (stop_.Places() + 2) / 3;
-    const bool onlyCloaksLeft = closed > 0 && closed >= standing - 1 && busesLeft <= fewBuses;
+    // Cloaks open by themselves when nobody else is left on the grid: one other passenger still lets the next move
+    // turn them.
+    const bool onlyCloaksLeft = closed > 0 && closed >= standing && busesLeft <= fewBuses;
     const bool lastIsCloaked = standing + waiting == 1 && closed == 1;
-    if (onlyCloaksLeft || lastIsCloaked) {
+    // Shut cloaks that leave nobody a way to go open too: no move is left to turn them.
+    const bool holdEveryone = closed > 0 && FreeCells().empty();
+    if (onlyCloaksLeft || lastIsCloaked || holdEveryone) {
         curtainsOpen_ = true;
         for (Standing& cell : cells_) cell.curtain = CurtainState::None;
     }
@@ -564,7 +630,10 @@ Vec2Int SimplePlayer::Choose(const Game& game, Random& random) {
 }
 
 Game::State SimplePlayer::Play(const LevelConfig& level, int benchPlaces, uint64_t seed, std::vector<Vec2Int>* taps) {
-    Game game(level, benchPlaces);
+    return Play(Game(level, benchPlaces), seed, taps);
+}
+
+Game::State SimplePlayer::Play(Game game, uint64_t seed, std::vector<Vec2Int>* taps) {
     Random random(seed);
     while (game.Current() == Game::State::Playing) {
         const Vec2Int at = Choose(game, random);
@@ -588,9 +657,13 @@ Rating Rate(const LevelConfig& level, int benchPlaces, int runs) {
 }
 
 std::optional<std::vector<Vec2Int>> FindWinningTaps(const LevelConfig& level, int benchPlaces, int runs) {
+    return FindWinningTaps(Game(level, benchPlaces), runs);
+}
+
+std::optional<std::vector<Vec2Int>> FindWinningTaps(const Game& start, int runs) {
     for (int run = 0; run < runs; ++run) {
         std::vector<Vec2Int> taps;
-        if (SimplePlayer::Play(level, benchPlaces, uint64_t(run), &taps) == Game::State::Won) return taps;
+        if (SimplePlayer::Play(start, uint64_t(run), &taps) == Game::State::Won) return taps;
     }
     return std::nullopt;
 }

@@ -82,6 +82,18 @@ public:
     const Stop& Stops() const { return stop_; }
     /// Sends the passenger on that cell; false when it cannot go.
     bool Tap(Vec2Int at);
+    /// The colours still queued in the tunnel or glass tunnel on that cell, the next first; empty for any other cell.
+    std::vector<int> QueuedAt(Vec2Int tunnel) const;
+    /// Takes the first passenger of that colour still queued in the tunnel or glass tunnel on that cell, as the colour
+    /// removal does; false when it queues none.
+    bool TakeQueued(Vec2Int tunnel, int color);
+    /// Takes the passengers on those cells off the board at once, as the colour removal does before the first tap:
+    /// what they held shut opens, their chained neighbours loosen, the belts and the blocks take one step and the
+    /// tunnels refill, but nobody boards, no curtain turns and no bomb, ice or ivy counts it as a move.
+    void Take(const std::vector<Vec2Int>& cells);
+    /// What a key or plank carrier gives up at once when the mechanic removal makes it plain: the key opens the first
+    /// chain of its colour, the plank is laid on the first bridge of its wood.
+    void HandOver(ChainObstacleColor key, BridgeObstacleColor plank);
 
 private:
     struct Standing {
@@ -176,8 +188,9 @@ private:
     void Reach();
     /// What every move does to the other passengers.
     void Tick(const std::vector<Vec2Int>& hadWayOut, bool countsBombs);
-    /// The board's own rescues, when only cloaked or frozen passengers are left to move.
-    void Rescue();
+    /// The board's own rescues, when only cloaked or frozen passengers are left to move; the board counts the buses
+    /// from the one that stood at the stop when the move began.
+    void Rescue(size_t busAtStop);
     void Arm();
     void Slide();
     /// Whether only passengers inside the rings could ever move, which makes the board turn them to an exit.
@@ -185,6 +198,7 @@ private:
     void TurnRing(Ring& ring);
     /// Turns the rings after a tap: one cell, and then, when only their passengers could move, on to the nearest exit.
     void TurnRings();
+    void TurnRingsToExits();
     bool IsOnRing(Vec2Int at) const;
     /// Entangles the passengers of that colour whom ivy may take.
     void Spread(int color);
@@ -194,6 +208,10 @@ private:
     bool GoesByItself(Vec2Int at) const;
     /// One passenger of a group leaves its cell; a partner pulled along counts no bomb.
     Standing Leave(Vec2Int at, bool isPulled, const std::vector<Vec2Int>& hadWayOut);
+    /// What the passenger leaving that cell opens: its chained neighbours loosen, a locked area counts it, its key,
+    /// pin, tape or plank lets go.
+    Standing Vacate(Vec2Int at);
+    Tunnel* TunnelAt(Vec2Int cell);
 
     int width_ = 0;
     int height_ = 0;
@@ -223,6 +241,8 @@ struct SimplePlayer {
     /// The end of one seeded run, and its taps.
     static Game::State Play(const LevelConfig& level, int benchPlaces, uint64_t seed,
                             std::vector<Vec2Int>* taps = nullptr);
+    /// The same from a board already under way.
+    static Game::State Play(Game game, uint64_t seed, std::vector<Vec2Int>* taps = nullptr);
 };
 
 struct Rating {
@@ -240,5 +260,7 @@ inline constexpr int kSolutionSearches = 2000;
 /// The taps of the first of `runs` seeded runs of the simple player that wins; none when no run does.
 std::optional<std::vector<Vec2Int>> FindWinningTaps(const LevelConfig& level, int benchPlaces,
                                                     int runs = kSolutionSearches);
+/// The same from a board already under way.
+std::optional<std::vector<Vec2Int>> FindWinningTaps(const Game& start, int runs = kSolutionSearches);
 
 }  // namespace levels
