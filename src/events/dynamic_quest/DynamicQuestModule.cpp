@@ -5,6 +5,8 @@
 #include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "events/dynamic_quest/DynamicQuestPlayerPrefs.h"
+#include "flow/rewards/FlyRewardsManager.h"
+#include "flow/rewards/RewardsLayout.h"
 
 namespace game {
 namespace {
@@ -16,13 +18,24 @@ Ref<DynamicQuestManager> AddQuest() {
     return quest;
 }
 
+/// The passengers that a level collects fly into the quest's bar, as do the seasonal flags and pies.
+void AddFlights() {
+    AddFlyingKind(FlyRewardType::DynamicQuestCollectStickman, FlyingIcon("Flying_passenger", "passenger", true));
+    AddFlyingKind(FlyRewardType::DynamicQuestFlag, FlyingIcon("Flying_flag", "flag", true));
+    AddFlyingKind(FlyRewardType::DynamicQuestPumpkinPie, FlyingIcon("Flying_pie", "pie", true));
+}
+
 }  // namespace
 
 LiveEventModule DynamicQuestModule() {
     return {
         .name = "DynamicQuest",
         .cheatCategory = "Dynamic Quest",
-        .install = [] { InstallDynamicQuest(AddQuest()); },
+        .install =
+            [] {
+                AddFlights();
+                InstallDynamicQuest(AddQuest());
+            },
         .turn = TurnOf<DynamicQuestManager>,
         .launchpadOrder = 7,
         .lossWarning = LossWarningLook{.order = 2,
