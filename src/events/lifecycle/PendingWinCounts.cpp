@@ -4,10 +4,10 @@
 #include "board/passengers/Passenger.h"
 #include "board/passengers/QuestColors.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/TaskProgress.h"
 #include "core/registry/ServiceLocator.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "events/lifecycle/LiveEvent.h"
-#include "events/task_event/TaskProgress.h"
 #include "social/profile/ProfileStatType.h"
 
 namespace game {
@@ -16,14 +16,14 @@ namespace {
 /// Only these tasks count a level's progress at its end, and only for a win; the others store it as it comes.
 bool IsCountedAtLevelEnd(std::string_view taskID) {
     const std::string_view type = taskID.substr(0, taskID.find('_'));
-    return type == ToString(TaskEventTaskType::SeatPassenger) || type == ToString(TaskEventTaskType::BusFilled);
+    return type == "SeatPassenger" || type == "BusFilled";
 }
 
-/// As `ReportTask` raises it: the task, and the task with its detail.
-void AddTask(PendingWinRecord& record, TaskEventTaskType type, const std::string& detail) {
-    if (!IsTaskEventRunning()) return;
-    ++record.Tasks[ToString(type)];
-    ++record.Tasks[fmt::format("{}_{}", ToString(type), detail)];
+/// As `ReportTaskProgress` raises it: the task, and the task with its detail.
+void AddTask(PendingWinRecord& record, const std::string& task, const std::string& detail) {
+    if (!AreTasksCounting()) return;
+    ++record.Tasks[task];
+    ++record.Tasks[fmt::format("{}_{}", task, detail)];
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ void AddTask(PendingWinRecord& record, TaskEventTaskType type, const std::string
 void PendingWinCounts::OnCreate() {
     ServiceLocator::Add<IPendingWinCounts>(this);
     GamePlayActions& hub = Hub();
-    hub.OnTaskEventTaskProgress.Add(this, [this](const std::string& taskID, int amount) {
+    hub.OnTaskProgress.Add(this, [this](const std::string& taskID, int amount) {
         if (IsCountedAtLevelEnd(taskID)) tally_.Tasks[taskID] += amount;
     });
     hub.OnUpdateProfileStat.Add(this, [this](ProfileStatType type, float value) {
@@ -51,14 +51,14 @@ void PendingWinCounts::OnCreate() {
 /// colour to the quest, and the bus to the tasks when it is the one that fills it.
 void PendingWinCounts::AddSeatToCome(PendingWinRecord& record, const Passenger& passenger, const Bus& bus,
                                      bool fillsBus) const {
-    AddTask(record, TaskEventTaskType::SeatPassenger, ToString(passenger.ColorType()));
+    AddTask(record, "SeatPassenger", ToString(passenger.ColorType()));
     ++record.Seated;
     const Ref<DynamicQuestManager> quest = Service<DynamicQuestManager>();
     if (!IsSeasonalQuest() && quest->CurrentQuestType() == DynamicQuestType::CollectStickman &&
         quest->Collects(bus.ColorType())) {
         ++record.Collectables[ToString(DynamicQuestType::CollectStickman)];
     }
-    if (fillsBus) AddTask(record, TaskEventTaskType::BusFilled, ToString(bus.ColorType()));
+    if (fillsBus) AddTask(record, "BusFilled", ToString(bus.ColorType()));
 }
 
 bool PendingWinCounts::AreReady() const {
@@ -70,8 +70,7 @@ void PendingWinCounts::Report(const PendingWinRecord& record, int seats) const {
     const auto counted = [seats](int amount) { return std::clamp(amount, 0, seats); };
     GamePlayActions& hub = Hub();
     for (const auto& [taskID, amount] : record.Tasks) {
-        if (IsCountedAtLevelEnd(taskID) && counted(amount) > 0)
-            hub.OnTaskEventTaskProgress.Raise(taskID, counted(amount));
+        if (IsCountedAtLevelEnd(taskID) && counted(amount) > 0) hub.OnTaskProgress.Raise(taskID, counted(amount));
     }
     if (counted(record.Seated) > 0) {
         hub.OnUpdateProfileStat.Raise(ProfileStatType::PassengerSeated, float(counted(record.Seated)));

@@ -30,7 +30,7 @@ LiveEventModule TaskEventModule() {
                 // The fuel that a task earns flies into the event's bar, without its amount.
                 AddFlyingKind(FlyRewardType::TaskEventTaskCollectible, FlyingIcon("Flying_fuel", "fuel", false));
                 InstallTaskEvent(AddService<TaskEventManager>("TaskEventManager"));
-                SetTaskEventRunning([] {
+                SetTasksCounting([] {
                     const Ref<TaskEventManager> tasks = Service<TaskEventManager>();
                     return tasks->IsActive() && !tasks->IsEventCompleted();
                 });
