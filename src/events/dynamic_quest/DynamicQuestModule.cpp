@@ -1,10 +1,15 @@
 #include "events/dynamic_quest/DynamicQuestModule.h"
 
+#include "board/buses/Bus.h"
+#include "board/passengers/QuestColors.h"
+#include "core/hub/GamePlayActions.h"
 #include "core/registry/AddService.h"
+#include "core/registry/ServiceLocator.h"
 #include "events/dynamic_quest/DynamicQuestLayout.h"
 #include "events/dynamic_quest/DynamicQuestLevelFailPopup.h"
 #include "events/dynamic_quest/DynamicQuestManager.h"
 #include "events/dynamic_quest/DynamicQuestPlayerPrefs.h"
+#include "events/lifecycle/PendingWinCounts.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "flow/rewards/RewardsLayout.h"
 
@@ -16,6 +21,30 @@ Ref<DynamicQuestManager> AddQuest() {
     const auto quest = AddService<DynamicQuestManager>("DynamicQuestManager");
     ServiceLocator::Add<IPassengerQuest>(quest);
     return quest;
+}
+
+/// The passengers of the quest's colours that sit down in a level still on its way to a pending win.
+void AddPendingWinCollectables() {
+    RegisterPendingWinCollectables({
+        .hear =
+            [](Component& owner, std::function<void(std::string, int)> count) {
+                Hub().OnInLevelDynamicQuestCollectableCollected.Add(
+                    &owner, [count](DynamicQuestType type, int amount) { count(ToString(type), amount); });
+            },
+        .seatToCome = [](const Bus& bus) -> std::optional<std::string> {
+            const Ref<DynamicQuestManager> quest = Service<DynamicQuestManager>();
+            if (IsSeasonalQuest() || quest->CurrentQuestType() != DynamicQuestType::CollectStickman ||
+                !quest->Collects(bus.ColorType())) {
+                return {};
+            }
+            return ToString(DynamicQuestType::CollectStickman);
+        },
+        .report =
+            [](const std::string& name, int amount) {
+                if (const std::optional<DynamicQuestType> type = ReadDynamicQuestType(name))
+                    Hub().OnInLevelDynamicQuestCollectableCollected.Raise(*type, amount);
+            },
+    });
 }
 
 /// The passengers that a level collects fly into the quest's bar, as do the seasonal flags and pies.
@@ -34,6 +63,7 @@ LiveEventModule DynamicQuestModule() {
         .install =
             [] {
                 AddFlights();
+                AddPendingWinCollectables();
                 InstallDynamicQuest(AddQuest());
             },
         .turn = TurnOf<DynamicQuestManager>,

@@ -2,11 +2,9 @@
 
 #include "board/buses/Bus.h"
 #include "board/passengers/Passenger.h"
-#include "board/passengers/QuestColors.h"
 #include "core/hub/GamePlayActions.h"
 #include "core/hub/TaskProgress.h"
 #include "core/registry/ServiceLocator.h"
-#include "events/dynamic_quest/DynamicQuestManager.h"
 #include "events/lifecycle/LiveEvent.h"
 #include "social/profile/ProfileStatType.h"
 
@@ -26,7 +24,19 @@ void AddTask(PendingWinRecord& record, const std::string& task, const std::strin
     ++record.Tasks[fmt::format("{}_{}", task, detail)];
 }
 
+struct CollectablesOfEvents {
+    std::vector<PendingWinCollectables> events;
+};
+
+const std::vector<PendingWinCollectables>& Collectables() {
+    return PerGame<CollectablesOfEvents>().events;
+}
+
 }  // namespace
+
+void RegisterPendingWinCollectables(PendingWinCollectables collectables) {
+    PerGame<CollectablesOfEvents>().events.push_back(std::move(collectables));
+}
 
 void PendingWinCounts::OnCreate() {
     ServiceLocator::Add<IPendingWinCounts>(this);
@@ -37,8 +47,9 @@ void PendingWinCounts::OnCreate() {
     hub.OnUpdateProfileStat.Add(this, [this](ProfileStatType type, float value) {
         if (type == ProfileStatType::PassengerSeated) tally_.Seated += int(value);
     });
-    hub.OnInLevelDynamicQuestCollectableCollected.Add(
-        this, [this](DynamicQuestType type, int amount) { tally_.Collectables[ToString(type)] += amount; });
+    for (const PendingWinCollectables& event : Collectables()) {
+        event.hear(*this, [this](const std::string& name, int amount) { tally_.Collectables[name] += amount; });
+    }
     // A level's counts start with it and end with it, as the features that keep them do.
     hub.OnLaunchPadVisible.Add(this, [this](bool isVisible) {
         if (!isVisible) tally_ = {};
@@ -48,15 +59,13 @@ void PendingWinCounts::OnCreate() {
 }
 
 /// A passenger that runs to its seat reports when it sits: its colour to the tasks, a seat to the profile, the bus's
-/// colour to the quest, and the bus to the tasks when it is the one that fills it.
+/// colour to the events that collect it, and the bus to the tasks when it is the one that fills it.
 void PendingWinCounts::AddSeatToCome(PendingWinRecord& record, const Passenger& passenger, const Bus& bus,
                                      bool fillsBus) const {
     AddTask(record, "SeatPassenger", ToString(passenger.ColorType()));
     ++record.Seated;
-    const Ref<DynamicQuestManager> quest = Service<DynamicQuestManager>();
-    if (!IsSeasonalQuest() && quest->CurrentQuestType() == DynamicQuestType::CollectStickman &&
-        quest->Collects(bus.ColorType())) {
-        ++record.Collectables[ToString(DynamicQuestType::CollectStickman)];
+    for (const PendingWinCollectables& event : Collectables()) {
+        if (const std::optional<std::string> name = event.seatToCome(bus)) ++record.Collectables[*name];
     }
     if (fillsBus) AddTask(record, "BusFilled", ToString(bus.ColorType()));
 }
@@ -76,8 +85,8 @@ void PendingWinCounts::Report(const PendingWinRecord& record, int seats) const {
         hub.OnUpdateProfileStat.Raise(ProfileStatType::PassengerSeated, float(counted(record.Seated)));
     }
     for (const auto& [name, amount] : record.Collectables) {
-        const std::optional<DynamicQuestType> type = ReadDynamicQuestType(name);
-        if (type && counted(amount) > 0) hub.OnInLevelDynamicQuestCollectableCollected.Raise(*type, counted(amount));
+        if (counted(amount) <= 0) continue;
+        for (const PendingWinCollectables& event : Collectables()) event.report(name, counted(amount));
     }
 }
 
