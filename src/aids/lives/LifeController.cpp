@@ -238,7 +238,7 @@ void LifeController::SetCollectibleChanges() {
 void LifeController::OnPremiumActivated() {
     const int premium = PremiumMaxLives();
     Wallet()->SetCap(Currency::Lives, premium);
-    Wallet()->Earn(Currency::Lives, premium, WalletUpdateReason::battle_pass_premium);
+    Wallet()->Earn(Currency::Lives, premium, Premium()->PremiumLivesReason());
     RenderLives();
     RenderTimer(false);
 }

@@ -68,7 +68,7 @@ public:
                                        std::function<void(bool)> onFailed) override;
     int GetCostByFailCount(int cost) const override;
     /// The confirmation that a streak ends is only ever hidden, and this game never shows one.
-    void HideWinstreakLoseView() override {}
+    void HideEventLossViews() override {}
     void TellGiveUpCompleted() override { OnGiveUpCompleted.Raise(); }
 
     /// Schedules the reminder that the lives will be full, or cancels it.

@@ -90,7 +90,7 @@ bool Bus::PutCharacterInBus(Ref<Passenger> passenger, std::function<void(Ref<Slo
     PlayAnimation(BusAnimationType::DoorsOpen, kDoorsDelay, false);
     passenger->MoveToSlotBus(GetEntryTransform(), seat, [=, this] {
         Call(endCallback, seat);
-        CheckAndIterateDynamicQuest(passenger);
+        CollectSeated(passenger);
     });
     return isBusFull_;
 }
@@ -98,7 +98,7 @@ bool Bus::PutCharacterInBus(Ref<Passenger> passenger, std::function<void(Ref<Slo
 bool Bus::PutCharacterInBusWithPickBooster(Ref<Passenger> passenger, Action endCallback) {
     passenger->MoveToSlotBusWithPickBooster(AssignSeat(passenger), [=, this] {
         Call(endCallback);
-        CheckAndIterateDynamicQuest(passenger);
+        CollectSeated(passenger);
         Hub().OnPassengerSeated.Raise(passenger);
     });
     return isBusFull_;
@@ -134,7 +134,7 @@ Ref<Object> Bus::GetEntryTransform() const {
     return isOneOfTwo ? localEntryPosition : entryPosition_;
 }
 
-void Bus::CheckAndIterateDynamicQuest(const Ref<Passenger>& passenger) const {
+void Bus::CollectSeated(const Ref<Passenger>& passenger) const {
     if (!IsSeasonalQuest() && TryCollectForQuest(colorType_)) passenger->PlayCollectableAnim();
 }
 

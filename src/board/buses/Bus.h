@@ -85,7 +85,9 @@ private:
     Ref<SlotBus> AssignSeat(const Ref<Passenger>& passenger);
     Ref<SlotBus> GetEmptySlotBus(bool reserved);
     void RenderReservedSlots(bool isTheLast);
-    void CheckAndIterateDynamicQuest(const Ref<Passenger>& passenger) const;
+    /// Counts a passenger that sat down here for the collection under way, and shows it collected.
+    void CollectSeated(const Ref<Passenger>& passenger) const;
+    void CheckAndIterateDynamicQuest(const Ref<Passenger>& passenger) const { CollectSeated(passenger); }
 
     ColorEnum colorType_ = ColorEnum::Green;
     Ref<Object> entryPosition_;

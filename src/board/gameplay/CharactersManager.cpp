@@ -43,7 +43,7 @@ void CharactersManager::MoveCharacter(Ref<Slot> slot, const GridPath& path, cons
     for (const Ref<IGridObject>& cell : path) positions.push_back(cell->GetWorldPosition());
 
     if (RemoteValues::fourthOfJulyIsActive() || RemoteValues::ThanksgivingActive()) {
-        character->CheckAndIterateDynamicQuestSpecialEvent();
+        character->CollectCarried();
     }
     character->MoveAlongPath(std::move(positions), slot,
                              std::bind_front(&CharactersManager::HandleCharacterReachedExit, this));

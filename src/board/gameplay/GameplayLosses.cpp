@@ -245,7 +245,7 @@ void GameplayManager::OfferBombUndo(Ref<PassengerBomb> bombPassenger) {
 
 bool GameplayManager::HandleUndoRequest(int cost, Ref<PassengerBomb> bombPassenger, bool isSecondPopup) {
     const int coins = Balance(Currency::Coins);
-    if (isSecondPopup) Service<ILevelLives>()->HideWinstreakLoseView();
+    if (isSecondPopup) Service<ILevelLives>()->HideEventLossViews();
 
     Track()->TrackBombUndoClicked(cost, coins);
     if (!Service<IWalletAPI>()->TrySpend(Currency::Coins, cost, WalletUpdateReason::bomb_undo)) {
@@ -290,7 +290,7 @@ void GameplayManager::GiveUpBomb() {
 void GameplayManager::OfferRetryAfterBomb() {
     const auto end = [this](bool retry) {
         Hud()->ShowGameplayHUDs();
-        Service<ILevelLives>()->HideWinstreakLoseView();
+        Service<ILevelLives>()->HideEventLossViews();
         Service<IRetryPopup>()->Hide();
         EndFailedLevel(retry);
     };

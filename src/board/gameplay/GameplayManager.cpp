@@ -3,9 +3,9 @@
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/CharactersManager.h"
 #include "board/gameplay/IBoardBoosters.h"
-#include "board/gameplay/IConsecutiveWinCase.h"
 #include "board/gameplay/IFirstLevelTutorial.h"
 #include "board/gameplay/ILevelCountdown.h"
+#include "board/gameplay/IWinRunCase.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/LevelManager.h"
 #include "board/gameplay/PendingWork.h"
@@ -105,10 +105,10 @@ void GameplayManager::StartCountdown(const LevelConfig& firstStage) {
 
 void GameplayManager::DoPowerUps(Action onFinish) {
     // A run of wins opens its case first; what was chosen for the level is placed either way.
-    const bool opensCase = IsConsecutiveWinActive() && PlayerPrefsManager::GetConsecutiveWinCount() > 0;
-    if (!opensCase) return level->SetPowerUps(onFinish);
+    const Ref<IWinRunCase> run = Service<IWinRunCase>();
+    if (!run->HasCase()) return level->SetPowerUps(onFinish);
 
-    Service<IConsecutiveWinCase>()->Show([stage = level, onFinish] {
+    run->Show([stage = level, onFinish] {
         if (stage) stage->SetPowerUps(onFinish);
     });
 }
@@ -216,8 +216,8 @@ bool GameplayManager::CanActivateExtraSlots() const {
     return slotsManager->CanActivateExtraSlots();
 }
 
-bool GameplayManager::IsConsecutiveWinActive() const {
-    return Service<IConsecutiveWinCase>()->IsRunActive();
+bool GameplayManager::IsWinRunActive() const {
+    return Service<IWinRunCase>()->IsRunActive();
 }
 
 }  // namespace game

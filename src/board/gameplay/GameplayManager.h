@@ -53,7 +53,8 @@ public:
     bool IsAnyPassengerOnSlots() const;
     bool CanActivateExtraSlots() const;
     /// The run of wins is on at the level played.
-    bool IsConsecutiveWinActive() const;
+    bool IsWinRunActive() const;
+    bool IsConsecutiveWinActive() const { return IsWinRunActive(); }
     void TriggerOnVIPPassengerLeft() { OnVIPPassengerLeft.Raise(); }
 
     // Moves (GameplayMoves.cpp).

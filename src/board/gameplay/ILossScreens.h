@@ -17,7 +17,7 @@ public:
                                                std::function<void(bool)> onFailed) = 0;
     /// The price of carrying on, which rises with the level's failures.
     virtual int GetCostByFailCount(int cost) const = 0;
-    virtual void HideWinstreakLoseView() = 0;
+    virtual void HideEventLossViews() = 0;
     virtual void DecreaseHealth(bool visualize) = 0;
     /// Raises that a give-up has been dealt with.
     virtual void TellGiveUpCompleted() = 0;

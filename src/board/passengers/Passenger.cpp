@@ -124,7 +124,7 @@ void Passenger::PlayCollectableAnim() {
     characterVisuals->ShowCollected("+1", 0.1f, 0.4f);
 }
 
-void Passenger::CheckAndIterateDynamicQuestSpecialEvent() {
+void Passenger::CollectCarried() {
     if (!IsTypeOf(PassengerType::Normal) || undoCharacter || !TryCollectForQuest(colorType_)) return;
     if (RemoteValues::fourthOfJulyIsActive()) {
         characterVisuals->ShowCollected("<sprite=flag>+1", 0.05f, 0.4f);

@@ -97,8 +97,9 @@ public:
     /// The resting Euler angles of the model, around which it shakes.
     void UpdateOriginalRotation(Vec3 rotation) { originalRotation_ = rotation; }
     void PlayCollectableAnim();
-    /// Counts it for the collection quest, as the seasonal events do when it sets off.
-    void CheckAndIterateDynamicQuestSpecialEvent();
+    /// Counts what it carries for the collection quest, as the seasonal events do when it sets off.
+    void CollectCarried();
+    void CheckAndIterateDynamicQuestSpecialEvent() { CollectCarried(); }
 
     /// Holds the figure; turned and scaled independently of the passenger.
     Ref<Object> model;

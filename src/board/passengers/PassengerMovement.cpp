@@ -99,7 +99,7 @@ void Passenger::MoveToSlotBusWithPickBooster(Ref<SlotBus> slotBus, Action endCal
     ShedRestraints();
     behaviour_->SetMeshByState(PassengerMeshState::Running);
     SetCharacterOnOff(true);
-    if (IsSeasonalQuest()) CheckAndIterateDynamicQuestSpecialEvent();
+    if (IsSeasonalQuest()) CollectCarried();
 
     StartRunning();
     effects::PlayAndReturnParticle(effects::kPickTrail, this, colors_.particleColor);

@@ -1,6 +1,6 @@
 #include "board/progression/LevelBasedGameplayAPI.h"
 
-#include "board/gameplay/GameplayManager.h"
+#include "board/gameplay/IWinRunCase.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/progression/ILevelBasedGameplayStorageAPI.h"
 #include "core/analytics/ITrackAPI.h"
@@ -176,8 +176,7 @@ void LevelBasedGameplayAPI::OnLevelLoaded(int, int levelID, int stageIndex) {
 }
 
 void LevelBasedGameplayAPI::OnLevelFinished(bool isWin) {
-    if (!Service<GameplayManager>()->IsConsecutiveWinActive()) return;
-    PlayerPrefsManager::SetConsecutiveWinCount(isWin ? PlayerPrefsManager::GetConsecutiveWinCount() + 1 : 0);
+    Service<IWinRunCase>()->CountLevel(isWin);
 }
 
 void LevelBasedGameplayAPI::OnLaunchpadVisible(bool isVisible) {

@@ -22,7 +22,14 @@ enum class RemoteEventType {
     LadderOffer_Wheel,
 };
 
-std::string ToString(RemoteEventType type);
+/// The calendar's name of each kind, in the order of the list above.
+inline constexpr std::array kRemoteEventTypeNames = {
+    "DynamicQuest", "LadderOffer_Default", "LadderOffer_ZigZag", "WinStreak", "SharkChase",
+    "BattlePass",   "WonderWheel",         "LuckySlot",          "TaskEvent", "LadderOffer_Wheel"};
+
+inline std::string ToString(RemoteEventType type) {
+    return kRemoteEventTypeNames.at(size_t(type));
+}
 
 /// When one event runs; `GameExtensions::GetIsEventActiveAndDates` turns it into dates.
 struct RemoteEventConfig {

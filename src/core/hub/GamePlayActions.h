@@ -18,6 +18,11 @@ enum class ProfileStatType : int;
 /// The event hub: a feature raises what happened, and whoever cares has subscribed. Handlers run at once, in the
 /// order in which they were added; one that throws is logged and counted, and the others still hear the event.
 struct GamePlayActions {
+    GamePlayActions() = default;
+    // Some events answer to two names, which refer to one of its own members: a copy would refer to the original's.
+    GamePlayActions(const GamePlayActions&) = delete;
+    GamePlayActions& operator=(const GamePlayActions&) = delete;
+
     // The course of a level.
     GuardedEvent<int /*levelIndex*/, int /*levelID*/, int /*stageIndex*/> OnLevelLoaded;
     /// A win is told in the frame that stores it, just before the level number advances: whatever a level's end pays
@@ -89,8 +94,10 @@ struct GamePlayActions {
     GuardedEvent<> OnUpdateCoinsUI;
     GuardedEvent<int /*minutes*/> OnAddMultiplyRewardsTime;
     GuardedEvent<> OnUpdateMultiplyRewardPlayButtonUI;
-    /// Any reward panel has granted its rewards.
-    GuardedEvent<> OnDynamicQuestBoosterRewardEarned;
+    /// Any reward panel has granted its rewards: boosters or a multiplier, which the play button shows.
+    GuardedEvent<> OnBoosterRewardEarned;
+    /// The same event, by the name of the quest's panel that first raised it.
+    GuardedEvent<>& OnDynamicQuestBoosterRewardEarned = OnBoosterRewardEarned;
 
     // The shop.
     GuardedEvent<bool /*closeAllWindows*/> OnOpenShop;
@@ -112,9 +119,16 @@ struct GamePlayActions {
     GuardedEvent<> OnWinStreakShowProgress;
     GuardedEvent<DynamicQuestType, int /*amount*/> OnInLevelDynamicQuestCollectableCollected;
     GuardedEvent<> OnDynamicQuestTimeFinished;
-    GuardedEvent<bool /*isShown*/> OnDynamicQuestBarShown;
-    /// The id is a task type's name, followed by "_" and a colour, booster or difficulty where it has one.
-    GuardedEvent<std::string /*taskID*/, int /*amount*/> OnTaskEventTaskProgress;
+    /// A live event's bar across the top of the home screen shows or hides; the counters and buttons under it make
+    /// room for it.
+    GuardedEvent<bool /*isShown*/> OnTopBarShown;
+    /// The same event, by the name of the quest whose bar it is.
+    GuardedEvent<bool /*isShown*/>& OnDynamicQuestBarShown = OnTopBarShown;
+    /// A step towards a weekly task. The id is a task type's name, followed by "_" and a colour, booster or difficulty
+    /// where it has one.
+    GuardedEvent<std::string /*taskID*/, int /*amount*/> OnTaskProgress;
+    /// The same event, by the name of the event whose tasks count it.
+    GuardedEvent<std::string /*taskID*/, int /*amount*/>& OnTaskEventTaskProgress = OnTaskProgress;
     /// A live event's own view opened, over a level that ended or at home; the banner makes way for it in a level.
     GuardedEvent<bool /*isInGame*/> OnLiveEventViewOpened;
 

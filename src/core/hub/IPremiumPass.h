@@ -4,6 +4,8 @@
 
 namespace game {
 
+enum class WalletUpdateReason;
+
 /// The premium pass as the features that it dresses see it: the profile's frame and background and the leaderboard's
 /// status (whether the player holds it, and the moment it is bought), and the lives, whose cap a premium season
 /// raises, which ask it at every use. The live event that sells it registers itself under this.
@@ -21,6 +23,8 @@ public:
     virtual bool IsPremiumOwned() const = 0;
     /// The cap that the season's record names for premium owners.
     virtual int PremiumMaxLives() const = 0;
+    /// Why the lives fill up to that cap when the premium is activated.
+    virtual WalletUpdateReason PremiumLivesReason() const = 0;
 
     /// Raised once the purchase is stored and the pass's own screen has taken it in.
     Event<> OnPremiumActivated;

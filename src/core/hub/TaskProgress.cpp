@@ -5,25 +5,25 @@
 namespace game {
 namespace {
 
-std::function<bool()>& TaskEventRunning() {
-    static std::function<bool()> isRunning;
-    return isRunning;
+std::function<bool()>& TasksCounting() {
+    static std::function<bool()> isCounting;
+    return isCounting;
 }
 
 }  // namespace
 
-bool IsTaskEventRunning() {
-    return TaskEventRunning() && TaskEventRunning()();
+bool AreTasksCounting() {
+    return TasksCounting() && TasksCounting()();
 }
 
-void SetTaskEventRunning(std::function<bool()> isRunning) {
-    TaskEventRunning() = std::move(isRunning);
+void SetTasksCounting(std::function<bool()> isCounting) {
+    TasksCounting() = std::move(isCounting);
 }
 
 void ReportTaskProgress(std::string_view task, int amount, std::string_view detail) {
-    if (!IsTaskEventRunning()) return;
-    Hub().OnTaskEventTaskProgress.Raise(std::string(task), amount);
-    if (!detail.empty()) Hub().OnTaskEventTaskProgress.Raise(fmt::format("{}_{}", task, detail), amount);
+    if (!AreTasksCounting()) return;
+    Hub().OnTaskProgress.Raise(std::string(task), amount);
+    if (!detail.empty()) Hub().OnTaskProgress.Raise(fmt::format("{}_{}", task, detail), amount);
 }
 
 }  // namespace game

@@ -45,6 +45,7 @@ public:
     bool IsSeasonRunning() const override { return IsActive(); }
     bool IsPremiumOwned() const override;
     int PremiumMaxLives() const override { return BattlePassRemoteConfigs::Remote()->PremiumMaxLivesCount; }
+    WalletUpdateReason PremiumLivesReason() const override { return WalletUpdateReason::battle_pass_premium; }
     /// Stores whether the premium is owned, and tells the boards, which show who holds it.
     void SetPremiumActive(bool active);
 

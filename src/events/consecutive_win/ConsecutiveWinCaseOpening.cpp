@@ -12,7 +12,7 @@ namespace game {
 
 void ConsecutiveWinCaseOpening::OnCreate() {
     ServiceLocator::Add<ConsecutiveWinCaseOpening>(this);
-    ServiceLocator::Add<IConsecutiveWinCase>(this);
+    ServiceLocator::Add<IWinRunCase>(this);
     panel->SetActive(false);
     // The backdrop darkens the board only once the case has burst open.
     background->SetActive(false);
@@ -21,6 +21,15 @@ void ConsecutiveWinCaseOpening::OnCreate() {
 bool ConsecutiveWinCaseOpening::IsRunActive() const {
     const auto config = RemoteValues::ConsecutiveWinConfig();
     return config->IsActive && Service<ILevelBasedGameplayAPI>()->CurrentLevel() >= config->UnlockLevel;
+}
+
+bool ConsecutiveWinCaseOpening::HasCase() const {
+    return IsRunActive() && PlayerPrefsManager::GetConsecutiveWinCount() > 0;
+}
+
+void ConsecutiveWinCaseOpening::CountLevel(bool isWin) {
+    if (!IsRunActive()) return;
+    PlayerPrefsManager::SetConsecutiveWinCount(isWin ? PlayerPrefsManager::GetConsecutiveWinCount() + 1 : 0);
 }
 
 void ConsecutiveWinCaseOpening::Show(Action onComplete) {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Prelude.h"
-#include "board/gameplay/IConsecutiveWinCase.h"
+#include "board/gameplay/IWinRunCase.h"
 
 namespace game {
 
 /// The case of a run of wins, opening on the board as a level starts: its power-ups fly out before they are placed.
-class ConsecutiveWinCaseOpening : public Component, public IConsecutiveWinCase {
+class ConsecutiveWinCaseOpening : public Component, public IWinRunCase {
 public:
     struct RewardReferences {
         Ref<Object> RewardsParent;
@@ -16,6 +16,8 @@ public:
 
     /// The remote switch is on and the level played has reached the run's first.
     bool IsRunActive() const override;
+    bool HasCase() const override;
+    void CountLevel(bool isWin) override;
     void Show(Action onComplete) override;
     void PlayAnim(int count);
 

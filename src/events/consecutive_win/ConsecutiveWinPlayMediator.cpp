@@ -19,7 +19,7 @@ std::string LevelTitle() {
 
 void ConsecutiveWinPlayMediator::OnCreate() {
     ServiceLocator::Add<ConsecutiveWinPlayMediator>(this);
-    ServiceLocator::Add<IConsecutiveWinPlay>(this);
+    ServiceLocator::Add<IWinRunPlay>(this);
 }
 
 void ConsecutiveWinPlayMediator::ShowBeforePlay() {

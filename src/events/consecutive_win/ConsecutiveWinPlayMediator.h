@@ -4,7 +4,7 @@
 #include "aids/powerups/IPowerUpGiver.h"
 #include "board/progression/ILevelOnGoingCheck.h"
 #include "events/consecutive_win/ConsecutiveWinCaseView.h"
-#include "flow/launchpad/IConsecutiveWinPlay.h"
+#include "flow/launchpad/IWinRunPlay.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ class ConsecutiveWinPlayPopup;
 class ConsecutiveWinPlayMediator : public Component,
                                    public ILevelOnGoingCheck,
                                    public IPowerUpGiver,
-                                   public IConsecutiveWinPlay {
+                                   public IWinRunPlay {
 public:
     static constexpr std::string_view STORAGE_CONSECUTIVE_TUTORIAL = "consecutive_tutorial_info";
 

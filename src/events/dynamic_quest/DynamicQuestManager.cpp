@@ -5,6 +5,7 @@
 #include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/TaskProgress.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/IStorageAPI.h"
 #include "core/time/TamsikTime.h"
@@ -14,7 +15,6 @@
 #include "events/dynamic_quest/DynamicQuestMainPanel.h"
 #include "events/dynamic_quest/DynamicQuestPlayerPrefs.h"
 #include "events/dynamic_quest/DynamicQuestRewardPanel.h"
-#include "events/task_event/TaskProgress.h"
 #include "flow/multiply_rewards/MultiplyRewardsManager.h"
 
 namespace game {
@@ -172,7 +172,7 @@ void DynamicQuestManager::Commit() {
         for (const RewardData& line : step.Reward.Rewards) {
             TrackDynamicQuestTierCompleted(ColorName(), line.ID, tier, Level(), line.Amount);
         }
-        ReportTask(TaskEventTaskType::DynamicQuestStepComplete);
+        ReportTaskProgress("DynamicQuestStepComplete");
         count -= need(tier);
         ++tier;
     }

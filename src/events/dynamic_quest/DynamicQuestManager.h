@@ -11,6 +11,10 @@ class DynamicQuestBar;
 class DynamicQuestMainPanel;
 class DynamicQuestRewardPanel;
 
+namespace grants {
+inline const GrantPlace kDynamicQuest{WalletUpdateReason::dynamic_quest, "dynamic_quest", "dynamic"};
+}  // namespace grants
+
 /// How a quest of one colour is dressed: its passenger, its panels' colours and its name.
 struct DynamicQuestUIData {
     ColorEnum Color = ColorEnum::None;

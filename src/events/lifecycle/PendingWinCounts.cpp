@@ -2,12 +2,10 @@
 
 #include "board/buses/Bus.h"
 #include "board/passengers/Passenger.h"
-#include "board/passengers/QuestColors.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/TaskProgress.h"
 #include "core/registry/ServiceLocator.h"
-#include "events/dynamic_quest/DynamicQuestManager.h"
 #include "events/lifecycle/LiveEvent.h"
-#include "events/task_event/TaskProgress.h"
 #include "social/profile/ProfileStatType.h"
 
 namespace game {
@@ -16,29 +14,42 @@ namespace {
 /// Only these tasks count a level's progress at its end, and only for a win; the others store it as it comes.
 bool IsCountedAtLevelEnd(std::string_view taskID) {
     const std::string_view type = taskID.substr(0, taskID.find('_'));
-    return type == ToString(TaskEventTaskType::SeatPassenger) || type == ToString(TaskEventTaskType::BusFilled);
+    return type == "SeatPassenger" || type == "BusFilled";
 }
 
-/// As `ReportTask` raises it: the task, and the task with its detail.
-void AddTask(PendingWinRecord& record, TaskEventTaskType type, const std::string& detail) {
-    if (!IsTaskEventRunning()) return;
-    ++record.Tasks[ToString(type)];
-    ++record.Tasks[fmt::format("{}_{}", ToString(type), detail)];
+/// As `ReportTaskProgress` raises it: the task, and the task with its detail.
+void AddTask(PendingWinRecord& record, const std::string& task, const std::string& detail) {
+    if (!AreTasksCounting()) return;
+    ++record.Tasks[task];
+    ++record.Tasks[fmt::format("{}_{}", task, detail)];
+}
+
+struct CollectablesOfEvents {
+    std::vector<PendingWinCollectables> events;
+};
+
+const std::vector<PendingWinCollectables>& Collectables() {
+    return PerGame<CollectablesOfEvents>().events;
 }
 
 }  // namespace
 
+void RegisterPendingWinCollectables(PendingWinCollectables collectables) {
+    PerGame<CollectablesOfEvents>().events.push_back(std::move(collectables));
+}
+
 void PendingWinCounts::OnCreate() {
     ServiceLocator::Add<IPendingWinCounts>(this);
     GamePlayActions& hub = Hub();
-    hub.OnTaskEventTaskProgress.Add(this, [this](const std::string& taskID, int amount) {
+    hub.OnTaskProgress.Add(this, [this](const std::string& taskID, int amount) {
         if (IsCountedAtLevelEnd(taskID)) tally_.Tasks[taskID] += amount;
     });
     hub.OnUpdateProfileStat.Add(this, [this](ProfileStatType type, float value) {
         if (type == ProfileStatType::PassengerSeated) tally_.Seated += int(value);
     });
-    hub.OnInLevelDynamicQuestCollectableCollected.Add(
-        this, [this](DynamicQuestType type, int amount) { tally_.Collectables[ToString(type)] += amount; });
+    for (const PendingWinCollectables& event : Collectables()) {
+        event.hear(*this, [this](const std::string& name, int amount) { tally_.Collectables[name] += amount; });
+    }
     // A level's counts start with it and end with it, as the features that keep them do.
     hub.OnLaunchPadVisible.Add(this, [this](bool isVisible) {
         if (!isVisible) tally_ = {};
@@ -48,17 +59,15 @@ void PendingWinCounts::OnCreate() {
 }
 
 /// A passenger that runs to its seat reports when it sits: its colour to the tasks, a seat to the profile, the bus's
-/// colour to the quest, and the bus to the tasks when it is the one that fills it.
+/// colour to the events that collect it, and the bus to the tasks when it is the one that fills it.
 void PendingWinCounts::AddSeatToCome(PendingWinRecord& record, const Passenger& passenger, const Bus& bus,
                                      bool fillsBus) const {
-    AddTask(record, TaskEventTaskType::SeatPassenger, ToString(passenger.ColorType()));
+    AddTask(record, "SeatPassenger", ToString(passenger.ColorType()));
     ++record.Seated;
-    const Ref<DynamicQuestManager> quest = Service<DynamicQuestManager>();
-    if (!IsSeasonalQuest() && quest->CurrentQuestType() == DynamicQuestType::CollectStickman &&
-        quest->Collects(bus.ColorType())) {
-        ++record.Collectables[ToString(DynamicQuestType::CollectStickman)];
+    for (const PendingWinCollectables& event : Collectables()) {
+        if (const std::optional<std::string> name = event.seatToCome(bus)) ++record.Collectables[*name];
     }
-    if (fillsBus) AddTask(record, TaskEventTaskType::BusFilled, ToString(bus.ColorType()));
+    if (fillsBus) AddTask(record, "BusFilled", ToString(bus.ColorType()));
 }
 
 bool PendingWinCounts::AreReady() const {
@@ -70,15 +79,14 @@ void PendingWinCounts::Report(const PendingWinRecord& record, int seats) const {
     const auto counted = [seats](int amount) { return std::clamp(amount, 0, seats); };
     GamePlayActions& hub = Hub();
     for (const auto& [taskID, amount] : record.Tasks) {
-        if (IsCountedAtLevelEnd(taskID) && counted(amount) > 0)
-            hub.OnTaskEventTaskProgress.Raise(taskID, counted(amount));
+        if (IsCountedAtLevelEnd(taskID) && counted(amount) > 0) hub.OnTaskProgress.Raise(taskID, counted(amount));
     }
     if (counted(record.Seated) > 0) {
         hub.OnUpdateProfileStat.Raise(ProfileStatType::PassengerSeated, float(counted(record.Seated)));
     }
     for (const auto& [name, amount] : record.Collectables) {
-        const std::optional<DynamicQuestType> type = ReadDynamicQuestType(name);
-        if (type && counted(amount) > 0) hub.OnInLevelDynamicQuestCollectableCollected.Raise(*type, counted(amount));
+        if (counted(amount) <= 0) continue;
+        for (const PendingWinCollectables& event : Collectables()) event.report(name, counted(amount));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/TaskProgress.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
@@ -14,7 +15,6 @@
 #include "events/lucky_slot/LuckySlotTierLastRewardData.h"
 #include "events/lucky_slot/LuckySlotViews.h"
 #include "events/progress_bar/EventBar.h"
-#include "events/task_event/TaskProgress.h"
 #include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/RewardPanel.h"
 
@@ -207,7 +207,7 @@ void LuckySlotManager::TierSpun(const LuckySlotTier& tier, const RewardData& pri
         GiveReward(*type, prize.Amount);
         TrackLuckySlotRWRewardClaimed(NameOf(*type), prize.Amount);
     }
-    ReportTask(TaskEventTaskType::LuckySpin);
+    ReportTaskProgress("LuckySpin");
     PayReachedCheckpoints();
 
     TrackLuckySlotCollectibleClaimed(index + 1, tier.EarnBarPoint());
@@ -225,9 +225,9 @@ void LuckySlotManager::TierClaimed(const Ref<LuckySlotTier>& tier, RewardUIType 
         case RewardUIType::UndoBooster:
         case RewardUIType::AddSlotBooster:
         case RewardUIType::PickPassengerBooster:
-        case RewardUIType::DoubleBusBooster: Hub().OnDynamicQuestBoosterRewardEarned.Raise(); break;
+        case RewardUIType::DoubleBusBooster: Hub().OnBoosterRewardEarned.Raise(); break;
         case RewardUIType::MultiplyRewards:
-            Hub().OnDynamicQuestBoosterRewardEarned.Raise();
+            Hub().OnBoosterRewardEarned.Raise();
             Hub().OnUpdateMultiplyRewardPlayButtonUI.Raise();
             break;
         default: break;

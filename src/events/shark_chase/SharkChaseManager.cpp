@@ -8,6 +8,7 @@
 #include "core/config/RemoteValues.h"
 #include "core/feedback/IHapticAPI.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/TaskProgress.h"
 #include "core/pool/SimpleObjectPool.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/run/Run.h"
@@ -19,7 +20,6 @@
 #include "events/shark_chase/SharkChaseAnalytics.h"
 #include "events/shark_chase/SharkChasePrefs.h"
 #include "events/shark_chase/SharkChaseRacePanel.h"
-#include "events/task_event/TaskEventManager.h"
 #include "flow/launchpad/EventHomeButton.h"
 #include "flow/rewards/FlyRewardsManager.h"
 #include "social/profile/ProfileFrames.h"
@@ -384,8 +384,7 @@ void SharkChaseManager::WinSharkChase(int winnerAmount) {
     GrantReward({"Coin", share}, grants::kSharkChase);
     balanceAfter_ = Service<IWalletAPI>()->GetBalance(Currency::Coins);
     UpdateSharkChaseData(Closed(record));
-    const auto tasks = Service<TaskEventManager>();
-    if (tasks->IsActive() && !tasks->IsEventCompleted()) Hub().OnTaskEventTaskProgress.Raise("WinSharkChase", 1);
+    ReportTaskProgress("WinSharkChase");
     Hub().OnUpdateProfileStat.Raise(ProfileStatType::SharkChaseWon, 1);
     if (views.winPanel) StartRoutine(WinPanelRoutine(winnerAmount));
 }

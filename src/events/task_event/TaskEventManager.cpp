@@ -56,7 +56,7 @@ void TaskEventManager::OnCreate() {
     // A level given up ends the run of wins in a row while the event runs; one that the last session left unfinished
     // ends it whether the event runs or not.
     hub.OnLevelFailedGiveUp.Add(this, [] {
-        if (!IsTaskEventRunning()) return;
+        if (!AreTasksCounting()) return;
         Stored::SetTaskEventCurrentTaskProgress(ToString(TaskEventTaskType::CompleteLevelsConsecutive), 0);
     });
     hub.OnUnfinishedLevelCounted.Add(this, [] {

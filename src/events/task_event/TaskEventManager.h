@@ -14,6 +14,10 @@ class EventHomeButton;
 class TaskEventTaskCell;
 class TaskEventTaskView;
 
+namespace grants {
+inline const GrantPlace kTaskEvent{WalletUpdateReason::weekly_task, "weekly_task", "weekly_task"};
+}  // namespace grants
+
 /// A task of a week that has ended, as it stood when the week was closed.
 struct FinishedTaskRecord {
     TaskEventTaskData Task;

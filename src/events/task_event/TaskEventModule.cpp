@@ -7,6 +7,8 @@
 #include "events/task_event/TaskEventLayout.h"
 #include "events/task_event/TaskEventManager.h"
 #include "events/task_event/TaskEventPrefs.h"
+#include "flow/rewards/FlyRewardsManager.h"
+#include "flow/rewards/RewardsLayout.h"
 
 namespace game {
 namespace {
@@ -25,8 +27,10 @@ LiveEventModule TaskEventModule() {
         .cheatCategory = "Task Event",
         .install =
             [] {
+                // The fuel that a task earns flies into the event's bar, without its amount.
+                AddFlyingKind(FlyRewardType::TaskEventTaskCollectible, FlyingIcon("Flying_fuel", "fuel", false));
                 InstallTaskEvent(AddService<TaskEventManager>("TaskEventManager"));
-                SetTaskEventRunning([] {
+                SetTasksCounting([] {
                     const Ref<TaskEventManager> tasks = Service<TaskEventManager>();
                     return tasks->IsActive() && !tasks->IsEventCompleted();
                 });

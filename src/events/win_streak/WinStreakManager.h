@@ -13,6 +13,11 @@ class RemainingTimeText;
 class WinStreakMainButton;
 class WinStreakTier;
 
+namespace grants {
+inline const GrantPlace kWinStreakChest{WalletUpdateReason::win_streak, "win_streak", "win_streak", true, true};
+inline const GrantPlace kWinStreakClosed{WalletUpdateReason::win_streak, "win_streak", "win_streak", false, true};
+}  // namespace grants
+
 /// The event that counts the levels won in a row. Each win climbs the rocket one tier; some tiers are checkpoints with
 /// a chest, and a loss falls back to the highest checkpoint below the tier. Chests that were reached and never opened
 /// are paid when the edition closes.

@@ -30,10 +30,10 @@ void TrackWonderWheelSpinPointClaimed(int amount) {
     Service<ITrackAPI>()->Track("wonder_wheel_spin_point_claimed", {{"amount", amount}});
 }
 
-void TrackWonderWheelTokenClaimed(std::string_view source, int amount, int consecutiveWinMultiplier) {
+void TrackWonderWheelTokenClaimed(std::string_view source, int amount, int winsInARowMultiplier) {
     Service<ITrackAPI>()->Track(
         "wonder_wheel_token_claimed",
-        {{"source", source}, {"amount", amount}, {"consecutive_win_multiplier", consecutiveWinMultiplier}});
+        {{"source", source}, {"amount", amount}, {"consecutive_win_multiplier", winsInARowMultiplier}});
 }
 
 void TrackWonderWheelRewardClaimed(std::string_view rewardID, int amount, int tierIndex) {
@@ -42,11 +42,11 @@ void TrackWonderWheelRewardClaimed(std::string_view rewardID, int amount, int ti
 }
 
 void TrackWonderWheelFinished(std::string_view finishDate, int tokenCount, int currentTierIndex,
-                              int consecutiveWinMultiplier) {
+                              int winsInARowMultiplier) {
     Service<ITrackAPI>()->Track("wonder_wheel_finished", {{"finish_date", finishDate},
                                                           {"amount", tokenCount},
                                                           {"tier", currentTierIndex},
-                                                          {"consecutive_win_multiplier", consecutiveWinMultiplier}});
+                                                          {"consecutive_win_multiplier", winsInARowMultiplier}});
 }
 
 void TrackWonderWheelStarted(std::string_view startDate) {

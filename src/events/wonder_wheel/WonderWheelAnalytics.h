@@ -11,10 +11,10 @@ void TrackWonderWheelSpinTapped(int betMultiplier);
 void TrackWonderWheelAutoSpinActivated(int betMultiplier);
 void TrackWonderWheelAutoSpinDeactivated(int betMultiplier, int autoSpinCount);
 void TrackWonderWheelSpinPointClaimed(int amount);
-void TrackWonderWheelTokenClaimed(std::string_view source, int amount, int consecutiveWinMultiplier);
+void TrackWonderWheelTokenClaimed(std::string_view source, int amount, int winsInARowMultiplier);
 void TrackWonderWheelRewardClaimed(std::string_view rewardID, int amount, int tierIndex);
 void TrackWonderWheelFinished(std::string_view finishDate, int tokenCount, int currentTierIndex,
-                              int consecutiveWinMultiplier);
+                              int winsInARowMultiplier);
 void TrackWonderWheelStarted(std::string_view startDate);
 void TrackWonderWheelPopupShown();
 void TrackWonderWheelPopupContinuePressed();

@@ -5,11 +5,11 @@
 #include "core/config/DeveloperGate.h"
 #include "core/config/RemoteValues.h"
 #include "core/hub/GamePlayActions.h"
+#include "core/hub/TaskProgress.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "core/time/RemainingTimeText.h"
 #include "core/widgets/SimpleButtonView.h"
-#include "events/task_event/TaskProgress.h"
 #include "events/wonder_wheel/WonderWheelAnalytics.h"
 #include "events/wonder_wheel/WonderWheelPrefs.h"
 #include "events/wonder_wheel/WonderWheelViews.h"
@@ -307,7 +307,7 @@ void WonderWheelManager::AddWonderWheelToken(std::string_view source, int amount
 
 void WonderWheelManager::AddToken(int count) {
     WonderWheelPrefs::SetCurrentWonderWheelToken(Tokens() + count);
-    ReportTask(TaskEventTaskType::WheelTokenClaim, {}, count);
+    ReportTaskProgress("WonderWheelTokenClaim", count);
     // A choice of the highest affordable multiplier goes back to the first one.
     const int affordable = int(AffordableMultipliers().size());
     if (chosenMultiplierIndex_ >= affordable - 1) chosenMultiplierIndex_ = 0;
@@ -412,7 +412,7 @@ WonderWheelSpin WonderWheelManager::DecideSpin() {
     spin.points = int(std::clamp<int64_t>(int64_t(landed.Value) * spin.multiplier, std::numeric_limits<int>::min(),
                                           std::numeric_limits<int>::max()));
 
-    ReportTask(TaskEventTaskType::SpinWheel, fmt::format("x{}", spin.multiplier));
+    ReportTaskProgress("SpinWonderWheel", 1, fmt::format("x{}", spin.multiplier));
     Hub().OnUpdateProfileStat.Raise(ProfileStatType::WonderWheelSpin, 1);
 
     WonderWheelPrefs::SetCurrentWonderWheelCollectable(Points() + spin.points);

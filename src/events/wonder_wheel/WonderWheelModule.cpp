@@ -3,7 +3,6 @@
 #include "core/config/RemoteValues.h"
 #include "core/registry/AddService.h"
 #include "core/storage/PlayerPrefsManager.h"
-#include "events/task_event/TaskEventTaskType.h"
 #include "events/wonder_wheel/WonderWheelConfig.h"
 #include "events/wonder_wheel/WonderWheelLayout.h"
 #include "events/wonder_wheel/WonderWheelManager.h"
@@ -51,7 +50,7 @@ LiveEventModule WonderWheelModule() {
                 // Held here: the record read afresh lives only as long as this.
                 const std::shared_ptr<WonderWheelConfig> config = WonderWheelConfig::Remote();
                 for (int multiplier : config->SpinTokenMultipliers) {
-                    keys.push_back(fmt::format("{}_x{}", ToString(TaskEventTaskType::SpinWheel), multiplier));
+                    keys.push_back(fmt::format("SpinWonderWheel_x{}", multiplier));
                 }
                 return keys;
             },

@@ -15,6 +15,11 @@ class WinStreakUnlocksAtLevelView;
 class WinStreakWinController;
 class WinStreakWorldController;
 
+namespace grants {
+// The world walk's chests are opened on its own screen, whose counters move at once.
+inline const GrantPlace kWorldStreak{WalletUpdateReason::win_streak, "win_streak", "win_streak", true};
+}  // namespace grants
+
 /// The world edition of the win streak: a weekly walk along a path of podiums, one for each level won in a row, to
 /// chests that stand on some of them. A spent life sends the walk back to the start; opened chests stay opened.
 /// Its windows are the calendar's "WorldStreak_" entries, read on the server's time, and each window is an edition.

@@ -73,7 +73,7 @@ void CoinChestMediator::Start() {
     chestButton->SetActive(CompletedLevels() > 0);
     Hub().OnLaunchPadVisible.Add(this, &CoinChestMediator::OnLaunchPadVisible);
     Hub().OnLaunchpadBusMovedToNextLevel.Add(this, [this] { isBusMovedToNextLevel_ = true; });
-    Hub().OnDynamicQuestBarShown.Add(this, &CoinChestMediator::OnDynamicQuestBarShown);
+    Hub().OnTopBarShown.Add(this, &CoinChestMediator::OnTopBarShown);
     chestButton->onClick.Add(this, &CoinChestMediator::ShowInfo);
     for (const Ref<ui::Button>& button : {infoContinueButton, infoCloseButton}) {
         button->onClick.Add(this, [this] { infoPopup->SetActive(false); });
@@ -99,7 +99,7 @@ void CoinChestMediator::ShowInfo() {
     infoPopup->SetActive(true);
 }
 
-void CoinChestMediator::OnDynamicQuestBarShown(bool isShown) {
+void CoinChestMediator::OnTopBarShown(bool isShown) {
     const Ref<Object> button = chestButton->SceneObject();
     button->SetAnchoredPosition({button->AnchoredPosition().x, isShown ? yWithQuestBar : buttonPosition_.y});
 }

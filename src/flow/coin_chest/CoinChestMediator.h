@@ -40,7 +40,7 @@ private:
     void Initialize();
     void ShowInfo();
 
-    void OnDynamicQuestBarShown(bool isShown);
+    void OnTopBarShown(bool isShown);
     void OnLaunchPadVisible(bool isVisible);
     Routine Opening(float fill);
     /// Pays the chest as it is marked opened, so that quitting during its show loses nothing.

@@ -15,7 +15,7 @@ public:
     float bottomClearance = 0;
 
 private:
-    void OnCreate() override { Hub().OnDynamicQuestBarShown.Add(this, &LaunchPadButtonController::Place); }
+    void OnCreate() override { Hub().OnTopBarShown.Add(this, &LaunchPadButtonController::Place); }
 
     void Place(bool isQuestBarShown) {
         const Ref<Object> column = SceneObject();

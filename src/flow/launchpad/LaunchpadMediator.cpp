@@ -13,8 +13,8 @@
 #include "core/sdk/Orvanthe.h"
 #include "core/storage/PlayerPrefsManager.h"
 #include "flow/launchpad/CheckInternetWarningItem.h"
-#include "flow/launchpad/IConsecutiveWinPlay.h"
 #include "flow/launchpad/IEndGamePlay.h"
+#include "flow/launchpad/IWinRunPlay.h"
 #include "flow/launchpad/PlayButton.h"
 #include "flow/launchpad/world/LaunchpadScrollController.h"
 #include "flow/launchpad/world/LaunchpadWorldBuilder.h"
@@ -75,7 +75,7 @@ void LaunchpadMediator::RenderLaunchpad(int level, bool isFirstView, bool isLeve
     huds->HideGameplayHUDs();
     huds->ShowLaunchpadHUDs();
     Service<IScreenTransitionAPI>()->FadeIn(kFadeSeconds, {});
-    Service<IConsecutiveWinPlay>()->Initialize([this] { HandlePlayConfirmed(); }, [this] { HandlePlayCancelled(); });
+    Service<IWinRunPlay>()->Initialize([this] { HandlePlayConfirmed(); }, [this] { HandlePlayCancelled(); });
 
     OnLaunchpadVisible.Raise(true);
     Hub().OnLaunchPadVisible.Raise(true);
@@ -124,16 +124,16 @@ void LaunchpadMediator::HandlePlayTapped() {
     const auto endGame = Service<IEndGamePlay>();
 
     // Until the choice of power-ups unlocks, wins in a row bring theirs.
-    const bool consecutiveWin = Service<GameplayManager>()->IsConsecutiveWinActive();
+    const bool winRun = Service<GameplayManager>()->IsWinRunActive();
     if (!Service<LifeController>()->PerformHasLivesCheck()) {
         playButton->EnableButton();
-    } else if (powerUps->ArePowerUpsEnabled() && (powerUps->ArePowerUpsUnlocked() || !consecutiveWin)) {
+    } else if (powerUps->ArePowerUpsEnabled() && (powerUps->ArePowerUpsUnlocked() || !winRun)) {
         SendLevelButtonTappedEvent(levelType);
         powerUps->ShowPopup([this] { HandlePlayConfirmed(); }, [this] { HandlePlayCancelled(); });
         launchpadScrollController->SetEnabled(false);
-    } else if (consecutiveWin) {
+    } else if (winRun) {
         SendLevelButtonTappedEvent(levelType);
-        Service<IConsecutiveWinPlay>()->ShowBeforePlay();
+        Service<IWinRunPlay>()->ShowBeforePlay();
     } else if (endGame->CheckEndGame()) {
         OfferTournament(levelType);
     } else if (endGame->CheckForceUpdate()) {

@@ -21,7 +21,7 @@ constexpr float kReadyFadeSeconds = 0.2f;
 }  // namespace
 
 void PlayButton::OnCreate() {
-    Hub().OnDynamicQuestBoosterRewardEarned.Add(this, &PlayButton::Bounce);
+    Hub().OnBoosterRewardEarned.Add(this, &PlayButton::Bounce);
     Hub().OnChangedSectionEndGame.Add(this, [this](bool, bool) {
         const auto levels = Service<ILevelBasedGameplayAPI>();
         RenderThemeDifficulty(levels->GetLevelDifficulty(levels->CurrentLevel()));

@@ -20,7 +20,16 @@ constexpr float kLaunchGapSeconds = 0.05f;
 constexpr float kSwell = 1.1f;
 constexpr float kMoveExtraSeconds = 0.1f;
 
+/// The kinds that the live events added, which the manager takes in as it is made.
+struct AddedKinds {
+    std::vector<RewardTemplateProperties> kinds;
+};
+
 }  // namespace
+
+void AddFlyingKind(FlyRewardType type, PoolTemplate icon, bool spreadsAlone) {
+    PerGame<AddedKinds>().kinds.push_back({type, {}, std::move(icon), {}, spreadsAlone});
+}
 
 void FlyReward::OnCreate() {
     rewardInitScale_ = Vec2(reward->LocalScale());
@@ -41,6 +50,10 @@ void FlyReward::ChangeRewardImage(const std::string& sprite) {
 
 void FlyRewardsManager::OnCreate() {
     ServiceLocator::Add<FlyRewardsManager>(this);
+    for (RewardTemplateProperties kind : PerGame<AddedKinds>().kinds) {
+        kind.RewardTemplate = iconPlace;
+        rewardTemplates.push_back(std::move(kind));
+    }
 }
 
 void FlyRewardsManager::Start() {
@@ -96,7 +109,7 @@ Routine FlyRewardsManager::RenderCollectionAnimation(Flight flight) {
         Launch(*properties, flight, i, endSeconds, spreadSeconds, destination);
         co_await Seconds(kLaunchGapSeconds);
     }
-    const bool isSingle = flight.count == 1 && flight.type != FlyRewardType::LuckySlotTaskCollectible;
+    const bool isSingle = flight.count == 1 && !properties->SpreadsAlone;
     co_await Seconds((isSingle ? kSingleSpreadSeconds : spreadSeconds) + endSeconds);
     Call(flight.onComplete);
 }
@@ -121,7 +134,7 @@ void FlyRewardsManager::Launch(const RewardTemplateProperties& properties, const
     Random& random = Random::Looks();
     Vec3 spreadPoint =
         icon->LocalPosition() + Vec3(random.Range(-kSpreadX, kSpreadX), random.Range(-kSpreadY, kSpreadY), 0);
-    if (flight.count == 1 && flight.type != FlyRewardType::LuckySlotTaskCollectible) {
+    if (flight.count == 1 && !properties.SpreadsAlone) {
         spreadSeconds = kSingleSpreadSeconds;
         spreadPoint = icon->LocalPosition();
     }

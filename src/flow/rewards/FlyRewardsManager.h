@@ -51,7 +51,13 @@ struct RewardTemplateProperties {
     PoolTemplate RewardIconTemplate;
     /// The counter of that kind; it may not exist yet when the scene is composed, and may be empty.
     std::function<Ref<Object>()> FlyTarget;
+    /// A single icon of it still spreads, as several do.
+    bool SpreadsAlone = false;
 };
+
+/// Lets icons of that kind fly, from the place that the layout gives them. A live event adds its own collectables so
+/// from its install, before the flights are made: they fly to the bar that each flight names.
+void AddFlyingKind(FlyRewardType type, PoolTemplate icon, bool spreadsAlone = false);
 
 /// Flies the icons of granted rewards to their counters. It pays nothing: callers grant first, and use the callbacks
 /// to bump or refresh their counters.
@@ -68,6 +74,8 @@ public:
                                  bool spread = true);
 
     std::vector<RewardTemplateProperties> rewardTemplates;
+    /// The place whose parent and scale the icons of the kinds added with `AddFlyingKind` take.
+    Ref<Object> iconPlace;
     /// The add-slot icon when the booster adds a single place.
     std::string rewardAddSlot1Sprite;
 

@@ -605,9 +605,9 @@ void RewardPanel::RefreshKind(RewardUIType type) {
         case UndoBooster:
         case AddSlotBooster:
         case PickPassengerBooster:
-        case DoubleBusBooster: return Hub().OnDynamicQuestBoosterRewardEarned.Raise();
+        case DoubleBusBooster: return Hub().OnBoosterRewardEarned.Raise();
         case MultiplyRewards:
-            Hub().OnDynamicQuestBoosterRewardEarned.Raise();
+            Hub().OnBoosterRewardEarned.Raise();
             return Hub().OnUpdateMultiplyRewardPlayButtonUI.Raise();
         default: return;
     }

@@ -26,7 +26,7 @@ struct RewardAnimatorRewards {
 /// chests that open one after the other, pages for new profile frames, and at the end the rewards fly to their
 /// counters. Whatever it is given has already been granted; it only shows, and refreshes the counters afterwards.
 ///
-///     GrantReward({"Coin", 300}, grants::kWonderWheel);
+///     GrantReward({"Coin", 300}, grants::kWeeklyLeaderboard);
 ///     Service<RewardPanel>()->ShowRewards({{"Coin", 300}}, [this] { Close(); });
 class RewardPanel : public Component {
 public:

@@ -214,18 +214,13 @@ void InstallRewards() {
         {PickPassengerBooster, "booster_pick", PlayButtonTarget},
         {DoubleBusBooster, "booster_double_bus", PlayButtonTarget},
         {MultiplyRewards, "multiplier", PlayButtonTarget},
-        // The events' own collectables fly to the bar that their flight names.
-        {TaskEventTaskCollectible, "fuel", {}},
-        {DynamicQuestCollectStickman, "passenger", {}},
-        {DynamicQuestFlag, "flag", {}},
-        {DynamicQuestPumpkinPie, "pie", {}},
     };
     for (const auto& [type, sprite, target] : kinds) {
         manager->rewardTemplates.push_back(
-            {type, placeholder,
-             FlyingIcon(fmt::format("Flying_{}", sprite), sprite, type != Coin && type != TaskEventTaskCollectible),
-             target});
+            {type, placeholder, FlyingIcon(fmt::format("Flying_{}", sprite), sprite, type != Coin), target});
     }
+    // The live events add their own collectables here.
+    manager->iconPlace = placeholder;
     manager->rewardAddSlot1Sprite = "tile";
 
     const ui::Node rewards = kit::Canvas("Rewards", kit::kRewardLayer);

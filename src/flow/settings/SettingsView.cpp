@@ -23,8 +23,8 @@ void SettingsView::OnCreate() {
     returnHome->onClick.Add(this, &SettingsView::HandleReturnHomeTapped);
 
     Hub().OnLaunchPadVisible.Add(this, [this](bool isVisible) { returnHome->SetActive(!isVisible); });
-    Hub().OnDynamicQuestBarShown.Add(this, [this](bool isShown) {
-        dynamicQuestBarShown_ = isShown;
+    Hub().OnTopBarShown.Add(this, [this](bool isShown) {
+        topBarShown_ = isShown;
         PlaceHolder();
     });
     Hub().UpdateTopBarByMainMenu.Add(this, [this](bool isHomeLayout) {
@@ -68,7 +68,7 @@ void SettingsView::Restyle() {
 }
 
 void SettingsView::PlaceHolder() {
-    const bool isCrowded = onLaunchpad_ && (dynamicQuestBarShown_ || RemoteValues::ProfileIsActive());
+    const bool isCrowded = onLaunchpad_ && (topBarShown_ || RemoteValues::ProfileIsActive());
     holder->SetAnchoredPosition(isCrowded ? Vec2(holderPosition_.x + crowdedShiftX, crowdedY) : holderPosition_);
 }
 

@@ -73,7 +73,7 @@ private:
     void PlaceHolder();
 
     bool inGame_ = false;
-    bool dynamicQuestBarShown_ = false;
+    bool topBarShown_ = false;
     bool onLaunchpad_ = false;
     Vec2 holderPosition_{0};
 };

@@ -27,8 +27,8 @@ void MoneyHUDView::OnCreate() {
     Service<SimpleObjectPool>()->AddPool(addParticle, kParticlePoolSize, SimpleObjectPoolType::MoneyAddParticle);
 
     button->onClick.Add(this, &MoneyHUDView::HandleTapped);
-    Hub().OnDynamicQuestBarShown.Add(this, [this](bool isShown) {
-        dynamicQuestBarShown_ = isShown;
+    Hub().OnTopBarShown.Add(this, [this](bool isShown) {
+        topBarShown_ = isShown;
         Place();
     });
     Hub().UpdateTopBarByMainMenu.Add(this, [this](bool isHomeLayout) {
@@ -73,7 +73,7 @@ void MoneyHUDView::Place() {
     const ui::Node self = SceneObject();
     if (onLaunchpad_ && RemoteValues::ProfileIsActive()) {
         self.Anchor(ui::kTop).At(xBesideProfile, initialPosition_.y);
-    } else if (onLaunchpad_ && dynamicQuestBarShown_ && Service<ILevelBasedGameplayAPI>()->CurrentLevel() > 1) {
+    } else if (onLaunchpad_ && topBarShown_ && Service<ILevelBasedGameplayAPI>()->CurrentLevel() > 1) {
         self.Anchor(ui::kTop).At(xBesideQuestBar, initialPosition_.y);
     } else {
         self.Anchor(ui::kTopRight).At(initialPosition_.x, initialPosition_.y);

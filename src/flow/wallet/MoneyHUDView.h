@@ -35,7 +35,7 @@ private:
     Vec2 initialPosition_{0};
     Vec3 iconScale_{1};
     Tween iconTween_;
-    bool dynamicQuestBarShown_ = false;
+    bool topBarShown_ = false;
     /// The top bar is in its home layout.
     bool onLaunchpad_ = false;
     /// The home screen is visible, on whichever tab.

@@ -109,11 +109,11 @@ void EndGameLeaderboardController::Start() {
     });
     Hub().OnLevelFinished.Add(this, &EndGameLeaderboardController::OnLevelFinished);
     Hub().OnFullScreenEventOpened.Add(this, [this] {
-        winStreakOpened_ = true;
+        fullScreenEventOpened_ = true;
         HideButtons();
     });
     Hub().OnFullScreenEventClosed.Add(this, [this] {
-        winStreakOpened_ = false;
+        fullScreenEventOpened_ = false;
         CheckStatus();
     });
     CheckStatus();
@@ -399,7 +399,7 @@ void EndGameLeaderboardController::FinishedCheck() {
 }
 
 void EndGameLeaderboardController::CheckStatus() {
-    if (winStreakOpened_) return;
+    if (fullScreenEventOpened_) return;
     const bool active = IsEndGameLeaderBoardActive();
     if (mainButton) mainButton->CheckStatus(active);
     if (leaderBoardButton) leaderBoardButton->CheckStatus(active);

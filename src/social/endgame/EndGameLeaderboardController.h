@@ -139,7 +139,7 @@ private:
     int addedTrophies_ = 0;
     bool allLaunchpadStepsCompleted_ = false;
     bool onLaunchpad_ = false;
-    bool winStreakOpened_ = false;
+    bool fullScreenEventOpened_ = false;
     bool socialStarted_ = false;
     /// A claim is on its way: one at a time.
     bool claiming_ = false;

@@ -40,8 +40,8 @@ void ProfileView::Start() {
         if (visible) stepsCompleted_ = false;
         Refresh();
     });
-    Hub().OnFullScreenEventOpened.Add(this, [this] { winStreakOpen_ = true, Refresh(); });
-    Hub().OnFullScreenEventClosed.Add(this, [this] { winStreakOpen_ = false, Refresh(); });
+    Hub().OnFullScreenEventOpened.Add(this, [this] { fullScreenEventOpen_ = true, Refresh(); });
+    Hub().OnFullScreenEventClosed.Add(this, [this] { fullScreenEventOpen_ = false, Refresh(); });
     Hub().UpdateTopBarByMainMenu.Add(this, [this](bool isHome) { homeLayout_ = isHome, Refresh(); });
     Hub().OnAllLaunchpadStepsCompleted.Add(this, [this] {
         stepsCompleted_ = true;
@@ -56,7 +56,7 @@ void ProfileView::Start() {
 }
 
 void ProfileView::Refresh() {
-    const bool shown = active_ && launchpadVisible_ && !winStreakOpen_ && homeLayout_ &&
+    const bool shown = active_ && launchpadVisible_ && !fullScreenEventOpen_ && homeLayout_ &&
                        Service<ILevelBasedGameplayAPI>()->CurrentLevel() >= kShownFromLevel;
     holder->SetActive(shown);
 }

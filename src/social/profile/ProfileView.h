@@ -35,7 +35,7 @@ private:
     bool framesOn_ = false;
     bool stepsCompleted_ = true;
     bool launchpadVisible_ = true;
-    bool winStreakOpen_ = false;
+    bool fullScreenEventOpen_ = false;
     bool homeLayout_ = true;
 };
 

@@ -6,9 +6,9 @@ namespace game {
 
 /// The popups of a run of wins that stand between Play and the level, as the home screen sees them. The run's event
 /// registers it.
-class IConsecutiveWinPlay {
+class IWinRunPlay {
 public:
-    virtual ~IConsecutiveWinPlay() = default;
+    virtual ~IWinRunPlay() = default;
 
     /// What the popups' Play and close lead to; only the first call of a session counts.
     virtual void Initialize(Action onPlayTapped, Action onCloseTapped) = 0;
