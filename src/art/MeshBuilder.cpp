@@ -294,7 +294,24 @@ MeshBuilder& MeshBuilder::Append(const MeshPtr& mesh) {
 }
 
 MeshPtr MeshBuilder::Build() const {
-    return std::make_shared<const Mesh>(vertices_, indices_);
+    // Vertices alike in every bit are kept once: the driver shades every vertex of a mesh for each copy that it draws,
+    // and a rounded end repeats the point where it closes once for each of its columns.
+    static_assert(sizeof(Vertex) == 11 * sizeof(float), "a vertex is compared by its bytes");
+    std::vector<Vertex> vertices;
+    vertices.reserve(vertices_.size());
+    std::vector<uint32_t> kept(vertices_.size());
+    std::unordered_map<std::string_view, uint32_t> seen;
+    seen.reserve(vertices_.size());
+    for (size_t i = 0; i < vertices_.size(); ++i) {
+        const std::string_view bytes(reinterpret_cast<const char*>(&vertices_[i]), sizeof(Vertex));
+        const auto [place, isNew] = seen.try_emplace(bytes, uint32_t(vertices.size()));
+        if (isNew) vertices.push_back(vertices_[i]);
+        kept[i] = place->second;
+    }
+    std::vector<uint32_t> indices;
+    indices.reserve(indices_.size());
+    for (const uint32_t index : indices_) indices.push_back(kept[index]);
+    return std::make_shared<const Mesh>(std::move(vertices), std::move(indices));
 }
 
 }  // namespace game::art

@@ -70,7 +70,15 @@ void OpenShop(Session& session) {
     session.Wait(2);
 }
 
-/// The players page of the leaderboard screen holding a thousand rows, scrolling from the first to the last.
+/// Players' names as they are written: in Latin, Japanese, Greek, Cyrillic, Korean, Arabic, Hebrew, Devanagari and
+/// Thai, and one that mixes Latin and Arabic.
+constexpr std::array<std::string_view, 20> kPlayerNames{
+    "Amélie", "Jonas", "さくら太郎", "ユウキ", "Νίκος", "Ελένη", "Жук Лес", "Наталья", "김민준",  "이서연",
+    "محمد",   "فاطمة", "שָׁלוֹם דוד",   "נועה",   "देवेन्द्र", "प्रिया", "สมศักดิ์",   "มาลี",     "Ali علي", "Sara سارة",
+};
+
+/// The players page of the leaderboard screen holding a thousand rows of names in every script, scrolling from the
+/// first to the last.
 void OpenLongBoard(Session& session) {
     constexpr int kRows = 1000;
     constexpr float kScrollSeconds = 30;
@@ -83,10 +91,11 @@ void OpenLongBoard(Session& session) {
     session.Dismiss();
     LeaderboardContainer board;
     for (int i = 0; i < kRows; ++i) {
-        board.global.records.push_back({.playerName = fmt::format("User_{:06}", 100000 + i),
-                                        .country = "US",
-                                        .socialId = fmt::format("{:016x}", i),
-                                        .score = 5000 - i});
+        board.global.records.push_back(
+            {.playerName = fmt::format("{} {}", kPlayerNames[size_t(i) % kPlayerNames.size()], i),
+             .country = "US",
+             .socialId = fmt::format("{:016x}", i),
+             .score = 5000 - i});
     }
     const auto page = Service<LeaderboardMediator>()->page;
     page->SetBoard(board, fmt::format("{:016x}", kRows / 2), board.global.records[kRows / 2]);

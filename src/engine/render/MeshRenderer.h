@@ -34,6 +34,7 @@ class WorldBatch;
 class Drawable : public Component {
 public:
     virtual void Draw(WorldBatch& batch, const Mat4& world) const = 0;
+    const Drawable* AsDrawable() const final { return this; }
 };
 
 class MeshRenderer : public Drawable, public Material {

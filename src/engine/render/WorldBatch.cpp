@@ -39,7 +39,7 @@ void WorldBatch::CollectChildren(const Object& parent, const Mat4& parentWorld) 
         if (!object->IsActiveSelf() || object->rect) continue;
         const Mat4 world = parentWorld * object->LocalMatrix();
         for (const auto& component : object->OwnedComponents()) {
-            const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+            const Drawable* drawable = component->AsDrawable();
             if (drawable && drawable->IsEnabled()) drawable->Draw(*this, world);
         }
         CollectChildren(*object, world);

@@ -33,6 +33,12 @@ const gl::Surface& Prepare(std::optional<gl::Surface>& surface, Vec2Int size) {
 
 }  // namespace
 
+WorldRenderer::MeshProgram::MeshProgram(unsigned program)
+    : id(program),
+      viewProjectionAt(glGetUniformLocation(program, "viewProjection")),
+      eyeAt(glGetUniformLocation(program, "eye")),
+      unlitAt(glGetUniformLocation(program, "unlit")) {}
+
 WorldRenderer::Programs::Programs()
     : glossy(gl::LoadProgram("mesh", "#define GLOSSY")),
       matte(gl::LoadProgram("mesh")),
@@ -131,15 +137,18 @@ void WorldRenderer::Smooth(const gl::Surface& drawn, bool under, const gl::Surfa
     ++stats_.triangles;
 }
 
-void WorldRenderer::UseSurface(Surface surface, bool shines, const Mat4& viewProjection, Vec3 eye) const {
+void WorldRenderer::UseSurface(Surface surface, bool shines, const Mat4& viewProjection, Vec3 eye) {
     const bool blends = surface == Surface::Decal || surface == Surface::Glass;
     const bool paints = surface != Surface::Hole;
-    const unsigned program =
+    MeshProgram& program =
         shines && (surface == Surface::Solid || surface == Surface::Glass) ? programs_->glossy : programs_->matte;
-    glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, "viewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform3fv(glGetUniformLocation(program, "eye"), 1, &eye[0]);
-    glUniform1f(glGetUniformLocation(program, "unlit"), surface == Surface::Decal ? 1 : 0);
+    glUseProgram(program.id);
+    // A program keeps its values between frames, and nothing else gives it any.
+    if (std::exchange(program.viewProjection, viewProjection) != viewProjection)
+        glUniformMatrix4fv(program.viewProjectionAt, 1, GL_FALSE, &viewProjection[0][0]);
+    if (std::exchange(program.eye, eye) != eye) glUniform3fv(program.eyeAt, 1, &eye[0]);
+    const float unlit = surface == Surface::Decal ? 1 : 0;
+    if (std::exchange(program.unlit, unlit) != unlit) glUniform1f(program.unlitAt, unlit);
     glColorMask(paints, paints, paints, paints);
     glDepthMask(!blends);
     blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);

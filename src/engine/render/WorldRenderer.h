@@ -30,13 +30,24 @@ private:
         std::array<unsigned, 2> buffers{};
     };
 
+    /// A mesh program, with what it was last given: the driver takes every upload as a change.
+    struct MeshProgram {
+        explicit MeshProgram(unsigned id);
+        unsigned id;
+        int viewProjectionAt, eyeAt, unlitAt;
+        std::optional<Mat4> viewProjection;
+        std::optional<Vec3> eye;
+        std::optional<float> unlit;
+    };
+
     /// Built at the first frame that shows the world: a start behind the splash screen does without them.
     struct Programs {
         Programs();
-        unsigned glossy, matte, smoothing;
+        MeshProgram glossy, matte;
+        unsigned smoothing;
     };
 
-    void UseSurface(Surface surface, bool shines, const Mat4& viewProjection, Vec3 eye) const;
+    void UseSurface(Surface surface, bool shines, const Mat4& viewProjection, Vec3 eye);
     void BindMesh(const MeshPtr& mesh);
     void ForgetDeadMeshes();
     /// Into the bound surface, handed to the drawing threads in parts.

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Object;
+class Drawable;
 
 /// A piece of behaviour or looks on a scene object. Made by `Object::Add`; override the steps that you need.
 class Component : public Entity {
@@ -30,6 +31,9 @@ public:
 
     /// Removes this component alone. Handles read as empty at once; the memory stays until the frame ends.
     void Destroy();
+
+    /// Itself, where a camera draws it. Asked of every component in sight each frame, where a cast would cost more.
+    virtual const Drawable* AsDrawable() const { return nullptr; }
 
 protected:
     /// Once, hidden or not. Inside `Instantiate` (and so for the whole scene) it waits until the building is done.

@@ -129,10 +129,6 @@ public:
     const std::vector<std::unique_ptr<Object>>& OwnedChildren() const { return children_; }
     const std::vector<std::unique_ptr<Component>>& OwnedComponents() const { return components_; }
 
-    std::optional<RectTransform> rect;
-    /// 0 to 31; ray casts choose among layers with a bit mask.
-    int layer = 0;
-
 private:
     friend class Component;
     friend class Scene;
@@ -144,16 +140,25 @@ private:
     void RefreshActive();
     Vec2 AnchorOffset() const;
 
-    std::string name_;
-    Object* parent_ = nullptr;
+    // What the passes over the whole scene read of each object, every frame, comes first, in as few cache lines as
+    // can be: those passes wait on memory more than they compute.
+    bool activeSelf_ = true;
+    bool active_ = true;
+    bool dying_ = false;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     Vec3 position_{0};
     Quat rotation_ = kNoRotation;
     Vec3 scale_{1};
-    bool activeSelf_ = true;
-    bool active_ = true;
-    bool dying_ = false;
+    Object* parent_ = nullptr;
+
+public:
+    std::optional<RectTransform> rect;
+    /// 0 to 31; ray casts choose among layers with a bit mask.
+    int layer = 0;
+
+private:
+    std::string name_;
 };
 
 inline Target::Target(Object* object) : Ref(object) {}
