@@ -109,13 +109,14 @@ Replayed Replay(const ProofCase& replay, const std::vector<Vec2Int>& taps, const
     return {end == "won" ? "" : fmt::format("the level ended {}", end), first};
 }
 
-/// The level file as the colour removal has left it at the start: without the bus that it took, and without the
-/// passengers that it took from the grid and from the queues. The board's answer names the buses that are left, who
-/// stands where and what each queue still holds.
-LevelConfig AfterColourRemoval(LevelConfig level, const Json& board) {
+/// The board as the colour removal has left it at the start: without the bus that it took and the passengers that it
+/// took from the queues, and with those that it took from the grid taken away as the game does, which opens what they
+/// held shut and loosens their chained neighbours. The board's answer names the buses that are left, who stands where
+/// and what each queue still holds.
+Game AfterColourRemoval(LevelConfig level, const Json& board, int benchPlaces) {
     const Json::Array& buses = board["buses"].AsArray();
     std::vector<BusConfig>& configs = level.busConfigs;
-    if (buses.size() >= configs.size()) return level;
+    if (buses.size() >= configs.size()) return Game(level, benchPlaces);
     size_t taken = 0;
     while (taken < buses.size() && int(configs[taken].color) == buses[taken]["color"].AsInt()) ++taken;
     const ColorEnum color = configs[taken].color;
@@ -135,7 +136,7 @@ LevelConfig AfterColourRemoval(LevelConfig level, const Json& board) {
         }
     };
     // The tunnels as the game makes them, column by column, and then the glass tunnels.
-    std::vector<Vec2Int> queues, tubes;
+    std::vector<Vec2Int> queues, tubes, takenCells;
     for (int x = 0; x < level.gridX; ++x) {
         for (int y = 0; y < level.gridY; ++y) {
             const CellConfig& cell = *level.GetCellConfig(x, y);
@@ -146,7 +147,7 @@ LevelConfig AfterColourRemoval(LevelConfig level, const Json& board) {
                 tubes.push_back({x, y});
             } else if (!cell.IsStanchion() && cell.HasPassengers() && cell.passengers.front().color == color &&
                        !stands({x, y})) {
-                level.GetCellConfig(x, y)->passengers.clear();
+                takenCells.push_back({x, y});
             }
         }
     }
@@ -162,7 +163,9 @@ LevelConfig AfterColourRemoval(LevelConfig level, const Json& board) {
         const int present = int(queued[i].AsArray().size()) + (putOut ? 1 : 0);
         dropFirstOfColour(cell.passengers, int(cell.passengers.size()) - present);
     }
-    return level;
+    Game game(level, benchPlaces);
+    game.TakeAway(takenCells);
+    return game;
 }
 
 /// The level file as the mechanic removal has left it at the start: each passenger on the grid whom the board now
@@ -198,40 +201,6 @@ LevelConfig AfterMechanicRemoval(LevelConfig level, const Json& board) {
     return level;
 }
 
-/// A win found by trying the free passengers depth first, those whom the nearest buses take first, within a budget of
-/// taps tried; for boards where the simple player's preferences lead it astray.
-std::optional<std::vector<Vec2Int>> SearchWinningTaps(const LevelConfig& level, int benchPlaces) {
-    constexpr int kBudget = 200'000;
-    int tried = 0;
-    std::vector<Vec2Int> taps;
-    const std::function<bool(const Game&)> search = [&](const Game& game) {
-        if (game.Current() == Game::State::Won) return true;
-        if (game.Current() != Game::State::Playing) return false;
-        std::vector<Vec2Int> free = game.FreeCells();
-        const auto soonest = [&](Vec2Int at) {
-            for (int ahead = 0; ahead < 4; ++ahead) {
-                if (game.BusColor(ahead) == game.ColorAt(at)) return ahead;
-            }
-            return 4;
-        };
-        std::vector<Vec2Int> ordered;
-        for (int ahead = 0; ahead <= 4; ++ahead) {
-            std::ranges::copy_if(free, std::back_inserter(ordered), [&](Vec2Int at) { return soonest(at) == ahead; });
-        }
-        for (const Vec2Int at : ordered) {
-            if (++tried > kBudget) return false;
-            Game next = game;
-            if (!next.Tap(at)) continue;
-            taps.push_back(at);
-            if (search(next)) return true;
-            taps.pop_back();
-        }
-        return false;
-    };
-    if (search(Game(level, benchPlaces))) return taps;
-    return std::nullopt;
-}
-
 /// What is wrong with the proof of one case; empty when it won. A solution that a removal has spoiled is searched
 /// again on the board that the removal left, by the simple player and then depth first, and the win found
 /// must then win in the game.
@@ -241,10 +210,15 @@ std::string ReplayOne(const ProofCase& replay, const ProofOptions& options) {
     const bool removesMechanic = replay.powerUps == std::vector<int>{kRemoveMechanic};
     if (first.failure.empty() || !(removesColour || removesMechanic) || !replay.level || !first.start.IsObject())
         return first.failure;
-    const LevelConfig left = removesColour ? AfterColourRemoval(*replay.level, first.start)
-                                           : AfterMechanicRemoval(*replay.level, first.start);
-    std::optional<std::vector<Vec2Int>> taps = FindWinningTaps(left, replay.plan->bench);
-    if (!taps) taps = SearchWinningTaps(left, replay.plan->bench);
+    const int bench = replay.plan->bench;
+    const Game left = removesColour ? AfterColourRemoval(*replay.level, first.start, bench)
+                                    : Game(AfterMechanicRemoval(*replay.level, first.start), bench);
+    std::optional<std::vector<Vec2Int>> taps = FindWinningTaps(left);
+    if (!taps) {
+        const Search search = SearchWinningTaps(left);
+        if (search.isExhausted) return first.failure + ", and the board that the removal left has no win";
+        taps = search.taps;
+    }
     if (!taps) return first.failure + ", and no win is found on the board that the removal left";
     const Replayed again = Replay(replay, *taps, options);
     return again.failure.empty() ? ""

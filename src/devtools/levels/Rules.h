@@ -26,6 +26,8 @@ public:
     size_t BenchCount() const { return bench_.size(); }
     int Places() const { return places_; }
     int Peak() const { return peak_; }
+    /// Folds everything that decides what the queue and the bench do next into `mix`.
+    void Digest(const std::function<void(int)>& mix) const;
     /// Who boarded which bus, in the order they sat down.
     const std::vector<std::pair<size_t, int>>& Boardings() const { return boardings_; }
 
@@ -75,6 +77,8 @@ public:
     /// The cells whose passenger has a way to the exits, whether or not its kind lets it go.
     std::vector<Vec2Int> OpenCells() const;
     ColorEnum ColorAt(Vec2Int at) const { return ColorEnum(At(at).color); }
+    /// The moves left before the bomb standing there explodes; 0 for anyone else.
+    int FuseAt(Vec2Int at) const { return At(at).bomb; }
     /// The record that the passenger standing there was made from.
     Source SourceAt(Vec2Int at) const { return At(at).source; }
     /// The colour of the bus `ahead` places behind the one at the stop; `None` past the last.
@@ -82,6 +86,13 @@ public:
     const Stop& Stops() const { return stop_; }
     /// Sends the passenger on that cell; false when it cannot go.
     bool Tap(Vec2Int at);
+    /// Takes the passengers on those cells off the board, to no bus, as the colour removal does before the first tap:
+    /// what they held shut opens and their chained neighbours loosen as when they leave, the belts and the blocks take
+    /// one step, and the tunnels refill. No bomb counts it and no ice cracks.
+    void TakeAway(const std::vector<Vec2Int>& cells);
+    /// The same for two runs that go on alike whatever is tapped, whoever stands where: the search of a win meets the
+    /// same board by many orders of taps, and a board already lost need not be searched again.
+    uint64_t Digest() const;
 
 private:
     struct Standing {
@@ -194,6 +205,8 @@ private:
     bool GoesByItself(Vec2Int at) const;
     /// One passenger of a group leaves its cell; a partner pulled along counts no bomb.
     Standing Leave(Vec2Int at, bool isPulled, const std::vector<Vec2Int>& hadWayOut);
+    /// Empties the cell and opens what its passenger held shut.
+    Standing Vacate(Vec2Int at);
 
     int width_ = 0;
     int height_ = 0;
@@ -223,6 +236,7 @@ struct SimplePlayer {
     /// The end of one seeded run, and its taps.
     static Game::State Play(const LevelConfig& level, int benchPlaces, uint64_t seed,
                             std::vector<Vec2Int>* taps = nullptr);
+    static Game::State Play(Game game, uint64_t seed, std::vector<Vec2Int>* taps = nullptr);
 };
 
 struct Rating {
@@ -237,8 +251,25 @@ Rating Rate(const LevelConfig& level, int benchPlaces, int runs = kRatingRuns);
 
 inline constexpr int kSolutionSearches = 2000;
 
+/// What a search of every order of taps found: a winning order, or that none exists, or neither within its budget.
+struct Search {
+    std::optional<std::vector<Vec2Int>> taps;
+    /// Every board reachable from the start was tried and none is won.
+    bool isExhausted = false;
+    int boards = 0;
+};
+
+inline constexpr int kSearchBoards = 2'000'000;
+
+/// Tries the free passengers depth first, those whom the nearest buses take first, passing over every board met
+/// before, until a win or `budget` boards; for boards where the simple player's preferences lead it astray.
+Search SearchWinningTaps(const LevelConfig& level, int benchPlaces, int budget = kSearchBoards);
+Search SearchWinningTaps(const Game& start, int budget = kSearchBoards);
+
 /// The taps of the first of `runs` seeded runs of the simple player that wins; none when no run does.
 std::optional<std::vector<Vec2Int>> FindWinningTaps(const LevelConfig& level, int benchPlaces,
                                                     int runs = kSolutionSearches);
+/// The same from a board under way.
+std::optional<std::vector<Vec2Int>> FindWinningTaps(const Game& start, int runs = kSolutionSearches);
 
 }  // namespace levels
