@@ -242,6 +242,7 @@ int UnsentCount(const Json& board) {
 std::vector<ProofCase> PowerUpCases(const LevelPlan& plan, const Solution& solution, const LevelConfig& level) {
     std::vector<ProofCase> cases;
     const auto add = [&](int id, int seeds) {
+        if (level.IsWithheld(id)) return;
         for (int seed = 1; seed <= seeds; ++seed) cases.push_back({&plan, &solution, &level, {id}, uint64_t(seed)});
     };
     add(kRemoveColor, kColourRemovalSeeds);
