@@ -125,6 +125,15 @@ Game AfterColourRemoval(LevelConfig level, const Json& board, int benchPlaces) {
     std::set<std::pair<int, int>> standing;
     for (const Json& cell : board["cells"].AsArray()) standing.emplace(cell["x"].AsInt(), cell["y"].AsInt());
     const auto stands = [&](Vec2Int at) { return standing.contains({at.x, at.y}); };
+    // A belt takes a step once the removal has taken someone from the grid, and the board answers after it: who stood
+    // on a belt's cell then stands on the next one.
+    std::map<std::pair<int, int>, Vec2Int> onBelt;
+    for (int y = 0; y < level.gridY; ++y) {
+        for (int x = 0; x < level.gridX; ++x) {
+            const std::vector<Vec2Int>& belt = level.GetCellConfig(x, y)->ConveyorObstacleData.Cells;
+            for (size_t i = 0; i < belt.size(); ++i) onBelt[{belt[i].x, belt[i].y}] = belt[(i + 1) % belt.size()];
+        }
+    }
     const auto dropFirstOfColour = [&](std::vector<PassengerConfig>& queue, int count) {
         for (auto record = queue.begin(); count > 0 && record != queue.end();) {
             if (record->color == color && !record->isReserved) {
@@ -146,7 +155,7 @@ Game AfterColourRemoval(LevelConfig level, const Json& board, int benchPlaces) {
             } else if (cell.IsGlassTunnel()) {
                 tubes.push_back({x, y});
             } else if (!cell.IsStanchion() && cell.HasPassengers() && cell.passengers.front().color == color &&
-                       !stands({x, y})) {
+                       !onBelt.contains({x, y}) && !stands({x, y})) {
                 takenCells.push_back({x, y});
             }
         }
@@ -162,6 +171,11 @@ Game AfterColourRemoval(LevelConfig level, const Json& board, int benchPlaces) {
         const bool putOut = frontCell && !frontCell->HasPassengers() && stands(front);
         const int present = int(queued[i].AsArray().size()) + (putOut ? 1 : 0);
         dropFirstOfColour(cell.passengers, int(cell.passengers.size()) - present);
+    }
+    for (const auto& [at, next] : onBelt) {
+        const CellConfig& cell = *level.GetCellConfig(at.first, at.second);
+        if (cell.HasPassengers() && cell.passengers.front().color == color && !stands(next))
+            takenCells.push_back({at.first, at.second});
     }
     Game game(level, benchPlaces);
     game.TakeAway(takenCells);
@@ -217,9 +231,12 @@ std::string ReplayOne(const ProofCase& replay, const ProofOptions& options) {
     if (!taps) {
         const Search search = SearchWinningTaps(left);
         if (search.isExhausted) return first.failure + ", and the board that the removal left has no win";
+        if (!search.taps) {
+            return fmt::format("{}, and no win is found on the board that the removal left within {} boards",
+                               first.failure, search.boards);
+        }
         taps = search.taps;
     }
-    if (!taps) return first.failure + ", and no win is found on the board that the removal left";
     const Replayed again = Replay(replay, *taps, options);
     return again.failure.empty() ? ""
                                  : fmt::format("{}, and the win found on the board that the removal left: {}",
