@@ -94,6 +94,13 @@ TestLevel WithoutPlainPassengers() {
     return level;
 }
 
+/// A level whose file withholds the colour removal: the board that it would leave has no win.
+TestLevel WithholdingColourRemoval() {
+    TestLevel level = FourColours();
+    level.withheldPowerUps = {powerups::kRemoveColor};
+    return level;
+}
+
 struct PowerUpCase {
     const char* name;
     std::vector<int> ids;
@@ -110,6 +117,13 @@ const PowerUpCase kPowerUpCases[] = {
     {"ColourRemovalCountsReservedSeats", {powerups::kRemoveColor}, WithReservedSeats, 3, 5, 0, 0},
     {"ColourRemovalReachesIntoATunnel", {powerups::kRemoveColor}, WithATunnel, 2, 5, 0, 0},
     {"ColourRemovalReachesIntoAGlassTunnel", {powerups::kRemoveColor}, WithAGlassTunnel, 3, 5, 0, 0},
+    {"ColourRemovalGivenForARunOfWinsPassesOverALevelThatWithholdsIt",
+     {powerups::kRemoveColor},
+     WithholdingColourRemoval,
+     4,
+     5,
+     0,
+     0},
     {"MechanicRemovalWithNoneToRemove", {powerups::kRemoveMechanic}, FourColours, 4, 5, 0, 0},
     {"MechanicRemovalFreesTheFrozen", {powerups::kRemoveMechanic}, WithAFrozenPassenger, 4, 5, 0, 0},
     {"ExtraTileAddsAPlace", {powerups::kExtraSlot}, FourColours, 4, 6, 0, 0},
@@ -378,6 +392,37 @@ TEST_F(PowerUpPlayTest, ThePopupSpendsTheChoiceAndTheRetryFormOffersItAgain) {
     ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
     EXPECT_EQ(Service<IPowerUpMediator>()->AppliedPowerUpIds(), std::vector<int>{0});
     EXPECT_EQ(Get("POWERUP_AMOUNT_0"), 1);
+}
+
+// A level that withholds a power-up leaves its card out of the choice, as a level without special passengers leaves out
+// the mechanic removal, and so out of the retry form; the others are offered as ever.
+TEST_F(PowerUpPlayTest, ALevelThatWithholdsAPowerUpLeavesItsCardOutOfTheChoice) {
+    Config(R"({"POWER_UP_CONFIG_4.2": {"isEnabled": true, "unlockLevel": 2, "powerUps": [
+        {"powerUpId": 0, "isEnabled": true, "unlockLevel": 2},
+        {"powerUpId": 2, "isEnabled": true, "unlockLevel": 2}]}})");
+    options.preferences["POWERUP_AMOUNT_0"] = 1;
+    options.preferences["POWERUP_AMOUNT_2"] = 1;
+    options.preferences["POWERUP_TUTORIAL_0"] = 1;
+    options.preferences["POWERUP_TUTORIAL_2"] = 1;
+    Provide({WithholdingColourRemoval()});
+    Boot();
+    TapButton("PlayButton");
+    WaitForText("LEVEL 2");
+    EXPECT_FALSE(CanTap("PowerUpCard0"));
+    EXPECT_TRUE(CanTap("PowerUpCard2"));
+    TapButton("PowerUpCard2");
+    TapButton("PowerUpPlayButton");
+    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
+    Settle();
+    EXPECT_EQ(Service<IPowerUpMediator>()->AppliedPowerUpIds(), std::vector<int>{powerups::kExtraSlot});
+    EXPECT_EQ(Get("POWERUP_AMOUNT_0"), 1) << "nothing is spent on the card left out";
+    EXPECT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 4);
+
+    Gameplay()->HandleTimeIsUp();
+    TapButton("GiveUpButton");
+    WaitForText("Take a power-up along");
+    EXPECT_FALSE(CanTap("PowerUpCard0"));
+    EXPECT_TRUE(CanTap("PowerUpCard2"));
 }
 
 // Too few coins for a power-up before a level open the shop over that popup, with its close button, so that no level

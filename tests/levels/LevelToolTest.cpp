@@ -76,6 +76,39 @@ TEST(LevelToolTest, AChainedPassengerWaitsForTwoNeighboursToLeave) {
     EXPECT_EQ(game.Current(), Game::State::Won);
 }
 
+// The colour removal takes passengers to no bus before the first tap, and the board reacts as to their leaving.
+TEST(LevelToolTest, PassengersTakenAwayOpenWhatTheyHeldAsIfTheyHadLeft) {
+    TestLevel chained({"RRR"}, "R");
+    chained.PassengerAt(1, 0).isChained = true;
+    Game loosened(chained, 5);
+    loosened.Take({{0, 0}});
+    EXPECT_EQ(loosened.FreeCells(), (std::vector<Vec2Int>{{2, 0}})) << "one chain of two is gone";
+    ASSERT_TRUE(loosened.Tap({2, 0}));
+    EXPECT_EQ(loosened.FreeCells(), (std::vector<Vec2Int>{{1, 0}}));
+    EXPECT_EQ(loosened.Stops().Boardings().size(), 1u) << "the one taken away took no seat";
+
+    TestLevel pinned({"R...", "RRRR", "R..."}, "R R");
+    pinned.CellAt(1, 0).PinObstacleData = {RotationEnum::Right, 3};
+    Game pulled(pinned, 5);
+    pulled.Take({{0, 0}});
+    EXPECT_EQ(pulled.FreeCells(), (std::vector<Vec2Int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}}))
+        << "its holder pulled the rod";
+}
+
+// A green in front of a red, the red bus first: one waiting place is too few, two are enough.
+TEST(LevelToolTest, TheSearchFindsAWinWhereThereIsOneAndElseSaysThatThereIsNone) {
+    const TestLevel level({"G", "R"}, "R1 G1");
+    const Search none = SearchWinningTaps(level, 1);
+    EXPECT_FALSE(none.taps.has_value());
+    EXPECT_TRUE(none.isExhausted);
+
+    const Search found = SearchWinningTaps(level, 2);
+    ASSERT_TRUE(found.taps.has_value());
+    Game game(level, 2);
+    for (const Vec2Int at : *found.taps) ASSERT_TRUE(game.Tap(at));
+    EXPECT_EQ(game.Current(), Game::State::Won);
+}
+
 TEST(LevelToolTest, CloaksTurnWithEveryMove) {
     TestLevel level({"RRR"}, "R");
     level.PassengerAt(1, 0).curtainState = CurtainState::Closed;

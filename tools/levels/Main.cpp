@@ -203,6 +203,7 @@ int ProveAll(const Paths& paths, ProofOptions options, bool withPowerUps, const 
     // Each case points at its level file, so the list of files does not move.
     std::deque<LevelConfig> levels;
     int plain = 0;
+    std::set<std::string> withheld;
     for (const LevelPlan& plan : plans) {
         const auto found = solutions.find(plan.id);
         if (found == solutions.end() || (!ids.empty() && std::ranges::find(ids, plan.id) == ids.end())) continue;
@@ -212,6 +213,10 @@ int ProveAll(const Paths& paths, ProofOptions options, bool withPowerUps, const 
         const LevelConfig& level =
             levels.emplace_back(ParseLevelFile(ReadText(paths.levels / fmt::format("{}.json", plan.id))));
         std::ranges::copy(PowerUpCases(plan, found->second, level), std::back_inserter(cases));
+        for (const int id : level.withheldPowerUps) {
+            fmt::print("withheld: {} (level {}), power-up {}\n", plan.id, plan.level, id);
+            withheld.insert(fmt::format("{} {} ", plan.id, id));
+        }
     }
     const std::vector<std::string> failures = Prove(cases, options, [&](int done) {
         Progress(fmt::format("replayed at {} frames a second", options.fps), done, int(cases.size()));
@@ -241,12 +246,15 @@ int ProveAll(const Paths& paths, ProofOptions options, bool withPowerUps, const 
         if (wasReplayed && !failed.contains(key)) {
             fmt::print("{} now wins: take it off {}\n", key, paths.unproven.string());
         }
+        if (std::ranges::any_of(withheld, [&](const std::string& prefix) { return key.starts_with(prefix); })) {
+            fmt::print("{} is withheld: take it off {}\n", key, paths.unproven.string());
+        }
     }
     fmt::print(
         "{} of {} replays win in the game at {} frames a second: {} solutions as they stand, {} with a "
-        "power-up chosen; {} named as unproven, {} new failures\n",
+        "power-up chosen; {} named as unproven, {} new failures; {} power-ups withheld from their levels\n",
         cases.size() - failures.size(), cases.size(), options.fps, plain, int(cases.size()) - plain, stillUnproven,
-        fresh);
+        fresh, withheld.size());
     return fresh == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -258,42 +258,8 @@ Game AfterMechanicRemoval(LevelConfig level, int benchPlaces, const Json& board)
     return game;
 }
 
-/// A win found by trying the free passengers depth first, those whom the nearest buses take first, within a budget of
-/// taps tried; for boards where the simple player's preferences lead it astray.
-std::optional<std::vector<Vec2Int>> SearchWinningTaps(const Game& start) {
-    constexpr int kBudget = 200'000;
-    int tried = 0;
-    std::vector<Vec2Int> taps;
-    const std::function<bool(const Game&)> search = [&](const Game& game) {
-        if (game.Current() == Game::State::Won) return true;
-        if (game.Current() != Game::State::Playing) return false;
-        std::vector<Vec2Int> free = game.FreeCells();
-        const auto soonest = [&](Vec2Int at) {
-            for (int ahead = 0; ahead < 4; ++ahead) {
-                if (game.BusColor(ahead) == game.ColorAt(at)) return ahead;
-            }
-            return 4;
-        };
-        std::vector<Vec2Int> ordered;
-        for (int ahead = 0; ahead <= 4; ++ahead) {
-            std::ranges::copy_if(free, std::back_inserter(ordered), [&](Vec2Int at) { return soonest(at) == ahead; });
-        }
-        for (const Vec2Int at : ordered) {
-            if (++tried > kBudget) return false;
-            Game next = game;
-            if (!next.Tap(at)) continue;
-            taps.push_back(at);
-            if (search(next)) return true;
-            taps.pop_back();
-        }
-        return false;
-    };
-    if (search(start)) return taps;
-    return std::nullopt;
-}
-
 /// What is wrong with the proof of one case; empty when it won. A solution that a removal has spoiled is searched
-/// again on the board that the removal left, by the simple player and then depth first, and the win found
+/// again on the board that the removal left, by the simple player and then by the search, and the win found
 /// must then win in the game.
 std::string ReplayOne(const ProofCase& replay, const ProofOptions& options) {
     const Replayed first = Replay(replay, replay.solution->taps, options);
@@ -307,8 +273,15 @@ std::string ReplayOne(const ProofCase& replay, const ProofOptions& options) {
                                          : std::optional<Game>(AfterMechanicRemoval(*replay.level, bench, first.start));
     if (!left) return first.failure + ", and the board that the removal left is not one that the model can show";
     std::optional<std::vector<Vec2Int>> taps = FindWinningTaps(*left);
-    if (!taps) taps = SearchWinningTaps(*left);
-    if (!taps) return first.failure + ", and no win is found on the board that the removal left";
+    if (!taps) {
+        const Search search = SearchWinningTaps(*left);
+        if (search.isExhausted) return first.failure + ", and the board that the removal left has no win";
+        if (!search.taps) {
+            return fmt::format("{}, and no win is found on the board that the removal left within {} boards",
+                               first.failure, search.boards);
+        }
+        taps = search.taps;
+    }
     const Replayed again = Replay(replay, *taps, options);
     return again.failure.empty() ? ""
                                  : fmt::format("{}, and the win found on the board that the removal left: {}",
@@ -331,6 +304,7 @@ int UnsentCount(const Json& board) {
 std::vector<ProofCase> PowerUpCases(const LevelPlan& plan, const Solution& solution, const LevelConfig& level) {
     std::vector<ProofCase> cases;
     const auto add = [&](int id, int seeds) {
+        if (level.IsWithheld(id)) return;
         for (int seed = 1; seed <= seeds; ++seed) cases.push_back({&plan, &solution, &level, {id}, uint64_t(seed)});
     };
     add(kRemoveColor, kColourRemovalSeeds);

@@ -36,7 +36,7 @@ inline constexpr int kRemoveColor = 0, kRemoveMechanic = 1, kExtraSlot = 2, kExt
 inline constexpr int kColourRemovalSeeds = 3, kMechanicRemovalSeeds = 2;
 
 /// Each power-up alone on every level where the choice offers it: the mechanic removal where the file lists
-/// obstacles, extra time on a level with a countdown.
+/// obstacles, extra time on a level with a countdown, and none that the file withholds.
 std::vector<ProofCase> PowerUpCases(const LevelPlan& plan, const Solution& solution, const LevelConfig& level);
 
 /// A line for each replay that was not won as its solution says; empty when all were. With power-ups, a tap on a cell

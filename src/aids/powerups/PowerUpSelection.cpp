@@ -104,7 +104,8 @@ void PowerUpSelectionManager::InitializePowerUps() {
         const PowerUpConfig* entry = config.Find(id);
         const bool hidden = !entry || !entry->isEnabled ||
                             (id == powerups::kExtraTime && (!level || !Mediator()->IsExtraTimeAvailable(*level))) ||
-                            (id == powerups::kRemoveMechanic && (!level || level->obstacles.empty()));
+                            (id == powerups::kRemoveMechanic && (!level || level->obstacles.empty())) ||
+                            (level && level->IsWithheld(id));
         if (hidden) {
             view->SetActive(false);
             continue;

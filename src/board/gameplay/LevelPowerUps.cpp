@@ -3,6 +3,7 @@
 #include "board/gameplay/IPowerUpMediator.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/PendingWork.h"
+#include "board/level/LevelConfig.h"
 #include "board/slots/SlotsManager.h"
 #include "core/registry/ServiceLocator.h"
 #include "mechanics/glass_tunnel/GlassTunnel.h"
@@ -37,6 +38,8 @@ void Level::SetPowerUps(Action onFinish) {
 Routine Level::ApplyPowerUps(Action onFinish) {
     for (const int id : kOrder) {
         if (std::ranges::count(Service<IPowerUpMediator>()->AppliedPowerUpIds(), id) == 0) continue;
+        // Given for a run of wins, it still passes over a level that does not take it.
+        if (CurrentLevelConfig().IsWithheld(id)) continue;
 
         const auto isDone = std::make_shared<bool>(false);
         Apply(*this, id, [isDone] { *isDone = true; });

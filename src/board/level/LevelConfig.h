@@ -33,7 +33,10 @@ struct LevelConfig {
     /// The countdown in seconds; 0 for none.
     int levelTime = 0;
     std::vector<ObstacleType> obstacles;
-    JSON_FIELDS(ID, gridX, gridY, cellMatrix, busConfigs, cameraPreset, levelTime, obstacles)
+    /// The ids of the power-ups that this level does not take: the board that they would leave has no win. The choice
+    /// before the level leaves their cards out, and the board applies none of them.
+    std::vector<int> withheldPowerUps;
+    JSON_FIELDS(ID, gridX, gridY, cellMatrix, busConfigs, cameraPreset, levelTime, obstacles, withheldPowerUps)
 
     static LevelConfig EmptyConfig(int gridX, int gridY);
     std::shared_ptr<LevelConfig> Clone() const { return std::make_shared<LevelConfig>(*this); }
@@ -43,6 +46,7 @@ struct LevelConfig {
     const CellConfig* GetCellConfig(int x, int y) const;
     int PassengerCount() const;
     int SeatCount() const;
+    bool IsWithheld(int powerUpId) const { return std::ranges::count(withheldPowerUps, powerUpId) > 0; }
 
     void AddBus(BusConfig bus) { busConfigs.push_back(bus); }
     void RemoveBus(int index);

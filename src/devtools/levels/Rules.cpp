@@ -2,6 +2,8 @@
 
 #include "mechanics/bridge/Bridge.h"
 
+#include <unordered_set>
+
 namespace levels {
 namespace {
 
@@ -568,6 +570,43 @@ void Game::Arm() {
     }
 }
 
+void Stop::Digest(const std::function<void(int)>& mix) const {
+    mix(int(bus_));
+    mix(taken_);
+    mix(reservedLeft_);
+    for (const Waiting& waiting : bench_) mix(waiting.color * 2 + int(waiting.reserved));
+}
+
+uint64_t Game::Digest() const {
+    uint64_t digest = 1469598103934665603ULL;
+    const auto mix = [&digest](int value) {
+        digest = (digest ^ uint64_t(uint32_t(value))) * 1099511628211ULL;
+        digest ^= digest >> 29;
+    };
+    for (const Standing& cell : cells_) {
+        mix(cell.color);
+        if (cell.color < 0) continue;
+        for (const int value :
+             {int(cell.reserved), cell.chains, int(cell.curtain), cell.bomb, int(cell.armed), cell.ice,
+              int(cell.wasFrozen), int(cell.key), int(cell.plank), cell.spreading, int(cell.isSpreader), cell.ivy,
+              int(cell.isIvy), int(cell.isPlain), int(cell.isChainedKind)}) {
+            mix(value);
+        }
+        for (const Vec2Int partner : cell.partners) mix(Index(partner));
+    }
+    for (size_t i = 0; i < walls_.size(); ++i) mix(int(walls_[i]));
+    for (const Tunnel& tunnel : tunnels_) mix(int(tunnel.queue.size() - tunnel.next));
+    for (const Pin& pin : pins_) mix(int(pin.removed));
+    for (const Area& area : areas_) mix(area.count * 2 + int(area.open));
+    for (const Slider& slider : sliders_) mix(Index(slider.at) * 2 + int(slider.done));
+    for (const Bridge& bridge : bridges_) mix(bridge.laid);
+    mix(remaining_);
+    mix(int(curtainsOpen_));
+    mix(int(state_));
+    stop_.Digest(mix);
+    return digest;
+}
+
 ColorEnum Stop::BusColor(int ahead) const {
     const size_t index = bus_ + size_t(ahead);
     return index < buses_.size() ? buses_[index].color : ColorEnum::None;
@@ -666,6 +705,131 @@ std::optional<std::vector<Vec2Int>> FindWinningTaps(const Game& start, int runs)
         if (SimplePlayer::Play(start, uint64_t(run), &taps) == Game::State::Won) return taps;
     }
     return std::nullopt;
+}
+
+namespace {
+
+/// The free cells, those whom the nearest buses take first; a bomb free to go, which counts its moves from now on,
+/// before all.
+std::vector<Vec2Int> SoonestFirst(const Game& game) {
+    const std::vector<Vec2Int> free = game.FreeCells();
+    constexpr int kAhead = 4;
+    const auto soonest = [&](Vec2Int at) {
+        if (game.FuseAt(at) > 0) return -1;
+        for (int ahead = 0; ahead < kAhead; ++ahead) {
+            if (game.BusColor(ahead) == game.ColorAt(at)) return ahead;
+        }
+        return kAhead;
+    };
+    std::vector<Vec2Int> ordered;
+    for (int ahead = -1; ahead <= kAhead; ++ahead) {
+        std::ranges::copy_if(free, std::back_inserter(ordered), [&](Vec2Int at) { return soonest(at) == ahead; });
+    }
+    return ordered;
+}
+
+/// Depth first, passing over every board met before.
+Search DepthFirst(const Game& start, int budget) {
+    Search search;
+    std::unordered_set<uint64_t> seen;
+    std::vector<Vec2Int> taps;
+    bool isCut = false;
+    const std::function<bool(const Game&)> from = [&](const Game& game) {
+        if (game.Current() == Game::State::Won) return true;
+        if (game.Current() != Game::State::Playing || !seen.insert(game.Digest()).second) return false;
+        if (++search.boards > budget) {
+            isCut = true;
+            return false;
+        }
+        for (const Vec2Int at : SoonestFirst(game)) {
+            Game next = game;
+            if (!next.Tap(at)) continue;
+            taps.push_back(at);
+            if (from(next)) return true;
+            taps.pop_back();
+            if (isCut) return false;
+        }
+        return false;
+    };
+    if (from(start)) {
+        search.taps = std::move(taps);
+    } else {
+        search.isExhausted = !isCut;
+    }
+    return search;
+}
+
+/// Tap by tap, keeping the `width` boards of each step with the fewest waiting on the bench and, among those, the
+/// most passengers free to go. A wide beam with nothing cut on the way has tried every board there is.
+Search Beam(const Game& start, size_t width, int budget) {
+    struct Step {
+        size_t parent;
+        Vec2Int tap;
+    };
+    struct Board {
+        Game game;
+        size_t step;
+        int bench;
+        int free;
+    };
+    Search search;
+    std::vector<Step> steps{{0, {-1, -1}}};
+    std::vector<Board> layer{{start, 0, 0, 0}};
+    std::unordered_set<uint64_t> seen{start.Digest()};
+    bool isCut = false;
+    while (!layer.empty()) {
+        std::vector<Board> next;
+        for (const Board& board : layer) {
+            for (const Vec2Int at : board.game.FreeCells()) {
+                if (++search.boards > budget) return search;
+                Game after = board.game;
+                if (!after.Tap(at)) continue;
+                steps.push_back({board.step, at});
+                if (after.Current() == Game::State::Won) {
+                    std::vector<Vec2Int> taps;
+                    for (size_t step = steps.size() - 1; step != 0; step = steps[step].parent) {
+                        taps.push_back(steps[step].tap);
+                    }
+                    std::ranges::reverse(taps);
+                    search.taps = std::move(taps);
+                    return search;
+                }
+                if (after.Current() != Game::State::Playing || !seen.insert(after.Digest()).second) continue;
+                const int bench = int(after.Stops().BenchCount());
+                const int free = int(after.FreeCells().size());
+                next.push_back({std::move(after), steps.size() - 1, bench, free});
+            }
+        }
+        if (next.size() > width) {
+            isCut = true;
+            std::ranges::nth_element(next, next.begin() + std::ptrdiff_t(width), [](const Board& a, const Board& b) {
+                return std::pair(a.bench, -a.free) < std::pair(b.bench, -b.free);
+            });
+            next.erase(next.begin() + std::ptrdiff_t(width), next.end());
+        }
+        layer = std::move(next);
+    }
+    search.isExhausted = !isCut;
+    return search;
+}
+
+}  // namespace
+
+Search SearchWinningTaps(const LevelConfig& level, int benchPlaces, int budget) {
+    return SearchWinningTaps(Game(level, benchPlaces), budget);
+}
+
+Search SearchWinningTaps(const Game& start, int budget) {
+    Search search = DepthFirst(start, budget / 4);
+    for (size_t width = 256; !search.taps && !search.isExhausted && search.boards < budget; width *= 4) {
+        const int spent = search.boards;
+        Search beam = Beam(start, width, budget - spent);
+        beam.boards += spent;
+        search = std::move(beam);
+    }
+    // The board that ran over the budget was not searched.
+    search.boards = std::min(search.boards, budget);
+    return search;
 }
 
 }  // namespace levels

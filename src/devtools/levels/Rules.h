@@ -26,6 +26,8 @@ public:
     size_t BenchCount() const { return bench_.size(); }
     int Places() const { return places_; }
     int Peak() const { return peak_; }
+    /// Folds everything that decides what the queue and the bench do next into `mix`.
+    void Digest(const std::function<void(int)>& mix) const;
     /// Who boarded which bus, in the order they sat down.
     const std::vector<std::pair<size_t, int>>& Boardings() const { return boardings_; }
 
@@ -75,6 +77,8 @@ public:
     /// The cells whose passenger has a way to the exits, whether or not its kind lets it go.
     std::vector<Vec2Int> OpenCells() const;
     ColorEnum ColorAt(Vec2Int at) const { return ColorEnum(At(at).color); }
+    /// The moves left before the bomb standing there explodes; 0 for anyone else.
+    int FuseAt(Vec2Int at) const { return At(at).bomb; }
     /// The record that the passenger standing there was made from.
     Source SourceAt(Vec2Int at) const { return At(at).source; }
     /// The colour of the bus `ahead` places behind the one at the stop; `None` past the last.
@@ -94,6 +98,9 @@ public:
     /// What a key or plank carrier gives up at once when the mechanic removal makes it plain: the key opens the first
     /// chain of its colour, the plank is laid on the first bridge of its wood.
     void HandOver(ChainObstacleColor key, BridgeObstacleColor plank);
+    /// The same for two runs that go on alike whatever is tapped, whoever stands where: the search of a win meets the
+    /// same board by many orders of taps, and a board already lost need not be searched again.
+    uint64_t Digest() const;
 
 private:
     struct Standing {
@@ -256,6 +263,22 @@ inline constexpr int kRatingRuns = 100;
 Rating Rate(const LevelConfig& level, int benchPlaces, int runs = kRatingRuns);
 
 inline constexpr int kSolutionSearches = 2000;
+
+/// What a search of every order of taps found: a winning order, or that none exists, or neither within its budget.
+struct Search {
+    std::optional<std::vector<Vec2Int>> taps;
+    /// Every board reachable from the start was tried and none is won.
+    bool isExhausted = false;
+    int boards = 0;
+};
+
+inline constexpr int kSearchBoards = 2'000'000;
+
+/// Tries the free passengers depth first, those whom the nearest buses take first, passing over every board met
+/// before, and then tap by tap over a widening beam, until a win or `budget` boards; for boards where the simple
+/// player's preferences lead it astray.
+Search SearchWinningTaps(const LevelConfig& level, int benchPlaces, int budget = kSearchBoards);
+Search SearchWinningTaps(const Game& start, int budget = kSearchBoards);
 
 /// The taps of the first of `runs` seeded runs of the simple player that wins; none when no run does.
 std::optional<std::vector<Vec2Int>> FindWinningTaps(const LevelConfig& level, int benchPlaces,
