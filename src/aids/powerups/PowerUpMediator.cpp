@@ -8,6 +8,7 @@
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/Level.h"
 #include "board/gameplay/Obstacle.h"
+#include "board/gameplay/ObstacleModule.h"
 #include "board/gameplay/PendingWork.h"
 #include "board/input/PlayerInputDetector.h"
 #include "board/level/LevelConfig.h"
@@ -325,19 +326,22 @@ namespace {
 /// only held passengers are left is helped on as after any move.
 void ReactToTaken(Level& level, const std::vector<std::pair<Ref<Slot>, Ref<Passenger>>>& taken) {
     if (taken.empty()) return;
-    using enum ObstacleKind;
+    const std::vector<const ObstacleModule*> picking = ObstacleModulesBy(&ObstacleModule::pickOrder);
+    const auto hear = [&](bool stepping, const Ref<Passenger>& passenger) {
+        for (const ObstacleModule* module : picking) {
+            if (module->stepsOnPick != stepping) continue;
+            for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(module->kind))
+                obstacle->OnPassengerPicked(passenger);
+        }
+    };
     for (const auto& [slot, passenger] : taken) {
-        for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Pin)) obstacle->OnPassengerPicked(passenger);
-        for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(LockedArea)) obstacle->OnPassengerPicked(passenger);
-        for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Stanchion)) obstacle->OnPassengerPicked(passenger);
+        hear(false, passenger);
         level.CheckForAdjacentChainedPassengers(slot, passenger);
         level.CheckIfCharacterKeyPassenger(passenger);
         level.CheckIfCharacterWoodKeyPassenger(passenger);
     }
     // One removal is one step of the belts and the blocks, however many it takes.
-    const Ref<Passenger>& first = taken.front().second;
-    for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Moving)) obstacle->OnPassengerPicked(first);
-    for (const Ref<Obstacle>& obstacle : level.ObstaclesOf(Conveyor)) obstacle->OnPassengerPicked(first);
+    hear(true, taken.front().second);
     level.CheckIfTunnelsAreFree(kReleaseSeconds);
     level.CheckIfGlassTunnelsAreFree(kReleaseSeconds);
     Service<GameplayManager>()->CheckGameStuck(0);

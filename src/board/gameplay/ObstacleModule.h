@@ -71,8 +71,11 @@ struct ObstacleModule {
     int configureOrder = std::numeric_limits<int>::max();
     /// `RemoveBlockedSlots`: a cell that two obstacles cover belongs to the one that takes it first.
     std::optional<int> blockOrder;
-    /// `OnPassengerPicked`, when a booster lifts a passenger away.
+    /// `OnPassengerPicked`, when a booster lifts a passenger away, and for each that a colour removal takes.
     std::optional<int> pickOrder;
+    /// Whether it moves a step for a passenger taken, as a belt or a block does: a removal that takes several at once
+    /// moves it one step, for the first.
+    bool stepsOnPick = false;
     ObstacleUndo undo = ObstacleUndo::None;
     /// What is wrong with its fields on a cell that has one, if anything, as a level file's fault.
     std::function<std::optional<std::string>(const CellConfig& cell, const LevelConfig& level)> fault;

@@ -18,6 +18,7 @@ ObstacleModule ConveyorObstacleModule() {
         .configureOrder = 8,
         .blockOrder = 7,
         .pickOrder = 3,
+        .stepsOnPick = true,
         .undo = ObstacleUndo::BeforeReturn,
         .fault =
             [](const CellConfig& cell, const LevelConfig& level) {

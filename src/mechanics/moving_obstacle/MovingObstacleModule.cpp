@@ -18,6 +18,7 @@ ObstacleModule MovingObstacleModule() {
         .configureOrder = 6,
         .blockOrder = 6,
         .pickOrder = 2,
+        .stepsOnPick = true,
         .undo = ObstacleUndo::OnReturn,
         .fault =
             [](const CellConfig& cell, const LevelConfig&) {
