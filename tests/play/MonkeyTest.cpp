@@ -15,6 +15,7 @@
 #include "monkey/Monkey.h"
 #include "platform/Device.h"
 #include "play/BoardTest.h"
+#include "shop/screen/IAPShopMediator.h"
 #include "support/TempFolder.h"
 
 namespace game {
@@ -210,6 +211,29 @@ TEST_F(MonkeyReadingTest, ReadsTheCoinsThatTheWinPopupCountsWhateverLiesBeneathO
         }
         EXPECT_GT(read.size(), 2u) << test.moment << ": the count was not seen climbing";
     }
+}
+
+// The shop over a board holds its buses back, so that the passengers who are left in the waiting places once the grid
+// is empty wait under it for as long as it is open: the board is covered then, though no cell is left to cover, and
+// what rests under the shop is no board that has lost its end.
+TEST_F(MonkeyReadingTest, AnEmptyGridIsCoveredWhereAPopupLiesOverItsWaitingPassengers) {
+    Play({{"RRRGGG"}, "G R"});
+    Send({{0, 0}, {1, 0}, {2, 0}});
+    Settle();
+    ASSERT_EQ(Board()["cells"].AsArray().size(), 3u);
+    EXPECT_FALSE(IsCovered(Board()));
+    // The shop opens while the last three walk to their bus, before the next bus comes for those who wait.
+    for (int x = 3; x < 6; ++x) TapCell(x, 0);
+    Service<IAPShopMediator>()->ShowPopup();
+    Wait(6);
+    const Json held = Board();
+    ASSERT_EQ(held["state"].AsString(), "playing") << held.Dump();
+    ASSERT_TRUE(held["cells"].AsArray().empty()) << held.Dump();
+    EXPECT_TRUE(IsCovered(held)) << held.Dump();
+
+    Service<IAPShopMediator>()->HidePopup();
+    EXPECT_FALSE(IsCovered(Board()));
+    EXPECT_TRUE(WaitUntil([&] { return Board()["state"].AsString() == "won"; }, 10)) << Board().Dump();
 }
 
 }  // namespace

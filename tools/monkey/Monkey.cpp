@@ -5,11 +5,16 @@
 #include "board/buses/BusesManager.h"
 #include "board/gameplay/GameplayManager.h"
 #include "board/gameplay/Level.h"
+#include "board/input/PlayerInputDetector.h"
 #include "board/passengers/Passenger.h"
+#include "board/slots/SlotWaiting.h"
+#include "board/slots/SlotsManager.h"
 #include "core/registry/ServiceLocator.h"
 #include "core/util/Text.h"
 #include "drive/EveryEvent.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Inspection.h"
 #include "mechanics/glass_tunnel/GlassTunnel.h"
 #include "mechanics/tunnel/Tunnel.h"
@@ -213,10 +218,6 @@ bool HasSomeoneToSend(const Json& board) {
     });
 }
 
-bool IsCovered(const Json& board) {
-    return std::ranges::any_of(board["cells"].AsArray(), [](const Json& cell) { return cell["covered"].AsBool(); });
-}
-
 bool HasButton(const std::vector<ui::SeenButton>& buttons, std::string_view name) {
     return std::ranges::any_of(buttons, [&](const ui::SeenButton& button) { return button.name == name; });
 }
@@ -226,6 +227,18 @@ bool ShowsText(const std::vector<ui::SeenText>& texts, const std::function<bool(
 }
 
 }  // namespace
+
+bool IsCovered(const Json& board) {
+    const Json::Array& cells = board["cells"].AsArray();
+    if (!cells.empty()) return std::ranges::any_of(cells, [](const Json& cell) { return cell["covered"].AsBool(); });
+    const Ref<GameplayManager> gameplay = Service<GameplayManager>();
+    if (!gameplay->level) return false;
+    const Camera& camera = *gameplay->playerInputDetector->gameplayCamera;
+    return std::ranges::any_of(gameplay->slotsManager->Slots(), [&](const Ref<SlotWaiting>& place) {
+        const Ref<Passenger>& passenger = place->characterInTop;
+        return passenger && ui::HitTest(camera.WorldToScreen(passenger->SceneObject()->Position() + kUp * 0.6f));
+    });
+}
 
 std::optional<int> NumberShownBy(std::string_view name) {
     if (!ui::FindVisible(name)) return std::nullopt;

@@ -11,6 +11,11 @@
 
 namespace game {
 
+/// Whether an interface object, such as a popup, lies over the passengers who are left on `board`, the driver's
+/// answer: those on the grid, or, once it is empty, those in the waiting places, whose bus a popup over the board
+/// holds back as well.
+bool IsCovered(const Json& board);
+
 /// The number that the visible label of that name reads, if it reads one.
 std::optional<int> NumberShownBy(std::string_view name);
 
