@@ -44,6 +44,29 @@ protected:
         return imbalance;
     }
 
+    /// The home screen with that level next, and Play tapped: the choice of power-ups stands before the level.
+    void OpenTheChoiceBefore(const TestLevel& level) {
+        Provide({level});
+        Boot();
+        TapButton("PlayButton");
+        WaitForText("LEVEL 2");
+    }
+
+    /// Play on the choice, and the level running and settled; false when it never runs.
+    bool PlayFromTheChoice() {
+        TapButton("PowerUpPlayButton");
+        if (!WaitUntil([&] { return State() == "playing"; })) return false;
+        Settle();
+        return true;
+    }
+
+    /// The countdown runs out and the player gives up: the loss's form offers the choice again.
+    void GiveUpToTheRetryForm() {
+        Gameplay()->HandleTimeIsUp();
+        TapButton("GiveUpButton");
+        WaitForText("Take a power-up along");
+    }
+
     int CountKind(std::string_view kind) const {
         int count = 0;
         const Json board = Board();
@@ -361,26 +384,19 @@ TEST_F(PowerUpPlayTest, ThePopupSpendsTheChoiceAndTheRetryFormOffersItAgain) {
         {"powerUpId": 1, "isEnabled": true, "unlockLevel": 2}]}})");
     options.preferences["POWERUP_AMOUNT_0"] = 1;
     options.preferences["KX_MONEY"] = 400;
-    Provide({FourColours()});
-    Boot();
-    TapButton("PlayButton");
-    WaitForText("LEVEL 2");
+    OpenTheChoiceBefore(FourColours());
     // A level without special passengers leaves the mechanic removal out; the short list gets the built-in rest.
     EXPECT_TRUE(CanTap("PowerUpCard0"));
     EXPECT_FALSE(CanTap("PowerUpCard1"));
     EXPECT_FALSE(CanTap("PowerUpCard3"));
     TapButton("PowerUpCard0");
-    TapButton("PowerUpPlayButton");
-    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
-    Settle();
+    ASSERT_TRUE(PlayFromTheChoice());
     EXPECT_EQ(Get("POWERUP_AMOUNT_0"), 0);
     EXPECT_EQ(Get("POWERUP_TAP_COUNT_0"), 1);
     EXPECT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 3);
 
     // After a give-up the choice takes the retry button's place; a card with none left sells more at its price.
-    Gameplay()->HandleTimeIsUp();
-    TapButton("GiveUpButton");
-    WaitForText("Take a power-up along");
+    GiveUpToTheRetryForm();
     EXPECT_FALSE(CanTap("RetryButton"));
     TapButton("PowerUpCard0");
     WaitForText("Colour removal");
@@ -404,23 +420,16 @@ TEST_F(PowerUpPlayTest, ALevelThatWithholdsAPowerUpLeavesItsCardOutOfTheChoice) 
     options.preferences["POWERUP_AMOUNT_2"] = 1;
     options.preferences["POWERUP_TUTORIAL_0"] = 1;
     options.preferences["POWERUP_TUTORIAL_2"] = 1;
-    Provide({WithholdingColourRemoval()});
-    Boot();
-    TapButton("PlayButton");
-    WaitForText("LEVEL 2");
+    OpenTheChoiceBefore(WithholdingColourRemoval());
     EXPECT_FALSE(CanTap("PowerUpCard0"));
     EXPECT_TRUE(CanTap("PowerUpCard2"));
     TapButton("PowerUpCard2");
-    TapButton("PowerUpPlayButton");
-    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
-    Settle();
+    ASSERT_TRUE(PlayFromTheChoice());
     EXPECT_EQ(Service<IPowerUpMediator>()->AppliedPowerUpIds(), std::vector<int>{powerups::kExtraSlot});
     EXPECT_EQ(Get("POWERUP_AMOUNT_0"), 1) << "nothing is spent on the card left out";
     EXPECT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 4);
 
-    Gameplay()->HandleTimeIsUp();
-    TapButton("GiveUpButton");
-    WaitForText("Take a power-up along");
+    GiveUpToTheRetryForm();
     EXPECT_FALSE(CanTap("PowerUpCard0"));
     EXPECT_TRUE(CanTap("PowerUpCard2"));
 }
@@ -433,10 +442,7 @@ TEST_F(PowerUpPlayTest, TooFewCoinsForAPowerUpOpenTheShopOverThePopupBeforeTheLe
     options.preferences["POWERUP_AMOUNT_0"] = 0;
     options.preferences["POWERUP_TUTORIAL_0"] = 1;
     options.preferences["KX_MONEY"] = 100;
-    Provide({FourColours()});
-    Boot();
-    TapButton("PlayButton");
-    WaitForText("LEVEL 2");
+    OpenTheChoiceBefore(FourColours());
     TapButton("PowerUpCard0");
     WaitForText("Colour removal");
     TapButton("BuyColorRemovalButton");
@@ -449,9 +455,7 @@ TEST_F(PowerUpPlayTest, TooFewCoinsForAPowerUpOpenTheShopOverThePopupBeforeTheLe
     TapButton("CloseButton");
     ASSERT_TRUE(WaitUntil([&] { return !shop->IsShopOpened() && CanTap("PowerUpPlayButton"); })) << Screen();
     EXPECT_EQ(Get("KX_MONEY"), 100);
-    TapButton("PowerUpPlayButton");
-    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
-    Settle();
+    ASSERT_TRUE(PlayFromTheChoice());
     EXPECT_FALSE(shop->page->IsActive());
     const std::string before = Grid();
     Send({{0, 0}});
@@ -494,9 +498,7 @@ TEST_F(PowerUpPlayTest, AnUnlimitedPowerUpIsAppliedWithoutBeingSpentUntilItsPeri
     EXPECT_TRUE(Sees(fmt::format("{:02}:{:02}", left / 60, left % 60))) << "the card counts the period down";
     // A tap on its card changes nothing; Play applies it all the same.
     TapButton("PowerUpCard0");
-    TapButton("PowerUpPlayButton");
-    ASSERT_TRUE(WaitUntil([&] { return State() == "playing"; }));
-    Settle();
+    ASSERT_TRUE(PlayFromTheChoice());
     EXPECT_EQ(int(Gameplay()->busesManager->BusesToCome().size()), 3);
     EXPECT_EQ(Get("POWERUP_AMOUNT_0"), Json());
     EXPECT_EQ(Get("POWERUP_TAP_COUNT_0"), 1);
