@@ -69,6 +69,42 @@ TEST_F(RenderTest, MeshesAreLitInstancedAndSmoothAndHolesShowWhatIsBeneath) {
     }
 }
 
+// A large world is handed over by two threads, each for a band of rows, once the second has built its programs: the
+// picture is the same, pixel for pixel, as the one that a thread draws alone. Balls lie across the rows where the
+// bands meet, and some shine; the frames before were of another view, which no row keeps.
+TEST_F(RenderTest, ALargeWorldHandedOverByTwoThreadsLooksAsIfDrawnByOne) {
+    Screen::SetSize({540, 960});
+    const MeshPtr ball = art::MeshBuilder().Sphere(Vec3(0), 0.7f, 24).Build();
+    for (int row = 0; row < 12; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const Material material{.color = (row + column) % 2 ? kBall : kit::kGold, .gloss = float(column % 3) / 2};
+            art::Piece({}, "Ball", ball, material, {float(column) * 1.6f - 4, 0.7f, float(row) * 1.2f - 8});
+        }
+    }
+    const Vec3 eye = camera->Position();
+    camera->SetPosition(eye + Vec3(1, 2, 0));
+    FrameStats shared = Render();
+    ASSERT_GT(shared.triangles, 30000);
+    EXPECT_EQ(shared.worldThreads, 1) << "the second thread is still building its programs";
+    for (int frame = 0; frame < 600 && shared.worldThreads < 2; ++frame) {
+        display->Present();
+        shared = Render();
+    }
+    ASSERT_EQ(shared.worldThreads, 2);
+    camera->SetPosition(eye);
+    display->Present();
+    shared = Render();
+    ASSERT_EQ(shared.worldThreads, 2);
+    const std::vector<Color> byTwo = pixels;
+
+    display.emplace(Display::Options{.offscreen = true});
+    const FrameStats alone = Render();
+    EXPECT_EQ(alone.worldThreads, 1);
+    EXPECT_EQ(alone.drawCalls, shared.drawCalls);
+    EXPECT_EQ(alone.triangles, shared.triangles);
+    EXPECT_TRUE(pixels == byTwo);
+}
+
 TEST_F(RenderTest, APopupDimsTheWorldAndShowsItsCardIconAndOutlinedText) {
     const kit::PopupParts popup = kit::Popup(kit::Canvas("Popups", kit::kPopupLayer), "Popup", "Out of space!");
     const ui::Node icon = kit::Icon(popup.body, "heart", 320);

@@ -7,6 +7,8 @@ namespace engine {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// How many threads handed the world over: none where no world shows.
+    int worldThreads = 0;
 };
 
 /// Where the current scene is drawn: a portrait window, or a surface that needs no display.

@@ -31,52 +31,57 @@ void FrameRenderer::Prepare(Vec2Int size) {
 
 FrameStats FrameRenderer::Draw(const std::function<void()>& finishLast) {
     stats_ = {};
-    bool lastFinished = false;
-    const auto finishLastOnce = [&] {
-        if (!std::exchange(lastFinished, true)) finishLast();
-    };
     const Vec2Int size = Screen::Size();
     if (!picture_ || picture_->Size() != size) picture_.emplace(size, gl::Surface::Depth::Buffered);
 
     const std::vector<ui::Element> elements = ui::CollectElements();
     const auto cover = std::find_if(elements.rbegin(), elements.rend(), CoversScreen);
     const Ref<Camera> camera = cover == elements.rend() ? Camera::Main() : nullptr;
-    // A world that is smoothed is laid under the interface, which is drawn first onto the cleared picture: that way the
-    // interface's pixels are filled while the world's triangles are sorted.
+    // A world that is smoothed is laid under the interface, which is drawn onto a clear picture.
     const bool layered = camera && WorldRenderer::Smooths(size);
 
     std::optional<WorldBatch> batch;
     if (camera) {
         batch.emplace(camera->ViewProjection(), Rect{Vec2(0), size});
         batch->Collect(Scene::Current().Root());
-        if (!layered) {
-            finishLastOnce();
-            world_.Draw(*batch, camera->Position(), camera->background, *picture_, size);
-        }
     }
-    if (layered || (cover == elements.rend() && !camera)) {
+    const auto clear = [&](float alpha) {
         picture_->Bind();
-        glClearColor(0, 0, 0, layered ? 0 : 1);
+        glClearColor(0, 0, 0, alpha);
         glClear(GL_COLOR_BUFFER_BIT);
-    }
-
-    painter_.Begin(*picture_);
-    if (batch) painter_.DrawLabels(*batch);
-    for (const ui::Element& element :
-         std::span(cover == elements.rend() ? elements.begin() : cover.base() - 1, elements.end())) {
-        if (element.alpha <= 0 || element.clip.IsEmpty()) continue;
-        for (const auto& component : element.object->OwnedComponents()) {
-            const auto* graphic = dynamic_cast<const ui::Graphic*>(component.get());
-            if (!graphic || !graphic->IsEnabled() || graphic->Alpha() <= 0) continue;
-            painter_.SetClip(element.clip);
-            painter_.SetTransform(element.world);
-            painter_.SetAlpha(element.alpha);
-            Guarded([&] { graphic->Draw(painter_, element.rect); });
+    };
+    const auto paint = [&] {
+        painter_.Begin(*picture_);
+        if (batch) painter_.DrawLabels(*batch);
+        for (const ui::Element& element :
+             std::span(cover == elements.rend() ? elements.begin() : cover.base() - 1, elements.end())) {
+            if (element.alpha <= 0 || element.clip.IsEmpty()) continue;
+            for (const auto& component : element.object->OwnedComponents()) {
+                const auto* graphic = dynamic_cast<const ui::Graphic*>(component.get());
+                if (!graphic || !graphic->IsEnabled() || graphic->Alpha() <= 0) continue;
+                painter_.SetClip(element.clip);
+                painter_.SetTransform(element.world);
+                painter_.SetAlpha(element.alpha);
+                Guarded([&] { graphic->Draw(painter_, element.rect); });
+            }
         }
+        painter_.End();
+    };
+
+    if (layered) {
+        world_.DrawUnder(*batch, camera->Position(), camera->background, *picture_, finishLast, [&] {
+            clear(0);
+            paint();
+        });
+    } else if (camera) {
+        finishLast();
+        world_.Draw(*batch, camera->Position(), camera->background, *picture_, size);
+        paint();
+    } else {
+        if (cover == elements.rend()) clear(1);
+        paint();
+        finishLast();
     }
-    painter_.End();
-    finishLastOnce();
-    if (layered) world_.DrawUnder(*batch, camera->Position(), camera->background, *picture_);
     if (Overlay* overlay = Overlay::Current()) {
         picture_->Bind();
         Guarded([&] { overlay->Draw(size); });

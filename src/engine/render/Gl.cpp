@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 
@@ -60,7 +61,9 @@ void Keep(GLuint program, const std::filesystem::path& file) {
     std::memcpy(kept.data(), &format, sizeof format);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    const std::filesystem::path part = file.string() + fmt::format(".{}", getpid());
+    // Each thread of each process writes its own part, as two contexts may keep the same program at once.
+    const std::filesystem::path part =
+        file.string() + fmt::format(".{}.{}", getpid(), std::hash<std::thread::id>()(std::this_thread::get_id()));
     std::ofstream out(part, std::ios::binary);
     out.write(kept.data(), std::streamsize(kept.size()));
     out.close();
@@ -130,16 +133,34 @@ Surface::Surface(Vec2Int size, Depth depth) : size_(size) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
     if (depth == Depth::None) return;
-    glGenRenderbuffers(1, &depthbuffer_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depthbuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthbuffer_);
+    // A texture, not a renderbuffer: the driver keeps what a renderbuffer is drawn through with the renderbuffer
+    // itself, which one context would then take from another that draws into it too.
+    glGenTextures(1, &depthbuffer_);
+    glBindTexture(GL_TEXTURE_2D, depthbuffer_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depthbuffer_, 0);
 }
 
 Surface::~Surface() {
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &texture_);
-    glDeleteRenderbuffers(1, &depthbuffer_);
+    glDeleteTextures(1, &depthbuffer_);
+}
+
+Framebuffer::Framebuffer() {
+    glGenFramebuffers(1, &id_);
+}
+
+Framebuffer::~Framebuffer() {
+    glDeleteFramebuffers(1, &id_);
+}
+
+void Framebuffer::Bind(const Surface& surface) {
+    glBindFramebuffer(GL_FRAMEBUFFER, id_);
+    // Attached at every use: a surface made again may have the names of one that died in between.
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, surface.texture_, 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, surface.depthbuffer_, 0);
+    glViewport(0, 0, surface.size_.x, surface.size_.y);
 }
 
 void Surface::Bind() const {

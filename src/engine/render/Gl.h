@@ -30,10 +30,28 @@ public:
     Bitmap Read() const;
 
 private:
+    friend class Framebuffer;
+
     Vec2Int size_;
     unsigned framebuffer_ = 0;
     unsigned texture_ = 0;
     unsigned depthbuffer_ = 0;
+};
+
+/// The current context's own way into surfaces made in another: framebuffers are each context's own, the pictures and
+/// depth buffers that they hold are shared.
+class Framebuffer {
+public:
+    Framebuffer();
+    ~Framebuffer();
+    Framebuffer(const Framebuffer&) = delete;
+    Framebuffer& operator=(const Framebuffer&) = delete;
+
+    /// For drawing into all of `surface`.
+    void Bind(const Surface& surface);
+
+private:
+    unsigned id_ = 0;
 };
 
 }  // namespace engine::gl
