@@ -386,6 +386,7 @@ void MeasurePeak(const View& level) {
 void MeasureManyLevels(bool draw, bool everyEvent = false) {
     constexpr std::array kLooks{50, 250, 500};
     constexpr int kReferenceLevel = 12;
+    constexpr int kLargeLevel = 715;
     constexpr int kFigures = 6;
     const Samples numbers = Isolated([&] {
         Session session(kHomeLevel, false, {.everyEvent = everyEvent});
@@ -400,12 +401,22 @@ void MeasureManyLevels(bool draw, bool everyEvent = false) {
             numbers.insert(numbers.end(), {double(stats.objects), double(stats.tweens), double(stats.routines),
                                            ResidentMegabytes(), HeapMegabytes(), double(stats.errors)});
         };
+        if (draw) {
+            // What the game makes once, at its first large world, is there at every look: the context of the second
+            // thread that hands such a world over, which it makes at the first and readies while it draws alone.
+            StartLevel(kLargeLevel);
+            for (int frame = 0; frame < 300 && session.Stats().lastDrawn.worldThreads < 2; ++frame) {
+                session.Step();
+                session.Render();
+            }
+        }
         for (int level = 1; level <= kLooks.back(); ++level) {
             if (level % 10 == 0) {
                 Service<ILevelBasedGameplayStorageAPI>()->SetLevel(level);
                 Service<Main>()->ShowLaunchpad(false, false);
-                session.Wait(2);
-                session.Dismiss();
+                // Through the walkthrough that the home screen may open with, as a player must: its overlay takes
+                // every tap but the one that it asks for.
+                session.OpenHome();
                 session.StartLevel();
             } else {
                 StartLevel(level);
